@@ -10,10 +10,9 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
-#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using goveda::OwnerPrint;
-
-// The pages of a run as text, each looked at for layout faults.
-class CheckedPages : public report::TextRenderer
-{
-public:
-    bool addPage(const report::Page &page) override
-    {
-        faults << report::layoutFaults(page);
-        return TextRenderer::addPage(page);
-    }
-    QStringList faults;
-};
 
 class OwnerListLayout : public govedatest::EngineTest
 {
@@ -103,7 +90,7 @@ TEST_P(OwnerListLayout, ColumnsKeepApartAndTheirTextsWhole)
     };
     for (const auto &list : lists) {
         OwnerPrint print(*session, list.kind, QString(), QString::fromLatin1(list.code));
-        CheckedPages pages;
+        report::testing::CheckedPages pages;
         print.controller().setFixedOutput(&pages);
         ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed) << list.expected;
         EXPECT_TRUE(pages.faults.isEmpty()) << list.expected << ":\n" << pages.faults.join(u'\n').toStdString();

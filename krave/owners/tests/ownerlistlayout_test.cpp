@@ -8,10 +8,9 @@
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
-#include "platform/report/pagecheck.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +19,6 @@ namespace {
 
 using namespace krave;
 using namespace Qt::StringLiterals;
-
-// The pages of a run as text, each looked at for layout faults.
-class CheckedPages : public report::TextRenderer
-{
-public:
-    bool addPage(const report::Page &page) override
-    {
-        faults << report::layoutFaults(page);
-        return TextRenderer::addPage(page);
-    }
-    QStringList faults;
-};
 
 using OwnerListLayout = ownerstest::OwnersTest;
 
@@ -66,7 +53,7 @@ TEST_P(OwnerListLayout, ColumnsKeepApartAndTheirTextsWhole)
         }));
 
     OwnerRegisterPrint print(*windows, OwnerRegisterPrint::Kind::OwnersByName, QString(), QString(), today());
-    CheckedPages pages;
+    report::testing::CheckedPages pages;
     print.controller().setFixedOutput(&pages);
     ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
     EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
