@@ -235,7 +235,7 @@ TEST_P(SmallFlockMilkRecording, EweLambsSheetShowsHerLastMating)
     EXPECT_EQ(names.ownerName, u"VLA:NAZIV"_s);
     using namespace smallherd;
     report::ViewReport print(*session, Ovce::def(),
-                             common::heiferSheetDefinition({.name = u"RadniList"_s, .firm = u"Ovčari"_s, .remark = QString()}, names));
+                             common::heiferSheetDefinition({.name = u"RadniList"_s, .firm = u"Ovčari"_s, .remark = QString(), .animalHeading = u"PODACI O OVCI"_s}, names));
     const int owner = print.view().join(VLASNICI::def(), data::View::Join::LeftOuter,
                                         {{Ovce::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     print.view().join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
