@@ -58,17 +58,21 @@ QString unfilledRole(const BreedListTables<Breeds, Central, Reasons> &t)
     return QString();
 }
 
-// Registers the three lists; a map that leaves a role empty registers none
-// and says which role (a programmer's error).
+// The three lists as the program registers them.
 template<class Breeds, class Central, class Reasons>
-void registerBreedLists(ui::ProcedureRegistry &registry, const BreedListTables<Breeds, Central, Reasons> &t,
-                        const BreedLists &options)
+struct BreedListSpecs
+{
+    ui::CodeList<Breeds> breeds;
+    ui::CodeList<Central> central;
+    ui::CodeList<Reasons> reasons;
+};
+
+// The lists over `t`, whose roles are all filled (see unfilledRole).
+template<class Breeds, class Central, class Reasons>
+BreedListSpecs<Breeds, Central, Reasons> breedLists(const BreedListTables<Breeds, Central, Reasons> &t,
+                                                    const BreedLists &options)
 {
     using namespace Qt::StringLiterals;
-    if (const QString role = unfilledRole(t); !role.isEmpty()) {
-        qCritical().noquote() << u"The breed lists' tables leave the role %1 empty: the lists are not registered."_s.arg(role);
-        return;
-    }
     // The list shows the central identifier before the name; the form the name first.
     CodeListProfile<Breeds> breeds;
     breeds.listName = u"BrowseRase"_s;
@@ -80,14 +84,12 @@ void registerBreedLists(ui::ProcedureRegistry &registry, const BreedListTables<B
     rase.field(*t.breed);
     CentralLink<Breeds, Central> link{u"chooseBreed"_s, u"BrowseRaseGOO"_s, t.takeCentral};
     linkToCentral(rase.field(*t.centralId).formOnly().picture(u"@n4"_s), link);
-    rase.add(registry);
 
     CentralListProfile<Central> central;
     central.listName = u"BrowseRaseGOO"_s;
     central.title = options.centralTitle;
     central.order = {u"&1) ID RASE"_s, t.centralKey, ui::LocatorKind::Step};
     central.columns = {*t.centralCode, *t.centralName};
-    centralList(central).add(registry);
 
     CodeListProfile<Reasons> reasons;
     reasons.listName = u"BrowseRIZL"_s;
@@ -99,7 +101,23 @@ void registerBreedLists(ui::ProcedureRegistry &registry, const BreedListTables<B
     ui::CodeList<Reasons> rizl = codeList(reasons);
     rizl.list.filter = t.reasonsFilter;
     rizl.list.headerSorting = options.reasonsHeaderSorting;
-    rizl.add(registry);
+    return {std::move(rase), centralList(central), std::move(rizl)};
+}
+
+// Registers the three lists; a map that leaves a role empty registers none
+// and says which role (a programmer's error).
+template<class Breeds, class Central, class Reasons>
+void registerBreedLists(ui::ProcedureRegistry &registry, const BreedListTables<Breeds, Central, Reasons> &t,
+                        const BreedLists &options)
+{
+    if (const QString role = unfilledRole(t); !role.isEmpty()) {
+        qCritical().noquote() << QStringLiteral("The breed lists' tables leave the role %1 empty: the lists are not registered.").arg(role);
+        return;
+    }
+    const BreedListSpecs<Breeds, Central, Reasons> lists = breedLists(t, options);
+    lists.breeds.add(registry);
+    lists.central.add(registry);
+    lists.reasons.add(registry);
 }
 
 } // namespace common
