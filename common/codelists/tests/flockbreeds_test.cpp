@@ -5,8 +5,8 @@
 
 #include "common/codelists/breedlists.h"
 
+#include "common/smallherd/support/listedrows.h"
 #include "enginetest.h"
-#include "platform/ui/list/recordlistview.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/CDL_RASEC.h"
 #include "smallherd_dict/tables/CDL_RAZLOZI.h"
@@ -63,20 +63,7 @@ protected:
             });
     }
 
-    // The rows of a list, each its texts joined with '|'.
-    QStringList listed(const ui::CodeListSpec &list)
-    {
-        ui::RecordListView view(*session, list.listDeclaration());
-        EXPECT_TRUE(view.open());
-        QStringList out;
-        for (int r = 0; r < view.rowCount(); ++r) {
-            QStringList texts;
-            for (const QString &t : view.row(r)->texts)
-                texts << t.trimmed();
-            out << texts.join(u'|');
-        }
-        return out;
-    }
+    QStringList listed(const ui::CodeListSpec &list) { return smallherd::testing::listedRows(*session, list.listDeclaration()); }
 };
 
 TEST_P(SmallFlockBreedLists, ListTheFlocksBreedsCentralBreedsAndReasons)

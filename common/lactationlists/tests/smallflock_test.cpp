@@ -5,14 +5,13 @@
 #include "common/lactationlists/closedlactationlist.h"
 
 #include "common/smallherd/support/flockmilk.h"
+#include "common/smallherd/support/listedrows.h"
 #include "enginetest.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
 #include "smallherd_dict/tables/Ovce.h"
 
 #include <QtWidgets/QWidget>
-
-#include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
 namespace lac = common::lactation;
@@ -76,17 +75,7 @@ protected:
     {
         ui::ListDeclaration d;
         lac::declareClosedList(d, dictionary(), member, flockProfile());
-        ui::RecordListView list(*session, d);
-        list.setOrder(order);
-        EXPECT_TRUE(list.open());
-        QStringList out;
-        for (int r = 0; r < list.rowCount(); ++r) {
-            QStringList texts;
-            for (const QString &t : list.row(r)->texts)
-                texts << t.trimmed();
-            out << texts.join(u'|');
-        }
-        return out;
+        return smallherd::testing::listedRows(*session, d, order);
     }
 };
 
