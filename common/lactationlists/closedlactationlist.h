@@ -3,12 +3,12 @@
 // period's lactations of one breed and regional office, an animal's and its
 // dam's, those of animals outside the database, a review row's, a breeder's,
 // a holding's. They share one design and differ in their joins, columns,
-// orders, filter, query and buttons, which a member states as data (Krave's
-// period list):
+// orders, filter, query and buttons, which a member states as data (a
+// period's list over the small test flock's closed lactations):
 //
 //     common::lactation::ClosedListMember member;
-//     member.orders = {{u"&1) ID"_s, "Po_IDG", "IDG"}, {u"&2) Datum zaključenja"_s, "Po_Datumu", "DATUM"}};
-//     member.filter = u"ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma"_s;
+//     member.orders = {{u"&1) ACS"_s, "PO_ACS", "ACS"}, {u"&2) Datum"_s, "PO_ZAKLJUCENJU", "ZAKLJUCENA"}};
+//     member.filter = u"MZL:ZAKLJUCENA >= oddatuma AND MZL:ZAKLJUCENA <= dodatuma"_s;
 //     return ClosedLactationList::run(call, profile, member, [](ClosedLactationList &list, ui::ListDeclaration &d) {
 //         d.value(u"oddatuma"_s, [] { ... });
 //         d.action({.name = u"milk"_s, .text = u"PROIZVODNJA MLEKA"_s, .procedure = u"LaktacijaZak"_s,

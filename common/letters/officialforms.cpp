@@ -234,7 +234,7 @@ void addOfficialForm(Band &page, OfficialForm form, const OfficialFormOptions &o
         field(71, 61.5, "VLA:IME", "@s25");
         field(71, 69.5, "VLA:JMBG", "@N013b");
         field(71, 77.5, "VLA:BPG", "@N012");
-        page.add(Item::text(71, 85.5, u"GOVEDA"_s).points(10).bold());
+        page.add(Item::text(71, 85.5, options.species).points(10).bold());
         field(71, 93.5, "MESTO_TEKST", "@s40");
         holdings(101.5);
         field(71, 111.5, "VLA:TELEFON1", "@s10");

@@ -25,6 +25,7 @@ enum class OfficialForm { LandRequest, Coordination, Subsidy, SubsidyCalculated,
 struct OfficialFormOptions
 {
     QString animalKind;   // the calculation row's kind of animals
+    QString species;      // the land request's kind of animals; empty: none printed
 };
 
 // The form's drawing and its values' items on `page`. The values: FIRMA,

@@ -29,7 +29,7 @@ namespace common {
 // among them), a further condition on them, and the line made of a row's values.
 struct AnimalFile
 {
-    QString columns;              // Krave's laboratory list: "g.SH_MESTA, g.SH_VLASNIKA, g.IDG, v.SHKVIRN, ..."
+    QString columns;              // over g, s, v, m: "g.SH_MESTA, g.SH_VLASNIKA, g.ACS, v.JMBG, ..."
     int placeColumn = 0;          // where the place, owner and identifier stand in `columns`
     int ownerColumn = 0;
     int idColumn = 0;

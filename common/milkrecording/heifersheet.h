@@ -31,7 +31,7 @@ struct HeiferSheetLayout
     QString name;                                           // the report's name
     QString firm;                                           // the organisation's name
     QString remark;                                         // under each owner's signatures
-    QString animalHeading = QStringLiteral("PODATCI O JUNICI");   // over the animal's columns
+    QString animalHeading;                                  // over the animal's columns (the program's word)
 };
 
 // The sheet, its items naming the animals' and owners' fields by `names`.

@@ -96,7 +96,7 @@ struct MilkRecordingProfile
 };
 
 // The names a report's items read the profile's columns by: the table's
-// prefix and the field ("GRL:IDG" in Krave's fill); empty where unfilled.
+// prefix and the field (the small flock's "OVC:ACS"); empty where unfilled.
 struct MilkRecordingNames
 {
     QString identifier, owner, place, tattoo, name, birth, breed, shortNumber, breedNote, noRight;

@@ -27,16 +27,27 @@ report::ColumnReport holdingsListPrint(const HoldingTables &t, const HoldingPrin
                                        const QString &address, const QString &place, qint32 today, QTime now)
 {
     using report::Item;
+    Q_ASSERT(t.holdings && t.owners && f.places && t.holdingOwner >= 0 && t.holdingId >= 0 && t.holdingAddress >= 0
+             && t.holdingPlace >= 0 && f.ownerBpg >= 0 && f.ownerName >= 0 && f.ownerAddress >= 0 && f.placeName >= 0);
+    // The holdings' own columns by name, the joined tables' by their prefix.
+    const auto own = [&t](int index) { return QString::fromLatin1(t.holdings->fields[index].name); };
+    const auto joined = [](const data::TableDef *table, int index) {
+        return QString::fromLatin1(table->prefix) + u':' + QString::fromLatin1(table->fields[index].name);
+    };
     const data::View::OrderColumn hid{0, t.holdingId};
     const data::View::OrderColumn owner{1, f.ownerName};
     return {.name = u"IspisSpiskaHidova"_s,
             .orientation = QPageLayout::Landscape,
             .header = {Item::text(0, 0, organisation), Item::text(0, 4, address), Item::text(0, 8, place),
                        report::titleText(80, 10, u"SPISAK HID BROJEVA"_s)},
-            .columns = {{u"ŠIFRA"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 0},        {u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 12},
-                        {u"NAZIV VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 35}, {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 75},
-                        {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 115},       {u"HID"_s, u"HID"_s, u"@s12"_s, 155},
-                        {u"ADRESA"_s, u"HIDADRESA"_s, u"@s50"_s, 180},      {u"MESTO"_s, u"HIDMESTO"_s, u"@s50"_s, 230}},
+            .columns = {{u"ŠIFRA"_s, own(t.holdingOwner), u"@s4"_s, 0},
+                        {u"BPG"_s, joined(t.owners, f.ownerBpg), u"@s12"_s, 12},
+                        {u"NAZIV VLASNIKA"_s, joined(t.owners, f.ownerName), u"@s25"_s, 35},
+                        {u"ADRESA"_s, joined(t.owners, f.ownerAddress), u"@s25"_s, 75},
+                        {u"MESTO"_s, joined(f.places, f.placeName), u"@s25"_s, 115},
+                        {u"HID"_s, own(t.holdingId), u"@s12"_s, 155},
+                        {u"ADRESA"_s, own(t.holdingAddress), u"@s50"_s, 180},
+                        {u"MESTO"_s, own(t.holdingPlace), u"@s50"_s, 230}},
             .footer = report::dateTimeFooter(today, now),
             .orders = {{.name = u"PO HIDu"_s, .columns = {hid}},
                        {.name = u"PO BPGu"_s, .columns = {{1, f.ownerBpg}, hid}},

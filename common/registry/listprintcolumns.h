@@ -3,7 +3,9 @@
 // prints alike: the re-tagged animals ("SPISAK REMARKIRANIH GRLA", three
 // orders) and the holding identifiers with their owners ("SPISAK HID
 // BROJEVA", five orders, landscape). The program runs them over its tables
-// (the holdings joined with their owner, table 1, and the owner's place, 2).
+// (the holdings joined with their owner, table 1, and the owner's place, 2);
+// the holdings' list names its columns from the holdings' map (owner, identifier,
+// address, place) and the fields below.
 
 #include "animalprofile.h"
 #include "registerbatches.h"
@@ -17,10 +19,14 @@ namespace common {
 // `idPicture`: the picture of the identifiers.
 report::ColumnReport retaggedListPrint(const AnimalProfile &kind, const QString &organisation, const QString &idPicture);
 
+// The owner's columns (of `HoldingTables::owners`) and the place's the list
+// prints beside each holding; every one is needed.
 struct HoldingPrintFields
 {
     int ownerBpg = -1;    // the owner's farm registration number
     int ownerName = -1;
+    int ownerAddress = -1;
+    const data::TableDef *places = nullptr;
     int placeName = -1;   // the name of the owner's place
 };
 

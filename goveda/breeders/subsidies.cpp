@@ -119,7 +119,7 @@ std::unique_ptr<report::ViewReport> officialFormReport(data::Session &session, c
     report::ReportDefinition def(procedureOf(form));
     def.page.margins = QMarginsF(15, 15, 15, 15);
     Band &page = def.addBand(Band::detail(267));
-    common::addOfficialForm(page, form, {.animalKind = u"GOVEDA - tovna"_s});
+    common::addOfficialForm(page, form, {.animalKind = u"GOVEDA - tovna"_s, .species = u"GOVEDA"_s});
     auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), def);
     data::View &view = print->view();
     using J = data::View::Join;

@@ -40,9 +40,8 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
     const bool perPlace = !request.place.isEmpty();
     common::HeiferSheetLayout layout{.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
                                      .firm = request.firm,
-                                     .remark = request.remark};
-    if (!perPlace)
-        layout.animalHeading = u"PODATCI O GRLU"_s;
+                                     .remark = request.remark,
+                                     .animalHeading = perPlace ? u"PODATCI O JUNICI"_s : u"PODATCI O GRLU"_s};
     auto print = std::make_unique<report::ViewReport>(
         session, GRLA::def(),
         common::heiferSheetDefinition(layout, common::MilkRecordingNames::of(session.dictionary(), milkRecordingProfile())));

@@ -7,6 +7,7 @@
 
 #include "goveda_dict/tables/GRLA.h"
 
+#include "common/cattle/milkfills.h"
 #include "common/lactationlists/productionsheet.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
@@ -27,33 +28,8 @@ ui::ResponseCode runCalvings(const ui::ProcedureCall &call)
 
 common::ProductionSheetProfile productionSheetProfile()
 {
-    common::ProductionSheetProfile p;
     // The calvings of Promene with the owners and places.
-    p.calvings = QStringLiteral("Promene");
-    p.calvingsKey = QStringLiteral("Po_IDG_T");
-    p.animal = "IDG";
-    p.calvingDate = "DATUM_T";
-    p.serviceNumber = "RBR_OS";
-    p.serviceDate = "DATUM_O";
-    p.serviceBull = "BIK_OS";
-    p.checkDate = "DATUM_K";
-    p.checkFinding = "NALAZ_K";
-    p.course = "TOK";
-    p.calfSex = "POL";
-    p.calfTattoo = "TBRT";
-    p.calfIdentifier = "ID_TELETA";
-    p.owners = QStringLiteral("VLASNICI");
-    p.ownerCode = "SH_VLASNIKA";
-    p.ownerPlace = "SH_MESTA";
-    p.ownerName = "IME";
-    p.ownerAddress = "ADRESA";
-    p.ownerPersonalNumber = "JMBG";
-    p.ownerHolding = "BPG";
-    p.ownerAccount = "RACUN";
-    p.ownerPhone = "TELEFON1";
-    p.places = QStringLiteral("MESTA");
-    p.placeCode = "SH_MESTA";
-    p.placeName = "NAZIV";
+    common::ProductionSheetProfile p = common::cattle::productionSheetProfile();
     p.organisationSettings = {QStringLiteral("NAZIVFIRME"), QStringLiteral("MESTO"), QStringLiteral("ADRESA"),
                               QStringLiteral("TELEFONI")};
     // Only a pregnancy check that was entered is printed.

@@ -21,6 +21,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/Ugovori.h"
 
+#include "common/cattle/codelistfills.h"
 #include "common/codelists/breedlists.h"
 #include "common/codelists/organisationlists.h"
 #include "common/codelists/ownercodelists.h"
@@ -104,7 +105,8 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
     // The assistants: code and name only (no login in this program).
     common::registerAssistantWindows<ShellRecords>(registry);
-    common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
+    common::registerBreedLists(registry, common::cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(),
+                               {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
 
     common::OrganisationLists organisations;
     organisations.buttons = {{u"hbRequest"_s, u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s,

@@ -8,6 +8,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/Ugovori.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "common/cattle/ownerlistlayout.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -31,6 +32,12 @@ using C = data::Condition;
 using J = data::View::Join;
 using V = VLASNICI::Field;
 
+// The personal and holding numbers with their leading zeros.
+common::cattle::OwnerListPictures listPictures()
+{
+    return {u"@n013"_s, u"@n012"_s};
+}
+
 QList<Item> organisationLines()
 {
     ui::AppState &state = ui::AppState::instance();
@@ -51,15 +58,7 @@ report::ColumnReport ownerList(const QString &name, const QString &placeName)
         .headerHeight = 28,
         .header = header,
         .titleY = 18,
-        .columns = {{u"Šifra"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 1},
-                    {u"PREZIME I IME"_s, u"IME"_s, u"@s25"_s, 9},
-                    {u"JMBG"_s, u"JMBG"_s, u"@n013"_s, 45},
-                    {u"BPG"_s, u"BPG"_s, u"@n012"_s, 66},
-                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 84},
-                    {u"ADRESA"_s, u"ADRESA"_s, u"@s25"_s, 116},
-                    {u"HID"_s, u"HID1"_s, u"@s12"_s, 148},
-                    {u"TELEFON"_s, u"TELEFON1"_s, u"@s10"_s, 166},
-                    {u"Broj ,\ndatum ug."_s, u"BROJUGOVORA"_s, u"@s8"_s, 182}},
+        .columns = common::cattle::ownerListColumns(listPictures()),
         .detailHeight = 11,
         .countText = u"Ukupno:"_s,
         .countPicture = u"@n5"_s,
@@ -151,15 +150,10 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
                          : kind == OwnerPrint::Kind::OwnersOfPlace ? u"IspisVlasnikaMesto"_s
                                                                    : u"IspisVlasnikaIme"_s;
     report::ReportDefinition d = ownerList(name, placeName).definition();
-    // Each owner's second line: the second holding, phone and the contract's date, the e-mail.
+    // Each owner's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
     for (report::Band &b : d.bands) {
-        if (b.kind != report::BandKind::Detail)
-            continue;
-        b.add(Item::field(148, 5, u"HID2"_s, u"@s12"_s))
-            .add(Item::field(166, 5, u"TELEFON2"_s, u"@s10"_s))
-            .add(Item::field(182, 5, u"DATUMUGOVORA"_s, u"@d5b"_s))
-            .add(Item::field(9, 5, u"EMAIL"_s, u"@s50"_s))
-            .add(Item::line(0, 10.5, 198, 10.5));
+        if (b.kind == report::BandKind::Detail)
+            common::cattle::addOwnerListSecondLine(b, listPictures());
     }
     return d;
 }

@@ -193,7 +193,10 @@ report::ColumnReport retaggedPrint()
 report::ColumnReport holdingsPrint()
 {
     ui::AppState &state = ui::AppState::instance();
-    return common::holdingsListPrint(holdingTables(), {VLASNICI::Field::BPG, VLASNICI::Field::IME, MESTA::Field::NAZIV},
+    return common::holdingsListPrint(holdingTables(),
+                                     {.ownerBpg = VLASNICI::Field::BPG, .ownerName = VLASNICI::Field::IME,
+                                      .ownerAddress = VLASNICI::Field::ADRESA, .places = &MESTA::def(),
+                                      .placeName = MESTA::Field::NAZIV},
                                      state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
                                      state.today(), state.clock().now().time());
 }

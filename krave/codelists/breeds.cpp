@@ -2,7 +2,7 @@
 
 #include "codelistprocedures.h"
 
-#include "common/codelists/breedlists.h"
+#include "common/cattle/codelistfills.h"
 
 #include "krave_dict/tables/RASE_GOVEDA.h"
 #include "krave_dict/tables/RIZL.h"
@@ -12,7 +12,7 @@ namespace krave::Internal {
 
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
-    common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.centralTitle = QStringLiteral("RASE GOVEDA")});
+    common::registerBreedLists(registry, common::cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(), {.centralTitle = QStringLiteral("RASE GOVEDA")});
 }
 
 } // namespace krave::Internal

@@ -143,36 +143,3 @@ const common::lactation::ClosedListProfile &closedListProfile()
 }
 
 } // namespace krave
-
-namespace krave {
-
-void fillProductionSheetTables(common::ProductionSheetProfile &p)
-{
-    p.calvings = QStringLiteral("Promene");
-    p.calvingsKey = QStringLiteral("Po_IDG_T");
-    p.animal = "IDG";
-    p.calvingDate = "DATUM_T";
-    p.serviceNumber = "RBR_OS";
-    p.serviceDate = "DATUM_O";
-    p.serviceBull = "BIK_OS";
-    p.checkDate = "DATUM_K";
-    p.checkFinding = "NALAZ_K";
-    p.course = "TOK";
-    p.calfSex = "POL";
-    p.calfTattoo = "TBRT";
-    p.calfIdentifier = "ID_TELETA";
-    p.owners = QStringLiteral("VLASNICI");
-    p.ownerCode = "SH_VLASNIKA";
-    p.ownerPlace = "SH_MESTA";
-    p.ownerName = "IME";
-    p.ownerAddress = "ADRESA";
-    p.ownerPersonalNumber = "JMBG";
-    p.ownerHolding = "BPG";
-    p.ownerAccount = "RACUN";
-    p.ownerPhone = "TELEFON1";
-    p.places = QStringLiteral("MESTA");
-    p.placeCode = "SH_MESTA";
-    p.placeName = "NAZIV";
-}
-
-} // namespace krave

@@ -3,17 +3,14 @@
 // the closed lactations ZLaktac and the correction-factor tables; and of the
 // closed-lactation lists' and print's: ZLaktac with the cows (GRLA, the dams
 // through Majke), the bulls, the owners, assistants, places, districts and
-// offices; and the production sheet's tables.
+// offices.
 
 #include "common/lactation/lactationstore.h"
 #include "common/lactationlists/closedlactationlist.h"
-#include "common/lactationlists/productionsheet.h"
 
 namespace krave {
 
 const common::lactation::LactationProfile &lactationProfile();
 const common::lactation::ClosedListProfile &closedListProfile();
-// The production sheet's tables: the calvings of Promene with the owners and places.
-void fillProductionSheetTables(common::ProductionSheetProfile &profile);
 
 } // namespace krave

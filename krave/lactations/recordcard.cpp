@@ -7,6 +7,7 @@
 #include "lactationprofile.h"
 #include "lactationprocedures_p.h"
 
+#include "common/cattle/milkfills.h"
 #include "common/lactationlists/productionsheet.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/data/session.h"
@@ -34,8 +35,7 @@ QString organisationLine(const QStringList &settings)
 // column, only "-" printed as "neg" and twenty ruled lines.
 std::unique_ptr<ViewReport> recordCard(data::Session &s, const GRLA &animal)
 {
-    common::ProductionSheetProfile profile;
-    fillProductionSheetTables(profile);
+    common::ProductionSheetProfile profile = common::cattle::productionSheetProfile();
     profile.organisationSettings = {u"NAZIVFIRME"_s, u"Mesto"_s, u"Adresa"_s, u"Telefoni"_s};
     profile.negativeUnlessPositive = false;
     profile.ruledLines = 20;

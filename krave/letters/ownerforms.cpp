@@ -125,7 +125,7 @@ report::ReportDefinition formDefinition(OwnerForm::Kind kind)
     case OwnerForm::Kind::Coordination:
     case OwnerForm::Kind::Subsidy:
     case OwnerForm::Kind::SubsidyCalculated:
-        common::addOfficialForm(page, officialForm(kind), {.animalKind = u"KRAVE"_s});
+        common::addOfficialForm(page, officialForm(kind), {.animalKind = u"KRAVE"_s, .species = u"GOVEDA"_s});
         break;
     }
     return def;

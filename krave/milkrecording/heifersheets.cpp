@@ -37,7 +37,8 @@ std::unique_ptr<report::ViewReport> heiferSheets(data::Session &session, const H
     const QString name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s;
     auto print = std::make_unique<report::ViewReport>(
         session, GRLA::def(),
-        common::heiferSheetDefinition({.name = name, .firm = request.firm, .remark = request.remark},
+        common::heiferSheetDefinition({.name = name, .firm = request.firm, .remark = request.remark,
+                                       .animalHeading = u"PODATCI O JUNICI"_s},
                                       common::MilkRecordingNames::of(session.dictionary(), milkRecordingProfile())));
     data::View &view = print->view();
     const int owner = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});

@@ -2,6 +2,7 @@
 
 #include "owneranimals.h"
 
+#include "common/cattle/ownerlistlayout.h"
 #include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -35,6 +36,12 @@ using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
 
+// The personal and holding numbers blank when zero.
+common::cattle::OwnerListPictures listPictures()
+{
+    return {u"@n013b"_s, u"@n012b"_s};
+}
+
 QList<Item> firmLines()
 {
     ui::AppState &state = ui::AppState::instance();
@@ -52,15 +59,7 @@ report::ColumnReport ownersByName()
         .headerHeight = 28,
         .header = header,
         .titleY = 18,
-        .columns = {{u"Šifra"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 1},
-                    {u"PREZIME I IME"_s, u"IME"_s, u"@s25"_s, 9},
-                    {u"JMBG"_s, u"JMBG"_s, u"@n013b"_s, 45},
-                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 66},
-                    {u"ADRESA"_s, u"ADRESA"_s, u"@s25"_s, 98},
-                    {u"BPG"_s, u"BPG"_s, u"@n012b"_s, 130},
-                    {u"HID"_s, u"HID1"_s, u"@s12"_s, 148},
-                    {u"TELEFON"_s, u"TELEFON1"_s, u"@s10"_s, 166},
-                    {u"Broj ,\ndatum ug."_s, u"BROJUGOVORA"_s, u"@s8"_s, 182}},
+        .columns = common::cattle::ownerListColumns(listPictures()),
         .detailHeight = 11,
         .countText = u"Ukupno:"_s,
         .countPicture = u"@n5"_s,
@@ -162,16 +161,11 @@ struct OwnerRegisterPrint::Private
     static report::ReportDefinition definition(const report::ColumnReport &columns)
     {
         report::ReportDefinition d = columns.definition();
-        // The owner list's second line: the second holding, phone and the contract's date, the e-mail.
+        // The owner list's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
         if (columns.name == u"IspisVlasnikaIme"_s) {
             for (report::Band &b : d.bands) {
-                if (b.kind != report::BandKind::Detail)
-                    continue;
-                b.add(Item::field(148, 5, u"HID2"_s, u"@s12"_s))
-                    .add(Item::field(166, 5, u"TELEFON2"_s, u"@s10"_s))
-                    .add(Item::field(182, 5, u"DATUMUGOVORA"_s, u"@d5b"_s))
-                    .add(Item::field(9, 5, u"EMAIL"_s, u"@s50"_s))
-                    .add(Item::line(0, 10.5, 198, 10.5));
+                if (b.kind == report::BandKind::Detail)
+                    common::cattle::addOwnerListSecondLine(b, listPictures());
             }
         }
         return d;

@@ -69,10 +69,17 @@ report::ColumnReport holdings()
 {
     ui::AppState &state = ui::AppState::instance();
     common::HoldingTables t;
+    t.owners = &VLASNICI::def();
     t.holdings = &HIDOVI::def();
+    t.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
     t.holdingId = HIDOVI::Field::HID;
+    t.holdingAddress = HIDOVI::Field::HIDADRESA;
     t.holdingPlace = HIDOVI::Field::HIDMESTO;
-    return common::holdingsListPrint(t, {VLASNICI::Field::BPG, VLASNICI::Field::IME, MESTA::Field::NAZIV}, firm(),
+    return common::holdingsListPrint(t,
+                                     {.ownerBpg = VLASNICI::Field::BPG, .ownerName = VLASNICI::Field::IME,
+                                      .ownerAddress = VLASNICI::Field::ADRESA, .places = &MESTA::def(),
+                                      .placeName = MESTA::Field::NAZIV},
+                                     firm(),
                                      state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s), state.today(),
                                      state.clock().now().time());
 }

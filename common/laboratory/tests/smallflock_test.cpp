@@ -5,6 +5,7 @@
 
 #include "common/laboratory/laboratoryimport.h"
 
+#include "common/smallherd/support/flockmilk.h"
 #include "enginetest.h"
 #include "platform/core/clock.h"
 #include "smallherd_dict/dictionary.h"
@@ -14,7 +15,6 @@
 #include "smallherd_dict/tables/MLK_MUZNE.h"
 #include "smallherd_dict/tables/MLK_UZORCI.h"
 #include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
-#include "smallherd_dict/tables/VLASNICI.h"
 
 #include <functional>
 
@@ -29,58 +29,7 @@ namespace {
 lab::LaboratoryProfile flockProfile()
 {
     lab::LaboratoryProfile p;
-    lac::EventColumns &e = p.lactation.events;
-    e.table = "MLK_KONTROLE";
-    e.identifier = "ACS";
-    e.rowId = "RECNO";
-    e.controlDate = "DATUM_K";
-    e.number = "LAKTACIJA";
-    e.morning = "JUTARNJE";
-    e.evening = "VECERNJE";
-    e.fat = "MAST";
-    e.fatCorrected = "MASTKOR";
-    e.protein = "PROTEIN";
-    e.status = "STATUS";
-    e.milking = "MUZA";
-    e.owner = "SH_VLASNIKA";
-    e.tattoo = "TETOVIR";
-    e.calvingDate = "DATUM_JAG";
-    e.parity = "PARITET";
-    e.serviceDate = "DATUM_P";
-    e.serviceSire = "OVAN";
-
-    lac::ClosedColumns &c = p.lactation.closed;
-    c.table = "MLK_ZAKLJUCENE";
-    c.identifier = "ACS";
-    c.number = "LAKTACIJA";
-    c.owner = "SH_VLASNIKA";
-    c.place = "SH_MESTA";
-    c.tattoo = "TETOVIR";
-    c.breed = "RASA";
-    c.sire = "OVAN";
-    c.serviceDate = "DATUM_P";
-    c.serviceYears = "GOD_P";
-    c.serviceMonths = "MES_P";
-    c.calvingDate = "DATUM_JAG";
-    c.calvingYears = "GOD_J";
-    c.calvingMonths = "MES_J";
-    c.start = "POCETAK";
-    c.length = "DUZINA";
-    c.milk = "MLEKO";
-    c.fatPercent = "MAST";
-    c.fatKg = "KGMAST";
-    c.proteinPercent = "PROTEIN";
-    c.proteinKg = "KGPROT";
-    c.closingDate = "ZAKLJUCENA";
-    c.duration = "TRAJANJE";
-    c.milkStd = "MLEKO_S";
-    c.fatPercentStd = "MAST_S";
-    c.fatKgStd = "KGMAST_S";
-    c.proteinPercentStd = "PROTEIN_S";
-    c.proteinKgStd = "KGPROT_S";
-
-    p.lactation.milkFactors = {"MLK_FAKTORI", "DONJA", "GORNJA", "FJ", "KJ", "FV", "KV", {}};
-    p.lactation.fatFactors = {"MLK_FAKTORIMASTI", "DONJA", "GORNJA", {}, {}, {}, {}, "FM"};
+    p.lactation = smallherd::testing::lactationProfile();
 
     lab::PairingColumns &u = p.pairings;
     u.table = "MLK_UZORCI";
@@ -134,10 +83,7 @@ protected:
         if (!session)
             return;
         using namespace smallherd;
-        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
-            v.SH_VLASNIKA = u"007"_s;
-            v.NAZIV = u"Petrović Ana"_s;
-        });
+        smallherd::testing::addOwners(*session, {{u"007"_s, u"Petrović Ana"_s}});
         datatest::insertRow<MLK_MUZNE>(*session, [](MLK_MUZNE &m) {
             m.ACS = kEwe;
             m.SH_VLASNIKA = u"007"_s;

@@ -4,15 +4,14 @@
 
 #include "common/lactationlists/closedlactationlist.h"
 
+#include "common/smallherd/support/flockmilk.h"
+#include "common/smallherd/support/listedrows.h"
 #include "enginetest.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
 #include "smallherd_dict/tables/Ovce.h"
-#include "smallherd_dict/tables/VLASNICI.h"
 
 #include <QtWidgets/QWidget>
-
-#include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
 namespace lac = common::lactation;
@@ -22,25 +21,7 @@ namespace {
 lac::ClosedListProfile flockProfile()
 {
     lac::ClosedListProfile p;
-    lac::ClosedColumns &c = p.closed;
-    c.table = "MLK_ZAKLJUCENE";
-    c.identifier = "ACS";
-    c.number = "LAKTACIJA";
-    c.owner = "SH_VLASNIKA";
-    c.breed = "RASA";
-    c.start = "POCETAK";
-    c.closingDate = "ZAKLJUCENA";
-    c.length = "DUZINA";
-    c.milk = "MLEKO";
-    c.fatPercent = "MAST";
-    c.fatKg = "KGMAST";
-    c.proteinPercent = "PROTEIN";
-    c.proteinKg = "KGPROT";
-    c.milkStd = "MLEKO_S";
-    c.fatPercentStd = "MAST_S";
-    c.fatKgStd = "KGMAST_S";
-    c.proteinPercentStd = "PROTEIN_S";
-    c.proteinKgStd = "KGPROT_S";
+    p.closed = smallherd::testing::closedLactations();
     p.animals.table = "Ovce";
     p.animals.identifier = "ACS";
     p.animals.name = "TETOVIR";
@@ -66,11 +47,7 @@ protected:
         if (!session)
             return;
         using namespace smallherd;
-        for (const auto &[code, name] : {std::pair{u"007"_s, u"Petrović Ana"_s}, std::pair{u"008"_s, u"Ilić Jovan"_s}})
-            datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = code;
-                v.NAZIV = name;
-            });
+        smallherd::testing::addOwners(*session, {{u"007"_s, u"Petrović Ana"_s}, {u"008"_s, u"Ilić Jovan"_s}});
         for (const auto &[id, tattoo, owner] :
              {std::tuple{u"RS300"_s, u"T-3"_s, u"008"_s}, std::tuple{u"RS100"_s, u"T-1"_s, u"007"_s}})
             datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
@@ -98,17 +75,7 @@ protected:
     {
         ui::ListDeclaration d;
         lac::declareClosedList(d, dictionary(), member, flockProfile());
-        ui::RecordListView list(*session, d);
-        list.setOrder(order);
-        EXPECT_TRUE(list.open());
-        QStringList out;
-        for (int r = 0; r < list.rowCount(); ++r) {
-            QStringList texts;
-            for (const QString &t : list.row(r)->texts)
-                texts << t.trimmed();
-            out << texts.join(u'|');
-        }
-        return out;
+        return smallherd::testing::listedRows(*session, d, order);
     }
 };
 

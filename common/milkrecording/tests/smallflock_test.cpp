@@ -10,6 +10,7 @@
 #include "common/milkrecording/samplinglists.h"
 #include "common/milkrecording/worklistreport.h"
 
+#include "common/smallherd/support/flockmilk.h"
 #include "enginetest.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"
@@ -63,20 +64,7 @@ MilkRecordingProfile flockProfile()
     p.owners.place = "SH_MESTA";
     p.owners.personalNumber = "JMBG";
     p.places = {"MESTA", "SH_MESTA", "NAZIV"};
-    MilkRecordingProfile::Events &e = p.events;
-    e.table = "MLK_KONTROLE";
-    e.identifier = "ACS";
-    e.rowId = "RECNO";
-    e.controlDate = "DATUM_K";
-    e.number = "LAKTACIJA";
-    e.milking = "MUZA";
-    e.morning = "JUTARNJE";
-    e.evening = "VECERNJE";
-    e.status = "STATUS";
-    e.calvingDate = "DATUM_JAG";
-    e.parity = "PARITET";
-    e.serviceDate = "DATUM_P";
-    e.serviceSire = "OVAN";
+    p.events = smallherd::testing::milkRecordingEvents();
     p.services = {"MLW_PRIPUSTI", "ACS", "DATUM", "OVAN", "NALAZ", "POTVRDA"};
     p.sires = {"Ovce", "ACS", "TETOVIR", "RASA", {}};
     MilkRecordingProfile::Schedule &w = p.schedule;
@@ -107,12 +95,7 @@ protected:
             m.SH_MESTA = u"00011"_s;
             m.NAZIV = u"Sjenica"_s;
         });
-        for (const auto &[code, name] : {std::pair{u"007"_s, u"Petrovic Ana"_s}, std::pair{u"008"_s, u"Ilic Jovan"_s}})
-            datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = code;
-                v.NAZIV = name;
-                v.SH_MESTA = u"00011"_s;
-            });
+        smallherd::testing::addOwners(*session, {{u"007"_s, u"Petrovic Ana"_s, u"00011"_s}, {u"008"_s, u"Ilic Jovan"_s, u"00011"_s}});
         // Two ewes in milk, a culled one, a ram and a ewe lamb.
         const struct { const char *id, *tattoo, *owner, *sex; qint32 culled; } sheep[] = {
             {"RS100", "T-1", "007", "Ž", 0}, {"RS200", "T-2", "008", "Ž", 0}, {"RS300", "T-3", "007", "Ž", kLambing},
@@ -252,7 +235,7 @@ TEST_P(SmallFlockMilkRecording, EweLambsSheetShowsHerLastMating)
     EXPECT_EQ(names.ownerName, u"VLA:NAZIV"_s);
     using namespace smallherd;
     report::ViewReport print(*session, Ovce::def(),
-                             common::heiferSheetDefinition({.name = u"RadniList"_s, .firm = u"Ovčari"_s, .remark = QString()}, names));
+                             common::heiferSheetDefinition({.name = u"RadniList"_s, .firm = u"Ovčari"_s, .remark = QString(), .animalHeading = u"PODACI O OVCI"_s}, names));
     const int owner = print.view().join(VLASNICI::def(), data::View::Join::LeftOuter,
                                         {{Ovce::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     print.view().join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);

@@ -1,0 +1,34 @@
+#pragma once
+// The columns of the cattle owners' list "EVIDENCIJA VLASNIKA GRLA" that Krave
+// and Goveda print (by name, by code, of a place): two lines an owner in
+// 7 points, each column as wide as its longest value measures, so that no
+// text runs into the next. The first line holds the code, name, personal
+// number, place, address, first holding, first phone and the contract's
+// number; the second under them the holding number (BPG), the e-mail, the
+// second holding and phone and the contract's date, then a rule.
+//
+//     report::ColumnReport r{..., .columns = common::cattle::ownerListColumns(pictures), .detailHeight = 11, ...};
+//     report::ReportDefinition d = r.definition();
+//     common::cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
+
+#include "platform/report/columns.h"
+#include "platform/report/reportdefinition.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace common::cattle {
+
+// The pictures of the personal number (13 digits) and the holding number (12),
+// the program's: with leading zeros, or blank when zero.
+struct OwnerListPictures
+{
+    QString personalNumber;
+    QString holding;
+};
+
+QList<report::Column> ownerListColumns(const OwnerListPictures &pictures);
+// Adds the second line and the rule under it to the list's detail band.
+void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictures);
+
+} // namespace common::cattle
