@@ -1,19 +1,36 @@
 // The herd counts over the small flock: sheep by ACS, their lambs in the
 // lambing register by the dam's IDM, the matings and the counts' work tables
 // REQ_*. The flock keeps no young-female mark, no inactive owners and no
-// birth marks: the conditions on them fall away.
+// birth marks: the conditions on them fall away. The health review lists and
+// prints the flock's treatments HLT_LECENJA.
 
+#include "windowdriver.h"
+
+#include "common/herdcounts/healthreview.h"
+#include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/herdcount.h"
 
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/HLT_LECENJA.h"
 #include "smallherd_dict/tables/REQ_PRIPUSTI.h"
+#include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 
 #include "enginetest.h"
+#include "reportgolden.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 using namespace common::herdcounts;
@@ -160,6 +177,115 @@ TEST_P(FlockCountTest, AProfileLeavingARoleEmptyCountsNothing)
         EXPECT_TRUE(count.errors().front().startsWith(u"The herd count profile names no "_s))
             << count.errors().front().toStdString();
     }
+}
+
+// The flock's treatments by ACS, its owners' NAZIV and its services' NAZIV;
+// no parity or last lambing on the sheep.
+HealthTables flockHealth()
+{
+    HealthTables t;
+    t.treatments = {u"HLT_LECENJA"_s, u"ACS"_s,      u"BROJ"_s,   u"DAN"_s,
+                    u"DIJAGNOZA"_s,   u"TERAPIJA"_s, u"PO_ACS"_s, u"PO_DANU"_s};
+    t.animals = {u"Ovce"_s, u"ACS"_s, u"RASA"_s, u"SH_VLASNIKA"_s, u"HB"_s, u"DATUM"_s};
+    t.owners = {u"VLASNICI"_s, u"SH_VLASNIKA"_s, u"NAZIV"_s, u"SH_MESTA"_s};
+    t.places = {u"MESTA"_s, u"SH_MESTA"_s, u"NAZIV"_s, u"SH_SLUZBE"_s};
+    t.offices = {u"Sluzbe"_s, u"SH_SLUZBE"_s, u"NAZIV"_s};
+    return t;
+}
+
+class FlockHealthTest : public FlockCountTest
+{
+protected:
+    void SetUp() override
+    {
+        FlockCountTest::SetUp();
+        if (!session || HasFatalFailure())
+            return;
+        datatest::insertRow<smallherd::Sluzbe>(*session, [](smallherd::Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.NAZIV = u"Novi Sad"_s;
+        });
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET NAZIV = :n WHERE SH_VLASNIKA = :c"_s,
+                               {{u"n"_s, u"Ilić Jovan"_s}, {u"c"_s, u"002"_s}}));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {MESTA} SET NAZIV = :n WHERE SH_MESTA = :c"_s,
+                               {{u"n"_s, u"Kać"_s}, {u"c"_s, u"21000"_s}}));
+        struct Treatment { const char *acs; int number; qint32 day; };
+        const Treatment treatments[] = {
+            {"E1", 1, day(2024, 12, 31)},   // before the period
+            {"E1", 2, day(2025, 1, 10)},
+            {"E1", 3, day(2025, 3, 31)},
+            {"E3", 1, day(2025, 2, 1)},
+            {"E4", 1, day(2025, 2, 1)},     // of another service's owner
+            {"E5", 1, day(2025, 2, 1)},     // of another breed
+        };
+        for (const Treatment &t : treatments)
+            datatest::insertRow<smallherd::HLT_LECENJA>(*session, [&](smallherd::HLT_LECENJA &l) {
+                l.ACS = QString::fromUtf8(t.acs); l.BROJ = quint16(t.number); l.DAN = t.day;
+                l.DIJAGNOZA = u"Šap %1"_s.arg(t.number); l.TERAPIJA = u"Kupka"_s;
+            });
+    }
+
+    const HealthQuery query{day(2025, 1, 1), day(2025, 3, 31), u"PRAMENKA"_s, 3};
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, FlockHealthTest, HB_ENGINES);
+
+// The window lists the period's treatments of the breed and service after the
+// period dialog; its print counts each sheep's treatments of the period.
+TEST_P(FlockHealthTest, ListsAndPrintsThePeriodsTreatmentsOfTheFlock)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    // The window calls the period dialog through the program's registry.
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    for (const QString &name : {u"PregledZdrStanja"_s, u"UnosPeriodaIns"_s})
+        registry.remove(name);
+    registerHealthReview(registry, flockHealth());
+    registry.add(u"UnosPeriodaIns"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [this](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = query.from;
+                     p.to = query.to;
+                     p.breed = query.breed;
+                     p.regionalOffice = u"3"_s;
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    int listed = -1;
+    uitest::callAndAct<ui::ListWindow>(
+        u"PregledZdrStanja"_s, [&](ui::ListWindow &list) { listed = list.list()->rowCount(); },
+        [&] { return registry.call(u"PregledZdrStanja"_s, ui::RequestCode::None, caller, nullptr); });
+    for (const QString &name : {u"PregledZdrStanja"_s, u"UnosPeriodaIns"_s})
+        registry.remove(name);
+    EXPECT_EQ(listed, 3);
+
+    HealthPrint print(*session, flockHealth(), {u"Ovčari"_s, u"Sjenica"_s, u"Novi Sad"_s, query});
+    report::TextRenderer text;
+    report::ReportRequest request;
+    EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flock_health.txt"));
+}
+
+// Tables that leave a needed role empty are named; an empty parity or last
+// lambing is not needed.
+TEST_P(FlockHealthTest, NamesTheFirstRoleTheTablesLeaveEmpty)
+{
+    EXPECT_EQ(missingHealthRole(flockHealth(), session->dictionary()), QString());
+    HealthTables unfilled = flockHealth();
+    unfilled.treatments.animal.clear();
+    EXPECT_EQ(missingHealthRole(unfilled, session->dictionary()), u"treatments.animal"_s);
+    unfilled = flockHealth();
+    unfilled.offices.name.clear();
+    EXPECT_EQ(missingHealthRole(unfilled, session->dictionary()), u"offices.name"_s);
+    unfilled = flockHealth();
+    unfilled.animals.table = u"GRLA"_s;
+    EXPECT_EQ(missingHealthRole(unfilled, session->dictionary()), u"GRLA"_s);
 }
 
 } // namespace
