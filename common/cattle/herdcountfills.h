@@ -1,6 +1,8 @@
 #pragma once
 // The herd counts' profile over the cattle tables.
 
+#include "common/herdcounts/culledlist.h"
+#include "common/herdcounts/culledprint.h"
 #include "common/herdcounts/healthreview.h"
 #include "common/herdcounts/herdcount.h"
 
@@ -14,5 +16,17 @@ common::herdcounts::HerdCountProfile herdCountProfile();
 
 // The health review over LECENJE, GRLA, VLASNICI, MESTA and Sluzbe.
 common::herdcounts::HealthTables healthTables();
+
+// The culled cows' print over SPERIOD and GRLA, in the order of ID4: the
+// identifier, herd-book number and part, the days of birth, culling and last
+// calving, its parity, how and why culled, the closed lactations and their
+// sums, the calvings live and dead, the owner and place.
+common::herdcounts::CulledPrintLayout culledPrintLayout();
+
+// The culled cows' list over SPERIOD: its title, the central EIIZLUCEN_KOD,
+// the office's name and manager from Sluzbe, the list's columns and saved
+// queries, and the print. The program adds the selection, its settings and
+// where the queries live.
+common::herdcounts::CulledListProfile culledListProfile();
 
 } // namespace common::cattle

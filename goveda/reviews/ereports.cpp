@@ -1,6 +1,7 @@
 #include "ereports.h"
 
 #include "common/cattle/ereportfills.h"
+#include "common/cattle/herdcountfills.h"
 #include "common/ereports/herdreports.h"
 
 #include "goveda_dict/tables/EIIZLUCEN.h"
@@ -31,6 +32,17 @@ common::ereports::CulledSelection culledSelection()
 {
     return {.workTableName = QString::fromLatin1(kCulledWorkTable), .calvingCondition = QString::fromLatin1(kCalvingRow),
             .reasonRequired = false, .tables = common::cattle::herdReportProfile()};
+}
+
+common::herdcounts::CulledListProfile culledListProfile()
+{
+    common::herdcounts::CulledListProfile p = common::cattle::culledListProfile();
+    p.selection = culledSelection();
+    p.yearSetting = QStringLiteral("GODINA");
+    p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
+    p.staffSetting = QStringLiteral("KADAR2");
+    p.queryFamily = QStringLiteral("BrowseGrla");
+    return p;
 }
 
 CentralReport registerReport()

@@ -117,9 +117,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
     common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
     common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
-    common::herdcounts::CulledListProfile culled;
-    culled.selection = ereports::culledSelection();
-    common::herdcounts::registerCulledList(registry, culled);
+    common::herdcounts::registerCulledList(registry, ereports::culledListProfile());
 }
 
 } // namespace goveda
