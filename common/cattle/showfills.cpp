@@ -41,6 +41,7 @@ void fillLines(common::shows::ShowProfile &p)
     s.scores = {l("OKVIR"), l("FORMA"), l("MUSKULOZ"), l("VIME")};
     s.klass = l("KLASA");
     s.scoredForGood = l("OCENJENO");
+    s.young = l("JUNICA");
     const QString empty = QStringLiteral("");
     p.startValues = {{l("IME_BIKA"), empty}, {l("OKVIR"), 0},    {l("FORMA"), 0},      {l("MUSKULOZ"), 0},
                      {l("VIME"), 0},         {l("KLASA"), empty}, {l("DATUM_T"), 0},    {l("ID_BIKA"), empty},
@@ -70,6 +71,7 @@ void fillAnimals(common::shows::ShowProfile &p)
     a.secondScore = l("O2");
     a.klass = l("KLASA");
     a.scoredForGood = l("OCENJENO");
+    a.evaluationDay = l("DATUMLO");
     // The line's column and the animal's.
     const std::pair<const char *, const char *> copied[] = {
         {"IME_GRLA", "IME_GRLA"}, {"TETOVIR_GR", "TETOVIR_GR"}, {"HB", "HB"},           {"ID4", "CS4"},
