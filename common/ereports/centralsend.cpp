@@ -236,6 +236,26 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
 
 } // namespace
 
+CentralColumn source(const char *column, const char *expression)
+{
+    return {QString::fromLatin1(column), CentralColumn::Source, QString::fromLatin1(expression)};
+}
+
+CentralColumn cut(const char *column, const char *expression)
+{
+    return {QString::fromLatin1(column), CentralColumn::SourceCut, QString::fromLatin1(expression)};
+}
+
+CentralColumn dayAsDate(const char *column, const char *expression)
+{
+    return {QString::fromLatin1(column), CentralColumn::DayAsDate, QString::fromLatin1(expression)};
+}
+
+CentralColumn given(const char *column, CentralColumn::Kind kind)
+{
+    return {QString::fromLatin1(column), kind, QString()};
+}
+
 QString centralName(const data::TableDef &table, const QString &name)
 {
     const data::FieldDef *field = fieldOf(table, QStringLiteral("NAZIVOOO"));

@@ -65,6 +65,14 @@ struct CentralColumn
     QString expression;
 };
 
+// The columns a program declares: an expression over the source's aliases
+// (`source`, `cut` to the central column's length, `dayAsDate`), or a value
+// the send gives (`given`).
+CentralColumn source(const char *column, const char *expression);
+CentralColumn cut(const char *column, const char *expression);
+CentralColumn dayAsDate(const char *column, const char *expression);
+CentralColumn given(const char *column, CentralColumn::Kind kind);
+
 // One report's rows in the central database.
 struct CentralReport
 {

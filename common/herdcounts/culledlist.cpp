@@ -1,6 +1,7 @@
 #include "culledlist.h"
 
 #include "culledprint.h"
+#include "printsupport.h"
 
 #include "common/ereports/centralsend.h"
 #include "common/frame/copiesdialog.h"
@@ -63,6 +64,31 @@ CulledSendOutcome sendCulledList(data::Session &session, const ce::HerdReportPro
     return result;
 }
 
+QString missingCulledListRole(const CulledListProfile &p, const data::Dictionary &dictionary)
+{
+    const ce::HerdReportProfile &t = p.selection.tables;
+    const std::pair<const char *, const QString *> roles[] = {
+        {"title", &p.title},
+        {"yearSetting", &p.yearSetting},
+        {"organisationIdSetting", &p.organisationIdSetting},
+        {"staffSetting", &p.staffSetting},
+        {"central", &p.central},
+        {"officeName", &p.officeName},
+        {"queryFamily", &p.queryFamily},
+        {"culledWork", &t.culledWork},
+        {"offices", &t.offices},
+        {"officeCode", &t.officeCode}};
+    for (const auto &[role, value] : roles)
+        if (value->trimmed().isEmpty())
+            return QString::fromLatin1(role);
+    if (!p.columns)
+        return QStringLiteral("columns");
+    for (const QString *label : {&t.culledWork, &p.central, &t.offices})
+        if (!dictionary.table(label->toLatin1().constData()))
+            return *label;
+    return missingCulledPrintRole(p.print, dictionary);
+}
+
 namespace {
 
 QString culledSetting(const QString &name)
@@ -100,55 +126,26 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        const data::TableDef &work = *session()->dictionary().table("SPERIOD");
-        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        if (!missingCulledListRole(m_profile, session()->dictionary()).isEmpty())
+            return;   // refused in startup()
+        const data::TableDef &work = Internal::tableOf(session()->dictionary(), m_profile.selection.tables.culledWork);
         d.primary = &work;
-        d.title = QStringLiteral("SPISAK IZLUČENIH KRAVA");
+        d.title = m_profile.title;
         d.headerSorting = true;
         d.countRows = true;
-        d.order(QStringLiteral("&1) ID"), work.keyIndex("PO_ID4"));
-        d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
-        d.column(QStringLiteral("ID 4"), f("ID4"), QStringLiteral("@s4"));
-        d.column(QStringLiteral("IDG"), f("IDG"), QStringLiteral("@s14"));
-        d.column(QStringLiteral("DATUM R"), f("DATUM"), QStringLiteral("@d5"));
-        d.column(QStringLiteral("DATUM I"), f("DATUMI"), QStringLiteral("@d5"));
-        // Ages pass 999 days: shown without a thousands separator.
-        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n_4b"));
-        const QString last = QStringLiteral("POSLEDNJE TELENJE");
-        d.column(QStringLiteral("DATUM"), f("DATUMT"), QStringLiteral("@d5b")).group = last;
-        d.column(QStringLiteral("RBR"), f("TEL"), QStringLiteral("@n2b")).group = last;
-        const struct { const char *title, *field, *picture, *group; } sums[] = {
-            {"UBZL", "UBZL", "@n2b", "LAKTACIJE"}, {"UZPM", "UKML", "@n7b", "LAKTACIJE"},
-            {"MM", "UKMM", "@n7b", "LAKTACIJE"},   {"MP", "UKPROT", "@n7b", "LAKTACIJE"},
-            {"UZPT", "UKTEL", "@n2", "TELENJA"},   {"BZT", "UKZIV", "@n2", "TELENJA"},
-            {"BMRT", "UKMRT", "@n2", "TELENJA"}};
-        for (const auto &s : sums)
-            d.column(QString::fromLatin1(s.title), f(s.field), QString::fromLatin1(s.picture)).group = QString::fromLatin1(s.group);
-        d.column(QStringLiteral("VLASNIK"), f("VLASNIK"), QStringLiteral("@s25"));
-        d.column(QStringLiteral("MESTO"), f("MESTO"), QStringLiteral("@s25"));
+        m_profile.columns(d, work, m_profile.queryFamily);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        const auto upper = [](const char *field) { return QStringLiteral("UPPER(SPE:%1)").arg(QLatin1String(field)); };
-        d.query(m_profile.queryFamily,
-                {{QStringLiteral("DATUM T"), QStringLiteral("SPE:DATUMT"), QStringLiteral("@d5b")},
-                 {QStringLiteral("DATUM R"), QStringLiteral("SPE:DATUM"), QStringLiteral("@d5")},
-                 {QStringLiteral("IDG"), upper("IDG"), QStringLiteral("@s14")},
-                 {QStringLiteral("IDM"), upper("IDM"), QStringLiteral("@s14")},
-                 {QStringLiteral("HB OTAC"), upper("HBOTAC"), QStringLiteral("@s15")},
-                 {QStringLiteral("SH VLASNIKA"), upper("SH_VLASNIKA"), QStringLiteral("@s5")},
-                 {QStringLiteral("SH MESTA"), upper("SH_MESTA"), QStringLiteral("@s5")},
-                 {QStringLiteral("RASA"), upper("RASA"), QStringLiteral("@s20")},
-                 {QStringLiteral("SIFRA ROO"), QStringLiteral("SPE:SH_SLUZBE"), QStringLiteral("@n02")},
-                 {QStringLiteral("DATUM I"), QStringLiteral("SPE:DATUMI"), QStringLiteral("@d5")},
-                 {QStringLiteral("NACIN IZL."), upper("NACINIZLUCENJA"), QStringLiteral("@s15")},
-                 {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
-                 {QStringLiteral("RAZLOG IZL."), upper("RAZLOG_IZL"), QStringLiteral("@s60")}});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [this](ui::ListWindow &, const data::FilterExpression &query) { print(query); }});
     }
 
     int startup() override
     {
+        if (const QString missing = missingCulledListRole(m_profile, session()->dictionary()); !missing.isEmpty()) {
+            ui::MessageBox::show(QStringLiteral("The culled list's profile names no %1.").arg(missing));
+            return 1;
+        }
         presetProductionYear(culledSetting(m_profile.yearSetting));
         if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
             return 1;
@@ -189,7 +186,7 @@ protected:
     {
         ListWindow::shutdown();
         if (session())
-            (void)session()->access(*session()->dictionary().table("SPERIOD")).drop();
+            (void)session()->access(Internal::tableOf(session()->dictionary(), m_profile.selection.tables.culledWork)).drop();
     }
 
 private:
@@ -219,13 +216,16 @@ private:
         values.staff = culledSetting(m_profile.staffSetting);
         values.sendCode = mark;
         values.lastNumber = common::lastSerialNumber();
-        data::Statement office(*session(), QStringLiteral("SELECT NAZIV1, OLICE FROM {Sluzbe} WHERE SH_SLUZBE = :s"));
+        const ce::HerdReportProfile &t = m_profile.selection.tables;
+        const QString manager = m_profile.officeManager.isEmpty() ? QStringLiteral("''") : m_profile.officeManager;
+        data::Statement office(*session(), QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :s")
+                                               .arg(m_profile.officeName, manager, t.offices, t.officeCode));
         office.bind(QStringLiteral("s"), m_office);
         if (office.exec() && office.next()) {
             values.officeName = office.value(0).toString().trimmed();
             values.officeManager = office.value(1).toString().trimmed();
         }
-        CulledPrint culledPrint(*session(), values);
+        CulledPrint culledPrint(*session(), m_profile.print, values);
         culledPrint.setQuery(query.condition(session()->dialect()));
         report::ReportRequest request{QString(), copies};
         if (report::PageSink *output = culledPrintOutput())
@@ -253,7 +253,7 @@ private:
         CulledSendOutcome out;
         progress.run([&](ui::ProcessWindow &w) {
             w.setProgress(1);
-            out = sendCulledList(*session(), m_profile.selection.tables, *session()->dictionary().table("EIIZLUCEN_KOD"),
+            out = sendCulledList(*session(), m_profile.selection.tables, Internal::tableOf(session()->dictionary(), m_profile.central),
                                  ce::organisationFromSettings(m_profile.organisationIdSetting),
                                  {central.year, m_period.from, m_period.to}, culledMark(clock.today(), clock.clockNow()));
             return false;

@@ -1,33 +1,54 @@
 #pragma once
 // The culled animals' list of a period, breed and regional office
-// (`SpisakIzlucenih`): selected when the window opens into the work table
-// SPERIOD under the selection's name, listed with the age at culling, the
-// last calving and the calving sums, "Ukupno grla:"; its "&ISPIS"
-// (`IspisIzlucenih`) asks for the copies, offers to send every listed row
-// but those of "BG" offices to the central EIIZLUCEN_KOD under a mark unique
-// for the organisation, then prints the rows the list's query lets through,
-// numbered on from the period dialog's last serial number, with the mark.
+// (`SpisakIzlucenih`): selected when the window opens into the e-report
+// profile's work table under the selection's name, listed in the program's
+// columns, "Ukupno grla:"; its "&ISPIS" (`IspisIzlucenih`) asks for the
+// copies, offers to send every listed row but those of "BG" offices to the
+// program's central table under a mark unique for the organisation, then
+// prints the rows the list's query lets through, numbered on from the period
+// dialog's last serial number, with the mark.
+
+#include "culledprint.h"
 
 #include "common/ereports/herdreports.h"
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data {
+struct Dictionary;
 class Session;
 struct TableDef;
 }
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ListDeclaration;
+class ProcedureRegistry;
+}
 
 namespace common::herdcounts {
 
+// What a program's culled list reads, shows and sends. Nothing is filled by
+// default: the window refuses to open (naming the role) a profile that leaves
+// one empty.
 struct CulledListProfile
 {
     common::ereports::CulledSelection selection;   // the work table and the program's calving rows
-    QString yearSetting = QStringLiteral("GODINA");
-    QString organisationIdSetting = QStringLiteral("MATICNIBROJ");
-    QString staffSetting = QStringLiteral("KADAR2");   // printed under the signature line
-    QString queryFamily = QStringLiteral("BrowseGrla");
+    QString title;                    // the window's title
+    QString yearSetting;              // the working year's setting
+    QString organisationIdSetting;    // the organisation's number for the send
+    QString staffSetting;             // printed under the signature line
+    QString central;                  // the central table the send fills (label)
+    QString officeName;               // the office's name the print heads with
+    QString officeManager = QString();   // and its manager (empty: none printed)
+    QString queryFamily;              // where the list's saved queries live
+    // The list's key orders, columns and saved queries (under `queryFamily`) over the work table.
+    std::function<void(ui::ListDeclaration &, const data::TableDef &work, const QString &queryFamily)> columns;
+    CulledPrintLayout print;
 };
+
+// The first role `profile` leaves empty, empty when the list can open.
+QString missingCulledListRole(const CulledListProfile &profile, const data::Dictionary &dictionary);
 
 // The send's mark: today as yyyy-mm-dd, "-", the time as hhmmss.
 QString culledMark(qint32 today, qint32 clock);

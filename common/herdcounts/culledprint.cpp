@@ -48,7 +48,25 @@ ViewReport::StartValues culledStartValues(const CulledPrintValues &v)
 
 } // namespace
 
-ReportDefinition culledPrintDefinition()
+QString missingCulledPrintRole(const CulledPrintLayout &layout, const data::Dictionary &dictionary)
+{
+    const std::pair<const char *, const QString *> roles[] = {{"work", &layout.work},
+                                                             {"workAnimal", &layout.workAnimal},
+                                                             {"animals", &layout.animals},
+                                                             {"animalIdentifier", &layout.animalIdentifier},
+                                                             {"order", &layout.order}};
+    for (const auto &[role, value] : roles)
+        if (value->trimmed().isEmpty())
+            return QString::fromLatin1(role);
+    for (const QString *label : {&layout.work, &layout.animals})
+        if (!dictionary.table(label->toLatin1().constData()))
+            return *label;
+    if (Internal::keyOf(Internal::tableOf(dictionary, layout.work), layout.order) < 0)
+        return layout.order;
+    return QString();
+}
+
+ReportDefinition culledPrintDefinition(const CulledPrintLayout &layout)
 {
     ReportDefinition r(QStringLiteral("IspisIzlucenih"));
     r.page.orientation = QPageLayout::Landscape;
@@ -66,44 +84,13 @@ ReportDefinition culledPrintDefinition()
     header.add(Item::text(132, 17, QStringLiteral("ДО")));
     header.add(Item::field(138, 17, QStringLiteral("DODATUMA"), QStringLiteral("@d6.")));
     culledTitleBox(header, 0, 10, QStringLiteral("Ред. бр"), true);
-    culledTitleBox(header, 10, 22, QStringLiteral("ИД број грла"), false);
-    culledTitleBox(header, 32, 16, QStringLiteral("Број/део у ГМЕ"), false);
-    culledTitleBox(header, 48, 14, QStringLiteral("Датум рођења"), false);
-    culledTitleBox(header, 62, 14, QStringLiteral("Датум излучења"), false);
-    culledTitleBox(header, 76, 14, QStringLiteral("Датум посл. Т"), false);
-    culledTitleBox(header, 90, 7, QStringLiteral("Т по реду"), true);
-    culledTitleBox(header, 97, 24, QStringLiteral("Начин излучења"), false);
-    culledTitleBox(header, 121, 46, QStringLiteral("Разлог излучења"), false);
-    culledTitleBox(header, 167, 7, QStringLiteral("УБЗЛ"), true);
-    culledTitleBox(header, 174, 12, QStringLiteral("УЖПМ"), false);
-    culledTitleBox(header, 186, 11, QStringLiteral("MM"), false);
-    culledTitleBox(header, 197, 11, QStringLiteral("MП"), false);
-    culledTitleBox(header, 208, 7, QStringLiteral("УЖПТ"), true);
-    culledTitleBox(header, 215, 7, QStringLiteral("БЖТ"), true);
-    culledTitleBox(header, 222, 7, QStringLiteral("БМРТ"), true);
-    culledTitleBox(header, 229, 56, QStringLiteral("Презиме и име,\nместо власника"), false);
+    for (const CulledPrintTitle &t : layout.titles)
+        culledTitleBox(header, t.x, t.width, t.text, t.rotated);
 
     Band &detail = r.addBand(Band::detail(9));
     detail.add(Item::field(0, 1, QStringLiteral("JEDINICA"), QStringLiteral("@n8")).width(9).align(Align::Right));
-    detail.add(Item::field(11, 1, QStringLiteral("IDG"), QStringLiteral("@s13")));
-    detail.add(Item::field(33, 1, QStringLiteral("HB"), QStringLiteral("@s10")));
-    detail.add(Item::field(45, 1, QStringLiteral("GRL:DEOGME"), QStringLiteral("@s1")));
-    detail.add(Item::field(49, 1, QStringLiteral("DATUM"), QStringLiteral("@d5")));
-    detail.add(Item::field(63, 1, QStringLiteral("DATUMI"), QStringLiteral("@d5")));
-    detail.add(Item::field(77, 1, QStringLiteral("DATUMT"), QStringLiteral("@d5b")));
-    detail.add(Item::field(90, 1, QStringLiteral("TEL"), QStringLiteral("@n2b")).width(6).align(Align::Right));
-    detail.add(Item::field(98, 1, QStringLiteral("NACINIZLUCENJA"), QStringLiteral("@s15")));
-    detail.add(Item::field(122, 1, QStringLiteral("SIFRA_RIZL"), QStringLiteral("@n02b")));
-    detail.add(Item::field(127, 1, QStringLiteral("RAZLOG_IZL"), QStringLiteral("@s60")).width(39));
-    detail.add(Item::field(167, 1, QStringLiteral("UBZL"), QStringLiteral("@n2")).width(6).align(Align::Right));
-    detail.add(Item::field(174, 1, QStringLiteral("UKML"), QStringLiteral("@n7")).width(11).align(Align::Right));
-    detail.add(Item::field(186, 1, QStringLiteral("UKMM"), QStringLiteral("@n7")).width(10).align(Align::Right));
-    detail.add(Item::field(197, 1, QStringLiteral("UKPROT"), QStringLiteral("@n7")).width(10).align(Align::Right));
-    detail.add(Item::field(208, 1, QStringLiteral("UKTEL"), QStringLiteral("@n2")).width(6).align(Align::Right));
-    detail.add(Item::field(215, 1, QStringLiteral("UKZIV"), QStringLiteral("@n2")).width(6).align(Align::Right));
-    detail.add(Item::field(222, 1, QStringLiteral("UKMRT"), QStringLiteral("@n2")).width(6).align(Align::Right));
-    detail.add(Item::field(230, 1, QStringLiteral("VLASNIK"), QStringLiteral("@s25")));
-    detail.add(Item::field(230, 5, QStringLiteral("MESTO"), QStringLiteral("@s25")));
+    for (const Item &item : layout.detail)
+        detail.add(item);
     detail.add(Item::line(0, 9, 285, 9, 0.1));
 
     Band &footer = Internal::addPageNumberFooter(r);
@@ -119,13 +106,14 @@ ReportDefinition culledPrintDefinition()
 
 struct CulledPrint::Private
 {
-    Private(data::Session &s, const CulledPrintValues &v)
-        : work(*s.dictionary().table("SPERIOD")), print(s, work, culledPrintDefinition())
+    Private(data::Session &s, const CulledPrintLayout &layout, const CulledPrintValues &v)
+        : work(Internal::tableOf(s.dictionary(), layout.work)), print(s, work, culledPrintDefinition(layout))
     {
-        // The list's rows joined to their animals, in the order of ID4.
-        const data::TableDef &animals = *s.dictionary().table("GRLA");
-        print.view().join(animals, data::View::Join::Inner, {{work.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
-        print.view().orderByKey(work.keyIndex("PO_ID4"));
+        // The list's rows joined to their animals, in the order of the layout's key.
+        const data::TableDef &animals = Internal::tableOf(s.dictionary(), layout.animals);
+        print.view().join(animals, data::View::Join::Inner,
+                          {{Internal::fieldOf(work, layout.workAnimal), Internal::fieldOf(animals, layout.animalIdentifier)}});
+        print.view().orderByKey(Internal::keyOf(work, layout.order));
         print.setStartValues(culledStartValues(v));
         // Numbered on from the last number given.
         print.onRecord([](ReportEngine &e, const Row &) {
@@ -136,8 +124,8 @@ struct CulledPrint::Private
     ViewReport print;
 };
 
-CulledPrint::CulledPrint(data::Session &session, const CulledPrintValues &values)
-    : d(std::make_unique<Private>(session, values))
+CulledPrint::CulledPrint(data::Session &session, const CulledPrintLayout &layout, const CulledPrintValues &values)
+    : d(std::make_unique<Private>(session, layout, values))
 {
 }
 

@@ -1,15 +1,19 @@
 #pragma once
-// The printed list of culled animals (Cyrillic form) of the cattle programs:
-// the rows of the culled list (the work table SPERIOD joined to the animal,
-// GRLA, by the session's dictionary) in the order of ID4, numbered after the
-// last number of the period dialog, with the send's mark on every page.
+// The printed list of culled animals (Cyrillic form): the rows of the culled
+// list (the program's work table joined to its animals) in the order of a key
+// of the work table, numbered after the last number of the period dialog,
+// with the send's mark on every page. The columns are the program's.
 
+#include "platform/report/item.h"
+
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <memory>
 
 namespace data {
 class Condition;
+struct Dictionary;
 class Session;
 }
 namespace report {
@@ -37,7 +41,33 @@ struct CulledPrintValues
     QString sendCode;           // blank: not sent; "." the send failed
 };
 
-report::ReportDefinition culledPrintDefinition();
+// A column's title in its box at the head of every page.
+struct CulledPrintTitle
+{
+    double x = 0;
+    double width = 0;
+    QString text;
+    bool rotated = false;   // written upwards (a narrow column)
+};
+
+// What the program's culled print shows: the work table (a dictionary label)
+// joined to the animals by its animal column, the work table's key the rows
+// print in, the column titles and the items of a row (over the work table's
+// fields, plain, and the animal's, "PREFIX:FIELD"), right of the row's number
+// (the first 10 mm). Nothing is filled by default.
+struct CulledPrintLayout
+{
+    QString work, workAnimal, animals, animalIdentifier;
+    QString order;
+    QList<CulledPrintTitle> titles;
+    QList<report::Item> detail;
+};
+
+// The first role `layout` leaves empty ("workAnimal"), or the first table
+// or key the dictionary lacks; empty when the print can run.
+QString missingCulledPrintRole(const CulledPrintLayout &layout, const data::Dictionary &dictionary);
+
+report::ReportDefinition culledPrintDefinition(const CulledPrintLayout &layout);
 
 // The print over the session's culled list: a controller ready to run (its
 // output chooser, preview or fixed output set by the caller). The view and
@@ -45,10 +75,11 @@ report::ReportDefinition culledPrintDefinition();
 class CulledPrint
 {
 public:
-    CulledPrint(data::Session &session, const CulledPrintValues &values);
+    // The layout must leave no role empty (missingCulledPrintRole).
+    CulledPrint(data::Session &session, const CulledPrintLayout &layout, const CulledPrintValues &values);
     ~CulledPrint();
     report::ReportController &controller();
-    // Narrows the rows to the list's query (the view's tables: SPERIOD 0, GRLA 1).
+    // Narrows the rows to the list's query (the view's tables: the work table 0, the animals 1).
     void setQuery(const data::Condition &query);
     // Runs the report onto `output` without asking (tests, PDF batches).
     report::ReportOutcome runTo(report::PageSink &output, report::ReportRequest &request);

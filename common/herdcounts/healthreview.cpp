@@ -19,21 +19,64 @@ namespace common::herdcounts {
 
 using namespace report;
 
-data::Condition prepareHealthView(data::View &view, const data::Dictionary &dictionary, const HealthQuery &query)
+using Internal::fieldOf;
+using Internal::keyOf;
+using Internal::tableOf;
+
+namespace {
+
+QString rowName(const data::Dictionary &dictionary, const QString &label, const QString &column)
 {
-    const data::TableDef &treatments = *dictionary.table("LECENJE");
-    const data::TableDef &animals = *dictionary.table("GRLA");
-    const data::TableDef &owners = *dictionary.table("VLASNICI");
-    const data::TableDef &places = *dictionary.table("MESTA");
-    const int grla = view.join(animals, data::View::Join::Inner, {{treatments.fieldIndex("IDG"), animals.fieldIndex("IDG")}}, 0);
+    return Internal::rowName(tableOf(dictionary, label), column);
+}
+
+} // namespace
+
+QString missingHealthRole(const HealthTables &t, const data::Dictionary &dictionary)
+{
+    const std::pair<const char *, const QString *> roles[] = {
+        {"treatments.table", &t.treatments.table},   {"treatments.animal", &t.treatments.animal},
+        {"treatments.number", &t.treatments.number}, {"treatments.day", &t.treatments.day},
+        {"treatments.finding", &t.treatments.finding}, {"treatments.treatment", &t.treatments.treatment},
+        {"treatments.byAnimal", &t.treatments.byAnimal}, {"treatments.byDay", &t.treatments.byDay},
+        {"animals.table", &t.animals.table},         {"animals.identifier", &t.animals.identifier},
+        {"animals.breed", &t.animals.breed},         {"animals.owner", &t.animals.owner},
+        {"animals.herdBook", &t.animals.herdBook},   {"animals.birthDay", &t.animals.birthDay},
+        {"owners.table", &t.owners.table},           {"owners.code", &t.owners.code},
+        {"owners.name", &t.owners.name},             {"owners.place", &t.owners.place},
+        {"places.table", &t.places.table},           {"places.code", &t.places.code},
+        {"places.name", &t.places.name},             {"places.office", &t.places.office},
+        {"offices.table", &t.offices.table},         {"offices.code", &t.offices.code},
+        {"offices.name", &t.offices.name}};
+    for (const auto &[role, value] : roles)
+        if (value->trimmed().isEmpty())
+            return QString::fromLatin1(role);
+    for (const QString *label :
+         {&t.treatments.table, &t.animals.table, &t.owners.table, &t.places.table, &t.offices.table})
+        if (!dictionary.table(label->toLatin1().constData()))
+            return *label;
+    return QString();
+}
+
+data::Condition prepareHealthView(data::View &view, const data::Dictionary &dictionary, const HealthTables &t,
+                                  const HealthQuery &query)
+{
+    const data::TableDef &treatments = tableOf(dictionary, t.treatments.table);
+    const data::TableDef &animals = tableOf(dictionary, t.animals.table);
+    const data::TableDef &owners = tableOf(dictionary, t.owners.table);
+    const data::TableDef &places = tableOf(dictionary, t.places.table);
+    const int treatedAnimal = fieldOf(treatments, t.treatments.animal);
+    const int animal =
+        view.join(animals, data::View::Join::Inner, {{treatedAnimal, fieldOf(animals, t.animals.identifier)}}, 0);
     const int owner = view.join(owners, data::View::Join::Inner,
-                                {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, grla);
+                                {{fieldOf(animals, t.animals.owner), fieldOf(owners, t.owners.code)}}, animal);
     const int place = view.join(places, data::View::Join::Inner,
-                                {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+                                {{fieldOf(owners, t.owners.place), fieldOf(places, t.places.code)}}, owner);
     const data::Condition filter =
-        data::Condition::between(0, treatments.fieldIndex("DATUM"), query.from, query.to)
-        && data::Condition::compare(grla, animals.fieldIndex("RASA"), data::Condition::Op::Equal, query.breed.trimmed())
-        && data::Condition::compare(place, places.fieldIndex("SH_SLUZBE"), data::Condition::Op::Equal, query.office);
+        data::Condition::between(0, fieldOf(treatments, t.treatments.day), query.from, query.to)
+        && data::Condition::compare(animal, fieldOf(animals, t.animals.breed), data::Condition::Op::Equal,
+                                    query.breed.trimmed())
+        && data::Condition::compare(place, fieldOf(places, t.places.office), data::Condition::Op::Equal, query.office);
     view.setFilter(filter);
     return filter;
 }
@@ -43,19 +86,21 @@ namespace {
 class Processor : public RecordProcessor
 {
 public:
-    Processor(RowSource &source, data::Session &session, const HealthQuery &query)
-        : RecordProcessor(source), m_session(session), m_query(query)
+    Processor(RowSource &source, data::Session &session, const HealthTables &tables, const HealthQuery &query)
+        : RecordProcessor(source), m_session(session), m_query(query),
+          m_animal(rowName(session.dictionary(), tables.treatments.table, tables.treatments.animal)),
+          m_countSql(QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :id AND %3 >= :a AND %3 <= :b")
+                         .arg(tables.treatments.table, tables.treatments.animal, tables.treatments.day))
     {
     }
     Action onRecord(ReportEngine *engine, const Row &row) override
     {
-        const QString id = row.value(QStringLiteral("IDG")).toString();
-        if (id != m_animal) {
-            m_animal = id;
-            m_count = data::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {LECENJE} WHERE IDG = :id"
-                                                                 " AND DATUM >= :a AND DATUM <= :b"),
-                                       {{QStringLiteral("id"), id}, {QStringLiteral("a"), m_query.from},
-                                        {QStringLiteral("b"), m_query.to}})
+        const QString id = row.value(m_animal).toString();
+        if (id != m_current) {
+            m_current = id;
+            m_count = data::scalar(m_session, m_countSql,
+                                   {{QStringLiteral("id"), id}, {QStringLiteral("a"), m_query.from},
+                                    {QStringLiteral("b"), m_query.to}})
                           .toInt();
         }
         engine->setValue(QStringLiteral("UKINTER"), m_count);
@@ -66,7 +111,9 @@ public:
 private:
     data::Session &m_session;
     HealthQuery m_query;
-    QString m_animal;
+    QString m_animal;     // the treatment's animal as the rows name it
+    QString m_countSql;   // the animal's treatments of the period
+    QString m_current;
     int m_count = 0;
 };
 
@@ -76,35 +123,38 @@ Internal::StartValues startValues(const HealthPrintValues &v)
     return {{QStringLiteral("REDBR"), 0},
             {QStringLiteral("NAZIVFIRME"), v.organisationName},
             {QStringLiteral("MESTOFIRME"), v.organisationPlace},
-            {QStringLiteral("SLU:NAZIV1"), v.officeName},
+            {QStringLiteral("NAZIVSLUZBE"), v.officeName},
             {QStringLiteral("IZABRANARASA"), v.query.breed},
             {QStringLiteral("ODDATUMA"), v.query.from},
             {QStringLiteral("DODATUMA"), v.query.to}};
 }
 
-data::View &prepared(data::View &view, const data::Dictionary &dictionary, const HealthQuery &query,
-                     data::Condition *filter)
+data::View &prepared(data::View &view, const data::Dictionary &dictionary, const HealthTables &tables,
+                     const HealthQuery &query, data::Condition *filter)
 {
-    *filter = prepareHealthView(view, dictionary, query);
-    view.orderByKey(dictionary.table("LECENJE")->keyIndex("PO_IDG"));
+    *filter = prepareHealthView(view, dictionary, tables, query);
+    view.orderByKey(keyOf(tableOf(dictionary, tables.treatments.table), tables.treatments.byAnimal));
     return view;
 }
 
-QList<const data::TableDef *> healthTables(const data::Dictionary &dictionary)
+QList<const data::TableDef *> viewTables(const data::Dictionary &dictionary, const HealthTables &t)
 {
-    return {dictionary.table("LECENJE"), dictionary.table("GRLA"), dictionary.table("VLASNICI"), dictionary.table("MESTA")};
+    return {&tableOf(dictionary, t.treatments.table), &tableOf(dictionary, t.animals.table),
+            &tableOf(dictionary, t.owners.table), &tableOf(dictionary, t.places.table)};
 }
 
 } // namespace
 
-ReportDefinition healthPrintDefinition()
+ReportDefinition healthPrintDefinition(const data::Dictionary &dictionary, const HealthTables &t)
 {
+    const auto treated = [&](const QString &column) { return rowName(dictionary, t.treatments.table, column); };
+    const auto animal = [&](const QString &column) { return rowName(dictionary, t.animals.table, column); };
     ReportDefinition r(QStringLiteral("IspisZdrStanja"));
     r.page.orientation = QPageLayout::Landscape;
     r.page.margins = QMarginsF(6, 6, 6, 6);
     Band &header = r.addBand(Band::pageHeader(40));
     header.add(Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s50")).bold());
-    header.add(Item::field(0, 5, QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")));
+    header.add(Item::field(0, 5, QStringLiteral("NAZIVSLUZBE"), QStringLiteral("@s30")));
     header.add(Item::field(0, 10, QStringLiteral("MESTOFIRME"), QStringLiteral("@s50")));
     header.add(Item::field(200, 0, QStringLiteral("IZABRANARASA"), QStringLiteral("@s25")).bold());
     header.add(Item::text(60, 16, QStringLiteral("PREGLED ZDRAVSTVENOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")).points(12).bold());
@@ -125,19 +175,21 @@ ReportDefinition healthPrintDefinition()
 
     Band &detail = r.addBand(Band::detail(9));
     detail.add(Item::field(0, 1, QStringLiteral("REDBR"), QStringLiteral("@n5")).width(9).align(Align::Right));
-    detail.add(Item::field(12, 1, QStringLiteral("IDG"), QStringLiteral("@s13")));
-    detail.add(Item::field(36, 1, QStringLiteral("GRL:HB"), QStringLiteral("@s10")));
-    detail.add(Item::field(56, 1, QStringLiteral("GRL:DATUM"), QStringLiteral("@d5")));
-    detail.add(Item::field(72, 1, QStringLiteral("GRL:RBR"), QStringLiteral("@n2b")).width(8).align(Align::Right));
-    detail.add(Item::field(86, 1, QStringLiteral("GRL:DATUM_T"), QStringLiteral("@d5b")));
-    detail.add(Item::field(106, 1, QStringLiteral("LEC:DATUM"), QStringLiteral("@d5")));
-    detail.add(Item::field(124, 1, QStringLiteral("RB"), QStringLiteral("@n_4")));
+    detail.add(Item::field(12, 1, treated(t.treatments.animal), QStringLiteral("@s13")));
+    detail.add(Item::field(36, 1, animal(t.animals.herdBook), QStringLiteral("@s10")));
+    detail.add(Item::field(56, 1, animal(t.animals.birthDay), QStringLiteral("@d5")));
+    if (!t.animals.parity.isEmpty())
+        detail.add(Item::field(72, 1, animal(t.animals.parity), QStringLiteral("@n2b")).width(8).align(Align::Right));
+    if (!t.animals.lastBirth.isEmpty())
+        detail.add(Item::field(86, 1, animal(t.animals.lastBirth), QStringLiteral("@d5b")));
+    detail.add(Item::field(106, 1, treated(t.treatments.day), QStringLiteral("@d5")));
+    detail.add(Item::field(124, 1, treated(t.treatments.number), QStringLiteral("@n_4")));
     detail.add(Item::text(133, 1, QStringLiteral("/")));
     detail.add(Item::field(136, 1, QStringLiteral("UKINTER"), QStringLiteral("@n4")));
-    detail.add(Item::field(150, 1, QStringLiteral("NALAZ"), QStringLiteral("@s50")).width(78));
-    detail.add(Item::field(150, 5, QStringLiteral("LECENJE"), QStringLiteral("@s50")).width(78));
-    detail.add(Item::field(230, 1, QStringLiteral("VLA:IME"), QStringLiteral("@s25")));
-    detail.add(Item::field(230, 5, QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")));
+    detail.add(Item::field(150, 1, treated(t.treatments.finding), QStringLiteral("@s50")).width(78));
+    detail.add(Item::field(150, 5, treated(t.treatments.treatment), QStringLiteral("@s50")).width(78));
+    detail.add(Item::field(230, 1, rowName(dictionary, t.owners.table, t.owners.name), QStringLiteral("@s25")));
+    detail.add(Item::field(230, 5, rowName(dictionary, t.places.table, t.places.name), QStringLiteral("@s25")));
 
     Internal::addPageNumberFooter(r);
 
@@ -150,10 +202,10 @@ ReportDefinition healthPrintDefinition()
 
 struct HealthPrint::Private
 {
-    Private(data::Session &s, const HealthPrintValues &v)
-        : definition(healthPrintDefinition()), view(s, *s.dictionary().table("LECENJE")),
-          source(prepared(view, s.dictionary(), v.query, &filter), healthTables(s.dictionary())),
-          processor(source, s, v.query),
+    Private(data::Session &s, const HealthTables &t, const HealthPrintValues &v)
+        : definition(healthPrintDefinition(s.dictionary(), t)), view(s, tableOf(s.dictionary(), t.treatments.table)),
+          source(prepared(view, s.dictionary(), t, v.query, &filter), viewTables(s.dictionary(), t)),
+          processor(source, s, t, v.query),
           controller(Internal::valuesController(definition, processor, QStringLiteral("Report SPERIOD"), startValues(v)))
     {
         source.setBaseFilter(filter);
@@ -166,8 +218,8 @@ struct HealthPrint::Private
     std::unique_ptr<ReportController> controller;
 };
 
-HealthPrint::HealthPrint(data::Session &session, const HealthPrintValues &values)
-    : d(std::make_unique<Private>(session, values))
+HealthPrint::HealthPrint(data::Session &session, const HealthTables &tables, const HealthPrintValues &values)
+    : d(std::make_unique<Private>(session, tables, values))
 {
 }
 

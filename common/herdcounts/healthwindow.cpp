@@ -1,6 +1,7 @@
 #include "healthwindow.h"
 
 #include "healthreview.h"
+#include "printsupport.h"
 
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -20,35 +22,57 @@ namespace {
 class HealthReviewWindow : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    HealthReviewWindow(const ui::ProcedureCall &call, HealthTables tables) : ListWindow(call), m_tables(std::move(tables))
+    {
+    }
 
 protected:
+    int startup() override
+    {
+        if (const QString missing = missingHealthRole(m_tables, session()->dictionary()); !missing.isEmpty()) {
+            ui::MessageBox::show(QStringLiteral("The health review's tables name no %1.").arg(missing));
+            return 1;
+        }
+        return ListWindow::startup();
+    }
+
     void declare(ui::ListDeclaration &d) override
     {
+        const HealthTables &t = m_tables;
+        if (!missingHealthRole(t, session()->dictionary()).isEmpty())
+            return;   // refused in startup()
+        using Internal::tableOf;
         const auto &dict = session()->dictionary();
-        const data::TableDef &treatments = *dict.table("LECENJE");
-        const data::TableDef &animals = *dict.table("GRLA");
-        const data::TableDef &owners = *dict.table("VLASNICI");
-        const data::TableDef &places = *dict.table("MESTA");
+        const data::TableDef &treatments = tableOf(dict, t.treatments.table);
+        const data::TableDef &animals = tableOf(dict, t.animals.table);
+        const data::TableDef &owners = tableOf(dict, t.owners.table);
+        const data::TableDef &places = tableOf(dict, t.places.table);
+        const auto field = &Internal::fieldOf;
+        const auto named = &Internal::rowName;
         using J = data::View::Join;
         d.primary = &treatments;
         d.title = QStringLiteral("PREGLED ZDRAVSTVENOG STANJA");
-        const int animal = d.join(animals, J::Inner, {{treatments.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
-        const int owner = d.join(owners, J::Inner, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}},
-                                 animal);
-        d.join(places, J::Inner, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+        const int animal =
+            d.join(animals, J::Inner, {{field(treatments, t.treatments.animal), field(animals, t.animals.identifier)}});
+        const int owner =
+            d.join(owners, J::Inner, {{field(animals, t.animals.owner), field(owners, t.owners.code)}}, animal);
+        d.join(places, J::Inner, {{field(owners, t.owners.place), field(places, t.places.code)}}, owner);
         d.headerSorting = true;
-        d.order(QStringLiteral("&1) RB"), treatments.keyIndex("PO_DATUMU"));
-        const struct { const char *field, *picture; } columns[] = {
-            {"IDG", "@s13"}, {"RB", "@n_4"}, {"DATUM", "@d5"}, {"NALAZ", "@s50"}, {"LECENJE", "@s50"}};
-        for (const auto &c : columns)
-            d.column(QString::fromLatin1(c.field), treatments.fieldIndex(c.field), QString::fromLatin1(c.picture)).editable = false;
+        d.order(QStringLiteral("&1) RB"), Internal::keyOf(treatments, t.treatments.byDay));
+        const std::pair<const QString *, const char *> columns[] = {{&t.treatments.animal, "@s13"},
+                                                                   {&t.treatments.number, "@n_4"},
+                                                                   {&t.treatments.day, "@d5"},
+                                                                   {&t.treatments.finding, "@s50"},
+                                                                   {&t.treatments.treatment, "@s50"}};
+        for (const auto &[column, picture] : columns)
+            d.column(*column, field(treatments, *column), QString::fromLatin1(picture)).editable = false;
         d.value(QStringLiteral("ODDATUMA"), [this] { return QVariant(m_query.from); });
         d.value(QStringLiteral("DODATUMA"), [this] { return QVariant(m_query.to); });
         d.value(QStringLiteral("RASA"), [this] { return QVariant(m_query.breed); });
         d.value(QStringLiteral("SH_SLUZBE"), [this] { return QVariant(m_query.office); });
-        d.filter = QStringLiteral("LEC:DATUM >= ODDATUMA AND LEC:DATUM <= DODATUMA AND GRL:RASA = RASA"
-                                  " AND MES:SH_SLUZBE = SH_SLUZBE");
+        const QString day = named(treatments, t.treatments.day);
+        d.filter = QStringLiteral("%1 >= ODDATUMA AND %1 <= DODATUMA AND %2 = RASA AND %3 = SH_SLUZBE")
+                       .arg(day, named(animals, t.animals.breed), named(places, t.places.office));
         d.queryFromColumns(QStringLiteral("PregledZdrStanja"));
         d.prepare(QStringLiteral("UnosPeriodaIns"), [this] {
             const ui::Period p = ui::AppState::instance().period();
@@ -57,12 +81,15 @@ protected:
         });
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
             ui::AppState &state = ui::AppState::instance();
-            const QString office = data::scalar(*session(), QStringLiteral("SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"),
+            const HealthTables &o = m_tables;
+            const QString office = data::scalar(*session(), QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :s")
+                                                                .arg(o.offices.name, o.offices.table, o.offices.code),
                                                 {{QStringLiteral("s"), m_query.office}})
                                        .toString()
                                        .trimmed();
-            HealthPrint print(*session(), {state.setting(QStringLiteral("NAZIVFIRME")).trimmed(),
-                                           state.setting(QStringLiteral("MESTO")).trimmed(), office, m_query});
+            HealthPrint print(*session(), m_tables,
+                              {state.setting(QStringLiteral("NAZIVFIRME")).trimmed(),
+                               state.setting(QStringLiteral("MESTO")).trimmed(), office, m_query});
             // The list's query narrows the print; the count per animal stays the period's.
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
@@ -71,15 +98,16 @@ protected:
     }
 
 private:
+    HealthTables m_tables;
     HealthQuery m_query;
 };
 
 } // namespace
 
-void registerHealthReview(ui::ProcedureRegistry &registry)
+void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables)
 {
     registry.add(QStringLiteral("PregledZdrStanja"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new HealthReviewWindow(call))->execute(); });
+                 [tables](const ui::ProcedureCall &call) { return (new HealthReviewWindow(call, tables))->execute(); });
 }
 
 } // namespace common::herdcounts

@@ -1,13 +1,17 @@
 #pragma once
 // The window "PREGLED ZDRAVSTVENOG STANJA" (`PregledZdrStanja`) over the
-// dictionary's LECENJE, GRLA, VLASNICI and MESTA: the treatments of the
-// period, breed and regional organisation chosen in `UnosPeriodaIns`, and
-// "&ISPIS" (IspisZdrStanja) narrowed by the list's query.
+// treatments, animals, owners and places the program's tables name: the
+// treatments of the period, breed and regional organisation chosen in
+// `UnosPeriodaIns`, and "&ISPIS" (IspisZdrStanja) narrowed by the list's query.
+// Tables that leave a role empty are refused when the window opens, with the
+// role named.
 
 namespace ui { class ProcedureRegistry; }
 
 namespace common::herdcounts {
 
-void registerHealthReview(ui::ProcedureRegistry &registry);
+struct HealthTables;
+
+void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables);
 
 } // namespace common::herdcounts

@@ -1,5 +1,6 @@
 #include "printsupport.h"
 
+#include "platform/data/tabledef.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
@@ -31,6 +32,26 @@ private:
 };
 
 } // namespace
+
+const data::TableDef &tableOf(const data::Dictionary &dictionary, const QString &label)
+{
+    return *dictionary.table(label.toLatin1().constData());
+}
+
+int fieldOf(const data::TableDef &table, const QString &name)
+{
+    return table.fieldIndex(name.toLatin1().constData());
+}
+
+int keyOf(const data::TableDef &table, const QString &name)
+{
+    return table.keyIndex(name.toLatin1().constData());
+}
+
+QString rowName(const data::TableDef &table, const QString &column)
+{
+    return QString::fromLatin1(table.prefix).toUpper() + QLatin1Char(':') + column;
+}
 
 std::unique_ptr<ReportController> valuesController(const ReportDefinition &definition, RecordProcessor &processor,
                                                    const QString &title, const StartValues &values)

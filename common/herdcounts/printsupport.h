@@ -1,5 +1,6 @@
 #pragma once
-// What the herd reviews' prints share (Krave's culled list too): the report types they name, a controller
+// What the herd reviews' prints share (Krave's culled list too): the report types they name, a map's
+// names in the dictionary, a controller
 // that only sets the print's fixed values when the report starts, the page
 // footer with the page number, and the run onto a fixed output.
 
@@ -10,6 +11,10 @@
 #include <memory>
 #include <utility>
 
+namespace data {
+struct Dictionary;
+struct TableDef;
+}
 namespace report {
 class Band;
 class PageSink;
@@ -32,6 +37,13 @@ std::unique_ptr<report::ReportController> valuesController(const report::ReportD
 
 // The page footer: "Strana" and the page number at the left.
 report::Band &addPageNumberFooter(report::ReportDefinition &definition);
+
+// A map's names in the dictionary: the table of a label, a field's or a key's
+// index by name, and a column as a view's rows name it ("PREFIX:FIELD").
+const data::TableDef &tableOf(const data::Dictionary &dictionary, const QString &label);
+int fieldOf(const data::TableDef &table, const QString &name);
+int keyOf(const data::TableDef &table, const QString &name);
+QString rowName(const data::TableDef &table, const QString &column);
 
 // Runs the report onto `output` without asking (tests, PDF batches).
 report::ReportOutcome runToOutput(report::ReportController &controller, report::PageSink &output,

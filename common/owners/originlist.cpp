@@ -30,16 +30,28 @@ QString shownDam(const QString &dam, const QString &secondDam)
     return dam.trimmed().isEmpty() ? secondDam.trimmed() : dam.trimmed();
 }
 
-report::Row originRow(const OriginAnimal &a)
+QString missingOriginCell(const OriginCells &c)
+{
+    const std::pair<const char *, const QString *> cells[] = {{"id", &c.id},         {"tattoo", &c.tattoo},
+                                                             {"born", &c.born},     {"breed", &c.breed},
+                                                             {"grade", &c.grade},   {"status", &c.status},
+                                                             {"sire", &c.sire}};
+    for (const auto &[name, value] : cells)
+        if (value->trimmed().isEmpty())
+            return QString::fromLatin1(name);
+    return QString();
+}
+
+report::Row originRow(const OriginAnimal &a, const OriginCells &cells)
 {
     report::Row row;
-    row.set(u"GRL:IDG"_s, a.id.trimmed());
-    row.set(u"GRL:TETOVIR_GR"_s, a.tattoo.trimmed());
-    row.set(u"GRL:DATUM"_s, a.born);
-    row.set(u"GRL:RASA"_s, a.breed.trimmed());
-    row.set(u"GRL:KLASA"_s, a.grade.trimmed());
-    row.set(u"GRL:STATUS"_s, a.status.trimmed());
-    row.set(u"GRL:OTAC"_s, a.sire.trimmed());
+    row.set(cells.id, a.id.trimmed());
+    row.set(cells.tattoo, a.tattoo.trimmed());
+    row.set(cells.born, a.born);
+    row.set(cells.breed, a.breed.trimmed());
+    row.set(cells.grade, a.grade.trimmed());
+    row.set(cells.status, a.status.trimmed());
+    row.set(cells.sire, a.sire.trimmed());
     row.set(u"IDM"_s, shownDam(a.dam, a.secondDam).left(14));
     row.set(u"NISTA"_s, a.heifer ? u"*"_s : QString());
     row.set(u"IMEBIKA"_s, a.sireName.trimmed().left(30));
@@ -82,24 +94,25 @@ report::ReportDefinition originListDefinition(const QString &name, const OriginL
     // The sire's and the dam's sire's cells carry the number above the name.
     // A cell marked `free` prints with no picture in the free layout.
     const QString id = u"@s%1"_s.arg(layout.idWidth);
-    const struct { const char *field; double x, y; QString picture; bool free; } cells[] = {
-        {"GRL:IDG", 0.5, 1, id, false}, {"GRL:TETOVIR_GR", 18.5, 1, u"@s13"_s, false}, {"GRL:DATUM", 38.5, 1, u"@d5"_s, false},
-        {"GRL:RASA", 51.5, 1, u"@s12"_s, true}, {"GRL:KLASA", 64.5, 1, u"@s3"_s, false}, {"GRL:STATUS", 71.5, 1, u"@s1"_s, false},
-        {"MLEKA", 76.5, 1, u"@n6b"_s, false}, {"GRL:OTAC", 86.5, 0, u"@s15"_s, true}, {"IMEBIKA", 86.5, 3, u"@s25"_s, false},
-        {"IDM", 112.5, 1, id, false}, {"MMLEKA", 131.5, 1, u"@n6b"_s, false}, {"MOTAC1", 142.5, 0, u"@s15"_s, true},
-        {"MOTAC2", 142.5, 3, u"@s25"_s, false}, {"IDMM", 168.5, 1, id, false}, {"MMMLEKA", 186.5, 1, u"@n6b"_s, false},
-        {"NISTA", 196, 1, u"@s1"_s, false}};
+    const OriginCells &own = layout.cells;
+    const struct { QString field; double x, y; QString picture; bool free; } cells[] = {
+        {own.id, 0.5, 1, id, false},        {own.tattoo, 18.5, 1, u"@s13"_s, false}, {own.born, 38.5, 1, u"@d5"_s, false},
+        {own.breed, 51.5, 1, u"@s12"_s, true}, {own.grade, 64.5, 1, u"@s3"_s, false}, {own.status, 71.5, 1, u"@s1"_s, false},
+        {u"MLEKA"_s, 76.5, 1, u"@n6b"_s, false}, {own.sire, 86.5, 0, u"@s15"_s, true}, {u"IMEBIKA"_s, 86.5, 3, u"@s25"_s, false},
+        {u"IDM"_s, 112.5, 1, id, false},    {u"MMLEKA"_s, 131.5, 1, u"@n6b"_s, false}, {u"MOTAC1"_s, 142.5, 0, u"@s15"_s, true},
+        {u"MOTAC2"_s, 142.5, 3, u"@s25"_s, false}, {u"IDMM"_s, 168.5, 1, id, false}, {u"MMMLEKA"_s, 186.5, 1, u"@n6b"_s, false},
+        {u"NISTA"_s, 196, 1, u"@s1"_s, false}};
     for (const auto &c : cells) {
         const bool free = layout.freePictures && c.free;
-        Item item = Item::field(c.x, c.y, QString::fromLatin1(c.field), free ? QString() : c.picture);
+        Item item = Item::field(c.x, c.y, c.field, free ? QString() : c.picture);
         item.points(c.y == 1 ? 7 : 6);
-        if (free && qstrcmp(c.field, "GRL:RASA") == 0)
+        if (free && c.field == own.breed)
             item.width(12);
         detail.add(item);
     }
     def.addBand(report::Band::reportFooter(8))
         .add(Item::text(0, 2, u"Ukupno grla:"_s).points(8))
-        .add(Item::total(22, 2, report::TotalKind::Count, u"GRL:IDG"_s, u"@n4"_s).points(8));
+        .add(Item::total(22, 2, report::TotalKind::Count, own.id, u"@n4"_s).points(8));
     def.addBand(report::Band::pageFooter(8))
         .add(Item::text(0, 1, u"Mleko (kg) - mleka u poslednjoj laktaciji"_s).points(7))
         .add(Item::text(0, 4, u"* - junica"_s).points(7))
@@ -110,10 +123,13 @@ report::ReportDefinition originListDefinition(const QString &name, const OriginL
 
 struct OriginListPrint::Private
 {
-    Private(const QString &name, const QList<report::Row> &lines, const OriginHeading &heading)
-        : definition(originListDefinition(name)), rows(lines), processor(rows), controller(definition, processor, heading)
+    Private(const QString &name, const QList<report::Row> &lines, const OriginHeading &heading,
+            const OriginListLayout &layout)
+        : missing(missingOriginCell(layout.cells)), definition(originListDefinition(name, layout)), rows(lines),
+          processor(rows), controller(definition, processor, heading)
     {
     }
+    QString missing;
     report::ReportDefinition definition;
     report::MemoryRowSource rows;
     report::RecordProcessor processor;
@@ -121,8 +137,9 @@ struct OriginListPrint::Private
     report::ReportRequest request;
 };
 
-OriginListPrint::OriginListPrint(const QString &name, const QList<report::Row> &rows, const OriginHeading &heading)
-    : d(std::make_unique<Private>(name, rows, heading))
+OriginListPrint::OriginListPrint(const QString &name, const QList<report::Row> &rows, const OriginHeading &heading,
+                                 const OriginListLayout &layout)
+    : d(std::make_unique<Private>(name, rows, heading, layout))
 {
     d->controller.setProgressTitle(u"Report GRLA"_s);
 }
@@ -133,8 +150,15 @@ report::ReportController &OriginListPrint::controller() { return d->controller; 
 
 report::ReportRequest &OriginListPrint::request() { return d->request; }
 
+QString OriginListPrint::error() const
+{
+    return d->missing.isEmpty() ? QString() : u"The origin list names no %1 cell."_s.arg(d->missing);
+}
+
 bool OriginListPrint::render(report::PageSink &sink)
 {
+    if (!d->missing.isEmpty())
+        return false;
     d->controller.setFixedOutput(&sink);
     d->controller.setCountsAsRunning(false);
     return d->controller.run(d->request) == report::ReportOutcome::Completed;

@@ -6,13 +6,15 @@
 // kind), with the print and the PDF run of the listed rows.
 //
 // The traits class T names:
-//   using SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase = <its records>;
+//   using SMOTRAS, VLASNICI, Sluzbe, Rase = <its records>;
 //   static const char *yearSetting;            // the setting of the show year ("Godina")
 //   static QString defaultBreed();             // "HF"
 //   static QList<CommissionVariant> variants();
 //   static const CommissionVariant *variantFor(CommissionScope, const CommissionSelection &);
 //   static QString storedBreed(const QString &breed);
-//   static void scoreColumns(ui::ListOf<SMOTRAS> &, const CommissionVariant &);
+//   // The list's rows of the variant and selection: its joins, order, columns,
+//   // colours, filter (bound values) and saved queries.
+//   static void lineColumns(ui::ListOf<SMOTRAS> &, const CommissionVariant &, const CommissionSelection &);
 //   static ui::ResponseCode print(data::Session &, const CommissionVariant &, const CommissionSelection &,
 //                                 const QString &query, QWidget *caller);
 //   static ui::ResponseCode runPdfs(data::Session &, const CommissionVariant &, const CommissionSelection &,
@@ -92,60 +94,16 @@ public:
 
 protected:
     using SMOTRAS = typename T::SMOTRAS;
-    using GRLA = typename T::GRLA;
-    using VLASNICI = typename T::VLASNICI;
-    using MESTA = typename T::MESTA;
     using Sluzbe = typename T::Sluzbe;
 
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = typename SMOTRAS::F;
-        using J = data::View::Join;
-        const bool regional = m_variant.scope == CommissionScope::Regional;
         ui::ListOf<SMOTRAS> d;
         d.title = m_variant.title;
-        const auto animal = d.template join<GRLA>(J::LeftOuter, {{F::IDG, GRLA::F::IDG}});
-        const auto owner = d.template join<VLASNICI>(animal, J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
         d.headerSorting = true;
-        d.order(QStringLiteral("&1) Smotra"), regional ? SMOTRAS::Key::PO_REDBR : SMOTRAS::Key::PO_REDBRV).locatorField =
-            F::REDBR.index;
-        d.column(QStringLiteral("Red Br"), F::REDBR, QStringLiteral("@n6"));
-        d.column(QStringLiteral("ID 4"), F::ID4, QStringLiteral("@s4"));
-        d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"));
-        d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
-        d.column(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
-        d.column(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));
-        d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@d5"));
-        d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s3"));
-        T::scoreColumns(d, m_variant);
-        d.column(QStringLiteral("KLASA"), F::KLASA, QStringLiteral("@s3"));
-        d.column(owner, QStringLiteral("IME VLASNIKA"), VLASNICI::F::IME, QStringLiteral("@s25"));
-        d.column(place, QStringLiteral("MESTO"), MESTA::F::NAZIV, QStringLiteral("@s25"));
         const CommissionSelection sel = m_selection;
-        d.value(QStringLiteral("godsmotre"), [sel] { return sel.year; });
-        d.value(QStringLiteral("rasa"), [sel] { return T::storedBreed(sel.breed); });
-        if (regional) {
-            d.value(QStringLiteral("sluzba"), [sel] { return sel.office; });
-            d.filter = QStringLiteral("SS:GODINA = godsmotre AND SS:SH_SLUZBE = sluzba AND SS:RASA = rasa");
-        } else {
-            d.value(QStringLiteral("vlasnik"), [sel] { return sel.owner.trimmed(); });
-            d.filter = QStringLiteral("SS:GODINA = godsmotre AND SS:SH_VLASNIKA = vlasnik AND SS:RASA = rasa");
-        }
-        if (!m_variant.kind.isEmpty()) {
-            const QString kind = m_variant.kind;
-            d.value(QStringLiteral("vrsta"), [kind] { return kind; });
-            d.filter += QStringLiteral(" AND SS:VRSTA = vrsta");
-        }
+        T::lineColumns(d, m_variant, sel);
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, F::JUNICA).toInt() != 0) {
-                c.text = QColor(0, 0, 255);
-                c.selectedBackground = QColor(0, 0, 255);
-            }
-            return c;
-        };
         const CommissionVariant variant = m_variant;
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"),
                   .run = [variant, sel](ui::ListWindow &list, const data::FilterExpression &query) {
@@ -155,21 +113,6 @@ protected:
                   .run = [variant, sel](ui::ListWindow &list, const data::FilterExpression &query) {
                       (void)T::runPdfs(*list.session(), variant, sel, query.text(), list.window());
                   }});
-        const QString s25 = QStringLiteral("@s25");
-        d.query(QStringLiteral("IzaberiZK"),
-                {{QStringLiteral("RASA"), QStringLiteral("UPPER(GRL:RASA)"), s25},
-                 {QStringLiteral("KLASA"), QStringLiteral("UPPER(GRL:KLASA)"), QStringLiteral("@s3")},
-                 {QStringLiteral("STATUS"), QStringLiteral("UPPER(GRL:STATUS)"), QStringLiteral("@s1")},
-                 {QStringLiteral("OTAC"), QStringLiteral("UPPER(GRL:OTAC)"), QStringLiteral("@s15")},
-                 {QStringLiteral("TETOVIR MAJKE"), QStringLiteral("UPPER(GRL:TM)"), QStringLiteral("@s13")},
-                 {QStringLiteral("ID MAJKE"), QStringLiteral("UPPER(GRL:IDM)"), QStringLiteral("@s12")},
-                 {QStringLiteral("HB"), QStringLiteral("UPPER(GRL:HB)"), QStringLiteral("@s10")},
-                 {QStringLiteral("RB"), QStringLiteral("UPPER(GRL:RB)"), QStringLiteral("@s10")},
-                 {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(GRL:Sh_Mesta)"), QStringLiteral("@s5")},
-                 {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(GRL:Sh_Vlasnika)"), QStringLiteral("@s4")},
-                 {QStringLiteral("LOT"), QStringLiteral("UPPER(SS:Ime)"), s25},
-                 {QStringLiteral("Junica"), QStringLiteral("SS:Junica"), QStringLiteral("@n3")},
-                 {QStringLiteral("Red.br."), QStringLiteral("SS:RedBr"), QStringLiteral("@n6")}});
         declaration = std::move(d);
     }
 

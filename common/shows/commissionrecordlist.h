@@ -1,8 +1,10 @@
 #pragma once
 // ObradaZapisnika over a program's tables: the commission record of the order
-// in the SMOTRAN buffer (its show in SMOTRAO's), heifers blue, animals with a
-// linear evaluation from 1 October before the visit up to it red, with the
-// counts of cows and heifers; the classes and scores taken over from the
+// in the SMOTRAN buffer (its show in SMOTRAO's), the lines joined to their
+// animals by the profile's identifiers, young females blue (the lines'
+// `young`), animals with a linear evaluation from 1 October before the visit
+// up to it red (the animals' `evaluationDay`), with the counts of grown and
+// young females; the classes and scores taken over from the
 // register (hidden for a locked show), the working record's print, and the
 // hidden "OBRIŠI SVE" (Ctrl+D, not for a locked show). Closing stores the
 // number of the order's lines in the order.
@@ -61,6 +63,15 @@ protected:
     {
         using J = data::View::Join;
         using SF = typename SMOTRAS::F;
+        const ShowProfile profile = T::profile();
+        const auto lineField = [](const QString &column) {
+            return column.isEmpty() ? -1 : SMOTRAS::def().fieldIndex(column.toLatin1().constData());
+        };
+        const int lineAnimal = lineField(profile.lines.identifier);
+        const int young = lineField(profile.lines.young);
+        const int evaluated = profile.animals.evaluationDay.isEmpty()
+                                  ? -1
+                                  : GRLA::def().fieldIndex(profile.animals.evaluationDay.toLatin1().constData());
         data::Session &s = *session();
         const SMOTRAN &current = s.template record<SMOTRAN>();
         m_order = {current.GODINA, current.OZNAKA, current.SH_VLASNIKA.trimmed()};
@@ -69,9 +80,11 @@ protected:
         ui::ListOf<SMOTRAS> d;
         d.title = QStringLiteral("KOMISIJSKI ZAPISNIK (SMOTRA KRAVA)");
         d.form = QStringLiteral("UpdateZapisnik");
-        const auto animal = d.template join<GRLA>(J::LeftOuter, {{SF::IDG, GRLA::F::IDG}});
+        const ui::ViewTable<GRLA> animal{d.join(
+            GRLA::def(), J::LeftOuter,
+            {{lineAnimal, GRLA::def().fieldIndex(profile.animals.identifier.toLatin1().constData())}})};
         const auto owner = d.template join<VLASNICI>(J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        d.order(QStringLiteral("&1) ID"), SMOTRAS::Key::PO_VLASNIKU).locatorField = SF::IDG.index;
+        d.order(QStringLiteral("&1) ID"), SMOTRAS::Key::PO_VLASNIKU).locatorField = lineAnimal;
         T::lineColumns(d, animal, owner);
         const OrderKey order = m_order;
         d.value(QStringLiteral("godina"), [order] { return order.year; });
@@ -79,16 +92,22 @@ protected:
         d.value(QStringLiteral("vlasnik"), [order] { return order.owner; });
         d.filter = QStringLiteral("SS:GODINA = godina AND SS:OZNAKA = oznaka AND SS:SH_VLASNIKA = vlasnik");
         d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
-        d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = QStringLiteral("SS:JUNICA = 0");
-        d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = QStringLiteral("SS:JUNICA = 1");
+        if (young >= 0) {
+            const QString mark = QString::fromLatin1(SMOTRAS::def().prefix).toUpper() + QLatin1Char(':') + profile.lines.young;
+            d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = mark + QStringLiteral(" = 0");
+            d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = mark + QStringLiteral(" = 1");
+        } else {
+            d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count);   // every line grown, none young
+        }
         const int animalTable = animal.index;
-        d.rowColours = [visit, animalTable](const ui::RecordListView &list, const data::ViewRow &row) {
+        d.rowColours = [visit, animalTable, young, evaluated](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             const data::View &v = list.view();
             QColor colour;
-            if (v.value(row, 0, SF::JUNICA).toInt() != 0)
+            if (young >= 0 && v.value(row, 0, young).toInt() != 0)
                 colour = QColor(0, 0, 255);
-            else if (windowparts::evaluatedBeforeVisit(v.value(row, animalTable, GRLA::F::DATUMLO).toInt(), visit))
+            else if (evaluated >= 0
+                     && windowparts::evaluatedBeforeVisit(v.value(row, animalTable, evaluated).toInt(), visit))
                 colour = QColor(255, 0, 0);
             if (colour.isValid()) {
                 c.text = colour;

@@ -69,6 +69,8 @@ struct LineColumns
     ScoreColumns scores;
     QString klass;           // the class
     QString scoredForGood;   // the line was scored for good
+    QString young = QString();   // 1 for a line of a young female not yet given birth (the record's
+                                 // colour and counts; empty: every line counts as grown)
 };
 
 // The animal register.
@@ -94,6 +96,7 @@ struct AnimalColumns
     QString firstScore, secondScore; // a two-score breed's frame and udder
     QString klass;
     QString scoredForGood;
+    QString evaluationDay = QString();   // the day of the linear evaluation (the record's colour; empty: none)
 };
 
 // A table of dated events of an animal (services, births, matings).

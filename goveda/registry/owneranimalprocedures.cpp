@@ -4,6 +4,7 @@
 #include "owneranimals.h"
 #include "ownerorigins.h"
 
+#include "common/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -107,7 +108,8 @@ ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
     const VLASNICI &owner = call.session->record<VLASNICI>();
     common::OriginListPrint print(u"IspisGrlaRodoslov"_s, rows,
                                   {state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
-                                   owner.IME, owner.ADRESA, call.session->record<MESTA>().NAZIV});
+                                   owner.IME, owner.ADRESA, call.session->record<MESTA>().NAZIV},
+                                  {.cells = common::cattle::originCells()});
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 

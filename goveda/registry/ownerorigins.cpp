@@ -2,6 +2,7 @@
 
 #include "holdingtable1.h"
 
+#include "common/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -68,7 +69,7 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
         a.damSireName = st.value(13).toString();
         a.damDam = st.value(14).toString();
         a.damSecondDam = st.value(15).toString();
-        rows.append(common::originRow(a));
+        rows.append(common::originRow(a, common::cattle::originCells()));
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 
 #include "common/ereports/herdreports.h"
 #include "common/ereports/reportwindow.h"
+#include "common/herdcounts/culledlist.h"
 
 namespace data { class Session; }
 
@@ -18,6 +19,9 @@ common::ereports::CentralReport culledReport();     // TOV_EIIZLUCEN from the wo
 
 // How the culled animals are selected into the work table.
 common::ereports::CulledSelection culledSelection();
+
+// The culled animals' list `SpisakIzlucenih` over that selection.
+common::herdcounts::CulledListProfile culledListProfile();
 
 // Fills the work table with the animals culled in the period whose owner and
 // place exist; a reason code without a row in the list leaves the reason empty.

@@ -4,6 +4,7 @@
 #include "inseminationchecks.h"
 
 #include "common/cattle/reproductionreviewfills.h"
+#include "common/cattle/herdcountfills.h"
 #include "common/herdcounts/culledlist.h"
 #include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/holdingwindow.h"
@@ -21,53 +22,10 @@ namespace goveda {
 
 common::herdcounts::HerdCountProfile herdCountProfile()
 {
-    common::herdcounts::HerdCountProfile p;
-    p.animals = QStringLiteral("GRLA");
-    p.owners = QStringLiteral("VLASNICI");
-    p.places = QStringLiteral("MESTA");
-    p.births = QStringLiteral("Promene");
-    p.services = QStringLiteral("Osemen");
-    p.calendar = QStringLiteral("DANI");
-    p.officeCount = QStringLiteral("GODOBR");
-    p.turnover = QStringLiteral("OBRTD");
-    p.holdingCount = QStringLiteral("GODOBRG");
-    p.animalIdentifier = QStringLiteral("IDG");
-    p.animalBreed = QStringLiteral("RASA");
-    p.animalOwner = QStringLiteral("SH_VLASNIKA");
-    p.animalStatus = QStringLiteral("STATUS");
-    p.animalCulled = QStringLiteral("DATIM_IZLUCENJA");
-    p.animalBirth = QStringLiteral("DATUM");
-    p.animalSex = QStringLiteral("POL");
-    p.animalYoung = QStringLiteral("JUNICA");
-    p.ownerCode = QStringLiteral("SH_VLASNIKA");
-    p.ownerPlace = QStringLiteral("SH_MESTA");
-    p.ownerInactive = QStringLiteral("NEAKTIVAN");
-    p.placeCode = QStringLiteral("SH_MESTA");
-    p.placeOffice = QStringLiteral("SH_SLUZBE");
-    p.birthMother = QStringLiteral("IDG");
-    p.birthDate = QStringLiteral("DATUM_T");
-    p.birthSex = QStringLiteral("POL");
-    p.birthParity = QStringLiteral("PARITET");
-    p.birthState = QStringLiteral("STATUS_T");
-    p.birthCourse = QStringLiteral("TOK");
-    p.birthMark = QStringLiteral("OZNAKA");
-    p.serviceAnimal = QStringLiteral("IDG");
-    p.serviceFinding = QStringLiteral("NALAZ");
-    p.serviceDate = QStringLiteral("DATUM_O");
-    p.calendarDay = QStringLiteral("DAN");
-    // Culled "I"; bulls "M", cows "Ž"; a calf born dead "M", an abortion "P",
-    // a pregnancy "+"; the calves marked "U" or "I" are never young stock.
-    p.culledStatus = QStringLiteral("I");
-    p.male = QStringLiteral("M");
-    p.female = QStringLiteral("Ž");
-    p.deadBirth = QStringLiteral("M");
-    p.abortedCourse = QStringLiteral("P");
-    p.pregnantFinding = QStringLiteral("+");
-    p.marksOut = {QStringLiteral("U"), QStringLiteral("I")};
+    common::herdcounts::HerdCountProfile p = common::cattle::herdCountProfile();
     p.officeTable = QStringLiteral("#zzztmp_godobr1");
     p.turnoverTable = QStringLiteral("#zzztmp_godobr2");
     p.holdingTable = QStringLiteral("#tmp_godobr1");
-    p.officeMarkOut = QStringLiteral("P");
     p.holdingMarkOut = QStringLiteral("P");
     // A calf born on the reference day is already counted, bulls apart from
     // the cows; the working year's days are added to the calendar before the
@@ -133,11 +91,9 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::reviews::registerReproductionReview(registry, year, reviewTables());
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
-    common::herdcounts::registerHealthReview(registry);
+    common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
     common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
-    common::herdcounts::CulledListProfile culled;
-    culled.selection = ereports::culledSelection();
-    common::herdcounts::registerCulledList(registry, culled);
+    common::herdcounts::registerCulledList(registry, ereports::culledListProfile());
 }
 
 } // namespace goveda

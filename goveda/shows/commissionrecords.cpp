@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/cattle/commissionlines.h"
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
 #include "platform/core/daynumber.h"
@@ -281,6 +282,11 @@ struct GovedaCommissionLists
         d.column(u"F"_s, F::FORMA, scores);
         d.column(u"M"_s, F::MUSKULOZ, scores);
         d.column(u"V"_s, F::VIME, scores);
+    }
+    static void lineColumns(ui::ListOf<SMOTRAS> &d, const sh::CommissionVariant &variant,
+                            const sh::CommissionSelection &sel)
+    {
+        common::cattle::commissionLines<GovedaCommissionLists>(d, variant, sel);
     }
     static ui::ResponseCode print(data::Session &session, const sh::CommissionVariant &variant,
                                   const sh::CommissionSelection &sel, const QString &query, QWidget *caller)

@@ -4,28 +4,11 @@
 
 namespace goveda {
 
-namespace {
-
 using common::ereports::CentralColumn;
-
-CentralColumn source(const char *column, const char *expression)
-{
-    return {QString::fromLatin1(column), CentralColumn::Source, QString::fromLatin1(expression)};
-}
-CentralColumn cut(const char *column, const char *expression)
-{
-    return {QString::fromLatin1(column), CentralColumn::SourceCut, QString::fromLatin1(expression)};
-}
-CentralColumn asDate(const char *column, const char *expression)
-{
-    return {QString::fromLatin1(column), CentralColumn::DayAsDate, QString::fromLatin1(expression)};
-}
-CentralColumn of(const char *column, CentralColumn::Kind kind)
-{
-    return {QString::fromLatin1(column), kind, QString()};
-}
-
-} // namespace
+using common::ereports::cut;
+using common::ereports::dayAsDate;
+using common::ereports::given;
+using common::ereports::source;
 
 // Every commission-record row of the year whose owner, animal, place and
 // regional organisation exist; the sex from the animal register, the breed as
@@ -45,21 +28,21 @@ common::ereports::CentralReport commissionEReport()
                       QStringLiteral("Sluzbe")};
     r.columns = {source("GODINA", "ss.GODINA"), source("OZNAKA", "ss.OZNAKA"), source("REDBR", "ss.REDBR"),
                  source("SH_SLUZBE", "ss.SH_SLUZBE"), source("IDROO", "l.MATBROJ"), source("SH_MESTA", "ss.SH_MESTA"),
-                 asDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), source("SH_VLASNIKA", "ss.SH_VLASNIKA"),
+                 dayAsDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), source("SH_VLASNIKA", "ss.SH_VLASNIKA"),
                  source("IME_GRLA", "ss.IME_GRLA"), source("TETOVIR_GR", "ss.TETOVIR_GR"), source("HB", "ss.HB"),
-                 source("IDG", "ss.IDG"), source("ID4", "COALESCE(ss.ID4, '')"), asDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
+                 source("IDG", "ss.IDG"), source("ID4", "COALESCE(ss.ID4, '')"), dayAsDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
                  source("GODREG", "ss.GODREG"), source("REGBR", "ss.REGBR"), source("REGISTAR2", "ss.REGISTAR2"),
                  source("POL", "g.POL"), source("OTAC", "ss.OTAC"), source("IME_BIKA", "ss.IME_BIKA"), source("TM", "ss.TM"),
                  source("HBMAJKE", "ss.HBMAJKE"), source("IDM", "ss.IDM"), source("IDM2", "ss.IDM2"),
                  source("OKVIR", "ss.OKVIR"), source("FORMA", "ss.FORMA"), source("MUSKULOZ", "ss.MUSKULOZ"),
                  source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "COALESCE(ss.RASA, '')"),
-                 asDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"),
+                 dayAsDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"),
                  source("NAZIV", "ss.NAZIV"), source("JUNICA", "ss.JUNICA"), cut("PRAVARASA", "ss.PRAVARASA"),
-                 source("ID_BIKA", "ss.ID_BIKA"), asDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"),
+                 source("ID_BIKA", "ss.ID_BIKA"), dayAsDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"),
                  source("NAPOMENA", "ss.NAPOMENA"), source("VLASNIK", "v.IME"), source("ADRESA", "v.ADRESA"),
-                 source("MESTO", "m.NAZIV"), of("NAZIVOOO", CentralColumn::OrganisationName),
-                 of("DATUMSLANJA", CentralColumn::Today), source("DEOGME", "ss.DEOGME"), source("MDEOGME", "ss.MDEOGME"),
-                 source("IDVLASNIKA", "v.BPG"), of("IDOOO", CentralColumn::OrganisationId)};
+                 source("MESTO", "m.NAZIV"), given("NAZIVOOO", CentralColumn::OrganisationName),
+                 given("DATUMSLANJA", CentralColumn::Today), source("DEOGME", "ss.DEOGME"), source("MDEOGME", "ss.MDEOGME"),
+                 source("IDVLASNIKA", "v.BPG"), given("IDOOO", CentralColumn::OrganisationId)};
     return r;
 }
 

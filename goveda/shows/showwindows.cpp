@@ -11,7 +11,7 @@
 #include "procedures.h"
 
 #include "goveda_dict/dictionary.h"
-#include "common/shows/linefill.h"
+#include "common/cattle/linefill.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Majke.h"
@@ -284,8 +284,8 @@ private:
         readHolding();
         SMOTRAS &line = record<SMOTRAS>();
         const GRLA &g = s.record<GRLA>();
-        sh::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM, m_holdingAddress,
-                                              m_holdingPlace);
+        common::cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+                                                          m_holdingAddress, m_holdingPlace);
         line.VRSTA = g.VRSTA;
         line.RASA = g.RASA;
         line.PRAVARASA = g.RASA;

@@ -1,5 +1,6 @@
 #include "pedigreereport.h"
 
+#include "common/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -199,7 +200,8 @@ bool PedigreeReport::run(QWidget *parent, report::PageSink *sink, bool chooserCa
     const ui::AppState &state = ui::AppState::instance();
     // The list with Krave's narrower identifiers, the breed and the sires as they stand.
     const report::ReportDefinition def =
-        common::originListDefinition(QStringLiteral("IspisGrlaRodoslov"), {.idWidth = 13, .freePictures = true});
+        common::originListDefinition(QStringLiteral("IspisGrlaRodoslov"),
+                                     {.cells = common::cattle::originCells(), .idWidth = 13, .freePictures = true});
     report::MemoryRowSource rows(d->rows);
     PedigreeProcessor processor(rows, xml);
     common::OriginHeadingController print(def, processor,

@@ -1,5 +1,6 @@
 #include "ereports.h"
 
+#include "common/cattle/ereportfills.h"
 #include "common/ereports/herdreports.h"
 
 #include "krave/registry/calvingrow.h"
@@ -19,23 +20,13 @@ namespace krave::ereports {
 
 using common::ereports::CentralColumn;
 using common::ereports::CentralReport;
+using common::ereports::dayAsDate;
+using common::ereports::given;
 using common::ereports::Period;
 using common::ereports::ReportWindowDeclaration;
+using common::ereports::source;
 
 namespace {
-
-CentralColumn src(const char *column, const char *expression)
-{
-    return {QString::fromLatin1(column), CentralColumn::Source, QString::fromLatin1(expression)};
-}
-CentralColumn dayDate(const char *column, const char *expression)
-{
-    return {QString::fromLatin1(column), CentralColumn::DayAsDate, QString::fromLatin1(expression)};
-}
-CentralColumn of(const char *column, CentralColumn::Kind kind)
-{
-    return {QString::fromLatin1(column), kind, QString()};
-}
 
 QString d6(qint32 day)
 {
@@ -50,100 +41,18 @@ QString fromTo(const Period &p)
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
-// The births and culled animals' e-reports over the cattle tables: calvings
-// Promene, the register GRLA, owners, places and services, bulls BIKOVI by HB,
-// books Knjige, culling reasons RIZL, closed lactations ZLaktac and the work
-// table SPERIOD; the EIRKRAVE and EIIZLUCEN layouts.
-common::ereports::HerdReportProfile herdReportProfile()
-{
-    common::ereports::HerdReportProfile t;
-    t.births = QStringLiteral("Promene");
-    t.animals = QStringLiteral("GRLA");
-    t.owners = QStringLiteral("VLASNICI");
-    t.places = QStringLiteral("MESTA");
-    t.offices = QStringLiteral("Sluzbe");
-    t.sires = QStringLiteral("BIKOVI");
-    t.books = QStringLiteral("Knjige");
-    t.reasons = QStringLiteral("RIZL");
-    t.lactations = QStringLiteral("ZLaktac");
-    t.culledWork = QStringLiteral("SPERIOD");
-    t.animalIdentifier = QStringLiteral("IDG");
-    t.animalOwner = QStringLiteral("SH_VLASNIKA");
-    t.animalStatus = QStringLiteral("STATUS");
-    t.animalCulled = QStringLiteral("DATIM_IZLUCENJA");
-    t.animalBreed = QStringLiteral("RASA");
-    t.animalReason = QStringLiteral("SIFRA_RIZL");
-    t.ownerCode = QStringLiteral("SH_VLASNIKA");
-    t.ownerPlace = QStringLiteral("SH_MESTA");
-    t.placeCode = QStringLiteral("SH_MESTA");
-    t.placeOffice = QStringLiteral("SH_SLUZBE");
-    t.officeCode = QStringLiteral("SH_SLUZBE");
-    t.officeRegionMark = QStringLiteral("NS_BG");
-    t.birthMother = QStringLiteral("IDG");
-    t.birthOwner = QStringLiteral("SH_VLASNIKA");
-    t.birthDate = QStringLiteral("DATUM_T");
-    t.birthParity = QStringLiteral("PARITET");
-    t.birthState = QStringLiteral("STATUS_T");
-    t.birthRegisterNumber = QStringLiteral("REGBR");
-    t.birthSire = QStringLiteral("BIK_OS");
-    t.birthBook = QStringLiteral("KNJIGA");
-    t.sireHerdBook = QStringLiteral("HB");
-    t.bookCode = QStringLiteral("KNJIGA");
-    t.reasonCode = QStringLiteral("SIFRA");
-    t.lactationAnimal = QStringLiteral("IDG");
-    t.lactationMilk = QStringLiteral("LIT");
-    t.lactationFat = QStringLiteral("KGMM");
-    t.lactationProtein = QStringLiteral("KGPRO");
-    t.workAnimal = QStringLiteral("IDG");
-    t.culledStatus = QStringLiteral("I");
-    t.deadBirth = QStringLiteral("M");
-    t.birthColumns = {of("NAZIVOOO", CentralColumn::OrganisationName), src("IDROO", "l.MATBROJ"),
-                      src("KNJIGA", "p.KNJIGA"), src("GODREG", "p.GODREG"), src("REGBR", "p.REGBR"),
-                      src("REGISTAR2", "p.REGISTAR2"), src("TBRT", "p.TBRT"), src("ID_TELETA", "p.ID_TELETA"),
-                      src("RASA", "p.RASA"), src("DATUM_VINTREL", "p.DATUM_T"), dayDate("DATUM_T", "p.DATUM_T"),
-                      dayDate("DATUM_O", "p.DATUM_O"), src("M_IME", "g.IME_GRLA"), src("M_TET", "g.TETOVIR_GR"),
-                      src("M_HB", "g.HB"), src("M_ID", "g.IDG"), src("PARITET", "p.PARITET"),
-                      src("O_IME", "b.IME_BIKA"), src("O_HB", "p.BIK_OS"), src("O_ID", "b.ID"), src("POL", "p.POL"),
-                      src("TM", "p.TTT"), src("STATUS_T", "p.STATUS_T"), src("OT", "p.OT"), src("OTT", "p.OTT"),
-                      src("OZNAKA", "p.OZNAKA"), src("ODGAJIVAC", "v.IME"), src("MESTO", "m.NAZIV"),
-                      src("BPG", "v.BPG"), src("NAPOMENA", "p.IME_GRLA"), src("NAZIVKNJIGE", "k.NAZIV1"),
-                      of("DATUMSLANJA", CentralColumn::Today), src("MDEOGME", "g.DEOGME"),
-                      of("IDOOO", CentralColumn::OrganisationId), of("ODDATUMA", CentralColumn::From),
-                      of("DODATUMA", CentralColumn::To), of("KOD_OZNAKA", CentralColumn::Blank)};
-    t.culledColumns = {of("NAZIVOOO", CentralColumn::OrganisationName), of("IDOOO", CentralColumn::OrganisationId),
-                       src("IDVLASNIKA", "v.BPG"), src("IDROO", "l.MATBROJ"), src("SH_SLUZBE", "l.SH_SLUZBE"),
-                       of("GODINA", CentralColumn::Year), of("ODDO", CentralColumn::PeriodText), src("ID", "s.IDG"),
-                       src("HB", "s.HB"), src("DEO", "g.DEOGME"), src("DATUM_R", "s.DATUM"),
-                       dayDate("DATUM_RX", "s.DATUM"), src("DATUM_I", "s.DATUMI"), dayDate("DATUM_IX", "s.DATUMI"),
-                       src("DATUM_T", "s.DATUMT"), dayDate("DATUM_TX", "s.DATUMT"), src("PARITET", "s.TEL"),
-                       src("NACIN", "s.NACINIZLUCENJA"), src("RAZLOG", "s.RAZLOG_IZL"), src("UBZL", "s.UBZL"),
-                       src("UZPM", "s.UKML"), src("MM", "s.UKMM"), src("MP", "s.UKPROT"), src("UZPT", "s.UKTEL"),
-                       src("BZT", "s.UKZIV"), src("BMRT", "s.UKMRT"), src("RASA", "s.RASA"),
-                       src("NAZIVVLASNIKA", "v.IME"), of("DATUMSLANJA", CentralColumn::Today),
-                       of("ODDATUMA", CentralColumn::From), of("DODATUMA", CentralColumn::To)};
-    t.culledWorkColumns = QStringLiteral(
-        "IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM, SH_VLASNIKA, VLASNIK, SH_MESTA,"
-        " MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL, RAZLOG_IZL, PARITET, UBZL, UKML, UKMM,"
-        " UKPROT, UKTEL, UKZIV, UKMRT");
-    t.culledWorkValues = QStringLiteral(
-        "g.IDG, g.IDM, g.DATUM, g.OTAC, c.LASTT, c.TOPP, 0, 0, 0, 0, '', v.SH_VLASNIKA, v.IME, v.SH_MESTA, m.NAZIV,"
-        " g.RASA, g.CS4, m.SH_SLUZBE, g.HB, g.DATIM_IZLUCENJA, g.NACINIZLUCENJA, g.SIFRA_RIZL, r.RAZLOG, 0,"
-        " $lactationSums, c.N, c.LIVE, c.DEAD");
-    return t;
-}
-
 // How the culled animals are selected into the work table.
 common::ereports::CulledSelection culledSelection()
 {
     return {.workTableName = QString::fromLatin1(kCulledWorkTable), .calvingCondition = calvingRowCondition(QStringLiteral("p")),
-            .reasonRequired = true, .tables = herdReportProfile()};
+            .reasonRequired = true, .tables = common::cattle::herdReportProfile()};
 }
 
 } // namespace
 
 CentralReport culledReport()
 {
-    return common::ereports::culledReport(EIIZLUCEN::def(), herdReportProfile());
+    return common::ereports::culledReport(EIIZLUCEN::def(), common::cattle::herdReportProfile());
 }
 
 CentralReport commissionReport()
@@ -156,30 +65,30 @@ CentralReport commissionReport()
     r.where = QStringLiteral("ss.GODINA = :e_god");
     r.regionMark = QStringLiteral("l.NS_BG");
     r.sourceTables = {QStringLiteral("SMOTRAS"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"), QStringLiteral("Sluzbe")};
-    r.columns = {src("GODINA", "ss.GODINA"), src("OZNAKA", "ss.OZNAKA"), src("REDBR", "ss.REDBR"),
-                 src("SH_SLUZBE", "ss.SH_SLUZBE"), src("IDROO", "l.MATBROJ"), src("SH_MESTA", "ss.SH_MESTA"),
-                 dayDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), src("SH_VLASNIKA", "ss.SH_VLASNIKA"),
-                 src("IME_GRLA", "ss.IME_GRLA"), src("TETOVIR_GR", "ss.TETOVIR_GR"), src("HB", "ss.HB"),
-                 src("IDG", "ss.IDG"), src("ID4", "ss.ID4"), dayDate("DATUM", "ss.DATUM"), src("KNJIGA", "ss.KNJIGA"),
-                 src("GODREG", "ss.GODREG"), src("REGBR", "ss.REGBR"), src("REGISTAR2", "ss.REGISTAR2"),
-                 src("OTAC", "ss.OTAC"), src("IME_BIKA", "ss.IME_BIKA"), src("TM", "ss.TM"), src("HBMAJKE", "ss.HBMAJKE"),
-                 src("IDM", "ss.IDM"), src("IDM2", "ss.IDM2"), src("OKVIR", "ss.OKVIR"), src("FORMA", "ss.FORMA"),
-                 src("MUSKULOZ", "ss.MUSKULOZ"), src("VIME", "ss.VIME"), src("KLASA", "ss.KLASA"), src("RASA", "ss.RASA"),
-                 dayDate("DATUM_T", "ss.DATUM_T"), src("MATBR", "ss.MATBR"), src("IME", "ss.IME"), src("NAZIV", "ss.NAZIV"),
-                 src("JUNICA", "ss.JUNICA"), src("PRAVARASA", "ss.PRAVARASA"), src("ID_BIKA", "ss.ID_BIKA"),
-                 dayDate("DATUM_O", "ss.DATUM_O"), src("OCENJENO", "ss.OCENJENO"), src("NAPOMENA", "ss.NAPOMENA"),
-                 src("VLASNIK", "v.IME"), src("ADRESA", "v.ADRESA"), src("MESTO", "m.NAZIV"),
-                 of("NAZIVOOO", CentralColumn::OrganisationName), of("DATUMSLANJA", CentralColumn::Today),
-                 src("DEOGME", "ss.DEOGME"), src("MDEOGME", "ss.MDEOGME"), src("IDVLASNIKA", "v.BPG"),
-                 of("IDOOO", CentralColumn::OrganisationId), src("HID", "ss.HID"), src("HIDADRESA", "ss.HIDADRESA"),
-                 src("HIDMESTO", "ss.HIDMESTO")};
+    r.columns = {source("GODINA", "ss.GODINA"), source("OZNAKA", "ss.OZNAKA"), source("REDBR", "ss.REDBR"),
+                 source("SH_SLUZBE", "ss.SH_SLUZBE"), source("IDROO", "l.MATBROJ"), source("SH_MESTA", "ss.SH_MESTA"),
+                 dayAsDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), source("SH_VLASNIKA", "ss.SH_VLASNIKA"),
+                 source("IME_GRLA", "ss.IME_GRLA"), source("TETOVIR_GR", "ss.TETOVIR_GR"), source("HB", "ss.HB"),
+                 source("IDG", "ss.IDG"), source("ID4", "ss.ID4"), dayAsDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
+                 source("GODREG", "ss.GODREG"), source("REGBR", "ss.REGBR"), source("REGISTAR2", "ss.REGISTAR2"),
+                 source("OTAC", "ss.OTAC"), source("IME_BIKA", "ss.IME_BIKA"), source("TM", "ss.TM"), source("HBMAJKE", "ss.HBMAJKE"),
+                 source("IDM", "ss.IDM"), source("IDM2", "ss.IDM2"), source("OKVIR", "ss.OKVIR"), source("FORMA", "ss.FORMA"),
+                 source("MUSKULOZ", "ss.MUSKULOZ"), source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "ss.RASA"),
+                 dayAsDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"), source("NAZIV", "ss.NAZIV"),
+                 source("JUNICA", "ss.JUNICA"), source("PRAVARASA", "ss.PRAVARASA"), source("ID_BIKA", "ss.ID_BIKA"),
+                 dayAsDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"), source("NAPOMENA", "ss.NAPOMENA"),
+                 source("VLASNIK", "v.IME"), source("ADRESA", "v.ADRESA"), source("MESTO", "m.NAZIV"),
+                 given("NAZIVOOO", CentralColumn::OrganisationName), given("DATUMSLANJA", CentralColumn::Today),
+                 source("DEOGME", "ss.DEOGME"), source("MDEOGME", "ss.MDEOGME"), source("IDVLASNIKA", "v.BPG"),
+                 given("IDOOO", CentralColumn::OrganisationId), source("HID", "ss.HID"), source("HIDADRESA", "ss.HIDADRESA"),
+                 source("HIDMESTO", "ss.HIDMESTO")};
     return r;
 }
 
 CentralReport registerReport()
 {
     return common::ereports::calvingRegisterReport(EIRKRAVE::def(), calvingRowCondition(QStringLiteral("p")),
-                                                   herdReportProfile());
+                                                   common::cattle::herdReportProfile());
 }
 
 CentralReport lactationReport()
@@ -193,22 +102,22 @@ CentralReport lactationReport()
     r.regionMark = QStringLiteral("l.NS_BG");
     r.sourceTables = {QStringLiteral("ZLaktac"), QStringLiteral("GRLA"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"),
                       QStringLiteral("Sluzbe")};
-    r.columns = {of("NAZIVOOO", CentralColumn::OrganisationName), src("IDROO", "l.MATBROJ"),
-                 src("SH_VLASNIKA", "z.SH_VLASNIKA"), src("SH_MESTA", "z.SH_MESTA"), src("IDG", "z.IDG"),
-                 src("TETOVIR_GR", "z.TETOVIR_GR"), src("RASA", "z.RASA"), src("BIK_OS", "z.BIK_OS"),
-                 dayDate("DATUM_O", "z.DATUM_O"), src("GOD_O", "z.GOD_O"), src("MES_O", "z.MES_O"),
-                 dayDate("DATUM_T", "z.DATUM_T"), src("GOD_T", "z.GOD_T"), src("MES_T", "z.MES_T"), src("RBR", "z.RBR"),
-                 dayDate("DATUM_L", "z.DATUM_L"), src("BRDANA", "z.BRDANA"), src("LIT", "z.LIT"), src("MM", "z.MM"),
-                 src("KGMM", "z.KGMM"), src("PRO_PROC", "z.PRO_PROC"), src("KGPRO", "z.KGPRO"),
-                 src("DATUM_VINTREL", "z.DATUM"), dayDate("DATUM", "z.DATUM"), src("TRAJANJE", "z.TRAJANJE"),
-                 src("LIT_S", "z.LIT_S"), src("MM_S", "z.MM_S"), src("KGMM_S", "z.KGMM_S"), src("PRO_PROC_S", "z.PRO_PROC_S"),
-                 src("KGPRO_S", "z.KGPRO_S"), src("POL", "z.POL"), src("TTT", "z.TTT"), src("ID_TELETA", "z.ID_TELETA"),
-                 src("TBRT", "z.TBRT"), src("GODREG", "z.GODREG"), src("REGBR", "z.REGBR"),
-                 src("BREMENITOST", "z.BREMENITOST"), src("TEL_LAK", "z.TEL_LAK"), of("DATUM_KLJUC", CentralColumn::Null),
-                 dayDate("DATUM_R", "g.DATUM"), src("IDM", "g.IDM"), src("OTAC", "g.OTAC"), src("IME_GRLA", "g.IME_GRLA"),
-                 src("VLASNIK", "v.IME"), src("MESTO", "m.NAZIV"), of("DATUMSLANJA", CentralColumn::Today),
-                 of("IDOOO", CentralColumn::OrganisationId), src("IDVLASNIKA", "v.BPG"), of("ODDATUMA", CentralColumn::From),
-                 of("DODATUMA", CentralColumn::To)};
+    r.columns = {given("NAZIVOOO", CentralColumn::OrganisationName), source("IDROO", "l.MATBROJ"),
+                 source("SH_VLASNIKA", "z.SH_VLASNIKA"), source("SH_MESTA", "z.SH_MESTA"), source("IDG", "z.IDG"),
+                 source("TETOVIR_GR", "z.TETOVIR_GR"), source("RASA", "z.RASA"), source("BIK_OS", "z.BIK_OS"),
+                 dayAsDate("DATUM_O", "z.DATUM_O"), source("GOD_O", "z.GOD_O"), source("MES_O", "z.MES_O"),
+                 dayAsDate("DATUM_T", "z.DATUM_T"), source("GOD_T", "z.GOD_T"), source("MES_T", "z.MES_T"), source("RBR", "z.RBR"),
+                 dayAsDate("DATUM_L", "z.DATUM_L"), source("BRDANA", "z.BRDANA"), source("LIT", "z.LIT"), source("MM", "z.MM"),
+                 source("KGMM", "z.KGMM"), source("PRO_PROC", "z.PRO_PROC"), source("KGPRO", "z.KGPRO"),
+                 source("DATUM_VINTREL", "z.DATUM"), dayAsDate("DATUM", "z.DATUM"), source("TRAJANJE", "z.TRAJANJE"),
+                 source("LIT_S", "z.LIT_S"), source("MM_S", "z.MM_S"), source("KGMM_S", "z.KGMM_S"), source("PRO_PROC_S", "z.PRO_PROC_S"),
+                 source("KGPRO_S", "z.KGPRO_S"), source("POL", "z.POL"), source("TTT", "z.TTT"), source("ID_TELETA", "z.ID_TELETA"),
+                 source("TBRT", "z.TBRT"), source("GODREG", "z.GODREG"), source("REGBR", "z.REGBR"),
+                 source("BREMENITOST", "z.BREMENITOST"), source("TEL_LAK", "z.TEL_LAK"), given("DATUM_KLJUC", CentralColumn::Null),
+                 dayAsDate("DATUM_R", "g.DATUM"), source("IDM", "g.IDM"), source("OTAC", "g.OTAC"), source("IME_GRLA", "g.IME_GRLA"),
+                 source("VLASNIK", "v.IME"), source("MESTO", "m.NAZIV"), given("DATUMSLANJA", CentralColumn::Today),
+                 given("IDOOO", CentralColumn::OrganisationId), source("IDVLASNIKA", "v.BPG"), given("ODDATUMA", CentralColumn::From),
+                 given("DODATUMA", CentralColumn::To)};
     return r;
 }
 

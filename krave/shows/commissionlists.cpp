@@ -10,6 +10,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
+#include "common/cattle/commissionlines.h"
 #include "common/shows/showyear.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
@@ -115,6 +116,10 @@ struct KraveCommissionLists
             d.column(QStringLiteral("M"), F::MUSKULOZ, scores);
         }
         d.column(QStringLiteral("V"), F::VIME, scores);
+    }
+    static void lineColumns(ui::ListOf<SMOTRAS> &d, const CommissionVariant &variant, const CommissionSelection &sel)
+    {
+        common::cattle::commissionLines<KraveCommissionLists>(d, variant, sel);
     }
     static ui::ResponseCode print(data::Session &session, const CommissionVariant &variant, const CommissionSelection &sel,
                                   const QString &query, QWidget *caller)

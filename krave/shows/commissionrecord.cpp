@@ -5,7 +5,7 @@
 
 #include "commissionprints.h"
 
-#include "common/shows/linefill.h"
+#include "common/cattle/linefill.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -217,7 +217,7 @@ void UpdateZapisnik::fillFromAnimal()
     readHolding();
     SMOTRAS &line = record<SMOTRAS>();
     const GRLA &g = s.record<GRLA>();
-    common::shows::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+    common::cattle::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
                                                      m_holdingAddress, m_holdingPlace);
     line.RASA = g.RASA;
     line.PRAVARASA = QString();

@@ -1,22 +1,44 @@
 // The herd counts over the small flock: sheep by ACS, their lambs in the
 // lambing register by the dam's IDM, the matings and the counts' work tables
 // REQ_*. The flock keeps no young-female mark, no inactive owners and no
-// birth marks: the conditions on them fall away.
+// birth marks: the conditions on them fall away. The health review lists and
+// prints the flock's treatments HLT_LECENJA; the culled list selects, lists
+// and prints the flock's culled sheep in its work table REQ_IZLUCENE.
 
+#include "windowdriver.h"
+
+#include "common/herdcounts/culledlist.h"
+#include "common/herdcounts/culledprint.h"
+#include "common/herdcounts/healthreview.h"
+#include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/herdcount.h"
 
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/HLT_LECENJA.h"
 #include "smallherd_dict/tables/REQ_PRIPUSTI.h"
+#include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 
 #include "enginetest.h"
+#include "reportgolden.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 using namespace common::herdcounts;
+namespace ce = common::ereports;
 
 namespace {
 
@@ -159,6 +181,236 @@ TEST_P(FlockCountTest, AProfileLeavingARoleEmptyCountsNothing)
         ASSERT_EQ(count.errors().size(), 1);
         EXPECT_TRUE(count.errors().front().startsWith(u"The herd count profile names no "_s))
             << count.errors().front().toStdString();
+    }
+}
+
+// The flock's treatments by ACS, its owners' NAZIV and its services' NAZIV;
+// no parity or last lambing on the sheep.
+HealthTables flockHealth()
+{
+    HealthTables t;
+    t.treatments = {u"HLT_LECENJA"_s, u"ACS"_s,      u"BROJ"_s,   u"DAN"_s,
+                    u"DIJAGNOZA"_s,   u"TERAPIJA"_s, u"PO_ACS"_s, u"PO_DANU"_s};
+    t.animals = {u"Ovce"_s, u"ACS"_s, u"RASA"_s, u"SH_VLASNIKA"_s, u"HB"_s, u"DATUM"_s};
+    t.owners = {u"VLASNICI"_s, u"SH_VLASNIKA"_s, u"NAZIV"_s, u"SH_MESTA"_s};
+    t.places = {u"MESTA"_s, u"SH_MESTA"_s, u"NAZIV"_s, u"SH_SLUZBE"_s};
+    t.offices = {u"Sluzbe"_s, u"SH_SLUZBE"_s, u"NAZIV"_s};
+    return t;
+}
+
+// The flock's windows: its service 3 named, an owner and a place named, the
+// sheep's herd-book numbers and their treatments.
+class FlockWindowTest : public FlockCountTest
+{
+protected:
+    void SetUp() override
+    {
+        FlockCountTest::SetUp();
+        if (!session || HasFatalFailure())
+            return;
+        datatest::insertRow<smallherd::Sluzbe>(*session, [](smallherd::Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.NAZIV = u"Novi Sad"_s;
+        });
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET NAZIV = :n WHERE SH_VLASNIKA = :c"_s,
+                               {{u"n"_s, u"Ilić Jovan"_s}, {u"c"_s, u"002"_s}}));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {MESTA} SET NAZIV = :n WHERE SH_MESTA = :c"_s,
+                               {{u"n"_s, u"Kać"_s}, {u"c"_s, u"21000"_s}}));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET HB = ACS || '-HB'"_s));
+        struct Treatment { const char *acs; int number; qint32 day; };
+        const Treatment treatments[] = {
+            {"E1", 1, day(2024, 12, 31)},   // before the period
+            {"E1", 2, day(2025, 1, 10)},
+            {"E1", 3, day(2025, 3, 31)},
+            {"E3", 1, day(2025, 2, 1)},
+            {"E4", 1, day(2025, 2, 1)},     // of another service's owner
+            {"E5", 1, day(2025, 2, 1)},     // of another breed
+        };
+        for (const Treatment &t : treatments)
+            datatest::insertRow<smallherd::HLT_LECENJA>(*session, [&](smallherd::HLT_LECENJA &l) {
+                l.ACS = QString::fromUtf8(t.acs); l.BROJ = quint16(t.number); l.DAN = t.day;
+                l.DIJAGNOZA = u"Šap %1"_s.arg(t.number); l.TERAPIJA = u"Kupka"_s;
+            });
+    }
+
+    // Opens `procedure` as `registerIt` registers it, on a session of its own,
+    // with the period dialog answering the period, PRAMENKA and service 3, and
+    // acts on its list once open. Both go from the program's registry after.
+    void openAfterPeriod(const QString &procedure, const std::function<void(ui::ProcedureRegistry &)> &registerIt,
+                         qint32 from, qint32 to, const std::function<void(ui::ListWindow &)> &act)
+    {
+        ui::ErrorManager errors;
+        ui::AppState state;
+        ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+        std::shared_ptr<data::Session> shared(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        // The window calls the period dialog through the program's registry.
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        const QStringList names{procedure, u"UnosPeriodaIns"_s};
+        for (const QString &name : names)
+            registry.remove(name);
+        registerIt(registry);
+        registry.add(u"UnosPeriodaIns"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [from, to](const ui::ProcedureCall &) {
+                         ui::Period p = ui::AppState::instance().period();
+                         p.from = from;
+                         p.to = to;
+                         p.breed = u"PRAMENKA"_s;
+                         p.regionalOffice = u"3"_s;
+                         ui::AppState::instance().setPeriod(p);
+                         return ui::ResponseCode::Completed;
+                     });
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = shared;
+        uitest::callAndAct<ui::ListWindow>(procedure, act, [&] {
+            return registry.call(procedure, ui::RequestCode::None, caller, nullptr);
+        });
+        for (const QString &name : names)
+            registry.remove(name);
+    }
+
+    const HealthQuery query{day(2025, 1, 1), day(2025, 3, 31), u"PRAMENKA"_s, 3};
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, FlockWindowTest, HB_ENGINES);
+
+// The window lists the period's treatments of the breed and service after the
+// period dialog; its print counts each sheep's treatments of the period.
+TEST_P(FlockWindowTest, ListsAndPrintsThePeriodsTreatmentsOfTheFlock)
+{
+    int listed = -1;
+    openAfterPeriod(
+        u"PregledZdrStanja"_s, [](ui::ProcedureRegistry &r) { registerHealthReview(r, flockHealth()); }, query.from,
+        query.to, [&](ui::ListWindow &list) { listed = list.list()->rowCount(); });
+    EXPECT_EQ(listed, 3);
+
+    HealthPrint print(*session, flockHealth(), {u"Ovčari"_s, u"Sjenica"_s, u"Novi Sad"_s, query});
+    report::TextRenderer text;
+    report::ReportRequest request;
+    EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flock_health.txt"));
+}
+
+// Tables that leave a needed role empty are named; an empty parity or last
+// lambing is not needed.
+TEST_P(FlockWindowTest, NamesTheFirstRoleTheHealthTablesLeaveEmpty)
+{
+    EXPECT_EQ(missingHealthRole(flockHealth(), session->dictionary()), QString());
+    HealthTables unfilled = flockHealth();
+    unfilled.treatments.animal.clear();
+    EXPECT_EQ(missingHealthRole(unfilled, session->dictionary()), u"treatments.animal"_s);
+    unfilled = flockHealth();
+    unfilled.offices.name.clear();
+    EXPECT_EQ(missingHealthRole(unfilled, session->dictionary()), u"offices.name"_s);
+    unfilled = flockHealth();
+    unfilled.animals.table = u"GRLA"_s;
+    EXPECT_EQ(missingHealthRole(unfilled, session->dictionary()), u"GRLA"_s);
+}
+
+// The flock's culled sheep into REQ_IZLUCENE: their lambs by the dam's IDM, no
+// lactations or listed causes; listed by ACS and printed with their culling
+// day, last lambing and lambs, their owner from the work table and their
+// herd-book number from the sheep.
+CulledListProfile flockCulled()
+{
+    ce::HerdReportProfile t;
+    t.births = u"PJAG"_s;
+    t.animals = u"Ovce"_s;
+    t.owners = u"VLASNICI"_s;
+    t.places = u"MESTA"_s;
+    t.offices = u"Sluzbe"_s;
+    t.reasons = u"REQ_RAZLOZI"_s;
+    t.culledWork = u"REQ_IZLUCENE"_s;
+    t.animalIdentifier = u"ACS"_s;
+    t.animalOwner = u"SH_VLASNIKA"_s;
+    t.animalStatus = u"STATUS"_s;
+    t.animalCulled = u"DATUMIZL"_s;
+    t.animalBreed = u"RASA"_s;
+    t.animalReason = u"UZROK"_s;
+    t.ownerCode = u"SH_VLASNIKA"_s;
+    t.ownerPlace = u"SH_MESTA"_s;
+    t.placeCode = u"SH_MESTA"_s;
+    t.placeOffice = u"SH_SLUZBE"_s;
+    t.officeCode = u"SH_SLUZBE"_s;
+    t.birthMother = u"IDM"_s;
+    t.birthDate = u"DATUM"_s;
+    t.reasonCode = u"SIFRA"_s;
+    t.workAnimal = u"ACS"_s;
+    t.culledStatus = u"I"_s;
+    t.culledWorkColumns = u"ACS, SH_VLASNIKA, DATUMI, RAZLOG, POSLEDNJE, JAGNJENJA, ZIVA, MRTVA, LAKTACIJE, MLEKO, MAST, PROTEIN"_s;
+    t.culledWorkValues = u"g.ACS, v.SH_VLASNIKA, g.DATUMIZL, r.RAZLOG, c.LASTT, c.N, c.LIVE, c.DEAD, $lactationSums"_s;
+    CulledListProfile p;
+    p.selection = {.workTableName = u"#req_izlucene"_s, .calvingCondition = u"p.DATUM > 0"_s, .reasonRequired = false,
+                   .tables = t};
+    p.title = u"SPISAK IZLUČENIH OVACA"_s;
+    p.yearSetting = u"GODINA"_s;
+    p.organisationIdSetting = u"MATICNIBROJ"_s;
+    p.staffSetting = u"KADAR"_s;
+    p.central = u"REQ_EIIZLUCENE"_s;
+    p.officeName = u"NAZIV"_s;
+    p.queryFamily = u"SpisakIzlucenih"_s;
+    p.columns = [](ui::ListDeclaration &d, const data::TableDef &work, const QString &) {
+        d.order(u"&1) ACS"_s, work.keyIndex("PO_ACS"));
+        d.column(u"ACS"_s, work.fieldIndex("ACS"), u"@s20"_s);
+        d.column(u"DATUM I"_s, work.fieldIndex("DATUMI"), u"@d5"_s);
+        d.column(u"JAGNJENJA"_s, work.fieldIndex("JAGNJENJA"), u"@n3"_s);
+    };
+    p.print = {.work = u"REQ_IZLUCENE"_s, .workAnimal = u"ACS"_s, .animals = u"Ovce"_s, .animalIdentifier = u"ACS"_s,
+               .order = u"PO_ACS"_s,
+               .titles = {{10, 30, u"ИД број"_s}, {40, 20, u"Датум излучења"_s}, {60, 20, u"Посл. јагњење"_s},
+                          {80, 10, u"Јагњади"_s, true}, {90, 20, u"Број у ГМЕ"_s}, {110, 20, u"Власник"_s}},
+               .detail = {report::Item::field(11, 1, u"ACS"_s, u"@s20"_s), report::Item::field(41, 1, u"DATUMI"_s, u"@d5"_s),
+                          report::Item::field(61, 1, u"POSLEDNJE"_s, u"@d5b"_s),
+                          report::Item::field(81, 1, u"JAGNJENJA"_s, u"@n3"_s),
+                          report::Item::field(91, 1, u"OVC:HB"_s, u"@s13"_s),
+                          report::Item::field(111, 1, u"SH_VLASNIKA"_s, u"@s4"_s)}};
+    return p;
+}
+
+// The window selects the sheep culled in the period of the breed and office
+// into the flock's work table and lists them; its print shows them numbered.
+TEST_P(FlockWindowTest, SelectsListsAndPrintsTheFlocksCulledSheep)
+{
+    int listed = -1;
+    QString printed;
+    openAfterPeriod(
+        u"SpisakIzlucenih"_s, [](ui::ProcedureRegistry &r) { registerCulledList(r, flockCulled()); }, day(2025, 1, 1),
+        day(2025, 12, 31), [&](ui::ListWindow &list) {
+            listed = list.list()->rowCount();
+            CulledPrintValues values;
+            values.organisationName = u"Ovčari"_s;
+            values.officeName = u"Novi Sad"_s;
+            values.breed = u"PRAMENKA"_s;
+            values.from = day(2025, 1, 1);
+            values.to = day(2025, 12, 31);
+            values.lastNumber = 10;
+            values.sendCode = u"2025-12-01-101500"_s;
+            CulledPrint print(*list.session(), flockCulled().print, values);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        });
+    EXPECT_EQ(listed, 2);
+    report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/flock_culled.txt"));
+}
+
+// A culled list's profile that leaves a role the list needs empty is named.
+TEST_P(FlockWindowTest, NamesTheFirstRoleTheCulledListLeavesEmpty)
+{
+    EXPECT_EQ(missingCulledListRole(flockCulled(), session->dictionary()), QString());
+    const struct { void (*clear)(CulledListProfile &); const char *role; } cases[] = {
+        {[](CulledListProfile &p) { p.title.clear(); }, "title"},
+        {[](CulledListProfile &p) { p.central.clear(); }, "central"},
+        {[](CulledListProfile &p) { p.columns = nullptr; }, "columns"},
+        {[](CulledListProfile &p) { p.print.workAnimal.clear(); }, "workAnimal"},
+        {[](CulledListProfile &p) { p.print.order = u"PO_ID4"_s; }, "PO_ID4"},
+    };
+    for (const auto &c : cases) {
+        CulledListProfile p = flockCulled();
+        c.clear(p);
+        EXPECT_EQ(missingCulledListRole(p, session->dictionary()), QString::fromLatin1(c.role)) << c.role;
     }
 }
 

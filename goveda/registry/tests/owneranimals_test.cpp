@@ -20,6 +20,7 @@
 #include "goveda_dict/tables/RNAP.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/owners/ownerquery.h"
 #include "common/shows/table1report.h"
@@ -745,7 +746,8 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
     EXPECT_EQ(queried.size(), 2);
 
     common::OriginListPrint print(u"IspisGrlaRodoslov"_s, lines,
-                                  {u"OOO Morava"_s, QString(), QString(), u"Ana"_s, u"Put 1"_s, u"Čačak"_s});
+                                  {u"OOO Morava"_s, QString(), QString(), u"Ana"_s, u"Put 1"_s, u"Čačak"_s},
+                                  {.cells = common::cattle::originCells()});
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
     ASSERT_TRUE(print.render(text));
     const QString printed = text.text();

@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/cattle/herdcountfills.h"
 #include "common/herdcounts/healthreview.h"
 
 #include "platform/core/daynumber.h"
@@ -116,9 +117,9 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
         QStringLiteral("PregledZdrStanja"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 3);
-            common::herdcounts::HealthPrint print(*list.session(), {QStringLiteral("PSS"), QStringLiteral("Sombor"),
-                                                                    QStringLiteral("ROO 1"),
-                                                                    {kFrom, kTo, QStringLiteral("ANGUS"), 1}});
+            common::herdcounts::HealthPrint print(*list.session(), common::cattle::healthTables(),
+                                                  {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
+                                                   {kFrom, kTo, QStringLiteral("ANGUS"), 1}});
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);

@@ -10,6 +10,7 @@
 #include "herdcount.h"
 #include "sqlhelpers.h"
 
+#include "common/cattle/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
 #include "krave/frame/perioddialogs.h"
 #include "krave_dict/tables/GRLA.h"
@@ -212,7 +213,7 @@ private:
         const Internal::OfficeNames office = Internal::officeNames(*session(), m_query.office);
         values.officeName = office.name;
         values.officeManager = office.manager;
-        CulledPrint culledPrint(*session(), values);
+        CulledPrint culledPrint(*session(), common::cattle::culledPrintLayout(), values);
         culledPrint.setQuery(query.condition(session()->dialect()));
         report::ReportRequest request{QString(), copies};
         if (report::PageSink *output = culledPrintOutput())

@@ -5,6 +5,8 @@
 
 #include "healthreview.h"
 
+#include "common/cattle/herdcountfills.h"
+
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -59,9 +61,9 @@ protected:
             return true;
         });
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
-            HealthPrint print(*session(), {ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")),
-                                           Internal::setting("Mesto"), Internal::officeNames(*session(), m_query.office).name,
-                                           m_query});
+            HealthPrint print(*session(), common::cattle::healthTables(),
+                              {ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")), Internal::setting("Mesto"),
+                               Internal::officeNames(*session(), m_query.office).name, m_query});
             // The list's query narrows the print; the count per animal stays the period's.
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
@@ -86,7 +88,7 @@ namespace krave::reviews {
 
 data::Condition prepareHealthView(data::View &view, const HealthQuery &query)
 {
-    return common::herdcounts::prepareHealthView(view, krave::dictionary(), query);
+    return common::herdcounts::prepareHealthView(view, krave::dictionary(), common::cattle::healthTables(), query);
 }
 
 } // namespace krave::reviews

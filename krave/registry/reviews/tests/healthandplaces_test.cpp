@@ -1,6 +1,7 @@
 #include "golden.h"
 #include "reviewsfixture.h"
 
+#include "common/cattle/herdcountfills.h"
 #include "krave/registry/reviews/healthreview.h"
 #include "krave/codelists/placecorrection.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -73,7 +74,8 @@ TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
     ASSERT_TRUE(view.count(&count));
     EXPECT_EQ(count, 3);
 
-    HealthPrint print(*session, {QStringLiteral("OOO Mačva"), QStringLiteral("Bogatić"), QStringLiteral("PSS Šabac"), query});
+    HealthPrint print(*session, common::cattle::healthTables(),
+                      {QStringLiteral("OOO Mačva"), QStringLiteral("Bogatić"), QStringLiteral("PSS Šabac"), query});
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();

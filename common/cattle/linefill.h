@@ -1,6 +1,7 @@
 #pragma once
 // What a new commission record line takes from the animal chosen on the line
-// form, the same in every cattle program: its identification, register and
+// form, the same in both cattle programs (their register, line, dam and bull
+// records share the cattle layout): its identification, register and
 // parents; the dam's herd-book number from the dam's own row when the animal
 // holds none; the place and regional organisation of the owner's place; the
 // visit day; the dam's identifier (the second one when the first is empty);
@@ -11,7 +12,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
-namespace common::shows {
+namespace common::cattle {
 
 template<class Dam, class Bull, class Line, class Animal, class Place>
 void fillLineFromAnimal(data::Session &s, Line &line, const Animal &g, const Place &place, qint32 visit,
@@ -60,4 +61,4 @@ void fillLineFromAnimal(data::Session &s, Line &line, const Animal &g, const Pla
     }
 }
 
-} // namespace common::shows
+} // namespace common::cattle

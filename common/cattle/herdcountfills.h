@@ -1,0 +1,32 @@
+#pragma once
+// The herd counts' profile over the cattle tables.
+
+#include "common/herdcounts/culledlist.h"
+#include "common/herdcounts/culledprint.h"
+#include "common/herdcounts/healthreview.h"
+#include "common/herdcounts/herdcount.h"
+
+namespace common::cattle {
+
+// The counts over GRLA, VLASNICI, MESTA, Promene, Osemen and DANI into GODOBR,
+// OBRTD and GODOBRG, with the cattle values and the calves marked "P" left out
+// per office. The program names its work tables for the session, the mark
+// left out per holding and its switches.
+common::herdcounts::HerdCountProfile herdCountProfile();
+
+// The health review over LECENJE, GRLA, VLASNICI, MESTA and Sluzbe.
+common::herdcounts::HealthTables healthTables();
+
+// The culled cows' print over SPERIOD and GRLA, in the order of ID4: the
+// identifier, herd-book number and part, the days of birth, culling and last
+// calving, its parity, how and why culled, the closed lactations and their
+// sums, the calvings live and dead, the owner and place.
+common::herdcounts::CulledPrintLayout culledPrintLayout();
+
+// The culled cows' list over SPERIOD: its title, the central EIIZLUCEN_KOD,
+// the office's name and manager from Sluzbe, the list's columns and saved
+// queries, and the print. The program adds the selection, its settings and
+// where the queries live.
+common::herdcounts::CulledListProfile culledListProfile();
+
+} // namespace common::cattle
