@@ -1,6 +1,7 @@
 #include "recordlistview_p.h"
 
 #include "columngroupheader.h"
+#include "listheader.h"
 #include "listvalues.h"
 
 #include "platform/data/dialect.h"
@@ -91,6 +92,8 @@ QTableView *RecordListView::table() const
         for (const ListColumn &c : d->decl.columns)
             groups << c.group;
         t->setHorizontalHeader(new Internal::ColumnGroupHeader(groups, t));
+    } else {
+        t->setHorizontalHeader(new Internal::ListHeader(t));
     }
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
