@@ -73,17 +73,7 @@ QTableView *RecordListView::table() const
     auto *t = new QTableView;
     d->table = t;
     t->setObjectName(QStringLiteral("list"));
-    t->setModel(d->model);
-    t->setItemDelegate(Internal::rowColourDelegate(const_cast<RecordListView *>(this), t));
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
-    t->setWordWrap(false);
-    t->setEditTriggers(d->decl.editInPlace ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                           : QAbstractItemView::NoEditTriggers);
+    // The header before the model: a header is tied to its model by many connections.
     bool grouped = false;
     for (const ListColumn &c : d->decl.columns)
         grouped = grouped || !c.group.isEmpty();
@@ -95,6 +85,17 @@ QTableView *RecordListView::table() const
     } else {
         t->setHorizontalHeader(new Internal::ListHeader(t));
     }
+    t->setModel(d->model);
+    t->setItemDelegate(Internal::rowColourDelegate(const_cast<RecordListView *>(this), t));
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
+    t->setWordWrap(false);
+    t->setEditTriggers(d->decl.editInPlace ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                           : QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
     // Digits are wider than the average character: pictures mostly show them.
