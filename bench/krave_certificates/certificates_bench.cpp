@@ -17,6 +17,7 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -71,9 +72,10 @@ data::Session &benchSession()
                                "INSERT INTO GRLA (IDG, SH_VLASNIKA, RASA, IME_GRLA, TETOVIR_GR, HB, OTAC, IDM, DATUM, MATBR, CS4) "
                                "SELECT '%2' || printf('%06d', i), '0001', 'SIM', 'Krava ' || i, 'T' || i, 'HB' || i, 'HB1', "
                                "CASE '%2' WHEN 'C' THEN 'D' || printf('%06d', i) WHEN 'D' THEN 'G' || printf('%06d', i) ELSE '' END, "
-                               "'2015-01-01', i, printf('%04d', i % 10000) FROM n")
+                               "%3, i, printf('%04d', i % 10000) FROM n")
                     .arg(kCows)
-                    .arg(QString::fromLatin1(kind)));
+                    .arg(QString::fromLatin1(kind))
+                    .arg(core::dayNumber(2015, 1, 1)));
         run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
                            "l(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM l WHERE r < 5) "
                            "INSERT INTO ZLAKTAC (IDG, RBR, BRDANA, LIT, KGMM, MM, KGPRO, PRO_PROC, LIT_S) "
@@ -83,12 +85,14 @@ data::Session &benchSession()
         run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
                            "c(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM c WHERE k < 4) "
                            "INSERT INTO PROMENE (RECID, IDG, DATUM_T, PARITET, POL, STATUS_T, BIK_OS, TBRT, ID_TELETA) "
-                           "SELECT 'R' || i || '-' || k, 'C' || printf('%06d', i), date('2017-01-01', '+' || (k * 400) || ' days'), "
+                           "SELECT 'R' || i || '-' || k, 'C' || printf('%06d', i), %2 + k * 400, "
                            "k, 'Ž', 'Ž', 'HB1', 'T', 'CALF' || i || k FROM n, c")
-                .arg(kCows));
+                .arg(kCows)
+                .arg(core::dayNumber(2017, 1, 1)));
         run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                           "INSERT INTO OSEMEN (IDG, DATUM_O, BIK_OS) SELECT 'C' || printf('%06d', i), '2023-06-01', 'HB1' FROM n")
-                .arg(kCows));
+                           "INSERT INTO OSEMEN (IDG, DATUM_O, BIK_OS) SELECT 'C' || printf('%06d', i), %2, 'HB1' FROM n")
+                .arg(kCows)
+                .arg(core::dayNumber(2023, 6, 1)));
         run(QStringLiteral("COMMIT"));
     }
     return *session;

@@ -25,6 +25,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZAKLAK.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -174,8 +175,9 @@ void BM_RawRangeTakeOver(benchmark::State &state)
             if (!result.next())
                 continue;
             const QString id = result.value(0).toString().trimmed();
-            QVariantList values;
-            for (int c = 1; c < 10; ++c)
+            // The evaluation's SQL date becomes the animal's day number, as the take-over writes it.
+            QVariantList values{core::dayNumber(QDate::fromString(result.value(1).toString().left(10), Qt::ISODate))};
+            for (int c = 2; c < 10; ++c)
                 values << result.value(c);
             result.finish();
             animal.bindValue(0, id);

@@ -345,7 +345,8 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         // place, tattoo, calf and register fields stay.
         if (data::Result r = m_session.connect(); !r)
             return r;
-        if (!m_refresh) {
+        std::shared_ptr<data::RepeatedStatement> &refresh = closed.closingDateKept ? m_refreshKeepingDate : m_refresh;
+        if (!refresh) {
             const ClosedColumns &c = m_tables.closed;
             if (data::Result r = checkClosed(c); !r)
                 return r;
@@ -361,8 +362,9 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
                      {&c.proteinKg, "kgpro"}, {&c.closingDate, "datum"}, {&c.duration, "trajanje"},
                      {&c.milkStd, "lits"}, {&c.fatPercentStd, "mms"}, {&c.fatKgStd, "kgmms"},
                      {&c.proteinPercentStd, "proprocs"}, {&c.proteinKgStd, "kgpros"}})
-                sets << QStringLiteral("%1 = :%2").arg(QString::fromLatin1(*name), QLatin1String(value));
-            m_refresh = std::make_shared<data::RepeatedStatement>(
+                if (!closed.closingDateKept || name != &c.closingDate)
+                    sets << QStringLiteral("%1 = :%2").arg(QString::fromLatin1(*name), QLatin1String(value));
+            refresh = std::make_shared<data::RepeatedStatement>(
                 m_session,
                 QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :idg AND %4 = :rbr")
                     .arg(m_session.access(*table).sqlName(), sets.join(QStringLiteral(", ")),
@@ -393,7 +395,7 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         values.insert(QStringLiteral("kgpros"), wholeColumn(f.proteinKgStd));
         values.insert(QStringLiteral("idg"), closed.animal);
         values.insert(QStringLiteral("rbr"), f.number);
-        return m_refresh->exec(values);
+        return refresh->exec(values);
     }
     if (data::Result r = checkClosed(m_tables.closed); !r)
         return r;

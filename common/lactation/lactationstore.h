@@ -130,6 +130,9 @@ struct ClosedRow
     QString tattoo;
     QString breed;
     ClosedLactation figures;
+    // A rewrite (RefreshExisting) whose closing date is the stored one: the
+    // date, which keys of the table order by, is left as it is.
+    bool closingDateKept = false;
 };
 
 class LactationStore
@@ -175,7 +178,8 @@ public:
 private:
     data::Session &m_session;
     LactationProfile m_tables;
-    mutable std::shared_ptr<data::RepeatedStatement> m_refresh;   // the rewrite of a stored row, prepared once
+    // The rewrite of a stored row, prepared once: with its closing date, and without.
+    mutable std::shared_ptr<data::RepeatedStatement> m_refresh, m_refreshKeepingDate;
 };
 
 } // namespace common::lactation

@@ -253,6 +253,7 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         row.animal = stored.animal;
         row.breed = facts->breed;
         row.figures = computed.lactation;
+        row.closingDateKept = row.figures.closingDate == stored.date;
         if (out.result = store.writeClosed(row, lac::LactationStore::Write::RefreshExisting); !out.result)
             return out;
         ++out.recomputed;

@@ -332,9 +332,26 @@ bool isBlank(const FieldDef &f, const void *a)
     }
 }
 
+// What fromSql stores for NULL, without making a value to convert (a buffer
+// of a wide table is cleared before every row a batch writes).
 void clear(const FieldDef &f, void *a)
 {
-    (void)fromSql(f, a, QVariant());
+    switch (f.type) {
+    case FieldType::Byte: as<quint8>(a) = 0; return;
+    case FieldType::Short: as<qint16>(a) = 0; return;
+    case FieldType::UShort: as<quint16>(a) = 0; return;
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: as<qint32>(a) = 0; return;
+    case FieldType::ULong: as<quint32>(a) = 0; return;
+    case FieldType::Real: as<double>(a) = 0.0; return;
+    case FieldType::Decimal: as<core::Decimal>(a) = core::Decimal().rounded(f.scale); return;
+    case FieldType::String:
+    case FieldType::CString:
+    case FieldType::PString:
+    case FieldType::Memo: as<QString>(a) = QString(); return;
+    case FieldType::Blob: as<QByteArray>(a) = QByteArray(); return;
+    }
 }
 
 QVariant bufferValue(const FieldDef &f, const void *a)

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "querylink.h"
+#include "viewpage.h"
 
 #include <QtCore/QDateTime>
 #include <QtSql/QSqlDatabase>
@@ -11,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <vector>
 
 namespace data {
@@ -270,6 +272,51 @@ QVariant SqlQuery::value(int column) const
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(d->stmt, column));
         return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(d->stmt, column)));
     }
+    }
+}
+
+void SqlQuery::appendRow(Internal::ViewPage &page) const
+{
+    const int n = page.columns;
+    ++page.rows;
+    if (d->query) {
+        for (int i = 0; i < n; ++i)
+            page.variants.push_back(d->query->value(i));
+        return;
+    }
+    using Page = Internal::ViewPage;
+    const bool onRow = d->onRow && !d->rowPending;
+    for (int i = 0; i < n; ++i) {
+        Page::Kind kind = Page::Null;
+        quint64 number = 0;
+        const int type = onRow && i < d->columns ? sqlite3_column_type(d->stmt, i) : SQLITE_NULL;
+        switch (type) {
+        case SQLITE_INTEGER:
+            kind = Page::Integer;
+            number = quint64(sqlite3_column_int64(d->stmt, i));
+            break;
+        case SQLITE_FLOAT: {
+            kind = Page::Real;
+            const double real = sqlite3_column_double(d->stmt, i);
+            std::memcpy(&number, &real, sizeof number);
+            break;
+        }
+        case SQLITE_NULL:
+            break;
+        default: {
+            // A text's bytes (UTF-8 as stored) or a blob's, read before their length.
+            const char *p = type == SQLITE_BLOB ? static_cast<const char *>(sqlite3_column_blob(d->stmt, i))
+                                                : reinterpret_cast<const char *>(sqlite3_column_text(d->stmt, i));
+            const int size = sqlite3_column_bytes(d->stmt, i);
+            kind = type == SQLITE_BLOB ? Page::Blob : Page::Text;
+            number = Page::place(page.bytes.size(), size);
+            if (size > 0)
+                page.bytes.append(p, size_t(size));
+            break;
+        }
+        }
+        page.kinds.push_back(kind);
+        page.numbers.push_back(number);
     }
 }
 

@@ -20,7 +20,10 @@ class QSqlDatabase;
 namespace data {
 
 class Connection;
-namespace Internal { struct QueryLink; }
+namespace Internal {
+struct QueryLink;
+struct ViewPage;
+}
 
 class SqlQuery
 {
@@ -40,6 +43,9 @@ public:
     Result exec();
     bool next();
     QVariant value(int column) const;
+    // Appends the current row's first `page.columns` values to `page` as read
+    // (on SQLite no QVariant is made: see ViewPage).
+    void appendRow(Internal::ViewPage &page) const;
     int columnCount() const;
     QString columnName(int column) const;
     // The column named so (case-insensitive), -1 when there is none.

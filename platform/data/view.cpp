@@ -8,10 +8,10 @@
 #include "sqlquery.h"
 #include "tableaccess.h"
 #include "tabledef.h"
+#include "viewpage.h"
 
 #include "platform/core/decimal.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <cmath>
 
@@ -32,6 +32,7 @@ struct View::Private
         int from = 0;
         int offset = 0;            // first value of this table in a row
         QList<int> fields;         // the fields selected (not memos and blobs)
+        QList<int> at;             // per field of the table, its value's index in a row (-1: not selected)
     };
     std::vector<Table> tables;
     Condition filter;
@@ -40,6 +41,7 @@ struct View::Private
     bool opened = false;
     std::vector<ViewRow> page;
     bool atEnd = false, atStart = false;
+    size_t bytesPerRow = 64;   // texts of a row read so far, at most: a page's buffer is made once
 
     // Built by open().
     QString from, select, orderSql;
@@ -84,9 +86,9 @@ struct View::Private
 
     int rowIndex(int t, int field) const
     {
-        const Table &tb = tables[size_t(t)];
-        const int i = int(tb.fields.indexOf(field));
-        return i < 0 ? -1 : tb.offset + i;
+        if (t < 0 || size_t(t) >= tables.size())
+            return -1;
+        return tables[size_t(t)].at.value(field, -1);
     }
 
     QString aliases(QString s) const
@@ -196,19 +198,22 @@ struct View::Private
         SqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
         if (!q)
             return error;
-        std::vector<ViewRow> out;
-        out.reserve(size_t(rows));
-        const int columns = tables.back().offset + int(tables.back().fields.size());
-        while (q->next()) {
-            ViewRow r;
-            r.values.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                r.values << q->value(i);
-            out.push_back(std::move(r));
-        }
+        auto values = std::make_shared<Internal::ViewPage>();
+        values->columns = tables.back().offset + int(tables.back().fields.size());
+        const size_t expected = size_t(qBound(0, rows, 1024));
+        values->kinds.reserve(expected * size_t(values->columns));
+        values->numbers.reserve(expected * size_t(values->columns));
+        values->bytes.reserve(bytesPerRow * expected);
+        while (q->next())
+            q->appendRow(*values);
         q->finish();
-        if (!forward)
-            std::reverse(out.begin(), out.end());
+        if (values->rows > 0)
+            bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
+        std::vector<ViewRow> out;
+        out.reserve(size_t(values->rows));
+        // Read backward, the page still runs forward.
+        for (int i = 0; i < values->rows; ++i)
+            out.push_back(ViewRow{ViewValues(values, forward ? i : values->rows - 1 - i)});
         page = std::move(out);
         return {};
     }
@@ -238,9 +243,12 @@ struct View::Private
         QVariantList params;
         const QString where = Internal::keysetCondition(dialect(), orderColumns, orderValues(forward ? page.back() : page.front()),
                                                         forward, false, &params);
-        std::vector<ViewRow> keep = page;
-        if (Result r = query(where, params, forward, rows); !r)
+        std::vector<ViewRow> keep;
+        keep.swap(page);
+        if (Result r = query(where, params, forward, rows); !r) {
+            page = std::move(keep);
             return r;
+        }
         (forward ? atEnd : atStart) = int(page.size()) < rows;
         (forward ? atStart : atEnd) = false;
         if (page.empty()) {
@@ -254,7 +262,7 @@ struct View::Private
 View::View(Session &session, const TableDef &primary) : d(std::make_unique<Private>())
 {
     d->session = &session;
-    d->tables.push_back({&primary, Join::Inner, {}, 0, 0, {}});
+    d->tables.push_back({&primary, Join::Inner, {}, 0, 0, {}, {}});
 }
 
 View::~View()
@@ -264,7 +272,7 @@ View::~View()
 
 int View::join(const TableDef &table, Join kind, const QList<QPair<int, int>> &on, int from)
 {
-    d->tables.push_back({&table, kind, on, from, 0, {}});
+    d->tables.push_back({&table, kind, on, from, 0, {}, {}});
     return int(d->tables.size()) - 1;
 }
 
@@ -314,9 +322,11 @@ Result View::open()
         auto &tb = d->tables[t];
         tb.offset = offset;
         tb.fields.clear();
+        tb.at.fill(-1, tb.def->fieldCount);
         const QStringList &columns = d->columnsOf(int(t));
         for (int i = 0; i < tb.def->fieldCount; ++i)
             if (!isMemoOrBlob(tb.def->fields[i])) {
+                tb.at[i] = offset + int(tb.fields.size());
                 tb.fields << i;
                 cols << columns[i];
             }
@@ -588,8 +598,8 @@ void View::load(const ViewRow &row) const
         QVariantList values;
         values.reserve(t.def->fieldCount);
         for (int i = 0; i < t.def->fieldCount; ++i) {
-            const int idx = int(t.fields.indexOf(i));
-            values << (idx < 0 ? QVariant() : row.values.value(t.offset + idx));
+            const int idx = t.at.value(i, -1);
+            values << (idx < 0 ? QVariant() : row.values.value(idx));
         }
         // A number its field cannot hold leaves the row refused by update().
         (void)a.loadRow(values);
@@ -605,6 +615,25 @@ QVariant View::value(const ViewRow &row, int table, int field) const
 QString View::column(int table, int field) const
 {
     return d->column(table, field);
+}
+
+qsizetype ViewValues::size() const { return m_page ? m_page->columns : 0; }
+
+QVariant ViewValues::value(qsizetype index) const
+{
+    if (!m_page || index < 0 || index >= m_page->columns)
+        return QVariant();
+    return m_page->value(m_row, int(index));
+}
+
+QVariantList ViewValues::toList() const
+{
+    QVariantList out;
+    const qsizetype n = size();
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        out << m_page->value(m_row, int(i));
+    return out;
 }
 
 } // namespace data

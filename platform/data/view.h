@@ -19,11 +19,35 @@ namespace data {
 class Session;
 struct TableDef;
 
+namespace Internal { struct ViewPage; }
+
+// The values of a row of a view, held as the database gave them with the
+// rest of their page (one buffer of texts a page) and made into QVariants
+// only when asked for: a page read costs no value that is never shown. A
+// copy shares the page.
+class ViewValues
+{
+public:
+    ViewValues() = default;
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    // The value at `index`; an invalid QVariant past the end.
+    QVariant value(qsizetype index) const;
+    QVariantList toList() const;
+    operator QVariantList() const { return toList(); }
+
+private:
+    friend class View;
+    ViewValues(std::shared_ptr<const Internal::ViewPage> page, int row) : m_page(std::move(page)), m_row(row) {}
+    std::shared_ptr<const Internal::ViewPage> m_page;
+    int m_row = 0;
+};
+
 // One row of a view: the values of every field of every table of the view,
 // table after table, each in declaration order (memos and blobs left out).
 struct ViewRow
 {
-    QVariantList values;
+    ViewValues values;
 };
 
 class View

@@ -6,9 +6,8 @@
 namespace ui::Internal {
 
 ColumnGroupHeader::ColumnGroupHeader(const QStringList &groups, QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent), m_groups(groups)
+    : ListHeader(parent), m_groups(groups)
 {
-    setSectionsClickable(true);
     setDefaultAlignment(Qt::AlignCenter);
 }
 

@@ -2,11 +2,11 @@
 // A list's column header with groups: neighbouring columns of one group stand
 // under a common caption drawn across them, each column's own title below it.
 
-#include <QtWidgets/QHeaderView>
+#include "listheader.h"
 
 namespace ui::Internal {
 
-class ColumnGroupHeader : public QHeaderView
+class ColumnGroupHeader : public ListHeader
 {
 public:
     // `groups`: the group of each column (logical index); empty: none.

@@ -1,6 +1,7 @@
 #include "recordlistview_p.h"
 
 #include "columngroupheader.h"
+#include "listheader.h"
 #include "listvalues.h"
 
 #include "platform/data/dialect.h"
@@ -72,6 +73,18 @@ QTableView *RecordListView::table() const
     auto *t = new QTableView;
     d->table = t;
     t->setObjectName(QStringLiteral("list"));
+    // The header before the model: a header is tied to its model by many connections.
+    bool grouped = false;
+    for (const ListColumn &c : d->decl.columns)
+        grouped = grouped || !c.group.isEmpty();
+    if (grouped) {
+        QStringList groups;
+        for (const ListColumn &c : d->decl.columns)
+            groups << c.group;
+        t->setHorizontalHeader(new Internal::ColumnGroupHeader(groups, t));
+    } else {
+        t->setHorizontalHeader(new Internal::ListHeader(t));
+    }
     t->setModel(d->model);
     t->setItemDelegate(Internal::rowColourDelegate(const_cast<RecordListView *>(this), t));
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,15 +96,6 @@ QTableView *RecordListView::table() const
     t->setWordWrap(false);
     t->setEditTriggers(d->decl.editInPlace ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            : QAbstractItemView::NoEditTriggers);
-    bool grouped = false;
-    for (const ListColumn &c : d->decl.columns)
-        grouped = grouped || !c.group.isEmpty();
-    if (grouped) {
-        QStringList groups;
-        for (const ListColumn &c : d->decl.columns)
-            groups << c.group;
-        t->setHorizontalHeader(new Internal::ColumnGroupHeader(groups, t));
-    }
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
     // Digits are wider than the average character: pictures mostly show them.

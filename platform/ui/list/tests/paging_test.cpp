@@ -5,6 +5,7 @@
 #include "listfixture.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
 using namespace listtest_support;
@@ -97,6 +98,28 @@ TEST_F(PagingTest, LocatingJumpsIntoTheMiddleAndScrollsOnFromThere)
     QApplication::processEvents();
     EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1800"));
     EXPECT_EQ(currentText(list), QStringLiteral("P2000"));
+}
+
+// The header's height is laid out once, not at every page the grid resets
+// to, and laid out anew when its font changes.
+TEST_F(PagingTest, TheHeaderKeepsItsHeightOverPagesAndFollowsItsFont)
+{
+    ui::RecordListView &list = *w->list();
+    QHeaderView *header = list.table()->horizontalHeader();
+    const int height = header->sizeHint().height();
+    ASSERT_GT(height, 0);
+    list.locate(QStringLiteral("P2000"));
+    list.setOrder(1);
+    EXPECT_EQ(header->sizeHint().height(), height);
+    QFont large = header->font();
+    large.setPixelSize(QFontInfo(large).pixelSize() * 3);
+    header->setFont(large);
+    const int larger = header->sizeHint().height();
+    EXPECT_GT(larger, height);
+    list.first();
+    EXPECT_EQ(header->sizeHint().height(), larger);
+    header->setFont(QFont());
+    EXPECT_LT(header->sizeHint().height(), larger);
 }
 
 } // namespace

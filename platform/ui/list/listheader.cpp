@@ -1,0 +1,35 @@
+#include "listheader.h"
+
+namespace ui::Internal {
+
+ListHeader::ListHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    connect(this, &QHeaderView::sortIndicatorChanged, this, [this] { forgetHint(); });
+    connect(this, &QHeaderView::sectionCountChanged, this, [this] { forgetHint(); });
+}
+
+QSize ListHeader::sizeHint() const
+{
+    if (!m_hint.isValid())
+        m_hint = QHeaderView::sizeHint();
+    return m_hint;
+}
+
+void ListHeader::setModel(QAbstractItemModel *model)
+{
+    disconnect(m_titles);
+    QHeaderView::setModel(model);
+    forgetHint();
+    if (model)
+        m_titles = connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { forgetHint(); });
+}
+
+void ListHeader::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetHint();
+    QHeaderView::changeEvent(event);
+}
+
+} // namespace ui::Internal

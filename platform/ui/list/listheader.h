@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtWidgets/QHeaderView>
+
+namespace ui::Internal {
+
+// A list's column header (clickable, horizontal). Its size hint, which lays
+// out every title's text, is worked out once and kept until the titles, the
+// sort indicator, the columns, the font or the style change: the grid asks for
+// it again after every page the list reads, each read resetting the model.
+class ListHeader : public QHeaderView
+{
+public:
+    explicit ListHeader(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    void setModel(QAbstractItemModel *model) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void forgetHint() { m_hint = QSize(); }
+
+    mutable QSize m_hint;
+    QMetaObject::Connection m_titles;
+};
+
+} // namespace ui::Internal
