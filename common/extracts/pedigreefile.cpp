@@ -102,8 +102,8 @@ report::ColumnReport pedigreeReport()
     r.titleY = 25;
     r.detailHeight = 4.5;
     const report::FontSpec small{.points = 7};
-    r.columns = {{.title = u"ID"_s, .field = u"IDG"_s, .picture = u"@s13"_s, .x = 0, .font = small},
-                 {.title = u"TETOVIR"_s, .field = u"TETOVIR_GR"_s, .picture = u"@s13"_s, .x = 22, .font = small},
+    r.columns = {{.title = u"ID"_s, .field = u"ID"_s, .picture = u"@s13"_s, .x = 0, .font = small},
+                 {.title = u"TETOVIR"_s, .field = u"TETOVIR"_s, .picture = u"@s13"_s, .x = 22, .font = small},
                  {.title = u"HB"_s, .field = u"HB"_s, .picture = u"@s10"_s, .x = 44, .font = small},
                  {.title = u"RASA"_s, .field = u"RASA"_s, .picture = u"@s25"_s, .x = 62, .width = 12, .font = small},
                  {.title = u"DATUM"_s, .field = u"DATUM"_s, .picture = u"@d5"_s, .x = 75, .font = small},
@@ -121,7 +121,7 @@ report::ColumnReport pedigreeReport()
 
 report::Row pedigreeRow(const PedigreeLine &l)
 {
-    return report::Row{{u"IDG"_s, l.id},          {u"TETOVIR_GR"_s, l.tattoo}, {u"HB"_s, l.herdBook},
+    return report::Row{{u"ID"_s, l.id},           {u"TETOVIR"_s, l.tattoo},    {u"HB"_s, l.herdBook},
                        {u"RASA"_s, l.breed},      {u"DATUM"_s, l.born},        {u"IME_BIKA"_s, l.sireName},
                        {u"OTAC"_s, l.sireHerdBook}, {u"BIK_ID"_s, l.sireId},   {u"IMEM"_s, l.damName},
                        {u"HBM"_s, l.damHerdBook}, {u"IDM"_s, l.damId},         {u"STATUS"_s, l.status}};
