@@ -95,17 +95,11 @@ data::Result requireWork(const ExtractProfile &p)
                          {"300 extract's identifier", &w.identifier}});
 }
 
-// The field of `table` whose column is `column` (case ignored); null for none.
+// The field of `table` whose column is `column`; null for none.
 const data::FieldDef *fieldOf(const data::TableDef *table, const QString &column)
 {
-    if (!table || column.isEmpty())
-        return nullptr;
-    for (int i = 0; i < table->fieldCount; ++i) {
-        const data::FieldDef &f = table->fields[i];
-        if (column.compare(QLatin1String(f.column ? f.column : f.name), Qt::CaseInsensitive) == 0)
-            return &f;
-    }
-    return nullptr;
+    const int i = table ? fieldIndexOf(*table, column) : -1;
+    return i >= 0 ? &table->fields[i] : nullptr;
 }
 
 // Binds each of `values` the statement names.

@@ -210,6 +210,11 @@ struct ExtractProfile
 // and the column of one of its fields (`labelOf(GRLA::def())`, `columnOf(GRLA::def(), GRLA::Field::IDG)`).
 QString labelOf(const data::TableDef &table);
 QString columnOf(const data::TableDef &table, int field);
+// The other way: the index of the field of `table` whose column is `column` (case ignored); -1 for none.
+int fieldIndexOf(const data::TableDef &table, const QString &column);
+// The first unique key of `table` that begins with `field` (a list's order by it); else the
+// first key that does; -1.
+int keyBeginningWith(const data::TableDef &table, int field);
 
 // A refusal naming the role (and the table) a statement needs and the profile leaves empty.
 data::Error missingRole(const QString &role);

@@ -20,6 +20,33 @@ QString columnOf(const data::TableDef &table, int field)
     return QString::fromLatin1(f.column ? f.column : f.name);
 }
 
+int fieldIndexOf(const data::TableDef &table, const QString &column)
+{
+    if (column.isEmpty())
+        return -1;
+    for (int i = 0; i < table.fieldCount; ++i) {
+        const data::FieldDef &f = table.fields[i];
+        if (column.compare(QLatin1String(f.column ? f.column : f.name), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int keyBeginningWith(const data::TableDef &table, int field)
+{
+    int any = -1;
+    for (int k = 0; k < table.keyCount; ++k) {
+        const data::KeyDef &key = table.keys[k];
+        if (key.componentCount < 1 || key.components[0].field != field)
+            continue;
+        if (key.isUnique())
+            return k;
+        if (any < 0)
+            any = k;
+    }
+    return any;
+}
+
 data::Error missingRole(const QString &role)
 {
     return data::Error(data::BackEndError, u"The extract profile names no %1."_s.arg(role));

@@ -6,6 +6,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 #include "platform/exchange/delimitedwriter.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/recordprocessor.h"
@@ -36,9 +37,17 @@ bool namesAnimal(const QString &id)
     return !t.isEmpty() && t.compare(u"EXP"_s, Qt::CaseInsensitive) != 0;
 }
 
-QString pedigreeCondition()
+QString filterName(const data::TableDef &table, const QString &column)
 {
-    return u"(SLU:SH_SLUZBE = Sh_Sluzbe AND rasa = GRL:RASA)"_s;
+    const int field = fieldIndexOf(table, column);
+    Q_ASSERT(field >= 0);
+    return field < 0 ? column : QLatin1String(table.prefix) + u':' + QLatin1String(table.fields[field].name);
+}
+
+QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const ExtractProfile &profile)
+{
+    return u"(%1 = Sh_Sluzbe AND rasa = %2)"_s.arg(filterName(offices, profile.offices.code),
+                                                   filterName(animals, profile.animals.breed));
 }
 
 QColor culledColour()

@@ -55,6 +55,15 @@ struct GovedaPedigreeOrders
         l.valuePicture = u"@n15.2b"_s;
         l.deleteWithItems = true;
         l.cullingWindow = u"IzluciPedigre"_s;
+        l.animalPicker = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+        return l;
+    }
+    static ui::FieldLookup breedLookup()
+    {
+        ui::FieldLookup l;
+        l.code = ui::fieldOf<Rase>(Rase::F::RASA);
+        l.key = Rase::Key::Po_Rasi;
+        l.picker = u"BrowseRase"_s;
         return l;
     }
     static const ex::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }

@@ -32,7 +32,20 @@ struct KravePedigreeOrders
     using VLASNICI = krave::VLASNICI;
     using Rase = krave::Rase;
 
-    static common::extracts::PedigreeOrderLook look() { return {}; }
+    static common::extracts::PedigreeOrderLook look()
+    {
+        common::extracts::PedigreeOrderLook l;
+        l.animalPicker = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+        return l;
+    }
+    static ui::FieldLookup breedLookup()
+    {
+        ui::FieldLookup l;
+        l.code = ui::fieldOf<Rase>(Rase::F::RASA);
+        l.key = Rase::Key::Po_Rasi;
+        l.picker = u"BrowseRase"_s;
+        return l;
+    }
     static const common::extracts::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };

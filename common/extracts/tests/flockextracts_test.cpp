@@ -11,6 +11,7 @@
 #include "common/extracts/extractrows.h"
 #include "common/extracts/markbatch.h"
 #include "common/extracts/orders.h"
+#include "common/extracts/pedigreefile.h"
 #include "common/extracts/pedigreeorders.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "platform/core/daynumber.h"
@@ -31,6 +32,7 @@
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/Rase.h"
 #include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 #include "smallherd_dict/tables/X3_IZVOD.h"
@@ -122,6 +124,25 @@ ex::ExtractProfile flockProfile()
     p.male = u"M"_s;
     return p;
 }
+
+// The origin data's records of the flock: the rams and the dams are sheep too.
+struct FlockOriginData
+{
+    using GRLA = smallherd::Ovce;
+    using Majke = smallherd::AOVCE;
+    using BIKOVI = smallherd::AOVCE;
+    using VLASNICI = smallherd::VLASNICI;
+    using MESTA = smallherd::MESTA;
+    using Sluzbe = smallherd::Sluzbe;
+    using Rase = smallherd::Rase;
+    static constexpr bool lactationDams = false;
+    static constexpr bool wholeFileOnly = false;
+    static const ex::ExtractProfile &profile()
+    {
+        static const ex::ExtractProfile p = flockProfile();
+        return p;
+    }
+};
 
 const qint32 kBorn = core::dayNumber(2021, 2, 1);
 const qint32 kLambed = core::dayNumber(2025, 2, 10);
@@ -422,6 +443,35 @@ TEST_P(FlockExtracts, The300ExtractFillsTheFlocksWorkTableAndReadsItBack)
     ASSERT_EQ(list.orders.size(), 2);
     EXPECT_EQ(list.orders[0].key, int(smallherd::X3_IZVOD::Key::PO_ACS));
     EXPECT_EQ(list.orders[1].key, int(smallherd::X3_IZVOD::Key::PO_DATUMU));
+}
+
+// The origin data over the flock: every sheep of the breed and the office, by identifier,
+// its sire and dam found among the sheep, the dam's sire and the sire of her dam.
+TEST_P(FlockExtracts, TheOriginDataReadsTheFlocksSheepTheirSiresAndDams)
+{
+    data::Statement s(*session, u"UPDATE {Ovce} SET O_ID = 'RS09', M_ID = 'RS03' WHERE ACS = 'RS00'"_s);
+    ASSERT_TRUE(s.exec());
+    ex::PedigreeSelection selection{u"Pramenka"_s, 3};
+    selection.grandparents = true;
+    QStringList read;
+    const data::Result r = ex::PedigreeFileWindows<FlockOriginData>::readPedigree(
+        *session, selection, [&](const ex::PedigreeLine &l, qint64 done, qint64 total) {
+            read << QStringList{l.id, l.herdBook, l.sireHerdBook, l.sireId, l.damId, l.damHerdBook, l.damSire,
+                                l.granddamSire, l.status, QString::number(done) + u'/' + QString::number(total)}
+                        .join(u'|');
+            return true;
+        });
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(read, (QStringList{u"RS00|5|RS09|RS09|RS03|HB-12|||Ž|1/5"_s, u"RS01|HB-10|RS09|RS09|RS00|5|RS09||Ž|2/5"_s,
+                                 u"RS02||||||||Ž|3/5"_s, u"RS03|HB-12|||||||I|4/5"_s, u"RS09|HB-90|||||||Ž|5/5"_s}));
+    // Another breed or office: none.
+    int count = 0;
+    ASSERT_TRUE(ex::PedigreeFileWindows<FlockOriginData>::readPedigree(*session, {u"Pramenka"_s, 4},
+                                                                       [&](const ex::PedigreeLine &, qint64, qint64) {
+                                                                           ++count;
+                                                                           return true;
+                                                                       }));
+    EXPECT_EQ(count, 0);
 }
 
 TEST_P(FlockExtracts, RolesTheFlockDoesNotKeepAreRefusedByName)
