@@ -94,6 +94,7 @@ extracts::ExtractProfile extractProfile()
     w.holdingPlace = u"HIDMESTO"_s;
 
     p.culledStatus = u"I"_s;
+    p.liveStatus = u"Ž"_s;
     p.deadOffspring = u"M"_s;
     p.uncountedMarks = {u"U"_s, u"I"_s};
     p.noOwner = u"999"_s;

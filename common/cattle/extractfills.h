@@ -11,7 +11,7 @@ namespace common::cattle {
 
 // The animals (GRLA) with their sires, calvings, inseminations, owners, places, offices
 // and holdings, the engine's own tables, the 300 extract's work table (ZZIZVOD: the columns
-// both programs' tables have), and the cattle values (a culled "I", the owner "999" left
+// both programs' tables have), and the cattle values (a culled "I", a live "Ž", the owner "999" left
 // out, the categories "KRAVA", "JUNICA", "TELE", a calf born dead "M", the uncounted
 // calving marks "U" and "I").
 extracts::ExtractProfile extractProfile();

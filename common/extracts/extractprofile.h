@@ -196,6 +196,7 @@ struct ExtractProfile
 
     // Values the animals' columns hold.
     QString culledStatus = {};          // `status` of a culled animal
+    QString liveStatus = {};            // `status` of a live one (an order's young still marked so are shown)
     QString male = {};                  // `sex` of a male
     QString deadOffspring = {};         // a calving's `offspringStatus` of an offspring born dead
     QStringList uncountedMarks = {};    // a calving's `mark`s (in capitals) that keep it from counting
@@ -215,6 +216,8 @@ int fieldIndexOf(const data::TableDef &table, const QString &column);
 // The first unique key of `table` that begins with `field` (a list's order by it); else the
 // first key that does; -1.
 int keyBeginningWith(const data::TableDef &table, int field);
+// The field of `table` whose column is `column` in the filter language ("PREFIX:FIELD").
+QString filterNameOf(const data::TableDef &table, const QString &column);
 
 // A refusal naming the role (and the table) a statement needs and the profile leaves empty.
 data::Error missingRole(const QString &role);

@@ -47,6 +47,13 @@ int keyBeginningWith(const data::TableDef &table, int field)
     return any;
 }
 
+QString filterNameOf(const data::TableDef &table, const QString &column)
+{
+    const int field = fieldIndexOf(table, column);
+    Q_ASSERT(field >= 0);
+    return field < 0 ? column : QLatin1String(table.prefix) + u':' + QLatin1String(table.fields[field].name);
+}
+
 data::Error missingRole(const QString &role)
 {
     return data::Error(data::BackEndError, u"The extract profile names no %1."_s.arg(role));

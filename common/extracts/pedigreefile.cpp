@@ -37,17 +37,10 @@ bool namesAnimal(const QString &id)
     return !t.isEmpty() && t.compare(u"EXP"_s, Qt::CaseInsensitive) != 0;
 }
 
-QString filterName(const data::TableDef &table, const QString &column)
-{
-    const int field = fieldIndexOf(table, column);
-    Q_ASSERT(field >= 0);
-    return field < 0 ? column : QLatin1String(table.prefix) + u':' + QLatin1String(table.fields[field].name);
-}
-
 QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const ExtractProfile &profile)
 {
-    return u"(%1 = Sh_Sluzbe AND rasa = %2)"_s.arg(filterName(offices, profile.offices.code),
-                                                   filterName(animals, profile.animals.breed));
+    return u"(%1 = Sh_Sluzbe AND rasa = %2)"_s.arg(filterNameOf(offices, profile.offices.code),
+                                                   filterNameOf(animals, profile.animals.breed));
 }
 
 QColor culledColour()

@@ -116,8 +116,6 @@ enum PedigreeTable { Animal = 0, Sire, Owner, Place, Office, DamById, DamBySecon
 
 QString trimmed(const QVariant &v);
 bool namesAnimal(const QString &id);
-// The field of `table` whose column is `column` in the filter language ("PREFIX:FIELD").
-QString filterName(const data::TableDef &table, const QString &column);
 // The selection's breed (`rasa`) and regional office (`Sh_Sluzbe`) over the animal and its office.
 QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const ExtractProfile &profile);
 QColor culledColour();
@@ -497,7 +495,7 @@ protected:
               {a.dam, &g, a.dam, u"@s13"_s}, {a.formerDam, &g, a.formerDam, u"@s13"_s},
               {u"IME BIKA"_s, &BIKOVI::def(), p.sires.name, u"@s30"_s}})
             if (at(*table, role) >= 0)
-                fields.append({caption, u"UPPER(%1)"_s.arg(filterName(*table, role)), picture});
+                fields.append({caption, u"UPPER(%1)"_s.arg(filterNameOf(*table, role)), picture});
         d.query(u"PedigreFajl"_s, fields);
         d.action(queryAction(u"print"_s, u"&ISPIS"_s, u"IspisPedigreFajla"_s));
         d.action(queryAction(u"export"_s, u"Eksport  >>> .txt"_s, u"PedigreFajl2txt"_s));
