@@ -17,6 +17,23 @@ inline QList<ui::FieldOption> herdKindOptions()
     return {{u"Tovne"_s, {}}, {u"Autohtone"_s, {}}, {u"Dojilje"_s, {}}};
 }
 
+// The pedigree order's breed, from the cattle programs' breeds `Rase`.
+template<class Rase>
+ui::FieldLookup pedigreeBreedLookup()
+{
+    ui::FieldLookup l;
+    l.code = ui::fieldOf<Rase>(Rase::F::RASA);
+    l.key = Rase::Key::Po_Rasi;
+    l.picker = QStringLiteral("BrowseRase");
+    return l;
+}
+
+// The animals' list a pedigree item's identifier is picked from, at the breeder's.
+inline QString pedigreeAnimalPicker()
+{
+    return QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku");
+}
+
 // The assistant over the owner `owner` and the treasury over his place `place`.
 template<class VLASNICI, class MESTA, class Trezor, class Asist, class Target>
 void joinExtractAnimalExtras(Target &t, int owner, int place)

@@ -3,6 +3,7 @@
 #include "procedures.h"
 
 #include "common/cattle/extractfills.h"
+#include "common/cattle/extractlists.h"
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"
@@ -55,17 +56,10 @@ struct GovedaPedigreeOrders
         l.valuePicture = u"@n15.2b"_s;
         l.deleteWithItems = true;
         l.cullingWindow = u"IzluciPedigre"_s;
-        l.animalPicker = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+        l.animalPicker = common::cattle::pedigreeAnimalPicker();
         return l;
     }
-    static ui::FieldLookup breedLookup()
-    {
-        ui::FieldLookup l;
-        l.code = ui::fieldOf<Rase>(Rase::F::RASA);
-        l.key = Rase::Key::Po_Rasi;
-        l.picker = u"BrowseRase"_s;
-        return l;
-    }
+    static ui::FieldLookup breedLookup() { return common::cattle::pedigreeBreedLookup<Rase>(); }
     static const ex::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const ex::ExtractProfile &profile() { return extracts::extractProfile(); }
 };

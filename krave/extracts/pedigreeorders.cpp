@@ -2,6 +2,7 @@
 #include "certificaterun.h"
 
 #include "common/cattle/extractfills.h"
+#include "common/cattle/extractlists.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/GRLA.h"
@@ -35,17 +36,10 @@ struct KravePedigreeOrders
     static common::extracts::PedigreeOrderLook look()
     {
         common::extracts::PedigreeOrderLook l;
-        l.animalPicker = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+        l.animalPicker = common::cattle::pedigreeAnimalPicker();
         return l;
     }
-    static ui::FieldLookup breedLookup()
-    {
-        ui::FieldLookup l;
-        l.code = ui::fieldOf<Rase>(Rase::F::RASA);
-        l.key = Rase::Key::Po_Rasi;
-        l.picker = u"BrowseRase"_s;
-        return l;
-    }
+    static ui::FieldLookup breedLookup() { return common::cattle::pedigreeBreedLookup<Rase>(); }
     static const common::extracts::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };

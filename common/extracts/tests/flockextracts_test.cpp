@@ -10,6 +10,7 @@
 #include "common/extracts/extractprofile.h"
 #include "common/extracts/extractrows.h"
 #include "common/extracts/markbatch.h"
+#include "common/extracts/orderwindows.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/pedigreefile.h"
 #include "common/extracts/pedigreeorders.h"
@@ -142,6 +143,22 @@ struct FlockOriginData
         static const ex::ExtractProfile p = flockProfile();
         return p;
     }
+};
+
+// The order windows' records of the flock, as far as its animal lists read them.
+struct FlockOrders
+{
+    using IZVNAL = smallherd::EXT_NALOZI;
+    using IZVSTAV = smallherd::EXT_STAVKE;
+    using VLASNICI = smallherd::VLASNICI;
+    using GRLA = smallherd::Ovce;
+    using MESTA = smallherd::MESTA;
+    using Sluzbe = smallherd::Sluzbe;
+    using AINC = smallherd::EXT_NALOZI;
+    using EIIZVODKRAVE = smallherd::EXT_EIZVOD;
+    static constexpr bool herdKinds = false;
+    static const ex::ExtractProfile &profile() { return FlockOriginData::profile(); }
+    static void extendAnimalView(data::View &, int, int) {}
 };
 
 const qint32 kBorn = core::dayNumber(2021, 2, 1);
@@ -472,6 +489,35 @@ TEST_P(FlockExtracts, TheOriginDataReadsTheFlocksSheepTheirSiresAndDams)
                                                                            return true;
                                                                        }));
     EXPECT_EQ(count, 0);
+}
+
+// The extracts' animal lists over the flock: the columns its profile names, and the rows a
+// list's query keeps read through the owner's joins.
+TEST_P(FlockExtracts, TheAnimalListsShowTheFlocksColumnsAndTheirQueryReadsTheFlock)
+{
+    using namespace smallherd;
+    ui::ListOf<Ovce> d;
+    ex::addExtractAnimalColumns<Ovce, VLASNICI, Sluzbe, true>(d, profile, 1, 3, u"@s20"_s);
+    QStringList shown;
+    for (const ui::ListColumn &c : d.columns) {
+        const data::TableDef &t = c.table == 1 ? VLASNICI::def() : c.table == 3 ? Sluzbe::def() : Ovce::def();
+        shown << c.header + u':' + QLatin1String(t.label) + u'.' + QLatin1String(t.fields[c.field].name);
+    }
+    EXPECT_EQ(shown, (QStringList{u"ACS:Ovce.ACS"_s, u"TETOVIR:Ovce.TETOVIR"_s, u"VLASNIK:VLASNICI.NAZIV"_s,
+                                  u"RASA:Ovce.RASA"_s, u"HB:Ovce.HB"_s, u"POL:Ovce.POL"_s, u"DATUM:Ovce.DATUM"_s,
+                                  u"Knjiga:Ovce.KNJIGA"_s, u"GOD.:Ovce.GODREG"_s, u"REG.BR.:Ovce.BROJ_REGISTRA"_s,
+                                  u"OTAC:Ovce.O_ID"_s, u"TETOVIR_M:Ovce.TETOVIR_M"_s, u"M_ID:Ovce.M_ID"_s,
+                                  u"Sluzba:Sluzbe.SH_SLUZBE"_s}));
+
+    data::FilterScope scope;
+    scope.addTable(0, Ovce::def());
+    scope.addTable(1, VLASNICI::def());
+    const data::FilterExpression query = data::FilterExpression::parse(u"VLA:NAZIV = 'Petrovic Jovan'"_s, scope);
+    ASSERT_TRUE(query.isValid()) << query.errorText().toStdString();
+    QString error;
+    const std::optional<QSet<QString>> ids = ex::OrderWindows<FlockOrders>::queriedAnimals(*session, query, &error);
+    ASSERT_TRUE(ids && error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(*ids, (QSet<QString>{u"RS01"_s, u"RS02"_s, u"RS03"_s, u"RS09"_s}));
 }
 
 TEST_P(FlockExtracts, RolesTheFlockDoesNotKeepAreRefusedByName)
