@@ -272,7 +272,6 @@ PedigreePrint::PedigreePrint(const QList<PedigreeLine> &lines)
     definition = std::make_unique<report::ReportDefinition>(pedigreeReport().definition());
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(*definition, *processor);
-    controller->setProgressTitle(u"GRLA Report"_s);
 }
 
 PedigreePrint::~PedigreePrint() = default;

@@ -98,7 +98,8 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
                                const std::function<bool(qint64 done, qint64 total)> &progress = {},
                                int *lines = nullptr, bool wholeFileOnly = false);
 
-// The printed list of pedigree data: one line per animal and their count.
+// The printed list of pedigree data: one line per animal and their count (the caller
+// sets its progress window's title).
 struct PedigreePrint
 {
     explicit PedigreePrint(const QList<PedigreeLine> &lines);
@@ -552,6 +553,8 @@ static ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     }
     PedigreePrint print(lines);
+    // The window of a report over the animal register.
+    print.controller->setProgressTitle(T::profile().animals.table + u" Report"_s);
     report::ReportRequest request;
     return reportui::runReport(*print.controller, request, call.caller);
 }
