@@ -11,6 +11,7 @@
 
 #include "common/extracts/extract300.h"
 #include "goveda/extracts/extract300.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -25,6 +26,7 @@
 #include "bench/support/keptdata.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
@@ -114,17 +116,21 @@ void BM_RawExtract300(benchmark::State &state)
     if (!goveda::extracts::fillExtract300(s, kFrom, kTo))
         qFatal("cannot make the work table");
     QStringList statements;
-    for (const QString &text : common::extracts::statements300({}, s))
+    QVariantMap values;
+    for (const QString &text : common::extracts::statements300(s, goveda::extracts::extractProfile(), {}, &values))
         statements << data::Statement(s, text).sql();
+    values.insert(u"limit"_s, 300);
+    values.insert(u"from"_s, kFrom);
+    values.insert(u"to"_s, kTo);
     for (auto _ : state) {
         QSqlQuery begin = s.connection().query();
         begin.exec(u"BEGIN"_s);
         for (const QString &sql : std::as_const(statements)) {
             QSqlQuery q = s.connection().query();
             q.prepare(sql);
-            for (const auto &[name, value] : {std::pair{":limit", 300}, {":from", kFrom}, {":to", kTo}})
-                if (sql.contains(QLatin1StringView(name)))
-                    q.bindValue(QString::fromLatin1(name), value);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                if (sql.contains(QRegularExpression(u":"_s + it.key() + u"\\b"_s)))
+                    q.bindValue(u":"_s + it.key(), it.value());
             if (!q.exec())
                 state.SkipWithError(qPrintable(q.lastError().text()));
         }

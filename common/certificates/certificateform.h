@@ -51,6 +51,7 @@ struct CertificateForm
 {
     QString name;                    // the report's (and the procedure's) name
     QString key;                     // the dispatch key that chooses it
+    QString progressTitle;           // the progress window's: "Report " and the register the row comes from
     // Where each side's band stands in the page's printable area (left 6, top 3).
     double frontTop = 3;             // the front band begins 6 mm from the top of the sheet
     double frontHeight = 190;

@@ -72,9 +72,6 @@ private:
     StopRequest *m_stop;
 };
 
-// Every sheet reads the animal register's row: its window is the register's report.
-QString progressTitle() { return QStringLiteral("Report GRLA"); }
-
 } // namespace
 
 bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
@@ -84,7 +81,7 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     report::MemoryRowSource rows({row});
     CertificateBands processor(rows, form);
     StoppingController controller(def, processor, stop);
-    controller.setProgressTitle(progressTitle());
+    controller.setProgressTitle(form.progressTitle);
     CertificateFileWriter writer(file);
     controller.setFixedOutput(&writer);
     report::ReportRequest request;
@@ -109,7 +106,7 @@ ui::ResponseCode printCertificateChoice(const CertificateForm &form, const repor
     report::MemoryRowSource rows({row});
     CertificateBands processor(rows, form);
     report::ReportController controller(def, processor);
-    controller.setProgressTitle(progressTitle());
+    controller.setProgressTitle(form.progressTitle);
     CertificateFileWriter writer(file);
     controller.setPdfWriter(&writer);
     report::ReportRequest request;

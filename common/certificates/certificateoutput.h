@@ -2,8 +2,8 @@
 // One certificate of an assembled row, to its PDF file or to the output the
 // user chooses: the bands HEADER1, DETAIL1 and (when printsBack()) DETAIL2
 // of the row, the document information every program's sheets carry
-// ("MATICNI LIST"), the progress window "Report <name>" whose Cancel ends the
-// certificate and raises the run's stop request.
+// ("MATICNI LIST"), the progress window under the form's `progressTitle` whose
+// Cancel ends the certificate and raises the run's stop request.
 //
 //     QString error;
 //     if (!writeCertificateFile(form, row, path, &run.stopRequest(), window, &error)) ...

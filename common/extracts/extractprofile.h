@@ -80,6 +80,14 @@ struct ExtractProfile
         QString parity = {};
         QString sire = {};              // a calving's: the offspring's sire; an insemination's: the sire used
         QString finding = {};           // an insemination's finding ("-..." or "NEG...": it did not take)
+        // A calving's offspring: its identifier, sex and status (`deadOffspring`: born dead), the
+        // calving's mark (one of `uncountedMarks`: it does not count), and the row's number that
+        // orders the calvings of one day.
+        QString offspring = {};
+        QString offspringSex = {};
+        QString offspringStatus = {};
+        QString mark = {};
+        QString row = {};
     };
     Events calvings;
     Events inseminations;
@@ -149,9 +157,49 @@ struct ExtractProfile
     QString pedigreeHead = {};
     QString pedigreeItems = {};
 
+    // The work table of the 300 extract (extract300.h), named by the caller: the column of each
+    // role; a role left empty is a column the program's table lacks. Required: table, number,
+    // identifier.
+    struct Work300
+    {
+        QString table = {};
+        QString number = {};            // the line's number
+        QString identifier = {};
+        QString name = {};
+        QString tattoo = {};
+        QString herdBook = {};          // the number with its prefix
+        QString part = {};
+        QString birth = {};
+        QString calfRegister = {};      // the birth register as one text
+        QString showNumber = {};
+        QString sire = {};              // the animal's sire column
+        QString sireName = {};
+        QString sireId = {};
+        QString damTattoo = {};
+        QString dam = {};
+        QString damHerdBook = {};
+        QString damPart = {};
+        QString sex = {};
+        QString lastCalving = {};       // a male's: his last natural mating
+        QString lastInsemination = {};
+        QString offspring = {};         // the last calving's offspring
+        QString breed = {};
+        QString owner = {};             // the owner's code
+        QString holdingNumber = {};     // the owner's
+        QString ownerName = {};
+        QString address = {};
+        QString place = {};
+        QString holding = {};
+        QString holdingAddress = {};
+        QString holdingPlace = {};
+    } work300;
+
     // Values the animals' columns hold.
     QString culledStatus = {};          // `status` of a culled animal
+    QString liveStatus = {};            // `status` of a live one (an order's young still marked so are shown)
     QString male = {};                  // `sex` of a male
+    QString deadOffspring = {};         // a calving's `offspringStatus` of an offspring born dead
+    QStringList uncountedMarks = {};    // a calving's `mark`s (in capitals) that keep it from counting
     QString noOwner = {};               // an owner code whose animals the "Sa RB brojem" extracts leave out (empty: none)
     // A pedigree item's category: a breeding animal, a young one, a young one under the calf's age.
     QString adultCategory = {};
@@ -163,6 +211,13 @@ struct ExtractProfile
 // and the column of one of its fields (`labelOf(GRLA::def())`, `columnOf(GRLA::def(), GRLA::Field::IDG)`).
 QString labelOf(const data::TableDef &table);
 QString columnOf(const data::TableDef &table, int field);
+// The other way: the index of the field of `table` whose column is `column` (case ignored); -1 for none.
+int fieldIndexOf(const data::TableDef &table, const QString &column);
+// The first unique key of `table` that begins with `field` (a list's order by it); else the
+// first key that does; -1.
+int keyBeginningWith(const data::TableDef &table, int field);
+// The field of `table` whose column is `column` in the filter language ("PREFIX:FIELD").
+QString filterNameOf(const data::TableDef &table, const QString &column);
 
 // A refusal naming the role (and the table) a statement needs and the profile leaves empty.
 data::Error missingRole(const QString &role);

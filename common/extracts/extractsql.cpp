@@ -20,6 +20,40 @@ QString columnOf(const data::TableDef &table, int field)
     return QString::fromLatin1(f.column ? f.column : f.name);
 }
 
+int fieldIndexOf(const data::TableDef &table, const QString &column)
+{
+    if (column.isEmpty())
+        return -1;
+    for (int i = 0; i < table.fieldCount; ++i) {
+        const data::FieldDef &f = table.fields[i];
+        if (column.compare(QLatin1String(f.column ? f.column : f.name), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int keyBeginningWith(const data::TableDef &table, int field)
+{
+    int any = -1;
+    for (int k = 0; k < table.keyCount; ++k) {
+        const data::KeyDef &key = table.keys[k];
+        if (key.componentCount < 1 || key.components[0].field != field)
+            continue;
+        if (key.isUnique())
+            return k;
+        if (any < 0)
+            any = k;
+    }
+    return any;
+}
+
+QString filterNameOf(const data::TableDef &table, const QString &column)
+{
+    const int field = fieldIndexOf(table, column);
+    Q_ASSERT(field >= 0);
+    return field < 0 ? column : QLatin1String(table.prefix) + u':' + QLatin1String(table.fields[field].name);
+}
+
 data::Error missingRole(const QString &role)
 {
     return data::Error(data::BackEndError, u"The extract profile names no %1."_s.arg(role));
@@ -58,7 +92,10 @@ ExtractSql::ExtractSql(const ExtractProfile &p) : m_profile(p)
     const auto events = [](const ExtractProfile::Events &e) {
         return QHash<QString, const QString *>{{u"table"_s, &e.table}, {u"animal"_s, &e.animal}, {u"day"_s, &e.day},
                                                {u"parity"_s, &e.parity}, {u"sire"_s, &e.sire},
-                                               {u"finding"_s, &e.finding}};
+                                               {u"finding"_s, &e.finding}, {u"offspring"_s, &e.offspring},
+                                               {u"offspringSex"_s, &e.offspringSex},
+                                               {u"offspringStatus"_s, &e.offspringStatus}, {u"mark"_s, &e.mark},
+                                               {u"row"_s, &e.row}};
     };
     m_roles[u"calvings"_s] = events(p.calvings);
     m_roles[u"inseminations"_s] = events(p.inseminations);
@@ -77,6 +114,18 @@ ExtractSql::ExtractSql(const ExtractProfile &p) : m_profile(p)
     const ExtractProfile::Holdings &h = p.holdings;
     m_roles[u"holdings"_s] = {{u"table"_s, &h.table}, {u"owner"_s, &h.owner}, {u"holding"_s, &h.holding},
                               {u"address"_s, &h.address}, {u"place"_s, &h.place}};
+    const ExtractProfile::Work300 &w = p.work300;
+    m_roles[u"work300"_s] = {
+        {u"table"_s, &w.table}, {u"number"_s, &w.number}, {u"identifier"_s, &w.identifier}, {u"name"_s, &w.name},
+        {u"tattoo"_s, &w.tattoo}, {u"herdBook"_s, &w.herdBook}, {u"part"_s, &w.part}, {u"birth"_s, &w.birth},
+        {u"calfRegister"_s, &w.calfRegister}, {u"showNumber"_s, &w.showNumber}, {u"sire"_s, &w.sire},
+        {u"sireName"_s, &w.sireName}, {u"sireId"_s, &w.sireId}, {u"damTattoo"_s, &w.damTattoo}, {u"dam"_s, &w.dam},
+        {u"damHerdBook"_s, &w.damHerdBook}, {u"damPart"_s, &w.damPart}, {u"sex"_s, &w.sex},
+        {u"lastCalving"_s, &w.lastCalving}, {u"lastInsemination"_s, &w.lastInsemination},
+        {u"offspring"_s, &w.offspring}, {u"breed"_s, &w.breed}, {u"owner"_s, &w.owner},
+        {u"holdingNumber"_s, &w.holdingNumber}, {u"ownerName"_s, &w.ownerName}, {u"address"_s, &w.address},
+        {u"place"_s, &w.place}, {u"holding"_s, &w.holding}, {u"holdingAddress"_s, &w.holdingAddress},
+        {u"holdingPlace"_s, &w.holdingPlace}};
 }
 
 ExtractSql &ExtractSql::alias(const QString &alias, const QString &roles)

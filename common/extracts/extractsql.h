@@ -17,7 +17,7 @@ class ExtractSql
 public:
     explicit ExtractSql(const ExtractProfile &profile);
 
-    // `alias` stands for the rows of `roles` ("animals", "sires", "calvings",
+    // `alias` stands for the rows of `roles` ("animals", "sires", "calvings", "work300",
     // "inseminations", "matings", "owners", "places", "offices", "holdings").
     ExtractSql &alias(const QString &alias, const QString &roles);
 

@@ -9,8 +9,15 @@
 // the base of the list of a code's central rows (IzvodPoKodu).
 //
 // The program names its tables and hooks in a traits class T:
-//   using IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE = <its records>;
-//   static constexpr bool herdKinds;          // an order has a herd kind (VRSTAGRLA): "Tovne", ...
+//   using IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, AINC, EIIZVODKRAVE = <its records>;
+//                                             // the orders, their owner lines, the owners, the animals,
+//                                             // places, offices, the first-calvers and the central rows
+//   static constexpr bool herdKinds;          // an order has a herd kind (VRSTAGRLA)
+//   static QList<ui::FieldOption> herdKindOptions();   // with herdKinds: the kinds, the first a new order's
+//   static void extendAnimalList(ui::ListDeclaration &, int owner, int place);
+//                                             // the animal lists' orders, further joins (over the owner
+//                                             // and his place) and query fields
+//   static void extendAnimalView(data::View &, int owner, int place);   // the same joins on a view
 //   static constexpr bool activeOwnerCounts;  // a line counts only the animals of an active owner
 //   static constexpr bool askBeforeClear;     // "OBRIŠI SVE" asks first, with the count
 //   static constexpr OrderKind firstCalvers;  // the animals of "Dopuna prvotelke"
@@ -70,34 +77,42 @@ QString preparation(const QString &kind);
 
 } // namespace orderparts
 
-// The columns of the extracts' animal lists over a program's animal table GRLA,
-// its owner's name and its regional office from the list's joins `owner` (VLASNICI)
-// and `office` (Sluzbe); the identifier in `idPicture`, the sex in place of the
-// short number with `sexColumn`. None of them is edited in the list.
+// The columns of the extracts' animal lists over a program's animal table GRLA by the
+// profile's roles (a role it leaves empty has no column), its owner's name and its regional
+// office from the list's joins `owner` (VLASNICI) and `office` (Sluzbe); the identifier in
+// `idPicture` and the identifier's and the dam's captions their columns' names, the sex in
+// place of the register serial with `sexColumn`. None of them is edited in the list.
 template<class GRLA, class VLASNICI, class Sluzbe, bool sexColumn = false>
-void addExtractAnimalColumns(ui::ListDeclaration &d, int owner, int office, const QString &idPicture)
+void addExtractAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, int owner, int office,
+                             const QString &idPicture)
 {
     using namespace Qt::StringLiterals;
-    using F = typename GRLA::F;
-    d.column(u"IDG"_s, F::IDG.index, idPicture);
-    d.column(u"TETOVIR"_s, F::TETOVIR_GR.index, u"@s13"_s);
-    d.column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
-    d.column(u"IME GRLA"_s, F::IME_GRLA.index, u"@s20"_s);
-    d.column(u"RASA"_s, F::RASA.index, u"@s25"_s);
-    d.column(u"HB"_s, F::HB.index, u"@s10"_s);
+    const ExtractProfile::Animals &a = p.animals;
+    const auto column = [&d](const QString &header, const data::TableDef &table, const QString &role,
+                             const QString &picture, int joined = 0) {
+        if (const int field = fieldIndexOf(table, role); field >= 0)
+            d.column(header, field, picture, joined);
+    };
+    const data::TableDef &g = GRLA::def();
+    column(a.identifier, g, a.identifier, idPicture);
+    column(u"TETOVIR"_s, g, a.tattoo, u"@s13"_s);
+    column(u"VLASNIK"_s, VLASNICI::def(), p.owners.name, u"@s25"_s, owner);
+    column(u"IME GRLA"_s, g, a.name, u"@s20"_s);
+    column(u"RASA"_s, g, a.breed, u"@s25"_s);
+    column(u"HB"_s, g, a.herdBook, u"@s10"_s);
     if constexpr (sexColumn)
-        d.column(u"POL"_s, F::POL.index, u"@s1"_s);
+        column(u"POL"_s, g, a.sex, u"@s1"_s);
     else
-        d.column(u"M. BR."_s, F::MATBR.index, u"@n06"_s);
-    d.column(u"DATUM"_s, F::DATUM.index, u"@D5"_s);
-    d.column(u"Knjiga"_s, F::KNJIGA.index, u"@s3"_s);
-    d.column(u"GOD."_s, F::GODREG.index, u"@n04"_s);
-    d.column(u"REG.BR."_s, F::REGBR.index, u"@n_5b"_s);
-    d.column(u"OTAC"_s, F::OTAC.index, u"@s15"_s);
-    d.column(u"TM"_s, F::TM.index, u"@s13"_s);
-    d.column(u"IDM"_s, F::IDM.index, u"@s13"_s);
-    d.column(u"HB Majke"_s, F::HBMAJKE.index, u"@s10"_s);
-    d.column(u"Sluzba"_s, Sluzbe::F::SH_SLUZBE.index, u"@n02"_s, office);
+        column(u"M. BR."_s, g, a.serial, u"@n06"_s);
+    column(u"DATUM"_s, g, a.birth, u"@D5"_s);
+    column(u"Knjiga"_s, g, a.book, u"@s3"_s);
+    column(u"GOD."_s, g, a.registerYear, u"@n04"_s);
+    column(u"REG.BR."_s, g, a.bookNumber, u"@n_5b"_s);
+    column(u"OTAC"_s, g, a.sire, u"@s15"_s);
+    column(a.damTattoo, g, a.damTattoo, u"@s13"_s);
+    column(a.dam, g, a.dam, u"@s13"_s);
+    column(u"HB Majke"_s, g, a.damHerdBook, u"@s10"_s);
+    column(u"Sluzba"_s, Sluzbe::def(), p.offices.code, u"@n02"_s, office);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
 }
@@ -111,8 +126,6 @@ struct OrderWindows
     using GRLA = typename T::GRLA;
     using MESTA = typename T::MESTA;
     using Sluzbe = typename T::Sluzbe;
-    using Trezor = typename T::Trezor;
-    using Asist = typename T::Asist;
     using AINC = typename T::AINC;
     using EIIZVODKRAVE = typename T::EIIZVODKRAVE;
     using J = data::View::Join;
@@ -196,7 +209,7 @@ protected:
         this->date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
         this->entry(u"OPIS:"_s, F::OPIS, u"@s50"_s);
         if constexpr (T::herdKinds)
-            this->optionGroup(F::VRSTAGRLA, {{u"Tovne"_s, {}}, {u"Autohtone"_s, {}}, {u"Dojilje"_s, {}}}, u"vrsta grla:"_s);
+            this->optionGroup(F::VRSTAGRLA, T::herdKindOptions(), u"vrsta grla:"_s);
         this->optionGroup(F::VRSTA, {{u"Izvod"_s, {}}, {u"Dopuna izvoda"_s, {}}, {u"Dopuna prvotelke"_s, {}}}, u"VRSTA"_s);
         this->date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
         ownerFill().office = false;
@@ -229,7 +242,7 @@ protected:
         this->record().DATUM = ui::AppState::instance().today();
         this->record().VRSTA = u"Izvod"_s;
         if constexpr (T::herdKinds)
-            this->record().VRSTAGRLA = u"Tovne"_s;
+            this->record().VRSTAGRLA = T::herdKindOptions().value(0).text;
     }
 
     void afterOpen() override
@@ -433,14 +446,20 @@ protected:
 
 // ---- the animals of an order ----
 
-// The list's own joins, so that its query reads the same for the print.
+// The field of `table` playing a role; -1 where the profile names none.
+static int at(const data::TableDef &table, const QString &role) { return fieldIndexOf(table, role); }
+
+// The list's own joins, so that its query reads the same for the print: the owner, his place
+// and its office by the profile's roles, and the program's further tables.
 static void joinOwnerTables(data::View &view)
 {
-    const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-    view.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, owner);
-    const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
-    view.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
-    view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
+    const ExtractProfile &p = T::profile();
+    const int owner = view.join(VLASNICI::def(), J::LeftOuter,
+                                {{at(GRLA::def(), p.animals.owner), at(VLASNICI::def(), p.owners.code)}});
+    const int place = view.join(MESTA::def(), J::LeftOuter,
+                                {{at(VLASNICI::def(), p.owners.place), at(MESTA::def(), p.places.code)}}, owner);
+    view.join(Sluzbe::def(), J::LeftOuter, {{at(MESTA::def(), p.places.office), at(Sluzbe::def(), p.offices.code)}}, place);
+    T::extendAnimalView(view, owner, place);
 }
 
 // The animals a list of the extracts shows under `query` (its joins, any owner);
@@ -452,7 +471,7 @@ static std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data:
     data::View view(s, GRLA::def());
     joinOwnerTables(view);
     QSet<QString> ids;
-    queriedKeys(view, query.text(), QStringLiteral("GRL:IDG"), &ids, error);
+    queriedKeys(view, query.text(), filterNameOf(GRLA::def(), T::profile().animals.identifier), &ids, error);
     return ids;
 }
 
@@ -464,7 +483,7 @@ static std::optional<QSet<QString>> queriedSentRows(data::Session &s, const data
         return std::nullopt;
     data::View view(s, EIIZVODKRAVE::def());
     QSet<QString> ids;
-    queriedKeys(view, query.text(), QStringLiteral("IK:ID"), &ids, error);
+    queriedKeys(view, query.text(), filterNameOf(EIIZVODKRAVE::def(), QStringLiteral("ID")), &ids, error);
     return ids;
 }
 
@@ -479,32 +498,17 @@ struct AnimalList
 
 static AnimalList animalList(const QString &title)
 {
-    using namespace Qt::StringLiterals;
-    using F = typename GRLA::F;
+    const ExtractProfile &p = T::profile();
     AnimalList a;
     ui::ListOf<GRLA> &d = a.d;
     d.title = title;
-    a.owner = d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    d.template join<Asist>(a.owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
-    a.place = d.template join<MESTA>(a.owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    d.template join<Trezor>(a.place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
-    a.office = d.template join<Sluzbe>(a.place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
-    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
-    d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
-    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(d, a.owner.index, a.office.index, u"@s13"_s);
-    d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
-                     {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-                     {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
-                     {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
-                     {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                     {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
-                     {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
-                     {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
-                     {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
-                     {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                     {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-                     {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
+    a.owner = {d.join(VLASNICI::def(), J::LeftOuter, {{at(GRLA::def(), p.animals.owner), at(VLASNICI::def(), p.owners.code)}})};
+    a.place = {d.join(MESTA::def(), J::LeftOuter, {{at(VLASNICI::def(), p.owners.place), at(MESTA::def(), p.places.code)}},
+                      a.owner.index)};
+    a.office = {d.join(Sluzbe::def(), J::LeftOuter, {{at(MESTA::def(), p.places.office), at(Sluzbe::def(), p.offices.code)}},
+                       a.place.index)};
+    T::extendAnimalList(d, a.owner.index, a.place.index);
+    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(d, p, a.owner.index, a.office.index, QStringLiteral("@s13"));
     return a;
 }
 
@@ -529,29 +533,59 @@ protected:
                                   : firstCalvers               ? u"DOPUNA IZVODA iz GME (prvotelke)"_s
                                                                : u"DOPUNA IZVODA iz GME"_s);
         ui::ListOf<GRLA> &d = a.d;
-        d.template join<IZVSTAV>(J::Inner, {{GRLA::F::SH_VLASNIKA, IZVSTAV::F::SH_VLASNIKA}});
+        const ExtractProfile &p = T::profile();
+        const ExtractProfile::Animals &an = p.animals;
+        const data::TableDef &g = GRLA::def();
+        const auto name = [&g](const QString &role) { return filterNameOf(g, role); };
+        d.join(IZVSTAV::def(), J::Inner, {{at(g, an.owner), at(IZVSTAV::def(), QStringLiteral("SH_VLASNIKA"))}});
         d.value(u"NALOG"_s, [this] { return m_order; });
-        QString filter = u"IZS:BROJ = NALOG AND VLA:NEAKTIVAN <> 1 AND "_s;
+        d.value(u"X_CULLED"_s, [culled = p.culledStatus] { return culled; });
+        d.value(u"X_MALE"_s, [male = p.male] { return male; });
+        QString filter = filterNameOf(IZVSTAV::def(), QStringLiteral("BROJ")) + u" = NALOG"_s;
+        if (!p.owners.inactive.isEmpty())
+            filter += u" AND "_s + filterNameOf(VLASNICI::def(), p.owners.inactive) + u" <> 1"_s;
+        // Not culled, and each further condition over a role the profile names.
+        const QString living = an.status.isEmpty() || p.culledStatus.isEmpty() ? QString()
+                                                                                 : name(an.status) + u" <> X_CULLED"_s;
+        const auto all = [](const QStringList &terms) {
+            QStringList named;
+            for (const QString &t : terms)
+                if (!t.isEmpty())
+                    named << t;
+            return named.join(u" AND "_s);
+        };
+        const QString firstCalver = filterNameOf(AINC::def(), QStringLiteral("R_SHORT")) + u" = 1"_s;
+        const QString marked = an.supplement.isEmpty() ? QString() : name(an.supplement) + u" = 1"_s;
+        QString kind;
         switch (m_kind) {
-        case OrderKind::Extract:
-            filter += u"((GRL:HB <> '' AND GRL:HB <> '.') OR GRL:RB <> '') AND GRL:RB <> '-' "
-                      "AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0"_s;
-            break;
-        case OrderKind::Supplement:
-            filter += u"GRL:STATUS <> 'I' AND GRL:FLAG3 = 1"_s;
-            break;
-        case OrderKind::FirstCalvers:
-            d.template join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
-            filter += u"GRL:STATUS <> 'I' AND A:R_SHORT = 1"_s;
-            break;
-        case OrderKind::FirstCalversOrMarkedMales:
-            d.template join<AINC>(J::LeftOuter, {{GRLA::F::IDG, AINC::F::REC_ID}});
-            filter += u"GRL:STATUS <> 'I' AND (A:R_SHORT = 1 OR (GRL:FLAG3 = 1 AND GRL:POL = 'M'))"_s;
+        case OrderKind::Extract: {
+            const QString numbered = an.registerNumber.isEmpty()
+                                         ? u"(%1 <> '' AND %1 <> '.')"_s.arg(name(an.herdBook))
+                                         : u"((%1 <> '' AND %1 <> '.') OR %2 <> '') AND %2 <> '-'"_s.arg(
+                                               name(an.herdBook), name(an.registerNumber));
+            kind = all({numbered, an.young.isEmpty() ? QString() : name(an.young) + u" = 0"_s, living,
+                        an.leftOut.isEmpty() ? QString() : name(an.leftOut) + u" = 0"_s});
             break;
         }
+        case OrderKind::Supplement:
+            kind = all({living, marked});
+            break;
+        case OrderKind::FirstCalvers:
+            d.join(AINC::def(), J::Inner, {{at(g, an.identifier), at(AINC::def(), QStringLiteral("REC_ID"))}});
+            kind = all({living, firstCalver});
+            break;
+        case OrderKind::FirstCalversOrMarkedMales:
+            d.join(AINC::def(), J::LeftOuter, {{at(g, an.identifier), at(AINC::def(), QStringLiteral("REC_ID"))}});
+            kind = all({living, marked.isEmpty() || an.sex.isEmpty() || p.male.isEmpty()
+                                    ? firstCalver
+                                    : u"(%1 OR (%2 AND %3 = X_MALE))"_s.arg(firstCalver, marked, name(an.sex))});
+            break;
+        }
+        if (!kind.isEmpty())
+            filter += u" AND "_s + kind;
         if constexpr (T::herdKinds) {
             d.value(u"VRSTAGRLA"_s, [this] { return m_herdKind; });
-            filter += u" AND GRL:VRSTA = VRSTAGRLA"_s;
+            filter += u" AND "_s + name(an.herdKind) + u" = VRSTAGRLA"_s;
         }
         d.filter = filter;
         if (firstCalvers) {
@@ -568,14 +602,16 @@ protected:
         } else {
             recount();
         }
-        d.queryFields.append({{u"Sifra vlasnika"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
-                              {u"Sifra mesta"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}});
-        if (m_kind != OrderKind::Extract) {
-            // A heifer still marked as a cow.
-            d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        d.queryFields.append({{u"Sifra vlasnika"_s, name(an.owner), u"@s4"_s},
+                              {u"Sifra mesta"_s, filterNameOf(VLASNICI::def(), p.owners.place), u"@s5"_s}});
+        const int young = at(g, an.young);
+        const int status = at(g, an.status);
+        if (m_kind != OrderKind::Extract && young >= 0 && status >= 0 && !p.liveStatus.isEmpty()) {
+            // A young animal still marked as a live breeding one.
+            d.rowColours = [young, status, live = p.liveStatus](const ui::RecordListView &list, const data::ViewRow &row) {
                 ui::RowColours c;
-                if (list.view().value(row, 0, GRLA::F::JUNICA.index).toInt() != 0
-                    && list.view().value(row, 0, GRLA::F::STATUS.index).toString().trimmed() == u"Ž"_s)
+                if (list.view().value(row, 0, young).toInt() != 0
+                    && list.view().value(row, 0, status).toString().trimmed() == live)
                     c.text = c.selectedBackground = orderparts::blue();
                 return c;
             };

@@ -6,6 +6,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 #include "platform/exchange/delimitedwriter.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/recordprocessor.h"
@@ -36,9 +37,10 @@ bool namesAnimal(const QString &id)
     return !t.isEmpty() && t.compare(u"EXP"_s, Qt::CaseInsensitive) != 0;
 }
 
-QString pedigreeCondition()
+QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const ExtractProfile &profile)
 {
-    return u"(SLU:SH_SLUZBE = Sh_Sluzbe AND rasa = GRL:RASA)"_s;
+    return u"(%1 = Sh_Sluzbe AND rasa = %2)"_s.arg(filterNameOf(offices, profile.offices.code),
+                                                   filterNameOf(animals, profile.animals.breed));
 }
 
 QColor culledColour()
@@ -102,8 +104,8 @@ report::ColumnReport pedigreeReport()
     r.titleY = 25;
     r.detailHeight = 4.5;
     const report::FontSpec small{.points = 7};
-    r.columns = {{.title = u"ID"_s, .field = u"IDG"_s, .picture = u"@s13"_s, .x = 0, .font = small},
-                 {.title = u"TETOVIR"_s, .field = u"TETOVIR_GR"_s, .picture = u"@s13"_s, .x = 22, .font = small},
+    r.columns = {{.title = u"ID"_s, .field = u"ID"_s, .picture = u"@s13"_s, .x = 0, .font = small},
+                 {.title = u"TETOVIR"_s, .field = u"TETOVIR"_s, .picture = u"@s13"_s, .x = 22, .font = small},
                  {.title = u"HB"_s, .field = u"HB"_s, .picture = u"@s10"_s, .x = 44, .font = small},
                  {.title = u"RASA"_s, .field = u"RASA"_s, .picture = u"@s25"_s, .x = 62, .width = 12, .font = small},
                  {.title = u"DATUM"_s, .field = u"DATUM"_s, .picture = u"@d5"_s, .x = 75, .font = small},
@@ -121,7 +123,7 @@ report::ColumnReport pedigreeReport()
 
 report::Row pedigreeRow(const PedigreeLine &l)
 {
-    return report::Row{{u"IDG"_s, l.id},          {u"TETOVIR_GR"_s, l.tattoo}, {u"HB"_s, l.herdBook},
+    return report::Row{{u"ID"_s, l.id},           {u"TETOVIR"_s, l.tattoo},    {u"HB"_s, l.herdBook},
                        {u"RASA"_s, l.breed},      {u"DATUM"_s, l.born},        {u"IME_BIKA"_s, l.sireName},
                        {u"OTAC"_s, l.sireHerdBook}, {u"BIK_ID"_s, l.sireId},   {u"IMEM"_s, l.damName},
                        {u"HBM"_s, l.damHerdBook}, {u"IDM"_s, l.damId},         {u"STATUS"_s, l.status}};
@@ -270,7 +272,6 @@ PedigreePrint::PedigreePrint(const QList<PedigreeLine> &lines)
     definition = std::make_unique<report::ReportDefinition>(pedigreeReport().definition());
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(*definition, *processor);
-    controller->setProgressTitle(u"GRLA Report"_s);
 }
 
 PedigreePrint::~PedigreePrint() = default;

@@ -7,9 +7,13 @@
 //
 // The program names its records in a traits class T:
 //   using GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase = <its records>;
+//                                           // the animals, the same table for their dams, the sires,
+//                                           // owners, places, offices and breeds
 //   static constexpr bool lactationDams;   // a dam outside the register: her first closed lactation names her parents
 //   static constexpr bool wholeFileOnly;   // the file written whole or not at all (a stopped run leaves the old one)
-//   static const ExtractProfile &profile(); // the grandparents' bulls, animals and (with lactationDams) lactations
+//   static const ExtractProfile &profile(); // every field the windows read and join on, by its role
+// The list's first order is the records' first unique key on the identifier; its
+// captions of the identifier and the dams' columns are the profile's column names.
 
 #include "extractprofile.h"
 #include "sqltables.h"
@@ -94,7 +98,8 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
                                const std::function<bool(qint64 done, qint64 total)> &progress = {},
                                int *lines = nullptr, bool wholeFileOnly = false);
 
-// The printed list of pedigree data: one line per animal and their count.
+// The printed list of pedigree data: one line per animal and their count (the caller
+// sets its progress window's title).
 struct PedigreePrint
 {
     explicit PedigreePrint(const QList<PedigreeLine> &lines);
@@ -112,7 +117,8 @@ enum PedigreeTable { Animal = 0, Sire, Owner, Place, Office, DamById, DamBySecon
 
 QString trimmed(const QVariant &v);
 bool namesAnimal(const QString &id);
-QString pedigreeCondition();
+// The selection's breed (`rasa`) and regional office (`Sh_Sluzbe`) over the animal and its office.
+QString pedigreeCondition(const data::TableDef &animals, const data::TableDef &offices, const ExtractProfile &profile);
 QColor culledColour();
 
 struct Dam
@@ -144,54 +150,81 @@ struct PedigreeFileWindows
     using Rase = typename T::Rase;
     using J = data::View::Join;
 
+// The field of `table` playing a role; -1 where the profile names none.
+static int at(const data::TableDef &table, const QString &column) { return fieldIndexOf(table, column); }
+
+static QString condition()
+{
+    return pedigreeCondition(GRLA::def(), Sluzbe::def(), T::profile());
+}
+
 template<class Target>
 static void joinPedigreeTables(Target &t)
 {
-    t.join(BIKOVI::def(), J::LeftOuter, {{GRLA::F::OTAC.index, BIKOVI::F::HB.index}}, Animal);
-    t.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}}, Animal);
-    t.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, Owner);
-    t.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, Place);
-    t.join(Majke::def(), J::LeftOuter, {{GRLA::F::IDM.index, Majke::F::IDG.index}}, Animal);
-    t.join(Majke::def(), J::LeftOuter, {{GRLA::F::IDM2.index, Majke::F::IDG.index}}, Animal);
+    const ExtractProfile &p = T::profile();
+    const data::TableDef &g = GRLA::def();
+    t.join(BIKOVI::def(), J::LeftOuter, {{at(g, p.animals.sire), at(BIKOVI::def(), p.sires.herdBook)}}, Animal);
+    t.join(VLASNICI::def(), J::LeftOuter, {{at(g, p.animals.owner), at(VLASNICI::def(), p.owners.code)}}, Animal);
+    t.join(MESTA::def(), J::LeftOuter, {{at(VLASNICI::def(), p.owners.place), at(MESTA::def(), p.places.code)}}, Owner);
+    t.join(Sluzbe::def(), J::LeftOuter, {{at(MESTA::def(), p.places.office), at(Sluzbe::def(), p.offices.code)}}, Place);
+    const int dam = at(g, p.animals.dam);
+    const int second = p.animals.formerDam.isEmpty() ? dam : at(g, p.animals.formerDam);
+    t.join(Majke::def(), J::LeftOuter, {{dam, at(Majke::def(), p.animals.identifier)}}, Animal);
+    t.join(Majke::def(), J::LeftOuter, {{second, at(Majke::def(), p.animals.identifier)}}, Animal);
+}
+
+// The text of the field playing `role` in the table `table` of the joins; blank for none.
+static QString textOf(const std::function<QVariant(int table, int field)> &v, int table, const QString &role)
+{
+    const data::TableDef *defs[] = {&GRLA::def(), &BIKOVI::def(), &VLASNICI::def(), &MESTA::def(), &Sluzbe::def(),
+                                    &Majke::def(), &Majke::def()};
+    const int field = at(*defs[table], role);
+    return field >= 0 ? trimmed(v(table, field)) : QString();
 }
 
 // The dam by the animal's identifier of its dam, or else by the second one; an
 // unknown dam keeps the herd-book number the animal holds for her.
 static Dam damOf(const std::function<QVariant(int table, int field)> &v)
 {
+    const ExtractProfile::Animals &a = T::profile().animals;
     Dam dam;
-    const QString idm = trimmed(v(Animal, GRLA::F::IDM.index));
+    const QString idm = textOf(v, Animal, a.dam);
     dam.byFirstId = namesAnimal(idm);
     const int table = dam.byFirstId ? DamById : DamBySecondId;
-    dam.id = dam.byFirstId ? idm : trimmed(v(Animal, GRLA::F::IDM2.index));
-    const QString found = trimmed(v(table, Majke::F::IDG.index));
+    dam.id = dam.byFirstId ? idm : textOf(v, Animal, a.formerDam);
+    const QString found = textOf(v, table, a.identifier);
     dam.found = !dam.id.isEmpty() && !found.isEmpty();
     if (!dam.found) {
-        dam.herdBook = trimmed(v(Animal, GRLA::F::HBMAJKE.index));
+        dam.herdBook = textOf(v, Animal, a.damHerdBook);
         return dam;
     }
-    dam.name = trimmed(v(table, Majke::F::IME_GRLA.index));
-    dam.herdBook = trimmed(v(table, Majke::F::HB.index));
+    dam.name = textOf(v, table, a.name);
+    dam.herdBook = textOf(v, table, a.herdBook);
     if (dam.byFirstId) {
-        dam.sire = trimmed(v(table, Majke::F::OTAC.index));
-        const QString own = trimmed(v(table, Majke::F::IDM.index));
-        dam.damId = own.isEmpty() ? trimmed(v(table, Majke::F::IDM2.index)) : own;
+        dam.sire = textOf(v, table, a.sire);
+        const QString own = textOf(v, table, a.dam);
+        dam.damId = own.isEmpty() ? textOf(v, table, a.formerDam) : own;
     }
     return dam;
 }
 
 static data::Result readPedigree(data::Session &s, const PedigreeSelection &selection, const PedigreeEach &each)
 {
+    const ExtractProfile &p = T::profile();
+    if (data::Result r = requireRoles({{"animal identifier", &p.animals.identifier}, {"animal's breed", &p.animals.breed},
+                                       {"office's code", &p.offices.code}});
+        !r)
+        return r;
     if (selection.grandparents && T::lactationDams)
-        if (data::Result r = openTables(s, {T::profile().lactations.table}); !r)
+        if (data::Result r = openTables(s, {p.lactations.table}); !r)
             return r;
     data::View view(s, GRLA::def());
     joinPedigreeTables(view);
-    view.orderByKey(GRLA::Key::Po_IDG);
+    view.orderByKey(keyBeginningWith(GRLA::def(), at(GRLA::def(), p.animals.identifier)));
     const QString query = selection.query.trimmed();
-    QString filter = pedigreeCondition();
+    QString filter = condition();
     if (!query.isEmpty())
-        filter = selection.queryReplaces ? query : u"%1 AND (%2)"_s.arg(pedigreeCondition(), query);
+        filter = selection.queryReplaces ? query : u"%1 AND (%2)"_s.arg(condition(), query);
     const data::FilterExpression e =
         data::FilterExpression::parse(filter, pedigreeScope(view, selection.breed.trimmed(), selection.office));
     if (!e.isValid())
@@ -203,25 +236,27 @@ static data::Result readPedigree(data::Session &s, const PedigreeSelection &sele
     (void)view.count(&total);
     qint64 done = 0;
     data::Result r = view.first(500);
+    const ExtractProfile::Animals &a = p.animals;
     while (r) {
         for (const data::ViewRow &row : view.page()) {
             const auto v = [&](int table, int field) { return view.value(row, table, field); };
             PedigreeLine l;
-            l.tattoo = trimmed(v(Animal, GRLA::F::TETOVIR_GR.index));
-            l.herdBook = trimmed(v(Animal, GRLA::F::HB.index));
-            l.id = trimmed(v(Animal, GRLA::F::IDG.index));
-            l.breed = trimmed(v(Animal, GRLA::F::RASA.index));
-            l.born = v(Animal, GRLA::F::DATUM.index).toInt();
-            l.sireName = trimmed(v(Sire, BIKOVI::F::IME_BIKA.index));
-            l.sireHerdBook = trimmed(v(Animal, GRLA::F::OTAC.index));
-            l.sireId = trimmed(v(Sire, BIKOVI::F::ID.index));
-            l.status = trimmed(v(Animal, GRLA::F::STATUS.index));
+            l.tattoo = textOf(v, Animal, a.tattoo);
+            l.herdBook = textOf(v, Animal, a.herdBook);
+            l.id = textOf(v, Animal, a.identifier);
+            l.breed = textOf(v, Animal, a.breed);
+            const int born = at(GRLA::def(), a.birth);
+            l.born = born >= 0 ? v(Animal, born).toInt() : 0;
+            l.sireName = textOf(v, Sire, p.sires.name);
+            l.sireHerdBook = textOf(v, Animal, a.sire);
+            l.sireId = textOf(v, Sire, p.sires.identifier);
+            l.status = textOf(v, Animal, a.status);
             const Dam dam = damOf(v);
             l.damName = dam.name;
             l.damHerdBook = dam.herdBook;
             l.damId = dam.id;
             if (selection.grandparents)
-                if (data::Result g = readGrandparents(s, T::profile(), dam, l, T::lactationDams); !g) {
+                if (data::Result g = readGrandparents(s, p, dam, l, T::lactationDams); !g) {
                     view.close();
                     return g;
                 }
@@ -409,23 +444,31 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using G = GRLA::F;
+        const ExtractProfile &p = T::profile();
+        const ExtractProfile::Animals &a = p.animals;
+        const data::TableDef &g = GRLA::def();
         d.title = u"PODACI O POREKLU"_s;
         d.table<GRLA>();
         joinPedigreeTables(d);
         d.prepare(u"SetPedigreFajl"_s, [] { return true; });
         d.value(u"rasa"_s, [] { return ui::AppState::instance().period().breed.trimmed(); });
         d.value(u"Sh_Sluzbe"_s, [] { return ui::AppState::instance().period().regionalOffice.trimmed().toInt(); });
-        d.filter = pedigreeCondition();
-        d.order(u"&1) IDG"_s, GRLA::Key::Po_IDG);
-        d.column(u"IDG"_s, G::IDG.index, u"@s13"_s);
-        d.column(u"TETOVIR GRLA"_s, G::TETOVIR_GR.index, u"@s13"_s);
-        d.column(u"HB"_s, G::HB.index, u"@s10"_s);
-        d.column(u"RASA"_s, G::RASA.index, u"@s25"_s);
-        d.column(u"DATUM"_s, G::DATUM.index, u"@d5"_s);
-        d.column(u"OTAC IME"_s, BIKOVI::F::IME_BIKA.index, u"@s25"_s, Sire);
-        d.column(u"OTAC HB"_s, G::OTAC.index, u"@s15"_s);
-        d.column(u"OTAC ID"_s, BIKOVI::F::ID.index, u"@s20"_s, Sire);
+        d.filter = condition();
+        d.order(u"&1) "_s + a.identifier, keyBeginningWith(g, at(g, a.identifier)));
+        // The columns the profile names.
+        const auto column = [&d](const QString &header, const data::TableDef &table, const QString &role,
+                                 const QString &picture, int joined = Animal) {
+            if (const int field = at(table, role); field >= 0)
+                d.column(header, field, picture, joined);
+        };
+        column(a.identifier, g, a.identifier, u"@s13"_s);
+        column(u"TETOVIR GRLA"_s, g, a.tattoo, u"@s13"_s);
+        column(u"HB"_s, g, a.herdBook, u"@s10"_s);
+        column(u"RASA"_s, g, a.breed, u"@s25"_s);
+        column(u"DATUM"_s, g, a.birth, u"@d5"_s);
+        column(u"OTAC IME"_s, BIKOVI::def(), p.sires.name, u"@s25"_s, Sire);
+        column(u"OTAC HB"_s, g, a.sire, u"@s15"_s);
+        column(u"OTAC ID"_s, BIKOVI::def(), p.sires.identifier, u"@s20"_s, Sire);
         const auto dam = [&d](const QString &header, const QString &picture, QString Dam::*part) {
             ui::ListColumn &c = d.computed(header, QString(), picture);
             c.value = [part](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
@@ -437,18 +480,24 @@ protected:
         dam(u"MAJKA ID"_s, u"@s13"_s, &Dam::id);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        // A culled animal in grey.
+        const int status = at(g, a.status);
+        const QString culled = p.culledStatus;
+        d.rowColours = [status, culled](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (trimmed(list.view().value(row, Animal, G::STATUS.index)) == u"I"_s)
+            if (status >= 0 && !culled.isEmpty() && trimmed(list.view().value(row, Animal, status)) == culled)
                 c.text = c.selectedText = culledColour();
             return c;
         };
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-        d.query(u"PedigreFajl"_s, {{u"STATUS"_s, u"UPPER(GRL:STATUS)"_s, u"@s1"_s},
-                                   {u"OTAC"_s, u"UPPER(GRL:OTAC)"_s, u"@s15"_s},
-                                   {u"IDM"_s, u"UPPER(GRL:IDM)"_s, u"@s13"_s},
-                                   {u"IDM2"_s, u"UPPER(GRL:IDM2)"_s, u"@s13"_s},
-                                   {u"IME BIKA"_s, u"UPPER(BIK:IME_BIKA)"_s, u"@s30"_s}});
+        QList<ui::QueryField> fields;
+        for (const auto &[caption, table, role, picture] :
+             {std::tuple{u"STATUS"_s, &g, a.status, u"@s1"_s}, {u"OTAC"_s, &g, a.sire, u"@s15"_s},
+              {a.dam, &g, a.dam, u"@s13"_s}, {a.formerDam, &g, a.formerDam, u"@s13"_s},
+              {u"IME BIKA"_s, &BIKOVI::def(), p.sires.name, u"@s30"_s}})
+            if (at(*table, role) >= 0)
+                fields.append({caption, u"UPPER(%1)"_s.arg(filterNameOf(*table, role)), picture});
+        d.query(u"PedigreFajl"_s, fields);
         d.action(queryAction(u"print"_s, u"&ISPIS"_s, u"IspisPedigreFajla"_s));
         d.action(queryAction(u"export"_s, u"Eksport  >>> .txt"_s, u"PedigreFajl2txt"_s));
     }
@@ -504,6 +553,8 @@ static ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     }
     PedigreePrint print(lines);
+    // The window of a report over the animal register.
+    print.controller->setProgressTitle(T::profile().animals.table + u" Report"_s);
     report::ReportRequest request;
     return reportui::runReport(*print.controller, request, call.caller);
 }

@@ -9,6 +9,7 @@
 // The program names its records and its ways in a traits class T:
 //   using PEDN, PEDS, GRLA, VLASNICI, Rase = <its records>;
 //   static PedigreeOrderLook look();
+//   static ui::FieldLookup breedLookup();     // the order's breed, from the program's breeds
 //   static const PedigreeTransferTables &transferTables();
 //   static const ExtractProfile &profile();   // the register's roles and the orders' tables
 
@@ -16,6 +17,7 @@
 #include "pedigreetransfer.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -52,6 +54,8 @@ struct PedigreeOrderLook
     // reason 0 and "Prekid kontrole"); empty: culled at once as at the
     // previous owner (reason 2).
     QString cullingWindow;
+    // The animals' list an item's identifier is picked from (it opens at the breeder's).
+    QString animalPicker = {};
 };
 
 namespace orderparts {
@@ -205,8 +209,7 @@ protected:
         m_ownerField = &this->addControl(m_owner, u"VLASNIK:"_s);
         this->date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
         this->optionGroup(F::NS_BG, {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}}, u"IZABERI GOO"_s);
-        this->entry(u"RASA:"_s, F::RASA, u"@s25"_s)
-            .lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
+        this->entry(u"RASA:"_s, F::RASA, u"@s25"_s).lookup(T::breedLookup());
         this->addControl(new QLabel(u"PEDIGRE DOSTAVITI:"_s));
         this->entry(u"NAZIV:"_s, F::NAZIV_PED, u"@s50"_s);
         this->entry(u"ADRESA:"_s, F::ADRESA_PED, u"@s50"_s);
@@ -422,16 +425,23 @@ protected:
         this->setTable(u"Form PEDS"_s);
         this->addTab(u"&1) General"_s);
         this->entry(u"RB:"_s, F::RB, u"@n6"_s);
+        const ExtractProfile &p = T::profile();
+        const data::TableDef &owners = VLASNICI::def();
+        const data::TableDef &animals = GRLA::def();
+        const int ownerCode = fieldIndexOf(owners, p.owners.code);
+        const int identifier = fieldIndexOf(animals, p.animals.identifier);
         this->entry(u"ODGAJIVAČ"_s, F::SH_ODG, u"@s4"_s)
-            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVLASNICI"_s)
-            .show(ui::fieldOf(VLASNICI::F::IME), u"@s30"_s)
+            .lookup(ui::fieldOf<VLASNICI>(ownerCode), keyBeginningWith(owners, ownerCode), u"BrowseVLASNICI"_s)
+            .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)), u"@s30"_s)
             .onAccepted([this](ui::FormField &) {
                 // The animals' list opens at the breeder.
-                this->template record<GRLA>().SH_VLASNIKA = this->record().SH_ODG;
+                const data::TableDef &g = GRLA::def();
+                if (const int owner = fieldIndexOf(g, T::profile().animals.owner); owner >= 0)
+                    (void)data::setFieldValue(g, this->session()->buffer(g), owner, this->record().SH_ODG);
                 return true;
             });
         this->entry(u"ID:"_s, F::ID, u"@s20"_s)
-            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
+            .lookup(ui::fieldOf<GRLA>(identifier), keyBeginningWith(animals, identifier), T::look().animalPicker)
             .onAccepted([this](ui::FormField &) {
                 fillFromRegister();
                 return true;

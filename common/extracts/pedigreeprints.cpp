@@ -1,4 +1,5 @@
 #include "pedigreeprints.h"
+#include "extractsql.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -132,15 +133,20 @@ report::ReportDefinition issueDefinition(const PedigreeOrderHead &order, const Q
 
 } // namespace
 
-PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const PedigreeOrderHead &order, PedigreeRequest kind,
+PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const ExtractProfile &profile,
+                                           const PedigreeOrderHead &order, PedigreeRequest kind,
                                            const QString &organisation, const QString &place, QString *error)
 {
     rows = std::make_unique<report::MemoryRowSource>();
-    data::Statement s(session, u"SELECT RB, TETOVIR, HB, DEOGME, KATEGORIJA, ID, DATUMR, REGBR, NAZIV_ROO, NAZIV_OOO, "
+    data::Result r = requireRoles({{"pedigree orders' items", &profile.pedigreeItems}});
+    data::Statement s(session, Internal::ExtractSql(profile)(u"SELECT RB, TETOVIR, HB, DEOGME, KATEGORIJA, ID, DATUMR, REGBR, NAZIV_ROO, NAZIV_OOO, "
                                "RBSMOTRA, GODSMOTRA, IME_HB_O, HB_M, MDEOGME, ID_M, DATUM_OS, BIK_OS, NAZIV_O, MESTO_O, "
-                               "NAZIV_V, MESTO_V, DATUM_PROD, PEDIGRE FROM {PEDS} WHERE BROJ = :o ORDER BY RB"_s);
-    s.bind(u"o"_s, order.number);
-    if (const data::Result r = s.exec(); !r) {
+                               "NAZIV_V, MESTO_V, DATUM_PROD, PEDIGRE FROM {pedigreeItems} WHERE BROJ = :o ORDER BY RB"_s));
+    if (r) {
+        s.bind(u"o"_s, order.number);
+        r = s.exec();
+    }
+    if (!r) {
         if (error)
             *error = r.text();
     } else {
@@ -164,16 +170,18 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Pedigre
                                        : ownerChangeRequestDefinition(ownerChangeLayout(), order, organisation, place));
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(*definition, *processor);
-    controller->setProgressTitle(u"GRLA Report"_s);
+    // The window of a report over the animal register.
+    controller->setProgressTitle(profile.animals.table + u" Report"_s);
 }
 
 PedigreeRequestPrint::~PedigreeRequestPrint() = default;
 
-ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const PedigreeOrderHead &order, PedigreeRequest kind,
-                                      const QString &organisation, const QString &place)
+ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const ExtractProfile &profile,
+                                      const PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
+                                      const QString &place)
 {
     QString error;
-    PedigreeRequestPrint print(*call.session, order, kind, organisation, place, &error);
+    PedigreeRequestPrint print(*call.session, profile, order, kind, organisation, place, &error);
     if (!error.isEmpty()) {
         ui::MessageBox::show(error, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;

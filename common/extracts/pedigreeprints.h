@@ -1,9 +1,11 @@
 #pragma once
 // The printed requests of a pedigree order to the main breeding organisation:
 // for issuing pedigree certificates, and for an owner change on certificates
-// already issued. One block per item (read from the items' table PEDS)
+// already issued. One block per item (read from the profile's `pedigreeItems`)
 // between a title block and a closing block with the invoicing and delivery
 // data, in Cyrillic.
+
+#include "extractprofile.h"
 
 #include "common/registry/ownerchangerequest.h"
 #include "platform/ui/procedure.h"
@@ -40,8 +42,9 @@ struct PedigreeRequestPrint
 {
     // The items of `order` in the order of their numbers, under the
     // organisation's name and place; `error` when they cannot be read.
-    PedigreeRequestPrint(data::Session &session, const PedigreeOrderHead &order, PedigreeRequest kind,
-                         const QString &organisation, const QString &place, QString *error = nullptr);
+    PedigreeRequestPrint(data::Session &session, const ExtractProfile &profile, const PedigreeOrderHead &order,
+                         PedigreeRequest kind, const QString &organisation, const QString &place,
+                         QString *error = nullptr);
     ~PedigreeRequestPrint();
     std::unique_ptr<report::MemoryRowSource> rows;
     std::unique_ptr<report::RecordProcessor> processor;
@@ -50,7 +53,8 @@ struct PedigreeRequestPrint
 };
 
 // The print to the printer or a PDF file; a failure to read is told.
-ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const PedigreeOrderHead &order, PedigreeRequest kind,
-                                      const QString &organisation, const QString &place);
+ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const ExtractProfile &profile,
+                                      const PedigreeOrderHead &order, PedigreeRequest kind, const QString &organisation,
+                                      const QString &place);
 
 } // namespace common::extracts

@@ -10,7 +10,7 @@ namespace data { class View; }
 
 namespace common::extracts {
 
-// Adds to `keys` the value of the column `key` (by its report name, "GRL:IDG"),
+// Adds to `keys` the value of the column `key` (by its report name, "PREFIX:FIELD"),
 // without its blanks, of every row of `view` that `query` keeps; false, with
 // `error` telling why, when the rows cannot be read or the query is not understood.
 bool queriedKeys(data::View &view, const QString &query, const QString &key, QSet<QString> *keys, QString *error);

@@ -269,6 +269,7 @@ common::CertificateForm bullSheetForm(const QString &name)
 {
     common::CertificateForm form;
     form.name = name;
+    form.progressTitle = u"Report GRLA"_s;
     form.key = u"M"_s;
     form.frontTop = 0;
     form.frontHeight = 189;

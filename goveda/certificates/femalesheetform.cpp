@@ -261,6 +261,7 @@ common::CertificateForm femaleSheetForm(const QString &name)
 {
     common::CertificateForm form;
     form.name = name;
+    form.progressTitle = u"Report GRLA"_s;
     form.key = u"Ž"_s;
     form.portrait = true;
     form.frontTop = 0;

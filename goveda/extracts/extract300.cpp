@@ -1,7 +1,9 @@
 #include "extract300.h"
 
 #include "esend.h"
+#include "extractprofile.h"
 
+#include "common/cattle/extractfills.h"
 #include "common/extracts/extract300.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/frame/copiesdialog.h"
@@ -66,7 +68,9 @@ protected:
     void declare(ui::ListDeclaration &declaration) override
     {
         ui::ListOf<ZZIZVOD> d;
-        ex::declare300List(d, u"@s14"_s);
+        ex::List300 list = common::cattle::list300();
+        list.identifierPicture = u"@s14"_s;
+        ex::declare300List(d, extractProfile(), list);
         session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable300);
         d.prepare(u"OdrediPeriod"_s, [this] { return build(); }, {&ZZIZVOD::def()});
         declaration = d;
@@ -93,7 +97,8 @@ private:
 
 ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 {
-    return ex::printSubsidyList(call, setting300(u"NAZIVFIRME"_s), setting300(u"MESTO"_s));
+    return ex::printSubsidyList(call, extractProfile(), common::cattle::subsidyListTexts(), setting300(u"NAZIVFIRME"_s),
+                                setting300(u"MESTO"_s));
 }
 
 // ---- IspisIzvoda300 ----
@@ -139,7 +144,7 @@ data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int 
     session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable300);
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
-    return ex::fill300Table(session, {from, to}, ex::Extract300Rules{}, rows);
+    return ex::fill300Table(session, extractProfile(), {from, to}, ex::Extract300Rules{}, rows);
 }
 
 Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 signatureDay)
@@ -214,7 +219,7 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
     const bool asked = askToSend(session, parent);
     const std::optional<report::OutputChoice> choice = chooser.chooseOutput(u"IspisIzvoda300"_s);
     data::Result r;
-    const QList<ex::ExtractLine> lines = ex::extract300Lines(session, &r);
+    const QList<ex::ExtractLine> lines = ex::extract300Lines(session, extractProfile(), &r);
     if (!r) {
         ui::MessageBox::show(r.text(), u"IspisIzvoda300"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return;

@@ -3,6 +3,7 @@
 
 #include "esend.h"
 
+#include "common/cattle/extractlists.h"
 #include "common/extracts/orderwindows.h"
 #include "goveda_dict/tables/AINC.h"
 #include "goveda_dict/tables/Asist.h"
@@ -82,6 +83,21 @@ ui::ResponseCode printAndSend(data::Session &s, const ExtractMember &member, con
 }
 
 } // namespace
+
+QList<ui::FieldOption> GovedaOrders::herdKindOptions()
+{
+    return common::cattle::herdKindOptions();
+}
+
+void GovedaOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place)
+{
+    common::cattle::extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+}
+
+void GovedaOrders::extendAnimalView(data::View &view, int owner, int place)
+{
+    common::cattle::joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
+}
 
 QString GovedaOrders::organisationId()
 {

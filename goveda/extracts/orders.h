@@ -14,8 +14,8 @@
 #include <QtCore/QSet>
 
 class QWidget;
-namespace data { class Session; class FilterExpression; }
-namespace ui { class ProcedureRegistry; class ListWindow; }
+namespace data { class Session; class FilterExpression; class View; }
+namespace ui { class ProcedureRegistry; class ListWindow; class ListDeclaration; struct FieldOption; }
 namespace goveda { struct IZVNAL; struct IZVSTAV; struct VLASNICI; struct GRLA; struct MESTA; struct Sluzbe; struct Trezor;
                    struct Asist; struct AINC; struct EIIZVODKRAVE; }
 
@@ -46,6 +46,10 @@ struct GovedaOrders
     // "Tovne" the procedure itself, "Autohtone" its "A" member, "Dojilje" its "D" member.
     static QString member(const IZVNAL &order, const QString &procedure);
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
+    static QList<ui::FieldOption> herdKindOptions();
+    // The cattle layout's orders, joins and query fields of the animal lists (common/cattle/extractlists.h).
+    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
+    static void extendAnimalView(data::View &view, int owner, int place);
 };
 
 // An order's print computed: its lines (the order's animals of the member's kind and the

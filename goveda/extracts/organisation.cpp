@@ -36,7 +36,8 @@ protected:
         d.title = u"IZVOD IZ MATIČNE EVIDENCIJE"_s;
         joinAnimalView(d);
         d.filter = kHerdBook;
-        ex::addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe>(d, AnimalView::Owner, AnimalView::Office, u"@s14"_s);
+        ex::addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe>(d, extractProfile(), AnimalView::Owner, AnimalView::Office,
+                                                            u"@s14"_s);
         d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
         d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);

@@ -2,17 +2,14 @@
 #include "pedigreefile.h"
 #include "procedures.h"
 
+#include "common/cattle/extractfills.h"
+#include "common/cattle/extractlists.h"
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"
 #include "goveda/extracts/extractprofile.h"
 #include "goveda/registry/herdchanges.h"
 #include "goveda_dict/tables/GRLA.h"
-#include "goveda_dict/tables/Osemen.h"
-#include "goveda_dict/tables/Promene.h"
-#include "goveda_dict/tables/YYGRLA.h"
-#include "goveda_dict/tables/YYOSEM.h"
-#include "goveda_dict/tables/YYPROMENE.h"
 #include "goveda_dict/tables/PEDN.h"
 #include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/RIZL.h"
@@ -59,8 +56,10 @@ struct GovedaPedigreeOrders
         l.valuePicture = u"@n15.2b"_s;
         l.deleteWithItems = true;
         l.cullingWindow = u"IzluciPedigre"_s;
+        l.animalPicker = common::cattle::pedigreeAnimalPicker();
         return l;
     }
+    static ui::FieldLookup breedLookup() { return common::cattle::pedigreeBreedLookup<Rase>(); }
     static const ex::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const ex::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
@@ -212,20 +211,7 @@ private:
 
 const common::extracts::PedigreeTransferTables &pedigreeTransferTables()
 {
-    static const ex::PedigreeTransferTables tables = [] {
-        using ex::columnOf;
-        using ex::labelOf;
-        ex::PedigreeTransferTables t;
-        t.head = labelOf(PEDN::def());
-        t.items = labelOf(PEDS::def());
-        t.copies = {
-            {labelOf(GRLA::def()), labelOf(YYGRLA::def()), columnOf(GRLA::def(), GRLA::Field::IDG),
-             {{columnOf(GRLA::def(), GRLA::Field::SIFRABOKSA), u"."_s}, {columnOf(GRLA::def(), GRLA::Field::HID), QString()}}},
-            {labelOf(Osemen::def()), labelOf(YYOSEM::def()), columnOf(Osemen::def(), Osemen::Field::IDG)},
-            {labelOf(Promene::def()), labelOf(YYPROMENE::def()), columnOf(Promene::def(), Promene::Field::IDG)},
-        };
-        return t;
-    }();
+    static const ex::PedigreeTransferTables tables = common::cattle::pedigreeTransferTables();
     return tables;
 }
 
@@ -245,7 +231,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IzluciPedigre"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new CullingReason(call))->execute(); });
     registry.add(u"IspisPedigreNS"_s, ProcedureKind::Report, SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
-        return ex::printPedigreeRequest(call, pedigreeOrderHead(call.session->record<PEDN>()), ex::PedigreeRequest::Issue, govedaSetting(u"NAZIVFIRME"_s),
+        return ex::printPedigreeRequest(call, extracts::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), ex::PedigreeRequest::Issue, govedaSetting(u"NAZIVFIRME"_s),
                                         govedaSetting(u"MESTO"_s));
     });
 }

@@ -261,6 +261,7 @@ common::CertificateForm simmentalForm(const QString &name)
 
     common::CertificateForm form;
     form.name = name;
+    form.progressTitle = QStringLiteral("Report GRLA");
     form.key = QStringLiteral("SIM");
     form.front = f.items;
     form.back = b.items;
@@ -452,6 +453,7 @@ common::CertificateForm holsteinForm(const QString &name)
 
     common::CertificateForm form;
     form.name = name;
+    form.progressTitle = QStringLiteral("Report GRLA");
     form.key = QStringLiteral("HF");
     form.front = f.items;
     form.back = b.items;
@@ -637,6 +639,7 @@ common::CertificateForm otherBreedsForm(const QString &name)
 
     common::CertificateForm form;
     form.name = name;
+    form.progressTitle = QStringLiteral("Report GRLA");
     form.key = QStringLiteral("OST");
     form.front = f.items;
     form.back = b.items;

@@ -4,6 +4,7 @@
 #include "certificaterun.h"
 #include "orderwindows.h"
 
+#include "common/cattle/extractfills.h"
 #include "common/extracts/extractrows.h"
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"
@@ -52,7 +53,9 @@ protected:
         using F = ZZIZVOD::F;
         ui::ListOf<ZZIZVOD> d;
         const auto sire = d.join<BIKOVI>(J::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-        ex::declare300List(d, u"@s13"_s);
+        ex::List300 list = common::cattle::list300();
+        list.identifierPicture = u"@s13"_s;
+        ex::declare300List(d, herdbook::extractProfile(), list);
         // A sire without a central key makes the row red.
         d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -79,7 +82,7 @@ private:
         progress.setCancellable(false);
         progress.show();
         data::Result r;
-        const QList<ex::Extract300Row> rows = ex::build300(*session(), {period.from, period.to}, &r, [&](int n) {
+        const QList<ex::Extract300Row> rows = ex::build300(*session(), herdbook::extractProfile(), {period.from, period.to}, &r, [&](int n) {
             progress.setText(core::Picture::cached(u"@n4"_s).format(QVariant(n)));
             progress.keepGoing();
         });
@@ -97,7 +100,8 @@ private:
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
     const ui::AppState &state = ui::AppState::instance();
-    return ex::printSubsidyList(call, state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
+    return ex::printSubsidyList(call, herdbook::extractProfile(), common::cattle::subsidyListTexts(),
+                                state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
 }
 
 // ---- IspisIzvoda300 ----
@@ -171,7 +175,7 @@ data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &row
 
 QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
 {
-    return ex::extract300Lines(session, error);
+    return ex::extract300Lines(session, herdbook::extractProfile(), error);
 }
 
 void registerExtract300(ui::ProcedureRegistry &registry)

@@ -1,6 +1,7 @@
 #include "orderwindows.h"
 #include "krave/herdbook/extractprofile.h"
 
+#include "common/cattle/extractlists.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
@@ -333,6 +334,16 @@ namespace {
 // An order's extracts, or its supplements (sent with the supplement mark 9 in the number of
 // copies last chosen).
 } // namespace
+
+void KraveOrders::extendAnimalList(ui::ListDeclaration &d, int owner, int place)
+{
+    common::cattle::extendExtractAnimalList<GRLA, VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+}
+
+void KraveOrders::extendAnimalView(data::View &view, int owner, int place)
+{
+    common::cattle::joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(view, owner, place);
+}
 
 QString KraveOrders::organisationId()
 {

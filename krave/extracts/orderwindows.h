@@ -13,8 +13,8 @@ class QWidget;
 #include <optional>
 
 namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
-namespace data { class FilterExpression; class Session; }
-namespace ui { class ProcedureRegistry; }
+namespace data { class FilterExpression; class Session; class View; }
+namespace ui { class ProcedureRegistry; class ListDeclaration; }
 
 namespace krave { struct IZVNAL; struct IZVSTAV; struct VLASNICI; struct GRLA; struct MESTA; struct Sluzbe; struct Trezor;
                    struct Asist; struct AINC; struct EIIZVODKRAVE; }
@@ -45,6 +45,9 @@ struct KraveOrders
     static const common::extracts::ExtractProfile &profile();
     static QString member(const IZVNAL &, const QString &procedure) { return procedure; }
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
+    // The cattle layout's orders, joins and query fields of the animal lists (common/cattle/extractlists.h).
+    static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
+    static void extendAnimalView(data::View &view, int owner, int place);
 };
 
 // How a printed extract is laid out.

@@ -1,14 +1,11 @@
 #include "pedigreeorders.h"
 #include "certificaterun.h"
 
+#include "common/cattle/extractfills.h"
+#include "common/cattle/extractlists.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/GRLA.h"
-#include "krave_dict/tables/Osemen.h"
-#include "krave_dict/tables/Promene.h"
-#include "krave_dict/tables/YYGRLA.h"
-#include "krave_dict/tables/YYOSEM.h"
-#include "krave_dict/tables/YYPROMENE.h"
 #include "krave_dict/tables/YYZL.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "krave_dict/tables/PEDN.h"
@@ -36,7 +33,13 @@ struct KravePedigreeOrders
     using VLASNICI = krave::VLASNICI;
     using Rase = krave::Rase;
 
-    static common::extracts::PedigreeOrderLook look() { return {}; }
+    static common::extracts::PedigreeOrderLook look()
+    {
+        common::extracts::PedigreeOrderLook l;
+        l.animalPicker = common::cattle::pedigreeAnimalPicker();
+        return l;
+    }
+    static ui::FieldLookup breedLookup() { return common::cattle::pedigreeBreedLookup<Rase>(); }
     static const common::extracts::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };
@@ -47,18 +50,10 @@ const common::extracts::PedigreeTransferTables &pedigreeTransferTables()
 {
     using common::extracts::columnOf;
     using common::extracts::labelOf;
+    // The cattle layout's hand-over, and the closed lactations with it.
     static const common::extracts::PedigreeTransferTables tables = [] {
-        common::extracts::PedigreeTransferTables t;
-        t.head = labelOf(PEDN::def());
-        t.items = labelOf(PEDS::def());
-        // The pen is not handed over, nor the holding.
-        t.copies = {
-            {labelOf(GRLA::def()), labelOf(YYGRLA::def()), columnOf(GRLA::def(), GRLA::Field::IDG),
-             {{columnOf(GRLA::def(), GRLA::Field::SIFRABOKSA), u"."_s}, {columnOf(GRLA::def(), GRLA::Field::HID), QString()}}},
-            {labelOf(Osemen::def()), labelOf(YYOSEM::def()), columnOf(Osemen::def(), Osemen::Field::IDG)},
-            {labelOf(Promene::def()), labelOf(YYPROMENE::def()), columnOf(Promene::def(), Promene::Field::IDG)},
-            {labelOf(ZLaktac::def()), labelOf(YYZL::def()), columnOf(ZLaktac::def(), ZLaktac::Field::IDG)},
-        };
+        common::extracts::PedigreeTransferTables t = common::cattle::pedigreeTransferTables();
+        t.copies.append({labelOf(ZLaktac::def()), labelOf(YYZL::def()), columnOf(ZLaktac::def(), ZLaktac::Field::IDG)});
         return t;
     }();
     return tables;

@@ -1,5 +1,6 @@
 #include "pedigreeprints.h"
 
+#include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/PEDN.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -18,7 +19,7 @@ QString requestSetting(const QString &name)
 
 ui::ResponseCode printRequest(const ui::ProcedureCall &call, PedigreeRequest kind)
 {
-    return common::extracts::printPedigreeRequest(call, pedigreeOrderHead(call.session->record<PEDN>()), kind,
+    return common::extracts::printPedigreeRequest(call, herdbook::extractProfile(), pedigreeOrderHead(call.session->record<PEDN>()), kind,
                                                   requestSetting(u"NAZIVFIRME"_s), requestSetting(u"Mesto"_s));
 }
 
@@ -30,7 +31,7 @@ common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 }
 
 PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const PEDN &order, PedigreeRequest kind, QString *error)
-    : common::extracts::PedigreeRequestPrint(session, pedigreeOrderHead(order), kind, requestSetting(u"NAZIVFIRME"_s),
+    : common::extracts::PedigreeRequestPrint(session, herdbook::extractProfile(), pedigreeOrderHead(order), kind, requestSetting(u"NAZIVFIRME"_s),
                                              requestSetting(u"Mesto"_s), error)
 {
 }

@@ -1,21 +1,8 @@
 #include "extractprofile.h"
 
-#include "krave_dict/tables/AINC.h"
-#include "krave_dict/tables/BIKOVI.h"
-#include "krave_dict/tables/EIIZVODKRAVE.h"
-#include "krave_dict/tables/GRLA.h"
-#include "krave_dict/tables/HIDOVI.h"
-#include "krave_dict/tables/IZVNAL.h"
-#include "krave_dict/tables/IZVODI_OVERENI.h"
-#include "krave_dict/tables/IZVSTAV.h"
-#include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/Osemen.h"
-#include "krave_dict/tables/PEDN.h"
-#include "krave_dict/tables/PEDS.h"
-#include "krave_dict/tables/Promene.h"
-#include "krave_dict/tables/Sluzbe.h"
-#include "krave_dict/tables/VLASNICI.h"
+#include "common/cattle/extractfills.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "krave_dict/tables/ZZIZVOD.h"
 
 namespace krave::herdbook {
 
@@ -24,86 +11,18 @@ namespace {
 using common::extracts::columnOf;
 using common::extracts::labelOf;
 
+// The cattle layout's map; Krave finds a dam outside the register by her first lactation,
+// and its 300 extract's table keeps the owner, his holding number and address.
 common::extracts::ExtractProfile cows()
 {
-    common::extracts::ExtractProfile p;
-    auto &a = p.animals;
-    const auto g = [](int field) { return columnOf(GRLA::def(), field); };
-    using G = GRLA::Field;
-    a.table = labelOf(GRLA::def());
-    a.identifier = g(G::IDG);
-    a.name = g(G::IME_GRLA);
-    a.tattoo = g(G::TETOVIR_GR);
-    a.breed = g(G::RASA);
-    a.birth = g(G::DATUM);
-    a.serial = g(G::MATBR);
-    a.showNumber = g(G::RBNASMOTRI);
-    a.showDay = g(G::DATUMSMOTRE);
-    a.herdBook = g(G::HB);
-    a.registerNumber = g(G::RB);
-    a.part = g(G::DEOGME);
-    a.calfRegister = g(G::REGISTAR2);
-    a.book = g(G::KNJIGA);
-    a.registerYear = g(G::GODREG);
-    a.bookNumber = g(G::REGBR);
-    a.sire = g(G::OTAC);
-    a.damTattoo = g(G::TM);
-    a.damHerdBook = g(G::HBMAJKE);
-    a.damPart = g(G::MDEOGME);
-    a.dam = g(G::IDM);
-    a.formerDam = g(G::IDM2);
-    a.owner = g(G::SH_VLASNIKA);
-    a.shortIdentifier = g(G::CS4);
-    a.holding = g(G::HID);
-    a.young = g(G::JUNICA);
-    a.status = g(G::STATUS);
-    a.leftOut = g(G::FLAG2);
-    a.supplement = g(G::FLAG3);
-    a.lastCalving = g(G::DATUM_T);
-    a.pedigree = g(G::PEDIGREFILE);
-    a.cullingDay = g(G::DATIM_IZLUCENJA);
-    a.cullingReason = g(G::SIFRA_RIZL);
-    a.cullingWay = g(G::NACINIZLUCENJA);
-
-    const auto b = [](int field) { return columnOf(BIKOVI::def(), field); };
-    p.sires = {.table = labelOf(BIKOVI::def()), .herdBook = b(BIKOVI::Field::HB), .centralHerdBook = b(BIKOVI::Field::HB_GOO),
-               .name = b(BIKOVI::Field::IME_BIKA), .centralKey = b(BIKOVI::Field::KLJUC), .identifier = b(BIKOVI::Field::ID)};
-    const auto c = [](int field) { return columnOf(Promene::def(), field); };
-    p.calvings = {.table = labelOf(Promene::def()), .animal = c(Promene::Field::IDG), .day = c(Promene::Field::DATUM_T),
-                  .parity = c(Promene::Field::PARITET)};
-    const auto i = [](int field) { return columnOf(Osemen::def(), field); };
-    p.inseminations = {.table = labelOf(Osemen::def()), .animal = i(Osemen::Field::IDG), .day = i(Osemen::Field::DATUM_O),
-                       .sire = i(Osemen::Field::BIK_OS), .finding = i(Osemen::Field::NALAZ)};
+    common::extracts::ExtractProfile p = common::cattle::extractProfile();
     const auto l = [](int field) { return columnOf(ZLaktac::def(), field); };
     p.lactations = {.table = labelOf(ZLaktac::def()), .animal = l(ZLaktac::Field::IDG), .number = l(ZLaktac::Field::RBR),
                     .sire = l(ZLaktac::Field::OTAC), .dam = l(ZLaktac::Field::IDM)};
-    const auto v = [](int field) { return columnOf(VLASNICI::def(), field); };
-    p.owners = {.table = labelOf(VLASNICI::def()), .code = v(VLASNICI::Field::SH_VLASNIKA), .name = v(VLASNICI::Field::IME),
-                .place = v(VLASNICI::Field::SH_MESTA), .address = v(VLASNICI::Field::ADRESA),
-                .holdingNumber = v(VLASNICI::Field::BPG), .inactive = v(VLASNICI::Field::NEAKTIVAN),
-                .keepsKind = v(VLASNICI::Field::GOVEDA)};
-    p.places = {.table = labelOf(MESTA::def()), .code = columnOf(MESTA::def(), MESTA::Field::SH_MESTA),
-                .name = columnOf(MESTA::def(), MESTA::Field::NAZIV), .office = columnOf(MESTA::def(), MESTA::Field::SH_SLUZBE)};
-    p.offices = {.table = labelOf(Sluzbe::def()), .code = columnOf(Sluzbe::def(), Sluzbe::Field::SH_SLUZBE),
-                 .number = columnOf(Sluzbe::def(), Sluzbe::Field::MATBROJ),
-                 .name = columnOf(Sluzbe::def(), Sluzbe::Field::NAZIV1)};
-    const auto h = [](int field) { return columnOf(HIDOVI::def(), field); };
-    p.holdings = {.table = labelOf(HIDOVI::def()), .owner = h(HIDOVI::Field::SH_VLASNIKA), .holding = h(HIDOVI::Field::HID),
-                  .address = h(HIDOVI::Field::HIDADRESA), .place = h(HIDOVI::Field::HIDMESTO)};
-
-    p.sent = labelOf(EIIZVODKRAVE::def());
-    p.firstCalvers = labelOf(AINC::def());
-    p.orderHead = labelOf(IZVNAL::def());
-    p.orderLines = labelOf(IZVSTAV::def());
-    p.certified = labelOf(IZVODI_OVERENI::def());
-    p.pedigreeHead = labelOf(PEDN::def());
-    p.pedigreeItems = labelOf(PEDS::def());
-
-    p.culledStatus = QStringLiteral("I");
-    p.noOwner = QStringLiteral("999");
-    p.adultCategory = QStringLiteral("KRAVA");
-    p.youngCategory = QStringLiteral("JUNICA");
-    p.calfCategory = QStringLiteral("TELE");
+    const auto z = [](int field) { return columnOf(ZZIZVOD::def(), field); };
+    p.work300.owner = z(ZZIZVOD::Field::SH_VLASNIKA);
+    p.work300.holdingNumber = z(ZZIZVOD::Field::BPG);
+    p.work300.address = z(ZZIZVOD::Field::ADRESA);
     return p;
 }
 

@@ -6,13 +6,19 @@
 
 #include "enginetest.h"
 
+#include "common/extracts/extract300.h"
 #include "common/extracts/extractprofile.h"
 #include "common/extracts/extractrows.h"
 #include "common/extracts/markbatch.h"
+#include "common/extracts/orderwindows.h"
 #include "common/extracts/orders.h"
+#include "common/extracts/pedigreefile.h"
 #include "common/extracts/pedigreeorders.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/list/listdeclaration.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/AOVCE.h"
 #include "smallherd_dict/tables/EXT_EIZVOD.h"
@@ -27,8 +33,10 @@
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/Rase.h"
 #include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
+#include "smallherd_dict/tables/X3_IZVOD.h"
 
 #include <functional>
 
@@ -91,11 +99,67 @@ ex::ExtractProfile flockProfile()
     p.orderLines = labelOf(EXT_STAVKE::def());
     p.pedigreeHead = labelOf(EXT_PEDN::def());
     p.pedigreeItems = labelOf(EXT_PEDS::def());
+    // The 300 extract's work table, and the lambs of the lambings.
+    using X = X3_IZVOD::Field;
+    const auto x = [](int field) { return columnOf(X3_IZVOD::def(), field); };
+    auto &w = p.work300;
+    w.table = labelOf(X3_IZVOD::def());
+    w.number = x(X::RBR);
+    w.identifier = x(X::ACS);
+    w.tattoo = x(X::TETOVIR);
+    w.herdBook = x(X::HB);
+    w.birth = x(X::DATUM);
+    w.sire = x(X::O_ID);
+    w.dam = x(X::M_ID);
+    w.sex = x(X::POL);
+    w.lastCalving = x(X::DATUMJ);
+    w.lastInsemination = x(X::DATUMP);
+    w.offspring = x(X::ACS_JAG);
+    w.owner = x(X::SH_VLASNIKA);
+    w.ownerName = x(X::VLASNIK);
+    p.calvings.offspring = columnOf(PJAG::def(), PJAG::Field::ACS);
+    p.calvings.offspringSex = columnOf(PJAG::def(), PJAG::Field::POL);
+    p.calvings.row = columnOf(PJAG::def(), PJAG::Field::RECNO);
     p.adultCategory = u"OVCA"_s;
     p.culledStatus = u"I"_s;
     p.male = u"M"_s;
     return p;
 }
+
+// The origin data's records of the flock: the rams and the dams are sheep too.
+struct FlockOriginData
+{
+    using GRLA = smallherd::Ovce;
+    using Majke = smallherd::AOVCE;
+    using BIKOVI = smallherd::AOVCE;
+    using VLASNICI = smallherd::VLASNICI;
+    using MESTA = smallherd::MESTA;
+    using Sluzbe = smallherd::Sluzbe;
+    using Rase = smallherd::Rase;
+    static constexpr bool lactationDams = false;
+    static constexpr bool wholeFileOnly = false;
+    static const ex::ExtractProfile &profile()
+    {
+        static const ex::ExtractProfile p = flockProfile();
+        return p;
+    }
+};
+
+// The order windows' records of the flock, as far as its animal lists read them.
+struct FlockOrders
+{
+    using IZVNAL = smallherd::EXT_NALOZI;
+    using IZVSTAV = smallherd::EXT_STAVKE;
+    using VLASNICI = smallherd::VLASNICI;
+    using GRLA = smallherd::Ovce;
+    using MESTA = smallherd::MESTA;
+    using Sluzbe = smallherd::Sluzbe;
+    using AINC = smallherd::EXT_NALOZI;
+    using EIIZVODKRAVE = smallherd::EXT_EIZVOD;
+    static constexpr bool herdKinds = false;
+    static const ex::ExtractProfile &profile() { return FlockOriginData::profile(); }
+    static void extendAnimalView(data::View &, int, int) {}
+};
 
 const qint32 kBorn = core::dayNumber(2021, 2, 1);
 const qint32 kLambed = core::dayNumber(2025, 2, 10);
@@ -331,6 +395,131 @@ TEST_P(FlockExtracts, APedigreeOrderIsTakenOverAndHandedOverThroughTheFlocksTabl
                            u"RS09|I|%1"_s.arg(orderDay)}));
 }
 
+// The 300 extract over the flock: the youngest (the ram by his last service) up to the
+// limit, then the ewes lambed in the period, into the flock's work table; its lines,
+// the subsidy list's rows and the list's columns come from that table.
+TEST_P(FlockExtracts, The300ExtractFillsTheFlocksWorkTableAndReadsItBack)
+{
+    // The twins' second row is the last lambing of its day.
+    for (const auto &[row, lamb] : {std::pair{"2", "RS12"}, {"3", "RS11"}}) {
+        data::Statement s(*session, u"UPDATE {PJAG} SET ACS = :lamb WHERE RECNO = :row"_s);
+        s.bind(u"lamb"_s, QString::fromLatin1(lamb));
+        s.bind(u"row"_s, QString::fromLatin1(row));
+        ASSERT_TRUE(s.exec());
+    }
+    ex::Extract300Rules rules;
+    rules.maleCalves = false;
+    const ex::Extract300Period period{kLambed - 30, kLambed + 30, 1};
+    int count = 0;
+    const data::Result r = ex::fill300Table(*session, profile, period, rules, &count);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(rows(u"SELECT RBR, ACS, HB, POL, DATUMJ, ACS_JAG, O_ID, M_ID, SH_VLASNIKA, VLASNIK FROM {X3_IZVOD} "
+                   "ORDER BY RBR"_s),
+              (QStringList{u"1|RS09|HB-90|M|%1||||101|Petrovic Jovan"_s.arg(kServed),
+                           u"301|RS01|HB:HB-10|Ž|%1|RS11|RS09|RS00|101|Petrovic Jovan"_s.arg(kLambed)}));
+
+    data::Result read;
+    const QList<ex::ExtractLine> lines = ex::extract300Lines(*session, profile, &read);
+    ASSERT_TRUE(read) << read.text().toStdString();
+    ASSERT_EQ(ids(lines), QStringList{u"RS09"_s});
+    EXPECT_EQ(lines[0].lastCalving, kServed);
+    EXPECT_EQ(lines[0].sex, u"M"_s);
+    EXPECT_EQ(lines[0].ownerCode, u"101"_s);
+    EXPECT_EQ(lines[0].holding, u"RS123"_s);   // the owner's, the table keeps none
+    EXPECT_EQ(lines[0].office, u"3"_s);
+
+    report::MemoryRowSource subsidy;
+    ASSERT_TRUE(ex::subsidyRows(*session, profile, subsidy));
+    QString error;
+    ASSERT_TRUE(subsidy.open(&error));
+    QStringList listed;
+    for (report::Row row; subsidy.next(row);)
+        listed << QStringList{row.value(u"RBR"_s).toString(), row.value(u"ACS"_s).toString(),
+                              row.value(u"DATUMJ"_s).toString(), row.value(u"ACS_JAG"_s).toString()}
+                      .join(u'|');
+    EXPECT_EQ(listed, QStringList{u"1|RS01|%1|RS11"_s.arg(kLambed)});
+
+    // The first pass read into rows: the ewe lambed lately; the ram has no lambing.
+    const QList<ex::Extract300Row> built = ex::build300(*session, profile, {kLambed - 30, kLambed + 30}, &read);
+    ASSERT_TRUE(read) << read.text().toStdString();
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ(built[0].id, u"RS01"_s);
+    EXPECT_EQ(built[0].calf, u"RS11"_s);
+    EXPECT_EQ(built[0].lastInsemination, kServed);
+    EXPECT_EQ(built[0].damHerdBook, u"HB-5"_s);
+
+    // The list shows the columns the flock's table has, in its two orders.
+    ui::ListOf<smallherd::X3_IZVOD> list;
+    ex::declare300List(list, profile, {u"PO_ACS"_s, u"PO_DATUMU"_s, u"ACS"_s, u"@s20"_s});
+    QStringList shown;
+    for (const ui::ListColumn &c : list.columns)
+        shown << c.header + u':' + QString::fromLatin1(smallherd::X3_IZVOD::def().fields[c.field].name);
+    EXPECT_EQ(shown, (QStringList{u"ACS:ACS"_s, u"TETOVIR:TETOVIR"_s, u"HB:HB"_s, u"DATUM:DATUM"_s, u"OTAC:O_ID"_s,
+                                  u"ID MAJKE:M_ID"_s, u"VLASNIK:VLASNIK"_s}));
+    ASSERT_EQ(list.orders.size(), 2);
+    EXPECT_EQ(list.orders[0].key, int(smallherd::X3_IZVOD::Key::PO_ACS));
+    EXPECT_EQ(list.orders[1].key, int(smallherd::X3_IZVOD::Key::PO_DATUMU));
+}
+
+// The origin data over the flock: every sheep of the breed and the office, by identifier,
+// its sire and dam found among the sheep, the dam's sire and the sire of her dam.
+TEST_P(FlockExtracts, TheOriginDataReadsTheFlocksSheepTheirSiresAndDams)
+{
+    data::Statement s(*session, u"UPDATE {Ovce} SET O_ID = 'RS09', M_ID = 'RS03' WHERE ACS = 'RS00'"_s);
+    ASSERT_TRUE(s.exec());
+    ex::PedigreeSelection selection{u"Pramenka"_s, 3};
+    selection.grandparents = true;
+    QStringList read;
+    const data::Result r = ex::PedigreeFileWindows<FlockOriginData>::readPedigree(
+        *session, selection, [&](const ex::PedigreeLine &l, qint64 done, qint64 total) {
+            read << QStringList{l.id, l.herdBook, l.sireHerdBook, l.sireId, l.damId, l.damHerdBook, l.damSire,
+                                l.granddamSire, l.status, QString::number(done) + u'/' + QString::number(total)}
+                        .join(u'|');
+            return true;
+        });
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(read, (QStringList{u"RS00|5|RS09|RS09|RS03|HB-12|||Ž|1/5"_s, u"RS01|HB-10|RS09|RS09|RS00|5|RS09||Ž|2/5"_s,
+                                 u"RS02||||||||Ž|3/5"_s, u"RS03|HB-12|||||||I|4/5"_s, u"RS09|HB-90|||||||Ž|5/5"_s}));
+    // Another breed or office: none.
+    int count = 0;
+    ASSERT_TRUE(ex::PedigreeFileWindows<FlockOriginData>::readPedigree(*session, {u"Pramenka"_s, 4},
+                                                                       [&](const ex::PedigreeLine &, qint64, qint64) {
+                                                                           ++count;
+                                                                           return true;
+                                                                       }));
+    EXPECT_EQ(count, 0);
+}
+
+// The extracts' animal lists over the flock: the columns its profile names, and the rows a
+// list's query keeps read through the owner's joins.
+TEST_P(FlockExtracts, TheAnimalListsShowTheFlocksColumnsAndTheirQueryReadsTheFlock)
+{
+    using namespace smallherd;
+    ui::ListOf<Ovce> d;
+    ex::addExtractAnimalColumns<Ovce, VLASNICI, Sluzbe, true>(d, profile, 1, 3, u"@s20"_s);
+    QStringList shown;
+    for (const ui::ListColumn &c : d.columns) {
+        const data::TableDef &t = c.table == 1 ? VLASNICI::def() : c.table == 3 ? Sluzbe::def() : Ovce::def();
+        shown << c.header + u':' + QLatin1String(t.label) + u'.' + QLatin1String(t.fields[c.field].name);
+    }
+    EXPECT_EQ(shown, (QStringList{u"ACS:Ovce.ACS"_s, u"TETOVIR:Ovce.TETOVIR"_s, u"VLASNIK:VLASNICI.NAZIV"_s,
+                                  u"RASA:Ovce.RASA"_s, u"HB:Ovce.HB"_s, u"POL:Ovce.POL"_s, u"DATUM:Ovce.DATUM"_s,
+                                  u"Knjiga:Ovce.KNJIGA"_s, u"GOD.:Ovce.GODREG"_s, u"REG.BR.:Ovce.BROJ_REGISTRA"_s,
+                                  u"OTAC:Ovce.O_ID"_s, u"TETOVIR_M:Ovce.TETOVIR_M"_s, u"M_ID:Ovce.M_ID"_s,
+                                  u"Sluzba:Sluzbe.SH_SLUZBE"_s}));
+
+    data::FilterScope scope;
+    scope.addTable(0, Ovce::def());
+    scope.addTable(1, VLASNICI::def());
+    const data::FilterExpression query = data::FilterExpression::parse(u"VLA:NAZIV = 'Petrovic Jovan'"_s, scope);
+    ASSERT_TRUE(query.isValid()) << query.errorText().toStdString();
+    QString error;
+    const std::optional<QSet<QString>> ids = ex::OrderWindows<FlockOrders>::queriedAnimals(*session, query, &error);
+    ASSERT_TRUE(ids && error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(*ids, (QSet<QString>{u"RS01"_s, u"RS02"_s, u"RS03"_s, u"RS09"_s}));
+}
+
 TEST_P(FlockExtracts, RolesTheFlockDoesNotKeepAreRefusedByName)
 {
     const struct
@@ -357,6 +546,20 @@ TEST_P(FlockExtracts, RolesTheFlockDoesNotKeepAreRefusedByName)
         {"first-calvers",
          [](data::Session &s, const ex::ExtractProfile &p) { return ex::fillFirstCalvers(s, p, 1, 2); },
          "work table"},
+        {"300 extract without its work table",
+         [](data::Session &s, const ex::ExtractProfile &p) {
+             ex::ExtractProfile without = p;
+             without.work300 = {};
+             return ex::fill300Table(s, without, {}, {});
+         },
+         "300 extract's work table"},
+        {"300 extract's matings without the sex",
+         [](data::Session &s, const ex::ExtractProfile &p) {
+             ex::ExtractProfile without = p;
+             without.animals.sex.clear();
+             return ex::fill300Table(s, without, {}, {});
+         },
+         "animal's sex"},
         {"hand-over without tables",
          [](data::Session &s, const ex::ExtractProfile &) {
              return ex::transferPedigreeOrder(s, ex::PedigreeTransferTables{}, 1, 12, 1).result;

@@ -10,6 +10,7 @@
 #include "windowdriver.h"
 
 #include "goveda/extracts/extract300.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -286,7 +287,7 @@ TEST_P(GovedaExtract300Test, ThePrintIsSentUnderTheMarkOfItsFooters)
     allowSending();
     ASSERT_TRUE(fill());
     data::Result r;
-    const QList<cx::ExtractLine> lines = cx::extract300Lines(*session, &r);
+    const QList<cx::ExtractLine> lines = cx::extract300Lines(*session, gx::extractProfile(), &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     ASSERT_EQ(lines.size(), 300);
     // By birth date, the oldest first.
@@ -361,7 +362,7 @@ TEST_P(GovedaExtract300Test, TheSubsidyListTakesTheSecondPartsCowsWithACalf)
 {
     ASSERT_TRUE(fill());
     report::MemoryRowSource source;
-    ASSERT_TRUE(cx::subsidyRows(*session, source));
+    ASSERT_TRUE(cx::subsidyRows(*session, gx::extractProfile(), source));
     QString error;
     ASSERT_TRUE(source.open(&error));
     QStringList listed;

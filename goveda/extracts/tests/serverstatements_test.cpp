@@ -9,6 +9,7 @@
 #include "common/extracts/extract300.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "common/requests/requestlines.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda/extracts/registerbooks.h"
 #include "goveda/requests/requestprofile.h"
 #include "goveda/reviews/ereports.h"
@@ -25,7 +26,7 @@ TEST(GovedaServerStatements, TheBatchesRegistersRequestsExtractsAndEReportsParse
     s->setName("ZzizvodName", QStringLiteral("#zzizvod"));
     s->setName("EiosemenLName", QStringLiteral("#zzz_spisosem"));
     s->setName("EipripustLName", QStringLiteral("#zzz_spispripustn01"));
-    QStringList statements = common::extracts::statements300({}, *s);
+    QStringList statements = common::extracts::statements300(*s, goveda::extracts::extractProfile(), {});
     // The books' conditions over the calvings.
     for (const common::birthregister::BookStep &step : goveda::extracts::bookAssignmentProfile(s->dialect()).steps)
         statements << QStringLiteral("UPDATE {Promene} SET PREKNJIGA = :letter WHERE %1").arg(step.condition);

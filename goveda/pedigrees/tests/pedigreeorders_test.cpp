@@ -375,7 +375,7 @@ TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
     head.animals = 5;   // as last stored, not counted here
     head.breed = u"ANGUS"_s;
     head.invoiceTaxNumber = u"777"_s;
-    ex::PedigreeRequestPrint print(*session, head, ex::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
+    ex::PedigreeRequestPrint print(*session, goveda::extracts::extractProfile(), head, ex::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
     report::TextRenderer out;
     print.controller->setFixedOutput(&out);
     print.controller->setCountsAsRunning(false);

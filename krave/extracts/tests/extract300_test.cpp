@@ -9,6 +9,7 @@
 
 #include "common/extracts/extract300.h"
 #include "krave/extracts/extract300windows.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -21,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
+
+const ex::ExtractProfile &profile() { return krave::herdbook::extractProfile(); }
 
 namespace {
 
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, Extract300Test, KRAVE_ENGINES);
 TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumberedOn)
 {
     data::Result r;
-    const QList<ex::Extract300Row> rows = ex::build300(*session, {kPeriodStart, kPeriodEnd}, &r);
+    const QList<ex::Extract300Row> rows = ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     // First pass (recent or inseminated after the calving), youngest first; then the
     // period's calvings, "HB:" instead of "HB-". A6's stillbirth does not count in the
@@ -109,14 +112,14 @@ TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumbered
     // Past the limit the first pass stops; the second pass numbers on from there.
     ex::Extract300Period small{kPeriodStart, kPeriodEnd};
     small.limit = 1;
-    EXPECT_EQ(summary(ex::build300(*session, small, &r)),
+    EXPECT_EQ(summary(ex::build300(*session, profile(), small, &r)),
               (QStringList{u"1 A1 HB-1001"_s, u"2 A2 RB-7"_s, u"3 A8 HB:1008"_s}));
 }
 
 TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
 {
     data::Result r;
-    QList<ex::Extract300Row> rows = ex::build300(*session, {kPeriodStart, kPeriodEnd}, &r);
+    QList<ex::Extract300Row> rows = ex::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
     ASSERT_TRUE(r);
     rows[3].number = 301;
     rows[3].calf = u"TELE1"_s;

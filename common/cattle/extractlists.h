@@ -1,0 +1,69 @@
+#pragma once
+// What the cattle programs' animal lists of the extracts add over the engine's
+// (common/extracts/orderwindows.h): their three orders, the owner's assistant and
+// the place's treasury joined, and the query fields over the cattle tables. Over
+// a program's own records, so each program's traits call them with its types.
+
+#include "platform/data/view.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listdeclaration.h"
+
+namespace common::cattle {
+
+// The herd kinds of an order of the cattle extracts, the fattening herd first.
+inline QList<ui::FieldOption> herdKindOptions()
+{
+    using namespace Qt::StringLiterals;
+    return {{u"Tovne"_s, {}}, {u"Autohtone"_s, {}}, {u"Dojilje"_s, {}}};
+}
+
+// The pedigree order's breed, from the cattle programs' breeds `Rase`.
+template<class Rase>
+ui::FieldLookup pedigreeBreedLookup()
+{
+    ui::FieldLookup l;
+    l.code = ui::fieldOf<Rase>(Rase::F::RASA);
+    l.key = Rase::Key::Po_Rasi;
+    l.picker = QStringLiteral("BrowseRase");
+    return l;
+}
+
+// The animals' list a pedigree item's identifier is picked from, at the breeder's.
+inline QString pedigreeAnimalPicker()
+{
+    return QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku");
+}
+
+// The assistant over the owner `owner` and the treasury over his place `place`.
+template<class VLASNICI, class MESTA, class Trezor, class Asist, class Target>
+void joinExtractAnimalExtras(Target &t, int owner, int place)
+{
+    using J = data::View::Join;
+    t.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, owner);
+    t.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
+}
+
+// The orders, the further joins and the query fields of an animal list of the extracts.
+template<class GRLA, class VLASNICI, class MESTA, class Trezor, class Asist>
+void extendExtractAnimalList(ui::ListDeclaration &d, int owner, int place)
+{
+    using namespace Qt::StringLiterals;
+    joinExtractAnimalExtras<VLASNICI, MESTA, Trezor, Asist>(d, owner, place);
+    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
+    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
+    d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
+    d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+                     {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+                     {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+                     {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+                     {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                     {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+                     {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
+                     {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+                     {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
+                     {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                     {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+                     {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
+}
+
+} // namespace common::cattle
