@@ -7,6 +7,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -85,8 +86,9 @@ ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request, cons
                 if (act)
                     act(top);
             }
-            // Looked at: closed, as Esc would.
-            if (top && top->isVisible()) {
+            // Looked at: closed, as Esc would; a report's progress window is
+            // left to read its rows, so that its pages reach the preview.
+            if (top && top->isVisible() && !qobject_cast<reportui::ReportProgressWindow *>(top.data())) {
                 if (auto *dialog = qobject_cast<QDialog *>(top.data()))
                     dialog->reject();
                 else
@@ -120,15 +122,11 @@ QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::S
             found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);
         // A report's pages are looked at too: the printer is chosen (set up
         // without its dialog), the pages reach the preview, and go no further.
-        // Which previews a sweep reaches varies with the machine's speed, and
-        // some owners' lists still print values into each other: the pages are
-        // checked with HERDBOOK_PAGE_CHECK set.
         if (auto *choice = qobject_cast<reportui::OutputTargetDialog *>(window)) {
             choice->setPrinterSetup([](QPrinter *) { return true; });
             choice->printerButton()->setChecked(true);
             choice->accept();
-        } else if (auto *preview = qobject_cast<reportui::PrintPreviewDialog *>(window);
-                   preview && qEnvironmentVariableIsSet("HERDBOOK_PAGE_CHECK")) {
+        } else if (auto *preview = qobject_cast<reportui::PrintPreviewDialog *>(window)) {
             for (const report::Page &page : preview->model().pages()) {
                 for (const QString &p : report::layoutFaults(page))
                     found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);

@@ -48,8 +48,8 @@ ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request, cons
                               const std::function<void(QWidget *window)> &act);
 
 // Opens the window and lists what makes it unusable on the screen (windowcheck.h)
-// and, with HERDBOOK_PAGE_CHECK set, what a report's pages print wrongly
-// (platform/report/pagecheck.h);
+// and what a report's pages print wrongly (platform/report/pagecheck.h): a
+// report is left to read its rows and its pages are looked at in the preview;
 // `opened` tells whether a window opened at all. With HERDBOOK_WINDOW_SHOTS set
 // to a folder, each window looked at is saved there as <procedure>-<n>.png.
 QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::Session> &session, bool *opened);
