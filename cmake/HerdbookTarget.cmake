@@ -40,6 +40,20 @@ function(herdbook_test_support target library folder)
     herdbook_pch(${target} tests)
 endfunction()
 
+# Debug information of the tests. The libraries keep full debug information
+# (-g: a debugger shows their variables, also under a test program); the test
+# programs, their support libraries and their header set get line tables only
+# (-g1: backtraces and breakpoints by file and line, no variables or types of
+# the test code), which makes a test program's batches a quarter cheaper and
+# its link faster. -DHERDBOOK_TEST_DEBUG=-g gives the tests full information.
+set(HERDBOOK_TEST_DEBUG -g1 CACHE STRING "Debug information of the test programs (-g1 line tables, -g full)")
+
+function(herdbook_test_debug target)
+    if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$" AND HERDBOOK_TEST_DEBUG)
+        target_compile_options(${target} PRIVATE ${HERDBOOK_TEST_DEBUG})
+    endif()
+endfunction()
+
 # Precompiled headers: three header sets, each compiled once by a target of its
 # own and reused by every target of its kind, in place of one per target (each
 # costs as much as compiling a few sources, and the cache stores each again).
@@ -72,6 +86,9 @@ function(herdbook_pch_set kind)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${target} PRIVATE ${ARGN})
     herdbook_warnings(${target})
+    if(kind STREQUAL "tests")
+        herdbook_test_debug(${target})
+    endif()
     target_precompile_headers(${target} PRIVATE ${HERDBOOK_PCH_${kind}})
 endfunction()
 
@@ -80,7 +97,12 @@ endfunction()
 # without the set: for most targets it is empty (their classes' moc output is
 # included by the sources themselves), and loading a set for an empty file
 # costs as much as compiling a small source.
+# A target of the tests kind gets the tests' debug information (below), as
+# its set has it: GCC refuses a set made with other debug information.
 function(herdbook_pch target kind)
+    if(kind STREQUAL "tests")
+        herdbook_test_debug(${target})
+    endif()
     if(HERDBOOK_PCH)
         target_precompile_headers(${target} REUSE_FROM herdbook_pch_${kind})
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
@@ -101,8 +123,14 @@ endfunction()
 # file-local type used by a class of that source (a test fixture in an unnamed
 # namespace, a Private struct) for a header's; that warning is for headers and
 # stays on in builds file by file.
+# Batch size: what a batch saves is the headers its sources share (parsed once)
+# and the inline functions and templates they use (compiled once), so a
+# library's sources go 32 to a batch, and a test program's 16 (the largest
+# programs have about that many; a test batch takes more memory, GoogleTest's
+# templates with the widgets).
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
-set(HERDBOOK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(HERDBOOK_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a library")
+set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
 set(HERDBOOK_UNITY_SKIP
     common/admin/passwordchangewindow.cpp     # kTitle
@@ -110,15 +138,23 @@ set(HERDBOOK_UNITY_SKIP
     common/frame/versioncheck.cpp             # u8()
     krave/frame/tests/startup_test.cpp        # u8()
     krave/registry/updategrla.cpp             # clipped()
+    krave/herdbook/requestprints.cpp          # setting(), as extract.cpp
+    goveda/extracts/orderprint.cpp            # letterhead(), kPrintedNames, printedLayout(), as extractprint.cpp
 )
 
+# herdbook_unity(<target> [TESTS]): TESTS for a test program's batch size.
 function(herdbook_unity target)
     if(HERDBOOK_UNITY)
+        set(size ${HERDBOOK_UNITY_BATCH})
+        if(ARGV1 STREQUAL "TESTS")
+            set(size ${HERDBOOK_UNITY_TEST_BATCH})
+        endif()
         foreach(file ${HERDBOOK_UNITY_SKIP})
-            set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endforeach()
         set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${HERDBOOK_UNITY_BATCH})
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${size})
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()
@@ -184,7 +220,7 @@ function(herdbook_add_tests name dir target extra)
     set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_CURRENT_SOURCE_DIR})
     herdbook_warnings(${name})
     herdbook_pch(${name} tests)
-    herdbook_unity(${name})
+    herdbook_unity(${name} TESTS)
     herdbook_register_tests(${name})
 endfunction()
 
