@@ -38,6 +38,7 @@ function(herdbook_test_support target library folder)
     target_link_libraries(${target} PUBLIC ${library} GTest::gtest Qt6::Widgets)
     herdbook_warnings(${target})
     herdbook_pch(${target} tests)
+    herdbook_unity(${target} TESTS)
 endfunction()
 
 # Debug information of the tests. The libraries keep full debug information
@@ -94,9 +95,11 @@ endfunction()
 
 # herdbook_pch(<target> core|ui|tests)
 # The meta-object compiler's collected output (mocs_compilation.cpp) is compiled
-# without the set: for most targets it is empty (their classes' moc output is
-# included by the sources themselves), and loading a set for an empty file
-# costs as much as compiling a small source.
+# without the set when it is empty: for most targets their classes' moc output
+# is included by the sources themselves, and loading a set for an empty file
+# costs as much as compiling a small source. When a header's moc output is
+# included by no source, the collected file holds it (with the header and what
+# it includes) and compiles with the set, a third to a fifth faster.
 # A target of the tests kind gets the tests' debug information (below), as
 # its set has it: GCC refuses a set made with other debug information.
 function(herdbook_pch target kind)
@@ -105,9 +108,48 @@ function(herdbook_pch target kind)
     endif()
     if(HERDBOOK_PCH)
         target_precompile_headers(${target} REUSE_FROM herdbook_pch_${kind})
-        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        herdbook_moc_collected(${target} collected)
+        if(NOT collected)
+            set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
     endif()
+endfunction()
+
+# Whether the meta-object compiler collects output for <target>: a header of
+# its sources declares a Q_OBJECT, Q_GADGET or Q_NAMESPACE and no source
+# includes its moc_<header>.cpp. Read when the build is configured; a guess
+# gone stale (a source that includes its moc output since) only costs time.
+function(herdbook_moc_collected target out)
+    set(${out} OFF PARENT_SCOPE)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    set(declaring)
+    set(included)
+    foreach(source ${sources})
+        if(NOT IS_ABSOLUTE ${source})
+            set(source ${dir}/${source})
+        endif()
+        if(NOT EXISTS ${source})
+            continue()
+        endif()
+        if(source MATCHES "\\.h$")
+            file(STRINGS ${source} macros REGEX "^[ \t]*Q_(OBJECT|GADGET|NAMESPACE)")
+            if(macros)
+                get_filename_component(stem ${source} NAME_WE)
+                list(APPEND declaring ${stem})
+            endif()
+        elseif(source MATCHES "\\.cpp$")
+            file(STRINGS ${source} includes REGEX "#[ \t]*include[ \t]+\"moc_")
+            list(APPEND included ${includes})
+        endif()
+    endforeach()
+    foreach(stem ${declaring})
+        if(NOT "${included}" MATCHES "moc_${stem}\\.cpp")
+            set(${out} ON PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
 endfunction()
 
 # Unity builds: a target's sources compiled a few at a time as one translation
