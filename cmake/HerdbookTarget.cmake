@@ -38,6 +38,21 @@ function(herdbook_test_support target library folder)
     target_link_libraries(${target} PUBLIC ${library} GTest::gtest Qt6::Widgets)
     herdbook_warnings(${target})
     herdbook_pch(${target} tests)
+    herdbook_unity(${target} TESTS)
+endfunction()
+
+# Debug information of the tests. The libraries keep full debug information
+# (-g: a debugger shows their variables, also under a test program); the test
+# programs, their support libraries and their header set get line tables only
+# (-g1: backtraces and breakpoints by file and line, no variables or types of
+# the test code), which makes a test program's batches a quarter cheaper and
+# its link faster. -DHERDBOOK_TEST_DEBUG=-g gives the tests full information.
+set(HERDBOOK_TEST_DEBUG -g1 CACHE STRING "Debug information of the test programs (-g1 line tables, -g full)")
+
+function(herdbook_test_debug target)
+    if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$" AND HERDBOOK_TEST_DEBUG)
+        target_compile_options(${target} PRIVATE ${HERDBOOK_TEST_DEBUG})
+    endif()
 endfunction()
 
 # Precompiled headers: three header sets, each compiled once by a target of its
@@ -72,20 +87,69 @@ function(herdbook_pch_set kind)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${target} PRIVATE ${ARGN})
     herdbook_warnings(${target})
+    if(kind STREQUAL "tests")
+        herdbook_test_debug(${target})
+    endif()
     target_precompile_headers(${target} PRIVATE ${HERDBOOK_PCH_${kind}})
 endfunction()
 
 # herdbook_pch(<target> core|ui|tests)
 # The meta-object compiler's collected output (mocs_compilation.cpp) is compiled
-# without the set: for most targets it is empty (their classes' moc output is
-# included by the sources themselves), and loading a set for an empty file
-# costs as much as compiling a small source.
+# without the set when it is empty: for most targets their classes' moc output
+# is included by the sources themselves, and loading a set for an empty file
+# costs as much as compiling a small source. When a header's moc output is
+# included by no source, the collected file holds it (with the header and what
+# it includes) and compiles with the set, a third to a fifth faster.
+# A target of the tests kind gets the tests' debug information (below), as
+# its set has it: GCC refuses a set made with other debug information.
 function(herdbook_pch target kind)
+    if(kind STREQUAL "tests")
+        herdbook_test_debug(${target})
+    endif()
     if(HERDBOOK_PCH)
         target_precompile_headers(${target} REUSE_FROM herdbook_pch_${kind})
-        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        herdbook_moc_collected(${target} collected)
+        if(NOT collected)
+            set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
     endif()
+endfunction()
+
+# Whether the meta-object compiler collects output for <target>: a header of
+# its sources declares a Q_OBJECT, Q_GADGET or Q_NAMESPACE and no source
+# includes its moc_<header>.cpp. Read when the build is configured; a guess
+# gone stale (a source that includes its moc output since) only costs time.
+function(herdbook_moc_collected target out)
+    set(${out} OFF PARENT_SCOPE)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    set(declaring)
+    set(included)
+    foreach(source ${sources})
+        if(NOT IS_ABSOLUTE ${source})
+            set(source ${dir}/${source})
+        endif()
+        if(NOT EXISTS ${source})
+            continue()
+        endif()
+        if(source MATCHES "\\.h$")
+            file(STRINGS ${source} macros REGEX "^[ \t]*Q_(OBJECT|GADGET|NAMESPACE)")
+            if(macros)
+                get_filename_component(stem ${source} NAME_WE)
+                list(APPEND declaring ${stem})
+            endif()
+        elseif(source MATCHES "\\.cpp$")
+            file(STRINGS ${source} includes REGEX "#[ \t]*include[ \t]+\"moc_")
+            list(APPEND included ${includes})
+        endif()
+    endforeach()
+    foreach(stem ${declaring})
+        if(NOT "${included}" MATCHES "moc_${stem}\\.cpp")
+            set(${out} ON PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
 endfunction()
 
 # Unity builds: a target's sources compiled a few at a time as one translation
@@ -101,8 +165,14 @@ endfunction()
 # file-local type used by a class of that source (a test fixture in an unnamed
 # namespace, a Private struct) for a header's; that warning is for headers and
 # stays on in builds file by file.
+# Batch size: what a batch saves is the headers its sources share (parsed once)
+# and the inline functions and templates they use (compiled once), so a
+# library's sources go 32 to a batch, and a test program's 16 (the largest
+# programs have about that many; a test batch takes more memory, GoogleTest's
+# templates with the widgets).
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
-set(HERDBOOK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(HERDBOOK_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a library")
+set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
 set(HERDBOOK_UNITY_SKIP
     common/admin/passwordchangewindow.cpp     # kTitle
@@ -110,15 +180,23 @@ set(HERDBOOK_UNITY_SKIP
     common/frame/versioncheck.cpp             # u8()
     krave/frame/tests/startup_test.cpp        # u8()
     krave/registry/updategrla.cpp             # clipped()
+    krave/herdbook/requestprints.cpp          # setting(), as extract.cpp
+    goveda/extracts/orderprint.cpp            # letterhead(), kPrintedNames, printedLayout(), as extractprint.cpp
 )
 
+# herdbook_unity(<target> [TESTS]): TESTS for a test program's batch size.
 function(herdbook_unity target)
     if(HERDBOOK_UNITY)
+        set(size ${HERDBOOK_UNITY_BATCH})
+        if(ARGV1 STREQUAL "TESTS")
+            set(size ${HERDBOOK_UNITY_TEST_BATCH})
+        endif()
         foreach(file ${HERDBOOK_UNITY_SKIP})
-            set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endforeach()
         set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${HERDBOOK_UNITY_BATCH})
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${size})
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()
@@ -184,7 +262,7 @@ function(herdbook_add_tests name dir target extra)
     set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_CURRENT_SOURCE_DIR})
     herdbook_warnings(${name})
     herdbook_pch(${name} tests)
-    herdbook_unity(${name})
+    herdbook_unity(${name} TESTS)
     herdbook_register_tests(${name})
 endfunction()
 
