@@ -6,9 +6,6 @@
 // C API side (BM_CApi) runs the raw side's statements through the sqlite3 C API.
 // The file is built once in the build folder (bench-data-laboratory/).
 
-// Before the import's header: its window controller's QPointer<QWidget> needs the whole class.
-#include <QtWidgets/QWidget>
-
 #include "common/laboratory/laboratoryimport.h"
 #include "common/lactation/lactationstore.h"
 #include "krave/laboratory/laboratoryprofile.h"

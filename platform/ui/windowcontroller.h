@@ -26,6 +26,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
+#include <QtWidgets/QWidget>
 
 class QAbstractButton;
 class QEventLoop;
