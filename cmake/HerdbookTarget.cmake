@@ -180,8 +180,6 @@ set(HERDBOOK_UNITY_SKIP
     common/frame/versioncheck.cpp             # u8()
     krave/frame/tests/startup_test.cpp        # u8()
     krave/registry/updategrla.cpp             # clipped()
-    krave/herdbook/requestprints.cpp          # setting(), as extract.cpp
-    goveda/extracts/orderprint.cpp            # letterhead(), kPrintedNames, printedLayout(), as extractprint.cpp
 )
 
 # herdbook_unity(<target> [TESTS]): TESTS for a test program's batch size.

@@ -35,12 +35,7 @@ const QStringList kPrintedNames = {
 
 std::shared_ptr<const report::Row::Layout> printedLayout()
 {
-    static const std::shared_ptr<const report::Row::Layout> layout = [] {
-        auto names = std::make_shared<report::Row::Layout>();
-        for (int i = 0; i < kPrintedNames.size(); ++i)
-            names->insert(kPrintedNames[i], i);
-        return names;
-    }();
+    static const std::shared_ptr<const report::Row::Layout> layout = report::Row::layoutOf(kPrintedNames);
     return layout;
 }
 

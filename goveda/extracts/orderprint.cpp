@@ -42,26 +42,21 @@ const ExtractMember kMembers[] = {
     {u"IzvodPoKoduKopijaD"_s, PF::Copy, u"Dojilje"_s, -1, 159, 187, 217, 225},
 };
 
-QString letterhead(const QString &name)
+QString settingText(const QString &name)
 {
     return ui::AppState::instance().setting(name).trimmed();
 }
 
 // The names of a printed line, in the order of its values.
-const QStringList kPrintedNames = {
+const QStringList kOrderLineNames = {
     u"OWNER"_s, u"RBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s, u"ID4"_s, u"DATUM"_s,
     u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s, u"POL"_s,
     u"DATUMTT"_s, u"RASA"_s, u"PARITET"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"VLASNIK"_s, u"ADRESA"_s,
     u"MESTO"_s, u"IDVLASNIKA"_s, u"UKGRLA"_s};
 
-std::shared_ptr<const report::Row::Layout> printedLayout()
+std::shared_ptr<const report::Row::Layout> orderLineLayout()
 {
-    static const std::shared_ptr<const report::Row::Layout> layout = [] {
-        auto names = std::make_shared<report::Row::Layout>();
-        for (int i = 0; i < kPrintedNames.size(); ++i)
-            names->insert(kPrintedNames[i], i);
-        return names;
-    }();
+    static const std::shared_ptr<const report::Row::Layout> layout = report::Row::layoutOf(kOrderLineNames);
     return layout;
 }
 
@@ -173,7 +168,7 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
         owner = l.ownerCode;
         const int count = values.counts ? values.counts->value(l.ownerCode) : printed.value(l.ownerCode);
         rows->append(report::Row(
-            printedLayout(),
+            orderLineLayout(),
             QVariantList{l.ownerCode, sent ? l.serial : number, l.name, l.tattoo, l.number, l.part, l.id,
                          sent ? l.shortNumber : QString(), l.born, l.calfRegister, l.showNumber, l.sire, l.damTattoo,
                          l.damNumber, l.damPart, l.damId, l.sex, l.lastCalving, l.breed, l.parity, l.holdingId,
@@ -207,10 +202,10 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     // The owner's heading: the letterhead, the title with the count, the owner.
     const Title title = titleOf(m.herdKind);
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 29));
-    head.add(Item::text(0, 5, letterhead(u"NAZIVFIRME"_s).left(45)).bold());
-    head.add(Item::text(0, 9, letterhead(u"ADRESA"_s).left(64)));
-    head.add(Item::text(0, 13, letterhead(u"MESTO"_s).left(64)));
-    head.add(Item::text(0, 17, letterhead(u"TELEFONI"_s).left(64)));
+    head.add(Item::text(0, 5, settingText(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, 9, settingText(u"ADRESA"_s).left(64)));
+    head.add(Item::text(0, 13, settingText(u"MESTO"_s).left(64)));
+    head.add(Item::text(0, 17, settingText(u"TELEFONI"_s).left(64)));
     const double titleY = title.lines.size() > 1 ? 11 : 19;
     for (int i = 0; i < title.lines.size(); ++i)
         head.add(report::titleText(86, titleY + 5 * i, title.lines[i]));
@@ -249,7 +244,7 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 28));
     close.add(Item::text(209, 4, u"Основна одгајивачка организација"_s));
     close.add(Item::line(208, 16, 268, 16));
-    close.add(Item::text(208, 18, letterhead(u"NAZIVFIRME"_s).left(45)));
+    close.add(Item::text(208, 18, settingText(u"NAZIVFIRME"_s).left(45)));
 
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, values.footer).bold());

@@ -208,12 +208,7 @@ const QStringList kLineNames = {
 
 std::shared_ptr<const report::Row::Layout> lineLayout()
 {
-    static const std::shared_ptr<const report::Row::Layout> layout = [] {
-        auto names = std::make_shared<report::Row::Layout>();
-        for (int i = 0; i < kLineNames.size(); ++i)
-            names->insert(kLineNames[i], i);
-        return names;
-    }();
+    static const std::shared_ptr<const report::Row::Layout> layout = report::Row::layoutOf(kLineNames);
     return layout;
 }
 

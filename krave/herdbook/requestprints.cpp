@@ -34,7 +34,7 @@ namespace {
 using report::Item;
 using C = data::Condition;
 
-QString setting(const QString &name)
+QString programSetting(const QString &name)
 {
     return ui::AppState::instance().setting(name);
 }
@@ -95,7 +95,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
 {
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
     const Sluzbe regional = office(s);
-    const QString firm = setting(u"NAZIVFIRME"_s);
+    const QString firm = programSetting(u"NAZIVFIRME"_s);
     report::ReportDefinition def(o.name);
     def.page.orientation = QPageLayout::Landscape;
     def.addGroup({.name = u"breed"_s, .fields = o.group});
@@ -105,7 +105,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     top.add(Item::line(0, 5, 80, 5));
     top.add(Item::text(0, 6, firm.left(40)));
     top.add(Item::text(0, 11, u"М.П."_s));
-    top.add(Item::text(200, 0, setting(u"Mesto"_s).left(30)));
+    top.add(Item::text(200, 0, programSetting(u"Mesto"_s).left(30)));
     top.add(Item::text(200, 5, o.headerDate ? *o.headerDate : core::Picture::cached(u"@d6."_s).format(head.DATUM)));
     top.add(report::titleText(60, 17, u"ЗАХТЕВ ЗА УПИС У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ ЖЕНСКИХ ГРЛА"_s));
     top.add(Item::box(0, 30, 275, 13));
@@ -137,7 +137,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         close.add(Item::text(x + 2, 32, firm.left(o.firmWidth)));
         close.add(Item::text(x + 2, 45, u"______________ год. М.П."_s));
         close.add(Item::text(x + 60, 58, u"(руководилац)"_s));
-        close.add(Item::text(x + 60, 64, setting(u"Kadar2"_s)));
+        close.add(Item::text(x + 60, 64, programSetting(u"Kadar2"_s)));
     };
     const auto confirming = [&](double x) {
         close.add(Item::box(x, 18, 120, 58));
@@ -201,8 +201,8 @@ std::unique_ptr<report::ViewReport> ownersList(data::Session &s)
     const report::ColumnReport columns{
         .name = u"IspisZahtevaHBVrek"_s,
         .headerHeight = 40,
-        .header = {Item::text(0, 0, setting(u"NAZIVFIRME"_s).left(64)), Item::text(0, 4, setting(u"Adresa"_s).left(64)),
-                   Item::text(0, 8, setting(u"Mesto"_s).left(64)), Item::text(180, 0, u"KRAVE"_s),
+        .header = {Item::text(0, 0, programSetting(u"NAZIVFIRME"_s).left(64)), Item::text(0, 4, programSetting(u"Adresa"_s).left(64)),
+                   Item::text(0, 8, programSetting(u"Mesto"_s).left(64)), Item::text(180, 0, u"KRAVE"_s),
                    report::titleText(70, 14, u"VLASNICI NA ZAHTEVU"_s),
                    Item::text(70, 21, u"ZAHTEV BROJ %1 OD %2"_s.arg(core::Picture::cached(u"@n05"_s).format(head.BROJ),
                                                                    core::Picture::cached(u"@d6"_s).format(head.DATUM)))},
@@ -289,7 +289,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
         auto print = requestForm(s, HBBROJ::def(), {u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60});
         print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
         print->setBaseFilter(
-            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal, core::clipped(setting(u"MaticniBrojOOO"_s)))
+            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal, core::clipped(programSetting(u"MaticniBrojOOO"_s)))
             && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
             && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
         return print;

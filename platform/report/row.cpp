@@ -28,6 +28,15 @@ Row::Row(std::initializer_list<std::pair<QString, QVariant>> values)
         set(name, value);
 }
 
+std::shared_ptr<const Row::Layout> Row::layoutOf(const QStringList &names)
+{
+    auto layout = std::make_shared<Layout>();
+    layout->reserve(names.size());
+    for (int i = 0; i < names.size(); ++i)
+        layout->insert(names[i], i);
+    return layout;
+}
+
 Row::Row(std::shared_ptr<const Layout> layout, QVariantList values)
     : m_layout(std::move(layout)), m_read(std::move(values))
 {

@@ -28,6 +28,8 @@ public:
     Row(std::initializer_list<std::pair<QString, QVariant>> values);
     // The values of a read, named by `layout`.
     Row(std::shared_ptr<const Layout> layout, QVariantList values);
+    // A layout of `names`, each at its place in the list.
+    static std::shared_ptr<const Layout> layoutOf(const QStringList &names);
 
     void set(const QString &name, const QVariant &value);
     QVariant value(const QString &name) const;
