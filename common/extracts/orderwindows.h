@@ -334,13 +334,18 @@ protected:
         ui::ListOf<IZVSTAV> d;
         d.title = u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s;
         d.form = u"UpdateIZVSTAV"_s;
-        const auto owner = d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        // The owner's name and holding number by the profile's roles.
+        const ExtractProfile &p = T::profile();
+        const data::TableDef &owners = VLASNICI::def();
+        const int owner = d.join(owners, J::LeftOuter, {{F::SH_VLASNIKA.index, fieldIndexOf(owners, p.owners.code)}});
         d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
-        d.filter = u"IZS:BROJ = NALOG"_s;
+        d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
         d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
         d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(owner, u"BPG (ID VLASNIKA)"_s, VLASNICI::F::BPG, u"@s12"_s);
+        if (const int name = fieldIndexOf(owners, p.owners.name); name >= 0)
+            static_cast<ui::ListDeclaration &>(d).column(u"VLASNIK"_s, name, u"@s25"_s, owner);
+        if (const int holding = fieldIndexOf(owners, p.owners.holdingNumber); holding >= 0)
+            static_cast<ui::ListDeclaration &>(d).column(u"BPG (ID VLASNIKA)"_s, holding, u"@s12"_s, owner);
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7b"_s);
         for (ui::ListColumn &c : d.columns)
@@ -352,7 +357,7 @@ protected:
             return c;
         };
         d.total(u"Vlasnika:"_s, ui::ListTotal::Count, QString(), QString());
-        d.total(u"Grla:"_s, ui::ListTotal::Sum, u"IZS:BROJ_GRLA"_s, QString());
+        d.total(u"Grla:"_s, ui::ListTotal::Sum, filterNameOf(IZVSTAV::def(), u"BROJ_GRLA"_s), QString());
         d.showTotals(QString(), QString(), false);
         d.action({.name = u"prepare"_s, .text = u"IZVOD (priprema)"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &) {
@@ -437,11 +442,17 @@ protected:
         using namespace Qt::StringLiterals;
         this->setTable(u"Form IZVSTAV"_s);
         this->addTab(u"&1) General"_s);
+        const ExtractProfile &p = T::profile();
+        const data::TableDef &owners = VLASNICI::def();
+        const int code = fieldIndexOf(owners, p.owners.code);
         this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"IzborVlasnika1"_s)
-            .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME));
+            .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
+            .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
         this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
     }
+
+    // A new line is the current order's (the form clears what its list primed).
+    void primeRecord() override { this->record().BROJ = this->template record<IZVNAL>().BROJ; }
 };
 
 // ---- the animals of an order ----
@@ -554,7 +565,8 @@ protected:
                     named << t;
             return named.join(u" AND "_s);
         };
-        const QString firstCalver = filterNameOf(AINC::def(), QStringLiteral("R_SHORT")) + u" = 1"_s;
+        // The first-calvers' work table is named only by the orders that read it.
+        const auto firstCalver = [] { return filterNameOf(AINC::def(), QStringLiteral("R_SHORT")) + u" = 1"_s; };
         const QString marked = an.supplement.isEmpty() ? QString() : name(an.supplement) + u" = 1"_s;
         QString kind;
         switch (m_kind) {
@@ -572,13 +584,13 @@ protected:
             break;
         case OrderKind::FirstCalvers:
             d.join(AINC::def(), J::Inner, {{at(g, an.identifier), at(AINC::def(), QStringLiteral("REC_ID"))}});
-            kind = all({living, firstCalver});
+            kind = all({living, firstCalver()});
             break;
         case OrderKind::FirstCalversOrMarkedMales:
             d.join(AINC::def(), J::LeftOuter, {{at(g, an.identifier), at(AINC::def(), QStringLiteral("REC_ID"))}});
             kind = all({living, marked.isEmpty() || an.sex.isEmpty() || p.male.isEmpty()
-                                    ? firstCalver
-                                    : u"(%1 OR (%2 AND %3 = X_MALE))"_s.arg(firstCalver, marked, name(an.sex))});
+                                    ? firstCalver()
+                                    : u"(%1 OR (%2 AND %3 = X_MALE))"_s.arg(firstCalver(), marked, name(an.sex))});
             break;
         }
         if (!kind.isEmpty())
@@ -683,16 +695,19 @@ protected:
         d.order(u"&1) ID"_s, EIIZVODKRAVE::Key::PO_ID);
         d.value(u"ORG"_s, [] { return T::organisationId(); });
         d.value(u"KOD"_s, [this] { return m_code; });
-        d.filter = u"IK:IDOOO = ORG AND IK:OZNAKA = KOD"_s;
+        // The central rows' columns by their names in the central layout.
+        const auto sent = [](const QString &column) { return filterNameOf(EIIZVODKRAVE::def(), column); };
+        const auto upper = [&sent](const QString &column) { return u"UPPER("_s + sent(column) + u')'; };
+        d.filter = sent(u"IDOOO"_s) + u" = ORG AND "_s + sent(u"OZNAKA"_s) + u" = KOD"_s;
         declareRows(d);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, u"UPPER(IK:DEO)"_s, u"@s1"_s},
-                                   {u"HB"_s, u"UPPER(IK:HB)"_s, u"@s10"_s},
-                                   {u"RASA"_s, u"UPPER(IK:RASA)"_s, u"@s19"_s},
-                                   {u"VLASNIK"_s, u"UPPER(IK:VLASNIK)"_s, u"@s49"_s},
-                                   {u"ID VLASNIKA"_s, u"UPPER(IK:IDVLASNIKA)"_s, u"@s19"_s},
-                                   {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
+        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, upper(u"DEO"_s), u"@s1"_s},
+                                   {u"HB"_s, upper(u"HB"_s), u"@s10"_s},
+                                   {u"RASA"_s, upper(u"RASA"_s), u"@s19"_s},
+                                   {u"VLASNIK"_s, upper(u"VLASNIK"_s), u"@s49"_s},
+                                   {u"ID VLASNIKA"_s, upper(u"IDVLASNIKA"_s), u"@s19"_s},
+                                   {u"ID ROO"_s, upper(u"IDROO"_s), u"@s19"_s}});
         declaration = d;
     }
 

@@ -346,9 +346,9 @@ protected:
         ui::ListOf<PEDS> d;
         d.title = u"STAVKE PEDIGREA"_s;
         d.form = u"UpdatePEDS"_s;
-        d.template join<VLASNICI>(J::LeftOuter, {{F::SH_ODG, VLASNICI::F::SH_VLASNIKA}});
+        d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_ODG.index, fieldIndexOf(VLASNICI::def(), T::profile().owners.code)}});
         d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
-        d.filter = u"PS:BROJ = NALOG"_s;
+        d.filter = filterNameOf(PEDS::def(), u"BROJ"_s) + u" = NALOG"_s;
         d.order(u"&1) RB"_s, PEDS::Key::PO_BROJU).locatorField = F::RB.index;
         d.column(u"RB"_s, F::RB, u"@n6"_s);
         d.column(u"ID"_s, F::ID, u"@s20"_s);

@@ -14,11 +14,14 @@
 #include "common/extracts/orders.h"
 #include "common/extracts/pedigreefile.h"
 #include "common/extracts/pedigreeorders.h"
+#include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/rowsource.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "procedurewindows.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/AOVCE.h"
 #include "smallherd_dict/tables/EXT_EIZVOD.h"
@@ -37,6 +40,10 @@
 #include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 #include "smallherd_dict/tables/X3_IZVOD.h"
+#include "smallherd_dict/tables/X4_NALOZI.h"
+#include "smallherd_dict/tables/X4_PEDN.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <functional>
 
@@ -145,10 +152,21 @@ struct FlockOriginData
     }
 };
 
-// The order windows' records of the flock, as far as its animal lists read them.
+// The flock's profile as its order windows keep the orders: the heads in the tables
+// that hold what the order forms show.
+ex::ExtractProfile windowProfile()
+{
+    ex::ExtractProfile p = flockProfile();
+    p.orderHead = labelOf(smallherd::X4_NALOZI::def());
+    p.pedigreeHead = labelOf(smallherd::X4_PEDN::def());
+    return p;
+}
+
+// The order windows' records of the flock: no herd kinds, no first-calvers' work table
+// (its stand-in is never opened), no prints of its own.
 struct FlockOrders
 {
-    using IZVNAL = smallherd::EXT_NALOZI;
+    using IZVNAL = smallherd::X4_NALOZI;
     using IZVSTAV = smallherd::EXT_STAVKE;
     using VLASNICI = smallherd::VLASNICI;
     using GRLA = smallherd::Ovce;
@@ -157,8 +175,44 @@ struct FlockOrders
     using AINC = smallherd::EXT_NALOZI;
     using EIIZVODKRAVE = smallherd::EXT_EIZVOD;
     static constexpr bool herdKinds = false;
-    static const ex::ExtractProfile &profile() { return FlockOriginData::profile(); }
+    static constexpr bool activeOwnerCounts = false;
+    static constexpr bool askBeforeClear = false;
+    static constexpr ex::OrderKind firstCalvers = ex::OrderKind::FirstCalvers;
+    static constexpr const char16_t *subsidy = u"";
+    static QString organisationId() { return u"08123"_s; }
+    static const ex::ExtractProfile &profile()
+    {
+        static const ex::ExtractProfile p = windowProfile();
+        return p;
+    }
+    static void extendAnimalList(ui::ListDeclaration &d, int, int) { d.order(u"&1) ACS"_s, int(GRLA::Key::PO_ACS)); }
     static void extendAnimalView(data::View &, int, int) {}
+    static QString member(const IZVNAL &, const QString &) { return {}; }
+    static void printOrder(ui::ListWindow &, const data::FilterExpression &, ex::OrderKind) {}
+};
+
+// The pedigree order windows' records of the flock: the item's sheep typed, no picker.
+struct FlockPedigreeOrders
+{
+    using PEDN = smallherd::X4_PEDN;
+    using PEDS = smallherd::EXT_PEDS;
+    using GRLA = smallherd::Ovce;
+    using VLASNICI = smallherd::VLASNICI;
+    using Rase = smallherd::Rase;
+    static ex::PedigreeOrderLook look() { return {}; }
+    static ui::FieldLookup breedLookup()
+    {
+        ui::FieldLookup l;
+        l.code = ui::fieldOf<Rase>(Rase::F::RASA);
+        l.key = int(Rase::Key::PO_RASI);
+        return l;
+    }
+    static const ex::PedigreeTransferTables &transferTables()
+    {
+        static const ex::PedigreeTransferTables none;
+        return none;
+    }
+    static const ex::ExtractProfile &profile() { return FlockOrders::profile(); }
 };
 
 const qint32 kBorn = core::dayNumber(2021, 2, 1);
@@ -580,5 +634,148 @@ TEST_P(FlockExtracts, RolesTheFlockDoesNotKeepAreRefusedByName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FlockExtracts, HB_ENGINES);
+
+// The order windows opened over the flock on a session of their own, as the programs
+// open them.
+class FlockOrderWindows : public FlockExtracts
+{
+protected:
+    void SetUp() override
+    {
+        FlockExtracts::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        procedures = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Ovce.INI"_s), [](ui::ProcedureRegistry &r) {
+            ex::registerOrderWindows<FlockOrders>(r);
+            ex::registerPedigreeOrderWindows<FlockPedigreeOrders>(r);
+        });
+    }
+    void TearDown() override
+    {
+        procedures.reset();
+        windows.reset();
+        FlockExtracts::TearDown();
+    }
+
+    // The first `columns` texts of every row of the list `name`, joined by '|'.
+    QStringList listed(const QString &name, int columns = 1)
+    {
+        QStringList out;
+        EXPECT_TRUE(procedures->call<ui::ListWindow>(name, ui::RequestCode::None, windows, [&](ui::ListWindow &w) {
+            for (int i = 0; i < w.list()->rowCount(); ++i) {
+                QStringList texts;
+                for (int c = 0; c < columns; ++c)
+                    texts << w.list()->row(i)->texts.value(c).trimmed();
+                out << texts.join(u'|');
+            }
+        })) << name.toStdString();
+        return out;
+    }
+
+    // Types `text` into the form's field `field` and leaves it.
+    static void type(ui::FormWindow &f, int field, const QString &text)
+    {
+        ASSERT_TRUE(f.field(field)) << field;
+        f.field(field)->typeText(text);
+        EXPECT_TRUE(f.field(field)->accept()) << text.toStdString();
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<uitest::ProcedureWindows> procedures;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, FlockOrderWindows, HB_ENGINES);
+
+// An order entered in its form over the whole organisation lands in the flock's order
+// table with a line for each owner; its owners' list shows their names and holdings by
+// the profile's roles, and the order's extract lists the owners' sheep and counts them.
+TEST_P(FlockOrderWindows, AnExtractOrderIsEnteredAndItsSheepListedFromTheFlock)
+{
+    using N = smallherd::X4_NALOZI;
+    ex::orderparts::ownerFill() = {.organisation = true};
+    windows->record<N>() = N();
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateIZVNAL"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     type(f, N::F::OPIS.index, u"Jesen"_s);
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    ex::orderparts::ownerFill() = {};
+    EXPECT_EQ(rows(u"SELECT BROJ, DATUM, OPIS, VRSTA, OVEREN FROM {X4_NALOZI}"_s),
+              QStringList{u"1|%1|Jesen|Izvod|0"_s.arg(procedures->state.today())});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {EXT_STAVKE} WHERE BROJ = 1 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"101|0"_s, u"102|0"_s}));
+    EXPECT_EQ(listed(u"IzvodiNalozi"_s), QStringList{u"00001"_s});
+
+    N &order = windows->record<N>();
+    order = N();
+    order.BROJ = 1;
+    order.VRSTA = u"Izvod"_s;
+    EXPECT_EQ(listed(u"SpisakVlasnikaIzvod"_s, 3),
+              (QStringList{u"101|Petrovic Jovan|RS123"_s, u"102|Ilic Ana|RS456"_s}));
+    // The extract's sheep: the culled one and the one without a number stay off.
+    EXPECT_EQ(listed(u"IzvodPoNalogu"_s, 3),
+              (QStringList{u"RS00|T00|Ilic Ana"_s, u"RS01|T01|Petrovic Jovan"_s, u"RS09|T09|Petrovic Jovan"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {EXT_STAVKE} WHERE BROJ = 1 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"101|2"_s, u"102|1"_s}));
+
+    // A second order without owners takes one owner picked by his code in the line form:
+    // his sheep alone are the order's.
+    order = N();
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateIZVNAL"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) { EXPECT_TRUE(f.pressOk()); }));
+    ASSERT_EQ(order.BROJ, 2);
+    using L = smallherd::EXT_STAVKE;
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateIZVSTAV"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     type(f, L::F::SH_VLASNIKA.index, u"102"_s);
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {EXT_STAVKE} WHERE BROJ = 2"_s), QStringList{u"2|102"_s});
+    order = N();
+    order.BROJ = 2;
+    order.VRSTA = u"Izvod"_s;
+    EXPECT_EQ(listed(u"IzvodPoNalogu"_s), QStringList{u"RS00"_s});
+    // An owner the flock does not keep is refused by the line form's lookup.
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateIZVSTAV"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     f.field(L::F::SH_VLASNIKA.index)->typeText(u"999"_s);
+                                                     EXPECT_FALSE(f.field(L::F::SH_VLASNIKA.index)->accept());
+                                                 }));
+}
+
+// A pedigree order entered in its form lands in the flock's table; an item takes the
+// sheep typed into it whole from the flock's register, and the order counts it.
+TEST_P(FlockOrderWindows, APedigreeOrderAndAnItemWithASheepLandInTheFlocksTables)
+{
+    using P = smallherd::X4_PEDN;
+    using S = smallherd::EXT_PEDS;
+    windows->record<P>() = P();
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdatePEDN"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     type(f, P::F::NAZIV_V.index, u"Ilic Ana"_s);
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    EXPECT_EQ(rows(u"SELECT BROJ, NS_BG, NAZIV_V, BROJGRLA FROM {X4_PEDN}"_s), QStringList{u"1|NS|Ilic Ana|0"_s});
+    EXPECT_EQ(listed(u"PedigreNalozi"_s), QStringList{u"000001"_s});
+
+    P &order = windows->record<P>();
+    order.BROJ = 1;
+    ASSERT_TRUE(windows->access<P>().open());
+    ASSERT_TRUE(windows->access<P>().fetch(P::Key::PO_BROJU));
+    EXPECT_EQ(listed(u"PedigreStavke"_s), QStringList{});
+    windows->record<S>() = S();
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdatePEDS"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     type(f, S::F::ID.index, u"RS01"_s);
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    EXPECT_EQ(rows(u"SELECT BROJ, RB, ID, HB, KATEGORIJA, ID_M, SH_ODG, NAZIV_O, NAZIV_V FROM {EXT_PEDS}"_s),
+              QStringList{u"1|1|RS01|HB-10|OVCA|RS00|101|Petrovic Jovan|Ilic Ana"_s});
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {X4_PEDN} WHERE BROJ = 1"_s), QStringList{u"1"_s});
+    EXPECT_EQ(listed(u"PedigreStavke"_s, 3), QStringList{u"1|RS01|T01"_s});
+}
 
 } // namespace
