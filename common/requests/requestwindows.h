@@ -820,6 +820,16 @@ protected:
             ui::FormWindow::entry(u"RASA:"_s, m_breed, u"@s25"_s);
     }
 
+    // A new line belongs to the request and the owner row the list shows, so
+    // that the complete line written after it replaces the form's own row.
+    void primeRecord() override
+    {
+        data::Session &s = *this->session();
+        this->record().BROJ = s.record<ZAHTEVHB>().BROJ;
+        if (const int owner = lineField(profileOf(s).lineOwner); owner >= 0)
+            (void)data::setFieldValue(ZAHTEVHBS::def(), &this->record(), owner, s.record<ZAHTEVHBV>().SH_VLASNIKA);
+    }
+
     // A line deleted (the form asks without opening): the owner rows follow.
     int startup() override
     {

@@ -383,8 +383,9 @@ TEST_P(FlockRequestWindowsTest, LineFormWritesTheSheepIntoTheFlocksLines)
                                                      }));
         EXPECT_EQ(procedures->texts().mid(before), c.warned);
     }
-    // The form's own row stays outside the request (the lines' list gives a new
-    // line its request and owner): the engine's line is the complete one.
+    // The form's own row takes the request and the owner shown, and the
+    // engine's complete line replaces it: no line is left outside the request.
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STAVKE}"_s), QStringList{u"2"_s});
     const qint32 born = core::dayNumber(2023, 3, 1);
     EXPECT_EQ(rows(u"SELECT ACS, TETOVIR, RASA, SH_VLASNIKA, IDOOO, DATUMR FROM {REQ_STAVKE} WHERE BROJ = 1 ORDER BY ACS"_s),
               (QStringList{u"RS100|100|PRAMENKA|001|1234|%1"_s.arg(born), u"RS107|107|VIRTEMBERG|001|1234|%1"_s.arg(born)}));
