@@ -38,6 +38,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -518,6 +519,47 @@ TEST_P(FlockWindowTest, NamesTheFirstNameTheCountPrintLeavesEmpty)
         CountNames n = flockCountNames();
         c.clear(p, n);
         EXPECT_EQ(missingPrintName(p, n, dictionary, c.holding), QString::fromLatin1(c.name)) << c.name;
+    }
+}
+
+// A count window whose options leave a name it needs empty does not open and
+// says which; the print's names are asked too.
+TEST_P(FlockWindowTest, ACountWindowMissingANameRefusesToOpenNamingIt)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    CountNames unnamed = flockCountNames();
+    unnamed.officeName.clear();
+    const struct { QString procedure; std::function<void(ui::ProcedureRegistry &)> registerIt; QString told; } cases[] = {
+        {u"PregledBrojnoStanjeGaz"_s,
+         [](ui::ProcedureRegistry &r) {
+             registerHoldingCount(r, {.profile = flockWindowProfile(), .names = flockCountNames(), .dayDialog = {},
+                                      .yearSetting = {}});
+         },
+         u"The holding count's window names no dayDialog."_s},
+        {u"PregledBrojnoStanje"_s,
+         [&](ui::ProcedureRegistry &r) {
+             registerOfficeCount(r, {.profile = flockWindowProfile(), .names = unnamed, .yearSetting = {}});
+         },
+         u"The office count's window names no officeName."_s},
+    };
+    for (const auto &c : cases) {
+        ui::ProcedureRegistry registry;
+        c.registerIt(registry);
+        ui::MessageRecorder recorder;
+        bool opened = false;
+        uitest::callAndAct<ui::ListWindow>(c.procedure, [&](ui::ListWindow &) { opened = true; }, [&] {
+            return registry.call(c.procedure, ui::RequestCode::None, caller, nullptr);
+        });
+        EXPECT_FALSE(opened) << c.procedure.toStdString();
+        ASSERT_EQ(recorder.messages().size(), 1) << c.procedure.toStdString();
+        EXPECT_EQ(recorder.messages().front().text, c.told);
     }
 }
 
