@@ -1,5 +1,6 @@
 #include "herdcountprint.h"
 
+#include "countwindowsupport.h"
 #include "printsupport.h"
 
 #include "platform/data/condition.h"
@@ -18,20 +19,15 @@ using Internal::tableOf;
 QString missingPrintName(const HerdCountProfile &profile, const CountNames &names, const data::Dictionary &dictionary,
                          bool holding)
 {
-    const std::pair<const char *, const QString *> perHolding[] = {
-        {"holdingCount", &profile.holdingCount}, {"owners", &profile.owners}, {"places", &profile.places},
-        {"ownerCode", &profile.ownerCode}, {"ownerPlace", &profile.ownerPlace}, {"placeCode", &profile.placeCode},
-        {"ownerName", &names.ownerName}};
-    const std::pair<const char *, const QString *> perOffice[] = {
-        {"officeCount", &profile.officeCount}, {"offices", &names.offices}, {"officeCode", &names.officeCode},
-        {"officeName", &names.officeName}, {"officePlace", &names.officePlace}};
-    const auto first = [](const auto &roles) {
-        for (const auto &[role, value] : roles)
-            if (value->trimmed().isEmpty())
-                return QString::fromLatin1(role);
-        return QString();
-    };
-    if (const QString missing = holding ? first(perHolding) : first(perOffice); !missing.isEmpty())
+    const QString missing =
+        holding ? Internal::firstEmpty({{"holdingCount", &profile.holdingCount}, {"owners", &profile.owners},
+                                        {"places", &profile.places}, {"ownerCode", &profile.ownerCode},
+                                        {"ownerPlace", &profile.ownerPlace}, {"placeCode", &profile.placeCode},
+                                        {"ownerName", &names.ownerName}})
+                : Internal::firstEmpty({{"officeCount", &profile.officeCount}, {"offices", &names.offices},
+                                        {"officeCode", &names.officeCode}, {"officeName", &names.officeName},
+                                        {"officePlace", &names.officePlace}});
+    if (!missing.isEmpty())
         return missing;
     const QStringList tables = holding ? QStringList{profile.holdingCount, profile.owners, profile.places}
                                        : QStringList{profile.officeCount, names.offices};

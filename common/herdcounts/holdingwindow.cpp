@@ -85,12 +85,12 @@ private:
     QString missingHoldingName(const data::Dictionary &dictionary) const
     {
         const CountNames &n = m_options.names;
-        const std::pair<const char *, const QString *> roles[] = {
-            {"dayDialog", &m_options.dayDialog}, {"nameSetting", &n.nameSetting},
-            {"addressSetting", &n.addressSetting}, {"placeSetting", &n.placeSetting}};
-        for (const auto &[role, value] : roles)
-            if (value->trimmed().isEmpty())
-                return QString::fromLatin1(role);
+        if (const QString missing = Internal::firstEmpty({{"dayDialog", &m_options.dayDialog},
+                                                          {"nameSetting", &n.nameSetting},
+                                                          {"addressSetting", &n.addressSetting},
+                                                          {"placeSetting", &n.placeSetting}});
+            !missing.isEmpty())
+            return missing;
         if (m_options.profile.holdingFillsCalendar && m_options.yearSetting.trimmed().isEmpty())
             return QStringLiteral("yearSetting");
         if (m_options.profile.placeOffice.trimmed().isEmpty())

@@ -139,12 +139,12 @@ private:
     QString missingOfficeName(const data::Dictionary &dictionary) const
     {
         const CountNames &n = m_options.names;
-        const std::pair<const char *, const QString *> roles[] = {
-            {"turnover", &m_options.profile.turnover}, {"nameSetting", &n.nameSetting},
-            {"addressSetting", &n.addressSetting}, {"placeSetting", &n.placeSetting}};
-        for (const auto &[role, value] : roles)
-            if (value->trimmed().isEmpty())
-                return QString::fromLatin1(role);
+        if (const QString missing = Internal::firstEmpty({{"turnover", &m_options.profile.turnover},
+                                                          {"nameSetting", &n.nameSetting},
+                                                          {"addressSetting", &n.addressSetting},
+                                                          {"placeSetting", &n.placeSetting}});
+            !missing.isEmpty())
+            return missing;
         if (const QString missing = missingPrintName(m_options.profile, n, dictionary, false); !missing.isEmpty())
             return missing;
         return dictionary.table(m_options.profile.turnover.toLatin1().constData())
