@@ -54,6 +54,20 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
+common::herdcounts::CountNames countNames()
+{
+    common::herdcounts::CountNames n;
+    n.offices = QStringLiteral("Sluzbe");
+    n.officeCode = QStringLiteral("SH_SLUZBE");
+    n.officeName = QStringLiteral("NAZIV1");
+    n.officePlace = QStringLiteral("MESTO");
+    n.ownerName = QStringLiteral("IME");
+    n.nameSetting = QStringLiteral("NAZIVFIRME");
+    n.addressSetting = QStringLiteral("ADRESA");
+    n.placeSetting = QStringLiteral("MESTO");
+    return n;
+}
+
 common::herdcounts::HealthTables healthTables()
 {
     common::herdcounts::HealthTables t;

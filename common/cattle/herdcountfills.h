@@ -5,6 +5,7 @@
 #include "common/herdcounts/culledprint.h"
 #include "common/herdcounts/healthreview.h"
 #include "common/herdcounts/herdcount.h"
+#include "common/herdcounts/herdcountprint.h"
 
 namespace common::cattle {
 
@@ -13,6 +14,11 @@ namespace common::cattle {
 // per office. The program names its work tables for the session, the mark
 // left out per holding and its switches.
 common::herdcounts::HerdCountProfile herdCountProfile();
+
+// The count windows' and their print's names: the offices Sluzbe by
+// SH_SLUZBE with NAZIV1 and MESTO, the owner's IME and the organisation's
+// settings NAZIVFIRME, ADRESA and MESTO.
+common::herdcounts::CountNames countNames();
 
 // The health review over LECENJE, GRLA, VLASNICI, MESTA and Sluzbe.
 common::herdcounts::HealthTables healthTables();

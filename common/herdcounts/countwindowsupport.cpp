@@ -45,4 +45,12 @@ QString setting(const QString &name)
     return ui::AppState::instance().setting(name).trimmed();
 }
 
+QString firstEmpty(std::initializer_list<std::pair<const char *, const QString *>> roles)
+{
+    for (const auto &[role, value] : roles)
+        if (value->trimmed().isEmpty())
+            return QString::fromLatin1(role);
+    return QString();
+}
+
 } // namespace common::herdcounts::Internal

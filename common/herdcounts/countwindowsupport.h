@@ -6,6 +6,8 @@
 #include "herdcount.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QWidget;
 namespace data { struct TableDef; }
@@ -19,5 +21,7 @@ void countColumns(ui::ListDeclaration &d, const data::TableDef &work, bool edita
 void runCount(data::Session &session, const HerdCountProfile &profile, QWidget *parent, const QString &procedure,
               const std::function<void(HerdCount &)> &count);
 QString setting(const QString &name);
+// The first role of `roles` (its name, its value) left empty; empty when all are filled.
+QString firstEmpty(std::initializer_list<std::pair<const char *, const QString *>> roles);
 
 } // namespace common::herdcounts::Internal

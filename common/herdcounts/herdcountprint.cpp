@@ -1,5 +1,8 @@
 #include "herdcountprint.h"
 
+#include "countwindowsupport.h"
+#include "printsupport.h"
+
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -10,10 +13,35 @@
 namespace common::herdcounts {
 
 using namespace report;
+using Internal::rowName;
+using Internal::tableOf;
 
-ReportDefinition herdCountPrintDefinition(bool holding)
+QString missingPrintName(const HerdCountProfile &profile, const CountNames &names, const data::Dictionary &dictionary,
+                         bool holding)
 {
-    const QString prefix = holding ? QStringLiteral("GODG:") : QStringLiteral("GOD:");
+    const QString missing =
+        holding ? Internal::firstEmpty({{"holdingCount", &profile.holdingCount}, {"owners", &profile.owners},
+                                        {"places", &profile.places}, {"ownerCode", &profile.ownerCode},
+                                        {"ownerPlace", &profile.ownerPlace}, {"placeCode", &profile.placeCode},
+                                        {"ownerName", &names.ownerName}})
+                : Internal::firstEmpty({{"officeCount", &profile.officeCount}, {"offices", &names.offices},
+                                        {"officeCode", &names.officeCode}, {"officeName", &names.officeName},
+                                        {"officePlace", &names.officePlace}});
+    if (!missing.isEmpty())
+        return missing;
+    const QStringList tables = holding ? QStringList{profile.holdingCount, profile.owners, profile.places}
+                                       : QStringList{profile.officeCount, names.offices};
+    for (const QString &label : tables)
+        if (!dictionary.table(label.toLatin1().constData()))
+            return QStringLiteral("table %1").arg(label);
+    return QString();
+}
+
+ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const CountNames &names,
+                                          const data::Dictionary &dictionary, bool holding)
+{
+    const data::TableDef &work = tableOf(dictionary, holding ? profile.holdingCount : profile.officeCount);
+    const QString prefix = rowName(work, QString());
     ColumnReport r{.name = holding ? QStringLiteral("IspisBrojnogStanjaGaz") : QStringLiteral("IspisBrojnogStanja"),
                    .orientation = QPageLayout::Landscape,
                    .margins = QMarginsF(8, 8, 8, 8),
@@ -29,13 +57,13 @@ ReportDefinition herdCountPrintDefinition(bool holding)
                  << Item::field(0, 10, QStringLiteral("MESTOFIRME"), QStringLiteral("@s50"))
                  << big(Item::text(40, 17, QStringLiteral("BROJNO STANJE GOVEDA U KONTROLISANIM ZAPATIMA NA DAN")))
                  << big(Item::field(190, 17, QStringLiteral("NADAN"), QStringLiteral("@d6.")));
-        r.columns << Column{.title = QStringLiteral("VLASNIK"), .field = QStringLiteral("VLA:IME"), .picture = QStringLiteral("@s25")};
+        r.columns << Column{.title = QStringLiteral("VLASNIK"), .field = rowName(tableOf(dictionary, profile.owners), names.ownerName), .picture = QStringLiteral("@s25")};
     } else {
         r.header << Item::text(0, 5, QStringLiteral("Organizacija:"))
                  << Item::field(25, 5, QStringLiteral("ADRESAFIRME"), QStringLiteral("@s40"))
                  << Item::field(110, 5, QStringLiteral("MESTOFIRME"), QStringLiteral("@s30"))
-                 << Item::field(0, 10, QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30"))
-                 << Item::field(70, 10, QStringLiteral("SLU:MESTO"), QStringLiteral("@s20"))
+                 << Item::field(0, 10, rowName(tableOf(dictionary, names.offices), names.officeName), QStringLiteral("@s30"))
+                 << Item::field(70, 10, rowName(tableOf(dictionary, names.offices), names.officePlace), QStringLiteral("@s20"))
                  << big(Item::text(20, 17, QStringLiteral("BROJNO STANJE GOVEDA U")))
                  << big(Item::field(75, 17, QStringLiteral("GODINA"), QStringLiteral("@n_4")))
                  << big(Item::text(88, 17, QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN")))
@@ -70,28 +98,31 @@ ReportDefinition herdCountPrintDefinition(bool holding)
         def.addBand(Band::groupFooter(QStringLiteral("office"), 4));
     else
         def.addBand(Band::groupHeader(QStringLiteral("office"), 7))
-            .add(Item::field(0, 1, QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")).bold());
+            .add(Item::field(0, 1, rowName(tableOf(dictionary, names.offices), names.officeName), QStringLiteral("@s30")).bold());
     return def;
 }
 
 struct HerdCountPrint::Private
 {
-    Private(data::Session &session, const HerdCountPrintValues &v, bool holding)
-        : print(session, *session.dictionary().table(holding ? "GODOBRG" : "GODOBR"), herdCountPrintDefinition(holding))
+    Private(data::Session &session, const HerdCountProfile &p, const CountNames &names, const HerdCountPrintValues &v,
+            bool holding)
+        : print(session, tableOf(session.dictionary(), holding ? p.holdingCount : p.officeCount),
+                herdCountPrintDefinition(p, names, session.dictionary(), holding))
     {
         const auto &dict = session.dictionary();
-        const data::TableDef &work = *dict.table(holding ? "GODOBRG" : "GODOBR");
+        const data::TableDef &work = tableOf(dict, holding ? p.holdingCount : p.officeCount);
         data::View &view = print.view();
         if (holding) {
-            const data::TableDef &owners = *dict.table("VLASNICI");
-            const data::TableDef &places = *dict.table("MESTA");
+            const data::TableDef &owners = tableOf(dict, p.owners);
+            const data::TableDef &places = tableOf(dict, p.places);
             const int owner = view.join(owners, data::View::Join::Inner,
-                                        {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-            view.join(places, data::View::Join::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}},
-                      owner);
+                                        {{work.fieldIndex("SH_VLASNIKA"), Internal::fieldOf(owners, p.ownerCode)}});
+            view.join(places, data::View::Join::LeftOuter,
+                      {{Internal::fieldOf(owners, p.ownerPlace), Internal::fieldOf(places, p.placeCode)}}, owner);
         } else {
-            const data::TableDef &offices = *dict.table("Sluzbe");
-            view.join(offices, data::View::Join::LeftOuter, {{work.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}});
+            const data::TableDef &offices = tableOf(dict, names.offices);
+            view.join(offices, data::View::Join::LeftOuter,
+                      {{work.fieldIndex("SH_SLUZBE"), Internal::fieldOf(offices, names.officeCode)}});
         }
         view.orderByKey(work.keyIndex("po_sluzbi"));
         print.setStartValues({{QStringLiteral("NAZIVFIRME"), v.organisationName},
@@ -103,8 +134,9 @@ struct HerdCountPrint::Private
     ViewReport print;
 };
 
-HerdCountPrint::HerdCountPrint(data::Session &session, const HerdCountPrintValues &values, bool holding)
-    : d(std::make_unique<Private>(session, values, holding))
+HerdCountPrint::HerdCountPrint(data::Session &session, const HerdCountProfile &profile, const CountNames &names,
+                               const HerdCountPrintValues &values, bool holding)
+    : d(std::make_unique<Private>(session, profile, names, values, holding))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "countwindowsupport.h"
 #include "herdcountprint.h"
+#include "printsupport.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -29,32 +31,38 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         const auto &dict = session()->dictionary();
-        const data::TableDef &work = *dict.table("GODOBRG");
-        const data::TableDef &owners = *dict.table("VLASNICI");
-        const data::TableDef &places = *dict.table("MESTA");
+        if (!missingHoldingName(dict).isEmpty())
+            return;   // refused in startup()
+        const HerdCountProfile &p = m_options.profile;
+        const data::TableDef &work = Internal::tableOf(dict, p.holdingCount);
+        const data::TableDef &owners = Internal::tableOf(dict, p.owners);
+        const data::TableDef &places = Internal::tableOf(dict, p.places);
         const auto f = [&work](const char *name) { return work.fieldIndex(name); };
         d.primary = &work;
         d.title = QStringLiteral("BROJNO STANJE GOVEDA PO GAZDINSTVIMA");
         const int owner = d.join(owners, data::View::Join::LeftOuter,
-                                 {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-        d.join(places, data::View::Join::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}},
-               owner);
+                                 {{f("SH_VLASNIKA"), Internal::fieldOf(owners, p.ownerCode)}});
+        d.join(places, data::View::Join::LeftOuter,
+               {{Internal::fieldOf(owners, p.ownerPlace), Internal::fieldOf(places, p.placeCode)}}, owner);
         d.storeSortOrder = true;
         d.order(QStringLiteral("&1) Rasa"), work.keyIndex("po_rasi"));
         d.order(QStringLiteral("&2) Služba"), work.keyIndex("po_sluzbi"));
         d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s25"));
         d.column(QStringLiteral("SIFRA"), f("SH_VLASNIKA"), QStringLiteral("@s4"));
-        d.column(QStringLiteral("VLASNIK"), owners.fieldIndex("IME"), QStringLiteral("@s25"), owner);
+        d.column(QStringLiteral("VLASNIK"), Internal::fieldOf(owners, m_options.names.ownerName), QStringLiteral("@s25"),
+                 owner);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         Internal::countColumns(d, work, false);
         d.query(QStringLiteral("PregledBrojnoStanjeGaz"),
-                {{QStringLiteral("RASA"), QStringLiteral("GODG:RASA"), QStringLiteral("@s3")},
-                 {QStringLiteral("SIFRA MESTA"), QStringLiteral("VLA:SH_MESTA"), QStringLiteral("@s5")},
-                 {QStringLiteral("SIFRA ROO"), QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")}});
+                {{QStringLiteral("RASA"), Internal::rowName(work, QStringLiteral("RASA")), QStringLiteral("@s3")},
+                 {QStringLiteral("SIFRA MESTA"), Internal::rowName(owners, p.ownerPlace), QStringLiteral("@s5")},
+                 {QStringLiteral("SIFRA ROO"), Internal::rowName(places, p.placeOffice), QStringLiteral("@n02")}});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
-            HerdCountPrint print(*session(), {Internal::setting(QStringLiteral("NAZIVFIRME")), Internal::setting(QStringLiteral("ADRESA")),
-                                              Internal::setting(QStringLiteral("MESTO")), 0, m_day},
+            const CountNames &n = m_options.names;
+            HerdCountPrint print(*session(), m_options.profile, n,
+                                 {Internal::setting(n.nameSetting), Internal::setting(n.addressSetting),
+                                  Internal::setting(n.placeSetting), 0, m_day},
                                  true);
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
@@ -63,7 +71,33 @@ protected:
         d.prepare(m_options.dayDialog, [this] { return fill(); }, {&work});
     }
 
+    int startup() override
+    {
+        if (const QString missing = missingHoldingName(session()->dictionary()); !missing.isEmpty()) {
+            ui::MessageBox::show(QStringLiteral("The holding count's window names no %1.").arg(missing));
+            return 1;
+        }
+        return ListWindow::startup();
+    }
+
 private:
+    // The first role the window needs that its options leave empty.
+    QString missingHoldingName(const data::Dictionary &dictionary) const
+    {
+        const CountNames &n = m_options.names;
+        if (const QString missing = Internal::firstEmpty({{"dayDialog", &m_options.dayDialog},
+                                                          {"nameSetting", &n.nameSetting},
+                                                          {"addressSetting", &n.addressSetting},
+                                                          {"placeSetting", &n.placeSetting}});
+            !missing.isEmpty())
+            return missing;
+        if (m_options.profile.holdingFillsCalendar && m_options.yearSetting.trimmed().isEmpty())
+            return QStringLiteral("yearSetting");
+        if (m_options.profile.placeOffice.trimmed().isEmpty())
+            return QStringLiteral("placeOffice");
+        return missingPrintName(m_options.profile, n, dictionary, true);
+    }
+
     bool fill()
     {
         ui::AppState &state = ui::AppState::instance();

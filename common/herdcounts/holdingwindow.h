@@ -3,9 +3,11 @@
 // the day is asked with the date dialog the program names (the period's last
 // day), the counts per breed and holding fill GODOBRG in the "Executing
 // query..." window, the list shows them read-only, "&ISPIS" prints them
-// (IspisBrojnogStanjaGaz) through the list's query.
+// (IspisBrojnogStanjaGaz) through the list's query. The window refuses to
+// open, naming the role, while a name it needs is empty.
 
 #include "herdcount.h"
+#include "herdcountprint.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -14,8 +16,9 @@ namespace common::herdcounts {
 struct HoldingCountOptions
 {
     HerdCountProfile profile;
-    QString dayDialog = QStringLiteral("IzaberiDan");   // asks the day before the count
-    QString yearSetting = QStringLiteral("GODINA");     // the working year (the calendar's days)
+    CountNames names;      // the owner's name and the organisation's settings
+    QString dayDialog;     // asks the day before the count
+    QString yearSetting;   // the working year (the calendar's days; needed when the profile fills it)
 };
 
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options);

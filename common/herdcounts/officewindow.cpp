@@ -2,6 +2,7 @@
 
 #include "countwindowsupport.h"
 #include "herdcountprint.h"
+#include "printsupport.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -26,15 +28,16 @@ namespace {
 class OfficeTurnoverWindow : public ui::ListWindow
 {
 public:
-    OfficeTurnoverWindow(const ui::ProcedureCall &call, int office, const QString &breed)
-        : ListWindow(call), m_office(office), m_breed(breed)
+    OfficeTurnoverWindow(const ui::ProcedureCall &call, const QString &turnover, int office, const QString &breed)
+        : ListWindow(call), m_turnover(turnover), m_office(office), m_breed(breed)
     {
     }
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        const data::TableDef &t = *session()->dictionary().table("OBRTD");
+        const data::TableDef &t = Internal::tableOf(session()->dictionary(), m_turnover);
+        const QString prefix = Internal::rowName(t, QString());
         d.primary = &t;
         d.title = QStringLiteral("OBRT STADA");
         d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi"));
@@ -42,8 +45,8 @@ protected:
         d.column(QStringLiteral("BROJ KRAVA"), t.fieldIndex("STANJE"), QStringLiteral("@n-14")).editable = false;
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
         d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });
-        d.filter = QStringLiteral("OBRD:SH_SLUZBE = SLUZBA AND OBRD:RASA = RASAGO");
-        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Sum, QStringLiteral("OBRD:STANJE"));
+        d.filter = QStringLiteral("%1SH_SLUZBE = SLUZBA AND %1RASA = RASAGO").arg(prefix);
+        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Sum, prefix + QStringLiteral("STANJE"));
     }
     int startup() override
     {
@@ -63,6 +66,7 @@ protected:
     }
 
 private:
+    QString m_turnover;
     int m_office;
     QString m_breed;
 };
@@ -80,7 +84,9 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        const data::TableDef &work = *session()->dictionary().table("GODOBR");
+        if (!missingOfficeName(session()->dictionary()).isEmpty())
+            return;   // refused in startup()
+        const data::TableDef &work = Internal::tableOf(session()->dictionary(), m_options.profile.officeCount);
         const auto f = [&work](const char *name) { return work.fieldIndex(name); };
         d.primary = &work;
         d.title = QStringLiteral("BROJNO STANJE GOVEDA");
@@ -100,21 +106,27 @@ protected:
             c.name = QStringLiteral("VidiObrtStadaGO");
             c.request = ui::RequestCode::None;
             c.caller = widget();
-            (new OfficeTurnoverWindow(c, office.toInt(), breed.toString()))->execute();
+            (new OfficeTurnoverWindow(c, m_options.profile.turnover, office.toInt(), breed.toString()))->execute();
             list()->refresh();
         }, .withCurrentRow = true});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &) {
-            HerdCountPrint print(*session(), {Internal::setting(QStringLiteral("NAZIVFIRME")), Internal::setting(QStringLiteral("ADRESA")),
-                                              Internal::setting(QStringLiteral("MESTO")), m_year.year, m_year.to},
+            const CountNames &n = m_options.names;
+            HerdCountPrint print(*session(), m_options.profile, n,
+                                 {Internal::setting(n.nameSetting), Internal::setting(n.addressSetting),
+                                  Internal::setting(n.placeSetting), m_year.year, m_year.to},
                                  false);
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
         }, .needsRows = false});
         d.prepare(QString(), [this] { return fill(); },
-                  {&work, session()->dictionary().table("OBRTD")});
+                  {&work, &Internal::tableOf(session()->dictionary(), m_options.profile.turnover)});
     }
     int startup() override
     {
+        if (const QString missing = missingOfficeName(session()->dictionary()); !missing.isEmpty()) {
+            ui::MessageBox::show(QStringLiteral("The office count's window names no %1.").arg(missing));
+            return 1;
+        }
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         // An edited count changes the row's total at once.
@@ -123,6 +135,23 @@ protected:
     }
 
 private:
+    // The first role the window needs that its options leave empty.
+    QString missingOfficeName(const data::Dictionary &dictionary) const
+    {
+        const CountNames &n = m_options.names;
+        if (const QString missing = Internal::firstEmpty({{"turnover", &m_options.profile.turnover},
+                                                          {"nameSetting", &n.nameSetting},
+                                                          {"addressSetting", &n.addressSetting},
+                                                          {"placeSetting", &n.placeSetting}});
+            !missing.isEmpty())
+            return missing;
+        if (const QString missing = missingPrintName(m_options.profile, n, dictionary, false); !missing.isEmpty())
+            return missing;
+        return dictionary.table(m_options.profile.turnover.toLatin1().constData())
+                   ? QString()
+                   : QStringLiteral("table %1").arg(m_options.profile.turnover);
+    }
+
     QVariant currentValue(const data::TableDef &t, const char *field)
     {
         return data::fieldValue(t, session()->buffer(t), t.fieldIndex(field));
@@ -139,8 +168,8 @@ private:
     // Sets UKUPNO again where an edit made it stale, then shows the rows anew.
     void keepTotals()
     {
-        data::Statement s(*session(), QStringLiteral("UPDATE {GODOBR} SET UKUPNO = %1 WHERE UKUPNO <> %1")
-                                          .arg(QString::fromLatin1(kTotal)));
+        data::Statement s(*session(), QStringLiteral("UPDATE {%1} SET UKUPNO = %2 WHERE UKUPNO <> %2")
+                                          .arg(m_options.profile.officeCount, QString::fromLatin1(kTotal)));
         if (s.exec() && s.rowsAffected() > 0)
             list()->refresh();
     }

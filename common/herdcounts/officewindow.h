@@ -4,9 +4,12 @@
 // behind the feeding days, filled in the "Executing query..." window when it
 // opens; every count is corrected in place (the total follows), "&OBRT STADA"
 // shows the turnover of the current row day by day (`VidiObrtStadaGO`),
-// "&ISPIS" prints the rows as they stand (IspisBrojnogStanja).
+// "&ISPIS" prints the rows as they stand (IspisBrojnogStanja). The window
+// refuses to open, naming the role, while the profile's work tables or the
+// names the print needs are empty.
 
 #include "herdcount.h"
+#include "herdcountprint.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -15,7 +18,8 @@ namespace common::herdcounts {
 struct OfficeCountOptions
 {
     HerdCountProfile profile;
-    QString yearSetting = QStringLiteral("GODINA");     // the working year; empty: the clock's
+    CountNames names;      // the print's offices and the organisation's settings
+    QString yearSetting;   // the working year; empty: the clock's
 };
 
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options);

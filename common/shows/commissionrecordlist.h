@@ -10,9 +10,9 @@
 // number of the order's lines in the order.
 //
 // Besides the tables of showwindows.h, the traits class T names:
-//   using SMOTRAS, GRLA = <its records>;
+//   using SMOTRAS, Animal = <its records>;   // the lines and the animal register
 //   // the columns between the list's joins to the animal and the owner
-//   static void lineColumns(ui::ListOf<SMOTRAS> &, ui::ViewTable<GRLA> animal, ui::ViewTable<VLASNICI> owner);
+//   static void lineColumns(ui::ListOf<SMOTRAS> &, ui::ViewTable<Animal> animal, ui::ViewTable<VLASNICI> owner);
 //   static void printWorkingRecord(data::Session &, const QString &query, QWidget *caller);
 //   static constexpr bool guardedDeleteAll = true;   // optional: "OBRIŠI SVE" asks with the count and
 //                                                     // is refused on a locked show or finished order
@@ -49,7 +49,7 @@ protected:
     using SMOTRAO = typename T::SMOTRAO;
     using SMOTRAN = typename T::SMOTRAN;
     using SMOTRAS = typename T::SMOTRAS;
-    using GRLA = typename T::GRLA;
+    using Animal = typename T::Animal;
     using VLASNICI = typename T::VLASNICI;
 
     static constexpr bool guarded()
@@ -71,7 +71,7 @@ protected:
         const int young = lineField(profile.lines.young);
         const int evaluated = profile.animals.evaluationDay.isEmpty()
                                   ? -1
-                                  : GRLA::def().fieldIndex(profile.animals.evaluationDay.toLatin1().constData());
+                                  : Animal::def().fieldIndex(profile.animals.evaluationDay.toLatin1().constData());
         data::Session &s = *session();
         const SMOTRAN &current = s.template record<SMOTRAN>();
         m_order = {current.GODINA, current.OZNAKA, current.SH_VLASNIKA.trimmed()};
@@ -80,9 +80,9 @@ protected:
         ui::ListOf<SMOTRAS> d;
         d.title = QStringLiteral("KOMISIJSKI ZAPISNIK (SMOTRA KRAVA)");
         d.form = QStringLiteral("UpdateZapisnik");
-        const ui::ViewTable<GRLA> animal{d.join(
-            GRLA::def(), J::LeftOuter,
-            {{lineAnimal, GRLA::def().fieldIndex(profile.animals.identifier.toLatin1().constData())}})};
+        const ui::ViewTable<Animal> animal{d.join(
+            Animal::def(), J::LeftOuter,
+            {{lineAnimal, Animal::def().fieldIndex(profile.animals.identifier.toLatin1().constData())}})};
         const auto owner = d.template join<VLASNICI>(J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
         d.order(QStringLiteral("&1) ID"), SMOTRAS::Key::PO_VLASNIKU).locatorField = lineAnimal;
         T::lineColumns(d, animal, owner);
@@ -90,10 +90,12 @@ protected:
         d.value(QStringLiteral("godina"), [order] { return order.year; });
         d.value(QStringLiteral("oznaka"), [order] { return order.mark; });
         d.value(QStringLiteral("vlasnik"), [order] { return order.owner; });
-        d.filter = QStringLiteral("SS:GODINA = godina AND SS:OZNAKA = oznaka AND SS:SH_VLASNIKA = vlasnik");
+        using windowparts::rowName;
+        d.filter = QStringLiteral("%1 = godina AND %2 = oznaka AND %3 = vlasnik")
+                       .arg(rowName<SMOTRAS>("GODINA"), rowName<SMOTRAS>("OZNAKA"), rowName<SMOTRAS>("SH_VLASNIKA"));
         d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
         if (young >= 0) {
-            const QString mark = QString::fromLatin1(SMOTRAS::def().prefix).toUpper() + QLatin1Char(':') + profile.lines.young;
+            const QString mark = windowparts::rowName<SMOTRAS>(profile.lines.young.toLatin1().constData());
             d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = mark + QStringLiteral(" = 0");
             d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = mark + QStringLiteral(" = 1");
         } else {

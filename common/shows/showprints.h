@@ -30,6 +30,7 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
     using C = data::Condition;
     using report::Item;
     const SMOTRAO &show = session.template record<SMOTRAO>();
+    using windowparts::rowName;
     report::ColumnReport columns{
         .name = QStringLiteral("IspisNalogaSmotre"),
         .headerHeight = 30,
@@ -37,19 +38,19 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                    report::titleText(80, 6, QStringLiteral("SMOTRA ") + QString::number(show.GODINA).rightJustified(4, u'0')),
                    Item::text(0, 12, session.template record<Sluzbe>().NAZIV1.trimmed())},
         .titleY = 24,
-        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("SN:SH_VLASNIKA"), QStringLiteral("@s4"), 0},
-                    {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 12},
+        .columns = {{QStringLiteral("ŠIFRA"), rowName<SMOTRAN>("SH_VLASNIKA"), QStringLiteral("@s4"), 0},
+                    {QStringLiteral("NAZIV VLASNIKA"), rowName<VLASNICI>("IME"), QStringLiteral("@s25"), 12},
                     {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
-                    {QStringLiteral("TELEFON"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 140},
-                    {QStringLiteral("DATUM"), QStringLiteral("SN:DATUM"), QStringLiteral("@d5"), 160},
-                    {QStringLiteral("BROJ GRLA"), QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6"), 178}},
+                    {QStringLiteral("TELEFON"), rowName<VLASNICI>("TELEFON1"), QStringLiteral("@s10"), 140},
+                    {QStringLiteral("DATUM"), rowName<SMOTRAN>("DATUM"), QStringLiteral("@d5"), 160},
+                    {QStringLiteral("BROJ GRLA"), rowName<SMOTRAN>("UKGRLA"), QStringLiteral("@n6"), 178}},
         .countText = QStringLiteral("Ukupno gazdinstava:"),
         .footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
     };
     report::ReportDefinition def = columns.definition();
     for (report::Band &band : def.bands)
         if (band.kind == report::BandKind::ReportFooter)
-            band.add(Item::total(178, 2, report::TotalKind::Sum, QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6")));
+            band.add(Item::total(178, 2, report::TotalKind::Sum, rowName<SMOTRAN>("UKGRLA"), QStringLiteral("@n6")));
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAN::def(), def);
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
@@ -59,10 +60,11 @@ std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, con
                          && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
                          && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal,
                                        session.template record<Sluzbe>().SH_SLUZBE));
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(QStringLiteral("PUNAADRESA"), row.value(QStringLiteral("MES:NAZIV")).toString().trimmed()
+    print->onRecord([place = rowName<MESTA>("NAZIV"), address = rowName<VLASNICI>("ADRESA")](report::ReportEngine &e,
+                                                                                        const report::Row &row) {
+        e.setValue(QStringLiteral("PUNAADRESA"), row.value(place).toString().trimmed()
                                                      + QStringLiteral(", ")
-                                                     + row.value(QStringLiteral("VLA:ADRESA")).toString().trimmed());
+                                                     + row.value(address).toString().trimmed());
     });
     return print;
 }

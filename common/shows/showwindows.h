@@ -65,6 +65,14 @@ bool showOpen(bool locked, QWidget *parent);
 // locked show or a finished order; true when the line form may open.
 bool linesOpen(bool closed, QWidget *parent);
 
+// A field of the program's record type R as lists' filters and prints' rows
+// name it ("SN:GODINA"), by the table's own prefix.
+template<class R>
+QString rowName(const char *field)
+{
+    return QString::fromLatin1(R::def().prefix).toUpper() + QLatin1Char(':') + QLatin1String(field);
+}
+
 } // namespace windowparts
 
 // BrowseSmotreOznake: every show, locked ones grey; "OBRADA &SMOTRE" opens its
@@ -229,10 +237,12 @@ protected:
         d.value(QStringLiteral("godina"), [year] { return year; });
         d.value(QStringLiteral("oznaka"), [mark] { return mark; });
         d.value(QStringLiteral("sifraroo"), [this] { return m_office; });
-        d.filter = QStringLiteral("SN:GODINA = godina AND SN:OZNAKA = oznaka AND MES:SH_SLUZBE = sifraroo");
+        using windowparts::rowName;
+        d.filter = QStringLiteral("%1 = godina AND %2 = oznaka AND %3 = sifraroo")
+                       .arg(rowName<SMOTRAN>("GODINA"), rowName<SMOTRAN>("OZNAKA"), rowName<MESTA>("SH_SLUZBE"));
         d.total(QStringLiteral("UKVLAS"), ui::ListTotal::Count);
-        d.total(QStringLiteral("UKGOTOVO"), ui::ListTotal::Count).where = QStringLiteral("SN:ZAVRSEN <> 0");
-        d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Sum, QStringLiteral("SN:UKGRLA"));
+        d.total(QStringLiteral("UKGOTOVO"), ui::ListTotal::Count).where = rowName<SMOTRAN>("ZAVRSEN") + QStringLiteral(" <> 0");
+        d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Sum, rowName<SMOTRAN>("UKGRLA"));
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, F::ZAVRSEN).toInt() != 0) {
@@ -530,7 +540,7 @@ ui::ResponseCode ownerPicker(const ui::ProcedureCall &call)
     d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
     d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
     d.value(QStringLiteral("roo"), [office] { return office; });
-    d.filter = QStringLiteral("MES:SH_SLUZBE = roo");
+    d.filter = windowparts::rowName<MESTA>("SH_SLUZBE") + QStringLiteral(" = roo");
     return ui::ListWindow::run(call, std::move(d));
 }
 

@@ -89,8 +89,13 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("GODINA"), QStringLiteral("@s20"));
     common::reviews::registerFertilityReview(registry, year, reviewTables());
     common::reviews::registerReproductionReview(registry, year, reviewTables());
-    common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});
-    common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
+    common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
+                                                        .names = common::cattle::countNames(),
+                                                        .dayDialog = QStringLiteral("IzaberiDan"),
+                                                        .yearSetting = QStringLiteral("GODINA")});
+    common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
+                                                       .names = common::cattle::countNames(),
+                                                       .yearSetting = QStringLiteral("GODINA")});
     common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
     common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
     common::herdcounts::registerCulledList(registry, ereports::culledListProfile());

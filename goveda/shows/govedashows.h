@@ -30,6 +30,7 @@ struct GovedaShows
     using MESTA = goveda::MESTA;
     using Sluzbe = goveda::Sluzbe;
     using GRLA = goveda::GRLA;
+    using Animal = GRLA;   // the commission record's animal register
     static constexpr bool showDateColumn = true;
     static constexpr bool guardedDeleteAll = true;
     static constexpr bool firstOfficeOnOpen = true;

@@ -46,6 +46,7 @@ struct KraveShows
     using Sluzbe = krave::Sluzbe;
     using SMOTRAS = krave::SMOTRAS;
     using GRLA = krave::GRLA;
+    using Animal = GRLA;   // the commission record's animal register
     static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
     // A main show numbers every group from 1; a supplement from the start

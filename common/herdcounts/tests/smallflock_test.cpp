@@ -12,6 +12,9 @@
 #include "common/herdcounts/healthreview.h"
 #include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/herdcount.h"
+#include "common/herdcounts/herdcountprint.h"
+#include "common/herdcounts/holdingwindow.h"
+#include "common/herdcounts/officewindow.h"
 
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
@@ -26,6 +29,7 @@
 #include "reportgolden.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
@@ -34,6 +38,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -411,6 +416,150 @@ TEST_P(FlockWindowTest, NamesTheFirstRoleTheCulledListLeavesEmpty)
         CulledListProfile p = flockCulled();
         c.clear(p);
         EXPECT_EQ(missingCulledListRole(p, session->dictionary()), QString::fromLatin1(c.role)) << c.role;
+    }
+}
+
+// The count windows' profile: the flock's counts into its work tables in the
+// windows' layout (SW2.dict), its services' and owners' NAZIV.
+HerdCountProfile flockWindowProfile()
+{
+    HerdCountProfile p = flockProfile();
+    p.officeCount = u"SW2_BROJNO"_s;
+    p.turnover = u"SW2_OBRT"_s;
+    p.holdingCount = u"SW2_BROJNOV"_s;
+    p.officeTable = u"#sw2_brojno"_s;
+    p.turnoverTable = u"#sw2_obrt"_s;
+    p.holdingTable = u"#sw2_brojnov"_s;
+    return p;
+}
+
+CountNames flockCountNames()
+{
+    return {.offices = u"Sluzbe"_s, .officeCode = u"SH_SLUZBE"_s, .officeName = u"NAZIV"_s, .officePlace = u"MESTO"_s,
+            .ownerName = u"NAZIV"_s, .nameSetting = u"FIRMA"_s, .addressSetting = u"ADRESA"_s, .placeSetting = u"MESTO"_s};
+}
+
+// Both count windows count the flock as they open (the one per holding on
+// the day its dialog answers) and list its rows; their print heads the
+// service or names the owner from the flock's tables.
+TEST_P(FlockWindowTest, TheCountWindowsListAndPrintTheFlocksCounts)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+    state.setSetting(u"GODINA"_s, u"2025"_s);
+    state.setSetting(u"FIRMA"_s, u"Ovčari"_s);
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    const QStringList names{u"PregledBrojnoStanje"_s, u"PregledBrojnoStanjeGaz"_s, u"DanBrojnogStanja"_s};
+    for (const QString &name : names)
+        registry.remove(name);
+    registerOfficeCount(registry, {.profile = flockWindowProfile(), .names = flockCountNames(), .yearSetting = u"GODINA"_s});
+    registerHoldingCount(registry, {.profile = flockWindowProfile(), .names = flockCountNames(),
+                                    .dayDialog = u"DanBrojnogStanja"_s, .yearSetting = u"GODINA"_s});
+    registry.add(u"DanBrojnogStanja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
+        ui::Period p = ui::AppState::instance().period();
+        p.to = day(2025, 9, 30);
+        ui::AppState::instance().setPeriod(p);
+        return ui::ResponseCode::Completed;
+    });
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    const struct { QString procedure; bool holding; int rows; QString from; QString named; } cases[] = {
+        {u"PregledBrojnoStanje"_s, false, 3, u"SELECT COUNT(*) FROM {SW2_BROJNO}"_s, u"Novi Sad"_s},
+        {u"PregledBrojnoStanjeGaz"_s, true, 4, u"SELECT COUNT(*) FROM {SW2_BROJNOV}"_s, u"Ilić Jovan"_s},
+    };
+    for (const auto &c : cases) {
+        int listed = -1;
+        QString counted, printed;
+        uitest::callAndAct<ui::ListWindow>(
+            c.procedure,
+            [&](ui::ListWindow &list) {
+                listed = list.list()->rowCount();
+                data::Statement count(*list.session(), c.from);
+                if (count.exec() && count.next())
+                    counted = count.value(0).toString();
+                HerdCountPrint print(*list.session(), flockWindowProfile(), flockCountNames(),
+                                     {u"Ovčari"_s, u"Sjenica"_s, u"Novi Sad"_s, 2025, day(2025, 9, 30)}, c.holding);
+                report::TextRenderer text;
+                report::ReportRequest request;
+                EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed)
+                    << print.controller().errorString().toStdString();
+                printed = text.text();
+            },
+            [&] { return registry.call(c.procedure, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(listed, c.rows) << c.procedure.toStdString();
+        EXPECT_EQ(counted, QString::number(c.rows)) << c.procedure.toStdString();
+        report::testing::expectMatchesGolden(
+            printed, QStringLiteral(HERDBOOK_TEST_DATA "/") + (c.holding ? u"flock_count_holding.txt"_s : u"flock_count.txt"_s));
+        EXPECT_TRUE(printed.contains(c.named)) << printed.toStdString();
+    }
+    for (const QString &name : names)
+        registry.remove(name);
+}
+
+// The print names the first name it needs that is empty, or a table the
+// dictionary lacks; what only the other print needs is not asked.
+TEST_P(FlockWindowTest, NamesTheFirstNameTheCountPrintLeavesEmpty)
+{
+    const auto &dictionary = session->dictionary();
+    EXPECT_EQ(missingPrintName(flockWindowProfile(), flockCountNames(), dictionary, false), QString());
+    EXPECT_EQ(missingPrintName(flockWindowProfile(), flockCountNames(), dictionary, true), QString());
+    const struct { void (*clear)(HerdCountProfile &, CountNames &); bool holding; const char *name; } cases[] = {
+        {[](HerdCountProfile &, CountNames &n) { n.officeName.clear(); }, false, "officeName"},
+        {[](HerdCountProfile &, CountNames &n) { n.officeName.clear(); }, true, ""},
+        {[](HerdCountProfile &, CountNames &n) { n.ownerName.clear(); }, true, "ownerName"},
+        {[](HerdCountProfile &p, CountNames &) { p.holdingCount.clear(); }, true, "holdingCount"},
+        {[](HerdCountProfile &, CountNames &n) { n.offices = u"SLUZBE2"_s; }, false, "table SLUZBE2"},
+    };
+    for (const auto &c : cases) {
+        HerdCountProfile p = flockWindowProfile();
+        CountNames n = flockCountNames();
+        c.clear(p, n);
+        EXPECT_EQ(missingPrintName(p, n, dictionary, c.holding), QString::fromLatin1(c.name)) << c.name;
+    }
+}
+
+// A count window whose options leave a name it needs empty does not open and
+// says which; the print's names are asked too.
+TEST_P(FlockWindowTest, ACountWindowMissingANameRefusesToOpenNamingIt)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    CountNames unnamed = flockCountNames();
+    unnamed.officeName.clear();
+    const struct { QString procedure; std::function<void(ui::ProcedureRegistry &)> registerIt; QString told; } cases[] = {
+        {u"PregledBrojnoStanjeGaz"_s,
+         [](ui::ProcedureRegistry &r) {
+             registerHoldingCount(r, {.profile = flockWindowProfile(), .names = flockCountNames(), .dayDialog = {},
+                                      .yearSetting = {}});
+         },
+         u"The holding count's window names no dayDialog."_s},
+        {u"PregledBrojnoStanje"_s,
+         [&](ui::ProcedureRegistry &r) {
+             registerOfficeCount(r, {.profile = flockWindowProfile(), .names = unnamed, .yearSetting = {}});
+         },
+         u"The office count's window names no officeName."_s},
+    };
+    for (const auto &c : cases) {
+        ui::ProcedureRegistry registry;
+        c.registerIt(registry);
+        ui::MessageRecorder recorder;
+        bool opened = false;
+        uitest::callAndAct<ui::ListWindow>(c.procedure, [&](ui::ListWindow &) { opened = true; }, [&] {
+            return registry.call(c.procedure, ui::RequestCode::None, caller, nullptr);
+        });
+        EXPECT_FALSE(opened) << c.procedure.toStdString();
+        ASSERT_EQ(recorder.messages().size(), 1) << c.procedure.toStdString();
+        EXPECT_EQ(recorder.messages().front().text, c.told);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/cattle/herdcountfills.h"
 #include "common/herdcounts/herdcount.h"
 #include "common/herdcounts/herdcountprint.h"
 
@@ -212,7 +213,8 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
         QStringLiteral("PregledBrojnoStanjeGaz"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 2);
-            hc::HerdCountPrint print(*list.session(), {QStringLiteral("PSS Mačva"), QString(), QString(), 0, R}, true);
+            hc::HerdCountPrint print(*list.session(), goveda::herdCountProfile(), common::cattle::countNames(),
+                                    {QStringLiteral("PSS Mačva"), QString(), QString(), 0, R}, true);
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
@@ -268,7 +270,7 @@ TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
             data::Session &s = *list.session();
             // A correction in place is printed as it stands.
             ASSERT_TRUE(data::Statement(s, QStringLiteral("UPDATE {GODOBR} SET TOV = 7, UKUPNO = 18 WHERE RASA = 'ANGUS'")).exec());
-            hc::HerdCountPrint print(s, {QStringLiteral("PSS"), QString(), QString(), 2025, core::dayNumber(2025, 9, 30)}, false);
+            hc::HerdCountPrint print(s, goveda::herdCountProfile(), common::cattle::countNames(), {QStringLiteral("PSS"), QString(), QString(), 2025, core::dayNumber(2025, 9, 30)}, false);
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);

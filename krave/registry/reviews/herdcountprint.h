@@ -1,12 +1,23 @@
 #pragma once
-// The printed herd-count forms (common/herdcounts/herdcountprint.h).
+// The printed herd-count forms (common/herdcounts/herdcountprint.h) over
+// Krave's count profile and the cattle layout's names.
 
+#include "herdcount.h"
+
+#include "common/cattle/herdcountfills.h"
 #include "common/herdcounts/herdcountprint.h"
 
 namespace krave::reviews {
 
-using common::herdcounts::HerdCountPrint;
 using common::herdcounts::HerdCountPrintValues;
-using common::herdcounts::herdCountPrintDefinition;
+
+class HerdCountPrint : public common::herdcounts::HerdCountPrint
+{
+public:
+    HerdCountPrint(data::Session &session, const HerdCountPrintValues &values, bool holding)
+        : common::herdcounts::HerdCountPrint(session, herdCountProfile(), common::cattle::countNames(), values, holding)
+    {
+    }
+};
 
 } // namespace krave::reviews
