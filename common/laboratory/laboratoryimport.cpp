@@ -23,7 +23,7 @@ bool labNotFound(const data::Result &r)
 
 // One table's record buffer and manager reached by the field and key names
 // of the program's profile, so that the engine runs over any program's
-// tables. The field indexes are looked up once per name. A name the profile
+// tables. The field and key indexes are looked up once per name. A name the profile
 // leaves empty (an optional role) reads as empty and is never written.
 class LabRow
 {
@@ -44,7 +44,15 @@ public:
         m_fields.insert(name, i);
         return i;
     }
-    int key(const QByteArray &name) const { return def.keyIndex(name.constData()); }
+    int key(const QByteArray &name) const
+    {
+        auto it = m_keys.constFind(name);
+        if (it != m_keys.cend())
+            return *it;
+        const int k = def.keyIndex(name.constData());
+        m_keys.insert(name, k);
+        return k;
+    }
     QVariant value(const QByteArray &name) const
     {
         const int i = field(name);
@@ -124,6 +132,7 @@ public:
 
 private:
     mutable QHash<QByteArray, int> m_fields;
+    mutable QHash<QByteArray, int> m_keys;
 };
 
 QString checkReason(int status)
