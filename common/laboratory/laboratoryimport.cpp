@@ -37,22 +37,9 @@ public:
     {
         if (name.isEmpty())
             return -1;
-        auto it = m_fields.constFind(name);
-        if (it != m_fields.cend())
-            return *it;
-        const int i = def.fieldIndex(name.constData());
-        m_fields.insert(name, i);
-        return i;
+        return remembered(m_fields, name, &data::TableDef::fieldIndex);
     }
-    int key(const QByteArray &name) const
-    {
-        auto it = m_keys.constFind(name);
-        if (it != m_keys.cend())
-            return *it;
-        const int k = def.keyIndex(name.constData());
-        m_keys.insert(name, k);
-        return k;
-    }
+    int key(const QByteArray &name) const { return remembered(m_keys, name, &data::TableDef::keyIndex); }
     QVariant value(const QByteArray &name) const
     {
         const int i = field(name);
@@ -131,6 +118,18 @@ public:
     data::Result refusal;
 
 private:
+    // The index `find` gives for `name`, looked up once and then remembered.
+    int remembered(QHash<QByteArray, int> &known, const QByteArray &name,
+                   int (data::TableDef::*find)(const char *) const) const
+    {
+        auto it = known.constFind(name);
+        if (it != known.cend())
+            return *it;
+        const int i = (def.*find)(name.constData());
+        known.insert(name, i);
+        return i;
+    }
+
     mutable QHash<QByteArray, int> m_fields;
     mutable QHash<QByteArray, int> m_keys;
 };
