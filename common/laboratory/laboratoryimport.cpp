@@ -16,9 +16,14 @@ namespace {
 
 namespace lac = common::lactation;
 
+bool labNotFound(const data::Result &r)
+{
+    return r.code() == data::RecordNotFound;
+}
+
 // One table's record buffer and manager reached by the field and key names
 // of the program's profile, so that the engine runs over any program's
-// tables. The field indexes are looked up once per name. A name the profile
+// tables. The field and key indexes are looked up once per name. A name the profile
 // leaves empty (an optional role) reads as empty and is never written.
 class LabRow
 {
@@ -32,14 +37,9 @@ public:
     {
         if (name.isEmpty())
             return -1;
-        auto it = m_fields.constFind(name);
-        if (it != m_fields.cend())
-            return *it;
-        const int i = def.fieldIndex(name.constData());
-        m_fields.insert(name, i);
-        return i;
+        return remembered(m_fields, name, &data::TableDef::fieldIndex);
     }
-    int key(const QByteArray &name) const { return def.keyIndex(name.constData()); }
+    int key(const QByteArray &name) const { return remembered(m_keys, name, &data::TableDef::keyIndex); }
     QVariant value(const QByteArray &name) const
     {
         const int i = field(name);
@@ -70,6 +70,29 @@ public:
             f << def.keys[key(keyName)].components[0].field;
         return access.lookup(key(keyName), f);
     }
+    // The row of the buffer's `keyName` value, as `lookup`, for a key that
+    // allows duplicates and mostly finds none: a count tells first whether
+    // there is one, sparing the ordered read (which sorts the few rows by the
+    // primary key) where there is none. `found` tells whether the row was read.
+    data::Result lookupIfAny(const QByteArray &keyName, std::initializer_list<QByteArray> fields, bool *found)
+    {
+        *found = false;
+        QList<int> keyFields;
+        QVariantList values;
+        const data::KeyDef &k = def.keys[key(keyName)];
+        for (int c = 0; c < k.componentCount; ++c) {
+            keyFields << k.components[c].field;
+            values << access.sqlValue(k.components[c].field);
+        }
+        qint64 rows = 0;
+        if (data::Result r = access.count(keyFields, values, &rows); !r)
+            return r;
+        if (rows == 0)
+            return {};
+        const data::Result r = lookup(keyName, fields);
+        *found = bool(r);
+        return labNotFound(r) ? data::Result() : r;
+    }
     // Sets `fields` of the rows whose `where` fields hold `whereValues`.
     data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
                         const QList<QByteArray> &fields, const QVariantList &values)
@@ -95,13 +118,21 @@ public:
     data::Result refusal;
 
 private:
-    mutable QHash<QByteArray, int> m_fields;
-};
+    // The index `find` gives for `name`, looked up once and then remembered.
+    int remembered(QHash<QByteArray, int> &known, const QByteArray &name,
+                   int (data::TableDef::*find)(const char *) const) const
+    {
+        auto it = known.constFind(name);
+        if (it != known.cend())
+            return *it;
+        const int i = (def.*find)(name.constData());
+        known.insert(name, i);
+        return i;
+    }
 
-bool labNotFound(const data::Result &r)
-{
-    return r.code() == data::RecordNotFound;
-}
+    mutable QHash<QByteArray, int> m_fields;
+    mutable QHash<QByteArray, int> m_keys;
+};
 
 QString checkReason(int status)
 {
@@ -390,10 +421,9 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     pro.set(ev.identifier, animal);
     pro.set(m_tables.testDays.barcode, barcode);
     pro.set(ev.controlDate, date);
-    const data::Result existing = pro.lookup(m_tables.testDays.barcodeKey, {ev.rowId});
-    if (!existing && !labNotFound(existing))
+    bool booked = false;
+    if (const data::Result existing = pro.lookupIfAny(m_tables.testDays.barcodeKey, {ev.rowId}, &booked); !existing)
         return existing;
-    const bool booked = bool(existing);
     const QString bookedRecord = booked ? pro.text(ev.rowId) : QString();
     if (booked && !options.again)
         return {};
@@ -632,10 +662,11 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
         pro.set(ev.identifier, p.animal);
         pro.set(profile.testDays.barcode, p.barcode);
         pro.set(ev.controlDate, p.date);
-        if (data::Result f = pro.lookup(profile.testDays.barcodeKey, {ev.rowId}); f)
-            continue;
-        else if (!labNotFound(f))
+        bool booked = false;
+        if (data::Result f = pro.lookupIfAny(profile.testDays.barcodeKey, {ev.rowId}, &booked); !f)
             return f;
+        if (booked)
+            continue;
         CheckInput in;
         if (data::Result h = store.calvings(p.animal, &in.calvings); !h)
             return h;

@@ -109,7 +109,12 @@ struct TableAccess::Private
     template<class Build> const QString &generatedSql(char kind, std::initializer_list<const QList<int> *> lists,
                                                       Build &&build)
     {
-        QByteArray signature(1, kind);
+        qsizetype size = 1;
+        for (const QList<int> *list : lists)
+            size += list->size() * qsizetype(sizeof(int)) + 1;
+        QByteArray signature;
+        signature.reserve(size);
+        signature.append(kind);
         for (const QList<int> *list : lists) {
             for (int f : *list)
                 signature.append(reinterpret_cast<const char *>(&f), sizeof f);
@@ -1040,8 +1045,9 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
 {
     if (d->opens == 0)
         return d->notOpen();
+    const QString &sql = d->generatedSql('C', {&fields}, [&] { return d->selectWhere(QStringLiteral("COUNT(*)"), fields); });
     SqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("COUNT(*)"), fields), values, &q);
+    Result r = d->prepareAndRun(sql, values, &q);
     if (!r)
         return r;
     *count = q->next() ? q->value(0).toLongLong() : 0;
