@@ -6,6 +6,7 @@
 #include "common/ereports/centralsend.h"
 #include "common/ereports/herdreports.h"
 
+#include "common/smallherd/support/flockreports.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
@@ -48,32 +49,9 @@ CentralReport lambingReport()
 // lactations; the culled sheep by their cause UZROK.
 HerdReportProfile flockTables()
 {
-    HerdReportProfile t;
-    t.births = u"PJAG"_s;
-    t.animals = u"Ovce"_s;
-    t.owners = u"VLASNICI"_s;
-    t.places = u"MESTA"_s;
-    t.offices = u"Sluzbe"_s;
-    t.reasons = u"REQ_RAZLOZI"_s;
-    t.culledWork = u"REQ_IZLUCENE"_s;
-    t.animalIdentifier = u"ACS"_s;
-    t.animalOwner = u"SH_VLASNIKA"_s;
-    t.animalStatus = u"STATUS"_s;
-    t.animalCulled = u"DATUMIZL"_s;
-    t.animalBreed = u"RASA"_s;
-    t.animalReason = u"UZROK"_s;
-    t.ownerCode = u"SH_VLASNIKA"_s;
-    t.ownerPlace = u"SH_MESTA"_s;
-    t.placeCode = u"SH_MESTA"_s;
-    t.placeOffice = u"SH_SLUZBE"_s;
-    t.officeCode = u"SH_SLUZBE"_s;
-    t.birthMother = u"IDM"_s;
+    HerdReportProfile t = smallherd::testing::culledTables();
     t.birthOwner = u"SH_VLASNIKA"_s;
-    t.birthDate = u"DATUM"_s;
     t.birthRegisterNumber = u"BROJ_REGISTRA"_s;
-    t.reasonCode = u"SIFRA"_s;
-    t.workAnimal = u"ACS"_s;
-    t.culledStatus = u"I"_s;
     // The lambings' columns over the births' alias p.
     for (CentralColumn c : lambingReport().columns) {
         c.expression.replace(u"j."_s, u"p."_s);
@@ -84,8 +62,6 @@ HerdReportProfile flockTables()
                        {u"ACS"_s, CentralColumn::Source, u"s.ACS"_s},       {u"DATUM_I"_s, CentralColumn::DayAsDate, u"s.DATUMI"_s},
                        {u"RAZLOG"_s, CentralColumn::Source, u"s.RAZLOG"_s}, {u"JAGNJENJA"_s, CentralColumn::Source, u"s.JAGNJENJA"_s},
                        {u"ZIVA"_s, CentralColumn::Source, u"s.ZIVA"_s},     {u"SH_SLUZBE"_s, CentralColumn::Source, u"l.SH_SLUZBE"_s}};
-    t.culledWorkColumns = u"ACS, SH_VLASNIKA, DATUMI, RAZLOG, POSLEDNJE, JAGNJENJA, ZIVA, MRTVA, LAKTACIJE, MLEKO, MAST, PROTEIN"_s;
-    t.culledWorkValues = u"g.ACS, v.SH_VLASNIKA, g.DATUMIZL, r.RAZLOG, c.LASTT, c.N, c.LIVE, c.DEAD, $lactationSums"_s;
     return t;
 }
 

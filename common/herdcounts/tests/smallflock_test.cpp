@@ -16,6 +16,7 @@
 #include "common/herdcounts/holdingwindow.h"
 #include "common/herdcounts/officewindow.h"
 
+#include "common/smallherd/support/flockreports.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
@@ -319,32 +320,7 @@ TEST_P(FlockWindowTest, NamesTheFirstRoleTheHealthTablesLeaveEmpty)
 // herd-book number from the sheep.
 CulledListProfile flockCulled()
 {
-    ce::HerdReportProfile t;
-    t.births = u"PJAG"_s;
-    t.animals = u"Ovce"_s;
-    t.owners = u"VLASNICI"_s;
-    t.places = u"MESTA"_s;
-    t.offices = u"Sluzbe"_s;
-    t.reasons = u"REQ_RAZLOZI"_s;
-    t.culledWork = u"REQ_IZLUCENE"_s;
-    t.animalIdentifier = u"ACS"_s;
-    t.animalOwner = u"SH_VLASNIKA"_s;
-    t.animalStatus = u"STATUS"_s;
-    t.animalCulled = u"DATUMIZL"_s;
-    t.animalBreed = u"RASA"_s;
-    t.animalReason = u"UZROK"_s;
-    t.ownerCode = u"SH_VLASNIKA"_s;
-    t.ownerPlace = u"SH_MESTA"_s;
-    t.placeCode = u"SH_MESTA"_s;
-    t.placeOffice = u"SH_SLUZBE"_s;
-    t.officeCode = u"SH_SLUZBE"_s;
-    t.birthMother = u"IDM"_s;
-    t.birthDate = u"DATUM"_s;
-    t.reasonCode = u"SIFRA"_s;
-    t.workAnimal = u"ACS"_s;
-    t.culledStatus = u"I"_s;
-    t.culledWorkColumns = u"ACS, SH_VLASNIKA, DATUMI, RAZLOG, POSLEDNJE, JAGNJENJA, ZIVA, MRTVA, LAKTACIJE, MLEKO, MAST, PROTEIN"_s;
-    t.culledWorkValues = u"g.ACS, v.SH_VLASNIKA, g.DATUMIZL, r.RAZLOG, c.LASTT, c.N, c.LIVE, c.DEAD, $lactationSums"_s;
+    const ce::HerdReportProfile t = smallherd::testing::culledTables();
     CulledListProfile p;
     p.selection = {.workTableName = u"#req_izlucene"_s, .calvingCondition = u"p.DATUM > 0"_s, .reasonRequired = false,
                    .tables = t};
