@@ -181,7 +181,8 @@ QList<goveda::GRLA> sheetBulls(data::Session &s)
         qFatal("cannot read the bulls");
     while (st.next()) {
         goveda::GRLA g;
-        st.readInto(g);
+        if (!st.readInto(g))
+            qFatal("cannot read a bull");
         out.append(g);
     }
     return out;

@@ -129,7 +129,8 @@ QList<goveda::GRLA> cows(data::Session &s)
     if (st.exec())
         while (st.next()) {
             goveda::GRLA g;
-            st.readInto(g);
+            if (!st.readInto(g))
+                qFatal("cannot read an animal");
             out.append(g);
         }
     return out;

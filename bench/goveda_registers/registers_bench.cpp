@@ -377,7 +377,8 @@ void BM_AllCalvingsOpen(benchmark::State &state)
     const ui::ListDeclaration declaration = goveda::calvingListDeclaration(common::CalvingListKind::All, listPeriod());
     const qint64 expected = yearCount();
     for (auto _ : state) {
-        common::CalvingCountRows list(*session, declaration, common::CalvingListKind::All, listPeriod());
+        common::CalvingCountRows list(*session, declaration, common::CalvingListKind::All, listPeriod(),
+                                     {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")});
         if (!list.open() || list.rowCount() == 0 || list.count() != expected)
             state.SkipWithError("open failed");
     }

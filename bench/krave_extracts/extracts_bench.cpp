@@ -10,6 +10,7 @@
 
 #include "common/extracts/orders.h"
 #include "krave/extracts/orderwindows.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
@@ -115,8 +116,8 @@ void BM_OrderPrintAndSend(benchmark::State &state)
     const QDateTime now(QDate(2025, 8, 1), QTime(9, 30));
     const QString path = output->filePath(QStringLiteral("order.pdf"));
     for (auto _ : state) {
-        const QList<ex::ExtractLine> lines = ex::orderLines(s, {1, 0, std::nullopt});
-        const ex::ExtractSendOutcome sent = ex::sendOrderExtract(s, 1, lines, kOrganisation, 80000, now);
+        const QList<ex::ExtractLine> lines = ex::orderLines(s, krave::herdbook::extractProfile(), {1, 0, std::nullopt});
+        const ex::ExtractSendOutcome sent = ex::sendOrderExtract(s, krave::herdbook::extractProfile(), 1, lines, kOrganisation, 80000, now);
         if (!sent.sent || sent.rows != kCows)
             state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + sent.error));
         krave::extracts::OrderPrint print(lines, sent.mark, 80000);
@@ -138,15 +139,15 @@ void BM_PartLines(benchmark::State &state)
 {
     data::Session &s = bigSession();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ex::orderLines(s, {1, 0, std::nullopt}).size());
+        benchmark::DoNotOptimize(ex::orderLines(s, krave::herdbook::extractProfile(), {1, 0, std::nullopt}).size());
 }
 
 void BM_PartSend(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    const QList<ex::ExtractLine> lines = ex::orderLines(s, {1, 0, std::nullopt});
+    const QList<ex::ExtractLine> lines = ex::orderLines(s, krave::herdbook::extractProfile(), {1, 0, std::nullopt});
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ex::sendOrderExtract(s, 1, lines, kOrganisation, 80000, QDateTime(QDate(2025, 8, 1), QTime(9, 30))).rows);
+        benchmark::DoNotOptimize(ex::sendOrderExtract(s, krave::herdbook::extractProfile(), 1, lines, kOrganisation, 80000, QDateTime(QDate(2025, 8, 1), QTime(9, 30))).rows);
         state.PauseTiming();
         clearSent(s);
         state.ResumeTiming();
@@ -156,7 +157,7 @@ void BM_PartSend(benchmark::State &state)
 void BM_PartPrint(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    const QList<ex::ExtractLine> lines = ex::orderLines(s, {1, 0, std::nullopt});
+    const QList<ex::ExtractLine> lines = ex::orderLines(s, krave::herdbook::extractProfile(), {1, 0, std::nullopt});
     const QString path = output->filePath(QStringLiteral("part.pdf"));
     for (auto _ : state) {
         krave::extracts::OrderPrint print(lines, QStringLiteral("2025-08-01-093000"), 80000);
