@@ -179,4 +179,32 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
     return w;
 }
 
+const requests::NumberRequestSource &numberRequestSource()
+{
+    using namespace Qt::StringLiterals;
+    static const requests::NumberRequestSource source{
+        .workTable = u"ZAHB"_s,
+        .tables = {u"GRLA"_s, u"BIKOVI"_s, u"HIDOVI"_s, u"Promene"_s, u"VLASNICI"_s, u"MESTA"_s},
+        .columns = u"IDOOO, IDROO, IDPKPO, RASA, HBRB, ID, ID4, TETOVIR, DATUM, KNJIGA, GODREG, BROJREG, "
+                   "REGBR, O_IME, O_HB, M_ID, M_ID2, RBSMOTRA, SH_VLASNIKA, VLAMES, HID, HIDADRESA, HIDMESTO"_s,
+        .values = u":org, 0, 0, COALESCE(g.RASA, ''), '', g.IDG, COALESCE(g.CS4, ''), COALESCE(g.TETOVIR_GR, ''), "
+                  "COALESCE(g.DATUM, 0), COALESCE(g.KNJIGA, ''), COALESCE(g.GODREG, 0), COALESCE(g.REGBR, 0), "
+                  "COALESCE(g.REGISTAR2, ''), COALESCE(b.IME_BIKA, ''), COALESCE(g.OTAC, ''), COALESCE(g.IDM, ''), "
+                  "COALESCE(g.IDM2, ''), COALESCE(g.RBNASMOTRI, 0), COALESCE(g.SH_VLASNIKA, ''), '', "
+                  "COALESCE(g.HID, ''), COALESCE(h.HIDADRESA, ''), COALESCE(h.HIDMESTO, '')"_s,
+        .source = u"{GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC "
+                  "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID"_s,
+        .noNumberYet = u"COALESCE(g.HB, '') = '' AND COALESCE(g.RB, '') = '' AND COALESCE(g.STATUS, '') <> 'I' "
+                       "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.JUNICA, 0) = 0"_s,
+        .registerJoin = u" JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"_s,
+        .inOffice = u"COALESCE(v.NEAKTIVAN, 0) <> 1 AND m.SH_SLUZBE = :sluzba"_s,
+        .firstCalverInPeriod = u"(SELECT MIN(p.PARITET) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T BETWEEN :od AND :do) = 1"_s,
+        // Each animal once, however many first calvings it has in the period.
+        .firstCalvedInPeriod = u"EXISTS (SELECT 1 FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 "
+                               "AND p.DATUM_T BETWEEN :od AND :do)"_s,
+        .linearEvaluated = u"COALESCE(g.DATUMLO, 0) <> 0"_s,
+    };
+    return source;
+}
+
 } // namespace common::cattle

@@ -5,6 +5,7 @@
 // regional organisation, breed and sire; the automatic fill's rules and the
 // take-over of the issued numbers.
 
+#include "common/requests/numberrequests.h"
 #include "common/requests/requestprofile.h"
 #include "common/requests/requestwindowfields.h"
 
@@ -27,5 +28,10 @@ requests::RequestProfile requestProfile(const data::Dialect &dialect, const data
 // key, the dam, the show number, the linear evaluation); `breedPicture` shows
 // the picker's breed (a code "@s3", or a name).
 requests::RequestWindowFields requestWindowFields(const QString &breedPicture);
+
+// The work table ZAHB from GRLA with the sire's name (BIKOVI) and the holding
+// (HIDOVI); an animal without a herd-book or register number, live, not
+// excluded, no heifer; the first calvings are read from Promene.
+const requests::NumberRequestSource &numberRequestSource();
 
 } // namespace common::cattle

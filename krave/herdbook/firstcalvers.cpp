@@ -3,6 +3,7 @@
 #include "registrationoptions.h"
 #include "requestprints.h"
 
+#include "common/cattle/requestfills.h"
 #include "common/cattle/firstcalvers.h"
 #include "common/requests/numberrequests.h"
 #include "krave/codelists/codelistvalues.h"
@@ -221,39 +222,6 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
         });
 }
 
-// The work table ZAHB from GRLA with the sire's name (BIKOVI) and the holding
-// (HIDOVI); an animal without a herd-book or register number, live, not
-// excluded, no heifer; the first calvings are read from Promene.
-namespace {
-
-const common::requests::NumberRequestSource &numberRequestSource()
-{
-    static const common::requests::NumberRequestSource source{
-        .workTable = u"ZAHB"_s,
-        .tables = {u"GRLA"_s, u"BIKOVI"_s, u"HIDOVI"_s, u"Promene"_s, u"VLASNICI"_s, u"MESTA"_s},
-        .columns = u"IDOOO, IDROO, IDPKPO, RASA, HBRB, ID, ID4, TETOVIR, DATUM, KNJIGA, GODREG, BROJREG, "
-                   "REGBR, O_IME, O_HB, M_ID, M_ID2, RBSMOTRA, SH_VLASNIKA, VLAMES, HID, HIDADRESA, HIDMESTO"_s,
-        .values = u":org, 0, 0, COALESCE(g.RASA, ''), '', g.IDG, COALESCE(g.CS4, ''), COALESCE(g.TETOVIR_GR, ''), "
-                  "COALESCE(g.DATUM, 0), COALESCE(g.KNJIGA, ''), COALESCE(g.GODREG, 0), COALESCE(g.REGBR, 0), "
-                  "COALESCE(g.REGISTAR2, ''), COALESCE(b.IME_BIKA, ''), COALESCE(g.OTAC, ''), COALESCE(g.IDM, ''), "
-                  "COALESCE(g.IDM2, ''), COALESCE(g.RBNASMOTRI, 0), COALESCE(g.SH_VLASNIKA, ''), '', "
-                  "COALESCE(g.HID, ''), COALESCE(h.HIDADRESA, ''), COALESCE(h.HIDMESTO, '')"_s,
-        .source = u"{GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC "
-                  "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID"_s,
-        .noNumberYet = u"COALESCE(g.HB, '') = '' AND COALESCE(g.RB, '') = '' AND COALESCE(g.STATUS, '') <> 'I' "
-                       "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.JUNICA, 0) = 0"_s,
-        .registerJoin = u" JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"_s,
-        .inOffice = u"COALESCE(v.NEAKTIVAN, 0) <> 1 AND m.SH_SLUZBE = :sluzba"_s,
-        .firstCalverInPeriod = u"(SELECT MIN(p.PARITET) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T BETWEEN :od AND :do) = 1"_s,
-        // Each animal once, however many first calvings it has in the period.
-        .firstCalvedInPeriod = u"EXISTS (SELECT 1 FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 "
-                               "AND p.DATUM_T BETWEEN :od AND :do)"_s,
-        .linearEvaluated = u"COALESCE(g.DATUMLO, 0) <> 0"_s,
-    };
-    return source;
-}
-
-} // namespace
 
 void nameRequestTable(data::Session &session)
 {
@@ -266,7 +234,7 @@ StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &req
     StepResult r = common::requests::fillNumberRequest(
         session, {.organisation = request.organisation, .from = request.from, .to = request.to,
                   .linearRequired = !request.withoutLinear, .tag = request.withoutLinear ? u"#A "_s : u"#B "_s,
-                  .source = &numberRequestSource()});
+                  .source = &common::cattle::numberRequestSource()});
     if (!r.ok())
         return r;
     const int filled = r.rows;
@@ -284,7 +252,7 @@ StepResult fillFromRegister(data::Session &session, const NumberRequest &request
     return common::requests::fillNumberRequest(
         session, {.organisation = request.organisation, .from = request.from, .to = request.to, .fromRegister = true,
                   .office = request.office, .firstCalversOnly = request.firstCalversOnly,
-                  .linearRequired = !request.withoutLinear, .tag = tag, .source = &numberRequestSource()});
+                  .linearRequired = !request.withoutLinear, .tag = tag, .source = &common::cattle::numberRequestSource()});
 }
 
 void registerFirstCalvers(ui::ProcedureRegistry &registry)
