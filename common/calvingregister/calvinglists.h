@@ -3,7 +3,7 @@
 // the period first, shows it and counts its rows in the database (the plain
 // count over the program's births table and columns, a query's over the whole
 // view), and hands the list's query to its print; the window of the births
-// without a register number; the pieces a program's declaration of such a
+// without a register number; the parts a program's declaration of such a
 // list is built of (a sire without a breed marked, the register text, a dead
 // newborn in maroon). The columns, joins and prints are the program's (the
 // cattle programs': common/cattle/calvinglistfills.h).
@@ -41,7 +41,7 @@ struct CalvingListPeriod
 // The list's name (its saved layout and window position).
 QString calvingListName(CalvingListKind kind);
 
-// ---- pieces a declaration is built of ----
+// ---- the parts a declaration is built of ----
 
 // The mark of a birth whose sire has no breed (or is not in the sires' list):
 // `breed` the sire's breed field of the view's table `sires`.

@@ -8,7 +8,6 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
-#include <QtCore/QRegularExpression>
 
 #include <initializer_list>
 
@@ -79,17 +78,14 @@ QString culledCondition(const CulledSelection &selection)
     return sql(selection.tables, where);
 }
 
-// Binds the values the statement names.
+// Binds the values the statement may name (the data layer uses only those it names).
 void bindCulled(data::Statement &s, const CulledSelection &selection, const Period &period)
 {
     const QVariantMap values{{QStringLiteral("e_od"), period.from}, {QStringLiteral("e_do"), period.to},
                              {QStringLiteral("e_rasa"), selection.breed}, {QStringLiteral("e_sluzba"), selection.office},
                              {QStringLiteral("culled"), selection.tables.culledStatus},
                              {QStringLiteral("dead"), selection.tables.deadBirth}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())).match(s.sql()).hasMatch())
-            s.bind(it.key(), it.value());
-    }
+    s.bind(values);
 }
 
 // The tables the culled selection reads, created when missing, once the roles it needs are filled.

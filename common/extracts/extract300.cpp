@@ -19,7 +19,6 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 using namespace Qt::StringLiterals;
@@ -100,14 +99,6 @@ const data::FieldDef *fieldOf(const data::TableDef *table, const QString &column
 {
     const int i = table ? fieldIndexOf(*table, column) : -1;
     return i >= 0 ? &table->fields[i] : nullptr;
-}
-
-// Binds each of `values` the statement names.
-void bindNamed(data::Statement &s, const QString &sql, const QVariantMap &values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (sql.contains(QRegularExpression(u":"_s + QRegularExpression::escape(it.key()) + u"\\b"_s)))
-            s.bind(it.key(), it.value());
 }
 
 // The counted calvings' conditions over alias `e`: an offspring born dead and the marks
@@ -198,7 +189,7 @@ QList<Extract300Row> build300(data::Session &session, const ExtractProfile &prof
                                  .arg(registerJoins(p, true), where,
                                       namedOrder(sql, {u"g.birth"_s, u"g.identifier"_s}, u" DESC"_s)));
     data::Statement s(session, text);
-    bindNamed(s, text, values);
+    s.bind(values);
     if (r)
         r = s.exec();
     QList<QList<QVariant>> cows;
@@ -448,7 +439,7 @@ data::Result fill300Table(data::Session &session, const ExtractProfile &profile,
     r = data::Transaction::run(session, [&]() -> data::Result {
         for (const QString &text : statements) {
             data::Statement s(session, text);
-            bindNamed(s, text, values);
+            s.bind(values);
             if (data::Result e = s.exec(); !e)
                 return e;
         }

@@ -11,22 +11,16 @@
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 namespace common::herdcounts {
 
 namespace {
 
-// Runs `sql` with the values it names (a value it does not use is not bound).
+// Runs `sql` with the values it names (the data layer binds only those).
 data::Result run(data::Session &session, const QString &sql, const QVariantMap &values = {})
 {
-    QVariantMap used;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())).match(sql).hasMatch())
-            used.insert(it.key(), it.value());
-    }
-    return data::exec(session, sql, used);
+    return data::exec(session, sql, values);
 }
 
 // The SQL column names of a table's fields, in declaration order.

@@ -6,7 +6,6 @@
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QVariantMap>
 
 namespace common::requests {
@@ -34,10 +33,7 @@ struct Send
         data::Result r = context.hook ? context.hook(which) : data::Result();
         if (r && !sql.isEmpty()) {
             data::Statement s(session, sql);
-            for (auto it = values.cbegin(); it != values.cend(); ++it) {
-                if (QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())).match(sql).hasMatch())
-                    s.bind(it.key(), it.value());
-            }
+            s.bind(values);
             r = s.exec();
             if (r && rows)
                 *rows = s.rowsAffected();

@@ -57,10 +57,7 @@ StepResult fillNumberRequest(data::Session &session, const NumberRequestFill &fi
     data::Statement st(session, sql);
     const QVariantMap values{{u"org"_s, fill.organisation}, {u"od"_s, fill.from}, {u"do"_s, fill.to},
                              {u"sluzba"_s, fill.office}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (sql.contains(u':' + it.key()))
-            st.bind(it.key(), it.value());
-    }
+    st.bind(values);
     out.result = st.exec();
     if (out.result)
         out.rows = st.rowsAffected();

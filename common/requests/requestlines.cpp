@@ -6,7 +6,6 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QVariantMap>
 
 namespace common::requests {
@@ -56,11 +55,7 @@ StepResult run(data::Session &session, const QString &tag, const QString &sql, c
     StepResult out;
     out.tag = tag;
     data::Statement s(session, sql);
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        static const QString pattern = QStringLiteral(":%1\\b");
-        if (QRegularExpression(pattern.arg(it.key())).match(sql).hasMatch())
-            s.bind(it.key(), it.value());
-    }
+    s.bind(values);
     out.result = s.exec();
     if (out.result)
         out.rows = s.rowsAffected();

@@ -148,6 +148,12 @@ void Statement::bind(const QString &name, const QVariant &value)
     d->values.insert(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, value);
 }
 
+void Statement::bind(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        bind(it.key(), it.value());
+}
+
 QString Statement::sql() const
 {
     if (d->sql.isEmpty())

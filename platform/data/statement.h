@@ -27,6 +27,8 @@ public:
     Statement &operator=(const Statement &) = delete;
 
     void bind(const QString &name, const QVariant &value);
+    // Each of `values`; the statement uses the ones its text names.
+    void bind(const QVariantMap &values);
     // Runs it; for a SELECT the rows are then read with next().
     Result exec();
     // Runs it inside a transaction (nested in the session's, if one is open).
