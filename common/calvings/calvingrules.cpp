@@ -56,7 +56,7 @@ InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calv
     InseminationFill fill;
     for (const InseminationRecord &r : records) {
         if (r.day <= 0 || !inInseminationWindow(window, calvingDay, r.day)
-            || r.finding.trimmed().startsWith(QLatin1Char('-')))
+            || rulesOut(r.finding, FindingRule::Dash))
             continue;
         fill.day = r.day;
         if (fill.checkDay == 0)

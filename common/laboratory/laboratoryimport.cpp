@@ -152,11 +152,6 @@ data::Result loadFactors(data::Session &s, const LaboratoryProfile &t, QList<lac
     return store.fatFactors(fat);
 }
 
-const lac::LactationProfile &storeTablesOf(const LaboratoryProfile &t)
-{
-    return t.lactation;
-}
-
 // Fills the event buffer with a test-day row of the check's figures.
 void fillTestDay(LabRow &pro, const LaboratoryProfile &p, const CheckInput &in, const CheckResult &c,
                  const QString &barcode, const QString &tattoo, const QString &owner, const QString &place,
@@ -437,7 +432,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return {};
     }
 
-    const lac::LactationStore store(m_session, storeTablesOf(m_tables));
+    const lac::LactationStore store(m_session, m_tables.lactation);
     CheckInput in;
     in.animal = animal;
     in.date = date;
@@ -553,7 +548,7 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample)
 {
     if (sample.status.trimmed() != QLatin1String("Z"))
         return;
-    const lac::LactationStore store(run.session(), storeTablesOf(run.profile()));
+    const lac::LactationStore store(run.session(), run.profile().lactation);
     const auto protocol = [&](bool added) {
         Failure f;
         f.line = (added ? QStringLiteral("ZL: ") : QStringLiteral("ZL ? "))
@@ -606,7 +601,7 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
     QList<lac::FactorRow> milk, fat;
     if (data::Result r = loadFactors(session, profile, &milk, &fat); !r)
         return r;
-    const lac::LactationStore store(session, storeTablesOf(profile));
+    const lac::LactationStore store(session, profile.lactation);
     LabRow grl(session, ga.table);
     LabRow vla(session, vo.table);
     LabRow pro(session, ev.table);
