@@ -672,6 +672,8 @@ public:
     static void takeLayout(Table &t, const Table &source)
     {
         Table copy = source;
+        // The program's own label: a layout may spell it as the program knows it (FAKTURE for Fakture).
+        copy.label = t.label;
         copy.file = t.file;
         copy.where = t.where;
         copy.importFrom.clear();
