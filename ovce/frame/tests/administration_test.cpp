@@ -1,0 +1,157 @@
+// Ovce's administration: the schema step that widens the sheep register's
+// class column on a database an older program made, on both engines, and the
+// password change on a throwaway login of the PostgreSQL test server.
+
+#include "ovce/frame/ovceprocedures.h"
+#include "ovce/frame/schemasteps.h"
+
+#include "ovce_dict/dictionary.h"
+
+#include "common/admin/schemasteps.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+class OvceSchemaStep : public datatest::DatabaseTest
+{
+protected:
+    OvceSchemaStep() : DatabaseTest(ovce::dictionary()) {}
+
+    QString sheep() const
+    {
+        return session->connection().tableName(QStringLiteral("VezaSQL"), QStringLiteral("O_OVCE"));
+    }
+
+    data::Result run(const QString &sql) { return session->connection().exec(sql); }
+
+    QStringList classes() { return rows(QStringLiteral("SELECT ID, KL4 FROM %1 ORDER BY ID").arg(sheep())); }
+};
+
+// An older sheep register kept one character of class: the step widens it
+// once (the rows as they were), "III" then fits, and a second run finds
+// nothing to do. The embedded engine's texts take any width already.
+TEST_P(OvceSchemaStep, WidensTheClassOfAnOlderSheepRegisterOnce)
+{
+    ASSERT_TRUE(run(QStringLiteral("CREATE TABLE %1 (ID varchar(12), KL4 varchar(1))").arg(sheep())));
+    ASSERT_TRUE(run(QStringLiteral("INSERT INTO %1 (ID, KL4) VALUES ('RS1', 'I')").arg(sheep())));
+    if (isPostgres()) {
+        EXPECT_FALSE(run(QStringLiteral("INSERT INTO %1 (ID, KL4) VALUES ('RS2', 'III')").arg(sheep())));
+    }
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(ovce::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_EQ(out.applied.size(), 1);
+    EXPECT_EQ(out.applied[0].lines,
+              isPostgres() ? QStringList{common::conversionMessage(QStringLiteral("OVCE"), 1, 1)} : QStringList());
+
+    ASSERT_TRUE(run(QStringLiteral("INSERT INTO %1 (ID, KL4) VALUES ('RS2', 'III')").arg(sheep())));
+    EXPECT_EQ(classes(), (QStringList{QStringLiteral("RS1|I"), QStringLiteral("RS2|III")}));
+
+    const data::SchemaUpgrade::Outcome again = common::upgradeSchema(ovce::schemaSteps(), *session);
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(again.applied.isEmpty());
+    EXPECT_EQ(classes(), (QStringList{QStringLiteral("RS1|I"), QStringLiteral("RS2|III")}));
+}
+
+// A database without the sheep register takes the step without a word and
+// without a table: the register is made whole when first opened.
+TEST_P(OvceSchemaStep, ANewDatabaseTakesTheStepSilently)
+{
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(ovce::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_EQ(out.applied.size(), 1);
+    EXPECT_TRUE(out.applied[0].lines.isEmpty());
+    EXPECT_FALSE(session->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("O_OVCE")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceSchemaStep, HB_ENGINES);
+
+// The password change as Ovce registers it, on a throwaway login of the
+// PostgreSQL test server (skipped without one).
+class OvceLoginPassword : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+        if (url.isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        settings = data::ConnectionSettings::fromPostgresUrl(url);
+        admin = std::make_unique<data::Connection>(settings, QStringLiteral("ovce_pw_test"));
+        ASSERT_TRUE(admin->open());
+        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
+        ovce::registerProcedures(registry);
+    }
+    void TearDown() override
+    {
+        if (admin)
+            (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    }
+
+    bool canLogIn(const QString &password)
+    {
+        data::ConnectionSettings as = settings;
+        as.user = role;
+        as.password = password;
+        data::Connection probe(as, QStringLiteral("ovce_pw_probe"));
+        return probe.open().ok();
+    }
+
+    // Types the three passwords into PromenaLozinke and presses OK.
+    void change(const QString &oldPassword, const QString &fresh)
+    {
+        data::ConnectionSettings login = settings;
+        login.user = role;
+        login.password = oldPassword;
+        QWidget caller;
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("PromenaLozinke");
+        c.session = std::make_shared<data::Session>(ovce::dictionary(), login);
+        c.caller = &caller;
+        QTimer::singleShot(0, [=] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(oldPassword);
+            w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(fresh);
+            w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(fresh);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+            if (w->isVisible())
+                w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+        });
+        (void)registry.find(c.name)->entry(c);
+    }
+
+    const QString role = QStringLiteral("ovce_pw_%1").arg(QCoreApplication::applicationPid());
+    data::ConnectionSettings settings;
+    std::unique_ptr<data::Connection> admin;
+    ui::ProcedureRegistry registry;
+    ui::MessageRecorder messages;
+};
+
+// A quote in the new password is part of it, and the old one stops working.
+TEST_F(OvceLoginPassword, APasswordWithAQuoteIsChanged)
+{
+    const QString fresh = QStringLiteral("ov'ca\"1");
+    change(QStringLiteral("staro1"), fresh);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Lozinka je promenjena."));
+    EXPECT_TRUE(canLogIn(fresh));
+    EXPECT_FALSE(canLogIn(QStringLiteral("staro1")));
+}
+
+} // namespace
