@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when any is missing.
 # Sourced by run.sh and test.sh; safe to run again (does nothing then).
-set -euo pipefail
+# Sourced, it leaves the shell's options as they were (the functions return
+# on a failure); run on its own, it stops at the first failure.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+fi
 
 HERDBOOK_PACKAGES=(
     build-essential cmake ninja-build ccache lld pkg-config
@@ -55,7 +59,7 @@ herdbook_install_packages() {
         fi
     fi
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
+    $sudo apt-get update -qq || return 1
     # shellcheck disable=SC2086
     $sudo apt-get install -y -qq --no-install-recommends $missing
 }
@@ -73,7 +77,7 @@ herdbook_install_sql_parser() {
         return 0
     fi
     echo "== Installing $HERDBOOK_SQL_PARSER into $dir"
-    mkdir -p "$dir"
+    mkdir -p "$dir" || return 1
     npm install --prefix "$dir" --no-audit --no-fund --no-save --loglevel=error "$HERDBOOK_SQL_PARSER"
 }
 
@@ -107,7 +111,7 @@ herdbook_build() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
     fi
     # The meta-object compiler reruns for a target when one of its files is newer
     # than its last run; a class that became a QObject in a file it had already
@@ -122,7 +126,7 @@ herdbook_build() {
     fi
     export CCACHE_DIR=${CCACHE_DIR:-$(herdbook_cache_dir)}
     mkdir -p "$CCACHE_DIR" 2>/dev/null || true
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" || return 1
     echo "$moc_inputs" > "$dir/.moc_inputs"
 }
 

@@ -234,6 +234,11 @@ QVariant Statement::value(int column) const
     return d->query ? d->query->value(column) : QVariant();
 }
 
+int Statement::columnCount() const
+{
+    return d->query ? d->query->columnCount() : 0;
+}
+
 QVariant Statement::value(const QString &column) const
 {
     if (!d->query)

@@ -36,6 +36,8 @@ public:
     bool next();
     QVariant value(int column) const;
     QVariant value(const QString &column) const;
+    // The result's columns (0 before exec() or for a statement without rows).
+    int columnCount() const;
     // Loads the current row into a record buffer: columns matched to fields by
     // name. A number its whole-number field cannot hold is refused
     // (ValueOutOfRange, naming the field) and that field reads 0.

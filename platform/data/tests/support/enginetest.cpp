@@ -117,12 +117,8 @@ QStringList DatabaseTest::rows(const QString &sql, const QVariantMap &values)
     QStringList out;
     while (s.next()) {
         QStringList row;
-        for (int i = 0;; ++i) {
-            const QVariant v = s.value(i);
-            if (!v.isValid())
-                break;
-            row << v.toString();
-        }
+        for (int i = 0; i < s.columnCount(); ++i)
+            row << s.value(i).toString();
         out << row.join(QLatin1Char('|'));
     }
     return out;
