@@ -32,7 +32,7 @@ namespace ovce {
 
 namespace {
 
-QString s(const char *text)
+QString utf8(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -105,7 +105,7 @@ void addTrayIcon(ui::Frame &frame)
     QObject::connect(menu->addAction(QStringLiteral("Preuzmi")), &QAction::triggered, &frame, [] {
         const std::function<bool()> &updater = common::services().startUpdater;
         if (!updater || !updater())
-            ui::MessageBox::show(s("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."),
+            ui::MessageBox::show(utf8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."),
                                  QString(), ui::MessageIcon::Exclamation);
     });
     QObject::connect(menu->addAction(QStringLiteral("Close")), &QAction::triggered, tray, &QSystemTrayIcon::hide);
@@ -119,9 +119,9 @@ void frameReady(ui::Frame &frame)
     prepareFrame(frame);
     const ui::AppState &state = ui::AppState::instance();
     if (state.setting(QString::fromLatin1(settings::kRegisteredNumber)).toInt() == 0) {
-        frame.setItemEnabled(s(menus::kGoo), false);
+        frame.setItemEnabled(utf8(menus::kGoo), false);
         // Told once the frame is on the screen.
-        QTimer::singleShot(0, &frame, [] { ui::MessageBox::show(s(kRegisterMessage)); });
+        QTimer::singleShot(0, &frame, [] { ui::MessageBox::show(utf8(kRegisterMessage)); });
     }
     addTrayIcon(frame);
 }
@@ -195,7 +195,7 @@ common::Profile profile()
 
     p.title = &frameTitle;
     p.connectionLabel = QStringLiteral("OVCE");
-    p.splashTitle = s(kFrameTitle);
+    p.splashTitle = utf8(kFrameTitle);
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseOvce"), QStringLiteral("BrowseVLASNICI")};
     p.frame = &frameDeclaration;
@@ -208,7 +208,7 @@ common::Profile profile()
     p.userLogin = false;
     p.hiddenUnlockKey = false;
     p.unlockKeys = {
-        {QString::fromLatin1(settings::kHelpUnlockKey), QStringLiteral("Ctrl+O"), {}, {s(menus::kHelpOvce)}},
+        {QString::fromLatin1(settings::kHelpUnlockKey), QStringLiteral("Ctrl+O"), {}, {utf8(menus::kHelpOvce)}},
         {QString::fromLatin1(settings::kLinkUnlockKey), QStringLiteral("Ctrl+Alt+S"), {},
          {QString::fromLatin1(kLinkWithCorrectionItem)}},
     };
