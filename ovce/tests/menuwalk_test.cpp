@@ -14,7 +14,9 @@
 
 #include "ovce_dict/dictionary.h"
 
+#include "common/frame/main.h"
 #include "common/frame/profile.h"
+#include "common/frame/services.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -138,10 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Ovce, OvceMenuItem, ::testing::ValuesIn(menuItems()), i
 // the frame with each menu open is saved there (ovce-menu-<n>.png).
 TEST_F(OvceMenuItem, EachMenuOfTheBarOpensOnTheScreenWithItsTextsWhole)
 {
-    ui::Frame frame(ovce::frameDeclaration(), ui::ProcedureRegistry::program());
-    ovce::prepareFrame(frame);
+    // The frame as the start opens it (its title, icons and keys), on no data.
+    common::services().useDatabase = false;
+    common::Main start(ovce::profile(), ui::ProcedureRegistry::program());
+    start.setShowSplash(false);
+    ASSERT_EQ(start.start(), common::Main::Outcome::Opened);
+    ui::Frame &frame = *start.frame();
+    // As a registered organisation sees it (otherwise the GOO menu is greyed).
+    frame.setItemEnabled(QString::fromUtf8(ovce::menus::kGoo), true);
     frame.resize(1366, 738);
-    frame.show();
     QApplication::processEvents();
     const QRect screen = frame.screen()->availableGeometry();
     const QString shots = qEnvironmentVariable("HERDBOOK_SCREENSHOTS");
@@ -178,6 +185,7 @@ TEST_F(OvceMenuItem, EachMenuOfTheBarOpensOnTheScreenWithItsTextsWhole)
         menu->close();
         QApplication::processEvents();
     }
+    common::resetServices();
 }
 
 } // namespace
