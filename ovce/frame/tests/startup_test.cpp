@@ -11,6 +11,7 @@
 #include "ovce_dict/tables/CHKVER.h"
 #include "ovce_dict/tables/DRVLOG.h"
 #include "ovce_dict/tables/GOOLOG.h"
+#include "ovce_dict/tables/LVER.h"
 #include "ovce_dict/tables/LVERX.h"
 #include "ovce_dict/tables/OOOSIFRE.h"
 #include "ovce_dict/tables/Paramet.h"
@@ -432,6 +433,11 @@ TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
         EXPECT_TRUE(shown(common::kUpdateQuestion).isEmpty());
         EXPECT_EQ(updaterRuns, 0);
     }
+    // Nor does a first start list a version without its code in the embedded version database.
+    data::Session session(ovce::dictionary(), versions());
+    data::TableAccess &listed = session.access<ovce::LVER>();
+    ASSERT_TRUE(listed.open());
+    EXPECT_FALSE(listed.first(ovce::LVER::Key::PO_PROGRAMU));
 }
 
 // Ctrl+O shows the hidden Help submenu, Ctrl+Alt+S the hidden correcting
