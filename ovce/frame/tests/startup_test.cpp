@@ -1,11 +1,12 @@
 // Ovce's start on the embedded database: a first start on an empty data
 // folder, the registration with the main organisation, the view mark of the
 // title, the settings rows, the version check at start and on demand, the day
-// shift and the keys that show hidden entries.
+// shift, the schema step at opening and the keys that show hidden entries.
 
 #include "ovcefixture.h"
 
 #include "ovce/frame/ovcemenu.h"
+#include "ovce/frame/schemasteps.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/CHKVER.h"
@@ -438,6 +439,28 @@ TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
     data::TableAccess &listed = session.access<ovce::LVER>();
     ASSERT_TRUE(listed.open());
     EXPECT_FALSE(listed.first(ovce::LVER::Key::PO_PROGRAMU));
+}
+
+// The schema step runs at opening; afterwards File / "Errorcode 47" finds
+// nothing left for whatever version is typed, and says so.
+TEST_F(OvceStart, SchemaStepAtOpeningAndTheConversionWindow)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    auto session = std::shared_ptr<data::Session>(localSession());
+    int recorded = 0;
+    ASSERT_TRUE(ovce::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 1);
+
+    onWindow(QStringLiteral("ZZZErrorcode47"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(QStringLiteral("4.2.40"));
+        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    });
+    ui::ProcedureCall call;
+    call.session = session;
+    EXPECT_EQ(registry.call(QStringLiteral("ZZZErrorcode47"), ui::RequestCode::None, call, main->frame()),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), QStringLiteral("Proverite da li koristite poslednju verziju programa"));
 }
 
 // Ctrl+O shows the hidden Help submenu, Ctrl+Alt+S the hidden correcting
