@@ -16,23 +16,6 @@ class RegistryTables : public datatest::DatabaseTest
 {
 protected:
     RegistryTables() : DatabaseTest(alpha::dictionary()) {}
-
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        beta = std::make_unique<data::Session>(beta::dictionary(), settings);
-        const data::Result connected = beta->connect();
-        ASSERT_TRUE(connected) << connected.text().toStdString();
-    }
-    void TearDown() override
-    {
-        beta.reset();
-        DatabaseTest::TearDown();
-    }
-
-    std::unique_ptr<data::Session> beta;
 };
 
 TEST_P(RegistryTables, AreOneTableForBothPrograms)
@@ -40,6 +23,9 @@ TEST_P(RegistryTables, AreOneTableForBothPrograms)
     EXPECT_STREQ(alpha::pkpo::def().sqlName, "pkpo");
     EXPECT_STREQ(beta::pkpo::def().sqlName, "pkpo");
     EXPECT_STREQ(alpha::RaseGOO::def().sqlName, "Rase");
+    data::Session other(beta::dictionary(), settings);
+    const data::Result connected = other.connect();
+    ASSERT_TRUE(connected) << connected.text().toStdString();
 
     // A holding the prefixed program registers is the other's to change.
     ASSERT_TRUE(datatest::insertRow<alpha::pkpo>(*session, [](alpha::pkpo &p) {
@@ -47,23 +33,23 @@ TEST_P(RegistryTables, AreOneTableForBothPrograms)
         p.IME = QStringLiteral("Gazdinstvo Petrović");
         p.IDOOO = 3;
     }));
-    data::TableAccess &holdings = beta->access<beta::pkpo>();
+    data::TableAccess &holdings = other.access<beta::pkpo>();
     ASSERT_TRUE(holdings.open());
-    beta->record<beta::pkpo>().IDPKPO = 41;
+    other.record<beta::pkpo>().IDPKPO = 41;
     ASSERT_TRUE(holdings.fetch(beta::pkpo::Key::PK_pkpo3));
-    EXPECT_EQ(beta->record<beta::pkpo>().IME, QStringLiteral("Gazdinstvo Petrović"));
-    beta->record<beta::pkpo>().AKTIVAN = 1;
+    EXPECT_EQ(other.record<beta::pkpo>().IME, QStringLiteral("Gazdinstvo Petrović"));
+    other.record<beta::pkpo>().AKTIVAN = 1;
     ASSERT_TRUE(holdings.update());
     session->record<alpha::pkpo>().IDPKPO = 41;
     ASSERT_TRUE(session->access<alpha::pkpo>().fetch(alpha::pkpo::Key::PK_pkpo3));
     EXPECT_EQ(session->record<alpha::pkpo>().AKTIVAN, 1);
 
     // The organisation and the breed the other program enters are read back here.
-    ASSERT_TRUE(datatest::insertRow<beta::OOO>(*beta, [](beta::OOO &o) {
+    ASSERT_TRUE(datatest::insertRow<beta::OOO>(other, [](beta::OOO &o) {
         o.IDOOO = 3;
         o.NAZIV = QStringLiteral("Zadruga");
     }));
-    ASSERT_TRUE(datatest::insertRow<beta::RaseGOO>(*beta, [](beta::RaseGOO &r) {
+    ASSERT_TRUE(datatest::insertRow<beta::RaseGOO>(other, [](beta::RaseGOO &r) {
         r.IDRASE = 12;
         r.NAZIV = QStringLiteral("Pramenka");
     }));
