@@ -18,6 +18,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QStringList>
+
+using namespace Qt::StringLiterals;
 
 using data::Result;
 
@@ -167,6 +170,33 @@ TEST(TransferBuffer, CarriesTheSheepWithTheTransferFields)
                              "DATUMDOZVOLAOD"})
         EXPECT_EQ(x.fieldIndex(next), ++at) << next;
     EXPECT_EQ(at, x.fieldCount - 1);
+}
+
+// Every other field of the sheep register crosses in its order, name and type.
+TEST(TransferBuffer, KeepsEveryOtherFieldOfTheSheep)
+{
+    const data::TableDef &sheep = table(ovce::dictionary(), "Ovce");
+    const data::TableDef &x = table(ovce::dictionary(), "XXOVCE");
+    const QSet<QString> notSent{u"OZNAKABOKSA"_s, u"DATUMZAHTEVADOZVOLE"_s, u"HID"_s, u"MATBROJ_OOO"_s};
+    const QSet<QString> added{u"IDOOO"_s, u"KOD"_s, u"DATUM_KODA"_s, u"IDRASE"_s, u"MATBROJ_OOO"_s};
+    const QSet<QString> retyped{u"KL4"_s, u"O_KLASA"_s, u"JAG_BR_REG"_s, u"JAG_TETOVIR"_s, u"SLIKA"_s};
+    QStringList kept, sent;
+    for (int i = 0; i < sheep.fieldCount; ++i)
+        if (const QString name = QString::fromLatin1(sheep.fields[i].name); !notSent.contains(name))
+            kept << name;
+    for (int i = 0; i < x.fieldCount; ++i)
+        if (const QString name = QString::fromLatin1(x.fields[i].name); !added.contains(name))
+            sent << name;
+    EXPECT_EQ(sent, kept);
+    for (const QString &name : kept) {
+        if (retyped.contains(name))
+            continue;
+        const data::FieldDef &a = sheep.fields[sheep.fieldIndex(name.toLatin1().constData())];
+        const int at = x.fieldIndex(name.toLatin1().constData());
+        ASSERT_GE(at, 0) << name.toStdString();
+        EXPECT_EQ(int(a.type), int(x.fields[at].type)) << name.toStdString();
+        EXPECT_EQ(a.size, x.fields[at].size) << name.toStdString();
+    }
 }
 
 // --- on each engine ---
