@@ -10,9 +10,10 @@ namespace goveda {
 
 namespace {
 
-using ui::menuItem;
-using ui::StandardAction;
-using ui::standardItem;
+using ui::exitItem;
+using ui::helpSystemItem;
+using ui::item;
+using ui::printSetupItem;
 using ui::submenu;
 
 QString s(const char *text)
@@ -20,22 +21,10 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-ui::MenuEntry item(const char *text, const char *procedure)
-{
-    return menuItem(s(text), s(procedure));
-}
-
-// The help system's three entries: the program ships no help file, so they
-// stand in the menu where users look for them, disabled.
-ui::MenuEntry helpAction(const char *text, const char *id)
-{
-    return menuItem(s(text), QString()).named(s(id)).disable();
-}
-
 ui::MenuEntry fileMenu()
 {
     return submenu(s("&File"), {
-        standardItem(StandardAction::PrintSetup, s("&Print Setup ..."), s("Setup printer")),
+        printSetupItem(),
         item("Update (ažuriranje poslednje verzije programa)", "AzuriranjePrograma"),
         item("Promena lozinke", "PromenaLozinke"),
         item("Preuzmi podatke iz stare verzije", "PreuzmiStariProgram").hide(),
@@ -43,7 +32,7 @@ ui::MenuEntry fileMenu()
         item("Uvid za ROO i GOO u matične listove", "DozvoliUvid"),
         item("Zaključani periodi", "BrowseZPER"),
         item("Errorcode 47", "ZZZErrorcode47"),
-        standardItem(StandardAction::Exit, s("E&xit"), s("Exit this application")),
+        exitItem(),
     });
 }
 
@@ -176,9 +165,9 @@ ui::MenuEntry helpMenu()
     return submenu(s("&Help"), {
         item("Korisnička podrška", "PomocNaDaljinu"),
         item("Instaliraj MS SQL Client", "InstalacijaSQLClienta"),
-        helpAction("&Contents", "HelpContents"),
-        helpAction("&Search for Help On...", "HelpSearch"),
-        helpAction("&How to Use Help", "HelpHowTo"),
+        helpSystemItem("&Contents", "HelpContents"),
+        helpSystemItem("&Search for Help On...", "HelpSearch"),
+        helpSystemItem("&How to Use Help", "HelpHowTo"),
         item("Otvori naloge i upisi ID bikova", "OtvoriNalogeIDBikova"),
         item("Vrati greškom izlučena grla", "VratiIzlucenaGrla"),
         item("Knjiga registra Sarole (Cxx-Šxx)", "PromenaKnjigeSarole"),

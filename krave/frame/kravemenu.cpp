@@ -1,20 +1,18 @@
 #include "kravemenu.h"
 
-#include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 
-#include <QtGui/QAction>
-#include <QtPrintSupport/QPageSetupDialog>
 
 namespace krave {
 
 namespace {
 
-using ui::menuItem;
+using ui::exitItem;
+using ui::helpSystemItem;
+using ui::item;
+using ui::printSetupItem;
 using ui::separator;
-using ui::StandardAction;
-using ui::standardItem;
 using ui::submenu;
 
 QString s(const char *text)
@@ -22,15 +20,10 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-ui::MenuEntry item(const char *text, const char *procedure)
-{
-    return menuItem(s(text), s(procedure));
-}
-
 ui::MenuEntry fileMenu()
 {
     return submenu(s("&File"), {
-        standardItem(StandardAction::PrintSetup, s("&Print Setup ..."), s("Setup printer")),
+        printSetupItem(),
         item("Update (ažuriranje poslednje verzije programa)", "ProveraVerzije"),
         item("Promena lozinke", "PromenaLozinke"),
         item("Preuzmi podatke iz stare verzije", kOldVersionItem),
@@ -40,7 +33,7 @@ ui::MenuEntry fileMenu()
         item("Zaključani periodi", "BrowseZPER"),
         item("Podesavanje (vlasnika)", "PodesavanjeVlasnika"),
         item("Errorcode 47", "ZZZErrorcode47"),
-        standardItem(StandardAction::Exit, s("E&xit"), s("Exit this application")),
+        exitItem(),
     });
 }
 
@@ -228,21 +221,14 @@ ui::MenuEntry ostaloMenu()
     });
 }
 
-// The help system's three entries: the program ships no help file, so they
-// stand in the menu where users look for them, disabled.
-ui::MenuEntry helpAction(const char *text, const char *id)
-{
-    return menuItem(s(text), QString()).named(s(id)).disable();
-}
-
 ui::MenuEntry helpMenu()
 {
     return submenu(s("&Help"), {
         item("Korisnička podrška", "PomocNaDaljinu"),
         item("Instaliraj MS SQL Client", "InstalacijaSQLKlijenta"),
-        helpAction("&Contents", "HelpContents"),
-        helpAction("&Search for Help On...", "HelpSearch"),
-        helpAction("&How to Use Help", "HelpHowTo"),
+        helpSystemItem("&Contents", "HelpContents"),
+        helpSystemItem("&Search for Help On...", "HelpSearch"),
+        helpSystemItem("&How to Use Help", "HelpHowTo"),
         separator(),
         item("Spoj HF i RHF", "SpajanjeHFiRHF"),
         item("Otvori naloge", "OtvoriNaloge"),
@@ -297,21 +283,6 @@ const QStringList &administratorProcedures()
     static const QStringList names{QStringLiteral("PravaAsistenata"), QStringLiteral("UpdatePrava"),
                                    QStringLiteral("ZZZErrorcode47"), QStringLiteral("PreuzmiStariProgram")};
     return names;
-}
-
-void connectPrintSetup(ui::Frame &frame)
-{
-    QAction *setup = frame.action(s("&Print Setup ..."));
-    if (!setup)
-        return;
-    // The frame's own answer to the item is the print dialog, which prints:
-    // the set-up replaces it.
-    QObject::disconnect(setup, &QAction::triggered, &frame, nullptr);
-    QObject::connect(setup, &QAction::triggered, &frame, [&frame] {
-        QPageSetupDialog dialog(&ui::AppState::instance().printer(), &frame);
-        dialog.setObjectName(QStringLiteral("PrintSetup"));
-        dialog.exec();
-    });
 }
 
 bool isAdministratorProcedure(const QString &procedure)

@@ -41,9 +41,6 @@ ui::FrameDeclaration frameDeclaration();
 // periods, the users' rights and the schema conversion.
 const QStringList &administratorProcedures();
 
-// File > "&Print Setup ..." sets up the printer (paper, orientation,
-// margins) in the page set-up dialog, for the printer every print uses.
-void connectPrintSetup(ui::Frame &frame);
 bool isAdministratorProcedure(const QString &procedure);
 
 } // namespace krave

@@ -5,6 +5,7 @@
 #include "common/dictionary/krave/databasefolder.h"
 #include "common/dictionary/krave/shellrecords.h"
 #include "common/frame/drawnicons.h"
+#include "common/frame/printsetup.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -114,7 +115,7 @@ common::Profile profile()
     p.rights.administratorProcedures = administratorProcedures();
     p.rights.shownByHiddenKey = {s(kHiddenHelpItem)};
     p.hiddenWhenNamed = s(kOldVersionItem);
-    p.frameReady = &connectPrintSetup;
+    p.frameReady = &common::connectPrintSetup;
 
     p.settingRows = {
         {1, "Maticni broj", settings::kRegistrationNumber, 10, false},

@@ -11,10 +11,11 @@ namespace ovce {
 
 namespace {
 
-using ui::menuItem;
+using ui::exitItem;
+using ui::helpSystemItem;
+using ui::item;
+using ui::printSetupItem;
 using ui::separator;
-using ui::StandardAction;
-using ui::standardItem;
 using ui::submenu;
 
 QString s(const char *text)
@@ -22,22 +23,10 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-ui::MenuEntry item(const char *text, const char *procedure)
-{
-    return menuItem(s(text), s(procedure));
-}
-
-// The help system's three entries: the program ships no help file, so they
-// stand in the menu where users look for them, disabled.
-ui::MenuEntry helpAction(const char *text, const char *id)
-{
-    return menuItem(s(text), QString()).named(s(id)).disable();
-}
-
 ui::MenuEntry fileMenu()
 {
     return submenu(s("&File"), {
-        standardItem(StandardAction::PrintSetup, s("&Print Setup ..."), s("Setup printer")),
+        printSetupItem(),
         item("Update  (provera poslednje verzije programa)", "ProveraVerzije"),
         item("Promena lozinke", "PromenaLozinke"),
         item("Poveži se sa GOO", "PoveziSaGOO"),
@@ -45,7 +34,7 @@ ui::MenuEntry fileMenu()
         item("Postavke programa", "BrowseParamet"),
         item("Dozvoli uvid za ROO i GOO u matične listove", "DozvoliUvid"),
         item("Errorcode 47", "ZZZErrorcode47"),
-        standardItem(StandardAction::Exit, s("E&xit"), s("Exit this application")),
+        exitItem(),
     });
 }
 
@@ -203,9 +192,9 @@ ui::MenuEntry helpMenu()
         separator(),
         item("Korisnička podrška", "PomocNaDaljinu"),
         item("Instaliraj MS SQL Client", "InstalacijaSQLClienta"),
-        helpAction("&Contents", "HelpContents"),
-        helpAction("&Search for Help On...", "HelpSearch"),
-        helpAction("&How to Use Help", "HelpHowTo"),
+        helpSystemItem("&Contents", "HelpContents"),
+        helpSystemItem("&Search for Help On...", "HelpSearch"),
+        helpSystemItem("&How to Use Help", "HelpHowTo"),
         separator(),
         item("Poravnaj u levo tetovire u registru", "PoravnajTetovire"),
         item("Proveri ID oca u registru jagnjenja", "IspraviIDoca"),

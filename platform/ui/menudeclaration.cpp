@@ -64,6 +64,26 @@ MenuEntry separator()
     return entry;
 }
 
+MenuEntry item(const char *text, const char *procedure)
+{
+    return menuItem(QString::fromUtf8(text), QString::fromUtf8(procedure));
+}
+
+MenuEntry helpSystemItem(const char *text, const char *id)
+{
+    return menuItem(QString::fromUtf8(text), QString()).named(QString::fromUtf8(id)).disable();
+}
+
+MenuEntry printSetupItem()
+{
+    return standardItem(StandardAction::PrintSetup, QStringLiteral("&Print Setup ..."), QStringLiteral("Setup printer"));
+}
+
+MenuEntry exitItem()
+{
+    return standardItem(StandardAction::Exit, QStringLiteral("E&xit"), QStringLiteral("Exit this application"));
+}
+
 MenuEntry submenu(const QString &text, const QList<MenuEntry> &children)
 {
     MenuEntry entry;

@@ -51,6 +51,14 @@ MenuEntry menuItem(const QString &text, const QString &procedure, const QString 
 MenuEntry standardItem(StandardAction action, const QString &text, const QString &tip = QString());
 MenuEntry separator();
 MenuEntry submenu(const QString &text, const QList<MenuEntry> &children);
+// A program's menu written as data, its texts in UTF-8: item("Evidencija grla", "BrowseGrla").
+MenuEntry item(const char *text, const char *procedure);
+// An entry of the help system ("&Contents", ...): the programs ship no help
+// file, so it stands where users look for it, disabled, found by its id.
+MenuEntry helpSystemItem(const char *text, const char *id);
+// The File menu's "&Print Setup ..." and "E&xit".
+MenuEntry printSetupItem();
+MenuEntry exitItem();
 // "&Edit" with Cu&t, &Copy, &Paste; "&Window" with T&ile, &Cascade, &Arrange Icons.
 MenuEntry standardEditMenu();
 MenuEntry standardWindowMenu();

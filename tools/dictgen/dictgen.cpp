@@ -646,7 +646,9 @@ public:
                     source = &s;
             if (!source)
                 fail(t.where, "no table " + t.label + " in " + t.importFrom);
-            if (source->label != t.label)
+            // An import is the shared table itself, so it is written as declared; a
+            // layout's label is the program's own and may be spelt otherwise.
+            if (source->label != t.label && !t.layoutOnly)
                 fail(t.where, "write " + source->label + " as " + t.importFrom + " declares it");
             if (!source->aliasOf.empty())
                 fail(t.where, t.label + " is an alias in " + t.importFrom + ": import the table it aliases");

@@ -2,6 +2,7 @@
 
 #include "common/frame/framerights.h"
 #include "common/frame/main.h"
+#include "common/frame/printsetup.h"
 #include "krave/frame/kravemenu.h"
 #include "common/frame/splashwindow.h"
 
@@ -152,7 +153,7 @@ TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
     EXPECT_FALSE(frame.action(u8("HelpContents"))->isEnabled());
 
     // Print Setup opens the printer's page set-up, not a print dialog.
-    krave::connectPrintSetup(frame);
+    common::connectPrintSetup(frame);
     QString opened;
     QTimer::singleShot(50, [&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
