@@ -6,6 +6,7 @@
 #include "ovce/frame/schemasteps.h"
 
 #include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/Ovce.h"
 
 #include "common/admin/schemasteps.h"
 
@@ -13,6 +14,7 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -30,14 +32,31 @@ class OvceSchemaStep : public datatest::DatabaseTest
 protected:
     OvceSchemaStep() : DatabaseTest(ovce::dictionary()) {}
 
-    QString sheep() const
+    // The sheep register as an older program made it: every declared column,
+    // the class one character wide, no keys.
+    void createOldSheepRegister()
     {
-        return session->connection().tableName(QStringLiteral("VezaSQL"), QStringLiteral("O_OVCE"));
+        const data::TableDef &t = ovce::Ovce::def();
+        data::Connection &conn = session->connection();
+        QStringList columns;
+        for (int i = 0; i < t.fieldCount; ++i) {
+            const QString c = QString::fromUtf8(t.fields[i].column);
+            columns << conn.dialect().quote(c) + u' '
+                           + (c.compare(u"KL4", Qt::CaseInsensitive) == 0 ? QStringLiteral("varchar(1)")
+                                                                           : conn.dialect().columnType(t.fields[i]));
+        }
+        const data::Result r = conn.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                                             .arg(sheepTable(), columns.join(QLatin1String(", "))));
+        ASSERT_TRUE(r) << r.text().toStdString();
     }
 
-    data::Result run(const QString &sql) { return session->connection().exec(sql); }
+    QString sheepTable() const
+    {
+        const data::TableDef &t = ovce::Ovce::def();
+        return session->connection().tableName(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName));
+    }
 
-    QStringList classes() { return rows(QStringLiteral("SELECT ID, KL4 FROM %1 ORDER BY ID").arg(sheep())); }
+    QStringList classes() { return rows(QStringLiteral("SELECT ACS, KL4 FROM {Ovce} ORDER BY ACS")); }
 };
 
 // An older sheep register kept one character of class: the step widens it
@@ -45,10 +64,11 @@ protected:
 // nothing to do. The embedded engine's texts take any width already.
 TEST_P(OvceSchemaStep, WidensTheClassOfAnOlderSheepRegisterOnce)
 {
-    ASSERT_TRUE(run(QStringLiteral("CREATE TABLE %1 (ID varchar(12), KL4 varchar(1))").arg(sheep())));
-    ASSERT_TRUE(run(QStringLiteral("INSERT INTO %1 (ID, KL4) VALUES ('RS1', 'I')").arg(sheep())));
+    createOldSheepRegister();
+    exec(QStringLiteral("INSERT INTO {Ovce} (ACS, KL4) VALUES ('RS1', 'I')"));
     if (isPostgres()) {
-        EXPECT_FALSE(run(QStringLiteral("INSERT INTO %1 (ID, KL4) VALUES ('RS2', 'III')").arg(sheep())));
+        EXPECT_FALSE(session->connection().exec(
+            QStringLiteral("INSERT INTO %1 (ACS, KL4) VALUES ('RS2', 'III')").arg(sheepTable())));
     }
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(ovce::schemaSteps(), *session);
@@ -57,7 +77,11 @@ TEST_P(OvceSchemaStep, WidensTheClassOfAnOlderSheepRegisterOnce)
     EXPECT_EQ(out.applied[0].lines,
               isPostgres() ? QStringList{common::conversionMessage(QStringLiteral("OVCE"), 1, 1)} : QStringList());
 
-    ASSERT_TRUE(run(QStringLiteral("INSERT INTO %1 (ID, KL4) VALUES ('RS2', 'III')").arg(sheep())));
+    // The register takes a class of three through its table manager.
+    ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [](ovce::Ovce &o) {
+        o.ACS = QStringLiteral("RS2");
+        o.KL4 = QStringLiteral("III");
+    }));
     EXPECT_EQ(classes(), (QStringList{QStringLiteral("RS1|I"), QStringLiteral("RS2|III")}));
 
     const data::SchemaUpgrade::Outcome again = common::upgradeSchema(ovce::schemaSteps(), *session);
@@ -74,7 +98,8 @@ TEST_P(OvceSchemaStep, ANewDatabaseTakesTheStepSilently)
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     ASSERT_EQ(out.applied.size(), 1);
     EXPECT_TRUE(out.applied[0].lines.isEmpty());
-    EXPECT_FALSE(session->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("O_OVCE")));
+    const data::TableDef &t = ovce::Ovce::def();
+    EXPECT_FALSE(session->connection().tableExists(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSchemaStep, HB_ENGINES);
