@@ -23,9 +23,12 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/data/connection.h"
+#include "platform/data/connectionsettings.h"
 #include "platform/data/tableaccess.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 
 using data::Result;
 using namespace Qt::StringLiterals;
@@ -355,6 +358,39 @@ TEST_P(RudivSchema, WorkTablesBelongToTheSessionThatMadeThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivSchema, HB_ENGINES);
+
+// The local files are small files of the data folder, made empty on their
+// first use: the number file without its row leaves the organisation unknown.
+TEST(RudivLocalFiles, AreMadeEmptyInTheDataFolderOnFirstUse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    data::ConnectionSettings settings;
+    settings.dataFolder = dir.path();
+    data::Session session(rudiv::dictionary(), settings);
+    session.setName(rudiv::names::LetTmpName, u"lettmp80123.TBL"_s);
+    const data::Dictionary &d = rudiv::dictionary();
+    QStringList files;
+    for (int i = 0; i < d.tableCount; ++i) {
+        const data::TableDef &t = *d.tables[i];
+        if (t.kind != data::TableKind::LocalFile)
+            continue;
+        SCOPED_TRACE(t.label);
+        const QString path = session.localFilePath(session.nameOf(t));
+        EXPECT_FALSE(QFileInfo::exists(path));
+        data::TableAccess &file = session.access(t);
+        const Result opened = file.open();
+        ASSERT_TRUE(opened) << opened.text().toStdString();
+        qint64 n = -1;
+        ASSERT_TRUE(file.count({}, {}, &n));
+        EXPECT_EQ(n, 0);
+        file.close();
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        files << QFileInfo(path).fileName();
+    }
+    files.sort();
+    EXPECT_EQ(files, (QStringList{u"CHKVER.tbl"_s, u"REGOOO.tbl"_s, u"lettmp80123.TBL"_s, u"regfarmH.tbl"_s}));
+}
 
 // Rudiv and Krave on one organisation database: the settings rows, contract
 // types and the probe are one table for both; the owners are each program's own.
