@@ -9,6 +9,7 @@
 #include "konji/dictionary/ancestry.h"
 
 #include "rudiv_dict/tables/AAA.h"
+#include "rudiv_dict/tables/DRVLOG.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/Paramet.h"
 #include "rudiv_dict/tables/T1.h"
@@ -333,6 +334,25 @@ TEST_P(RudivSchema, MicrochipKeyFoldsCaseAndSerbianLetters)
     horses.clearBuffer();
     horse.MIKROCIP = u"ČIP688001   "_s;
     EXPECT_TRUE(horses.fetch(rudiv::KONJI::Key::PK_MIKROCIP));
+}
+
+// Two starts of one organisation within one second are one row of the start
+// log: the second is refused by its key; another organisation's is not.
+TEST_P(RudivSchema, StartLogKeepsOneRowPerOrganisationAndSecond)
+{
+    const auto start = [&](int organisation) {
+        data::TableAccess &log = session->access<rudiv::DRVLOG>();
+        EXPECT_TRUE(log.open());
+        log.clearBuffer();
+        rudiv::DRVLOG &row = session->record<rudiv::DRVLOG>();
+        row.IDOOO = qint16(organisation);
+        row.VREME = u"2024-03-05 14:07:33"_s;
+        row.APLIKACIJA = u"konji"_s;
+        return log.insert().code();
+    };
+    EXPECT_EQ(start(7), data::NoError);
+    EXPECT_EQ(start(7), data::DuplicateKey);
+    EXPECT_EQ(start(8), data::NoError);
 }
 
 // A work table named with "#" belongs to the session that made it: a second
