@@ -78,7 +78,8 @@ TEST_P(KozeSchema, CreatesEveryFixedTableAndReopensItUnchanged)
 {
     const QList<const data::TableDef *> tables = sqlTables();
     const QList<const data::TableDef *> files = fixedTables(data::TableKind::LocalFile);
-    EXPECT_EQ(tables.size() + files.size(), 82);   // 116 less 14 second handles and 20 named at run time
+    // 116 less the 12 second handles, the 20 work tables, the scratch file and the export file.
+    EXPECT_EQ(tables.size() + files.size(), 82);
     EXPECT_EQ(openAll(*session, tables), tables.size());
     EXPECT_EQ(openAll(*session, files), files.size());
     const QHash<QString, QSet<QString>> created = catalogue(*session);
