@@ -67,12 +67,15 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
             profile().firstStart(folder, installation);
     } else if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
         writeOrganisationNumber(folder, 1);
-    // An embedded version database made now lists this version as the current one.
+    // An embedded version database made now lists this version as the current
+    // one (a program whose version or code is not set lists nothing).
     const core::DatabaseAddress versions =
         installation.database(core::InstallationSettings::Database::Version);
     const QString versionFile =
         folder + u'/' + (versions.database.isEmpty() ? QStringLiteral("VERZIJE") : versions.database)
         + QStringLiteral(".db");
+    if (profile().programCode.trimmed().isEmpty() || profile().version.trimmed().isEmpty())
+        return;
     if (versions.isLocal() && !QFileInfo::exists(versionFile))
         registerCurrentVersion(installation, folder);
 }
@@ -256,8 +259,10 @@ void Main::openFrame(const FrameRights &rights)
     }
     if (!p.hiddenWhenNamed.isEmpty() && !state.organisationName().trimmed().isEmpty())
         frame.setItemVisible(p.hiddenWhenNamed, false);
-    frame.setWindowTitle(frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
-                                    !p.viewAllowedSetting.isEmpty() && state.setting(p.viewAllowedSetting) == u"1"));
+    frame.setWindowTitle(p.title ? p.title(state)
+                                 : frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
+                                              !p.viewAllowedSetting.isEmpty()
+                                                  && state.setting(p.viewAllowedSetting) == u"1"));
     applyFrameRights(frame, rights);
     if (p.frameReady)
         p.frameReady(frame);

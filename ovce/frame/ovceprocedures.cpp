@@ -1,0 +1,28 @@
+#include "ovceprocedures.h"
+
+#include "shellrecords.h"
+#include "viewpermission.h"
+
+#include "common/admin/procedures.h"
+#include "common/frame/clientinstaller.h"
+#include "common/frame/procedures.h"
+#include "common/frame/remotehelp.h"
+#include "common/frame/settingswindows.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace ovce {
+
+void registerProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerShellProcedures(registry);
+    common::registerSettingsWindows<ShellRecords>(registry);
+    registerViewPermission(registry);
+    common::registerAdminProcedures(registry);
+    registry.add(QStringLiteral("ZZZErrorcode47"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 &common::schemaConversion);
+    common::registerClientInstaller(registry, QStringLiteral("InstalacijaSQLClienta"), ui::MessageIcon::Question);
+    common::registerRemoteHelp(registry);
+}
+
+} // namespace ovce

@@ -1,0 +1,490 @@
+// Ovce's start on the embedded database: a first start on an empty data
+// folder, the registration with the main organisation, the view mark of the
+// title, the settings rows, the version check at start and on demand, the day
+// shift, the schema step at opening and the keys that show hidden entries.
+
+#include "ovcefixture.h"
+
+#include "ovce/frame/ovcemenu.h"
+#include "ovce/frame/schemasteps.h"
+
+#include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/CHKVER.h"
+#include "ovce_dict/tables/DRVLOG.h"
+#include "ovce_dict/tables/GOOLOG.h"
+#include "ovce_dict/tables/LVER.h"
+#include "ovce_dict/tables/LVERX.h"
+#include "ovce_dict/tables/OOOSIFRE.h"
+#include "ovce_dict/tables/Paramet.h"
+
+#include "common/frame/main.h"
+#include "common/frame/versioncheck.h"
+#include "common/frame/versionstore.h"
+
+#include "platform/core/installationsettings.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSystemTrayIcon>
+
+namespace {
+
+const QString kVersion = QStringLiteral("2.0.1");
+const QString kCode = QStringLiteral("ovcesql");
+
+class OvceStart : public OvceFixture
+{
+protected:
+    void SetUp() override
+    {
+        OvceFixture::SetUp();
+        common::resetServices();
+        common::services().startUpdater = [this] {
+            ++updaterRuns;
+            return true;
+        };
+        state->setUserName(QStringLiteral("marko"));
+        state->setWorkstationName(QStringLiteral("PC7"));
+        ovce::setRandomSource([this](int lowest, int highest) {
+            drawn << qMakePair(lowest, highest);
+            return 5;
+        });
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        ovce::setRandomSource({});
+        OvceFixture::TearDown();
+    }
+
+    common::Main::Outcome start()
+    {
+        closeWindows();
+        main.reset();
+        onWindow(QStringLiteral("LoginSQL"), [this](QWidget *w) {
+            offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        });
+        main = std::make_unique<common::Main>(ovce::profile(), registry);
+        main->setShowSplash(false);
+        const common::Main::Outcome outcome = main->start();
+        // What the frame tells once it is on the screen.
+        QApplication::processEvents();
+        return outcome;
+    }
+
+    data::ConnectionSettings organisation() const
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = common::dataFolder();
+        settings.setOrganisation(1);
+        return settings;
+    }
+
+    std::unique_ptr<data::Session> localSession()
+    {
+        return std::make_unique<data::Session>(ovce::dictionary(), organisation());
+    }
+
+    void setSetting(int number, const QString &value)
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<ovce::Paramet>();
+        ASSERT_TRUE(table.open());
+        session->record<ovce::Paramet>().RB = qint16(number);
+        ASSERT_TRUE(table.fetch(ovce::Paramet::Key::Po_RB));
+        session->record<ovce::Paramet>().PODACI = value;
+        ASSERT_TRUE(table.update());
+    }
+
+    QList<std::pair<int, QString>> settingRows()
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<ovce::Paramet>();
+        EXPECT_TRUE(table.open());
+        QList<std::pair<int, QString>> rows;
+        for (data::Result r = table.first(ovce::Paramet::Key::Po_RB); r; r = table.next())
+            rows << std::pair{int(session->record<ovce::Paramet>().RB), session->record<ovce::Paramet>().OPIS};
+        return rows;
+    }
+
+    // Row 2 of the registration file.
+    void register_(qint32 number, const QString &name)
+    {
+        ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
+        auto session = localSession();
+        data::TableAccess &file = session->access<ovce::GOOLOG>();
+        ASSERT_TRUE(file.open());
+        ovce::GOOLOG &row = session->record<ovce::GOOLOG>();
+        row.RB = 2;
+        const bool exists = bool(file.fetch(ovce::GOOLOG::Key::PO_RB));
+        row.RB = 2;
+        row.IDOOO = number;
+        row.NAZIVOOO = name;
+        ASSERT_TRUE(exists ? file.update() : file.insert());
+    }
+
+    void addCentralRow(const QString &registrationNumber, int allowed)
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<ovce::OOOSIFRE>();
+        ASSERT_TRUE(table.open());
+        table.clearBuffer();
+        session->record<ovce::OOOSIFRE>().IDOOO = registrationNumber;
+        session->record<ovce::OOOSIFRE>().DOZVOLI_O = quint8(allowed);
+        ASSERT_TRUE(table.insert());
+    }
+
+    int centralSwitch(const QString &registrationNumber)
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<ovce::OOOSIFRE>();
+        EXPECT_TRUE(table.open());
+        session->record<ovce::OOOSIFRE>().IDOOO = registrationNumber;
+        EXPECT_TRUE(table.fetch(ovce::OOOSIFRE::Key::PO_ID));
+        return session->record<ovce::OOOSIFRE>().DOZVOLI_O;
+    }
+
+    QStringList startLog()
+    {
+        auto session = localSession();
+        data::TableAccess &log = session->access<ovce::DRVLOG>();
+        EXPECT_TRUE(log.open());
+        QStringList rows;
+        for (data::Result r = log.first(ovce::DRVLOG::Key::PO_ID); r; r = log.next()) {
+            const ovce::DRVLOG &row = session->record<ovce::DRVLOG>();
+            rows << QStringLiteral("%1|%2|%3|%4").arg(row.IDOOO).arg(row.APLIKACIJA, row.VERZIJA, row.VREME);
+        }
+        return rows;
+    }
+
+    // The embedded version database of the data folder.
+    data::ConnectionSettings versions() const
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = common::dataFolder();
+        settings.databases.clear();
+        settings.databases.insert(QStringLiteral("VezaSQL"), QStringLiteral("VERZIJE"));
+        settings.databases.insert(QStringLiteral("VezaVerzije"), QStringLiteral("VERZIJE"));
+        return settings;
+    }
+
+    QStringList updateRequests()
+    {
+        data::Session session(ovce::dictionary(), versions());
+        data::TableAccess &table = session.access<ovce::LVERX>();
+        EXPECT_TRUE(table.open());
+        QStringList rows;
+        for (data::Result r = table.first(ovce::LVERX::Key::PO_COMP); r; r = table.next()) {
+            const ovce::LVERX &row = session.record<ovce::LVERX>();
+            rows << QStringLiteral("%1|%2|%3").arg(row.COMP_NAME, row.SH_PROG, row.STARA);
+        }
+        return rows;
+    }
+
+    QStringList shown(const char *text) const { return messageTexts().filter(u8(text)); }
+
+    std::unique_ptr<common::Main> main;
+    QString offeredDatabase;
+    int updaterRuns = 0;
+    QList<QPair<int, int>> drawn;
+};
+
+TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
+    ASSERT_TRUE(main->frame());
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - "));
+    const QDir folder(common::dataFolder());
+    EXPECT_TRUE(folder.path().endsWith(QStringLiteral("Tolvenk/Ovce")));
+    for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "GOOLOG.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db"})
+        EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QStringLiteral("OVCE"))).exists());
+    EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("KRAVE"))).exists());
+    EXPECT_TRUE(QDir(core::DataRoot::xml()).exists());
+
+    // One start-log row under the program's own code.
+    EXPECT_EQ(startLog(), QStringList{QStringLiteral("1|ovce|2.0.1|2026-12-17 09:05:31")});
+
+    // The version database made now lists this version: nothing asked. The
+    // only message is the registration's, and the GOO menu is greyed.
+    EXPECT_EQ(messageTexts(), QStringList{u8(ovce::kRegisterMessage)});
+    QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
+    ASSERT_TRUE(goo);
+    EXPECT_FALSE(goo->isEnabled());
+    EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QStringLiteral("0"));
+
+    // The 29 rows with their captions.
+    const QList<std::pair<int, QString>> rows = settingRows();
+    ASSERT_EQ(rows.size(), 29);
+    EXPECT_EQ(rows.first(), (std::pair{1, QStringLiteral("MATICNI BROJ")}));
+    EXPECT_EQ(rows[26], (std::pair{27, QStringLiteral("Smotra br.")}));   // kept without its trailing blank
+    EXPECT_EQ(rows.last(), (std::pair{29, QStringLiteral("Spoj HF i RHF")}));
+
+    // The day shift is drawn once, from 4 to 6.
+    EXPECT_EQ(drawn, (QList<QPair<int, int>>{{4, 6}}));
+    EXPECT_EQ(state->setting(QStringLiteral("POMAKDANA")), QStringLiteral("5"));
+
+    // No login: everybody is the administrator.
+    EXPECT_TRUE(state->login().administrator);
+
+    // The tray icon offers the updater and takes itself away.
+    auto *tray = main->frame()->findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Azuriranje programa"));
+    ASSERT_TRUE(tray->contextMenu());
+    const QList<QAction *> offered = tray->contextMenu()->actions();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0]->text(), QStringLiteral("Preuzmi"));
+    EXPECT_EQ(offered[1]->text(), QStringLiteral("Close"));
+    offered[0]->trigger();
+    EXPECT_EQ(updaterRuns, 1);
+    common::services().startUpdater = [] { return false; };
+    offered[0]->trigger();
+    EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
+}
+
+// Row 2 of the registration file counts from 1 to 9998: then its name is in
+// the title and the GOO menu open; otherwise the menu is greyed and the
+// organisation told to register.
+TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    const struct
+    {
+        qint32 number;   // 0: no row 2
+        bool registered;
+    } cases[] = {{0, false}, {1, true}, {9998, true}, {9999, false}, {-4, false}};
+    int minute = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.number != 0)
+            register_(c.number, u8("OVČARI SOMBOR"));
+        clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
+        const qsizetype before = messages.messages().size();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_EQ(main->frame()->windowTitle(),
+                  c.registered ? u8("OVCE 2.0.1 - OVČARI SOMBOR") : QStringLiteral("OVCE 2.0.1 - "));
+        QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
+        ASSERT_TRUE(goo);
+        EXPECT_EQ(goo->isEnabled(), c.registered);
+        EXPECT_EQ(messageTexts().mid(before),
+                  c.registered ? QStringList() : QStringList{u8(ovce::kRegisterMessage)});
+        EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QString::number(c.registered ? c.number : 0));
+    }
+}
+
+// The view mark follows the central switch; DozvoliUvid stores 1 for a
+// ticked box and 0 for a clear one, and the next start's title says so.
+// Without the central row the write fails and is told.
+TEST_F(OvceStart, ViewMarkAndItsSwitch)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    register_(812, QStringLiteral("PSS Sombor"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(1, QStringLiteral("0812"));
+
+    auto run = [this](bool check) {
+        onWindow(QStringLiteral("DozvoliUvid"), [check](QWidget *w) {
+            w->findChild<QCheckBox *>(QStringLiteral("DOZVOLI_O"))->setChecked(check);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        });
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(localSession());
+        return registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
+    };
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
+
+    addCentralRow(QStringLiteral("0812"), 0);
+    EXPECT_EQ(run(true), ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
+    EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 1);
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor ***"));
+
+    EXPECT_EQ(run(false), ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
+    EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 0);
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor"));
+}
+
+// Rows 1-29 are made once; a row the user added is kept, a caption another
+// program wrote stays, and each value is cut to its width (PIB to 9).
+TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(2, u8("PSS Čačak"));
+    setSetting(8, QString(64, u'7'));
+    setSetting(25, QStringLiteral("2026"));
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<ovce::Paramet>();
+        ASSERT_TRUE(table.open());
+        session->record<ovce::Paramet>().RB = 1;
+        ASSERT_TRUE(table.fetch(ovce::Paramet::Key::Po_RB));
+        session->record<ovce::Paramet>().OPIS = QStringLiteral("Maticni broj");
+        ASSERT_TRUE(table.update());
+        table.clearBuffer();
+        session->record<ovce::Paramet>().RB = 30;
+        session->record<ovce::Paramet>().OPIS = QStringLiteral("MOJ RED");
+        ASSERT_TRUE(table.insert());
+    }
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QList<std::pair<int, QString>> rows = settingRows();
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows.first().second, QStringLiteral("Maticni broj"));
+    EXPECT_EQ(rows.last(), (std::pair{30, QStringLiteral("MOJ RED")}));
+    EXPECT_EQ(state->setting(QStringLiteral("PIB")), QString(9, u'7'));
+    EXPECT_EQ(state->setting(QStringLiteral("GODINA")), QStringLiteral("2026"));
+    EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
+    EXPECT_EQ(startLog().size(), 2);
+}
+
+// A newer version listed for the program's code: its notes, the question, a
+// request row and the updater; the start then ends. The day is kept in the
+// check file's row the installation names, so the next start asks nothing.
+TEST_F(OvceStart, NewerVersionAtTheStart)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    // The version database lists only the next version.
+    {
+        ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
+        common::Profile later = ovce::profile();
+        later.version = QStringLiteral("2.0.2");
+        common::setProfile(later);
+        core::InstallationSettings installation;
+        installation.load();
+        ASSERT_TRUE(common::registerCurrentVersion(installation, common::dataFolder()));
+    }
+    bool notesShown = false;
+    onWindow(QStringLiteral("PokaziVer"), [&notesShown](QWidget *w) {
+        notesShown = true;
+        w->close();
+    });
+    messages.setAnswer(1);
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    EXPECT_TRUE(notesShown);
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+    EXPECT_EQ(updaterRuns, 1);
+    EXPECT_EQ(updateRequests(), QStringList{QStringLiteral("marko-PC7-|ovcesql|2.0.1")});
+
+    data::ConnectionSettings local;
+    local.dataFolder = common::dataFolder();
+    data::Session session(ovce::dictionary(), local);
+    data::TableAccess &file = session.access<ovce::CHKVER>();
+    ASSERT_TRUE(file.open());
+    session.record<ovce::CHKVER>().REDBR = 3;
+    ASSERT_TRUE(file.fetch(ovce::CHKVER::Key::PO_RB));
+    EXPECT_EQ(session.record<ovce::CHKVER>().DATUMPROVERE, state->today());
+    file.close();
+
+    messages.setAnswer(2);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+    EXPECT_EQ(updaterRuns, 1);
+}
+
+// Without the version, the code or the check file's row neither check can
+// look the version up: both say so and ask nothing; the program starts.
+TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
+{
+    const struct
+    {
+        const char *version;
+        const char *code;
+        const char *row;
+    } cases[] = {{"", "", ""}, {"2.0.1", "", "3"}, {"", "ovcesql", "3"}, {"2.0.1", "ovcesql", ""},
+                 {"2.0.1", "ovcesql", "0"}};
+    int minute = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.version) + "|" + c.code + "|" + c.row);
+        {
+            core::IniFile ini(core::DataRoot::installationSettingsPath(), core::CodePage::Utf8);
+            ini.load();
+            ini.removeSection(QString::fromLatin1(ovce::installation::kSection));
+            ASSERT_TRUE(ini.save());
+        }
+        setVersionSettings(QString::fromLatin1(c.version), QString::fromLatin1(c.code), QString::fromLatin1(c.row));
+        clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, ++minute, 0)));
+        const qsizetype before = messages.messages().size();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_EQ(messageTexts().mid(before).filter(u8(common::kCannotCheck)).size(), 1);
+        ui::ProcedureCall call;
+        registry.call(QStringLiteral("ProveraVerzije"), ui::RequestCode::None, call, main->frame());
+        EXPECT_EQ(messageTexts().mid(before).filter(u8(common::kCannotCheck)).size(), 2);
+        EXPECT_TRUE(shown(common::kUpdateQuestion).isEmpty());
+        EXPECT_EQ(updaterRuns, 0);
+    }
+    // Nor does a first start list a version without its code in the embedded version database.
+    data::Session session(ovce::dictionary(), versions());
+    data::TableAccess &listed = session.access<ovce::LVER>();
+    ASSERT_TRUE(listed.open());
+    EXPECT_FALSE(listed.first(ovce::LVER::Key::PO_PROGRAMU));
+}
+
+// The schema step runs at opening; afterwards File / "Errorcode 47" finds
+// nothing left for whatever version is typed, and says so.
+TEST_F(OvceStart, SchemaStepAtOpeningAndTheConversionWindow)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    auto session = std::shared_ptr<data::Session>(localSession());
+    int recorded = 0;
+    ASSERT_TRUE(ovce::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 1);
+
+    onWindow(QStringLiteral("ZZZErrorcode47"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(QStringLiteral("4.2.40"));
+        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    });
+    ui::ProcedureCall call;
+    call.session = session;
+    EXPECT_EQ(registry.call(QStringLiteral("ZZZErrorcode47"), ui::RequestCode::None, call, main->frame()),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+}
+
+// Ctrl+O shows the hidden Help submenu, Ctrl+Alt+S the hidden correcting
+// link of pedigrees, which hides itself again once started.
+TEST_F(OvceStart, HotKeysShowTheirHiddenEntries)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ui::Frame *frame = main->frame();
+    QAction *help = frame->action(u8(ovce::menus::kHelpOvce));
+    QAction *link = frame->action(QString::fromLatin1(ovce::kLinkWithCorrectionItem));
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(link->isVisible());
+    activate(frame);
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(link->isVisible());
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(link->isVisible());
+    link->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(link->isVisible());
+}
+
+} // namespace

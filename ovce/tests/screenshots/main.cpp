@@ -1,0 +1,17 @@
+// Pictures of Ovce as a new user first sees it on a 1366x768 screen (see
+// tools/screenshots): the frame, the settings list and its form, or the
+// windows named after the folder.
+//   ovce_screenshots <folder> [procedure ...]
+
+#include "ovce/tests/sampleprogram.h"
+
+#include "ovce/frame/ovceprofile.h"
+
+#include "tools/screenshots/programscreenshots.h"
+
+int main(int argc, char **argv)
+{
+    return screenshots::run(argc, argv, ovce::profile(),
+                            {QStringLiteral("ovce"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
+                             &ovcetest::registerEverything, &ovcetest::addSampleRows});
+}
