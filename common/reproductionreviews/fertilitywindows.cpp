@@ -1,5 +1,6 @@
 #include "fertilitywindows.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -167,7 +168,7 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
 {
     const ReviewOffices &o = tables.offices;
     const data::TableDef &services = *s.dictionary().table(o.table.toLatin1().constData());
-    const QString office = QString::fromLatin1(services.prefix) + QLatin1Char(':');
+    const QString office = filterPrefix(services);
     const ui::Period p = ui::AppState::instance().period();
     const QList<report::Column> cols = {
         {QStringLiteral("RASA"), QStringLiteral("RASA"), QStringLiteral("@s25"), 0},
