@@ -92,6 +92,8 @@ protected:
 private:
     bool fill()
     {
+        if (refusesRoles(m_tables, ReviewRun::Fertility))
+            return false;
         data::Session &s = *session();
         const ui::Period p = ui::AppState::instance().period();
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
@@ -135,6 +137,14 @@ void presetFertilityYear(const WorkingYear &year)
     p.from = core::workingYearStart(y);
     p.to = core::workingYearEnd(y);
     state.setPeriod(p);
+}
+
+bool refusesRoles(const ReviewTables &tables, ReviewRun run)
+{
+    const QStringList missing = missingReviewRoles(tables, run);
+    if (!missing.isEmpty())
+        ui::MessageBox::show(QStringLiteral("The review tables leave empty: %1.").arg(missing.join(u", ")));
+    return !missing.isEmpty();
 }
 
 void fillReview(data::Session &s, const data::TableDef &work, const QString &name, const QString &procedure,

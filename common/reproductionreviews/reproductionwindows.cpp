@@ -121,6 +121,8 @@ protected:
 private:
     bool fill()
     {
+        if (refusesRoles(m_tables, ReviewRun::Status))
+            return false;
         const ui::Period p = ui::AppState::instance().period();
         fillReview(*session(), statusTable(*session()), QStringLiteral("#tmp_pr_rep"), procedureName(),
                    QStringLiteral("PREGLED REPRODUKCIJE obrada u toku..."),
