@@ -24,13 +24,17 @@ PlatformMessage fieldContents(const QString &fieldLabel, const QString &tableLab
 PlatformMessage referentialDelete(const QString &tableLabel)
 {
     return {QStringLiteral("Referential Integrity Delete Error"),
-            QStringLiteral("The row cannot be deleted: related rows exist in %1.").arg(tableLabel)};
+            QStringLiteral("This record is referenced from the file %File. This record cannot be deleted "
+                           "while these references exist.")
+                .replace(QLatin1String("%File"), tableLabel)};
 }
 
 PlatformMessage referentialUpdate(const QString &tableLabel)
 {
     return {QStringLiteral("Referential Integrity Update Error"),
-            QStringLiteral("The linking value cannot be changed: related rows exist in %1.").arg(tableLabel)};
+            QStringLiteral("This record is referenced from the file %File. Linking field(s) have been "
+                           "restricted from change and have been reset to original values.")
+                .replace(QLatin1String("%File"), tableLabel)};
 }
 
 PlatformMessage fileCreation(const QString &errorText, const QString &file)

@@ -42,6 +42,11 @@ const QHash<int, MessageText> &messageTable()
           QStringLiteral("This record is referenced from the file %File. This record cannot be "
                          "deleted while these references exist."),
           MessageIcon::Exclamation}},
+        {int(PlatformMessage::RestrictUpdate),
+         {QStringLiteral("Referential Integrity Update Error"),
+          QStringLiteral("This record is referenced from the file %File. Linking field(s) have been restricted "
+                         "from change and have been reset to original values."),
+          MessageIcon::Exclamation}},
     };
     return table;
 }

@@ -21,7 +21,8 @@ enum class PlatformMessage : int {
     InvalidInsertRequest = 102, // "Invalid Request"
     InvalidChangeRequest = 103,
     InvalidDeleteRequest = 104,
-    RestrictDelete = 105,       // "Referential Integrity Delete Error"
+    RestrictDelete = 36,        // "Referential Integrity Delete Error"
+    RestrictUpdate = 37,        // "Referential Integrity Update Error"
 };
 
 class ErrorManager

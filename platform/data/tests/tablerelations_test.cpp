@@ -100,6 +100,8 @@ TEST_P(TableRelationsTest, RestrictRefusesDeletingAnOwnerWithAnimals)
     Result r = session->relations<OWNERS>().remove();
     EXPECT_EQ(r.code(), data::RelationDeleteRefused);
     EXPECT_EQ(r.error().message().title, QStringLiteral("Referential Integrity Delete Error"));
+    EXPECT_EQ(r.error().message().text, QStringLiteral("This record is referenced from the file ANIMALS. This record "
+                                                       "cannot be deleted while these references exist."));
     EXPECT_EQ(rows(o), 1);
     EXPECT_EQ(rows(animals()), 1);
 }
@@ -148,6 +150,9 @@ TEST_P(TableRelationsTest, RestrictDeepInACascadeLeavesEverythingAsItWas)
     Result r = session->relations<ANIMALS>().update();
     EXPECT_EQ(r.code(), data::RelationUpdateRefused);
     EXPECT_EQ(r.error().message().title, QStringLiteral("Referential Integrity Update Error"));
+    EXPECT_EQ(r.error().message().text.toStdString(),
+              "This record is referenced from the file EVDETAIL. Linking field(s) have been restricted from change "
+              "and have been reset to original values.");
     // Nothing changed: the animal, its events, the note.
     EXPECT_EQ(rows(a, {ANIMALS::Field::IDG}, {QStringLiteral("K1")}), 1);
     EXPECT_EQ(rows(a, {ANIMALS::Field::KAT}, {5}), 0);

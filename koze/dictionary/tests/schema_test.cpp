@@ -1,0 +1,264 @@
+// Koze's tables on each engine: every table with a fixed name created in a
+// fresh database and opened again unchanged, the goats in show order with their
+// classes kept, the work tables the session's own whatever their names, and the
+// goats' and the sheep program's tables on one database: the settings rows,
+// letters and contract types shared, the owners and animals apart.
+
+#include "kozeenginetest.h"
+
+#include "koze_dict/tables/AINC.h"
+#include "koze_dict/tables/KTMPX.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PISMA.h"
+#include "koze_dict/tables/Paramet.h"
+#include "koze_dict/tables/TSQLVAR.h"
+#include "koze_dict/tables/Ugovori.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "sheep_dict/dictionary.h"
+#include "sheep_dict/tables/Ovce.h"
+#include "sheep_dict/tables/PISMA.h"
+#include "sheep_dict/tables/Paramet.h"
+#include "sheep_dict/tables/Ugovori.h"
+#include "sheep_dict/tables/VLASNICI.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QSet>
+
+using namespace Qt::StringLiterals;
+
+using data::Result;
+
+namespace {
+
+class KozeSchema : public kozetest::EngineTest
+{
+protected:
+    // Every SQL table with a fixed name: the organisation's, the central
+    // database's, the registry's and the version tables.
+    static QList<const data::TableDef *> sqlTables() { return fixedTables(data::TableKind::Sql); }
+
+    static int openAll(data::Session &s, const QList<const data::TableDef *> &tables)
+    {
+        int opened = 0;
+        for (const data::TableDef *t : tables) {
+            data::TableAccess &a = s.access(*t);
+            const Result r = a.open();
+            EXPECT_TRUE(r) << t->label << ": " << r.text().toStdString();
+            if (r) {
+                ++opened;
+                a.close();
+            }
+        }
+        return opened;
+    }
+
+    static QHash<QString, QSet<QString>> catalogue(data::Session &s)
+    {
+        QHash<QString, QSet<QString>> result;
+        for (const data::TableDef *t : sqlTables()) {
+            const QList<QString> names =
+                s.connection().columns(QString::fromLatin1(t->connection), QString::fromLatin1(t->sqlName)).keys();
+            result.insert(QString::fromLatin1(t->label), QSet<QString>(names.begin(), names.end()));
+        }
+        return result;
+    }
+
+    template<class Record> static qint64 count(data::Session &s)
+    {
+        qint64 n = -1;
+        EXPECT_TRUE(s.access<Record>().count({}, {}, &n)) << Record::def().label;
+        return n;
+    }
+};
+
+TEST_P(KozeSchema, CreatesEveryFixedTableAndReopensItUnchanged)
+{
+    const QList<const data::TableDef *> tables = sqlTables();
+    const QList<const data::TableDef *> files = fixedTables(data::TableKind::LocalFile);
+    // 116 less the 12 second handles, the 20 work tables, the scratch file and the export file.
+    EXPECT_EQ(tables.size() + files.size(), 82);
+    EXPECT_EQ(openAll(*session, tables), tables.size());
+    EXPECT_EQ(openAll(*session, files), files.size());
+    const QHash<QString, QSet<QString>> created = catalogue(*session);
+    for (const data::TableDef *t : tables) {
+        QSet<QString> declared;
+        for (int f = 0; f < t->fieldCount; ++f)
+            declared.insert(QString::fromLatin1(t->fields[f].column).toLower());
+        EXPECT_EQ(created.value(QString::fromLatin1(t->label)), declared) << t->label;
+    }
+    EXPECT_EQ(created.value(u"Ovce"_s).size(), 309);
+    session.reset();
+    auto again = newSession();
+    ASSERT_TRUE(again->connect());
+    EXPECT_EQ(openAll(*again, tables), tables.size());
+    EXPECT_EQ(openAll(*again, files), files.size());
+    EXPECT_EQ(catalogue(*again), created);
+    session = std::move(again);
+}
+
+// The show order reads an owner's goats by sex descending, then by birth date;
+// goats of one owner with one tattoo number are both kept, in the order of their
+// identifiers; a fourth show class of three characters is kept whole.
+TEST_P(KozeSchema, GoatsComeInShowOrderAndByTattooAndIdentifier)
+{
+    struct Goat
+    {
+        const char *acs, *tattoo, *sex;
+        int born;
+    };
+    for (const Goat &g : {Goat{"RS4", "12", "M", 80050}, Goat{"RS2", "12", "Ž", 80300}, Goat{"RS1", "12", "M", 80200},
+                          Goat{"RS3", "11", "Ž", 80100}}) {
+        datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromUtf8(g.acs);
+            o.TETOVIR = QString::fromUtf8(g.tattoo);
+            o.SH_VLASNIKA = u"0001"_s;
+            o.POL = QString::fromUtf8(g.sex);
+            o.DATUM = g.born;
+            o.KL4 = u"III"_s;
+            o.MLEKAKG = 640;
+        });
+    }
+    datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
+        o.ACS = u"RS9"_s;
+        o.SH_VLASNIKA = u"0002"_s;
+    });
+
+    data::TableAccess &register_ = session->access<koze::Ovce>();
+    koze::Ovce &o = session->record<koze::Ovce>();
+    const auto read = [&](int key) {
+        register_.clearBuffer();
+        o.SH_VLASNIKA = u"0001"_s;
+        QStringList order;
+        if (!register_.first(key, 1))
+            return order;
+        do {
+            order << o.ACS;
+            EXPECT_EQ(o.KL4, u"III"_s) << o.ACS.toStdString();
+            EXPECT_EQ(o.MLEKAKG, 640) << o.ACS.toStdString();
+        } while (register_.next());
+        return order;
+    };
+    EXPECT_EQ(read(koze::Ovce::Key::PO_SMOTRI), (QStringList{u"RS3"_s, u"RS2"_s, u"RS4"_s, u"RS1"_s}));
+    EXPECT_EQ(read(koze::Ovce::Key::PO_VL_TET), (QStringList{u"RS3"_s, u"RS1"_s, u"RS2"_s, u"RS4"_s}));
+    EXPECT_EQ(rows(u"SELECT KL4 FROM %1 WHERE ACS = 'RS1'"_s.arg(register_.sqlName())), QStringList{u"III"_s});
+}
+
+// A work table is a temporary table of the session that names it, whether or
+// not the procedure's name carries the temporary mark: a second workstation
+// with the same names sees none of the first one's rows.
+TEST_P(KozeSchema, WorkTablesAreTheSessionsOwnWhateverTheirNames)
+{
+    auto other = newSession();
+    ASSERT_TRUE(other->connect());
+    for (data::Session *s : {session.get(), other.get()}) {
+        koze::nameWorkTable(*s, koze::names::AincName, u"zzz_ainc"_s);
+        koze::nameWorkTable(*s, koze::names::TsqlvarName, u"zzz_potomstvo"_s);
+        koze::nameWorkTable(*s, koze::names::KtmpxName, u"tmpkkk0042.tbl"_s);
+    }
+    EXPECT_EQ(session->nameOf(koze::AINC::def()), u"#zzz_ainc"_s);
+    EXPECT_EQ(session->nameOf(koze::KTMPX::def()), u"#tmpkkk0042.tbl"_s);
+    ASSERT_TRUE(datatest::insertRow<koze::AINC>(*session, [](koze::AINC &a) { a.REC_ID = u"RS100"_s; }));
+    ASSERT_TRUE(datatest::insertRow<koze::TSQLVAR>(*session, [](koze::TSQLVAR &t) { t.REC_ID = u"RS100"_s; }));
+    ASSERT_TRUE(datatest::insertRow<koze::KTMPX>(*session, [](koze::KTMPX &k) { k.ID = u"RS100"_s; }));
+    for (data::TableAccess *a : {&other->access<koze::AINC>(), &other->access<koze::TSQLVAR>(),
+                                 &other->access<koze::KTMPX>()}) {
+        ASSERT_TRUE(a->open());
+        qint64 n = -1;
+        ASSERT_TRUE(a->count({}, {}, &n));
+        EXPECT_EQ(n, 0) << a->sqlName().toStdString();
+    }
+    EXPECT_EQ(count<koze::AINC>(*session), 1);
+    EXPECT_EQ(count<koze::KTMPX>(*session), 1);
+    // A name the procedure already marks keeps its mark once.
+    koze::nameWorkTable(*session, koze::names::T1Name, u"#zzz_vacs"_s);
+    EXPECT_EQ(session->name(koze::names::T1Name), u"#zzz_vacs"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeSchema, HB_ENGINES);
+
+// Koze and Ovce on one organisation database: the settings rows, letter
+// templates and contract types are one table for both; the owners and the
+// animals are each program's own.
+class KozeBesideOvce : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        sheep = std::make_unique<data::Session>(sheep::dictionary(), settings);
+        const Result connected = sheep->connect();
+        ASSERT_TRUE(connected) << connected.text().toStdString();
+    }
+    void TearDown() override
+    {
+        sheep.reset();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<data::Session> sheep;
+};
+
+TEST_P(KozeBesideOvce, ShareSettingsLettersAndContractsAndKeepTheirOwnersApart)
+{
+    datatest::insertRow<sheep::Paramet>(*sheep, [](sheep::Paramet &p) {
+        p.RB = 2;
+        p.PODACI = u"Zadruga"_s;
+    });
+    datatest::insertRow<sheep::PISMA>(*sheep, [](sheep::PISMA &p) {
+        p.NAZIVPISMA = u"Poziv"_s;
+        p.TEKST = u"Poštovani,"_s;
+    });
+    datatest::insertRow<koze::Ugovori>(*session, [](koze::Ugovori &u) {
+        u.SH_UGOVORA = u"U1"_s;
+        u.NAZIVUGOVORA = u"Kontrola"_s;
+    });
+
+    data::TableAccess &settingsRows = session->access<koze::Paramet>();
+    ASSERT_TRUE(settingsRows.open());
+    session->record<koze::Paramet>().RB = 2;
+    ASSERT_TRUE(settingsRows.fetch(koze::Paramet::Key::Po_RB));
+    EXPECT_EQ(session->record<koze::Paramet>().PODACI, u"Zadruga"_s);
+
+    data::TableAccess &letters = session->access<koze::PISMA>();
+    ASSERT_TRUE(letters.open());
+    session->record<koze::PISMA>().NAZIVPISMA = u"Poziv"_s;
+    ASSERT_TRUE(letters.fetch(koze::PISMA::Key::Po_Nazivu));
+    EXPECT_EQ(session->record<koze::PISMA>().TEKST, u"Poštovani,"_s);
+
+    data::TableAccess &contracts = sheep->access<sheep::Ugovori>();
+    ASSERT_TRUE(contracts.open());
+    sheep->record<sheep::Ugovori>().SH_UGOVORA = u"U1"_s;
+    ASSERT_TRUE(contracts.fetch(sheep::Ugovori::Key::Po_ShUgovora));
+    EXPECT_EQ(sheep->record<sheep::Ugovori>().NAZIVUGOVORA, u"Kontrola"_s);
+
+    // Owner 0001 of the sheep program is no owner of the goats' program, which
+    // has an owner 0001 of its own; the same for the animals.
+    datatest::insertRow<sheep::VLASNICI>(*sheep, [](sheep::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0001"_s;
+        v.IME = u"Ovčar"_s;
+    });
+    datatest::insertRow<sheep::Ovce>(*sheep, [](sheep::Ovce &o) { o.ACS = u"RS1"_s; });
+    data::TableAccess &owners = session->access<koze::VLASNICI>();
+    ASSERT_TRUE(owners.open());
+    qint64 n = -1;
+    ASSERT_TRUE(owners.count({}, {}, &n));
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(datatest::insertRow<koze::VLASNICI>(*session, [](koze::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0001"_s;
+        v.IME = u"Kozar"_s;
+    }));
+    EXPECT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) { o.ACS = u"RS1"_s; }));
+    sheep->record<sheep::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(sheep->access<sheep::VLASNICI>().fetch(sheep::VLASNICI::Key::PO_SHVLASNIKA));
+    EXPECT_EQ(sheep->record<sheep::VLASNICI>().IME, u"Ovčar"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM %1"_s.arg(sheep->access<sheep::Ovce>().sqlName())), QStringList{u"1"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeBesideOvce, HB_ENGINES);
+
+} // namespace
