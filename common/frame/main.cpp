@@ -3,6 +3,7 @@
 #include "connectionwindow.h"
 #include "databaseopening.h"
 #include "framerights.h"
+#include "procedures.h"
 #include "profile.h"
 #include "services.h"
 #include "login.h"
@@ -94,6 +95,8 @@ void createWorkingFolders(const Profile &p)
 {
     const bool newMlist = !QDir(core::DataRoot::mlist()).exists();
     const QStringList species = !p.mlistFoldersOnlyWithNewMlist || newMlist ? p.mlistFolders : QStringList();
+    if (!p.ownMlistFolder.isEmpty())
+        QDir().mkpath(core::DataRoot::mlistFolder(p.ownMlistFolder));
     if (p.xmlFolder) {
         core::DataRoot::createFolders(species);
         return;
@@ -183,7 +186,7 @@ Main::Outcome Main::start()
         prepareInstallation(installation, folder);
 
     // Under a remote display the version is not checked at start.
-    if (!services().remoteDisplay && checkVersion() == VersionCheck::Result::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
+    if (!services().remoteDisplay && updateEndsProgram(checkVersion(), p.afterUpdate))
         return Outcome::Halted;
 
     FrameRights rights{true, true};

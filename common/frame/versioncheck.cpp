@@ -97,6 +97,7 @@ struct VersionCheck::Private
     QString version;
     std::function<bool()> updater;
     std::function<void(const VersionRow &, QWidget *)> notesViewer;
+    std::function<bool()> beforeUpdate;
     bool blockList = true;
 };
 
@@ -126,6 +127,23 @@ void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget
     d->notesViewer = std::move(show);
 }
 
+void VersionCheck::setBeforeUpdate(std::function<bool()> prepare)
+{
+    d->beforeUpdate = std::move(prepare);
+}
+
+// The notes shown with an offer: those of the next listed version; with the
+// profile's key-read rule, when none is listed, empty notes unless a later
+// program's row ends the read.
+std::optional<VersionRow> VersionCheck::notesOfOffer(const VersionVerdict &verdict) const
+{
+    if (verdict.next)
+        return verdict.next;
+    if (profile().notesWhenNothingFollows && !d->database->listsProgramAfter(d->program))
+        return VersionRow{d->program, d->version, 0, QString()};
+    return std::nullopt;
+}
+
 UpdateRequest VersionCheck::request(const QString &computer) const
 {
     const ui::AppState &state = ui::AppState::instance();
@@ -146,8 +164,10 @@ VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool con
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."), QString(),
-                         ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(profile().afterUpdate == AfterUpdate::EndAlways
+                             ? u8("Program za ažuriranje nije mogao da se pokrene.")
+                             : u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."),
+                         QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }
 
@@ -171,15 +191,15 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     }
     const QString computer = computerName(state.userName(), state.workstationName(), QString());
     const UpdateRequest prepared = request(computer);
-    if (verdict.next && d->notesViewer)
-        d->notesViewer(*verdict.next, parent);
+    if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+        d->notesViewer(*notes, parent);
     file.setLastOffered(today);
     const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                ui::MessageIcon::Question, QStringLiteral("&Yes|&No"),
                                                2, false, parent)
                           == 1;
     Result result = Result::Declined;
-    if (accepted) {
+    if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
         d->database->addRequest(prepared);
         result = startUpdate(computer, true);
     }
@@ -200,6 +220,8 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         if (ui::MessageBox::show(u8(kUpdateQuestion), u8("AŽURIRANJE PROGRAMA"),
                                  ui::MessageIcon::Question, QStringLiteral("&Yes|&No"), 2, false, parent)
             != 1)
+            return Result::Declined;
+        if (d->beforeUpdate && !d->beforeUpdate())
             return Result::Declined;
         return startUpdate(QString(), false);
     }
@@ -222,17 +244,18 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         if (profile().offerUpdateWhenCurrent
             && ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"), ui::MessageIcon::Question,
                                     QStringLiteral("Da|Ne"), 2, false, parent)
-                   == 1)
+                   == 1
+            && (!d->beforeUpdate || d->beforeUpdate()))
             result = startUpdate(computer, true);
     } else {
         const UpdateRequest prepared = request(computer);
-        if (verdict.next && d->notesViewer)
-            d->notesViewer(*verdict.next, parent);
+        if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+            d->notesViewer(*notes, parent);
         const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                    ui::MessageIcon::Question, QStringLiteral("Da|Ne"),
                                                    1, false, parent)
                               == 1;
-        if (accepted) {
+        if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
             d->database->addRequest(prepared);
             result = startUpdate(computer, true);
         }

@@ -51,6 +51,13 @@ public:
     virtual QList<VersionRow> versions(const QString &program) = 0;
     virtual bool addRequest(const UpdateRequest &request) = 0;
     virtual bool isBlocked(const QString &computer) = 0;
+    // Whether a row of a program after `program` in the version table's key
+    // order is listed (read only with the profile's notesWhenNothingFollows).
+    virtual bool listsProgramAfter(const QString &program)
+    {
+        (void)program;
+        return false;
+    }
 };
 
 // The local check file: the day on which the update was last offered.
@@ -109,6 +116,9 @@ public:
     void setBlockList(bool consult);
     // How the notes of a version are shown; by default the PokaziVer window.
     void setNotesViewer(std::function<void(const VersionRow &row, QWidget *parent)> show);
+    // Runs once the user accepted an update, before anything is recorded or
+    // started; false cancels the update (Declined).
+    void setBeforeUpdate(std::function<bool()> prepare);
 
     // The check at start: at most once a day, silent when the server cannot
     // be reached.
@@ -118,6 +128,7 @@ public:
 
 private:
     Result startUpdate(const QString &computer, bool consultBlockList);
+    std::optional<VersionRow> notesOfOffer(const VersionVerdict &verdict) const;
     UpdateRequest request(const QString &computer) const;
 
     struct Private;

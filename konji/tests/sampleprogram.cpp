@@ -1,0 +1,40 @@
+// The small organisation database the whole-program tests open Rudiv over.
+
+#include "sampleprogram.h"
+
+#include "konji/frame/rudivprofile.h"
+#include "konji/parts.h"
+
+#include "rudiv_dict/tables/Asist.h"
+#include "rudiv_dict/tables/Paramet.h"
+
+#include "common/frame/profile.h"
+#include "enginetest.h"
+#include "platform/data/session.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace rudivtest {
+
+using namespace rudiv;
+
+void registerEverything(ui::ProcedureRegistry &registry)
+{
+    // The shell's windows (settings, version check) read the program's profile.
+    common::setProfile(rudiv::profile());
+    registerParts(registry);
+}
+
+bool addSampleRows(data::Session &s)
+{
+    return datatest::insertRow<Paramet>(s, [](Paramet &p) {
+               p.RB = 2;
+               p.OPIS = QStringLiteral("Naziv firme");
+               p.PODACI = QStringLiteral("Primer");
+           })
+           && datatest::insertRow<Asist>(s, [](Asist &a) {
+                  a.SHASIST = 1;
+                  a.NAZIV = QString::fromUtf8("Petar Jovanović");
+              });
+}
+
+} // namespace rudivtest
