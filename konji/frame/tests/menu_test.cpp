@@ -6,6 +6,7 @@
 
 #include "konji/frame/rudivmenu.h"
 
+#include "common/frame/main.h"
 #include "common/frame/remotehelp.h"
 #include "common/frame/versioncheck.h"
 
@@ -16,6 +17,9 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -46,16 +50,18 @@ protected:
     void SetUp() override
     {
         RudivFixture::SetUp();
-        frame = std::make_unique<ui::Frame>(rudiv::frameDeclaration(), registry);
-        rudiv::prepareFrame(*frame);
-        frame->show();
+        // The frame as the start opens it (here without a database).
+        main = std::make_unique<common::Main>(rudiv::profile(), registry);
+        ASSERT_EQ(main->start(), common::Main::Outcome::Opened);
+        frame = main->frame();
     }
     void TearDown() override
     {
-        frame.reset();
+        main.reset();
         RudivFixture::TearDown();
     }
-    std::unique_ptr<ui::Frame> frame;
+    std::unique_ptr<common::Main> main;
+    ui::Frame *frame = nullptr;
 };
 
 TEST_F(RudivMenu, MenuBarAndMenusInOrder)
@@ -168,6 +174,42 @@ TEST_F(RudivMenu, ToolbarAndTheEntryWithoutAction)
     EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
 }
 
+// Each menu of the bar opens inside the screen, wide enough for its texts.
+// With HERDBOOK_SCREENSHOTS set to a folder, each open menu is pictured over
+// the frame there (rudiv-menu-<n>.png).
+TEST_F(RudivMenu, EachMenuOpensWhole)
+{
+    frame->showMaximized();
+    QApplication::processEvents();
+    const QRect screen = frame->screen()->availableGeometry();
+    const QString shots = qEnvironmentVariable("HERDBOOK_SCREENSHOTS");
+    int n = 0;
+    for (QAction *entry : frame->menuBar()->actions()) {
+        QMenu *menu = entry->menu();
+        if (!menu)
+            continue;
+        ++n;
+        const QRect at = frame->menuBar()->actionGeometry(entry);
+        menu->popup(frame->menuBar()->mapToGlobal(at.bottomLeft()));
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.contains(menu->geometry())) << entry->text().toStdString();
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            EXPECT_GE(menu->actionGeometry(a).width(), menu->fontMetrics().horizontalAdvance(a->text().remove(u'&')))
+                << a->text().toStdString();
+        }
+        if (!shots.isEmpty()) {
+            QPixmap picture = frame->grab();
+            QPainter painter(&picture);
+            painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), menu->grab());
+            painter.end();
+            EXPECT_TRUE(picture.save(QStringLiteral("%1/rudiv-menu-%2.png").arg(shots).arg(n)));
+        }
+        menu->hide();
+    }
+}
+
 // "Korisnička podrška" asks which tool; the first is the default. Each starts
 // its installation command (its name when none is set) without waiting; a
 // start that failed is told.
@@ -181,7 +223,7 @@ TEST_F(RudivMenu, RemoteHelpStartsTheChosenTool)
     };
     auto run = [this](int answer) {
         messages.setAnswer(answer);
-        registry.start(QStringLiteral("PomocNaDaljinu"), frame.get());
+        registry.start(QStringLiteral("PomocNaDaljinu"), frame);
     };
     run(1);
     run(2);
