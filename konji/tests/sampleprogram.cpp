@@ -6,7 +6,6 @@
 #include "konji/parts.h"
 
 #include "rudiv_dict/tables/Asist.h"
-#include "rudiv_dict/tables/Paramet.h"
 
 #include "common/frame/profile.h"
 #include "enginetest.h"
@@ -26,15 +25,10 @@ void registerEverything(ui::ProcedureRegistry &registry)
 
 bool addSampleRows(data::Session &s)
 {
-    return datatest::insertRow<Paramet>(s, [](Paramet &p) {
-               p.RB = 2;
-               p.OPIS = QStringLiteral("Naziv firme");
-               p.PODACI = QStringLiteral("Primer");
-           })
-           && datatest::insertRow<Asist>(s, [](Asist &a) {
-                  a.SHASIST = 1;
-                  a.NAZIV = QString::fromUtf8("Petar Jovanović");
-              });
+    return datatest::insertRow<Asist>(s, [](Asist &a) {
+        a.SHASIST = 1;
+        a.NAZIV = QString::fromUtf8("Petar Jovanović");
+    });
 }
 
 } // namespace rudivtest

@@ -1,7 +1,6 @@
 #pragma once
 // Rudiv as the whole-program tests open it: every part registered (with the
-// program's profile), over a small organisation database (its name and an
-// assistant).
+// program's profile), over a small organisation database (an assistant).
 
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
