@@ -28,6 +28,8 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 namespace common {
 
@@ -208,6 +210,14 @@ Main::Outcome Main::start()
         d->registry->setSessionFactory([settings, dictionary](const QString &) {
             return std::make_shared<data::Session>(*dictionary, settings);
         });
+        std::unique_ptr<QLabel> image;
+        if (const QPixmap picture = p.openingImage ? p.openingImage() : QPixmap(); !picture.isNull()) {
+            image = std::make_unique<QLabel>(nullptr, Qt::SplashScreen);
+            image->setObjectName(QStringLiteral("OpeningImage"));
+            image->setPixmap(picture);
+            image->show();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         if (p.organisationSettings) {
             loadSettings(*d->session, state);
             loadLockDates(*d->session, state);
@@ -220,6 +230,7 @@ Main::Outcome Main::start()
         }
         if (p.afterSettings)
             p.afterSettings(*d->session, state);
+        image.reset();
         // Nobody is logged in until the login has run.
         state.setLogin(ui::Login{});
         rights = FrameRights{false, false};

@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 
 #include <functional>
 
@@ -150,6 +151,9 @@ struct Profile
     bool userLogin = true;           // the settings can ask for the assistants' login
     QString userWithoutLogin = QStringLiteral("99");   // the assistant's code when nobody logs in
     bool splash = true;              // the splash window over the opened frame
+    // A small window with this picture while the start reads its settings
+    // after the login (a null picture: none).
+    std::function<QPixmap()> openingImage;
     bool blockList = true;           // a blocked computer does not start the updater
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
     QList<UnlockKey> unlockKeys;     // further keys of the installation (none: none)

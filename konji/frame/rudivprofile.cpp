@@ -61,6 +61,8 @@ common::Profile profile()
     p.userWithoutLogin = QStringLiteral("0");
     p.hiddenUnlockKey = false;
     p.splash = false;
+    // In its place a small picture while the tables of the start open.
+    p.openingImage = [] { return common::icons::recordCard().pixmap(128); };
     // A cancelled connection window still logs the start of a known
     // organisation; whether the start log answered is kept for the owners.
     p.startLogWhenCancelled = true;
