@@ -7,7 +7,8 @@
 // (ProveraVerzije). When this version is not a current one the notes of the
 // next version are shown and the update offered; on acceptance the request is
 // recorded and the updater started, unless the computer is on the block list.
-// The program ends only when the updater did start.
+// The program ends when the updater did start (or, as the profile says,
+// after any accepted update: AfterUpdate::EndAlways).
 
 #include <QtCore/QList>
 #include <QtCore/QString>
