@@ -122,26 +122,14 @@ void VersionCheck::setBlockList(bool consult)
     d->blockList = consult;
 }
 
-void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget *)> show)
-{
-    d->notesViewer = std::move(show);
-}
-
 void VersionCheck::setBeforeUpdate(std::function<bool()> prepare)
 {
     d->beforeUpdate = std::move(prepare);
 }
 
-// The notes shown with an offer: those of the next listed version; with the
-// profile's key-read rule, when none is listed, empty notes unless a later
-// program's row ends the read.
-std::optional<VersionRow> VersionCheck::notesOfOffer(const VersionVerdict &verdict) const
+void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget *)> show)
 {
-    if (verdict.next)
-        return verdict.next;
-    if (profile().notesWhenNothingFollows && !d->database->listsProgramAfter(d->program))
-        return VersionRow{d->program, d->version, 0, QString()};
-    return std::nullopt;
+    d->notesViewer = std::move(show);
 }
 
 UpdateRequest VersionCheck::request(const QString &computer) const
@@ -154,6 +142,18 @@ UpdateRequest VersionCheck::request(const QString &computer) const
     request.date = state.today();
     request.clock = state.clock().clockNow();
     return request;
+}
+
+// The notes shown with an offer: those of the next listed version; with the
+// profile's key-read rule, when none is listed, empty notes unless a later
+// program's row ends the read.
+std::optional<VersionRow> VersionCheck::notesOfOffer(const VersionVerdict &verdict) const
+{
+    if (verdict.next)
+        return verdict.next;
+    if (profile().notesWhenNothingFollows && !d->database->listsProgramAfter(d->program))
+        return VersionRow{d->program, d->version, 0, QString()};
+    return std::nullopt;
 }
 
 // The user accepted: the updater starts unless the computer is blocked. An

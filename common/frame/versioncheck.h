@@ -115,11 +115,11 @@ public:
     void setUpdater(std::function<bool()> start);
     // Whether a blocked computer is kept from updating (on by default).
     void setBlockList(bool consult);
-    // How the notes of a version are shown; by default the PokaziVer window.
-    void setNotesViewer(std::function<void(const VersionRow &row, QWidget *parent)> show);
     // Runs once the user accepted an update, before anything is recorded or
     // started; false cancels the update (Declined).
     void setBeforeUpdate(std::function<bool()> prepare);
+    // How the notes of a version are shown; by default the PokaziVer window.
+    void setNotesViewer(std::function<void(const VersionRow &row, QWidget *parent)> show);
 
     // The check at start: at most once a day, silent when the server cannot
     // be reached.
