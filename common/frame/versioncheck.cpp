@@ -97,6 +97,7 @@ struct VersionCheck::Private
     QString version;
     std::function<bool()> updater;
     std::function<void(const VersionRow &, QWidget *)> notesViewer;
+    std::function<bool()> beforeUpdate;
     bool blockList = true;
 };
 
@@ -121,6 +122,11 @@ void VersionCheck::setBlockList(bool consult)
     d->blockList = consult;
 }
 
+void VersionCheck::setBeforeUpdate(std::function<bool()> prepare)
+{
+    d->beforeUpdate = std::move(prepare);
+}
+
 void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget *)> show)
 {
     d->notesViewer = std::move(show);
@@ -143,6 +149,18 @@ UpdateRequest VersionCheck::request(const QString &computer) const
     return request;
 }
 
+// The notes shown with an offer: those of the next listed version; with the
+// profile's key-read rule, when none is listed, empty notes unless a later
+// program's row ends the read.
+std::optional<VersionRow> VersionCheck::notesOfOffer(const VersionVerdict &verdict) const
+{
+    if (verdict.next)
+        return verdict.next;
+    if (profile().notesWhenNothingFollows && !d->database->listsProgramAfter(d->program))
+        return VersionRow{d->program, d->version, 0, QString()};
+    return std::nullopt;
+}
+
 // The user accepted: the updater starts unless the computer is blocked. An
 // updater that cannot start is told (the program then goes on).
 VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList)
@@ -151,8 +169,10 @@ VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool con
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."), QString(),
-                         ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(profile().afterUpdate == AfterUpdate::EndAlways
+                             ? u8("Program za ažuriranje nije mogao da se pokrene.")
+                             : u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."),
+                         QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }
 
@@ -181,15 +201,15 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     }
     const QString computer = computerName(state.userName(), state.workstationName(), QString());
     const UpdateRequest prepared = request(computer);
-    if (verdict.next && d->notesViewer)
-        d->notesViewer(*verdict.next, parent);
+    if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+        d->notesViewer(*notes, parent);
     file.setLastOffered(today);
     const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                ui::MessageIcon::Question, QStringLiteral("&Yes|&No"),
                                                2, false, parent)
                           == 1;
     Result result = Result::Declined;
-    if (accepted) {
+    if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
         d->database->addRequest(prepared);
         result = startUpdate(computer, true);
     }
@@ -216,6 +236,8 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                                  ui::MessageIcon::Question, QStringLiteral("&Yes|&No"), 2, false, parent)
             != 1)
             return Result::Declined;
+        if (d->beforeUpdate && !d->beforeUpdate())
+            return Result::Declined;
         return startUpdate(QString(), false);
     }
 
@@ -237,17 +259,18 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         if (profile().offerUpdateWhenCurrent
             && ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"), ui::MessageIcon::Question,
                                     QStringLiteral("Da|Ne"), 2, false, parent)
-                   == 1)
+                   == 1
+            && (!d->beforeUpdate || d->beforeUpdate()))
             result = startUpdate(computer, true);
     } else {
         const UpdateRequest prepared = request(computer);
-        if (verdict.next && d->notesViewer)
-            d->notesViewer(*verdict.next, parent);
+        if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+            d->notesViewer(*notes, parent);
         const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                    ui::MessageIcon::Question, QStringLiteral("Da|Ne"),
                                                    1, false, parent)
                               == 1;
-        if (accepted) {
+        if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
             d->database->addRequest(prepared);
             result = startUpdate(computer, true);
         }
