@@ -188,7 +188,7 @@ void DatabaseOpening::writeStartLog(bool tellUnreachable)
     entry.login = m_entry.login;
     entry.computerUser = state.userName();
     entry.computer = state.workstationName();
-    entry.program = p.programCode;
+    entry.program = p.startLogCode.isEmpty() ? p.programCode : p.startLogCode;
     entry.version = p.version;
     // A refused row (a second start in the same second) is not reported.
     if (p.tables.writeStartLog(*m_session, entry) == StartLogWrite::Unreachable && tellUnreachable)

@@ -256,8 +256,10 @@ void Main::openFrame(const FrameRights &rights)
     }
     if (!p.hiddenWhenNamed.isEmpty() && !state.organisationName().trimmed().isEmpty())
         frame.setItemVisible(p.hiddenWhenNamed, false);
-    frame.setWindowTitle(frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
-                                    !p.viewAllowedSetting.isEmpty() && state.setting(p.viewAllowedSetting) == u"1"));
+    frame.setWindowTitle(p.title ? p.title(state)
+                                 : frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
+                                              !p.viewAllowedSetting.isEmpty()
+                                                  && state.setting(p.viewAllowedSetting) == u"1"));
     applyFrameRights(frame, rights);
     if (p.frameReady)
         p.frameReady(frame);

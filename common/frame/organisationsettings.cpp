@@ -72,6 +72,8 @@ void loadLockDates(data::Session &session, ui::AppState &state)
     const Profile &p = profile();
     for (const LockRow &lock : p.lockRows)
         state.setLockDate(QString::fromLatin1(lock.lockDate), 0);
+    if (!p.tables.readLocks)
+        return;
     for (const auto &[row, day] : p.tables.readLocks(session)) {
         const QString name = lockDateName(row);
         if (!name.isEmpty())

@@ -89,6 +89,9 @@ struct Profile
     QString programName;             // "Krave": the INI file's name, the application state's program
     QString version;                 // "3.1.29"
     QString programCode;             // "krave": the program in the version database and the start log
+    // The program in the start log when it differs from its code in the
+    // version database (empty: programCode).
+    QString startLogCode;
     QString iniFileName;             // "Krave.INI"
 
     // --- files ---
@@ -108,6 +111,9 @@ struct Profile
     // Added to the title when the organisation lets the regional and main
     // organisation view its sheets (empty: nothing is added).
     QString viewAllowedMark;
+    // The frame's title made by the program in place of titlePattern's (with
+    // its mark), once the settings are read.
+    std::function<QString(const ui::AppState &)> title;
     QString connectionLabel;         // the program's name in the connection window: "KRAVE"
     QString databasePrefix = QStringLiteral("DRVC_");   // the organisation's database: prefix and three digits
     QString splashTitle;             // the splash window's first line

@@ -10,13 +10,15 @@
 //         using CheckFile = CHKVER;   // local file: the day of the last version check
 //         using StartLog = DRVLOG;    // the central start log
 //         using Settings = Paramet;   // RB, OPIS, PODACI
-//         using Locks = ZPER;         // RB, OPIS, DATUM
+//         using Locks = ZPER;         // RB, OPIS, DATUM (void: the program has no locked periods)
 //         using Assistants = Asist;   // SHASIST, NAZIV, ADMIN, LOZINKA, READONLY
 //         using Versions = LVER;      // the version database
 //         using Requests = LVERX;
 //         using BlockList = BLLIST;
 //     };
 //     profile.tables = common::shellTables<Records>(krave::dictionary());
+//
+// The check file keeps the day in row 1 unless the program names another row.
 
 #include "versioncheck.h"
 
@@ -32,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace data {
 struct ConnectionSettings;
@@ -92,7 +95,8 @@ struct ShellTables
     std::function<QMap<int, QString>(data::Session &, const QList<SettingSeed> &)> readSettings;
     // One row's value as it is (nothing written); empty when there is none.
     std::function<QString(data::Session &, int number)> settingValue;
-    // The lock dates by locked-period row.
+    // The lock dates by locked-period row (none, nor seedLocks, when the
+    // program has no locked periods).
     std::function<QList<QPair<int, qint32>>(data::Session &)> readLocks;
     // Writes the missing locked-period rows with their captions.
     std::function<void(data::Session &, const QList<QPair<int, QString>> &)> seedLocks;
@@ -174,15 +178,16 @@ template<class CheckFile>
 class CheckFileTable : public VersionCheckFile
 {
 public:
-    CheckFileTable(const data::Dictionary &dictionary, const data::ConnectionSettings &settings)
+    CheckFileTable(const data::Dictionary &dictionary, const data::ConnectionSettings &settings, int row)
         : m_session(dictionary, settings)
+        , m_row(row)
     {
         const bool existed = QFileInfo::exists(m_session.localFilePath(QString::fromLatin1(CheckFile::def().label)));
         data::TableAccess &file = m_session.access<CheckFile>();
         m_open = bool(file.open());
         if (m_open && !existed) {
             file.clearBuffer();
-            m_session.record<CheckFile>().REDBR = 1;
+            m_session.record<CheckFile>().REDBR = static_cast<decltype(m_session.record<CheckFile>().REDBR)>(m_row);
             m_open = bool(file.insert());
         }
     }
@@ -198,7 +203,7 @@ public:
         if (!m_open)
             return std::nullopt;
         CheckFile &row = m_session.record<CheckFile>();
-        row.REDBR = 1;
+        row.REDBR = static_cast<decltype(row.REDBR)>(m_row);
         if (!m_session.access<CheckFile>().fetch(key()))
             return std::nullopt;
         return row.DATUMPROVERE;
@@ -218,13 +223,14 @@ private:
     static int key() { return CheckFile::def().keyIndex("PO_RB"); }
 
     data::Session m_session;
+    int m_row = 1;
     bool m_open = false;
 };
 
 } // namespace detail
 
 template<class Records>
-ShellTables shellTables(const data::Dictionary &dictionary)
+ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
 {
     using Probe = typename Records::Probe;
     using NumberFile = typename Records::NumberFile;
@@ -337,35 +343,37 @@ ShellTables shellTables(const data::Dictionary &dictionary)
         return value;
     };
 
-    t.readLocks = [](data::Session &session) {
-        QList<QPair<int, qint32>> locks;
-        data::TableAccess &table = session.access<Locks>();
-        if (!table.open())
+    if constexpr (!std::is_void_v<Locks>) {
+        t.readLocks = [](data::Session &session) {
+            QList<QPair<int, qint32>> locks;
+            data::TableAccess &table = session.access<Locks>();
+            if (!table.open())
+                return locks;
+            Locks &row = session.record<Locks>();
+            for (data::Result r = table.first(Locks::def().keyIndex("PO_RB")); r; r = table.next())
+                locks << qMakePair(int(row.RB), qint32(row.DATUM));
+            table.close();
             return locks;
-        Locks &row = session.record<Locks>();
-        for (data::Result r = table.first(Locks::def().keyIndex("PO_RB")); r; r = table.next())
-            locks << qMakePair(int(row.RB), qint32(row.DATUM));
-        table.close();
-        return locks;
-    };
-    t.seedLocks = [](data::Session &session, const QList<QPair<int, QString>> &rows) {
-        data::TableAccess &table = session.access<Locks>();
-        if (!table.open())
-            return;
-        Locks &row = session.record<Locks>();
-        for (const auto &[number, caption] : rows) {
-            row.RB = static_cast<decltype(row.RB)>(number);
-            if (!table.fetch(Locks::def().keyIndex("PO_RB"))) {
-                table.clearBuffer();
+        };
+        t.seedLocks = [](data::Session &session, const QList<QPair<int, QString>> &rows) {
+            data::TableAccess &table = session.access<Locks>();
+            if (!table.open())
+                return;
+            Locks &row = session.record<Locks>();
+            for (const auto &[number, caption] : rows) {
                 row.RB = static_cast<decltype(row.RB)>(number);
-                row.OPIS = caption;
-                // The list shows what is there; a row that cannot be added is missing from it.
-                if (!table.insert())
-                    continue;
+                if (!table.fetch(Locks::def().keyIndex("PO_RB"))) {
+                    table.clearBuffer();
+                    row.RB = static_cast<decltype(row.RB)>(number);
+                    row.OPIS = caption;
+                    // The list shows what is there; a row that cannot be added is missing from it.
+                    if (!table.insert())
+                        continue;
+                }
             }
-        }
-        table.close();
-    };
+            table.close();
+        };
+    }
 
     t.findAssistant = [](data::Session &session, int code) -> std::optional<Assistant> {
         data::TableAccess &table = session.access<Assistants>();
@@ -412,8 +420,9 @@ ShellTables shellTables(const data::Dictionary &dictionary)
         table.close();
         return added;
     };
-    t.checkFile = [&dictionary](const data::ConnectionSettings &settings) -> std::unique_ptr<VersionCheckFile> {
-        return std::make_unique<detail::CheckFileTable<CheckFile>>(dictionary, settings);
+    t.checkFile = [&dictionary, checkRow](const data::ConnectionSettings &settings)
+        -> std::unique_ptr<VersionCheckFile> {
+        return std::make_unique<detail::CheckFileTable<CheckFile>>(dictionary, settings, checkRow);
     };
     return t;
 }

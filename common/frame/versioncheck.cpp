@@ -126,6 +126,11 @@ void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget
     d->notesViewer = std::move(show);
 }
 
+bool VersionCheck::settled() const
+{
+    return !d->program.trimmed().isEmpty() && !d->version.trimmed().isEmpty();
+}
+
 UpdateRequest VersionCheck::request(const QString &computer) const
 {
     const ui::AppState &state = ui::AppState::instance();
@@ -156,6 +161,11 @@ VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool con
 VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *parent)
 {
     const ui::AppState &state = ui::AppState::instance();
+    if (!settled()) {
+        ui::MessageBox::show(u8(kCannotCheck), u8("Ažuriranje programa"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
+        return Result::NotSet;
+    }
     const std::optional<qint32> lastOffered = file.lastOffered();
     const qint32 today = state.today();
     if (!lastOffered || *lastOffered == today)
@@ -190,6 +200,11 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
 VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
 {
     const ui::AppState &state = ui::AppState::instance();
+    if (!settled()) {
+        ui::MessageBox::show(u8(kCannotCheck), u8("AŽURIRANJE PROGRAMA"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
+        return Result::NotSet;
+    }
     bool reachable = false;
     {
         WaitWindow wait(d->version, parent);

@@ -92,6 +92,7 @@ class VersionCheck
 public:
     enum class Result {
         Skipped,          // already offered today, or no check-file row
+        NotSet,           // the program's version or code is not set: nothing to compare
         Unreachable,      // the version server could not be reached (at start)
         Current,          // this version is current and the user wanted no update
         Declined,         // the update was offered and refused
@@ -110,6 +111,10 @@ public:
     // How the notes of a version are shown; by default the PokaziVer window.
     void setNotesViewer(std::function<void(const VersionRow &row, QWidget *parent)> show);
 
+    // Whether the program's version and its code are set (empty: both checks
+    // say they cannot check, and ask nothing).
+    bool settled() const;
+
     // The check at start: at most once a day, silent when the server cannot
     // be reached.
     Result atStart(VersionCheckFile &file, QWidget *parent = nullptr);
@@ -123,6 +128,11 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// What both checks say when the program's version or its code in the
+// version database is not set.
+inline constexpr char kCannotCheck[] =
+    "Provera verzije nije moguća: verzija programa ili njegova šifra u bazi verzija nisu podešene.";
 
 // The question that offers the update.
 inline constexpr char kUpdateQuestion[] = "Želite li preuzeti poslednju verziju programa ?";
