@@ -32,8 +32,8 @@ namespace common {
 
 namespace {
 
-// The check at start, once a day; it ends the program only when the updater
-// started.
+// The check at start, once a day; what it answered ends the program as the
+// profile says (by default only when the updater started).
 VersionCheck::Result checkVersion()
 {
     const Services &s = services();
@@ -183,7 +183,12 @@ Main::Outcome Main::start()
         prepareInstallation(installation, folder);
 
     // Under a remote display the version is not checked at start.
-    if (!services().remoteDisplay && checkVersion() == VersionCheck::Result::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
+    using Checked = VersionCheck::Result;
+    const Checked checked = services().remoteDisplay ? Checked::Skipped : checkVersion();
+    const bool accepted = checked == Checked::UpdaterStarted || checked == Checked::Blocked
+                          || checked == Checked::UpdaterFailed;
+    if ((checked == Checked::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
+        || (accepted && p.acceptedUpdateEndsStart))
         return Outcome::Halted;
 
     FrameRights rights{true, true};

@@ -144,15 +144,17 @@ UpdateRequest VersionCheck::request(const QString &computer) const
 }
 
 // The user accepted: the updater starts unless the computer is blocked. An
-// updater that cannot start is told (the program then goes on).
-VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList)
+// updater that cannot start is told, and that the program goes on unless the
+// start ends it all the same.
+VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList, bool programGoesOn)
 {
     if (consultBlockList && d->blockList && d->database->isBlocked(computer))
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."), QString(),
-                         ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(programGoesOn ? u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
+                                       : u8("Program za ažuriranje nije mogao da se pokrene."),
+                         QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }
 
@@ -175,7 +177,8 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     const VersionVerdict verdict = profile().exactVersion
         ? judgeVersionExactly(d->database->versions(d->program), d->version)
         : judgeVersion(d->database->versions(d->program), d->version);
-    if (verdict.current) {
+    // Nothing newer listed counts as current where only a newer version is offered.
+    if (verdict.current || (!verdict.next && profile().offerOnlyNewerAtStart)) {
         d->database->close();
         return Result::Current;
     }
@@ -191,7 +194,7 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     Result result = Result::Declined;
     if (accepted) {
         d->database->addRequest(prepared);
-        result = startUpdate(computer, true);
+        result = startUpdate(computer, true, !profile().acceptedUpdateEndsStart);
     }
     d->database->close();
     return result;

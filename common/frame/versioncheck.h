@@ -7,7 +7,8 @@
 // (ProveraVerzije). When this version is not a current one the notes of the
 // next version are shown and the update offered; on acceptance the request is
 // recorded and the updater started, unless the computer is on the block list.
-// The program ends only when the updater did start.
+// The program ends only when the updater did start, unless its profile ends
+// it after any accepted update at start.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -122,7 +123,7 @@ public:
     Result onDemand(QWidget *parent = nullptr);
 
 private:
-    Result startUpdate(const QString &computer, bool consultBlockList);
+    Result startUpdate(const QString &computer, bool consultBlockList, bool programGoesOn = true);
     UpdateRequest request(const QString &computer) const;
 
     struct Private;
