@@ -22,6 +22,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QTextBrowser>
 
+#include <optional>
+
 namespace {
 
 const QString kQuestion = QString::fromUtf8(common::kUpdateQuestion);
@@ -89,26 +91,20 @@ protected:
         return rows;
     }
 
-    // The day the check file keeps (row 1).
-    static qint32 checkedOn()
+    // The day the check file keeps in row 1; `day` is written there first when given.
+    static qint32 checkedOn(std::optional<qint32> day = std::nullopt)
     {
         auto files = localSession(0);
         data::TableAccess &file = files->access<svinje::CHKVER>();
         EXPECT_TRUE(file.open());
-        files->record<svinje::CHKVER>().REDBR = 1;
+        svinje::CHKVER &row = files->record<svinje::CHKVER>();
+        row.REDBR = 1;
         EXPECT_TRUE(file.fetch(svinje::CHKVER::Key::PO_RB));
-        return files->record<svinje::CHKVER>().DATUMPROVERE;
-    }
-
-    static void setCheckedOn(qint32 day)
-    {
-        auto files = localSession(0);
-        data::TableAccess &file = files->access<svinje::CHKVER>();
-        ASSERT_TRUE(file.open());
-        files->record<svinje::CHKVER>().REDBR = 1;
-        ASSERT_TRUE(file.fetch(svinje::CHKVER::Key::PO_RB));
-        files->record<svinje::CHKVER>().DATUMPROVERE = day;
-        ASSERT_TRUE(file.update());
+        if (day) {
+            row.DATUMPROVERE = *day;
+            EXPECT_TRUE(file.update());
+        }
+        return row.DATUMPROVERE;
     }
 
     // The notes window is read and closed as soon as it opens.
@@ -158,7 +154,7 @@ TEST_P(SvinjeStartCheck, OnceADayBeforeTheConnection)
     if (c.blocked)
         block(QStringLiteral("marko-PC7-"));
     if (c.checkedToday)
-        setCheckedOn(today);
+        checkedOn(today);
     updaterStarts = c.updaterStarts;
     messages.setAnswer(c.answer);
     readNotes();
