@@ -24,6 +24,7 @@
 #include "platform/ui/frame.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
@@ -117,7 +118,9 @@ protected:
 
 TEST_F(SvinjeStart, FirstStartOnAnEmptyDataFolderOpensTheFrame)
 {
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    Answer typed;
+    typed.password = QStringLiteral("tajna,\"1");
+    ASSERT_EQ(start(typed), common::Main::Outcome::Opened);
     EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
     ASSERT_TRUE(main->frame());
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("SVINE-001 2.1.28 - "));
@@ -135,6 +138,12 @@ TEST_F(SvinjeStart, FirstStartOnAnEmptyDataFolderOpensTheFrame)
 
     // One row, under the program's own name in the start log.
     EXPECT_EQ(startLog(), QStringList{QStringLiteral("1|svinje|2.1.28|2026-12-17 09:05:31|marko|PC7")});
+    // The computer's connection file keeps the server, the login and the port, never the password.
+    QFile login(core::DataRoot::loginIniPath(QStringLiteral("LOGIN_DRVK.INI")));
+    ASSERT_TRUE(login.open(QIODevice::ReadOnly));
+    const QByteArray stored = login.readAll();
+    EXPECT_TRUE(stored.contains("[Server]")) << stored.toStdString();
+    EXPECT_FALSE(stored.contains("tajna")) << stored.toStdString();
     EXPECT_EQ(settingRows(), seededRows());
     EXPECT_EQ(books(), QStringList{QStringLiteral("XX|Registri drugih OOO")});
 
@@ -332,6 +341,11 @@ TEST_F(SvinjeStart, PostgresPasswordWithCommasAndQuotesConnects)
             EXPECT_EQ(session.record<svinje::DRVLOG>().USERNAME, role);
             EXPECT_EQ(session.record<svinje::DRVLOG>().APLIKACIJA, QStringLiteral("svinje"));
             log.close();
+            QFile login(core::DataRoot::loginIniPath(QStringLiteral("LOGIN_DRVK.INI")));
+            EXPECT_TRUE(login.open(QIODevice::ReadOnly));
+            const QByteArray stored = login.readAll();
+            EXPECT_TRUE(stored.contains(role.toUtf8())) << stored.toStdString();
+            EXPECT_FALSE(stored.contains("s's;w")) << stored.toStdString();
         }
         main.reset();
         // Clean-up: a statement that fails here leaves only a test schema or role behind.
