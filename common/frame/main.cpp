@@ -35,8 +35,8 @@ namespace common {
 
 namespace {
 
-// The check at start, once a day; it ends the program only when the updater
-// started.
+// The check at start, once a day; what it answered ends the program as the
+// profile says (by default only when the updater started).
 VersionCheck::Result checkVersion()
 {
     const Services &s = services();
@@ -191,7 +191,9 @@ Main::Outcome Main::start()
         prepareInstallation(installation, folder);
 
     // Under a remote display the version is not checked at start.
-    if (!services().remoteDisplay && updateEndsProgram(checkVersion(), p.afterUpdate))
+    // At start a profile may end the program after any accepted update.
+    const AfterUpdate atStart = p.acceptedUpdateEndsStart ? AfterUpdate::EndAlways : p.afterUpdate;
+    if (!services().remoteDisplay && updateEndsProgram(checkVersion(), atStart))
         return Outcome::Halted;
 
     FrameRights rights{true, true};

@@ -174,6 +174,14 @@ struct Profile
     // On demand, a current version is still offered the updater after its
     // notes and the "up to date" message (no request is recorded).
     bool offerUpdateWhenCurrent = false;
+    // At start the update is offered only when a version newer than this one
+    // is listed (component by component): a version newer than every listed
+    // one asks nothing (false: it is offered without notes).
+    bool offerOnlyNewerAtStart = false;
+    // At start an accepted update ends the program whatever follows it: a
+    // blocked computer, and an updater that did not start (told first), end
+    // it too. afterUpdate then says only what the menu's check does.
+    bool acceptedUpdateEndsStart = false;
     // The procedure name of the version check on demand (File / Update).
     QString versionCheckProcedure = QStringLiteral("ProveraVerzije");
     // A cancelled connection window still logs the start when the organisation's

@@ -162,16 +162,16 @@ std::optional<VersionRow> VersionCheck::notesOfOffer(const VersionVerdict &verdi
 }
 
 // The user accepted: the updater starts unless the computer is blocked. An
-// updater that cannot start is told (the program then goes on).
-VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList)
+// updater that cannot start is told, and that the program goes on unless the
+// start ends it all the same.
+VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList, bool programGoesOn)
 {
     if (consultBlockList && d->blockList && d->database->isBlocked(computer))
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(profile().afterUpdate == AfterUpdate::EndAlways
-                             ? u8("Program za ažuriranje nije mogao da se pokrene.")
-                             : u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."),
+    ui::MessageBox::show(programGoesOn ? u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
+                                       : u8("Program za ažuriranje nije mogao da se pokrene."),
                          QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }
@@ -195,7 +195,8 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     const VersionVerdict verdict = profile().exactVersion
         ? judgeVersionExactly(d->database->versions(d->program), d->version)
         : judgeVersion(d->database->versions(d->program), d->version);
-    if (verdict.current) {
+    // Nothing newer listed counts as current where only a newer version is offered.
+    if (verdict.current || (!verdict.next && profile().offerOnlyNewerAtStart)) {
         d->database->close();
         return Result::Current;
     }
@@ -211,7 +212,8 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     Result result = Result::Declined;
     if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
         d->database->addRequest(prepared);
-        result = startUpdate(computer, true);
+        result = startUpdate(computer, true,
+                             !profile().acceptedUpdateEndsStart && profile().afterUpdate != AfterUpdate::EndAlways);
     }
     d->database->close();
     return result;
@@ -238,7 +240,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
             return Result::Declined;
         if (d->beforeUpdate && !d->beforeUpdate())
             return Result::Declined;
-        return startUpdate(QString(), false);
+        return startUpdate(QString(), false, profile().afterUpdate != AfterUpdate::EndAlways);
     }
 
     const VersionVerdict verdict = profile().exactVersion
@@ -261,7 +263,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                                     QStringLiteral("Da|Ne"), 2, false, parent)
                    == 1
             && (!d->beforeUpdate || d->beforeUpdate()))
-            result = startUpdate(computer, true);
+            result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
     } else {
         const UpdateRequest prepared = request(computer);
         if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
@@ -272,7 +274,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                               == 1;
         if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
             d->database->addRequest(prepared);
-            result = startUpdate(computer, true);
+            result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
         }
     }
     d->database->close();

@@ -8,7 +8,8 @@
 // next version are shown and the update offered; on acceptance the request is
 // recorded and the updater started, unless the computer is on the block list.
 // The program ends when the updater did start (or, as the profile says,
-// after any accepted update: AfterUpdate::EndAlways).
+// after any accepted update: AfterUpdate::EndAlways, or at start only:
+// acceptedUpdateEndsStart).
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -133,7 +134,7 @@ public:
     Result onDemand(QWidget *parent = nullptr);
 
 private:
-    Result startUpdate(const QString &computer, bool consultBlockList);
+    Result startUpdate(const QString &computer, bool consultBlockList, bool programGoesOn);
     std::optional<VersionRow> notesOfOffer(const VersionVerdict &verdict) const;
     UpdateRequest request(const QString &computer) const;
 
