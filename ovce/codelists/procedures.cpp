@@ -7,8 +7,9 @@
 
 #include "procedures.h"
 
-#include "places.h"
+#include "assistantsprint.h"
 #include "holdings.h"
+#include "places.h"
 
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/BOKSOVI.h"
@@ -49,25 +50,12 @@ struct AssistantRecords
     using Assistants = Asist;
 };
 
-// "Asistenti": every assistant by code.
 ui::ResponseCode printAssistants(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    using report::Item;
-    static const report::ColumnReport columns{
-        .name = u"IspisAsist"_s,
-        .margins = QMarginsF(15, 10, 10, 10),
-        .headerHeight = 20,
-        .header = {report::titleText(80, 4, u"Asistenti"_s), Item::line(0, 18, 120, 18)},
-        .titleY = 12,
-        .titleFont = {.bold = true},
-        .columns = {{u"Šifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s, 0},
-                    {u"Ime i prezime"_s, u"ASI:NAZIV"_s, u"@s30"_s, 40}},
-        .footer = report::pageNumberFooter(u"Page"_s)};
-    report::ViewReport print(*call.session, Asist::def(), columns.definition());
-    print.view().orderByKey(Asist::Key::Po_ShAsist);
-    return reportui::runReport(print.controller(), print.request(), call.caller);
+    const std::unique_ptr<report::ViewReport> print = assistantsPrint(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 void registerMethods(ui::ProcedureRegistry &registry)
@@ -204,6 +192,24 @@ void registerServices(ui::ProcedureRegistry &registry)
 }
 
 } // namespace
+
+std::unique_ptr<report::ViewReport> assistantsPrint(data::Session &session)
+{
+    using report::Item;
+    static const report::ColumnReport columns{
+        .name = u"IspisAsist"_s,
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 20,
+        .header = {report::titleText(80, 4, u"Asistenti"_s), Item::line(0, 18, 120, 18)},
+        .titleY = 12,
+        .titleFont = {.bold = true},
+        .columns = {{u"Šifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s, 0},
+                    {u"Ime i prezime"_s, u"ASI:NAZIV"_s, u"@s30"_s, 40}},
+        .footer = report::pageNumberFooter(u"Page"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, Asist::def(), columns.definition());
+    print->view().orderByKey(Asist::Key::Po_ShAsist);
+    return print;
+}
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {

@@ -22,6 +22,9 @@
 #include "ovce_dict/tables/USLUGE.h"
 #include "ovce_dict/tables/Ugovori.h"
 
+#include "ovce/codelists/assistantsprint.h"
+#include "ovce/frame/ovcemenu.h"
+
 #include "common/codelists/placesprint.h"
 
 #include "platform/core/clock.h"
@@ -29,6 +32,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/menudeclaration.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -79,6 +83,29 @@ TEST_P(OvceCodeLists, EveryListOpensWithItsRows)
         EXPECT_EQ(asList(w).list()->row(1)->texts.mid(0, 6),
                   (QStringList{u"20"_s, u"Babušnica"_s, QString(), QString(), u"PSS Pirot"_s, u"Pirotski"_s}));
     });
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
+}
+
+// The menu's items of the code lists start these procedures, and each opens its window.
+TEST_P(OvceCodeLists, TheMenuItemsOfTheCodeListsOpenTheirLists)
+{
+    QStringList served;
+    const std::function<void(const QList<ui::MenuEntry> &)> walk = [&](const QList<ui::MenuEntry> &entries) {
+        for (const ui::MenuEntry &e : entries) {
+            walk(e.children);
+            if (e.kind == ui::MenuEntry::Kind::Item && registry.names().contains(e.procedure))
+                served << e.procedure;
+        }
+    };
+    walk(ovce::frameDeclaration().menu);
+    for (const char *item : {"BrowseAsist", "BrowseMesta", "BrowseTrezor", "BrowseSluzbe", "BrowseRase",
+                             "BrowseUgovori", "BrowseMetode", "BrowseBoksovi", "BrowseUsluge", "BrowseROO"})
+        EXPECT_TRUE(served.contains(QString::fromLatin1(item))) << item;
+    for (const QString &procedure : served) {
+        bool opened = false;
+        callWindow(procedure, RequestCode::None, [&](ui::WindowController &) { opened = true; });
+        EXPECT_TRUE(opened) << procedure.toStdString();
+    }
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
 }
 
@@ -363,6 +390,16 @@ TEST_P(OvceCodeLists, ThePlacesPrintInItsThreeOrders)
         report::testing::expectMatchesGolden(
             text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/places_%1.txt").arg(QString::fromLatin1(order).toLower()));
     }
+}
+
+// "Asistenti": every assistant by code.
+TEST_P(OvceCodeLists, TheAssistantsPrintListsThemByCode)
+{
+    const std::unique_ptr<report::ViewReport> print = assistantsPrint(*windows);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+        << print->controller().errorString().toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/assistants.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCodeLists, HB_ENGINES);
