@@ -207,6 +207,22 @@ void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisTrezor"_s); });
 }
 
+// The plain place picker "IZABERI MESTO" (SelectMESTA): by code or by name,
+// the chosen place left in the caller's record buffer.
+template<class MESTA>
+ui::ListDeclaration placePicker()
+{
+    using namespace Qt::StringLiterals;
+    ui::ListDeclaration d;
+    d.table<MESTA>();
+    d.title = u"IZABERI MESTO"_s;
+    d.column(u"Sifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s);
+    d.column(u"NAZIV"_s, MESTA::Field::NAZIV, u"@s25"_s);
+    d.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
+    d.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
+    return d;
+}
+
 template<class MESTA, class Rase, class Sluzbe, class Trezor>
 void registerPlaceLists(ui::ProcedureRegistry &registry, const PlaceLists &lists)
 {

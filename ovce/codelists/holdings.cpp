@@ -10,6 +10,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"
@@ -139,20 +140,14 @@ protected:
         auto *field = new QHBoxLayout;
         field->addWidget(prompt);
         field->addWidget(m_hid);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
+        QPushButton *ok = ui::namedButton(u"&OK"_s, u"ok"_s, page);
+        QPushButton *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, page);
         ok->setAutoDefault(false);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        cancel->setObjectName(u"cancel"_s);
         cancel->setAutoDefault(false);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
         auto *layout = new QVBoxLayout(page);
         layout->addLayout(field);
         layout->addWidget(new QLabel(u"UNETI HID BIĆE UPISAN SVIM GRLIMA."_s, page));
-        layout->addLayout(buttons);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(page);
         QObject::connect(ok, &QPushButton::clicked, this, [this] {
             writeHolding();

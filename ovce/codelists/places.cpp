@@ -54,18 +54,6 @@ void registerPlaceList(ui::ProcedureRegistry &registry)
     c.add(registry);
 }
 
-ui::ListDeclaration placePicker()
-{
-    ui::ListDeclaration d;
-    d.table<MESTA>();
-    d.title = u"IZABERI MESTO"_s;
-    d.column(u"Sifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s);
-    d.column(u"NAZIV"_s, MESTA::Field::NAZIV, u"@s25"_s);
-    d.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
-    d.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
-    return d;
-}
-
 // The order first ("Select the Order"; a cancel prints nothing), then the output.
 ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
 {
@@ -83,7 +71,7 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     registerPlaceList(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, placePicker()); });
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
 }
 
 } // namespace ovce::Internal
