@@ -173,11 +173,16 @@ private:
         const KZAPO_N_NS &head = s.record<KZAPO_N_NS>();
         const data::Result r = data::exec(
             s,
-            u"UPDATE {KZAPO_NS} SET (HID, HIDADRESA, HIDMESTO) ="
-            " (SELECT H.HID, H.HIDADRESA, H.HIDMESTO FROM {HIDOVI} H WHERE H.HID = :hid"
-            " AND H.SH_VLASNIKA = (SELECT MIN(F.SH_VLASNIKA) FROM {HIDOVI} F WHERE F.HID = :hid2))"
+            u"UPDATE {KZAPO_NS} SET HID = (SELECT H.HID FROM {HIDOVI} H WHERE H.HID = :hid"
+            " AND H.SH_VLASNIKA = (SELECT MIN(F.SH_VLASNIKA) FROM {HIDOVI} F WHERE F.HID = :hid6)),"
+            " HIDADRESA = (SELECT H.HIDADRESA FROM {HIDOVI} H WHERE H.HID = :hid2"
+            " AND H.SH_VLASNIKA = (SELECT MIN(F.SH_VLASNIKA) FROM {HIDOVI} F WHERE F.HID = :hid3)),"
+            " HIDMESTO = (SELECT H.HIDMESTO FROM {HIDOVI} H WHERE H.HID = :hid4"
+            " AND H.SH_VLASNIKA = (SELECT MIN(F.SH_VLASNIKA) FROM {HIDOVI} F WHERE F.HID = :hid5))"
             " WHERE GODINA = :year AND OZNAKA = :mark AND SH_VLASNIKA = :owner AND RASA = :breed"_s,
-            {{u"hid"_s, hid}, {u"hid2"_s, hid}, {u"year"_s, head.GODINA}, {u"mark"_s, head.OZNAKA},
+            {{u"hid"_s, hid}, {u"hid2"_s, hid}, {u"hid3"_s, hid}, {u"hid4"_s, hid}, {u"hid5"_s, hid},
+             {u"hid6"_s, hid},
+             {u"year"_s, head.GODINA}, {u"mark"_s, head.OZNAKA},
              {u"owner"_s, head.SH_VLASNIKA}, {u"breed"_s, head.RASA}});
         if (r)
             ui::MessageBox::show(u"Uspesno upisani HID brojevi"_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
