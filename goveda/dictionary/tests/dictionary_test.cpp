@@ -25,71 +25,51 @@ namespace {
 
 const data::TableDef &table(const char *label)
 {
-    const data::TableDef *t = goveda::dictionary().table(label);
-    EXPECT_TRUE(t) << label;
-    return *t;
+    return datatest::tableOf(goveda::dictionary(), label);
 }
 
-// The SQL name, run-time variable and field count of each table the issue names.
-struct TableFact
-{
-    const char *label;
-    const char *sqlName;     // nullptr: named at run time
-    int fields;
-    const char *connection;
-};
-
-void PrintTo(const TableFact &fact, std::ostream *os)
-{
-    *os << fact.label;
-}
+// The SQL name, connection and field count of each table below (a
+// count of 0: not checked).
+using datatest::TableFact;
 
 class GovedaTableFact : public testing::TestWithParam<TableFact> {};
 
 TEST_P(GovedaTableFact, IsDeclaredWithItsNameAndFields)
 {
     const TableFact &fact = GetParam();
-    const data::TableDef &t = table(fact.label);
-    if (fact.sqlName)
-        EXPECT_STREQ(t.sqlName, fact.sqlName);
-    else
-        EXPECT_EQ(t.sqlName, nullptr);
-    if (fact.fields > 0) {
-        EXPECT_EQ(t.fieldCount, fact.fields);
-    }
-    EXPECT_STREQ(t.connection, fact.connection);
+    datatest::expectDeclared(table(fact.label), fact);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, GovedaTableFact, testing::Values(
-    TableFact{"GRLA", "TOV_GRLA", 123, "VezaSQL"},
-    TableFact{"Promene", "TOV_PROMENE", 71, "VezaSQL"},
-    TableFact{"BIKOVI", "TOV_BIKOVI", 65, "VezaSQL"},
-    TableFact{"MAJPOR", "TOV_MAJPOR", 37, "VezaSQL"},
-    TableFact{"PRIPUST", "TOV_PRIPUST", 11, "VezaSQL"},
-    TableFact{"Asist", "TOV_ASISIT", 5, "VezaSQL"},
-    TableFact{"VLASNICI", "TOV_VLASNICI", 50, "VezaSQL"},
-    TableFact{"Majke", "TOV_GRLA", 123, "VezaSQL"},
-    TableFact{"Ocevi", "TOV_GRLA", 123, "VezaSQL"},
-    TableFact{"Paramet", "PARAMET", 3, "VezaSQL"},
-    TableFact{"PISMA", "PISMA", 0, "VezaSQL"},
-    TableFact{"Ugovori", "UGOVORI", 0, "VezaSQL"},
-    TableFact{"FMLEKO", "FMLEKO", 0, "VezaSQL"},
-    TableFact{"AAA", "AAA", 1, "VezaSQL"},
-    TableFact{"DANI", "DANI", 1, "VezaSQL"},
-    TableFact{"GBIKOVI_Copy", "BIKOVI_GOOC", 28, "VezaSQL"},
-    TableFact{"GBIKOVI", "BIKOVI_GOO", 28, "VezaCentralna"},
-    TableFact{"BIKOOO", "BIKOOO", 6, "VezaCentralna"},
-    TableFact{"EIPRIPUST", "TOV_EIPRIPUST", 32, "VezaCentralna"},
-    TableFact{"YYGRLA", "TOV_YYGRLA", 124, "VezaCentralna"},
-    TableFact{"HBBROJ", "TOV_HBBROJ", 39, "VezaCentralna"},
-    TableFact{"OOOSIFRE", "OOOSIFRE", 38, "VezaCentralna"},
-    TableFact{"LVER", "LVER", 4, "VezaVerzije"},
-    TableFact{"MATLIST", nullptr, 353, "VezaSQL"},
-    TableFact{"SMOTRAZB", nullptr, 4, "VezaSQL"},
-    TableFact{"EIPRIPUST_L", nullptr, 32, "VezaSQL"},
-    TableFact{"GODOBRG", nullptr, 49, "VezaSQL"},
-    TableFact{"REGFARM", "regfarmG", 4, ""}),
-    [](const testing::TestParamInfo<TableFact> &info) { return std::string(info.param.label); });
+    TableFact{"GRLA", "TOV_GRLA", "VezaSQL", 123},
+    TableFact{"Promene", "TOV_PROMENE", "VezaSQL", 71},
+    TableFact{"BIKOVI", "TOV_BIKOVI", "VezaSQL", 65},
+    TableFact{"MAJPOR", "TOV_MAJPOR", "VezaSQL", 37},
+    TableFact{"PRIPUST", "TOV_PRIPUST", "VezaSQL", 11},
+    TableFact{"Asist", "TOV_ASISIT", "VezaSQL", 5},
+    TableFact{"VLASNICI", "TOV_VLASNICI", "VezaSQL", 50},
+    TableFact{"Majke", "TOV_GRLA", "VezaSQL", 123},
+    TableFact{"Ocevi", "TOV_GRLA", "VezaSQL", 123},
+    TableFact{"Paramet", "PARAMET", "VezaSQL", 3},
+    TableFact{"PISMA", "PISMA", "VezaSQL", 0},
+    TableFact{"Ugovori", "UGOVORI", "VezaSQL", 0},
+    TableFact{"FMLEKO", "FMLEKO", "VezaSQL", 0},
+    TableFact{"AAA", "AAA", "VezaSQL", 1},
+    TableFact{"DANI", "DANI", "VezaSQL", 1},
+    TableFact{"GBIKOVI_Copy", "BIKOVI_GOOC", "VezaSQL", 28},
+    TableFact{"GBIKOVI", "BIKOVI_GOO", "VezaCentralna", 28},
+    TableFact{"BIKOOO", "BIKOOO", "VezaCentralna", 6},
+    TableFact{"EIPRIPUST", "TOV_EIPRIPUST", "VezaCentralna", 32},
+    TableFact{"YYGRLA", "TOV_YYGRLA", "VezaCentralna", 124},
+    TableFact{"HBBROJ", "TOV_HBBROJ", "VezaCentralna", 39},
+    TableFact{"OOOSIFRE", "OOOSIFRE", "VezaCentralna", 38},
+    TableFact{"LVER", "LVER", "VezaVerzije", 4},
+    TableFact{"MATLIST", nullptr, "VezaSQL", 353},
+    TableFact{"SMOTRAZB", nullptr, "VezaSQL", 4},
+    TableFact{"EIPRIPUST_L", nullptr, "VezaSQL", 32},
+    TableFact{"GODOBRG", nullptr, "VezaSQL", 49},
+    TableFact{"REGFARM", "regfarmG", "", 4}),
+    datatest::factName);
 
 TEST(GovedaDictionary, HoldsEveryTableOnce)
 {
@@ -150,63 +130,18 @@ TEST(GovedaDictionary, FinanceLayoutsAreKraves)
 
 class GovedaSchema : public govedatest::EngineTest
 {
-protected:
-    int openAll(data::Session &s)
-    {
-        const data::Dictionary &d = goveda::dictionary();
-        int opened = 0;
-        for (int i = 0; i < d.tableCount; ++i) {
-            const data::TableDef &t = *d.tables[i];
-            if (t.kind != data::TableKind::Sql && t.kind != data::TableKind::LocalFile)
-                continue;
-            nameTable(s, t);   // GODOBR and GODOBRG share a variable
-            data::TableAccess &a = s.access(t);
-            const Result r = a.open();
-            EXPECT_TRUE(r) << t.label << ": " << r.text().toStdString();
-            if (r) {
-                ++opened;
-                a.close();
-            }
-        }
-        return opened;
-    }
-
-    QHash<QString, QSet<QString>> catalogue(data::Session &s)
-    {
-        QHash<QString, QSet<QString>> result;
-        const data::Dictionary &d = goveda::dictionary();
-        for (int i = 0; i < d.tableCount; ++i) {
-            const data::TableDef &t = *d.tables[i];
-            if (t.kind != data::TableKind::Sql || t.aliasOf >= 0)
-                continue;
-            const QString raw = t.sqlName ? QString::fromLatin1(t.sqlName) : testName(t);
-            const QList<QString> names = s.connection().columns(QString::fromLatin1(t.connection), raw).keys();
-            result.insert(QString::fromLatin1(t.label), QSet<QString>(names.begin(), names.end()));
-        }
-        return result;
-    }
 };
 
 TEST_P(GovedaSchema, CreatesEveryTableAndReopensItUnchanged)
 {
-    const data::Dictionary &d = goveda::dictionary();
-    EXPECT_EQ(openAll(*session), 119);   // all but the text file
-    const QHash<QString, QSet<QString>> created = catalogue(*session);
-    for (int i = 0; i < d.tableCount; ++i) {
-        const data::TableDef &t = *d.tables[i];
-        if (t.kind != data::TableKind::Sql || t.aliasOf >= 0)
-            continue;
-        QSet<QString> declared;
-        for (int f = 0; f < t.fieldCount; ++f)
-            declared.insert(QString::fromLatin1(t.fields[f].column).toLower());
-        EXPECT_EQ(created.value(QString::fromLatin1(t.label)), declared) << t.label;
-    }
-    session.reset();
-    auto again = newSession();
-    ASSERT_TRUE(again->connect());
-    EXPECT_EQ(openAll(*again), 119);
-    EXPECT_EQ(catalogue(*again), created);
-    session = std::move(again);
+    // All but the text file, each named just before it opens (GODOBR and
+    // GODOBRG share a variable).
+    const QList<const data::TableDef *> tables =
+        datatest::tablesWhere(goveda::dictionary(), [](const data::TableDef &t) {
+            return t.kind == data::TableKind::Sql || t.kind == data::TableKind::LocalFile;
+        });
+    EXPECT_EQ(tables.size(), 119);
+    expectCreatedAndReopened(tables);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaSchema, HB_ENGINES);
@@ -217,19 +152,11 @@ public:
     template<class Record>
     qint64 rows(int field, const QString &value)
     {
-        qint64 n = -1;
-        EXPECT_TRUE(session->access<Record>().count({field}, {value}, &n));
-        return n;
+        return datatest::countRows<Record>(*session, {field}, {value});
     }
 
 protected:
-    void addOwner(const QString &code)
-    {
-        datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
-            v.SH_VLASNIKA = code;
-            v.IME = QStringLiteral("Vlasnik ") + code;
-        });
-    }
+    void addOwner(const QString &code) { datatest::addOwner<goveda::VLASNICI>(*session, code); }
 
     void addAnimal(const QString &idg, const QString &owner = QString())
     {
@@ -241,14 +168,13 @@ protected:
 
     bool readOwner(const QString &code)
     {
-        session->record<goveda::VLASNICI>().SH_VLASNIKA = code;
-        return bool(session->access<goveda::VLASNICI>().fetch(goveda::VLASNICI::Key::Po_ShVlasnika));
+        return datatest::fetchRow<goveda::VLASNICI>(*session, goveda::VLASNICI::Key::Po_ShVlasnika,
+                                                   [&](auto &v) { v.SH_VLASNIKA = code; });
     }
 
     bool readAnimal(const QString &idg)
     {
-        session->record<goveda::GRLA>().IDG = idg;
-        return bool(session->access<goveda::GRLA>().fetch(goveda::GRLA::Key::Po_IDG));
+        return datatest::fetchRow<goveda::GRLA>(*session, goveda::GRLA::Key::Po_IDG, [&](auto &g) { g.IDG = idg; });
     }
 };
 
@@ -386,17 +312,7 @@ TEST_P(GovedaRelations, ChargingRunsAreNumberedAcrossSessions)
 {
     auto second = newSession();
     ASSERT_TRUE(second->connect());
-    QList<int> numbers;
-    for (int i = 0; i < 4; ++i) {
-        data::Session &s = i % 2 ? *second : *session;
-        data::TableAccess &runs = s.access<goveda::NUPLAT>();
-        ASSERT_TRUE(runs.open());
-        runs.clearBuffer();
-        s.record<goveda::NUPLAT>().CENA = 100.0 * (i + 1);
-        ASSERT_TRUE(runs.insert());
-        numbers << s.record<goveda::NUPLAT>().BROJ;
-    }
-    EXPECT_EQ(numbers, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(datatest::batchNumbers<goveda::NUPLAT>(*session, *second), (QList<int>{1, 2, 3, 4}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRelations, HB_ENGINES);

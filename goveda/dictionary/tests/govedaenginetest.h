@@ -1,39 +1,23 @@
 #pragma once
-// Goveda's tables on each engine (platform/data/tests/support/enginetest.h):
+// Goveda's tables on each engine (platform/data/tests/support/dictionarytest.h):
 // every table named at run time gets a plain name of the test's own.
 
 #include "goveda_dict/dictionary.h"
 
 #include "platform/data/tabledef.h"
-#include "platform/data/tests/support/enginetest.h"
+#include "platform/data/tests/support/dictionarytest.h"
 
 namespace govedatest {
 
-class EngineTest : public datatest::DatabaseTest
+class EngineTest : public datatest::DictionaryTest
 {
 protected:
-    EngineTest() : DatabaseTest(goveda::dictionary()) {}
+    static constexpr datatest::TestNames tableNames{"gt_", "zzz_gt_"};
 
-    static QString testName(const data::TableDef &table)
-    {
-        const QString label = QString::fromLatin1(table.label).toLower();
-        return (table.kind == data::TableKind::LocalFile ? QStringLiteral("gt_") : QStringLiteral("zzz_gt_")) + label;
-    }
+    EngineTest() : DictionaryTest(goveda::dictionary(), tableNames) {}
 
-    static void nameTable(data::Session &session, const data::TableDef &table)
-    {
-        if (table.nameVariable >= 0)
-            session.setName(data::NameVar{table.nameVariable}, testName(table));
-    }
-
-    std::unique_ptr<data::Session> newSession() override
-    {
-        auto s = DatabaseTest::newSession();
-        const data::Dictionary &d = goveda::dictionary();
-        for (int i = 0; i < d.tableCount; ++i)
-            nameTable(*s, *d.tables[i]);
-        return s;
-    }
+    static QString testName(const data::TableDef &table) { return tableNames.of(table); }
+    static void nameTable(data::Session &session, const data::TableDef &table) { tableNames.set(session, table); }
 };
 
 } // namespace govedatest

@@ -38,18 +38,10 @@ namespace {
 
 const data::TableDef &table(const char *label)
 {
-    const data::TableDef *t = rudiv::dictionary().table(label);
-    EXPECT_TRUE(t) << label;
-    return *t;
+    return datatest::tableOf(rudiv::dictionary(), label);
 }
 
-QStringList fieldNames(const data::TableDef &t)
-{
-    QStringList names;
-    for (int f = 0; f < t.fieldCount; ++f)
-        names << QString::fromLatin1(t.fields[f].name);
-    return names;
-}
+using datatest::fieldNames;
 
 // The label, stored name, connection, field count and large objects of a table.
 struct TableFact
@@ -72,12 +64,7 @@ TEST_P(RudivTableFact, IsDeclaredWithItsNameConnectionAndFields)
 {
     const TableFact &fact = GetParam();
     const data::TableDef &t = table(fact.label);
-    EXPECT_STREQ(t.label, fact.label);
-    if (fact.sqlName)
-        EXPECT_STREQ(t.sqlName, fact.sqlName);
-    else
-        EXPECT_EQ(t.sqlName, nullptr);
-    EXPECT_STREQ(t.connection, fact.connection);
+    datatest::expectDeclared(t, {fact.label, fact.sqlName, fact.connection, 0});   // the fields below
     EXPECT_EQ(t.kind, *fact.connection ? data::TableKind::Sql : data::TableKind::LocalFile);
     int large = 0;
     for (int f = 0; f < t.fieldCount; ++f)
@@ -245,69 +232,18 @@ TEST(RudivDictionary, KeysFoldCaseAndOneColumnHasItsOwnName)
 
 class RudivSchema : public rudivtest::EngineTest
 {
-protected:
-    // Every table of a database (the local files apart), each once.
-    static QList<const data::TableDef *> sqlTables()
-    {
-        QList<const data::TableDef *> tables;
-        const data::Dictionary &d = rudiv::dictionary();
-        for (int i = 0; i < d.tableCount; ++i)
-            if (d.tables[i]->kind == data::TableKind::Sql && d.tables[i]->aliasOf < 0)
-                tables << d.tables[i];
-        return tables;
-    }
-
-    int openAll(data::Session &s)
-    {
-        int opened = 0;
-        for (const data::TableDef *t : sqlTables()) {
-            data::TableAccess &a = s.access(*t);
-            const Result r = a.open();
-            EXPECT_TRUE(r) << t->label << ": " << r.text().toStdString();
-            if (r) {
-                ++opened;
-                a.close();
-            }
-        }
-        return opened;
-    }
-
-    QHash<QString, QSet<QString>> catalogue(data::Session &s)
-    {
-        QHash<QString, QSet<QString>> result;
-        for (const data::TableDef *t : sqlTables()) {
-            if (t->workTable)
-                continue;   // the session's own, gone with it
-            const QList<QString> names = s.connection()
-                                             .columns(QString::fromLatin1(t->connection), QString::fromLatin1(t->sqlName))
-                                             .keys();
-            result.insert(QString::fromLatin1(t->label), QSet<QString>(names.begin(), names.end()));
-        }
-        return result;
-    }
 };
 
 TEST_P(RudivSchema, CreatesEveryTableAndReopensItUnchanged)
 {
-    const int tables = int(sqlTables().size());
-    EXPECT_EQ(openAll(*session), tables);
-    const QHash<QString, QSet<QString>> created = catalogue(*session);
-    for (const data::TableDef *t : sqlTables()) {
-        if (t->workTable)
-            continue;
-        QSet<QString> declared;
-        for (int f = 0; f < t->fieldCount; ++f)
-            declared.insert(QString::fromLatin1(t->fields[f].column).toLower());
-        EXPECT_EQ(created.value(QString::fromLatin1(t->label)), declared) << t->label;
-    }
+    // Every table of a database (the local files apart), each once; the work
+    // tables are the session's own, gone with it.
+    const QList<const data::TableDef *> tables = datatest::tablesWhere(
+        rudiv::dictionary(), [](const data::TableDef &t) { return t.kind == data::TableKind::Sql && t.aliasOf < 0; });
+    const datatest::Catalogue created =
+        expectCreatedAndReopened(tables, [](const data::TableDef &t) { return !t.workTable; });
     EXPECT_EQ(created.value(u"POREKLO"_s).size(), 130);
     EXPECT_TRUE(created.value(u"ROO"_s).contains(u"ovl.lice"_s));
-    session.reset();
-    auto again = newSession();
-    ASSERT_TRUE(again->connect());
-    EXPECT_EQ(openAll(*again), tables);
-    EXPECT_EQ(catalogue(*again), created);
-    session = std::move(again);
 }
 
 // A microchip typed in small letters finds the horse stored in capitals, and
@@ -414,25 +350,12 @@ TEST(RudivLocalFiles, AreMadeEmptyInTheDataFolderOnFirstUse)
 
 // Rudiv and Krave on one organisation database: the settings rows, contract
 // types and the probe are one table for both; the owners are each program's own.
-class RudivBesideKrave : public rudivtest::EngineTest
+class RudivBesideKrave : public datatest::BesideTest<rudivtest::EngineTest>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        krave = std::make_unique<data::Session>(krave::dictionary(), settings);
-        const data::Result connected = krave->connect();
-        ASSERT_TRUE(connected) << connected.text().toStdString();
-    }
-    void TearDown() override
-    {
-        krave.reset();
-        EngineTest::TearDown();
-    }
+    RudivBesideKrave() : BesideTest(krave::dictionary()) {}
 
-    std::unique_ptr<data::Session> krave;
+    std::unique_ptr<data::Session> &krave = beside;   // the dairy program's session
 };
 
 TEST_P(RudivBesideKrave, ShareTheUnprefixedTablesAndKeepTheirOwnersApart)

@@ -54,13 +54,7 @@ protected:
         });
     }
 
-    void addOwner(const QString &code)
-    {
-        datatest::insertRow<rudiv::VLASNICI>(*session, [&](rudiv::VLASNICI &v) {
-            v.SH_VLASNIKA = code;
-            v.IME = u"Vlasnik "_s + code;
-        });
-    }
+    void addOwner(const QString &code) { datatest::addOwner<rudiv::VLASNICI>(*session, code); }
 
     template<class Record>
     bool read(int key, int field, const QVariant &value)
@@ -357,15 +351,7 @@ TEST_P(RudivRelations, PlaceLooksUpItsOfficeAndDistrict)
     ASSERT_TRUE(places.open());
     for (const Lookup &l : lookups) {
         SCOPED_TRACE(l.text);
-        places.clearBuffer();
-        EXPECT_TRUE(places.checkField(l.field)) << "0 passes";
-        ASSERT_TRUE(places.setSqlValue(l.field, l.held));
-        EXPECT_TRUE(places.checkField(l.field));
-        ASSERT_TRUE(places.setSqlValue(l.field, l.missing));
-        const Result r = places.checkField(l.field);
-        ASSERT_EQ(r.code(), data::InvalidFieldValue);
-        EXPECT_EQ(r.error().message().title, u"Field contents error"_s);
-        EXPECT_EQ(r.error().message().text.toStdString(), l.text);
+        datatest::expectLookup(places, l.field, l.held, l.missing, l.text, "0 passes");
     }
     // The places' two are the only lookups of the dictionary.
     int declared = 0;

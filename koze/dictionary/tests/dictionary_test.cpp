@@ -7,6 +7,7 @@
 #include "sheep_dict/dictionary.h"
 
 #include "platform/data/tabledef.h"
+#include "platform/data/tests/support/dictionarytest.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -18,34 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using datatest::fieldNames;
+using datatest::keyText;
+
 const data::TableDef &table(const data::Dictionary &d, const char *label)
 {
-    static const data::TableDef none{};
-    const data::TableDef *t = d.table(label);
-    EXPECT_TRUE(t) << label;
-    return t ? *t : none;
+    return datatest::tableOf(d, label);
 }
 
 const data::TableDef &goats(const char *label)
 {
     return table(koze::dictionary(), label);
-}
-
-QStringList fieldNames(const data::TableDef &t)
-{
-    QStringList names;
-    for (int f = 0; f < t.fieldCount; ++f)
-        names << QString::fromLatin1(t.fields[f].name);
-    return names;
-}
-
-QString keyText(const data::TableDef &t, const data::KeyDef &key)
-{
-    QStringList components;
-    for (int c = 0; c < key.componentCount; ++c)
-        components << (key.components[c].descending ? u"-"_s : QString())
-                + QString::fromLatin1(t.fields[key.components[c].field].name);
-    return components.join(u' ');
 }
 
 // The names the goats' program gives otherwise than by putting K_ where the
@@ -136,17 +120,7 @@ TEST(KozeDictionary, TakesTheSheepLayoutsWhole)
         const data::TableDef &o = table(sheep::dictionary(), g.label);
         EXPECT_STREQ(g.prefix, o.prefix);
         EXPECT_STREQ(g.options, o.options);
-        ASSERT_EQ(fieldNames(g), fieldNames(o));
-        for (int f = 0; f < g.fieldCount; ++f) {
-            EXPECT_EQ(g.fields[f].type, o.fields[f].type) << g.fields[f].name;
-            EXPECT_EQ(g.fields[f].size, o.fields[f].size) << g.fields[f].name;
-        }
-        ASSERT_EQ(g.keyCount, o.keyCount);
-        for (int key = 0; key < g.keyCount; ++key) {
-            EXPECT_STREQ(g.keys[key].label, o.keys[key].label);
-            EXPECT_EQ(g.keys[key].flags, o.keys[key].flags) << g.keys[key].label;
-            EXPECT_EQ(keyText(g, g.keys[key]), keyText(o, o.keys[key])) << g.keys[key].label;
-        }
+        datatest::expectSameLayout(g, o);
     }
 }
 

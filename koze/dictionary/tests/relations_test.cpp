@@ -56,39 +56,26 @@ protected:
     template<class Record>
     qint64 rows(int field, const QString &value)
     {
-        qint64 n = -1;
-        EXPECT_TRUE(session->access<Record>().count({field}, {value}, &n));
-        return n;
+        return datatest::countRows<Record>(*session, {field}, {value});
     }
 
-    void addOwner(const QString &code)
-    {
-        datatest::insertRow<koze::VLASNICI>(*session, [&](koze::VLASNICI &v) {
-            v.SH_VLASNIKA = code;
-            v.IME = u"Vlasnik "_s + code;
-        });
-    }
+    void addOwner(const QString &code) { datatest::addOwner<koze::VLASNICI>(*session, code); }
 
     void addGoat(const QString &acs, const QString &owner = QString())
     {
-        datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = acs.right(4);
-            o.SH_VLASNIKA = owner;
-        });
+        datatest::addTattooed<koze::Ovce>(*session, acs, owner);
     }
 
     bool readOwner(const QString &code)
     {
-        session->record<koze::VLASNICI>().SH_VLASNIKA = code;
-        return bool(session->access<koze::VLASNICI>().fetch(koze::VLASNICI::Key::PO_SHVLASNIKA));
+        return datatest::fetchRow<koze::VLASNICI>(*session, koze::VLASNICI::Key::PO_SHVLASNIKA,
+                                                 [&](auto &v) { v.SH_VLASNIKA = code; });
     }
 
     template<class Record>
     bool readGoat(const QString &acs)
     {
-        session->record<Record>().ACS = acs;
-        return bool(session->access<Record>().fetch(Record::Key::PO_ACS));
+        return datatest::fetchRow<Record>(*session, Record::Key::PO_ACS, [&](Record &r) { r.ACS = acs; });
     }
 
     void SetUp() override
@@ -276,15 +263,7 @@ TEST_P(KozeRelations, LookupsNameTheFieldAndTheTable)
 {
     addOwner(u"0001"_s);
     addGoat(u"RS500"_s, u"0001"_s);
-    struct Lookup
-    {
-        const char *table;
-        const char *field;
-        QVariant held;       // a value the other table has
-        QVariant missing;
-        const char *text;
-    };
-    const QList<Lookup> lookups{
+    const QList<datatest::LookupCase> lookups{
         {"Ovce", "SH_VLASNIKA", u"0001"_s, u"9999"_s, "The value of OVC:Sh_Vlasnika must be found in the VLASNICI file."},
         {"Ovce", "RASA", QVariant(), u"Nepoznata"_s, "The value of OVC:RASA must be found in the Rase file."},
         {"Ovce", "ODGAJIVAC", u"0001"_s, u"9999"_s, "The value of OVC:Odgajivac must be found in the AVLASNICI file."},
@@ -298,35 +277,10 @@ TEST_P(KozeRelations, LookupsNameTheFieldAndTheTable)
         {"MESTA", "SH_SLUZBE", QVariant(), 3, "The value of MES:Sh_Sluzbe must be found in the Sluzbe file."},
         {"MESTA", "SHTREZORA", QVariant(), 4, "The value of MES:ShTrezora must be found in the Trezor file."},
     };
-    int checked = 0;
-    for (const Lookup &l : lookups) {
-        SCOPED_TRACE(std::string(l.table) + " " + l.field);
-        const data::TableDef &t = *koze::dictionary().table(l.table);
-        const int field = t.fieldIndex(l.field);
-        ASSERT_GE(field, 0);
-        data::TableAccess &a = session->access(t);
-        ASSERT_TRUE(a.open());
-        a.clearBuffer();
-        EXPECT_TRUE(a.checkField(field)) << "a blank value passes";
-        if (l.held.isValid()) {
-            ASSERT_TRUE(a.setSqlValue(field, l.held));
-            EXPECT_TRUE(a.checkField(field));
-        }
-        ASSERT_TRUE(a.setSqlValue(field, l.missing));
-        const Result r = a.checkField(field);
-        ASSERT_EQ(r.code(), data::InvalidFieldValue);
-        EXPECT_EQ(r.error().message().title, u"Field contents error"_s);
-        EXPECT_EQ(r.error().message().text.toStdString(), l.text);
-        ++checked;
-    }
+    const int checked = datatest::expectLookups(*session, lookups);
     // Every lookup of the organisation's tables is in the list; the registry's
     // holdings carry theirs from the shared declaration.
-    int declared = 0;
-    const data::Dictionary &d = koze::dictionary();
-    for (int i = 0; i < d.tableCount; ++i)
-        if (qstrcmp(d.tables[i]->connection, "VezaSQL") == 0)
-            declared += d.tables[i]->lookupCount;
-    EXPECT_EQ(checked, declared);
+    EXPECT_EQ(checked, datatest::lookupsOn(koze::dictionary(), "VezaSQL"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRelations, HB_ENGINES);

@@ -40,63 +40,17 @@ protected:
     // database's, the registry's and the version tables.
     static QList<const data::TableDef *> sqlTables() { return fixedTables(data::TableKind::Sql); }
 
-    static int openAll(data::Session &s, const QList<const data::TableDef *> &tables)
-    {
-        int opened = 0;
-        for (const data::TableDef *t : tables) {
-            data::TableAccess &a = s.access(*t);
-            const Result r = a.open();
-            EXPECT_TRUE(r) << t->label << ": " << r.text().toStdString();
-            if (r) {
-                ++opened;
-                a.close();
-            }
-        }
-        return opened;
-    }
-
-    static QHash<QString, QSet<QString>> catalogue(data::Session &s)
-    {
-        QHash<QString, QSet<QString>> result;
-        for (const data::TableDef *t : sqlTables()) {
-            const QList<QString> names =
-                s.connection().columns(QString::fromLatin1(t->connection), QString::fromLatin1(t->sqlName)).keys();
-            result.insert(QString::fromLatin1(t->label), QSet<QString>(names.begin(), names.end()));
-        }
-        return result;
-    }
-
-    template<class Record> static qint64 count(data::Session &s)
-    {
-        qint64 n = -1;
-        EXPECT_TRUE(s.access<Record>().count({}, {}, &n)) << Record::def().label;
-        return n;
-    }
+    template<class Record> static qint64 count(data::Session &s) { return datatest::countRows<Record>(s); }
 };
 
 TEST_P(KozeSchema, CreatesEveryFixedTableAndReopensItUnchanged)
 {
-    const QList<const data::TableDef *> tables = sqlTables();
-    const QList<const data::TableDef *> files = fixedTables(data::TableKind::LocalFile);
+    const QList<const data::TableDef *> tables = sqlTables() + fixedTables(data::TableKind::LocalFile);
     // 116 less the 12 second handles, the 20 work tables, the scratch file and the export file.
-    EXPECT_EQ(tables.size() + files.size(), 82);
-    EXPECT_EQ(openAll(*session, tables), tables.size());
-    EXPECT_EQ(openAll(*session, files), files.size());
-    const QHash<QString, QSet<QString>> created = catalogue(*session);
-    for (const data::TableDef *t : tables) {
-        QSet<QString> declared;
-        for (int f = 0; f < t->fieldCount; ++f)
-            declared.insert(QString::fromLatin1(t->fields[f].column).toLower());
-        EXPECT_EQ(created.value(QString::fromLatin1(t->label)), declared) << t->label;
-    }
+    EXPECT_EQ(tables.size(), 82);
+    const datatest::Catalogue created = expectCreatedAndReopened(tables);
+    EXPECT_EQ(created.size(), sqlTables().size());
     EXPECT_EQ(created.value(u"Ovce"_s).size(), 309);
-    session.reset();
-    auto again = newSession();
-    ASSERT_TRUE(again->connect());
-    EXPECT_EQ(openAll(*again, tables), tables.size());
-    EXPECT_EQ(openAll(*again, files), files.size());
-    EXPECT_EQ(catalogue(*again), created);
-    session = std::move(again);
 }
 
 // The show order reads an owner's goats by sex descending, then by birth date;
@@ -182,25 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, KozeSchema, HB_ENGINES);
 // Koze and Ovce on one organisation database: the settings rows, letter
 // templates and contract types are one table for both; the owners and the
 // animals are each program's own.
-class KozeBesideOvce : public kozetest::EngineTest
+class KozeBesideOvce : public datatest::BesideTest<kozetest::EngineTest>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        sheep = std::make_unique<data::Session>(sheep::dictionary(), settings);
-        const Result connected = sheep->connect();
-        ASSERT_TRUE(connected) << connected.text().toStdString();
-    }
-    void TearDown() override
-    {
-        sheep.reset();
-        EngineTest::TearDown();
-    }
+    KozeBesideOvce() : BesideTest(sheep::dictionary()) {}
 
-    std::unique_ptr<data::Session> sheep;
+    std::unique_ptr<data::Session> &sheep = beside;   // the sheep program's session
 };
 
 TEST_P(KozeBesideOvce, ShareSettingsLettersAndContractsAndKeepTheirOwnersApart)

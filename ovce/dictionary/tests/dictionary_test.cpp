@@ -28,31 +28,12 @@ namespace {
 
 const data::TableDef &table(const char *label)
 {
-    const data::TableDef *t = ovce::dictionary().table(label);
-    EXPECT_TRUE(t) << label;
-    return *t;
+    return datatest::tableOf(ovce::dictionary(), label);
 }
 
-QStringList fieldNames(const data::TableDef &t)
-{
-    QStringList names;
-    for (int f = 0; f < t.fieldCount; ++f)
-        names << QString::fromLatin1(t.fields[f].name);
-    return names;
-}
-
+using datatest::fieldNames;
 // The label, SQL name and column count of each organisation table.
-struct TableFact
-{
-    const char *label;
-    const char *sqlName;     // nullptr: named at run time
-    int fields;
-};
-
-void PrintTo(const TableFact &fact, std::ostream *os)
-{
-    *os << fact.label;
-}
+using datatest::TableFact;
 
 class OvceTableFact : public testing::TestWithParam<TableFact> {};
 
@@ -60,77 +41,71 @@ TEST_P(OvceTableFact, IsDeclaredWithItsNameAndFields)
 {
     const TableFact &fact = GetParam();
     const data::TableDef &t = table(fact.label);
-    EXPECT_STREQ(t.label, fact.label) << "the label is spelt as the program knows it";
-    if (fact.sqlName)
-        EXPECT_STREQ(t.sqlName, fact.sqlName);
-    else
-        EXPECT_EQ(t.sqlName, nullptr);
-    EXPECT_EQ(t.fieldCount, fact.fields);
-    EXPECT_STREQ(t.connection, "VezaSQL");
+    datatest::expectDeclared(t, fact);
     EXPECT_GE(t.keyCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, OvceTableFact, testing::Values(
-    TableFact{"Ovce", "O_OVCE", 304},
-    TableFact{"OvceAlias", "O_OVCE", 304},
-    TableFact{"AOVCE", "O_OVCE", 304},
-    TableFact{"PJAG", "O_PJAG", 32},
-    TableFact{"PJAGAlias", "O_PJAG", 32},
-    TableFact{"OPROIZ", "O_OPROIZ", 16},
-    TableFact{"REMARK", "O_REMARK", 7},
-    TableFact{"HIDOVI", "O_HIDOVI", 4},
-    TableFact{"BOKSOVI", "O_BOKSOVI", 2},
-    TableFact{"Knjige", "O_KNJIGE", 5},
-    TableFact{"PODPOR_O", "O_PODPOR_O", 12},
-    TableFact{"PIZVEST", "O_PIZVEST", 5},
-    TableFact{"PRIPLOD", nullptr, 28},
-    TableFact{"SPARN", "O_SPARN", 8},
-    TableFact{"SPARNAlias", "O_SPARN", 8},
-    TableFact{"SPARS", "O_SPARS", 8},
-    TableFact{"SPARSAlias", "O_SPARS", 8},
-    TableFact{"KZAPO_N_NS", "O_KZAPO_N_NS", 18},
-    TableFact{"KZAPO_NS", "O_KZAPO_NS", 42},
-    TableFact{"KZAPO_NSAlias", "O_KZAPO_NS", 42},
-    TableFact{"KZAPO_N", "O_KZAPO_N", 4},
-    TableFact{"KZAPO", "O_KZAPO", 4},
-    TableFact{"UPARENO", "O_UPARENO", 14},
-    TableFact{"KMLEKO", "O_KMLEKO", 25},
-    TableFact{"AKMLEKO", "O_KMLEKO", 25},
-    TableFact{"KPROIZ", "O_KPROIZ", 15},
-    TableFact{"AKPROIZ", "O_KPROIZ", 15},
-    TableFact{"FMLEKO", "FMLEKO", 6},
-    TableFact{"FMAST", "FMAST", 3},
-    TableFact{"IZVNAL", "O_IZVNAL", 9},
-    TableFact{"IZVSTAV", "O_IZVSTAV", 9},
-    TableFact{"IZVODI_OVERENI", "O_IZVODI_OVERENI", 39},
-    TableFact{"ZAHTEVHB", "O_ZAHTEVHB", 10},
-    TableFact{"ZAHTEVHBV", "O_ZAHTEVHBV", 4},
-    TableFact{"ZAHTEVHBS", "O_ZAHTEVHBS", 23},
-    TableFact{"PEDO_N", "O_PEDO_N", 20},
-    TableFact{"PEDO", "O_PEDO", 37},
-    TableFact{"PEDOAlias", "O_PEDO", 37},
-    TableFact{"VLASNICI", "O_VLASNICI", 47},
-    TableFact{"AVLASNICI", "O_VLASNICI", 47},
-    TableFact{"MESTA", "O_MESTA", 6},
-    TableFact{"AMESTA", "O_MESTA", 6},
-    TableFact{"Sluzbe", "O_SLUZBE", 8},
-    TableFact{"SluzbeAlias", "O_SLUZBE", 8},
-    TableFact{"Trezor", "O_TREZOR", 4},
-    TableFact{"Rase", "O_RASE", 2},
-    TableFact{"METODE", "O_METODE", 3},
-    TableFact{"Ugovori", "UGOVORI", 5},
-    TableFact{"PISMA", "PISMA", 2},
-    TableFact{"Paramet", "PARAMET", 3},
-    TableFact{"QSpisak", nullptr, 26},
-    TableFact{"USLUGE", "USLUGE", 5},
-    TableFact{"FAKTURE", "O_FAKTURE", 8},
-    TableFact{"STAVKEF", "O_STAVKEF", 13},
-    TableFact{"NUPLAT", "O_NUPLAT", 14},
-    TableFact{"STUPLAT", "O_SUPLAT", 24},
-    TableFact{"FNALOG", "O_FNALOG", 6},
-    TableFact{"FPROMENE", "O_FPROMENE", 8},
-    TableFact{"FSTANJA", nullptr, 7}),
-    [](const testing::TestParamInfo<TableFact> &info) { return std::string(info.param.label); });
+    TableFact{"Ovce", "O_OVCE", "VezaSQL", 304},
+    TableFact{"OvceAlias", "O_OVCE", "VezaSQL", 304},
+    TableFact{"AOVCE", "O_OVCE", "VezaSQL", 304},
+    TableFact{"PJAG", "O_PJAG", "VezaSQL", 32},
+    TableFact{"PJAGAlias", "O_PJAG", "VezaSQL", 32},
+    TableFact{"OPROIZ", "O_OPROIZ", "VezaSQL", 16},
+    TableFact{"REMARK", "O_REMARK", "VezaSQL", 7},
+    TableFact{"HIDOVI", "O_HIDOVI", "VezaSQL", 4},
+    TableFact{"BOKSOVI", "O_BOKSOVI", "VezaSQL", 2},
+    TableFact{"Knjige", "O_KNJIGE", "VezaSQL", 5},
+    TableFact{"PODPOR_O", "O_PODPOR_O", "VezaSQL", 12},
+    TableFact{"PIZVEST", "O_PIZVEST", "VezaSQL", 5},
+    TableFact{"PRIPLOD", nullptr, "VezaSQL", 28},
+    TableFact{"SPARN", "O_SPARN", "VezaSQL", 8},
+    TableFact{"SPARNAlias", "O_SPARN", "VezaSQL", 8},
+    TableFact{"SPARS", "O_SPARS", "VezaSQL", 8},
+    TableFact{"SPARSAlias", "O_SPARS", "VezaSQL", 8},
+    TableFact{"KZAPO_N_NS", "O_KZAPO_N_NS", "VezaSQL", 18},
+    TableFact{"KZAPO_NS", "O_KZAPO_NS", "VezaSQL", 42},
+    TableFact{"KZAPO_NSAlias", "O_KZAPO_NS", "VezaSQL", 42},
+    TableFact{"KZAPO_N", "O_KZAPO_N", "VezaSQL", 4},
+    TableFact{"KZAPO", "O_KZAPO", "VezaSQL", 4},
+    TableFact{"UPARENO", "O_UPARENO", "VezaSQL", 14},
+    TableFact{"KMLEKO", "O_KMLEKO", "VezaSQL", 25},
+    TableFact{"AKMLEKO", "O_KMLEKO", "VezaSQL", 25},
+    TableFact{"KPROIZ", "O_KPROIZ", "VezaSQL", 15},
+    TableFact{"AKPROIZ", "O_KPROIZ", "VezaSQL", 15},
+    TableFact{"FMLEKO", "FMLEKO", "VezaSQL", 6},
+    TableFact{"FMAST", "FMAST", "VezaSQL", 3},
+    TableFact{"IZVNAL", "O_IZVNAL", "VezaSQL", 9},
+    TableFact{"IZVSTAV", "O_IZVSTAV", "VezaSQL", 9},
+    TableFact{"IZVODI_OVERENI", "O_IZVODI_OVERENI", "VezaSQL", 39},
+    TableFact{"ZAHTEVHB", "O_ZAHTEVHB", "VezaSQL", 10},
+    TableFact{"ZAHTEVHBV", "O_ZAHTEVHBV", "VezaSQL", 4},
+    TableFact{"ZAHTEVHBS", "O_ZAHTEVHBS", "VezaSQL", 23},
+    TableFact{"PEDO_N", "O_PEDO_N", "VezaSQL", 20},
+    TableFact{"PEDO", "O_PEDO", "VezaSQL", 37},
+    TableFact{"PEDOAlias", "O_PEDO", "VezaSQL", 37},
+    TableFact{"VLASNICI", "O_VLASNICI", "VezaSQL", 47},
+    TableFact{"AVLASNICI", "O_VLASNICI", "VezaSQL", 47},
+    TableFact{"MESTA", "O_MESTA", "VezaSQL", 6},
+    TableFact{"AMESTA", "O_MESTA", "VezaSQL", 6},
+    TableFact{"Sluzbe", "O_SLUZBE", "VezaSQL", 8},
+    TableFact{"SluzbeAlias", "O_SLUZBE", "VezaSQL", 8},
+    TableFact{"Trezor", "O_TREZOR", "VezaSQL", 4},
+    TableFact{"Rase", "O_RASE", "VezaSQL", 2},
+    TableFact{"METODE", "O_METODE", "VezaSQL", 3},
+    TableFact{"Ugovori", "UGOVORI", "VezaSQL", 5},
+    TableFact{"PISMA", "PISMA", "VezaSQL", 2},
+    TableFact{"Paramet", "PARAMET", "VezaSQL", 3},
+    TableFact{"QSpisak", nullptr, "VezaSQL", 26},
+    TableFact{"USLUGE", "USLUGE", "VezaSQL", 5},
+    TableFact{"FAKTURE", "O_FAKTURE", "VezaSQL", 8},
+    TableFact{"STAVKEF", "O_STAVKEF", "VezaSQL", 13},
+    TableFact{"NUPLAT", "O_NUPLAT", "VezaSQL", 14},
+    TableFact{"STUPLAT", "O_SUPLAT", "VezaSQL", 24},
+    TableFact{"FNALOG", "O_FNALOG", "VezaSQL", 6},
+    TableFact{"FPROMENE", "O_FPROMENE", "VezaSQL", 8},
+    TableFact{"FSTANJA", nullptr, "VezaSQL", 7}),
+    datatest::factName);
 
 // The six keys of the sheep register, the same on its two other buffers; the
 // show order reads the sex descending.
@@ -159,11 +134,7 @@ TEST(OvceDictionary, SheepRegisterHasSixKeysOnEachBuffer)
             EXPECT_STREQ(key.name, keys[k].name);
             EXPECT_EQ(key.has(data::KeyPrimary), keys[k].primary) << key.label;
             EXPECT_TRUE(key.has(data::KeyNoCase)) << key.label;
-            QStringList components;
-            for (int c = 0; c < key.componentCount; ++c)
-                components << (key.components[c].descending ? QStringLiteral("-") : QString())
-                        + QString::fromLatin1(t.fields[key.components[c].field].name);
-            EXPECT_EQ(components.join(QLatin1Char(' ')), QString::fromLatin1(keys[k].components)) << key.label;
+            EXPECT_EQ(datatest::keyText(t, key), QString::fromLatin1(keys[k].components)) << key.label;
         }
     }
     EXPECT_STREQ(table("AOVCE").keys[0].label, "AOV:PO_ACS");
@@ -229,63 +200,16 @@ protected:
     // Every table of the organisation's database.
     static QList<const data::TableDef *> organisationTables()
     {
-        QList<const data::TableDef *> tables;
-        const data::Dictionary &d = ovce::dictionary();
-        for (int i = 0; i < d.tableCount; ++i)
-            if (d.tables[i]->kind == data::TableKind::Sql && qstrcmp(d.tables[i]->connection, "VezaSQL") == 0)
-                tables << d.tables[i];
-        return tables;
-    }
-
-    int openAll(data::Session &s)
-    {
-        int opened = 0;
-        for (const data::TableDef *t : organisationTables()) {
-            data::TableAccess &a = s.access(*t);
-            const Result r = a.open();
-            EXPECT_TRUE(r) << t->label << ": " << r.text().toStdString();
-            if (r) {
-                ++opened;
-                a.close();
-            }
-        }
-        return opened;
-    }
-
-    QHash<QString, QSet<QString>> catalogue(data::Session &s)
-    {
-        QHash<QString, QSet<QString>> result;
-        for (const data::TableDef *t : organisationTables()) {
-            if (t->aliasOf >= 0)
-                continue;
-            const QString raw = t->sqlName ? QString::fromLatin1(t->sqlName) : testName(*t);
-            const QList<QString> names = s.connection().columns(QString::fromLatin1(t->connection), raw).keys();
-            result.insert(QString::fromLatin1(t->label), QSet<QString>(names.begin(), names.end()));
-        }
-        return result;
+        return datatest::tablesWhere(ovce::dictionary(), [](const data::TableDef &t) {
+            return t.kind == data::TableKind::Sql && qstrcmp(t.connection, "VezaSQL") == 0;
+        });
     }
 };
 
 TEST_P(OvceSchema, CreatesEveryTableAndReopensItUnchanged)
 {
-    const int tables = int(organisationTables().size());
-    EXPECT_EQ(openAll(*session), tables);
-    const QHash<QString, QSet<QString>> created = catalogue(*session);
-    for (const data::TableDef *t : organisationTables()) {
-        if (t->aliasOf >= 0)
-            continue;
-        QSet<QString> declared;
-        for (int f = 0; f < t->fieldCount; ++f)
-            declared.insert(QString::fromLatin1(t->fields[f].column).toLower());
-        EXPECT_EQ(created.value(QString::fromLatin1(t->label)), declared) << t->label;
-    }
+    const datatest::Catalogue created = expectCreatedAndReopened(organisationTables());
     EXPECT_EQ(created.value(QStringLiteral("Ovce")).size(), 304);
-    session.reset();
-    auto again = newSession();
-    ASSERT_TRUE(again->connect());
-    EXPECT_EQ(openAll(*again), tables);
-    EXPECT_EQ(catalogue(*again), created);
-    session = std::move(again);
 }
 
 // A fourth show class of three characters is kept whole, and the show order
@@ -335,42 +259,19 @@ TEST_P(OvceSchema, SlipBatchesAreNumberedAcrossSessions)
 {
     auto second = newSession();
     ASSERT_TRUE(second->connect());
-    QList<int> numbers;
-    for (int i = 0; i < 4; ++i) {
-        data::Session &s = i % 2 ? *second : *session;
-        data::TableAccess &batches = s.access<ovce::NUPLAT>();
-        ASSERT_TRUE(batches.open());
-        batches.clearBuffer();
-        s.record<ovce::NUPLAT>().CENA = 100.0 * (i + 1);
-        ASSERT_TRUE(batches.insert());
-        numbers << s.record<ovce::NUPLAT>().BROJ;
-    }
-    EXPECT_EQ(numbers, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(datatest::batchNumbers<ovce::NUPLAT>(*session, *second), (QList<int>{1, 2, 3, 4}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSchema, HB_ENGINES);
 
 // Ovce and Krave on one organisation database: the settings rows and the
 // price list are one table for both, the owners are each program's own.
-class OvceBesideKrave : public ovcetest::EngineTest
+class OvceBesideKrave : public datatest::BesideTest<ovcetest::EngineTest>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        krave = std::make_unique<data::Session>(krave::dictionary(), settings);
-        const data::Result connected = krave->connect();
-        ASSERT_TRUE(connected) << connected.text().toStdString();
-    }
-    void TearDown() override
-    {
-        krave.reset();
-        EngineTest::TearDown();
-    }
+    OvceBesideKrave() : BesideTest(krave::dictionary()) {}
 
-    std::unique_ptr<data::Session> krave;
+    std::unique_ptr<data::Session> &krave = beside;   // the dairy program's session
 };
 
 TEST_P(OvceBesideKrave, ShareSettingsAndPricesAndKeepTheirOwnersApart)

@@ -47,26 +47,14 @@ protected:
     template<class Record>
     qint64 rows(int field, const QString &value)
     {
-        qint64 n = -1;
-        EXPECT_TRUE(session->access<Record>().count({field}, {value}, &n));
-        return n;
+        return datatest::countRows<Record>(*session, {field}, {value});
     }
 
-    void addOwner(const QString &code)
-    {
-        datatest::insertRow<ovce::VLASNICI>(*session, [&](ovce::VLASNICI &v) {
-            v.SH_VLASNIKA = code;
-            v.IME = QStringLiteral("Vlasnik ") + code;
-        });
-    }
+    void addOwner(const QString &code) { datatest::addOwner<ovce::VLASNICI>(*session, code); }
 
     void addSheep(const QString &acs, const QString &owner = QString())
     {
-        datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = acs.right(4);
-            o.SH_VLASNIKA = owner;
-        });
+        datatest::addTattooed<ovce::Ovce>(*session, acs, owner);
     }
 
     void addLamb(const QString &recno, const QString &owner, const QString &dam)
@@ -76,15 +64,14 @@ protected:
 
     bool readOwner(const QString &code)
     {
-        session->record<ovce::VLASNICI>().SH_VLASNIKA = code;
-        return bool(session->access<ovce::VLASNICI>().fetch(ovce::VLASNICI::Key::PO_SHVLASNIKA));
+        return datatest::fetchRow<ovce::VLASNICI>(*session, ovce::VLASNICI::Key::PO_SHVLASNIKA,
+                                                 [&](auto &v) { v.SH_VLASNIKA = code; });
     }
 
     template<class Record>
     bool readSheep(const QString &acs)
     {
-        session->record<Record>().ACS = acs;
-        return bool(session->access<Record>().fetch(Record::Key::PO_ACS));
+        return datatest::fetchRow<Record>(*session, Record::Key::PO_ACS, [&](Record &r) { r.ACS = acs; });
     }
 
     void SetUp() override
@@ -270,15 +257,7 @@ TEST_P(OvceRelations, LookupsNameTheFieldAndTheTable)
 {
     addOwner(QStringLiteral("0001"));
     addSheep(QStringLiteral("RS500"), QStringLiteral("0001"));
-    struct Lookup
-    {
-        const char *table;
-        const char *field;
-        QVariant held;       // a value the other table has
-        QVariant missing;
-        const char *text;
-    };
-    const QList<Lookup> lookups{
+    const QList<datatest::LookupCase> lookups{
         {"Ovce", "SH_VLASNIKA", QStringLiteral("0001"), QStringLiteral("9999"),
          "The value of OVC:Sh_Vlasnika must be found in the VLASNICI file."},
         {"Ovce", "RASA", QVariant(), QStringLiteral("Nepoznata"),
@@ -299,34 +278,9 @@ TEST_P(OvceRelations, LookupsNameTheFieldAndTheTable)
         {"MESTA", "SH_SLUZBE", QVariant(), 3, "The value of MES:Sh_Sluzbe must be found in the Sluzbe file."},
         {"MESTA", "SHTREZORA", QVariant(), 4, "The value of MES:ShTrezora must be found in the Trezor file."},
     };
-    int checked = 0;
-    for (const Lookup &l : lookups) {
-        SCOPED_TRACE(std::string(l.table) + " " + l.field);
-        const data::TableDef &t = *ovce::dictionary().table(l.table);
-        const int field = t.fieldIndex(l.field);
-        ASSERT_GE(field, 0);
-        data::TableAccess &a = session->access(t);
-        ASSERT_TRUE(a.open());
-        a.clearBuffer();
-        EXPECT_TRUE(a.checkField(field)) << "a blank value passes";
-        if (l.held.isValid()) {
-            ASSERT_TRUE(a.setSqlValue(field, l.held));
-            EXPECT_TRUE(a.checkField(field));
-        }
-        ASSERT_TRUE(a.setSqlValue(field, l.missing));
-        const Result r = a.checkField(field);
-        ASSERT_EQ(r.code(), data::InvalidFieldValue);
-        EXPECT_EQ(r.error().message().title, QStringLiteral("Field contents error"));
-        EXPECT_EQ(r.error().message().text.toStdString(), l.text);
-        ++checked;
-    }
+    const int checked = datatest::expectLookups(*session, lookups);
     // Every lookup the organisation tables declare is in the list.
-    int declared = 0;
-    const data::Dictionary &d = ovce::dictionary();
-    for (int i = 0; i < d.tableCount; ++i)
-        if (qstrcmp(d.tables[i]->connection, "VezaSQL") == 0)
-            declared += d.tables[i]->lookupCount;
-    EXPECT_EQ(checked, declared);
+    EXPECT_EQ(checked, datatest::lookupsOn(ovce::dictionary(), "VezaSQL"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRelations, HB_ENGINES);

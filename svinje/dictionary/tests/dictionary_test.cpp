@@ -23,13 +23,7 @@ QString label(int tableIndex)
     return QString::fromLatin1(svinje::dictionary().tables[tableIndex]->label);
 }
 
-QStringList fieldNames(const data::TableDef &t)
-{
-    QStringList names;
-    for (int f = 0; f < t.fieldCount; ++f)
-        names << QString::fromLatin1(t.fields[f].name);
-    return names;
-}
+using datatest::fieldNames;
 
 struct TableFact
 {
@@ -131,16 +125,7 @@ TEST_P(SvinjeTableFact, IsDeclaredWithItsNameConnectionFieldsAndKeys)
 {
     const TableFact &fact = GetParam();
     const data::TableDef &t = table(fact.label);
-    EXPECT_STREQ(t.label, fact.label) << "the label is spelt as the program knows it";
-    if (fact.sqlName) {
-        EXPECT_STREQ(t.sqlName, fact.sqlName);
-        EXPECT_LT(t.nameVariable, 0);
-    } else {
-        EXPECT_EQ(t.sqlName, nullptr);
-        EXPECT_GE(t.nameVariable, 0);
-    }
-    EXPECT_STREQ(t.connection, fact.connection);
-    EXPECT_EQ(t.fieldCount, fact.fields);
+    datatest::expectDeclared(t, {fact.label, fact.sqlName, fact.connection, fact.fields});
     EXPECT_EQ(t.keyCount, fact.keys);
 }
 
@@ -193,10 +178,7 @@ TEST(SvinjeDictionary, PigRegisterHasNineKeysOnEachBuffer)
             EXPECT_EQ(key.isUnique(), keys[k].unique) << key.label;
             EXPECT_EQ(key.has(data::KeyPrimary), k == 1) << key.label;
             EXPECT_TRUE(key.has(data::KeyNoCase)) << key.label;
-            QStringList components;
-            for (int c = 0; c < key.componentCount; ++c)
-                components << QString::fromLatin1(t.fields[key.components[c].field].name);
-            EXPECT_EQ(components.join(u' '), QString::fromLatin1(keys[k].components)) << key.label;
+            EXPECT_EQ(datatest::keyText(t, key), QString::fromLatin1(keys[k].components)) << key.label;
         }
     }
     EXPECT_STREQ(table("SVINJE").keys[0].label, "SVI:PO_ID");

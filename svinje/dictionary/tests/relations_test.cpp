@@ -383,15 +383,7 @@ TEST_P(SvinjeRelations, LookupsNameTheFieldAndTheTable)
         // The looked-up table's buffer holds a row of the caller's.
         const data::TableDef &other = table(l.other);
         fill(*session, l.other, {{other.fields[0].name, u"KEEP"_s}});
-        a.clearBuffer();
-        EXPECT_TRUE(a.checkField(field)) << "a blank value passes";
-        ASSERT_TRUE(a.setSqlValue(field, l.held));
-        EXPECT_TRUE(a.checkField(field));
-        ASSERT_TRUE(a.setSqlValue(field, l.missing));
-        const Result r = a.checkField(field);
-        ASSERT_EQ(r.code(), data::InvalidFieldValue);
-        EXPECT_EQ(r.error().message().title, u"Field contents error"_s);
-        EXPECT_EQ(r.error().message().text.toStdString(), l.text);
+        datatest::expectLookup(a, field, l.held, l.missing, l.text);
         EXPECT_EQ(session->access(other).sqlValue(0).toString(), u"KEEP"_s) << "the looked-up buffer is unchanged";
         EXPECT_EQ(a.sqlValue(field).toString(), l.missing.toString());
         ++checked;

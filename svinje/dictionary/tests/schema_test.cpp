@@ -44,80 +44,26 @@ qint64 rowCount(data::Session &s)
     if (!a.isOpen()) {
         EXPECT_TRUE(a.open()) << Record::def().label;
     }
-    qint64 n = -1;
-    EXPECT_TRUE(a.count({}, {}, &n)) << Record::def().label;
-    return n;
+    return datatest::countRows<Record>(s);
 }
 
 class SvinjeSchema : public svinjetest::EngineTest
 {
-protected:
-    // Every table but the aliases and the export text file: the SQL tables of
-    // the four databases and the local files.
-    static QList<const data::TableDef *> tables()
-    {
-        QList<const data::TableDef *> all;
-        const data::Dictionary &d = svinje::dictionary();
-        for (int i = 0; i < d.tableCount; ++i)
-            if (d.tables[i]->aliasOf < 0 && d.tables[i]->kind != data::TableKind::TextFile)
-                all << d.tables[i];
-        return all;
-    }
-
-    static int openAll(data::Session &s)
-    {
-        int opened = 0;
-        for (const data::TableDef *t : tables()) {
-            data::TableAccess &a = s.access(*t);
-            const Result r = a.open();
-            EXPECT_TRUE(r) << t->label << ": " << r.text().toStdString();
-            if (r) {
-                ++opened;
-                a.close();
-            }
-        }
-        return opened;
-    }
-
-    // The columns of each SQL table as the database lists them.
-    static QHash<QString, QSet<QString>> catalogue(data::Session &s)
-    {
-        QHash<QString, QSet<QString>> result;
-        for (const data::TableDef *t : tables()) {
-            if (t->kind != data::TableKind::Sql)
-                continue;
-            const QString raw = t->sqlName ? QString::fromLatin1(t->sqlName) : testName(*t);
-            const QList<QString> names = s.connection().columns(QString::fromLatin1(t->connection), raw).keys();
-            result.insert(QString::fromLatin1(t->label), QSet<QString>(names.begin(), names.end()));
-        }
-        return result;
-    }
 };
 
 TEST_P(SvinjeSchema, CreatesEveryTableAndReopensItUnchanged)
 {
-    const int all = int(tables().size());
-    EXPECT_EQ(openAll(*session), all);
-    const QHash<QString, QSet<QString>> created = catalogue(*session);
-    for (const data::TableDef *t : tables()) {
-        if (t->kind != data::TableKind::Sql)
-            continue;
-        QSet<QString> declared;
-        for (int f = 0; f < t->fieldCount; ++f)
-            declared.insert(QString::fromLatin1(t->fields[f].column).toLower());
-        EXPECT_EQ(created.value(QString::fromLatin1(t->label)), declared) << t->label;
-    }
+    // Every table but the aliases and the export text file: the SQL tables of
+    // the four databases and the local files.
+    const QList<const data::TableDef *> tables =
+        datatest::tablesWhere(svinje::dictionary(), [](const data::TableDef &t) {
+            return t.aliasOf < 0 && t.kind != data::TableKind::TextFile;
+        });
+    const datatest::Catalogue created = expectCreatedAndReopened(tables);
     EXPECT_EQ(created.value(u"SVINJE"_s).size(), 136);
     EXPECT_TRUE(created.value(u"ROO"_s).contains(u"ovl.lice"_s));
     for (const char *file : {"CHKVER", "REGOOO", "regfarmS"})
         EXPECT_TRUE(QFileInfo::exists(session->localFilePath(QString::fromLatin1(file)))) << file;
-
-    session.reset();
-    auto again = newSession();
-    ASSERT_TRUE(again->connect());
-    EXPECT_EQ(openAll(*again), all);
-    EXPECT_EQ(catalogue(*again), created);
-    session = std::move(again);
 }
 
 // The register's keys: one identification number in the whole register, one
@@ -240,25 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, SvinjeSchema, HB_ENGINES);
 // Svinje and Krave on one organisation's databases: the probe, the start log
 // and the version tables are one table for both; the settings rows and the
 // owners are each program's own.
-class SvinjeBesideKrave : public svinjetest::EngineTest
+class SvinjeBesideKrave : public datatest::BesideTest<svinjetest::EngineTest>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        krave = std::make_unique<data::Session>(krave::dictionary(), settings);
-        const Result connected = krave->connect();
-        ASSERT_TRUE(connected) << connected.text().toStdString();
-    }
-    void TearDown() override
-    {
-        krave.reset();
-        EngineTest::TearDown();
-    }
+    SvinjeBesideKrave() : BesideTest(krave::dictionary()) {}
 
-    std::unique_ptr<data::Session> krave;
+    std::unique_ptr<data::Session> &krave = beside;   // the dairy program's session
 };
 
 TEST_P(SvinjeBesideKrave, ShareTheShellsCentralTablesAndKeepSettingsAndOwnersApart)

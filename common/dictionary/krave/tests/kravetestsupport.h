@@ -2,7 +2,7 @@
 // Sessions over the Krave dictionary on each engine, every table whose name is
 // set at run time named for the test; and the herd builder of Krave's tests.
 
-#include "enginetest.h"
+#include "dictionarytest.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/fwd.h"
 
@@ -13,18 +13,19 @@
 
 namespace kravetest {
 
-class EngineTest : public datatest::DatabaseTest
+class EngineTest : public datatest::DictionaryTest
 {
 protected:
-    EngineTest() : DatabaseTest(krave::dictionary()) {}
+    // A local file of the data folder takes "kt_" before its label, any other
+    // table "zzz_kt_": a plain table of the organisation's database.
+    static constexpr datatest::TestNames tableNames{"kt_", "zzz_kt_"};
 
-    // A new session on the test's databases, every run-time name set (see testName).
-    std::unique_ptr<data::Session> newSession() override;
-    // The name a test gives a table whose name is set at run time: a plain table
-    // of the organisation's database, or a local file in the data folder.
-    static QString testName(const data::TableDef &table);
+    EngineTest() : DictionaryTest(krave::dictionary(), tableNames) {}
+
+    // The name a test gives a table whose name is set at run time.
+    static QString testName(const data::TableDef &table) { return tableNames.of(table); }
     // Stores testName(table) in the table's name variable (shared variables follow).
-    static void nameTable(data::Session &session, const data::TableDef &table);
+    static void nameTable(data::Session &session, const data::TableDef &table) { tableNames.set(session, table); }
 };
 
 // A herd for a test, a row a line, written through the session's table

@@ -41,16 +41,10 @@ TEST_P(KraveLookups, EveryLookupNamesItsFieldAndTable)
             const data::TableDef &other = *d.tables[lk.otherTable];
             SCOPED_TRACE(lk.fieldLabel);
 
-            a.clearBuffer();
-            EXPECT_TRUE(a.checkField(lk.field)) << "a blank value passes";
-
-            ASSERT_TRUE(a.setSqlValue(lk.field, missingValue(f)));
-            const Result r = a.checkField(lk.field);
-            ASSERT_EQ(r.code(), data::InvalidFieldValue);
-            EXPECT_EQ(r.error().message().title, QStringLiteral("Field contents error"));
-            EXPECT_EQ(r.error().message().text,
-                      QStringLiteral("The value of %1 must be found in the %2 file.")
-                          .arg(QLatin1String(lk.fieldLabel), QLatin1String(other.label)));
+            datatest::expectLookup(a, lk.field, QVariant(), missingValue(f),
+                                   QStringLiteral("The value of %1 must be found in the %2 file.")
+                                       .arg(QLatin1String(lk.fieldLabel), QLatin1String(other.label))
+                                       .toStdString());
             ++checked;
         }
         a.close();

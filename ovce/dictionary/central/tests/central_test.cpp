@@ -14,7 +14,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
-#include "platform/data/tests/support/enginetest.h"
+#include "platform/data/tests/support/dictionarytest.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -38,10 +38,7 @@ const char *const workTables[] = {
 
 const data::TableDef &table(const data::Dictionary &d, const char *label)
 {
-    static const data::TableDef none{};
-    const data::TableDef *t = d.table(label);
-    EXPECT_TRUE(t) << label;
-    return t ? *t : none;
+    return datatest::tableOf(d, label);
 }
 
 // --- the naming rule ---
@@ -70,17 +67,7 @@ TEST_P(NameRule, GivesEachProgramItsNameOverOneLayout)
     EXPECT_STREQ(o.sqlName, n.ovce);
     EXPECT_STREQ(g.sqlName, n.goats);
     EXPECT_STREQ(o.connection, g.connection);
-    ASSERT_EQ(o.fieldCount, g.fieldCount);
-    for (int f = 0; f < o.fieldCount; ++f) {
-        EXPECT_STREQ(o.fields[f].name, g.fields[f].name);
-        EXPECT_EQ(o.fields[f].type, g.fields[f].type) << o.fields[f].name;
-        EXPECT_EQ(o.fields[f].size, g.fields[f].size) << o.fields[f].name;
-    }
-    ASSERT_EQ(o.keyCount, g.keyCount);
-    for (int k = 0; k < o.keyCount; ++k) {
-        EXPECT_STREQ(o.keys[k].label, g.keys[k].label);
-        EXPECT_EQ(o.keys[k].flags, g.keys[k].flags) << o.keys[k].label;
-    }
+    datatest::expectSameLayout(g, o);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, NameRule, testing::Values(
@@ -95,31 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Tables, NameRule, testing::Values(
     [](const testing::TestParamInfo<Names> &info) { return std::string(info.param.label); });
 
 // Where each table lives, and the width of the layouts given whole.
-struct Fact
-{
-    const char *label;
-    const char *sqlName;   // nullptr: named at run time
-    const char *connection;
-    int fields;
-};
-
-void PrintTo(const Fact &f, std::ostream *os)
-{
-    *os << f.label;
-}
+using Fact = datatest::TableFact;
 
 class TableFact : public testing::TestWithParam<Fact> {};
 
 TEST_P(TableFact, LivesUnderItsNameWithItsColumns)
 {
     const Fact &fact = GetParam();
-    const data::TableDef &t = table(ovce::dictionary(), fact.label);
-    if (fact.sqlName)
-        EXPECT_STREQ(t.sqlName, fact.sqlName);
-    else
-        EXPECT_GE(t.nameVariable, 0);
-    EXPECT_STREQ(t.connection, fact.connection);
-    EXPECT_EQ(t.fieldCount, fact.fields);
+    datatest::expectDeclared(table(ovce::dictionary(), fact.label), fact);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TableFact, testing::Values(
@@ -149,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableFact, testing::Values(
     Fact{"IZLUCENO", nullptr, "VezaSQL", 18},
     Fact{"EISPEC", nullptr, "VezaSQL", 21},
     Fact{"IZVODSPEC", nullptr, "VezaSQL", 13}),
-    [](const testing::TestParamInfo<Fact> &info) { return std::string(info.param.label); });
+    datatest::factName);
 
 // The transfer buffer carries a sheep as its organisation keeps it, with the
 // changes the transfer makes: the register's organisation before the year, the
@@ -201,22 +171,10 @@ TEST(TransferBuffer, KeepsEveryOtherFieldOfTheSheep)
 
 // --- on each engine ---
 
-class CentralTables : public datatest::DatabaseTest
+class CentralTables : public datatest::DictionaryTest
 {
 protected:
-    CentralTables() : DatabaseTest(ovce::dictionary()) {}
-
-    static QString testName(const data::TableDef &t) { return QStringLiteral("zzz_ot_") + QString::fromLatin1(t.label).toLower(); }
-
-    std::unique_ptr<data::Session> newSession() override
-    {
-        auto s = DatabaseTest::newSession();
-        for (const char *label : workTables) {
-            const data::TableDef &t = table(ovce::dictionary(), label);
-            s->setName(data::NameVar{t.nameVariable}, testName(t));
-        }
-        return s;
-    }
+    CentralTables() : DictionaryTest(ovce::dictionary(), {"ot_", "zzz_ot_"}) {}
 
     static QList<const data::TableDef *> tables()
     {
@@ -228,65 +186,15 @@ protected:
         return all;
     }
 
-    static int openAll(data::Session &s)
-    {
-        int opened = 0;
-        for (const data::TableDef *t : tables()) {
-            data::TableAccess &a = s.access(*t);
-            const Result r = a.open();
-            EXPECT_TRUE(r) << t->label << ": " << r.text().toStdString();
-            if (r) {
-                ++opened;
-                a.close();
-            }
-        }
-        return opened;
-    }
+    template<class Record> static qint64 count(data::Session &s) { return datatest::countRows<Record>(s); }
 
-    static QHash<QString, QSet<QString>> catalogue(data::Session &s)
-    {
-        QHash<QString, QSet<QString>> result;
-        for (const data::TableDef *t : tables()) {
-            const QString raw = t->sqlName ? QString::fromLatin1(t->sqlName) : testName(*t);
-            const QList<QString> names = s.connection().columns(QString::fromLatin1(t->connection), raw).keys();
-            result.insert(QString::fromLatin1(t->label), QSet<QString>(names.begin(), names.end()));
-        }
-        return result;
-    }
-
-    template<class Record> static qint64 count(data::Session &s)
-    {
-        qint64 n = -1;
-        EXPECT_TRUE(s.access<Record>().count({}, {}, &n)) << Record::def().label;
-        return n;
-    }
-
-    std::unique_ptr<data::Session> goatSession()
-    {
-        auto s = std::make_unique<data::Session>(goatprobe::dictionary(), settings);
-        const Result connected = s->connect();
-        EXPECT_TRUE(connected) << connected.text().toStdString();
-        return s;
-    }
+    std::unique_ptr<data::Session> goatSession() { return otherProgram(goatprobe::dictionary()); }
 };
 
 TEST_P(CentralTables, AreCreatedAndReopenedUnchanged)
 {
-    const int all = int(std::size(centralTables) + std::size(workTables));
-    EXPECT_EQ(openAll(*session), all);
-    const QHash<QString, QSet<QString>> created = catalogue(*session);
-    for (const data::TableDef *t : tables()) {
-        QSet<QString> declared;
-        for (int f = 0; f < t->fieldCount; ++f)
-            declared.insert(QString::fromLatin1(t->fields[f].column).toLower());
-        EXPECT_EQ(created.value(QString::fromLatin1(t->label)), declared) << t->label;
-    }
-    session.reset();
-    auto again = newSession();
-    ASSERT_TRUE(again->connect());
-    EXPECT_EQ(openAll(*again), all);
-    EXPECT_EQ(catalogue(*again), created);
-    session = std::move(again);
+    const datatest::Catalogue created = expectCreatedAndReopened(tables());
+    EXPECT_EQ(created.size(), qsizetype(std::size(centralTables) + std::size(workTables)));
 }
 
 // On one database the two programs' transfer buffers and e-report tables are
@@ -388,7 +296,7 @@ TEST_P(CentralTables, WorkTablesTakeTheirNamesAtRunTime)
     session->setName(ovce::names::KtmpxName, QStringLiteral("#zzz_ktmpx"));
     EXPECT_EQ(session->nameOf(ovce::KTMP::def()), QStringLiteral("#zzz_kkontml"));
     EXPECT_EQ(session->nameOf(ovce::KTMPX::def()), QStringLiteral("#zzz_ktmpx"));
-    EXPECT_EQ(session->nameOf(ovce::IZLUCENO::def()), testName(ovce::IZLUCENO::def()));
+    EXPECT_EQ(session->nameOf(ovce::IZLUCENO::def()), testNames().of(ovce::IZLUCENO::def()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CentralTables, HB_ENGINES);
