@@ -186,7 +186,8 @@ Main::Outcome Main::start()
         prepareInstallation(installation, folder);
 
     // Under a remote display the version is not checked at start.
-    if (!services().remoteDisplay && checkVersion() == VersionCheck::Result::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
+    if (!services().remoteDisplay && checkVersion() == VersionCheck::Result::UpdaterStarted
+        && p.afterUpdate != AfterUpdate::GoOn)
         return Outcome::Halted;
 
     FrameRights rights{true, true};

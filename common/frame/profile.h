@@ -80,8 +80,9 @@ struct UnlockKey
     QStringList shown;       // items it shows
 };
 
-// What the program does once the updater started.
-enum class AfterUpdate { EndProgram, GoOn };
+// What the program does once the updater started: ends; goes on; ends when
+// the start's check started it, goes on after the check on demand.
+enum class AfterUpdate { EndProgram, GoOn, EndAtStart };
 
 struct Profile
 {
