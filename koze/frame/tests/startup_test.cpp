@@ -26,7 +26,9 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connectionsettings.h"
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
 
@@ -537,6 +539,32 @@ TEST_F(KozeStart, OtherProgramsOnlyAskWithoutNotes)
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
     EXPECT_FALSE(notesShown);
+}
+
+// The central start log cannot be opened (here it holds numbers where the
+// start writes texts, as a database the program cannot use): the start tells
+// so, writes no row and goes on to the frame.
+TEST_F(KozeStart, CentralStartLogUnreachable)
+{
+    ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 1));
+    listVersion(u"kozesql"_s, u"4.2.40"_s);
+    auto session = localSession();
+    data::Connection &conn = session->connection();
+    ASSERT_TRUE(conn.open());
+    const QString log = conn.tableName(u"VezaCentralna"_s, u"DRVLOG"_s);
+    ASSERT_TRUE(conn.exec(u"CREATE TABLE %1 (IDOOO integer, VREME integer)"_s.arg(log)));
+    conn.close();
+    session.reset();
+
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(shown("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni.").size(), 1);
+    auto after = localSession();
+    ASSERT_TRUE(after->connection().open());
+    data::Statement count(*after, u"SELECT COUNT(*) FROM %1"_s.arg(log));
+    ASSERT_TRUE(count.exec());
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 0);
 }
 
 // The connection's values: the login file keeps server, login and port, never
