@@ -4,6 +4,7 @@
 
 #include "common/registry/animalprofile.h"
 #include "common/registry/registernumber.h"
+#include "common/registry/rolemap.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
@@ -193,8 +194,7 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
             QStringList select{QStringLiteral("p.") + pb.newborn, QStringLiteral("p.") + pb.book,
                                QStringLiteral("p.") + pb.registerYear, QStringLiteral("p.") + pb.registerNumber};
             for (const HeiferColumn &c : rules.columns) {
-                select << (c.birth.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("p.") + c.birth)
-                       << (c.dam.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("d.") + c.dam);
+                select << columnOrNull(c.birth, QLatin1StringView("p")) << columnOrNull(c.dam, QLatin1StringView("d"));
             }
             data::Statement st(session, QStringLiteral("SELECT %1%2 ORDER BY p.%3, p.%4")
                                             .arg(select.join(QStringLiteral(", ")), births, pb.birthDay, pb.rowId));

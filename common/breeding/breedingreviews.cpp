@@ -5,6 +5,7 @@
 #include "breedingreviews.h"
 
 #include "common/owners/ownerquery.h"
+#include "common/registry/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
@@ -177,8 +178,8 @@ QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, con
                                          const BreedingTexts &texts, const QStringList &titles)
 {
     const ServicePeriodTables::Work &w = t.work;
-    const QString spe = QString::fromLatin1(reviewTable(dictionary, w.table).prefix) + QLatin1Char(':');
-    const QString vla = QString::fromLatin1(reviewTable(dictionary, t.owners.table).prefix) + QLatin1Char(':');
+    const QString spe = filterPrefix(reviewTable(dictionary, w.table));
+    const QString vla = filterPrefix(reviewTable(dictionary, t.owners.table));
     const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
         {texts.identifier, spe, w.identifier, u"@s12"_s},
         {u"IDM"_s, spe, w.dam, u"@s12"_s},
@@ -251,7 +252,7 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, QString::fromLatin1(work.prefix) + QLatin1Char(':') + w.days);
+        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, filterName(work, w.days));
         d.query(pregnant ? u"SPSteone"_s : u"SPNesteone"_s,
                 servicePeriodQuery(session()->dictionary(), t, m_program.texts, pregnant ? m_program.pregnantQuery : m_program.openQuery));
         d.prepare(u"SetSP"_s, [this] { return fill(); }, {&work});
@@ -351,7 +352,7 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
     const data::TableDef &animals = reviewTable(dictionary, t.animals.table);
     const data::TableDef &owners = reviewTable(dictionary, t.owners.table);
     const data::TableDef &places = reviewTable(dictionary, t.places.table);
-    const QString grl = QString::fromLatin1(animals.prefix) + QLatin1Char(':');
+    const QString grl = filterPrefix(animals);
     const DueWindows windows = program.windows;
     ui::ListDeclaration l;
     l.title = calving ? program.texts.dueCalving : program.texts.dueDryOff;
@@ -395,7 +396,7 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
     l.filter = dueFilter(calving ? DueRule::CalvingInPeriod : DueRule::DryOff, windows, t, dictionary);
     if (calving) {
         l.prepare(u"OdrediPeriod"_s, nullptr);
-        const QString mes = QString::fromLatin1(places.prefix) + QLatin1Char(':');
+        const QString mes = filterPrefix(places);
         const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
             {u"RASA"_s, grl, t.animals.breed, u"@s25"_s},
             {u"SIFRA VLASNIKA"_s, grl, t.animals.owner, u"@s4"_s},
@@ -439,9 +440,7 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     const data::TableDef &owners = reviewTable(dictionary, t.owners.table);
     const data::TableDef &places = reviewTable(dictionary, t.places.table);
     // A joined table's column by its role, empty for a role the program does not keep.
-    const auto joined = [](const data::TableDef &table, const QString &role) {
-        return role.isEmpty() ? QString() : QString::fromLatin1(table.prefix) + QLatin1Char(':') + role;
-    };
+    const auto joined = [](const data::TableDef &table, const QString &role) { return roleFilterName(table, role); };
     QList<report::Column> cols = {
         {program.texts.identifier, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
         {program.texts.name, joined(animals, t.animals.name), u"@s20"_s, 30},

@@ -1,5 +1,6 @@
 #include "duerules.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QStringList>
@@ -52,7 +53,7 @@ QString dueFilter(DueRule rule, const DueWindows &w, const DueTables &t, const d
     const auto prefix = [&dictionary](const QString &label) {
         const data::TableDef *table = dictionary.table(label.toLatin1().constData());
         Q_ASSERT_X(table, "dueFilter", qPrintable(label));
-        return table ? QString::fromLatin1(table->prefix) + QLatin1Char(':') : QString();
+        return table ? filterPrefix(*table) : QString();
     };
     const QString ose = prefix(t.services.table);
     const QString grl = prefix(t.animals.table);

@@ -1,6 +1,7 @@
 #include "registerlist.h"
 
 #include "common/calvings/calvingrules.h"
+#include "common/registry/rolemap.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
@@ -23,12 +24,6 @@ const data::TableDef *listTable(data::Session &session, const char *role, const 
     if (!t)
         qWarning("registerList: RegisterTables.%s %s", role, label.isEmpty() ? "?" : qPrintable(label));
     return t;
-}
-
-// "PRO:KNJIGA": a field of the births in the filter language.
-QString filterField(const data::TableDef &table, const QString &field)
-{
-    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + field;
 }
 
 QString bookValue(data::Session &session, const data::TableDef *books, const QString &field)
@@ -112,8 +107,8 @@ ui::ListDeclaration registerList(data::Session *s, const RegisterProgram &progra
     d.value(u"KNJIGA_REG"_s, [s, books, field = t.bookCode] { return bookValue(*s, books, field); });
     d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
     d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-    const QString day = filterField(*births, t.birthDay);
-    d.filter = u"%1 = KNJIGA_REG AND %2 >= ODDATUMA AND %2 <= DODATUMA"_s.arg(filterField(*births, t.book), day);
+    const QString day = filterName(*births, t.birthDay);
+    d.filter = u"%1 = KNJIGA_REG AND %2 >= ODDATUMA AND %2 <= DODATUMA"_s.arg(filterName(*births, t.book), day);
     d.total(u"UKGRLA"_s, ui::ListTotal::Count);
     // Rows are edited in the grid; every write goes through the program's writer.
     d.editInPlace = true;

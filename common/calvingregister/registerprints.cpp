@@ -1,5 +1,6 @@
 #include "registerprints.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -63,12 +64,6 @@ QString printText(const report::ValueScope &scope, const QString &name)
     return registerText(scope.value(name));
 }
 
-// A field under its table's prefix, as the report's items name it (Krave's "PRO:REGBR").
-QString prefixed(const data::TableDef &table, const QString &field)
-{
-    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + field;
-}
-
 report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v, const RegisterTables &tables,
                                          const data::TableDef *t[])
 {
@@ -80,7 +75,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     const data::TableDef &mes = *t[RegPlace];
     const data::TableDef &slu = *t[RegService];
     const data::TableDef &bik = *t[RegBull];
-    auto F = [](const data::TableDef &table, const QString &field) { return prefixed(table, field); };
+    auto F = [](const data::TableDef &table, const QString &field) { return filterName(table, field); };
 
     report::ReportDefinition r(kind == Kind::ByDate ? QStringLiteral("RegistarPoDatumu")
                                : kind == Kind::Breeding ? QStringLiteral("IspisRegistraPriplodjavanja")

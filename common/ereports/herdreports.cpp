@@ -1,6 +1,7 @@
 #include "herdreports.h"
 
-#include "rolesql.h"
+#include "common/registry/rolemap.h"
+#include "common/registry/rolesql.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -46,16 +47,19 @@ QString sql(const HerdReportProfile &t, const QString &text)
     return withRoles(text, namesOf(t));
 }
 
-// The first of `roles` the profile leaves empty, refused by name.
+// The refusal of `roles` the profile leaves empty, naming each.
 data::Result required(const HerdReportProfile &t, std::initializer_list<const char *> roles)
 {
     const QHash<QString, QString> names = namesOf(t);
+    RoleCheck check;
     for (const char *role : roles) {
-        if (names.value(QLatin1String(role)).isEmpty())
-            return data::Error(data::BadDeclaration,
-                               QStringLiteral("The e-report profile names no %1.").arg(QLatin1String(role)));
+        const QString name = names.value(QLatin1String(role));
+        check.need({{role, &name}});
     }
-    return {};
+    if (check.missing.isEmpty())
+        return {};
+    return data::Error(data::BadDeclaration,
+                       QStringLiteral("The e-report profile names no %1.").arg(check.missing.join(u", ")));
 }
 
 // The owner's place and its regional organisation; an organisation marked "BG" is left out.

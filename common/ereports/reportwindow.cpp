@@ -1,5 +1,6 @@
 #include "reportwindow.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -50,7 +51,7 @@ protected:
             c.editable = false;
         if (d.queryFields.isEmpty())
             d.queryFromColumns();
-        const QString p = QString::fromLatin1(m_d.report.table->prefix) + QLatin1Char(':');
+        const QString p = filterPrefix(*m_d.report.table);
         d.value(QStringLiteral("eNAZIV"), [this] { return m_name; });
         d.value(QStringLiteral("eIDOOO"), [this] { return m_organisation.id.trimmed(); });
         d.value(QStringLiteral("EGOD"), [this] { return m_period.year; });

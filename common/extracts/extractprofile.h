@@ -222,7 +222,7 @@ QString filterNameOf(const data::TableDef &table, const QString &column);
 // A refusal naming the role (and the table) a statement needs and the profile leaves empty.
 data::Error missingRole(const QString &role);
 
-// The first of `roles` (name, value pairs) left empty, refused; else no error.
+// The roles of `roles` (name, value pairs) left empty, refused by name; else no error.
 data::Result requireRoles(std::initializer_list<std::pair<const char *, const QString *>> roles);
 
 } // namespace common::extracts

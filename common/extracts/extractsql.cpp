@@ -1,5 +1,6 @@
 #include "extractsql.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QRegularExpression>
@@ -51,7 +52,7 @@ QString filterNameOf(const data::TableDef &table, const QString &column)
 {
     const int field = fieldIndexOf(table, column);
     Q_ASSERT(field >= 0);
-    return field < 0 ? column : QLatin1String(table.prefix) + u':' + QLatin1String(table.fields[field].name);
+    return field < 0 ? column : filterName(table, field);
 }
 
 data::Error missingRole(const QString &role)
@@ -61,10 +62,9 @@ data::Error missingRole(const QString &role)
 
 data::Result requireRoles(std::initializer_list<std::pair<const char *, const QString *>> roles)
 {
-    for (const auto &[name, value] : roles)
-        if (value->isEmpty())
-            return missingRole(QString::fromLatin1(name));
-    return {};
+    RoleCheck check;
+    check.need(roles);
+    return check.missing.isEmpty() ? data::Result() : data::Result(missingRole(check.missing.join(u", ")));
 }
 
 namespace Internal {

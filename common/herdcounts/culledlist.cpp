@@ -6,6 +6,7 @@
 #include "common/ereports/centralsend.h"
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
+#include "common/registry/rolemap.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -67,20 +68,13 @@ CulledSendOutcome sendCulledList(data::Session &session, const ce::HerdReportPro
 QString missingCulledListRole(const CulledListProfile &p, const data::Dictionary &dictionary)
 {
     const ce::HerdReportProfile &t = p.selection.tables;
-    const std::pair<const char *, const QString *> roles[] = {
-        {"title", &p.title},
-        {"yearSetting", &p.yearSetting},
-        {"organisationIdSetting", &p.organisationIdSetting},
-        {"staffSetting", &p.staffSetting},
-        {"central", &p.central},
-        {"officeName", &p.officeName},
-        {"queryFamily", &p.queryFamily},
-        {"culledWork", &t.culledWork},
-        {"offices", &t.offices},
-        {"officeCode", &t.officeCode}};
-    for (const auto &[role, value] : roles)
-        if (value->trimmed().isEmpty())
-            return QString::fromLatin1(role);
+    RoleCheck check;
+    check.need({HERDBOOK_ROLE(p, title), HERDBOOK_ROLE(p, yearSetting), HERDBOOK_ROLE(p, organisationIdSetting),
+                HERDBOOK_ROLE(p, staffSetting), HERDBOOK_ROLE(p, central), HERDBOOK_ROLE(p, officeName),
+                HERDBOOK_ROLE(p, queryFamily), HERDBOOK_ROLE(t, culledWork), HERDBOOK_ROLE(t, offices),
+                HERDBOOK_ROLE(t, officeCode)});
+    if (!check.missing.isEmpty())
+        return check.missing.join(u", ");
     if (!p.columns)
         return QStringLiteral("columns");
     for (const QString *label : {&t.culledWork, &p.central, &t.offices})

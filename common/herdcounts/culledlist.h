@@ -47,7 +47,8 @@ struct CulledListProfile
     CulledPrintLayout print;
 };
 
-// The first role `profile` leaves empty, empty when the list can open.
+// The roles `profile` leaves empty (joined by commas), or the first table
+// the dictionary lacks; empty when the list can open.
 QString missingCulledListRole(const CulledListProfile &profile, const data::Dictionary &dictionary);
 
 // The send's mark: today as yyyy-mm-dd, "-", the time as hhmmss.

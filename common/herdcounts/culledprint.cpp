@@ -2,6 +2,7 @@
 
 #include "printsupport.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -50,14 +51,11 @@ ViewReport::StartValues culledStartValues(const CulledPrintValues &v)
 
 QString missingCulledPrintRole(const CulledPrintLayout &layout, const data::Dictionary &dictionary)
 {
-    const std::pair<const char *, const QString *> roles[] = {{"work", &layout.work},
-                                                             {"workAnimal", &layout.workAnimal},
-                                                             {"animals", &layout.animals},
-                                                             {"animalIdentifier", &layout.animalIdentifier},
-                                                             {"order", &layout.order}};
-    for (const auto &[role, value] : roles)
-        if (value->trimmed().isEmpty())
-            return QString::fromLatin1(role);
+    RoleCheck check;
+    check.need({HERDBOOK_ROLE(layout, work), HERDBOOK_ROLE(layout, workAnimal), HERDBOOK_ROLE(layout, animals),
+                HERDBOOK_ROLE(layout, animalIdentifier), HERDBOOK_ROLE(layout, order)});
+    if (!check.missing.isEmpty())
+        return check.missing.join(u", ");
     for (const QString *label : {&layout.work, &layout.animals})
         if (!dictionary.table(label->toLatin1().constData()))
             return *label;

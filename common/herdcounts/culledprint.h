@@ -63,8 +63,8 @@ struct CulledPrintLayout
     QList<report::Item> detail;
 };
 
-// The first role `layout` leaves empty ("workAnimal"), or the first table
-// or key the dictionary lacks; empty when the print can run.
+// The roles `layout` leaves empty ("workAnimal", joined by commas), or the
+// first table or key the dictionary lacks; empty when the print can run.
 QString missingCulledPrintRole(const CulledPrintLayout &layout, const data::Dictionary &dictionary);
 
 report::ReportDefinition culledPrintDefinition(const CulledPrintLayout &layout);

@@ -2,6 +2,7 @@
 
 #include "printsupport.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
 #include "platform/data/tabledef.h"
@@ -34,23 +35,18 @@ QString rowName(const data::Dictionary &dictionary, const QString &label, const 
 
 QString missingHealthRole(const HealthTables &t, const data::Dictionary &dictionary)
 {
-    const std::pair<const char *, const QString *> roles[] = {
-        {"treatments.table", &t.treatments.table},   {"treatments.animal", &t.treatments.animal},
-        {"treatments.number", &t.treatments.number}, {"treatments.day", &t.treatments.day},
-        {"treatments.finding", &t.treatments.finding}, {"treatments.treatment", &t.treatments.treatment},
-        {"treatments.byAnimal", &t.treatments.byAnimal}, {"treatments.byDay", &t.treatments.byDay},
-        {"animals.table", &t.animals.table},         {"animals.identifier", &t.animals.identifier},
-        {"animals.breed", &t.animals.breed},         {"animals.owner", &t.animals.owner},
-        {"animals.herdBook", &t.animals.herdBook},   {"animals.birthDay", &t.animals.birthDay},
-        {"owners.table", &t.owners.table},           {"owners.code", &t.owners.code},
-        {"owners.name", &t.owners.name},             {"owners.place", &t.owners.place},
-        {"places.table", &t.places.table},           {"places.code", &t.places.code},
-        {"places.name", &t.places.name},             {"places.office", &t.places.office},
-        {"offices.table", &t.offices.table},         {"offices.code", &t.offices.code},
-        {"offices.name", &t.offices.name}};
-    for (const auto &[role, value] : roles)
-        if (value->trimmed().isEmpty())
-            return QString::fromLatin1(role);
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(t, member)
+    check.need({HB_ROLE(treatments.table), HB_ROLE(treatments.animal), HB_ROLE(treatments.number),
+                HB_ROLE(treatments.day), HB_ROLE(treatments.finding), HB_ROLE(treatments.treatment),
+                HB_ROLE(treatments.byAnimal), HB_ROLE(treatments.byDay), HB_ROLE(animals.table),
+                HB_ROLE(animals.identifier), HB_ROLE(animals.breed), HB_ROLE(animals.owner), HB_ROLE(animals.herdBook),
+                HB_ROLE(animals.birthDay), HB_ROLE(owners.table), HB_ROLE(owners.code), HB_ROLE(owners.name),
+                HB_ROLE(owners.place), HB_ROLE(places.table), HB_ROLE(places.code), HB_ROLE(places.name),
+                HB_ROLE(places.office), HB_ROLE(offices.table), HB_ROLE(offices.code), HB_ROLE(offices.name)});
+#undef HB_ROLE
+    if (!check.missing.isEmpty())
+        return check.missing.join(u", ");
     for (const QString *label :
          {&t.treatments.table, &t.animals.table, &t.owners.table, &t.places.table, &t.offices.table})
         if (!dictionary.table(label->toLatin1().constData()))

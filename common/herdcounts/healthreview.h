@@ -57,8 +57,9 @@ struct HealthTables
     } offices;
 };
 
-// The first role `tables` needs and leaves empty ("treatments.animal"), or
-// the first table the dictionary does not hold; empty when the review can run.
+// The roles `tables` needs and leaves empty ("treatments.animal", joined by
+// commas), or the first table the dictionary does not hold; empty when the
+// review can run.
 QString missingHealthRole(const HealthTables &tables, const data::Dictionary &dictionary);
 
 struct HealthQuery

@@ -1,6 +1,7 @@
 #include "herdcount.h"
 
-#include "common/ereports/rolesql.h"
+#include "common/registry/rolemap.h"
+#include "common/registry/rolesql.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
@@ -99,11 +100,13 @@ bool optionalRole(const char *name)
 
 data::Result HerdCount::unfilledRole() const
 {
-    for (const auto &[name, member] : roles()) {
-        if ((m_profile.*member).isEmpty() && !optionalRole(name))
-            return data::Error(data::BadDeclaration,
-                               QStringLiteral("The herd count profile names no %1.").arg(QLatin1String(name)));
-    }
+    RoleCheck check;
+    for (const auto &[name, member] : roles())
+        if (!optionalRole(name))
+            check.need({{name, &(m_profile.*member)}});
+    if (!check.missing.isEmpty())
+        return data::Error(data::BadDeclaration,
+                           QStringLiteral("The herd count profile names no %1.").arg(check.missing.join(u", ")));
     for (const QString &label : {m_profile.animals, m_profile.owners, m_profile.places, m_profile.births,
                                  m_profile.services, m_profile.calendar, m_profile.officeCount, m_profile.turnover,
                                  m_profile.holdingCount}) {
@@ -125,7 +128,7 @@ QString HerdCount::expanded(const QString &sql) const
     QHash<QString, QString> names;
     for (const auto &[name, member] : roles())
         names.insert(QLatin1String(name), m_profile.*member);
-    return common::ereports::withRoles(sql, names);
+    return common::withRoles(sql, names);
 }
 
 ControlYear controlYear(const QString &yearSetting, qint32 today)

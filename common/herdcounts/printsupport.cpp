@@ -1,5 +1,6 @@
 #include "printsupport.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"
@@ -50,7 +51,7 @@ int keyOf(const data::TableDef &table, const QString &name)
 
 QString rowName(const data::TableDef &table, const QString &column)
 {
-    return QString::fromLatin1(table.prefix).toUpper() + QLatin1Char(':') + column;
+    return filterName(table, column, PrefixCase::Upper);
 }
 
 std::unique_ptr<ReportController> valuesController(const ReportDefinition &definition, RecordProcessor &processor,

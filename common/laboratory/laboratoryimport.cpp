@@ -1,6 +1,7 @@
 #include "laboratoryimport.h"
 
 #include "common/lactation/lactationstore.h"
+#include "common/registry/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/data/dialect.h"
 #include "platform/data/fieldvalue.h"
@@ -621,7 +622,7 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
         QStringList names;
         for (const QByteArray *n : {&up.animal, &up.barcode, &up.date, &up.fat, &up.protein, &up.milk, &up.milking,
                                     &up.status})
-            names << (n->isEmpty() ? QStringLiteral("NULL") : QString::fromLatin1(*n));
+            names << columnOrNull(*n);
         data::Statement st(session, QStringLiteral("SELECT %2 "
                                                    "FROM {%1} ORDER BY %3, %4")
                                         .arg(QString::fromLatin1(up.table), names.join(QStringLiteral(", ")),

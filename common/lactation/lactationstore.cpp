@@ -1,5 +1,6 @@
 #include "lactationstore.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -79,56 +80,58 @@ data::Result unfilled(const char *role)
     return data::Error(data::BadDeclaration, QStringLiteral("the lactation profile names no %1").arg(QLatin1String(role)));
 }
 
-// The column of an optional role in a select list: NULL where the program keeps none.
-QString column(const QByteArray &name)
-{
-    return name.isEmpty() ? QStringLiteral("NULL") : QString::fromLatin1(name);
-}
-
 QString columns(std::initializer_list<const QByteArray *> names)
 {
     QStringList out;
     for (const QByteArray *n : names)
-        out << column(*n);
+        out << columnOrNull(*n);
     return out.join(QStringLiteral(", "));
 }
 
+// The refusal of the events' roles the reads need, naming each one left empty.
 data::Result checkEvents(const EventColumns &e)
 {
-    const std::pair<const QByteArray *, const char *> needed[] = {
-        {&e.table, "events table"}, {&e.identifier, "events' identifier"}, {&e.rowId, "events' row identifier"},
-        {&e.controlDate, "control date"}, {&e.number, "lactation number"}, {&e.calvingDate, "calving date"}};
-    for (const auto &[name, role] : needed)
-        if (name->isEmpty())
-            return unfilled(role);
-    return {};
+    RoleCheck check;
+    check.need({{"events table", &e.table}, {"events' identifier", &e.identifier}, {"events' row identifier", &e.rowId},
+                {"control date", &e.controlDate}, {"lactation number", &e.number}, {"calving date", &e.calvingDate}});
+    return check.missing.isEmpty() ? data::Result() : unfilled(qPrintable(check.missing.join(u", ")));
 }
 
 data::Result checkClosed(const ClosedColumns &c)
 {
-    for (const QByteArray *name : {&c.table, &c.identifier, &c.number, &c.owner, &c.place, &c.tattoo, &c.breed, &c.sire,
-                                   &c.serviceDate, &c.serviceYears, &c.serviceMonths, &c.calvingDate, &c.calvingYears,
-                                   &c.calvingMonths, &c.start, &c.length, &c.milk, &c.fatPercent, &c.fatKg,
-                                   &c.proteinPercent, &c.proteinKg, &c.closingDate, &c.duration, &c.milkStd,
-                                   &c.fatPercentStd, &c.fatKgStd, &c.proteinPercentStd, &c.proteinKgStd})
-        if (name->isEmpty())
-            return unfilled("closed-lactation column");
-    return {};
+    RoleCheck check;
+    check.need({{"table", &c.table}, {"identifier", &c.identifier}, {"number", &c.number}, {"owner", &c.owner},
+                {"place", &c.place}, {"tattoo", &c.tattoo}, {"breed", &c.breed}, {"sire", &c.sire},
+                {"serviceDate", &c.serviceDate}, {"serviceYears", &c.serviceYears}, {"serviceMonths", &c.serviceMonths},
+                {"calvingDate", &c.calvingDate}, {"calvingYears", &c.calvingYears}, {"calvingMonths", &c.calvingMonths},
+                {"start", &c.start}, {"length", &c.length}, {"milk", &c.milk}, {"fatPercent", &c.fatPercent},
+                {"fatKg", &c.fatKg}, {"proteinPercent", &c.proteinPercent}, {"proteinKg", &c.proteinKg},
+                {"closingDate", &c.closingDate}, {"duration", &c.duration}, {"milkStd", &c.milkStd},
+                {"fatPercentStd", &c.fatPercentStd}, {"fatKgStd", &c.fatKgStd},
+                {"proteinPercentStd", &c.proteinPercentStd}, {"proteinKgStd", &c.proteinKgStd}});
+    return check.missing.isEmpty() ? data::Result() : unfilled("closed-lactation column");
 }
 
 data::Result checkFactors(const FactorColumns &f, bool milk)
 {
-    const bool filled = !f.table.isEmpty() && !f.lower.isEmpty() && !f.upper.isEmpty()
-                        && (milk ? !f.morningFactor.isEmpty() && !f.morningCovariance.isEmpty()
-                                       && !f.eveningFactor.isEmpty() && !f.eveningCovariance.isEmpty()
-                                 : !f.fatFactor.isEmpty());
-    return filled ? data::Result() : unfilled(milk ? "milk factor column" : "fat factor column");
+    RoleCheck check;
+    check.need({{"table", &f.table}, {"lower", &f.lower}, {"upper", &f.upper}});
+    if (milk)
+        check.need({{"morningFactor", &f.morningFactor}, {"morningCovariance", &f.morningCovariance},
+                    {"eveningFactor", &f.eveningFactor}, {"eveningCovariance", &f.eveningCovariance}});
+    else
+        check.need({{"fatFactor", &f.fatFactor}});
+    return check.missing.isEmpty() ? data::Result() : unfilled(milk ? "milk factor column" : "fat factor column");
 }
 
 } // namespace
 
+// The roles are checked once, here: the reads and writes (the laboratory
+// import's, once per sample) only return the refusal of their group.
 LactationStore::LactationStore(data::Session &session, LactationProfile profile)
-    : m_session(session), m_tables(std::move(profile))
+    : m_session(session), m_tables(std::move(profile)), m_eventsRefused(checkEvents(m_tables.events)),
+      m_closedRefused(checkClosed(m_tables.closed)), m_milkFactorsRefused(checkFactors(m_tables.milkFactors, true)),
+      m_fatFactorsRefused(checkFactors(m_tables.fatFactors, false))
 {
 }
 
@@ -138,15 +141,15 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
 {
     out->clear();
     const EventColumns &e = m_tables.events;
-    if (data::Result r = checkEvents(e); !r)
-        return r;
+    if (!m_eventsRefused)
+        return m_eventsRefused;
     data::Statement st(m_session, QStringLiteral(
         "SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
                                      .arg(QString::fromLatin1(e.table),
                                           columns({&e.controlDate, &e.number, &e.morning, &e.noon, &e.evening, &e.fat,
                                                    &e.fatCorrected, &e.protein, &e.status, &e.milking, &e.owner,
                                                    &e.place, &e.tattoo}),
-                                          column(e.identifier), column(e.controlDate), column(e.rowId)));
+                                          columnOrNull(e.identifier), columnOrNull(e.controlDate), columnOrNull(e.rowId)));
     st.bind(QStringLiteral("idg"), animal);
     if (data::Result r = st.exec(); !r)
         return r;
@@ -174,13 +177,13 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
 {
     out->clear();
     const EventColumns &e = m_tables.events;
-    if (data::Result r = checkEvents(e); !r)
-        return r;
+    if (!m_eventsRefused)
+        return m_eventsRefused;
     data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} "
                                                  "WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
                                       .arg(QString::fromLatin1(e.table),
                                            columns({&e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
-                                           column(e.identifier), column(e.calvingDate), column(e.rowId)));
+                                           columnOrNull(e.identifier), columnOrNull(e.calvingDate), columnOrNull(e.rowId)));
     st.bind(QStringLiteral("idg"), animal);
     if (data::Result r = st.exec(); !r)
         return r;
@@ -199,8 +202,8 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
 {
     out->clear();
     const EventColumns &e = m_tables.events;
-    if (data::Result r = checkEvents(e); !r)
-        return r;
+    if (!m_eventsRefused)
+        return m_eventsRefused;
     data::Statement st(m_session, QStringLiteral(
         "SELECT %3 FROM {%1} WHERE (%4 > 0 OR %5 > 0) AND (%2) "
         "ORDER BY %6, %4, %7")
@@ -208,8 +211,8 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
                                           columns({&e.identifier, &e.controlDate, &e.number, &e.morning, &e.noon,
                                                    &e.evening, &e.fat, &e.fatCorrected, &e.protein, &e.status,
                                                    &e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
-                                          column(e.controlDate), column(e.calvingDate), column(e.identifier),
-                                          column(e.rowId)));
+                                          columnOrNull(e.controlDate), columnOrNull(e.calvingDate), columnOrNull(e.identifier),
+                                          columnOrNull(e.rowId)));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         st.bind(it.key(), it.value());
     if (data::Result r = st.exec(); !r)
@@ -250,13 +253,13 @@ data::Result LactationStore::milkFactors(QList<FactorRow> *out) const
 {
     out->clear();
     const FactorColumns &m = m_tables.milkFactors;
-    if (data::Result r = checkFactors(m, true); !r)
-        return r;
+    if (!m_milkFactorsRefused)
+        return m_milkFactorsRefused;
     data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} ORDER BY %3")
                                       .arg(QString::fromLatin1(m.table),
                                            columns({&m.lower, &m.upper, &m.morningFactor, &m.morningCovariance,
                                                     &m.eveningFactor, &m.eveningCovariance}),
-                                           column(m.lower)));
+                                           columnOrNull(m.lower)));
     if (data::Result r = st.exec(); !r)
         return r;
     while (st.next()) {
@@ -276,11 +279,11 @@ data::Result LactationStore::fatFactors(QList<FactorRow> *out) const
 {
     out->clear();
     const FactorColumns &f = m_tables.fatFactors;
-    if (data::Result r = checkFactors(f, false); !r)
-        return r;
+    if (!m_fatFactorsRefused)
+        return m_fatFactorsRefused;
     data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} ORDER BY %3")
                                       .arg(QString::fromLatin1(f.table), columns({&f.lower, &f.upper, &f.fatFactor}),
-                                           column(f.lower)));
+                                           columnOrNull(f.lower)));
     if (data::Result r = st.exec(); !r)
         return r;
     while (st.next()) {
@@ -296,8 +299,8 @@ data::Result LactationStore::fatFactors(QList<FactorRow> *out) const
 data::Result LactationStore::closedExists(const QString &animal, int number, bool *exists) const
 {
     *exists = false;
-    if (data::Result r = checkClosed(m_tables.closed); !r)
-        return r;
+    if (!m_closedRefused)
+        return m_closedRefused;
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
@@ -315,8 +318,8 @@ data::Result LactationStore::removeClosed(const QString &animal, int number, boo
 {
     if (removed)
         *removed = false;
-    if (data::Result r = checkClosed(m_tables.closed); !r)
-        return r;
+    if (!m_closedRefused)
+        return m_closedRefused;
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
@@ -348,8 +351,8 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         std::shared_ptr<data::RepeatedStatement> &refresh = closed.closingDateKept ? m_refreshKeepingDate : m_refresh;
         if (!refresh) {
             const ClosedColumns &c = m_tables.closed;
-            if (data::Result r = checkClosed(c); !r)
-                return r;
+            if (!m_closedRefused)
+                return m_closedRefused;
             const data::TableDef *table = m_session.dictionary().table(c.table.constData());
             if (!table)
                 return missingTable(c.table);
@@ -397,8 +400,8 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         values.insert(QStringLiteral("rbr"), f.number);
         return refresh->exec(values);
     }
-    if (data::Result r = checkClosed(m_tables.closed); !r)
-        return r;
+    if (!m_closedRefused)
+        return m_closedRefused;
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
         return missingTable(m_tables.closed.table);

@@ -178,6 +178,9 @@ public:
 private:
     data::Session &m_session;
     LactationProfile m_tables;
+    // Each group's refusal of the roles the profile leaves empty (success
+    // where it names them all), checked when the store is made.
+    data::Result m_eventsRefused, m_closedRefused, m_milkFactorsRefused, m_fatFactorsRefused;
     // The rewrite of a stored row, prepared once: with its closing date, and without.
     mutable std::shared_ptr<data::RepeatedStatement> m_refresh, m_refreshKeepingDate;
 };

@@ -1,5 +1,6 @@
 #include "productionsheet.h"
 
+#include "common/registry/rolemap.h"
 #include "common/reproduction/cardforms.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -156,13 +157,9 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     for (const QString &label : {profile.owners, profile.places})
         if (const data::TableDef *t = s.dictionary().table(label.toLatin1().constData()))
             (void)s.access(*t).open();
-    const auto column = [](const char *alias, const QByteArray &name) {
-        return name.isEmpty() ? u"NULL"_s : QLatin1String(alias) + QString::fromLatin1(name);
-    };
-    const QStringList shown = {column("v.", p.ownerName),           column("v.", p.ownerAddress),
-                               column("m.", p.placeName),           column("v.", p.ownerPersonalNumber),
-                               column("v.", p.ownerHolding),        column("v.", p.ownerAccount),
-                               column("v.", p.ownerPhone)};
+    const auto v = [](const QByteArray &name) { return columnOrNull(name, "v"_L1); };
+    const QStringList shown = {v(p.ownerName),    v(p.ownerAddress), columnOrNull(p.placeName, "m"_L1),
+                               v(p.ownerPersonalNumber), v(p.ownerHolding), v(p.ownerAccount), v(p.ownerPhone)};
     data::Statement o(s, u"SELECT %1 FROM {%2} v "_s.arg(shown.join(u", "_s), profile.owners)
                              + u"LEFT JOIN {%1} m ON m.%2 = v.%3 WHERE v.%4 = :o"_s
                                    .arg(profile.places, QString::fromLatin1(p.placeCode),

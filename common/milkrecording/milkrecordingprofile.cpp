@@ -1,5 +1,6 @@
 #include "milkrecordingprofile.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -10,9 +11,8 @@ MilkRecordingNames MilkRecordingNames::of(const data::Dictionary &dictionary, co
 {
     auto in = [&](const QByteArray &table) {
         const data::TableDef *t = table.isEmpty() ? nullptr : dictionary.table(table.constData());
-        const QString prefix = t ? QString::fromLatin1(t->prefix) : QString();
-        return [prefix](const QByteArray &field) {
-            return prefix.isEmpty() || field.isEmpty() ? QString() : prefix + QLatin1Char(':') + QString::fromLatin1(field);
+        return [t](const QByteArray &field) {
+            return t && t->prefix && *t->prefix ? roleFilterName(*t, QString::fromLatin1(field)) : QString();
         };
     };
     const auto animal = in(p.animals.table), owner = in(p.owners.table), place = in(p.places.table),
@@ -54,15 +54,15 @@ data::Result unfilled(const char *role)
 
 data::Result needed(std::initializer_list<std::pair<const QByteArray *, const char *>> roles)
 {
+    RoleCheck check;
     for (const auto &[name, role] : roles)
-        if (name->isEmpty())
-            return unfilled(role);
-    return {};
+        check.need({{role, name}});
+    return check.missing.isEmpty() ? data::Result() : unfilled(qPrintable(check.missing.join(u", ")));
 }
 
 QString column(const char *alias, const QByteArray &name)
 {
-    return name.isEmpty() ? QStringLiteral("NULL") : QLatin1String(alias) + QLatin1Char('.') + QString::fromLatin1(name);
+    return columnOrNull(name, QLatin1StringView(alias));
 }
 
 data::Result openTables(data::Session &session, std::initializer_list<QByteArray> labels)

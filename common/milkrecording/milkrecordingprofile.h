@@ -112,7 +112,7 @@ namespace milkrecording {
 
 // The refusal of a role the run needs and the profile leaves empty.
 data::Result unfilled(const char *role);
-// The first of `roles` left empty refused, or success.
+// The refusal of `roles` left empty, naming each, or success.
 data::Result needed(std::initializer_list<std::pair<const QByteArray *, const char *>> roles);
 // A column of `alias` in a select list; NULL where the role is unfilled.
 QString column(const char *alias, const QByteArray &name);

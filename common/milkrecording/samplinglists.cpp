@@ -1,5 +1,6 @@
 #include "samplinglists.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -24,7 +25,7 @@ QString name(const QByteArray &n)
 
 QString prefixed(const data::TableDef &table, const QByteArray &field)
 {
-    return QString::fromLatin1(table.prefix) + u':' + name(field);
+    return filterName(table, name(field));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "originlist.h"
 
+#include "common/registry/rolemap.h"
+
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
@@ -32,14 +34,10 @@ QString shownDam(const QString &dam, const QString &secondDam)
 
 QString missingOriginCell(const OriginCells &c)
 {
-    const std::pair<const char *, const QString *> cells[] = {{"id", &c.id},         {"tattoo", &c.tattoo},
-                                                             {"born", &c.born},     {"breed", &c.breed},
-                                                             {"grade", &c.grade},   {"status", &c.status},
-                                                             {"sire", &c.sire}};
-    for (const auto &[name, value] : cells)
-        if (value->trimmed().isEmpty())
-            return QString::fromLatin1(name);
-    return QString();
+    RoleCheck check;
+    check.need({HERDBOOK_ROLE(c, id), HERDBOOK_ROLE(c, tattoo), HERDBOOK_ROLE(c, born), HERDBOOK_ROLE(c, breed),
+                HERDBOOK_ROLE(c, grade), HERDBOOK_ROLE(c, status), HERDBOOK_ROLE(c, sire)});
+    return check.missing.join(u", ");
 }
 
 report::Row originRow(const OriginAnimal &a, const OriginCells &cells)

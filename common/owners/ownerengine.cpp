@@ -1,5 +1,6 @@
 #include "ownerengine.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -19,12 +20,6 @@ QString ownerTableName(const data::TableDef &table)
 QString ownerColumn(const data::TableDef &table, int field)
 {
     return QString::fromLatin1(table.fields[field].column);
-}
-
-// "VLA:GOVEDA": a field as the filter language names it.
-QString ownerFilterName(const data::TableDef &table, int field)
-{
-    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(table.fields[field].name);
 }
 
 QString ownerTrimmed(const QString &s)
@@ -56,9 +51,9 @@ data::Result refusal(const QString &text)
 QString ownerListFilter(const OwnerProfile &profile, bool activeOnly)
 {
     const data::TableDef &t = *profile.owners;
-    QString filter = ownerFilterName(t, profile.speciesFlag) + QStringLiteral(" <> 0");
+    QString filter = filterName(t, profile.speciesFlag) + QStringLiteral(" <> 0");
     if (activeOnly && profile.inactive >= 0)
-        filter = ownerFilterName(t, profile.inactive) + QStringLiteral(" = 0 AND ") + filter;
+        filter = filterName(t, profile.inactive) + QStringLiteral(" = 0 AND ") + filter;
     return filter;
 }
 

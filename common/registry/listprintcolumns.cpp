@@ -1,5 +1,6 @@
 #include "listprintcolumns.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 
@@ -31,9 +32,7 @@ report::ColumnReport holdingsListPrint(const HoldingTables &t, const HoldingPrin
              && t.holdingPlace >= 0 && f.ownerBpg >= 0 && f.ownerName >= 0 && f.ownerAddress >= 0 && f.placeName >= 0);
     // The holdings' own columns by name, the joined tables' by their prefix.
     const auto own = [&t](int index) { return QString::fromLatin1(t.holdings->fields[index].name); };
-    const auto joined = [](const data::TableDef *table, int index) {
-        return QString::fromLatin1(table->prefix) + u':' + QString::fromLatin1(table->fields[index].name);
-    };
+    const auto joined = [](const data::TableDef *table, int index) { return filterName(*table, index); };
     const data::View::OrderColumn hid{0, t.holdingId};
     const data::View::OrderColumn owner{1, f.ownerName};
     return {.name = u"IspisSpiskaHidova"_s,

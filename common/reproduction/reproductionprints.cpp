@@ -2,6 +2,7 @@
 
 
 #include "cardforms.h"
+#include "common/registry/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -60,7 +61,7 @@ QString N(const data::TableDef &table, int field)
 
 QString ref(const data::TableDef &table, int field)
 {
-    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + N(table, field);
+    return filterName(table, N(table, field));
 }
 
 // The SQL column of a field.

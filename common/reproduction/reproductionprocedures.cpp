@@ -1,5 +1,6 @@
 #include "reproductionprocedures.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -112,9 +113,7 @@ ui::ListDeclaration holdingInseminationsList(data::Session &session, const Print
     const data::TableDef &inseminations = *t.services;
     const data::TableDef &animals = *t.animals;
     const data::TableDef &bulls = *t.bulls;
-    const auto ref = [](const data::TableDef &table, int field) {
-        return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(table.fields[field].name);
-    };
+    const auto ref = [](const data::TableDef &table, int field) { return filterName(table, field); };
     const PrintTables::Services &o = t.service;
     ui::ListDeclaration d;
     d.primary = &inseminations;

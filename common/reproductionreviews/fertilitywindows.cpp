@@ -1,5 +1,6 @@
 #include "fertilitywindows.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -91,6 +92,8 @@ protected:
 private:
     bool fill()
     {
+        if (refusesRoles(m_tables, ReviewRun::Fertility))
+            return false;
         data::Session &s = *session();
         const ui::Period p = ui::AppState::instance().period();
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
@@ -136,6 +139,14 @@ void presetFertilityYear(const WorkingYear &year)
     state.setPeriod(p);
 }
 
+bool refusesRoles(const ReviewTables &tables, ReviewRun run)
+{
+    const QStringList missing = missingReviewRoles(tables, run);
+    if (!missing.isEmpty())
+        ui::MessageBox::show(QStringLiteral("The review tables leave empty: %1.").arg(missing.join(u", ")));
+    return !missing.isEmpty();
+}
+
 void fillReview(data::Session &s, const data::TableDef &work, const QString &name, const QString &procedure,
                 const QString &text, const QList<LabelledStatement> &statements, const std::function<data::Result()> &after)
 {
@@ -167,7 +178,7 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
 {
     const ReviewOffices &o = tables.offices;
     const data::TableDef &services = *s.dictionary().table(o.table.toLatin1().constData());
-    const QString office = QString::fromLatin1(services.prefix) + QLatin1Char(':');
+    const QString office = filterPrefix(services);
     const ui::Period p = ui::AppState::instance().period();
     const QList<report::Column> cols = {
         {QStringLiteral("RASA"), QStringLiteral("RASA"), QStringLiteral("@s25"), 0},

@@ -35,6 +35,10 @@ int workingYear(const WorkingYear &year);
 // it to 30 September); without a working year the period stays.
 void presetFertilityYear(const WorkingYear &year);
 
+// Shows which roles `tables` leaves empty that `run` needs, and answers
+// true, when there are any: the window then builds and runs nothing.
+bool refusesRoles(const ReviewTables &tables, ReviewRun run);
+
 // Runs the statements under `name` for the work table in a progress window,
 // then `after`; every failure is shown afterwards, one message each.
 void fillReview(data::Session &session, const data::TableDef &work, const QString &name, const QString &procedure,

@@ -1,5 +1,7 @@
 #include "quarterlylists.h"
 
+#include "fertilitywindows.h"
+
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/copiesdialog.h"
 
@@ -400,6 +402,9 @@ protected:
 private:
     bool fill()
     {
+        if (refusesRoles(m_profile.tables,
+                                   m_kind == ListKind::Matings ? ReviewRun::Matings : ReviewRun::Inseminations))
+            return false;
         data::Session &s = *session();
         const ListLook &look = lookOf(m_kind);
         const data::TableDef &work = *s.dictionary().table(look.work);

@@ -1,6 +1,7 @@
 #include "reproductionwindows.h"
 
 #include "common/owners/ownerquery.h"
+#include "common/registry/rolemap.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -74,7 +75,7 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
-        const QString work = QString::fromLatin1(t.prefix) + QLatin1Char(':');
+        const QString work = filterPrefix(t);
         const auto q = [](const char *title, const char *field, const char *picture) {
             return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
         };
@@ -120,6 +121,8 @@ protected:
 private:
     bool fill()
     {
+        if (refusesRoles(m_tables, ReviewRun::Status))
+            return false;
         const ui::Period p = ui::AppState::instance().period();
         fillReview(*session(), statusTable(*session()), QStringLiteral("#tmp_pr_rep"), procedureName(),
                    QStringLiteral("PREGLED REPRODUKCIJE obrada u toku..."),

@@ -1,5 +1,7 @@
 #include "reviewstatements.h"
 
+#include "common/registry/rolemap.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
 #include "platform/data/dialect.h"
@@ -25,6 +27,49 @@ QStringList runEach(data::Session &session, const QList<LabelledStatement> &stat
     return failures;
 }
 
+QStringList missingReviewRoles(const ReviewTables &t, ReviewRun run)
+{
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(t, member)
+    check.need({HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner), HB_ROLE(animals.breed),
+                HB_ROLE(animals.status), HB_ROLE(animals.cullingDay), HB_ROLE(animals.culled), HB_ROLE(owners.table),
+                HB_ROLE(owners.code), HB_ROLE(owners.place), HB_ROLE(places.table), HB_ROLE(places.code),
+                HB_ROLE(places.office)});
+    switch (run) {
+    case ReviewRun::Fertility:
+        check.need({HB_ROLE(births.table), HB_ROLE(births.dam), HB_ROLE(births.day), HB_ROLE(births.sex),
+                    HB_ROLE(births.breed), HB_ROLE(births.male), HB_ROLE(openings.table), HB_ROLE(openings.year),
+                    HB_ROLE(openings.office), HB_ROLE(openings.breed), HB_ROLE(openings.count)});
+        break;
+    case ReviewRun::Status:
+        check.need({HB_ROLE(animals.dam), HB_ROLE(animals.birth), HB_ROLE(animals.sire), HB_ROLE(animals.shortIdentifier),
+                    HB_ROLE(animals.herdBook), HB_ROLE(births.table), HB_ROLE(births.dam), HB_ROLE(births.day),
+                    HB_ROLE(births.parity), HB_ROLE(services.table), HB_ROLE(services.animal), HB_ROLE(services.day),
+                    HB_ROLE(services.finding), HB_ROLE(services.bull), HB_ROLE(owners.name), HB_ROLE(places.name),
+                    HB_ROLE(statusAnimal), HB_ROLE(statusDam)});
+        break;
+    case ReviewRun::Inseminations:
+    case ReviewRun::Matings:
+        check.need({HB_ROLE(animals.shortIdentifier), HB_ROLE(animals.herdBook), HB_ROLE(animals.herdBookPart),
+                    HB_ROLE(breeds.table), HB_ROLE(breeds.breed), HB_ROLE(breeds.number), HB_ROLE(offices.table),
+                    HB_ROLE(offices.code), HB_ROLE(offices.registration), HB_ROLE(offices.name), HB_ROLE(owners.name),
+                    HB_ROLE(owners.holding), HB_ROLE(places.name), HB_ROLE(births.table), HB_ROLE(births.dam),
+                    HB_ROLE(births.day), HB_ROLE(births.parity), HB_ROLE(bulls.table), HB_ROLE(bulls.number),
+                    HB_ROLE(bulls.name), HB_ROLE(bulls.centralKey)});
+        if (run == ReviewRun::Inseminations)
+            check.need({HB_ROLE(services.table), HB_ROLE(services.animal), HB_ROLE(services.bull), HB_ROLE(services.day),
+                        HB_ROLE(services.checkDay), HB_ROLE(services.finding), HB_ROLE(services.certificate),
+                        HB_ROLE(services.serviceName), HB_ROLE(services.person)});
+        else
+            check.need({HB_ROLE(matings.table), HB_ROLE(matings.animal), HB_ROLE(matings.bullId), HB_ROLE(matings.from),
+                        HB_ROLE(matings.to), HB_ROLE(matings.checkDay), HB_ROLE(matings.finding),
+                        HB_ROLE(bulls.identifier)});
+        break;
+    }
+#undef HB_ROLE
+    return check.missing;
+}
+
 // ---- fertility review ----
 
 namespace {
@@ -33,21 +78,20 @@ using Names = std::initializer_list<std::pair<const char *, QString>>;
 
 QString braced(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
 
-// The roles a statement needs, each asserted filled (a programmer's error).
-void require(const char *what, std::initializer_list<QString> roles)
+// The statements of `run` are built only over tables that name every role
+// they need: the windows refuse the others first (missingReviewRoles).
+void require(const ReviewTables &t, ReviewRun run)
 {
-    for (const QString &role : roles)
-        Q_ASSERT_X(!role.isEmpty(), "reviews: a role is not filled", what);
-    (void)what;
+    Q_ASSERT_X(missingReviewRoles(t, run).isEmpty(), "reviews: a role is not filled",
+               qPrintable(missingReviewRoles(t, run).join(u", ")));
+    (void)t;
+    (void)run;
 }
 
 // The names every statement over animals, owners and places uses.
 QList<std::pair<const char *, QString>> animalNames(const ReviewTables &t)
 {
     const ReviewAnimals &a = t.animals;
-    require("animals", {a.table, a.identifier, a.owner, a.breed, a.status, a.cullingDay, a.culled});
-    require("owners and places", {t.owners.table, t.owners.code, t.owners.place, t.places.table, t.places.code,
-                                  t.places.office});
     return {{"animals", braced(a.table)}, {"g.id", QStringLiteral("g.") + a.identifier},
             {"g.owner", QStringLiteral("g.") + a.owner}, {"g.breed", QStringLiteral("g.") + a.breed},
             {"g.status", QStringLiteral("g.") + a.status}, {"g.culled", QStringLiteral("g.") + a.cullingDay},
@@ -77,8 +121,7 @@ const char *const kOwnerAndPlace = " JOIN $(owners) v ON $(v.code) = $(g.owner) 
 QList<LabelledStatement> fertilityReview(const QString &work, const FertilityPeriod &period, const ReviewTables &t)
 {
     const ReviewBirths &b = t.births;
-    require("births", {b.table, b.dam, b.day, b.sex, b.breed, b.male});
-    require("openings", {t.openings.table, t.openings.year, t.openings.office, t.openings.breed, t.openings.count});
+    require(t, ReviewRun::Fertility);
     const auto names = animalNames(t);
     const QList<QPair<QString, QVariant>> values{{QStringLiteral("from"), period.from},
                                                  {QStringLiteral("to"), period.to},
@@ -238,8 +281,7 @@ QList<LabelledStatement> reproductionStatus(const QString &work, const StatusReq
     const ReviewAnimals &a = t.animals;
     const ReviewBirths &b = t.births;
     const ReviewServices &o = t.services;
-    require("status", {a.dam, a.birth, a.sire, a.shortIdentifier, a.herdBook, b.table, b.dam, b.day, b.parity, o.table,
-                       o.animal, o.day, o.finding, o.bull, t.owners.name, t.places.name, t.statusAnimal, t.statusDam});
+    require(t, ReviewRun::Status);
     const QString active = t.owners.inactive.isEmpty()
                                ? QString()
                                : QStringLiteral(" AND COALESCE(v.%1, 0) = 0").arg(t.owners.inactive);
@@ -377,10 +419,6 @@ const char *const kListHeadValues =
 // The names of the lists' heads beside the animals'.
 QList<std::pair<const char *, QString>> listNames(const ReviewTables &t)
 {
-    require("lists", {t.animals.shortIdentifier, t.animals.herdBook, t.animals.herdBookPart, t.breeds.table,
-                      t.breeds.breed, t.breeds.number, t.offices.table, t.offices.code, t.offices.registration,
-                      t.offices.name, t.owners.name, t.owners.holding, t.places.name, t.births.table, t.births.dam,
-                      t.births.day, t.births.parity, t.bulls.table, t.bulls.number, t.bulls.name, t.bulls.centralKey});
     QList<std::pair<const char *, QString>> names = animalNames(t);
     names << std::pair{"breeds", braced(t.breeds.table)} << std::pair{"r.breed", QStringLiteral("r.") + t.breeds.breed}
           << std::pair{"r.number", QStringLiteral("r.") + t.breeds.number}
@@ -431,7 +469,7 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
                                           const QString &dayEnding)
 {
     const ReviewServices &o = t.services;
-    require("services", {o.table, o.animal, o.bull, o.day, o.checkDay, o.finding, o.certificate, o.serviceName, o.person});
+    require(t, ReviewRun::Inseminations);
     Q_ASSERT_X(o.expectedAfter > 0, "reviews", "the services' days to the birth expected");
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
@@ -484,7 +522,7 @@ QList<LabelledStatement> matingList(const data::Dialect &d, const QString &work,
                                     const QString &dayEnding)
 {
     const ReviewMatings &p = t.matings;
-    require("matings", {p.table, p.animal, p.bullId, p.from, p.to, p.checkDay, p.finding, t.bulls.identifier});
+    require(t, ReviewRun::Matings);
     Q_ASSERT_X(p.expectedAfter > 0, "reviews", "the matings' days to the birth expected");
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));

@@ -35,8 +35,8 @@ using common::breeding::LabelledStatement;
 // The tables the reviews read and the columns that play each role there, by
 // their dictionary labels and field names (each the SQL column). Nothing has
 // a default: each program fills its own (the folder's README lists the roles).
-// A role left empty where a statement needs it is a programmer's error
-// (asserted); the few a program may not keep say so.
+// A window refuses tables that leave empty a role its statements need
+// (missingReviewRoles); the few a program may not keep say so.
 struct ReviewAnimals
 {
     QString table{};
@@ -131,6 +131,13 @@ struct ReviewTables
     QList<QPair<QString, QString>> breedsTakenAlong;
     QString defaultBreed;
 };
+
+// The statements a review's window builds, by the roles each needs.
+enum class ReviewRun { Fertility, Status, Inseminations, Matings };
+
+// The roles `tables` leaves empty that the statements of `run` need
+// ("births.parity"), each once; empty when they can be built.
+QStringList missingReviewRoles(const ReviewTables &tables, ReviewRun run);
 
 // Runs every statement in order; answers the failures' messages.
 QStringList runEach(data::Session &session, const QList<LabelledStatement> &statements,

@@ -20,6 +20,7 @@
 
 #include "requestlines.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -170,7 +171,7 @@ protected:
         };
         // The query's fields under the tables' own prefixes.
         const auto in = [](const data::TableDef &table, const char *field) {
-            return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QLatin1String(field);
+            return filterName(table, QLatin1StringView(field));
         };
         const auto request = [&in](const char *field) { return in(Request::def(), field); };
         const auto ownerField = [&in](const char *field) { return in(Owner::def(), field); };

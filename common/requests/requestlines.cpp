@@ -1,5 +1,6 @@
 #include "requestlines.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -35,12 +36,13 @@ data::Result openTables(data::Session &session, const QStringList &labels)
 
 data::Result requireRoles(std::initializer_list<Role> roles)
 {
-    for (const Role &role : roles) {
-        if (role.value.isEmpty())
-            return data::Error(data::BadDeclaration,
-                               QStringLiteral("The request profile names no %1.").arg(QLatin1String(role.name)));
-    }
-    return {};
+    RoleCheck check;
+    for (const Role &role : roles)
+        check.need({{role.name, &role.value}});
+    if (check.missing.isEmpty())
+        return {};
+    return data::Error(data::BadDeclaration,
+                       QStringLiteral("The request profile names no %1.").arg(check.missing.join(u", ")));
 }
 
 } // namespace Internal

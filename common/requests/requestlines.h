@@ -101,7 +101,7 @@ struct Role
     const char *name;
     const QString &value;
 };
-// Refuses (BadDeclaration naming the role) the first role left empty.
+// Refuses (BadDeclaration naming them) the roles left empty.
 data::Result requireRoles(std::initializer_list<Role> roles);
 QString tableRef(const QString &label);
 } // namespace Internal

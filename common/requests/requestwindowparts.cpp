@@ -1,5 +1,6 @@
 #include "requestwindows.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,7 @@ int fieldNamed(const data::TableDef &table, const QString &name)
 
 QString filterName(const data::TableDef &table, const QString &name)
 {
-    return QString::fromLatin1(table.prefix) + u':' + name;
+    return common::filterName(table, name);
 }
 
 void addColumns(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowColumn> &columns, int at)

@@ -17,6 +17,7 @@
 #include "showengine.h"
 #include "showyear.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -70,7 +71,7 @@ bool linesOpen(bool closed, QWidget *parent);
 template<class R>
 QString rowName(const char *field)
 {
-    return QString::fromLatin1(R::def().prefix).toUpper() + QLatin1Char(':') + QLatin1String(field);
+    return filterName(R::def(), QLatin1StringView(field), PrefixCase::Upper);
 }
 
 } // namespace windowparts

@@ -1,5 +1,6 @@
 #include "animalfrombirth.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -120,9 +121,8 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
     const QString damId = calf.text(y.dam);
     if (!damId.isEmpty()) {
         // Each column the program keeps, in this order; a constant for one it does not.
-        const auto column = [](const QString &name) { return name.isEmpty() ? QStringLiteral("NULL") : name; };
         data::Statement dam(session, QStringLiteral("SELECT %1, %2, %3 FROM {%4} WHERE %5 = :id")
-                                         .arg(column(g.breed), column(g.herdBook), column(g.office), g.table, g.identifier));
+                                         .arg(columnOrNull(g.breed), columnOrNull(g.herdBook), columnOrNull(g.office), g.table, g.identifier));
         dam.bind(QStringLiteral("id"), damId);
         if (out.result = dam.exec(); !out.result) {
             out.message = kTransferFailedMessage;

@@ -1,5 +1,6 @@
 #include "youngstocklist.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -80,7 +81,7 @@ void YoungStockList::declare(ui::ListDeclaration &d)
         return role.isEmpty() ? nullptr : &d.column(header, fieldIn(young, role), picture);
     };
     auto r = [&](const QString &role) { return fieldIn(young, role); };
-    const QString pod = QString::fromLatin1(young.prefix) + QLatin1Char(':');
+    const QString pod = filterPrefix(young);
     const R range = m_options.range;
 
     d.title = range == R::BookPeriod ? QStringLiteral("PREGLED PROIZVODNJE I OCENE KVALITETA TELADI")
@@ -170,7 +171,7 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     const auto q = [&pod](const QString &title, const QString &field, const QString &picture) {
         return ui::QueryField{title, pod + field, picture};
     };
-    const QString slu = QString::fromLatin1(offices.prefix) + QLatin1Char(':');
+    const QString slu = filterPrefix(offices);
     QList<ui::QueryField> query;
     for (const ui::QueryField &field : {
              q(QStringLiteral("POL"), more.sex, QStringLiteral("@s1")),

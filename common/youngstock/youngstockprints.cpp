@@ -1,5 +1,6 @@
 #include "youngstockprints.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -158,7 +159,7 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     further(84, 4, more.sex, QStringLiteral("@s1"));
     detail.add(Item::field(94, 0, y.sire, QStringLiteral("@s15")));
     const data::TableDef &dams = tableOf(s, t.dams);
-    detail.add(Item::field(94, 4, QString::fromLatin1(dams.prefix) + QLatin1Char(':') + t.birth.animals.tattoo,
+    detail.add(Item::field(94, 4, filterName(dams, t.birth.animals.tattoo),
                            QStringLiteral("@s13")));
     further(128, 0, t.serviceDay, d5);
     further(128, 4, more.parity, QStringLiteral("@n2"));

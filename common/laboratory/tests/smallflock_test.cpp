@@ -208,6 +208,49 @@ TEST_P(SmallFlockLaboratory, RefusesAProfileWithoutTheRolesItNeeds)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_ZAKLJUCENE}"_s), QStringList({u"0"_s}));
 }
 
+// The store refuses each read and write whose roles the profile leaves
+// empty, naming them, and still serves the groups it names in full.
+TEST_P(SmallFlockLaboratory, StoreRefusesTheGroupsOfRolesLeftEmpty)
+{
+    lac::LactationProfile profile = flockProfile().lactation;
+    profile.events.identifier.clear();
+    profile.events.controlDate.clear();
+    profile.closed.milkStd.clear();
+    const lac::LactationStore store(*session, profile);
+
+    const QString events = u"the lactation profile names no events' identifier, control date"_s;
+    QList<lac::TestDay> testDays;
+    QList<lac::Calving> calvings;
+    QHash<QString, lac::AnimalHistory> histories;
+    bool flag = false;
+    lac::ClosedRow row;
+    row.animal = kEwe;
+    row.figures.number = 2;
+    const struct
+    {
+        const char *call;
+        data::Result result;
+        QString text;
+    } cases[] = {
+        {"testDays", store.testDays(kEwe, &testDays), events},
+        {"calvings", store.calvings(kEwe, &calvings), events},
+        {"histories", store.histories(u"1 = 1"_s, {}, &histories), events},
+        {"closedExists", store.closedExists(kEwe, 2, &flag), u"the lactation profile names no closed-lactation column"_s},
+        {"removeClosed", store.removeClosed(kEwe, 2), u"the lactation profile names no closed-lactation column"_s},
+        {"writeClosed", store.writeClosed(row, lac::LactationStore::Write::CreateOrRefresh),
+         u"the lactation profile names no closed-lactation column"_s},
+        {"writeClosed refresh", store.writeClosed(row, lac::LactationStore::Write::RefreshExisting),
+         u"the lactation profile names no closed-lactation column"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.result.code(), data::BadDeclaration) << c.call;
+        EXPECT_EQ(c.result.text(), c.text) << c.call;
+    }
+    QList<lac::FactorRow> factors;
+    EXPECT_TRUE(store.milkFactors(&factors));
+    EXPECT_TRUE(store.fatFactors(&factors));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockLaboratory, HB_ENGINES);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ovce_dict/tables/KZAPO_N.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/SPARN.h"
@@ -126,6 +127,31 @@ TEST_P(OvceRelations, OwnerCodeChangeIsCarriedIntoTheSheepAndTheirLambings)
     addOwner(QStringLiteral("0099"));
     ASSERT_TRUE(readOwner(QStringLiteral("0099")));
     EXPECT_TRUE(session->relations<ovce::VLASNICI>().remove());
+}
+
+// An assistant's new code reaches the owners in his care; one with owners stays.
+TEST_P(OvceRelations, AssistantCodeChangeReachesHisOwners)
+{
+    ASSERT_TRUE(session->relations<ovce::Asist>().open());
+    datatest::insertRow<ovce::Asist>(*session, [](ovce::Asist &a) {
+        a.SHASIST = 3;
+        a.NAZIV = QStringLiteral("Asistent 3");
+    });
+    addOwner(QStringLiteral("0001"));
+    ASSERT_TRUE(readOwner(QStringLiteral("0001")));
+    session->record<ovce::VLASNICI>().SHASIST = 3;
+    ASSERT_TRUE(session->access<ovce::VLASNICI>().update());
+
+    session->record<ovce::Asist>().SHASIST = 3;
+    ASSERT_TRUE(session->access<ovce::Asist>().fetch(ovce::Asist::Key::Po_ShAsist));
+    session->record<ovce::Asist>().SHASIST = 7;
+    const Result changed = session->relations<ovce::Asist>().update();
+    ASSERT_TRUE(changed) << changed.text().toStdString();
+    EXPECT_EQ(rows<ovce::VLASNICI>(ovce::VLASNICI::Field::SHASIST, QStringLiteral("7")), 1);
+
+    const Result removed = session->relations<ovce::Asist>().remove();
+    EXPECT_EQ(removed.code(), data::RelationDeleteRefused);
+    EXPECT_EQ(rows<ovce::Asist>(ovce::Asist::Field::SHASIST, QStringLiteral("7")), 1);
 }
 
 // What keeps an owner's code, written for owner `code`.

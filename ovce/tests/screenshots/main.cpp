@@ -7,10 +7,15 @@
 
 #include "ovce/frame/ovceprofile.h"
 
+#include "platform/ui/messagebox.h"
+
 #include "tools/screenshots/programscreenshots.h"
 
 int main(int argc, char **argv)
 {
+    // The scratch installation names no version and no registration: the
+    // start's two messages are answered, not pictured.
+    ui::MessageRecorder messages;
     return screenshots::run(argc, argv, ovce::profile(),
                             {QStringLiteral("ovce"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
                              &ovcetest::registerEverything, &ovcetest::addSampleRows});

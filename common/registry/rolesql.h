@@ -8,8 +8,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
-namespace common::ereports {
+namespace common {
 
 QString withRoles(const QString &sql, const QHash<QString, QString> &names);
 
-} // namespace common::ereports
+} // namespace common

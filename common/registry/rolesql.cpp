@@ -2,7 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 
-namespace common::ereports {
+namespace common {
 
 QString withRoles(const QString &sql, const QHash<QString, QString> &names)
 {
@@ -33,4 +33,4 @@ QString withRoles(const QString &sql, const QHash<QString, QString> &names)
     return out + text.mid(at);
 }
 
-} // namespace common::ereports
+} // namespace common
