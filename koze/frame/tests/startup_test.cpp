@@ -45,19 +45,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The fixed clock with a random source that answers 5 and keeps the asked ranges.
-class DrawingClock : public core::FixedClock
-{
-public:
-    using core::FixedClock::FixedClock;
-    qint32 random(qint32 low, qint32 high) override
-    {
-        asked << qMakePair(int(low), int(high));
-        return 5;
-    }
-    QList<QPair<int, int>> asked;
-};
-
 class KozeStart : public KozeFixture
 {
 protected:
@@ -252,7 +239,7 @@ protected:
         return found;
     }
 
-    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31))};
+    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;
     int updaterRuns = 0;
@@ -291,7 +278,7 @@ TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
     EXPECT_EQ(rows.last(), (std::pair{29, u"Spoj HF i RHF"_s}));
 
     // The day shift is drawn once, from 4 to 6.
-    EXPECT_EQ(drawing.asked, (QList<QPair<int, int>>{{4, 6}}));
+    EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
     EXPECT_EQ(state->setting(u"POMAKDANA"_s), u"5"_s);
 
     // No login: everybody is the administrator.

@@ -18,6 +18,7 @@
 #include "ovce_dict/tables/Paramet.h"
 
 #include "common/frame/main.h"
+#include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionstore.h"
 
@@ -53,17 +54,14 @@ protected:
         };
         state->setUserName(QStringLiteral("marko"));
         state->setWorkstationName(QStringLiteral("PC7"));
-        ovce::setRandomSource([this](int lowest, int highest) {
-            drawn << qMakePair(lowest, highest);
-            return 5;
-        });
+        core::Clock::setCurrent(&drawing);
     }
 
     void TearDown() override
     {
         main.reset();
-        ovce::setRandomSource({});
         OvceFixture::TearDown();
+        core::Clock::setCurrent(&clock);
     }
 
     common::Main::Outcome start()
@@ -196,7 +194,7 @@ protected:
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;
     int updaterRuns = 0;
-    QList<QPair<int, int>> drawn;
+    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
 };
 
 TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
@@ -219,7 +217,7 @@ TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
 
     // The version database made now lists this version: nothing asked. The
     // only message is the registration's, and the GOO menu is greyed.
-    EXPECT_EQ(messageTexts(), QStringList{u8(ovce::kRegisterMessage)});
+    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
     QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
     ASSERT_TRUE(goo);
     EXPECT_FALSE(goo->isEnabled());
@@ -233,7 +231,7 @@ TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
     EXPECT_EQ(rows.last(), (std::pair{29, QStringLiteral("Spoj HF i RHF")}));
 
     // The day shift is drawn once, from 4 to 6.
-    EXPECT_EQ(drawn, (QList<QPair<int, int>>{{4, 6}}));
+    EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
     EXPECT_EQ(state->setting(QStringLiteral("POMAKDANA")), QStringLiteral("5"));
 
     // No login: everybody is the administrator.
@@ -271,7 +269,7 @@ TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
         SCOPED_TRACE(c.number);
         if (c.number != 0)
             register_(c.number, u8("OVČARI SOMBOR"));
-        clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
         const qsizetype before = messages.messages().size();
         ASSERT_EQ(start(), common::Main::Outcome::Opened);
         EXPECT_EQ(main->frame()->windowTitle(),
@@ -280,7 +278,7 @@ TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
         ASSERT_TRUE(goo);
         EXPECT_EQ(goo->isEnabled(), c.registered);
         EXPECT_EQ(messageTexts().mid(before),
-                  c.registered ? QStringList() : QStringList{u8(ovce::kRegisterMessage)});
+                  c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
         EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QString::number(c.registered ? c.number : 0));
     }
 }
@@ -304,7 +302,7 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
         call.session = std::shared_ptr<data::Session>(localSession());
         return registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
     };
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
     EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
@@ -313,14 +311,14 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
     EXPECT_EQ(run(true), ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
     EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 1);
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor ***"));
 
     EXPECT_EQ(run(false), ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
     EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 0);
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor"));
 }
@@ -347,7 +345,7 @@ TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
         session->record<ovce::Paramet>().OPIS = QStringLiteral("MOJ RED");
         ASSERT_TRUE(table.insert());
     }
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     const QList<std::pair<int, QString>> rows = settingRows();
     ASSERT_EQ(rows.size(), 30);
@@ -424,7 +422,7 @@ TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
             ASSERT_TRUE(ini.save());
         }
         setVersionSettings(QString::fromLatin1(c.version), QString::fromLatin1(c.code), QString::fromLatin1(c.row));
-        clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, ++minute, 0)));
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, ++minute, 0)));
         const qsizetype before = messages.messages().size();
         ASSERT_EQ(start(), common::Main::Outcome::Opened);
         EXPECT_EQ(messageTexts().mid(before).filter(u8(common::kCannotCheck)).size(), 1);
