@@ -8,6 +8,7 @@
 
 #include "koze/frame/kozemenu.h"
 #include "koze/frame/schemasteps.h"
+#include "koze/frame/shellrecords.h"
 
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/CHKVER.h"
@@ -20,6 +21,7 @@
 
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
+#include "common/frame/tests/shellrows.h"
 #include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
 
@@ -89,72 +91,23 @@ protected:
         return outcome;
     }
 
-    data::ConnectionSettings organisation(int number = 1) const
+    // The organisation's central row with the goats' and the sheep's switches.
+    void addCentralRow(const QString &registrationNumber, int goats, int sheep)
     {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(u"local"_s);
-        settings.dataFolder = common::dataFolder();
-        settings.setOrganisation(number);
-        return settings;
-    }
-
-    std::unique_ptr<data::Session> localSession(int number = 1)
-    {
-        return std::make_unique<data::Session>(koze::dictionary(), organisation(number));
-    }
-
-    void setSetting(int number, const QString &value)
-    {
-        auto session = localSession();
-        data::TableAccess &table = session->access<koze::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<koze::Paramet>().RB = qint16(number);
-        ASSERT_TRUE(table.fetch(koze::Paramet::Key::Po_RB));
-        session->record<koze::Paramet>().PODACI = value;
-        ASSERT_TRUE(table.update());
-    }
-
-    QList<std::pair<int, QString>> settingRows()
-    {
-        auto session = localSession();
-        data::TableAccess &table = session->access<koze::Paramet>();
-        EXPECT_TRUE(table.open());
-        QList<std::pair<int, QString>> rows;
-        for (data::Result r = table.first(koze::Paramet::Key::Po_RB); r; r = table.next())
-            rows << std::pair{int(session->record<koze::Paramet>().RB), session->record<koze::Paramet>().OPIS};
-        return rows;
-    }
-
-    // Row 2 of the registration file.
-    void register_(qint32 number, const QString &name)
-    {
-        ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
-        auto session = localSession();
-        data::TableAccess &file = session->access<koze::GOOLOG>();
-        ASSERT_TRUE(file.open());
-        koze::GOOLOG &row = session->record<koze::GOOLOG>();
-        row.RB = 2;
-        const bool exists = bool(file.fetch(koze::GOOLOG::Key::PO_RB));
-        row.RB = 2;
-        row.IDOOO = number;
-        row.NAZIVOOO = name;
-        ASSERT_TRUE(exists ? file.update() : file.insert());
-    }
-
-    void addCentralRow(const QString &registrationNumber, int allowed)
-    {
-        auto session = localSession();
+        auto session = shell.session();
         data::TableAccess &table = session->access<koze::OOOSIFRE>();
         ASSERT_TRUE(table.open());
         table.clearBuffer();
         session->record<koze::OOOSIFRE>().IDOOO = registrationNumber;
-        session->record<koze::OOOSIFRE>().DOZVOLI_K = quint8(allowed);
+        session->record<koze::OOOSIFRE>().DOZVOLI_K = quint8(goats);
+        session->record<koze::OOOSIFRE>().DOZVOLI_O = quint8(sheep);
         ASSERT_TRUE(table.insert());
     }
 
     // The goats' and the sheep's switches of the organisation's central row.
     std::pair<int, int> centralSwitches(const QString &registrationNumber)
     {
-        auto session = localSession();
+        auto session = shell.session();
         data::TableAccess &table = session->access<koze::OOOSIFRE>();
         EXPECT_TRUE(table.open());
         session->record<koze::OOOSIFRE>().IDOOO = registrationNumber;
@@ -162,35 +115,11 @@ protected:
         return {session->record<koze::OOOSIFRE>().DOZVOLI_K, session->record<koze::OOOSIFRE>().DOZVOLI_O};
     }
 
-    QStringList startLog()
-    {
-        auto session = localSession();
-        data::TableAccess &log = session->access<koze::DRVLOG>();
-        EXPECT_TRUE(log.open());
-        QStringList rows;
-        for (data::Result r = log.first(koze::DRVLOG::Key::PO_ID); r; r = log.next()) {
-            const koze::DRVLOG &row = session->record<koze::DRVLOG>();
-            rows << u"%1|%2|%3|%4"_s.arg(row.IDOOO).arg(row.APLIKACIJA, row.VERZIJA, row.VREME);
-        }
-        return rows;
-    }
-
-    // The embedded version database of the data folder.
-    data::ConnectionSettings versions() const
-    {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(u"local"_s);
-        settings.dataFolder = common::dataFolder();
-        settings.databases.clear();
-        settings.databases.insert(u"VezaSQL"_s, u"VERZIJE"_s);
-        settings.databases.insert(u"VezaVerzije"_s, u"VERZIJE"_s);
-        return settings;
-    }
-
     // Lists a version in the version database (made now when missing).
     void listVersion(const QString &program, const QString &version)
     {
         ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
-        data::Session session(koze::dictionary(), versions());
+        data::Session session(koze::dictionary(), shell.versions());
         data::TableAccess &table = session.access<koze::LVER>();
         ASSERT_TRUE(table.open());
         table.clearBuffer();
@@ -198,19 +127,6 @@ protected:
         session.record<koze::LVER>().VERZIJA = version;
         session.record<koze::LVER>().OPIS = u"Novo u "_s + version;
         ASSERT_TRUE(table.insert());
-    }
-
-    QStringList updateRequests()
-    {
-        data::Session session(koze::dictionary(), versions());
-        data::TableAccess &table = session.access<koze::LVERX>();
-        EXPECT_TRUE(table.open());
-        QStringList rows;
-        for (data::Result r = table.first(koze::LVERX::Key::PO_COMP); r; r = table.next()) {
-            const koze::LVERX &row = session.record<koze::LVERX>();
-            rows << u"%1|%2|%3"_s.arg(row.COMP_NAME, row.SH_PROG, row.STARA);
-        }
-        return rows;
     }
 
     // The day of the last check in row 8 of the check file; -1: no row.
@@ -240,6 +156,7 @@ protected:
     }
 
     DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
+    ShellRows<koze::ShellRecords, koze::GOOLOG> shell{koze::dictionary()};
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;
     int updaterRuns = 0;
@@ -260,7 +177,7 @@ TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
     for (const char *species : {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"})
         EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(species))).exists()) << species;
 
-    EXPECT_EQ(startLog(), QStringList{u"1|koze|4.2.40|2026-12-17 09:05:31"_s});
+    EXPECT_EQ(shell.startLog(), QStringList{u"1|koze|4.2.40|2026-12-17 09:05:31"_s});
 
     // The version database made now lists this version: nothing asked, and
     // the day is not kept. The only message is the registration's, and the
@@ -272,7 +189,7 @@ TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
     EXPECT_FALSE(goo->isEnabled());
     EXPECT_TRUE(main->frame()->action(u"BrowseOvce"_s)->isEnabled());
 
-    const QList<std::pair<int, QString>> rows = settingRows();
+    const QList<std::pair<int, QString>> rows = shell.settingRows();
     ASSERT_EQ(rows.size(), 29);
     EXPECT_EQ(rows.first(), (std::pair{1, u"MATICNI BROJ"_s}));
     EXPECT_EQ(rows.last(), (std::pair{29, u"Spoj HF i RHF"_s}));
@@ -314,7 +231,7 @@ TEST_F(KozeStart, RegistrationWithTheMainOrganisation)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
         if (c.number != 0)
-            register_(c.number, u8("KOZARI SOMBOR"));
+            shell.registerWith(c.number, u8("KOZARI SOMBOR"));
         setNow(10, ++minute);
         const qsizetype before = messages.messages().size();
         ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -334,10 +251,10 @@ TEST_F(KozeStart, RegistrationWithTheMainOrganisation)
 TEST_F(KozeStart, ViewMarkAndItsSwitch)
 {
     ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 256));
-    register_(812, u"PSS Sombor"_s);
+    shell.registerWith(812, u"PSS Sombor"_s);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(offeredDatabase, u"DRVC_256"_s);
-    auto session = [this] { return std::shared_ptr<data::Session>(localSession(256)); };
+    auto session = [this] { return std::shared_ptr<data::Session>(shell.session(256)); };
     {
         auto s = session();
         data::TableAccess &table = s->access<koze::Paramet>();
@@ -361,23 +278,7 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
     EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
     EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
 
-    {
-        auto s = session();
-        data::TableAccess &table = s->access<koze::OOOSIFRE>();
-        ASSERT_TRUE(table.open());
-        table.clearBuffer();
-        s->record<koze::OOOSIFRE>().IDOOO = u"0812"_s;
-        s->record<koze::OOOSIFRE>().DOZVOLI_O = 1;
-        ASSERT_TRUE(table.insert());
-    }
-    const auto switches = [&] {
-        auto s = session();
-        data::TableAccess &table = s->access<koze::OOOSIFRE>();
-        EXPECT_TRUE(table.open());
-        s->record<koze::OOOSIFRE>().IDOOO = u"0812"_s;
-        EXPECT_TRUE(table.fetch(koze::OOOSIFRE::Key::PO_ID));
-        return std::pair{int(s->record<koze::OOOSIFRE>().DOZVOLI_K), int(s->record<koze::OOOSIFRE>().DOZVOLI_O)};
-    };
+    addCentralRow(u"0812"_s, 0, 1);
     // The sheep's switch alone marks nothing.
     setNow(9, 7);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -385,7 +286,7 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
 
     EXPECT_EQ(run(true), ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
-    EXPECT_EQ(switches(), (std::pair{1, 1}));
+    EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{1, 1}));
     setNow(9, 8);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor ***"_s);
@@ -403,7 +304,7 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
 
     EXPECT_EQ(run(false), ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
-    EXPECT_EQ(switches(), (std::pair{0, 1}));
+    EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{0, 1}));
     setNow(9, 9);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
@@ -414,11 +315,11 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
 TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    setSetting(2, u8("PSS Čačak"));
-    setSetting(8, QString(64, u'7'));
-    setSetting(25, u"2026"_s);
+    shell.setSetting(2, u8("PSS Čačak"));
+    shell.setSetting(8, QString(64, u'7'));
+    shell.setSetting(25, u"2026"_s);
     {
-        auto session = localSession();
+        auto session = shell.session();
         data::TableAccess &table = session->access<koze::Paramet>();
         ASSERT_TRUE(table.open());
         session->record<koze::Paramet>().RB = 1;
@@ -432,7 +333,7 @@ TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
     }
     setNow(9, 6);
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    const QList<std::pair<int, QString>> rows = settingRows();
+    const QList<std::pair<int, QString>> rows = shell.settingRows();
     ASSERT_EQ(rows.size(), 30);
     EXPECT_EQ(rows.first().second, u"Maticni broj"_s);
     EXPECT_EQ(rows.last(), (std::pair{30, u"MOJ RED"_s}));
@@ -440,7 +341,7 @@ TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
     EXPECT_EQ(state->setting(u"GODINA"_s), u"2026"_s);
     EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
     // One start-log row per start, with the organisation's name.
-    EXPECT_EQ(startLog().size(), 2);
+    EXPECT_EQ(shell.startLog().size(), 2);
 }
 
 // The version database lists the program's own version only: the start asks
@@ -466,7 +367,7 @@ TEST_F(KozeStart, CurrentVersion)
     ASSERT_TRUE(lastQuestion());
     EXPECT_EQ(lastQuestion()->defaultButton, 2);
     EXPECT_EQ(updaterRuns, 1);
-    EXPECT_TRUE(updateRequests().isEmpty());
+    EXPECT_TRUE(shell.updateRequests().isEmpty());
 }
 
 // A later version listed for "kozesql": the start shows its notes, keeps the
@@ -499,7 +400,7 @@ TEST_F(KozeStart, LaterVersion)
     ASSERT_TRUE(lastQuestion());
     EXPECT_EQ(lastQuestion()->defaultButton, 1);
     EXPECT_EQ(updaterRuns, 1);
-    EXPECT_EQ(updateRequests(), QStringList{u"marko-PC7-|kozesql|4.2.40"_s});
+    EXPECT_EQ(shell.updateRequests(), QStringList{u"marko-PC7-|kozesql|4.2.40"_s});
     EXPECT_TRUE(main->frame()->isVisible());
 
     // The next day the start asks again; Yes ends the program.
@@ -508,7 +409,7 @@ TEST_F(KozeStart, LaterVersion)
     messages.setAnswer(1);
     EXPECT_EQ(start(), common::Main::Outcome::Halted);
     EXPECT_EQ(updaterRuns, 2);
-    EXPECT_EQ(updateRequests().size(), 2);
+    EXPECT_EQ(shell.updateRequests().size(), 2);
 }
 
 // Only other programs listed, under codes that sort after "kozesql": the
@@ -536,7 +437,7 @@ TEST_F(KozeStart, CentralStartLogUnreachable)
     ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
     ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 1));
     listVersion(u"kozesql"_s, u"4.2.40"_s);
-    auto session = localSession();
+    auto session = shell.session();
     data::Connection &conn = session->connection();
     ASSERT_TRUE(conn.open());
     const QString log = conn.tableName(u"VezaCentralna"_s, u"DRVLOG"_s);
@@ -546,7 +447,7 @@ TEST_F(KozeStart, CentralStartLogUnreachable)
 
     ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(shown("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni.").size(), 1);
-    auto after = localSession();
+    auto after = shell.session();
     ASSERT_TRUE(after->connection().open());
     data::Statement count(*after, u"SELECT COUNT(*) FROM %1"_s.arg(log));
     ASSERT_TRUE(count.exec());
@@ -607,7 +508,7 @@ TEST_F(KozeStart, ConnectionValuesAndTheLoginFile)
 TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    auto session = std::shared_ptr<data::Session>(localSession());
+    auto session = std::shared_ptr<data::Session>(shell.session());
     int recorded = 0;
     ASSERT_TRUE(koze::schemaUpgrade().recordedVersion(*session, &recorded));
     EXPECT_EQ(recorded, 8);
