@@ -1,6 +1,8 @@
 #include "parts.h"
 
+#include "ovce/codelists/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
+#include "ovce/frame/perioddialogs.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -9,6 +11,8 @@ namespace ovce {
 void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
+    registerPeriodDialogs(registry);
+    registerCodeListProcedures(registry);
 }
 
 } // namespace ovce

@@ -21,6 +21,10 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/codelist.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtGui/QColor>
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -97,6 +101,20 @@ ui::CodeList<Central> centralList(const CentralListProfile<Central> &profile)
         c.field(f);
     c.prepare = [](data::Session &session) { session.access<Central>().clearBuffer(); };
     return c;
+}
+
+// The colours of a code list whose rows link to a central list by `link`:
+// a row not linked yet (0) is grey, highlighted too.
+template<class Record>
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)>
+greyWhileUnlinked(data::FieldRef<Record> link)
+{
+    return [link](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, link.index).toLongLong() == 0)
+            c.text = c.selectedText = QColor(0x80, 0x80, 0x80);
+        return c;
+    };
 }
 
 // Adds a small button beside the field: it opens the central list `picker` to

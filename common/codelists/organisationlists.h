@@ -54,13 +54,8 @@ protected:
         v.firstSerialSIM = 0;
         v.allRegisterBooks = false;
 
-        // Organisations not yet linked to the central list are grey, highlighted too.
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, Sluzbe::Field::IDROO_G).toLongLong() == 0)
-                c.text = c.selectedText = QColor(0x80, 0x80, 0x80);
-            return c;
-        };
+        // Organisations not yet linked to the central list are grey.
+        d.rowColours = greyWhileUnlinked(Sluzbe::F::IDROO_G);
         addCodeListButtons(d, m_buttons, request() == ui::RequestCode::Select);
     }
 
@@ -69,6 +64,19 @@ private:
 };
 
 } // namespace detail
+
+// BrowseROO, the central regional organisations, only picked from.
+template<class ROO>
+void registerCentralOrganisations(ui::ProcedureRegistry &registry)
+{
+    using namespace Qt::StringLiterals;
+    CentralListProfile<ROO> central;
+    central.listName = u"BrowseROO"_s;
+    central.title = u"Šifarnik ROO"_s;
+    central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step};
+    central.columns = {ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR};
+    centralList(central).add(registry);
+}
 
 template<class Sluzbe, class ROO>
 void registerOrganisationLists(ui::ProcedureRegistry &registry, const OrganisationLists &lists)
@@ -100,12 +108,7 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
     c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
     c.add(registry);
 
-    CentralListProfile<ROO> central;
-    central.listName = u"BrowseROO"_s;
-    central.title = u"Šifarnik ROO"_s;
-    central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step};
-    central.columns = {ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR};
-    centralList(central).add(registry);
+    registerCentralOrganisations<ROO>(registry);
 }
 
 } // namespace common

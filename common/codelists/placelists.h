@@ -13,6 +13,9 @@
 //   lists.breedChosen = [](ui::ListWindow &list, const QString &breed) { ... };
 //   common::registerPlaceLists<MESTA, Rase, Sluzbe, Trezor>(registry, lists);
 //
+// A program whose places are its own registers the districts alone:
+// registerDistrictLists<Trezor>(registry).
+//
 // The report date and the chosen breed are the program's period
 // (ui::AppState::period().reportDate and .breed); the check box is the
 // code-list values' scoresOnBlankRecord.
@@ -175,6 +178,51 @@ private:
 
 } // namespace detail
 
+// The districts: BrowseTrezor with its print IspisTrezor (no layout: "not
+// defined") and the form UpdateTrezor; `prepare` as PlaceLists::prepare.
+template<class Trezor>
+void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<void(data::Session &)> &prepare = {})
+{
+    using namespace Qt::StringLiterals;
+    CodeListProfile<Trezor> districtList;
+    districtList.listName = u"BrowseTrezor"_s;
+    districtList.title = u"OKRUZI"_s;
+    districtList.formName = u"UpdateTrezor"_s;
+    districtList.orders = {{u"&1) Šifra"_s, Trezor::Key::Po_ShTrezora},
+                           {u"&2) Naziv"_s, Trezor::Key::Po_Nazivu, ui::LocatorKind::Step}};
+    districtList.code = Trezor::F::SHTREZORA;
+    districtList.names = {Trezor::F::NAZIV};
+    ui::CodeList<Trezor> districts = codeList(districtList);
+    districts.prepare = prepare;
+    districts.list.headerSorting = true;
+    districts.formFields({Trezor::F::ADRESA});
+    districts.fields({Trezor::F::MESTO});
+    districts.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+        callOnCurrent(list, u"IspisTrezor"_s, true);
+    }).name = u"print"_s;
+    districts.add(registry);
+
+    // The district print has no layout: the platform's "not defined" message.
+    registry.add(u"IspisTrezor"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisTrezor"_s); });
+}
+
+// The plain place picker "IZABERI MESTO" (SelectMESTA): by code or by name,
+// the chosen place left in the caller's record buffer.
+template<class MESTA>
+ui::ListDeclaration placePicker()
+{
+    using namespace Qt::StringLiterals;
+    ui::ListDeclaration d;
+    d.table<MESTA>();
+    d.title = u"IZABERI MESTO"_s;
+    d.column(u"Sifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s);
+    d.column(u"NAZIV"_s, MESTA::Field::NAZIV, u"@s25"_s);
+    d.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
+    d.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
+    return d;
+}
+
 template<class MESTA, class Rase, class Sluzbe, class Trezor>
 void registerPlaceLists(ui::ProcedureRegistry &registry, const PlaceLists &lists)
 {
@@ -208,27 +256,7 @@ void registerPlaceLists(ui::ProcedureRegistry &registry, const PlaceLists &lists
     places.field(F::DATUMSMOTRE).as(ui::FieldKind::Date);
     places.add(registry);
 
-    CodeListProfile<Trezor> districtList;
-    districtList.listName = u"BrowseTrezor"_s;
-    districtList.title = u"OKRUZI"_s;
-    districtList.formName = u"UpdateTrezor"_s;
-    districtList.orders = {{u"&1) Šifra"_s, Trezor::Key::Po_ShTrezora},
-                           {u"&2) Naziv"_s, Trezor::Key::Po_Nazivu, ui::LocatorKind::Step}};
-    districtList.code = Trezor::F::SHTREZORA;
-    districtList.names = {Trezor::F::NAZIV};
-    ui::CodeList<Trezor> districts = codeList(districtList);
-    districts.prepare = lists.prepare;
-    districts.list.headerSorting = true;
-    districts.formFields({Trezor::F::ADRESA});
-    districts.fields({Trezor::F::MESTO});
-    districts.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        callOnCurrent(list, u"IspisTrezor"_s, true);
-    }).name = u"print"_s;
-    districts.add(registry);
-
-    // The district print has no layout: the platform's "not defined" message.
-    registry.add(u"IspisTrezor"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisTrezor"_s); });
+    registerDistrictLists<Trezor>(registry, lists.prepare);
 }
 
 } // namespace common

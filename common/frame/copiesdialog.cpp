@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <atomic>
+#include <utility>
 
 namespace common {
 
@@ -22,8 +23,9 @@ std::atomic<int> g_copies{0};
 class CopiesDialog : public ui::WindowController
 {
 public:
-    explicit CopiesDialog(const ui::ProcedureCall &call)
+    CopiesDialog(const ui::ProcedureCall &call, CopiesDialogTexts texts)
         : WindowController(call, ui::ProcedureKind::Form)
+        , m_texts(std::move(texts))
     {
     }
 
@@ -33,12 +35,12 @@ protected:
         if (g_copies <= 0)
             g_copies = 1;
         auto *page = new QWidget;
-        page->setWindowTitle(QStringLiteral("IZBOR BROJA KOPIJA"));
+        page->setWindowTitle(m_texts.title);
         m_spin = new QSpinBox(page);
         m_spin->setObjectName(QStringLiteral("BROJKOPIJA"));
-        m_spin->setRange(1, 9);
-        m_spin->setValue(qBound(1, int(g_copies), 9));
-        auto *prompt = new QLabel(QStringLiteral("BROJ KOPIJA"), page);
+        m_spin->setRange(1, m_texts.most);
+        m_spin->setValue(qBound(1, int(g_copies), m_texts.most));
+        auto *prompt = new QLabel(m_texts.prompt, page);
         prompt->setBuddy(m_spin);
         auto *field = new QHBoxLayout;
         field->addWidget(prompt);
@@ -78,13 +80,9 @@ protected:
     }
 
 private:
+    CopiesDialogTexts m_texts;
     QSpinBox *m_spin = nullptr;
 };
-
-ui::ResponseCode izborBrojaKopija(const ui::ProcedureCall &call)
-{
-    return (new CopiesDialog(call))->execute();
-}
 
 } // namespace
 
@@ -98,10 +96,10 @@ void setNumberOfCopies(int copies)
     g_copies = copies;
 }
 
-void registerCopiesDialog(ui::ProcedureRegistry &registry)
+void registerCopiesDialog(ui::ProcedureRegistry &registry, const CopiesDialogTexts &texts)
 {
     registry.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 &izborBrojaKopija);
+                 [texts](const ui::ProcedureCall &call) { return (new CopiesDialog(call, texts))->execute(); });
 }
 
 } // namespace common

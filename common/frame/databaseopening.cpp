@@ -102,6 +102,8 @@ DatabaseOpening::~DatabaseOpening() = default;
 
 DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
 {
+    if (!profile().centralReachedSetting.isEmpty())
+        ui::AppState::instance().setSetting(profile().centralReachedSetting, QStringLiteral("0"));
     const ConnectionEntry initial = initialConnectionEntry(m_installation, m_dataFolder);
     const std::optional<ConnectionEntry> chosen = runConnectionWindow(initial, parent);
     if (!chosen) {
@@ -177,7 +179,7 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
 void DatabaseOpening::writeStartLog(bool tellUnreachable)
 {
     const Profile &p = profile();
-    const ui::AppState &state = ui::AppState::instance();
+    ui::AppState &state = ui::AppState::instance();
     StartLogEntry entry;
     entry.organisation = m_entry.organisation;
     entry.organisationName = p.organisationSettings
@@ -191,7 +193,11 @@ void DatabaseOpening::writeStartLog(bool tellUnreachable)
     entry.program = p.startLogCode.isEmpty() ? p.programCode : p.startLogCode;
     entry.version = p.version;
     // A refused row (a second start in the same second) is not reported.
-    if (p.tables.writeStartLog(*m_session, entry) == StartLogWrite::Unreachable && tellUnreachable)
+    const StartLogWrite written = p.tables.writeStartLog(*m_session, entry);
+    if (!p.centralReachedSetting.isEmpty())
+        state.setSetting(p.centralReachedSetting,
+                         written == StartLogWrite::Unreachable ? QStringLiteral("0") : QStringLiteral("1"));
+    if (written == StartLogWrite::Unreachable && tellUnreachable)
         ui::MessageBox::show(
             QString::fromUtf8("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni."));
 }

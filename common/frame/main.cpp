@@ -3,6 +3,7 @@
 #include "connectionwindow.h"
 #include "databaseopening.h"
 #include "framerights.h"
+#include "procedures.h"
 #include "profile.h"
 #include "services.h"
 #include "login.h"
@@ -27,13 +28,15 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 namespace common {
 
 namespace {
 
-// The check at start, once a day; it ends the program only when the updater
-// started.
+// The check at start, once a day; what it answered ends the program as the
+// profile says (by default only when the updater started).
 VersionCheck::Result checkVersion()
 {
     const Services &s = services();
@@ -97,6 +100,8 @@ void createWorkingFolders(const Profile &p)
 {
     const bool newMlist = !QDir(core::DataRoot::mlist()).exists();
     const QStringList species = !p.mlistFoldersOnlyWithNewMlist || newMlist ? p.mlistFolders : QStringList();
+    if (!p.ownMlistFolder.isEmpty())
+        QDir().mkpath(core::DataRoot::mlistFolder(p.ownMlistFolder));
     if (p.xmlFolder) {
         core::DataRoot::createFolders(species);
         return;
@@ -186,8 +191,9 @@ Main::Outcome Main::start()
         prepareInstallation(installation, folder);
 
     // Under a remote display the version is not checked at start.
-    if (!services().remoteDisplay && checkVersion() == VersionCheck::Result::UpdaterStarted
-        && p.afterUpdate != AfterUpdate::GoOn)
+    // At start a profile may end the program after any accepted update.
+    const AfterUpdate atStart = p.acceptedUpdateEndsStart ? AfterUpdate::EndAlways : p.afterUpdate;
+    if (!services().remoteDisplay && updateEndsProgram(checkVersion(), atStart))
         return Outcome::Halted;
 
     FrameRights rights{true, true};
@@ -209,6 +215,14 @@ Main::Outcome Main::start()
         d->registry->setSessionFactory([settings, dictionary](const QString &) {
             return std::make_shared<data::Session>(*dictionary, settings);
         });
+        std::unique_ptr<QLabel> image;
+        if (const QPixmap picture = p.openingImage ? p.openingImage() : QPixmap(); !picture.isNull()) {
+            image = std::make_unique<QLabel>(nullptr, Qt::SplashScreen);
+            image->setObjectName(QStringLiteral("OpeningImage"));
+            image->setPixmap(picture);
+            image->show();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         if (p.organisationSettings) {
             loadSettings(*d->session, state);
             loadLockDates(*d->session, state);
@@ -221,6 +235,7 @@ Main::Outcome Main::start()
         }
         if (p.afterSettings)
             p.afterSettings(*d->session, state);
+        image.reset();
         // Nobody is logged in until the login has run.
         state.setLogin(ui::Login{});
         rights = FrameRights{false, false};

@@ -37,6 +37,8 @@ QString g_defaultBreed;
 // The family's policy (registerFurtherPeriodDialogs); the default is the
 // first four dialogs' own.
 PeriodDialogPolicy g_policy;
+// The names and texts of a program's own two dialogs (registerNamedPeriodDialogs).
+NamedPeriodDialogs g_named;
 std::atomic<int> g_lastSerialNumber{0};
 
 ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
@@ -83,7 +85,13 @@ std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call
     return std::nullopt;
 }
 
-enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas, SetSP, IzaberiDan };
+enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas, SetSP, IzaberiDan, Named, NamedWithBreed };
+
+NamedPeriodDialogs named()
+{
+    QMutexLocker lock(&g_lookupsMutex);
+    return g_named;
+}
 
 PeriodDialogPolicy policy()
 {
@@ -106,11 +114,14 @@ protected:
 private:
     bool hasBreed() const
     {
-        return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas || m_layout == Layout::SetSP;
+        return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas || m_layout == Layout::SetSP
+               || m_layout == Layout::NamedWithBreed;
     }
+    bool isNamed() const { return m_layout == Layout::Named || m_layout == Layout::NamedWithBreed; }
     // SetSP takes the breed as typed, with no look-up.
     bool breedLookedUp() const { return m_layout != Layout::SetSP; }
-    bool hasCalendars() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan; }
+    bool hasCalendars() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan || isNamed(); }
+    bool hasHelp() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan; }
     common::DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
                        bool calendar);
     void pickDate(common::DateEntry *entry);
@@ -164,12 +175,17 @@ common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label
 int PeriodDialog::startup()
 {
     const ui::Period period = ui::AppState::instance().period();
+    const NamedPeriodDialogs texts = isNamed() ? named() : NamedPeriodDialogs{};
     m_page = new QWidget;
-    m_page->setWindowTitle(m_layout == Layout::OdrediPeriod ? u8("ODREDI PERIOD ZA PREGLED")
+    m_page->setWindowTitle(isNamed()                         ? texts.title
+                           : m_layout == Layout::OdrediPeriod ? u8("ODREDI PERIOD ZA PREGLED")
                            : m_layout == Layout::IzaberiDan  ? u8("ODREDI DATUM")
                                                              : u8("UNESI PERIOD ZA PREGLED"));
     auto *grid = new QGridLayout;
-    if (m_layout == Layout::IzaberiDan) {
+    if (isNamed()) {
+        m_from = dateRow(grid, texts.fromPrompt, "ODDATUMA", period.from, true);
+        m_to = dateRow(grid, texts.toPrompt, "DODATUMA", period.to, true);
+    } else if (m_layout == Layout::IzaberiDan) {
         m_to = dateRow(grid, u8("Stanje na dan:"), "DODATUMA", period.to, true);
         // This dialog always offers today as the report date.
         m_report = dateRow(grid, u8("Datum izveštaja:"), "DANAS", ui::AppState::instance().today(), false);
@@ -191,7 +207,7 @@ int PeriodDialog::startup()
         m_breed->setMaxLength(25);
         const QString firstBreed = m_layout == Layout::SetSP ? policy().firstBreedOfSetSP : g_defaultBreed;
         m_breed->setText(period.breed.trimmed().isEmpty() ? firstBreed : period.breed.trimmed());
-        auto *prompt = new QLabel(u8("RASA:"), m_page);
+        auto *prompt = new QLabel(isNamed() ? texts.breedPrompt : u8("RASA:"), m_page);
         prompt->setBuddy(m_breed);
         grid->addWidget(prompt, row, 0);
         grid->addWidget(m_breed, row, 1);
@@ -255,7 +271,7 @@ int PeriodDialog::startup()
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     QPushButton *help = nullptr;
-    if (hasCalendars()) {
+    if (hasHelp()) {
         // The program ships no help file.
         help = new QPushButton(u8("&Help"), m_page);
         help->setObjectName(QStringLiteral("help"));
@@ -296,7 +312,8 @@ bool PeriodDialog::checkBreed()
         return true;
     const QString breed = m_breed->text().trimmed();
     const PeriodLookups installed = lookups(call().session);
-    if (breed.isEmpty() || !installed.breedExists || installed.breedExists(breed.left(3)))
+    const QString looked = isNamed() ? breed : breed.left(3);
+    if (breed.isEmpty() || !installed.breedExists || installed.breedExists(looked))
         return true;
     m_checking = true;
     const std::optional<QString> chosen = chooseBreed(breed, call(), window());
@@ -388,7 +405,7 @@ void PeriodDialog::accept()
     }
     const qint32 from = m_from ? m_from->day() : 0;
     const qint32 to = m_to->day();
-    const bool orderChecked = !policy().onlyOdrediPeriodChecksOrder || m_layout == Layout::OdrediPeriod;
+    const bool orderChecked = !isNamed() && (!policy().onlyOdrediPeriodChecksOrder || m_layout == Layout::OdrediPeriod);
     if (orderChecked && from != 0 && to != 0 && from > to) {
         if (policy().orderRefusedSilently) {
             m_from->setFocus(Qt::OtherFocusReason);
@@ -532,6 +549,21 @@ void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSes
                      ui::SessionUse::CallersSession, entryFor(layout));
     // The prints that ask a period ask the number of copies as well.
     registerCopiesDialog(registry);
+}
+
+void registerNamedPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession,
+                                const NamedPeriodDialogs &dialogs)
+{
+    {
+        QMutexLocker lock(&g_lookupsMutex);
+        g_onSession = std::move(onSession);
+        g_defaultBreed.clear();
+        g_policy = dialogs.policy;
+        g_named = dialogs;
+    }
+    registry.add(dialogs.period, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, entryFor(Layout::Named));
+    registry.add(dialogs.periodAndBreed, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 entryFor(Layout::NamedWithBreed));
 }
 
 void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family)

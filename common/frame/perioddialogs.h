@@ -78,6 +78,26 @@ struct PeriodDialogPolicy
     QString firstBreedOfSetSP;
 };
 
+// A program's own two period dialogs under its names and texts: the period,
+// each date with a calendar button, and the period with the breed and its
+// look-up. There is no report date, and a period that starts after its end is
+// taken as it is. The copies dialog is the program's to register
+// (registerCopiesDialog).
+struct NamedPeriodDialogs
+{
+    QString period;              // the period alone
+    QString periodAndBreed;      // the period and the breed
+    QString title;
+    QString fromPrompt;
+    QString toPrompt;
+    QString breedPrompt;
+    PeriodDialogPolicy policy;   // the order rules do not apply to these two
+};
+
+// `onSession` as for registerPeriodDialogs; no breed is offered before one was chosen.
+void registerNamedPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession,
+                                const NamedPeriodDialogs &dialogs);
+
 // The application state's values of the further dialogs.
 inline constexpr char kIncludeHeifers[] = "AUTOM";     // SetSP: "1" when heifers are included
 inline constexpr char kRemark[] = "NAPOMENA";          // UnosNapomene: the remark to print

@@ -7,6 +7,9 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
 namespace common {
 
 namespace {
@@ -22,8 +25,21 @@ public:
     bool isBlocked(const QString &) override { return false; }
 };
 
+// Closes the frame's windows in their order; a form may ask about what was
+// typed and stay. True when none stayed open.
+bool closeFrameWindows(ui::Frame &frame)
+{
+    frame.mdiArea()->closeAllSubWindows();
+    for (QMdiSubWindow *child : frame.mdiArea()->subWindowList()) {
+        if (child->isVisible())
+            return false;
+    }
+    return true;
+}
+
 // File / Update: the version check on demand; the program ends when the
-// updater started (unless the profile goes on).
+// updater started (unless the profile goes on), or after any accepted update
+// once the windows closed (AfterUpdate::EndAlways).
 ui::ResponseCode proveraVerzije(const ui::ProcedureCall &call)
 {
     const Profile &p = profile();
@@ -33,13 +49,28 @@ ui::ResponseCode proveraVerzije(const ui::ProcedureCall &call)
     VersionCheck check(database ? *database : none, p.programCode, p.version);
     check.setUpdater(services().startUpdater);
     check.setBlockList(p.blockList);
-    if (check.onDemand(call.frame) == VersionCheck::Result::UpdaterStarted
-        && p.afterUpdate == AfterUpdate::EndProgram && services().halt)
+    if (p.afterUpdate == AfterUpdate::EndAlways && call.frame)
+        check.setBeforeUpdate([frame = call.frame] { return closeFrameWindows(*frame); });
+    if (updateEndsProgram(check.onDemand(call.frame), p.afterUpdate) && services().halt)
         services().halt();
     return ui::ResponseCode::Completed;
 }
 
 } // namespace
+
+bool updateEndsProgram(VersionCheck::Result result, AfterUpdate after)
+{
+    using R = VersionCheck::Result;
+    switch (after) {
+    case AfterUpdate::EndProgram:
+        return result == R::UpdaterStarted;
+    case AfterUpdate::EndAlways:
+        return result == R::UpdaterStarted || result == R::Blocked || result == R::UpdaterFailed;
+    case AfterUpdate::GoOn:
+        return false;
+    }
+    return false;
+}
 
 void registerShellProcedures(ui::ProcedureRegistry &registry)
 {

@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 
 #include <functional>
 
@@ -80,9 +81,15 @@ struct UnlockKey
     QStringList shown;       // items it shows
 };
 
-// What the program does once the updater started: ends; goes on; ends when
-// the start's check started it, goes on after the check on demand.
-enum class AfterUpdate { EndProgram, GoOn, EndAtStart };
+// What the program does once the updater started.
+enum class AfterUpdate {
+    EndProgram,
+    GoOn,
+    // An accepted update ends the program whatever followed: also for a
+    // blocked computer and after an updater that did not start (told). On
+    // demand the open windows close first; one kept open cancels the update.
+    EndAlways
+};
 
 struct Profile
 {
@@ -102,6 +109,9 @@ struct Profile
     // The MLIST folders are made only together with a new MLIST (an MLIST that
     // exists is left as it is).
     bool mlistFoldersOnlyWithNewMlist = false;
+    // The program's own MLIST folder, made at every start when missing, also
+    // in an MLIST that exists (empty: none beyond mlistFolders).
+    QString ownMlistFolder;
     bool xmlFolder = true;           // the data root's XML folder is made at start
     QString loginIniFile = QStringLiteral("LOGIN_DRVK.INI");   // server, login name and port of this computer
 
@@ -147,6 +157,9 @@ struct Profile
     bool userLogin = true;           // the settings can ask for the assistants' login
     QString userWithoutLogin = QStringLiteral("99");   // the assistant's code when nobody logs in
     bool splash = true;              // the splash window over the opened frame
+    // A small window with this picture while the start reads its settings
+    // after the login (a null picture: none).
+    std::function<QPixmap()> openingImage;
     bool blockList = true;           // a blocked computer does not start the updater
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
     QList<UnlockKey> unlockKeys;     // further keys of the installation (none: none)
@@ -154,14 +167,29 @@ struct Profile
     // exactly this version's text (false: versions compare component by
     // component, and a listed later version alone does not make it outdated).
     bool exactVersion = false;
+    // The notes window follows the version table's key read: with no later
+    // version of this program listed, an empty notes window still opens
+    // unless a row of a program after this one in the key's order follows.
+    bool notesWhenNothingFollows = false;
     // On demand, a current version is still offered the updater after its
     // notes and the "up to date" message (no request is recorded).
     bool offerUpdateWhenCurrent = false;
+    // At start the update is offered only when a version newer than this one
+    // is listed (component by component): a version newer than every listed
+    // one asks nothing (false: it is offered without notes).
+    bool offerOnlyNewerAtStart = false;
+    // At start an accepted update ends the program whatever follows it: a
+    // blocked computer, and an updater that did not start (told first), end
+    // it too. afterUpdate then says only what the menu's check does.
+    bool acceptedUpdateEndsStart = false;
     // The procedure name of the version check on demand (File / Update).
     QString versionCheckProcedure = QStringLiteral("ProveraVerzije");
     // A cancelled connection window still logs the start when the organisation's
     // number is known (the program then ends as after any cancel).
     bool startLogWhenCancelled = false;
+    // The application state's setting that keeps "1" when the central start
+    // log answered at this start, else "0" (empty: none is kept).
+    QString centralReachedSetting;
     AfterUpdate afterUpdate = AfterUpdate::EndProgram;
 
     // --- the tables of the start ---

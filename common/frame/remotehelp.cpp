@@ -2,6 +2,8 @@
 
 #include "versioncheck.h"
 
+#include "platform/core/inifile.h"
+#include "platform/core/installationsettings.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -34,6 +36,39 @@ ui::ResponseCode remoteHelp(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     }
     return ui::ResponseCode::Completed;
+}
+
+QString remoteHelpCommand(const RemoteHelpTool &tool)
+{
+    const core::InstallationSettings installation;
+    core::IniFile ini(installation.path(), core::CodePage::Utf8);
+    ini.load();
+    const QString command = ini.value(QStringLiteral("RemoteHelp"), tool.setting).trimmed();
+    return command.isEmpty() ? tool.defaultCommand : command;
+}
+
+void registerRemoteHelpChoice(ui::ProcedureRegistry &registry, const QList<RemoteHelpTool> &tools)
+{
+    registry.add(QStringLiteral("PomocNaDaljinu"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [tools](const ui::ProcedureCall &call) {
+                     if (tools.isEmpty())
+                         return ui::ResponseCode::Cancelled;
+                     const QString caption = QStringLiteral("POMOC NA DALJINU");
+                     QStringList buttons;
+                     for (const RemoteHelpTool &tool : tools)
+                         buttons << tool.button;
+                     const int answer =
+                         ui::MessageBox::show(QString::fromUtf8("Pokreni pomoć na daljinu?"), caption,
+                                              ui::MessageIcon::Question, buttons.join(u'|'), 1, false, call.caller);
+                     const RemoteHelpTool &tool = answer >= 1 && answer <= tools.size() ? tools[answer - 1] : tools.last();
+                     const QString command = remoteHelpCommand(tool);
+                     if (!remoteHelpStarter()(command)) {
+                         ui::MessageBox::show(QString::fromUtf8("Pomoć na daljinu nije pokrenuta: ") + command, caption,
+                                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+                         return ui::ResponseCode::Cancelled;
+                     }
+                     return ui::ResponseCode::Completed;
+                 });
 }
 
 void registerRemoteHelp(ui::ProcedureRegistry &registry)

@@ -5,6 +5,7 @@
 
 #include "platform/ui/procedure.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -21,5 +22,19 @@ RemoteHelpStarter &remoteHelpStarter();
 
 ui::ResponseCode remoteHelp(const ui::ProcedureCall &call);
 void registerRemoteHelp(ui::ProcedureRegistry &registry);
+
+// A remote-help tool the user chooses by its button: the installation's
+// command (section "RemoteHelp", key `setting`), else `defaultCommand`.
+struct RemoteHelpTool
+{
+    QString button;
+    QString setting;
+    QString defaultCommand;
+};
+QString remoteHelpCommand(const RemoteHelpTool &tool);
+// PomocNaDaljinu that asks which tool to start, one button each (the first is
+// the default; an answer without its own button takes the last tool). The
+// chosen tool starts without waiting; a start that failed is told.
+void registerRemoteHelpChoice(ui::ProcedureRegistry &registry, const QList<RemoteHelpTool> &tools);
 
 } // namespace common

@@ -148,6 +148,17 @@ public:
         return rows;
     }
 
+    bool listsProgramAfter(const QString &program) override
+    {
+        data::TableAccess &table = m_session.access<Versions>();
+        const Versions &row = m_session.record<Versions>();
+        for (data::Result r = table.first(Versions::def().keyIndex("PO_PROGRAMU")); r; r = table.next()) {
+            if (row.SH_PROG.trimmed().compare(program.trimmed(), Qt::CaseInsensitive) > 0)
+                return true;
+        }
+        return false;
+    }
+
     bool addRequest(const UpdateRequest &request) override
     {
         data::TableAccess &table = m_session.access<Requests>();

@@ -97,6 +97,7 @@ struct VersionCheck::Private
     QString version;
     std::function<bool()> updater;
     std::function<void(const VersionRow &, QWidget *)> notesViewer;
+    std::function<bool()> beforeUpdate;
     bool blockList = true;
 };
 
@@ -121,6 +122,11 @@ void VersionCheck::setBlockList(bool consult)
     d->blockList = consult;
 }
 
+void VersionCheck::setBeforeUpdate(std::function<bool()> prepare)
+{
+    d->beforeUpdate = std::move(prepare);
+}
+
 void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget *)> show)
 {
     d->notesViewer = std::move(show);
@@ -143,16 +149,30 @@ UpdateRequest VersionCheck::request(const QString &computer) const
     return request;
 }
 
+// The notes shown with an offer: those of the next listed version; with the
+// profile's key-read rule, when none is listed, empty notes unless a later
+// program's row ends the read.
+std::optional<VersionRow> VersionCheck::notesOfOffer(const VersionVerdict &verdict) const
+{
+    if (verdict.next)
+        return verdict.next;
+    if (profile().notesWhenNothingFollows && !d->database->listsProgramAfter(d->program))
+        return VersionRow{d->program, d->version, 0, QString()};
+    return std::nullopt;
+}
+
 // The user accepted: the updater starts unless the computer is blocked. An
-// updater that cannot start is told (the program then goes on).
-VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList)
+// updater that cannot start is told, and that the program goes on unless the
+// start ends it all the same.
+VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList, bool programGoesOn)
 {
     if (consultBlockList && d->blockList && d->database->isBlocked(computer))
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."), QString(),
-                         ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(programGoesOn ? u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
+                                       : u8("Program za ažuriranje nije mogao da se pokrene."),
+                         QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }
 
@@ -175,23 +195,25 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     const VersionVerdict verdict = profile().exactVersion
         ? judgeVersionExactly(d->database->versions(d->program), d->version)
         : judgeVersion(d->database->versions(d->program), d->version);
-    if (verdict.current) {
+    // Nothing newer listed counts as current where only a newer version is offered.
+    if (verdict.current || (!verdict.next && profile().offerOnlyNewerAtStart)) {
         d->database->close();
         return Result::Current;
     }
     const QString computer = computerName(state.userName(), state.workstationName(), QString());
     const UpdateRequest prepared = request(computer);
-    if (verdict.next && d->notesViewer)
-        d->notesViewer(*verdict.next, parent);
+    if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+        d->notesViewer(*notes, parent);
     file.setLastOffered(today);
     const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                ui::MessageIcon::Question, QStringLiteral("&Yes|&No"),
                                                2, false, parent)
                           == 1;
     Result result = Result::Declined;
-    if (accepted) {
+    if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
         d->database->addRequest(prepared);
-        result = startUpdate(computer, true);
+        result = startUpdate(computer, true,
+                             !profile().acceptedUpdateEndsStart && profile().afterUpdate != AfterUpdate::EndAlways);
     }
     d->database->close();
     return result;
@@ -216,7 +238,9 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                                  ui::MessageIcon::Question, QStringLiteral("&Yes|&No"), 2, false, parent)
             != 1)
             return Result::Declined;
-        return startUpdate(QString(), false);
+        if (d->beforeUpdate && !d->beforeUpdate())
+            return Result::Declined;
+        return startUpdate(QString(), false, profile().afterUpdate != AfterUpdate::EndAlways);
     }
 
     const VersionVerdict verdict = profile().exactVersion
@@ -237,19 +261,20 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         if (profile().offerUpdateWhenCurrent
             && ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"), ui::MessageIcon::Question,
                                     QStringLiteral("Da|Ne"), 2, false, parent)
-                   == 1)
-            result = startUpdate(computer, true);
+                   == 1
+            && (!d->beforeUpdate || d->beforeUpdate()))
+            result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
     } else {
         const UpdateRequest prepared = request(computer);
-        if (verdict.next && d->notesViewer)
-            d->notesViewer(*verdict.next, parent);
+        if (const std::optional<VersionRow> notes = notesOfOffer(verdict); notes && d->notesViewer)
+            d->notesViewer(*notes, parent);
         const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
                                                    ui::MessageIcon::Question, QStringLiteral("Da|Ne"),
                                                    1, false, parent)
                               == 1;
-        if (accepted) {
+        if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
             d->database->addRequest(prepared);
-            result = startUpdate(computer, true);
+            result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
         }
     }
     d->database->close();

@@ -7,7 +7,9 @@
 // (ProveraVerzije). When this version is not a current one the notes of the
 // next version are shown and the update offered; on acceptance the request is
 // recorded and the updater started, unless the computer is on the block list.
-// The program ends only when the updater did start.
+// The program ends when the updater did start (or, as the profile says,
+// after any accepted update: AfterUpdate::EndAlways, or at start only:
+// acceptedUpdateEndsStart).
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -51,6 +53,13 @@ public:
     virtual QList<VersionRow> versions(const QString &program) = 0;
     virtual bool addRequest(const UpdateRequest &request) = 0;
     virtual bool isBlocked(const QString &computer) = 0;
+    // Whether a row of a program after `program` in the version table's key
+    // order is listed (read only with the profile's notesWhenNothingFollows).
+    virtual bool listsProgramAfter(const QString &program)
+    {
+        (void)program;
+        return false;
+    }
 };
 
 // The local check file: the day on which the update was last offered.
@@ -108,6 +117,9 @@ public:
     void setUpdater(std::function<bool()> start);
     // Whether a blocked computer is kept from updating (on by default).
     void setBlockList(bool consult);
+    // Runs once the user accepted an update, before anything is recorded or
+    // started; false cancels the update (Declined).
+    void setBeforeUpdate(std::function<bool()> prepare);
     // How the notes of a version are shown; by default the PokaziVer window.
     void setNotesViewer(std::function<void(const VersionRow &row, QWidget *parent)> show);
 
@@ -122,7 +134,8 @@ public:
     Result onDemand(QWidget *parent = nullptr);
 
 private:
-    Result startUpdate(const QString &computer, bool consultBlockList);
+    Result startUpdate(const QString &computer, bool consultBlockList, bool programGoesOn);
+    std::optional<VersionRow> notesOfOffer(const VersionVerdict &verdict) const;
     UpdateRequest request(const QString &computer) const;
 
     struct Private;

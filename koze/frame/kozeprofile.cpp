@@ -86,8 +86,9 @@ common::Profile profile()
     p.exactVersion = true;
     p.offerUpdateWhenCurrent = true;
     p.blockList = false;
-    // The start's check ends the program once the updater runs; the menu's goes on.
-    p.afterUpdate = common::AfterUpdate::EndAtStart;
+    // An update accepted at the start ends the program; after the menu's check it goes on.
+    p.afterUpdate = common::AfterUpdate::GoOn;
+    p.acceptedUpdateEndsStart = true;
 
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;

@@ -1,0 +1,31 @@
+#include "rudivprocedures.h"
+
+#include "rudivmenu.h"
+#include "shellrecords.h"
+
+#include "common/frame/procedures.h"
+#include "common/frame/remotehelp.h"
+#include "common/frame/settingswindows.h"
+#include "common/frame/singleinstance.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace rudiv {
+
+void registerProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerShellProcedures(registry);
+    common::registerSettingsWindows<ShellRecords>(registry);
+    // The two tools are the installation's commands ([RemoteHelp] QuickAssist, AnyDesk).
+    common::registerRemoteHelpChoice(registry, {
+        {QStringLiteral("Quick Assist"), QStringLiteral("QuickAssist"), QStringLiteral("quickassist.exe")},
+        {QStringLiteral("AnyDesk"), QStringLiteral("AnyDesk"), QStringLiteral("AnyDesk.exe")},
+    });
+}
+
+void keepSingleInstanceLists(ui::ProcedureRegistry &registry)
+{
+    common::keepSingleInstance(registry, {QString::fromLatin1(kHorseList), QString::fromLatin1(kOwnerList)});
+}
+
+} // namespace rudiv

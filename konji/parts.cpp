@@ -1,0 +1,16 @@
+#include "parts.h"
+
+#include "konji/frame/rudivprocedures.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace rudiv {
+
+void registerParts(ui::ProcedureRegistry &registry)
+{
+    registerProcedures(registry);
+    // Last: it wraps the lists the parts above registered.
+    keepSingleInstanceLists(registry);
+}
+
+} // namespace rudiv

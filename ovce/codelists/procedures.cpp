@@ -1,0 +1,229 @@
+// The code lists Ovce shares with the cattle programs are their declarations
+// over Ovce's record types (the contract types, the assistants, the districts,
+// the central regional organisations, the services); the others are declared
+// here over the code-list pattern, with what is Ovce's own: the offices and
+// breeds grey until they are linked centrally, the pens, the assistants'
+// print.
+
+#include "procedures.h"
+
+#include "assistantsprint.h"
+#include "holdings.h"
+#include "places.h"
+
+#include "ovce_dict/tables/Asist.h"
+#include "ovce_dict/tables/BOKSOVI.h"
+#include "ovce_dict/tables/METODE.h"
+#include "ovce_dict/tables/ROO.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/RaseGOO.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/Trezor.h"
+#include "ovce_dict/tables/USLUGE.h"
+#include "ovce_dict/tables/Ugovori.h"
+
+#include "common/codelists/codelistprofile.h"
+#include "common/codelists/organisationlists.h"
+#include "common/codelists/ownercodelists.h"
+#include "common/codelists/placelists.h"
+#include "common/finance/financeengine.h"
+#include "common/finance/invoicewindows.h"
+#include "common/frame/rightswindows.h"
+
+#include "platform/data/session.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+namespace {
+
+// The assistants' code list of the shell: code and name (no login in this program).
+struct AssistantRecords
+{
+    using Assistants = Asist;
+};
+
+ui::ResponseCode printAssistants(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::unique_ptr<report::ViewReport> print = assistantsPrint(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+void registerMethods(ui::ProcedureRegistry &registry)
+{
+    using M = METODE::F;
+    common::CodeListProfile<METODE> methods;
+    methods.listName = u"BrowseMetode"_s;
+    methods.title = u"METODE"_s;
+    methods.formName = u"UpdateMETODE"_s;
+    methods.orders = {{u"&1) Metod"_s, METODE::Key::PO_METODU, ui::LocatorKind::Step}};
+    ui::CodeList<METODE> c = common::codeList(methods);
+    c.field(M::SHMETODE).titled(u"Metod"_s).prompted(u"Metod"_s).picture(u"@n02"_s).onTab(u"&1) General"_s);
+    c.field(M::OPISMETODE).titled(u"Opis"_s).prompted(u"Opis:"_s).picture(u"@s30"_s);
+    c.field(M::OPISW).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&2) Opis metode"_s);
+    c.add(registry);
+}
+
+// The regional offices: grey until linked to the central list through "ID ROO:".
+void registerOffices(ui::ProcedureRegistry &registry)
+{
+    using F = Sluzbe::F;
+    common::CodeListProfile<Sluzbe> offices;
+    offices.listName = u"BrowseSluzbe"_s;
+    offices.title = u"R.O.O."_s;
+    offices.formName = u"UpdateSluzbe"_s;
+    offices.orders = {{u"&1) Šifra"_s, Sluzbe::Key::PO_SHSLUZBE, ui::LocatorKind::Step},
+                      {u"&2) Naziv"_s, Sluzbe::Key::PO_NAZIVU, ui::LocatorKind::Step}};
+    ui::CodeList<Sluzbe> c = common::codeList(offices);
+    c.list.rowColours = common::greyWhileUnlinked(F::IDROO_O);
+    c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
+    c.field(F::IDROO_O).listOnly().titled(u"ID"_s).picture(u"@n02b"_s);
+    // A cancelled pick leaves the identifier as it was.
+    common::CentralLink<Sluzbe, ROO> link{u"chooseRoo"_s, u"BrowseROO"_s, [](Sluzbe &row, const ROO &chosen) {
+                                              if (chosen.IDROO != 0)
+                                                  row.IDROO_O = chosen.IDROO;
+                                          }};
+    common::linkToCentral(c.field(F::IDROO_O).formOnly().prompted(u"ID ROO:"_s).picture(u"@n02"_s), link);
+    c.field(F::NS_BG).formOnly().as(ui::FieldKind::OptionGroup).prompted(u"G.O.O."_s).defaults(u"NS"_s);
+    c.field(F::NAZIV1).titled(u"Naziv"_s).prompted(u"Naziv"_s).picture(u"@s30"_s);
+    c.field(F::ADRESA).titled(u"Adresa"_s).prompted(u"Adresa"_s).picture(u"@s25"_s);
+    c.field(F::MESTO).titled(u"Mesto"_s).prompted(u"Mesto"_s).picture(u"@s20"_s);
+    c.field(F::OLICE).titled(u"Odgovorno lice"_s).prompted(u"Direktor"_s).picture(u"@s30"_s);
+    c.field(F::MATBROJ).formOnly().prompted(u"Matični broj:"_s).picture(u"@s10"_s);
+    c.add(registry);
+    common::registerCentralOrganisations<ROO>(registry);
+}
+
+// The breeds by name, grey until linked to a central breed; picking one
+// centrally fills only its number.
+void registerBreeds(ui::ProcedureRegistry &registry)
+{
+    using F = Rase::F;
+    common::CodeListProfile<Rase> breeds;
+    breeds.listName = u"BrowseRase"_s;
+    breeds.title = u"RASE GRLA"_s;
+    breeds.formName = u"UpdateRase"_s;
+    breeds.orders = {{u"&1) Rasa"_s, Rase::Key::PO_RASI}};
+    ui::CodeList<Rase> c = common::codeList(breeds);
+    c.list.headerSorting = true;
+    c.list.rowColours = common::greyWhileUnlinked(F::IDRASE);
+    c.field(F::IDRASE).listOnly().titled(u"ID"_s).picture(u"@n02b"_s);
+    c.field(F::RASA).titled(u"RASA"_s).prompted(u"RASA:"_s).picture(u"@s25"_s);
+    common::CentralLink<Rase, RaseGOO> link{u"chooseBreed"_s, u"BrowseRaseGOO"_s, [](Rase &row, const RaseGOO &chosen) {
+                                                if (chosen.IDRASE != 0)
+                                                    row.IDRASE = chosen.IDRASE;
+                                            }};
+    common::linkToCentral(c.field(F::IDRASE).formOnly().prompted(u"ID RASE:"_s).picture(u"@n02"_s), link);
+    c.add(registry);
+
+    common::CentralListProfile<RaseGOO> central;
+    central.listName = u"BrowseRaseGOO"_s;
+    central.title = u"Šifarnik rasa"_s;
+    central.order = {u"&1) ID RASE"_s, RaseGOO::Key::PK__Rase__AFFF60330A2F773A, ui::LocatorKind::Step};
+    central.columns = {RaseGOO::F::IDRASE, RaseGOO::F::NAZIV};
+    ui::CodeList<RaseGOO> list = common::centralList(central);
+    list.items[0].titled(u"ID rase"_s).picture(u"@n02"_s);
+    list.items[1].titled(u"Naziv rase"_s).picture(u"@s50"_s);
+    list.add(registry);
+}
+
+// The pens; their print is not defined.
+void registerPens(ui::ProcedureRegistry &registry)
+{
+    using F = BOKSOVI::F;
+    common::CodeListProfile<BOKSOVI> pens;
+    pens.listName = u"BrowseBoksovi"_s;
+    pens.title = u"BOKSOVI"_s;
+    pens.formName = u"UpdateBOKSOVI"_s;
+    pens.orders = {{u"&1) OZNAKA"_s, BOKSOVI::Key::PO_OZNACI, ui::LocatorKind::Contains},
+                   {u"&2) NAZIV"_s, BOKSOVI::Key::PO_NAZIVU, ui::LocatorKind::Contains}};
+    ui::CodeList<BOKSOVI> c = common::codeList(pens);
+    c.field(F::OZNAKABOKSA).titled(u"OZNAKA"_s).prompted(u"OZNAKA BOKSA:"_s).picture(u"@s9"_s);
+    c.field(F::NAZIVBOKSA).titled(u"NAZIV BOKSA"_s).prompted(u"NAZIV BOKSA:"_s).picture(u"@s30"_s);
+    c.list.queryFields = {{u"OZNAKA"_s, u"BOK:OZNAKABOKSA"_s, u"@s9"_s}, {u"NAZIV BOKSA"_s, u"BOK:NAZIVBOKSA"_s, u"@s30"_s}};
+    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+        common::callOnCurrent(list, u"IspisBoksova"_s, false);
+    });
+    print.name = u"print"_s;
+    print.needsRows = true;
+    c.add(registry);
+    registry.add(u"IspisBoksova"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisBoksova"_s); });
+}
+
+// The services over the finance windows: the price is kept in whole hundredths.
+struct ServiceRecords
+{
+    using Usluge = USLUGE;
+};
+
+class ServiceForm : public common::ServiceForm<ServiceRecords>
+{
+public:
+    using common::ServiceForm<ServiceRecords>::ServiceForm;
+
+protected:
+    void beforeSave() override
+    {
+        USLUGE &service = record<USLUGE>();
+        service.CENA = common::money(service.CENA).toDouble();
+    }
+};
+
+void registerServices(ui::ProcedureRegistry &registry)
+{
+    ui::registerPicker(USLUGE::def(), u"BrowseUsluge"_s);
+    registry.add(u"BrowseUsluge"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return ui::ListWindow::run(call, common::servicesDeclaration<ServiceRecords>());
+                 });
+    registry.add(ui::FormWindow::procedure<ServiceForm>(u"UpdateUsluge"_s));
+    registry.add(u"IspisUsluga"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisUsluga"_s); });
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> assistantsPrint(data::Session &session)
+{
+    using report::Item;
+    static const report::ColumnReport columns{
+        .name = u"IspisAsist"_s,
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 20,
+        .header = {report::titleText(80, 4, u"Asistenti"_s), Item::line(0, 18, 120, 18)},
+        .titleY = 12,
+        .titleFont = {.bold = true},
+        .columns = {{u"Šifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s, 0},
+                    {u"Ime i prezime"_s, u"ASI:NAZIV"_s, u"@s30"_s, 40}},
+        .footer = report::pageNumberFooter(u"Page"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, Asist::def(), columns.definition());
+    print->view().orderByKey(Asist::Key::Po_ShAsist);
+    return print;
+}
+
+void registerCodeListProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerContractTypes<Ugovori>(registry);
+    common::registerAssistantWindows<AssistantRecords>(registry);
+    registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printAssistants);
+    registerMethods(registry);
+    Internal::registerPlaces(registry);
+    common::registerDistrictLists<Trezor>(registry);
+    registerOffices(registry);
+    registerBreeds(registry);
+    registerPens(registry);
+    registerServices(registry);
+    Internal::registerHoldings(registry);
+}
+
+} // namespace ovce

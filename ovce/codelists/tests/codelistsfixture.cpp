@@ -1,0 +1,233 @@
+#include "codelistsfixture.h"
+
+#include "windowdriver.h"
+
+#include "ovce_dict/tables/Asist.h"
+#include "ovce_dict/tables/BOKSOVI.h"
+#include "ovce_dict/tables/HIDOVI.h"
+#include "ovce_dict/tables/METODE.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/ROO.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/RaseGOO.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/Trezor.h"
+#include "ovce_dict/tables/USLUGE.h"
+#include "ovce_dict/tables/Ugovori.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "ovce/codelists/procedures.h"
+#include "ovce/frame/perioddialogs.h"
+
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace ovce_codelists_test {
+
+void CodeListFixture::SetUp()
+{
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    errors = std::make_unique<ui::ErrorManager>();
+    state = std::make_unique<ui::AppState>();
+    state->setProgramName(u"Ovce"_s);
+    state->setOrganisationName(u"OOO Sjenica"_s);
+    ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    ovce::registerCodeListProcedures(registry);
+    ovce::registerPeriodDialogs(registry);
+    registry.setSessionFactory([this](const QString &) { return windows; });
+    frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+    frame->resize(1200, 760);
+
+    using namespace ovce;
+    data::Session &s = *session;
+    for (auto [code, name, central] : {std::tuple{1, "PSS Sjenica", 11}, std::tuple{2, "PSS Pirot", 0}})
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
+            r.SH_SLUZBE = qint16(code);
+            r.NAZIV1 = QString::fromUtf8(name);
+            r.IDROO_O = central;
+            r.NS_BG = u"NS"_s;
+        }));
+    for (auto [code, name] : {std::pair{1, "Zlatiborski"}, std::pair{2, "Pirotski"}})
+        ASSERT_TRUE(datatest::insertRow<Trezor>(s, [&](Trezor &r) {
+            r.SHTREZORA = qint16(code);
+            r.NAZIV = QString::fromUtf8(name);
+        }));
+    for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2}})
+        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
+            r.SH_MESTA = QString::fromLatin1(code);
+            r.NAZIV = QString::fromUtf8(name);
+            r.SH_SLUZBE = qint16(office);
+            r.SHTREZORA = qint16(office);
+        }));
+    for (auto [code, name, place] : {std::tuple{"0001", "Ilić Jovan", "12"}, std::tuple{"0002", "Rakić Ana", "12"},
+                                     std::tuple{"0003", "Babić Boris", "20"}})
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+            r.SH_VLASNIKA = QString::fromLatin1(code);
+            r.IME = QString::fromUtf8(name);
+            r.SH_MESTA = QString::fromLatin1(place);
+        }));
+    for (auto [breed, id] : {std::pair{"PRAMENKA", 7}, std::pair{"VIRTEMBERG", 0}})
+        ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) {
+            r.RASA = QString::fromUtf8(breed);
+            r.IDRASE = id;
+        }));
+    for (auto [id, name] : {std::pair{7, "Pramenka"}, std::pair{9, "Virtemberg"}})
+        ASSERT_TRUE(datatest::insertRow<RaseGOO>(s, [&](RaseGOO &r) {
+            r.IDRASE = qint16(id);
+            r.NAZIV = QString::fromUtf8(name);
+        }));
+    for (auto [id, name] : {std::pair{11, "ROO Sjenica"}, std::pair{12, "ROO Pirot"}})
+        ASSERT_TRUE(datatest::insertRow<ROO>(s, [&](ROO &r) {
+            r.IDROO = qint16(id);
+            r.NAZIV = QString::fromUtf8(name);
+        }));
+    for (auto [code, name] : {std::pair{1, "Petrović Petar"}, std::pair{2, "Anić Ana"}})
+        ASSERT_TRUE(datatest::insertRow<Asist>(s, [&](Asist &r) {
+            r.SHASIST = qint16(code);
+            r.NAZIV = QString::fromUtf8(name);
+        }));
+    ASSERT_TRUE(datatest::insertRow<Ugovori>(s, [](Ugovori &r) {
+        r.SH_UGOVORA = u"A"_s;
+        r.NAZIVUGOVORA = u"Osnovni"_s;
+        r.CENA = 250;
+    }));
+    ASSERT_TRUE(datatest::insertRow<METODE>(s, [](METODE &r) {
+        r.SHMETODE = 1;
+        r.OPISMETODE = u"Čista rasa"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<BOKSOVI>(s, [](BOKSOVI &r) {
+        r.OZNAKABOKSA = u"B1"_s;
+        r.NAZIVBOKSA = u"Boks jedan"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<USLUGE>(s, [](USLUGE &r) {
+        r.ARTIKAL = u"01"_s;
+        r.NAZIV = u"Markiranje"_s;
+        r.JM = u"kom"_s;
+        r.CENA = 120;
+        r.STOPA = 20;
+    }));
+    for (auto [owner, hid, place] : {std::tuple{"0001", "RS123", "Sjenica"}, std::tuple{"0001", "RS124", "Duga Poljana"},
+                                     std::tuple{"0002", "RS777", "Sjenica"}})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(s, [&](HIDOVI &r) {
+            r.SH_VLASNIKA = QString::fromLatin1(owner);
+            r.HID = QString::fromLatin1(hid);
+            r.HIDADRESA = u"Put "_s + QString::fromLatin1(hid);
+            r.HIDMESTO = QString::fromUtf8(place);
+        }));
+    // Messages of the test only.
+    answerMessages();
+}
+
+void CodeListFixture::TearDown()
+{
+    uitest::settle();
+    frame.reset();
+    uitest::settle();
+    messages.reset();
+    ini.reset();
+    state.reset();
+    errors.reset();
+    windows.reset();
+    EngineTest::TearDown();
+}
+
+void CodeListFixture::actOn(const QString &name, const std::function<void(ui::WindowController &)> &act,
+                            const std::function<void()> &call)
+{
+    uitest::callAndAct<ui::WindowController>(name, act, [&] {
+        call();
+        return ui::ResponseCode::None;
+    });
+}
+
+void CodeListFixture::withForm(ui::ListWindow &list, const QString &button, const QString &form,
+                               const std::function<void(ui::FormWindow &)> &act)
+{
+    actOn(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] { click(list, button); });
+}
+
+void CodeListFixture::withPicker(ui::FormWindow &form, const QString &button, const QString &picker,
+                                 const std::function<void(ui::ListWindow &)> &act)
+{
+    actOn(picker, [&](ui::WindowController &c) { act(asList(c)); },
+          [&] { form.widget()->window()->findChild<QPushButton *>(button)->click(); });
+}
+
+ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCode request,
+                                             const std::function<void(ui::WindowController &)> &act)
+{
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseTest"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    return uitest::callAndAct<ui::WindowController>(
+        name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+}
+
+void CodeListFixture::click(ui::ListWindow &list, const QString &button)
+{
+    QPushButton *b = list.button(button);
+    ASSERT_TRUE(b) << button.toStdString();
+    ASSERT_TRUE(b->isEnabled()) << button.toStdString();
+    b->click();
+    QApplication::processEvents();
+}
+
+bool CodeListFixture::enter(ui::FormWindow &form, int field, const QString &text)
+{
+    ui::FormField *f = form.field(field);
+    EXPECT_TRUE(f) << field;
+    if (!f)
+        return false;
+    f->typeText(text);
+    return f->accept();
+}
+
+bool CodeListFixture::moveTo(ui::ListWindow &list, const QString &text, int column)
+{
+    ui::RecordListView &rows = *list.list();
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        if (rows.row(i)->texts.value(column).trimmed() == text) {
+            rows.setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList CodeListFixture::column(const ui::ListWindow &list, int column)
+{
+    QStringList out;
+    const ui::RecordListView &rows = *list.list();
+    for (int i = 0; i < rows.rowCount(); ++i)
+        out << rows.row(i)->texts.value(column).trimmed();
+    return out;
+}
+
+void CodeListFixture::answerMessages(int answer)
+{
+    // One recorder at a time: the old one puts back what was before it.
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(answer);
+}
+
+QStringList CodeListFixture::shown() const
+{
+    QStringList list;
+    for (const ui::MessageRequest &m : messages->messages())
+        list << m.caption + u": "_s + m.text;
+    return list;
+}
+
+} // namespace ovce_codelists_test

@@ -1,0 +1,21 @@
+#include "svinjeprocedures.h"
+
+#include "shellrecords.h"
+
+#include "common/frame/procedures.h"
+#include "common/frame/settingswindows.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace svinje {
+
+void registerProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerShellProcedures(registry);
+    common::registerSettingsWindows<ShellRecords>(registry);
+    const QString extracts = QStringLiteral("BrowseIzvodiNalozi");
+    registry.add(extracts, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [extracts](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(extracts); });
+}
+
+} // namespace svinje

@@ -1,0 +1,132 @@
+#include "svinjeprofile.h"
+
+#include "pigicon.h"
+#include "shellrecords.h"
+#include "svinjemenu.h"
+
+#include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/Knjige.h"
+
+#include "common/frame/drawnicons.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QIcon>
+
+namespace svinje {
+
+namespace {
+
+// The register book "XX" holds the registers of pigs that came from other
+// organisations; every other field of it stays empty.
+void addOtherOrganisationsBook(data::Session &session, ui::AppState &)
+{
+    data::TableAccess &table = session.access<Knjige>();
+    if (!table.open())
+        return;
+    Knjige &row = session.record<Knjige>();
+    row.KNJIGA = QString::fromLatin1(kOtherOrganisationsBook);
+    if (!table.fetch(Knjige::Key::PO_KNJ)) {
+        table.clearBuffer();
+        row.KNJIGA = QString::fromLatin1(kOtherOrganisationsBook);
+        row.NAZIV = QString::fromLatin1(kOtherOrganisationsBookName);
+        // A refused row is added again at the next start.
+        (void)table.insert();
+    }
+    table.close();
+}
+
+QIcon toolbarIcon(const QString &procedure)
+{
+    if (procedure == QLatin1String(kPigsButton))
+        return common::icons::recordCard();
+    if (procedure == QLatin1String(kOwnersButton))
+        return common::icons::member();
+    return QIcon();
+}
+
+} // namespace
+
+common::ShellTables shellTables()
+{
+    return common::shellTables<ShellRecords>(dictionary());
+}
+
+common::Profile profile()
+{
+    common::Profile p;
+    p.programName = QString::fromLatin1(kProgramName);
+    p.version = QString::fromLatin1(kVersion);
+    p.programCode = QString::fromLatin1(kProgramCode);
+    p.startLogCode = QString::fromLatin1(kStartLogCode);
+    p.iniFileName = QStringLiteral("Svinje.INI");
+    p.folderBase = core::DataRoot::UserBase::AppData;
+    p.folder = QStringLiteral("Tolvenk");
+    // A new MLIST gets the folders of every species; an existing one is left alone.
+    p.mlistFolders = {QStringLiteral("KRAVE"), QStringLiteral("OVCE"), QStringLiteral("KOZE"), QStringLiteral("TOV"),
+                      QStringLiteral("SVINJE")};
+    p.mlistFoldersOnlyWithNewMlist = true;
+
+    // No mark follows the organisation's name.
+    p.titlePattern = QStringLiteral("SVINE-%1 %2 - %3");
+    p.connectionLabel = QStringLiteral("SVINJE");
+    p.programIcon = &pigHead;
+    p.toolbarIcon = &toolbarIcon;
+    p.iconButtons = {QString::fromLatin1(kPigsButton), QString::fromLatin1(kOwnersButton)};
+    p.frame = &frameDeclaration;
+    p.frameReady = &prepareFrame;
+
+    // Versions compare component by component. At start only a newer version
+    // is offered, and once the user said yes the program ends (blocked, or the
+    // updater not started, alike); File / Update leaves it running.
+    p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
+    p.offerUpdateWhenCurrent = true;
+    p.offerOnlyNewerAtStart = true;
+    p.acceptedUpdateEndsStart = true;
+    p.afterUpdate = common::AfterUpdate::GoOn;
+    p.blockList = true;
+
+    // Everybody works as the administrator: the program has no users' login.
+    p.userLogin = false;
+    p.splash = false;
+    p.hiddenUnlockKey = false;
+    p.unlockKeys = {
+        {QString::fromLatin1(settings::kOldProgramUnlockKey), QStringLiteral("Ctrl+Alt+P"), {},
+         {QString::fromLatin1(kOldProgramItem)}},
+    };
+    // A cancelled connection window still logs the start of a known organisation.
+    p.startLogWhenCancelled = true;
+
+    // The rows read at every start, in this order; the values are taken as
+    // typed, cut to the width the program keeps them in.
+    p.settingRows = {
+        {1, "MATICNI BROJ", settings::kRegistrationNumber, 10, false},
+        {2, "Naziv firme", settings::kOrganisationName, 64, false},
+        {3, "Adresa", "ADRESA", 64, false},
+        {4, "Mesto", "MESTO", 64, false},
+        {5, "Iz mesta", "IZMESTA", 64, false},
+        {6, "U mestu", "UMESTU", 64, false},
+        {7, "Telefoni", "TELEFONI", 64, false},
+        {8, "PIB", "PIB", 64, false},
+        {9, "EPPDV", "EPPDV", 64, false},
+        {10, "TEKUCI RACUN", "TEKUCIRACUN", 64, false},
+        {11, "KADAR 1", "KADAR1", 64, false},
+        {12, "KADAR 2", "KADAR2", 64, false},
+        {13, "KADAR 3", "KADAR3", 64, false},
+        {23, "FAX", "FAX", 64, false},
+        {24, "EMAIL", "EMAIL", 64, false},
+        {25, "Godina", settings::kYear, 4, false},
+        {26, "POZICIJA SLOVA", settings::kLetterPosition, 1, false},
+    };
+    p.organisationNameRow = 2;
+    // Row 1's caption is written again at every start.
+    p.captionKeptRow = 1;
+
+    p.tables = shellTables();
+    p.afterSettings = &addOtherOrganisationsBook;
+    return p;
+}
+
+} // namespace svinje
