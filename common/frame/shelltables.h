@@ -14,7 +14,7 @@
 //         using Assistants = Asist;   // SHASIST, NAZIV, ADMIN, LOZINKA, READONLY
 //         using Versions = LVER;      // the version database
 //         using Requests = LVERX;
-//         using BlockList = BLLIST;
+//         using BlockList = BLLIST;   // void: the program keeps no block list
 //     };
 //     profile.tables = common::shellTables<Records>(krave::dictionary());
 //
@@ -127,8 +127,10 @@ public:
 
     void close() override
     {
-        for (data::TableAccess *table : {&m_session.access<Versions>(), &m_session.access<Requests>(),
-                                         &m_session.access<BlockList>()}) {
+        QList<data::TableAccess *> tables{&m_session.access<Versions>(), &m_session.access<Requests>()};
+        if constexpr (!std::is_void_v<BlockList>)
+            tables << &m_session.access<BlockList>();
+        for (data::TableAccess *table : tables) {
             while (table->isOpen())
                 table->close();
         }
@@ -173,11 +175,17 @@ public:
 
     bool isBlocked(const QString &computer) override
     {
-        data::TableAccess &table = m_session.access<BlockList>();
-        if (!table.isOpen() && !table.open())
+        if constexpr (std::is_void_v<BlockList>) {
+            // A program without a block list blocks nobody.
+            (void)computer;
             return false;
-        m_session.record<BlockList>().COMP_NAME = computer;
-        return bool(table.fetch(BlockList::def().keyIndex("PO_COMP")));
+        } else {
+            data::TableAccess &table = m_session.access<BlockList>();
+            if (!table.isOpen() && !table.open())
+                return false;
+            m_session.record<BlockList>().COMP_NAME = computer;
+            return bool(table.fetch(BlockList::def().keyIndex("PO_COMP")));
+        }
     }
 
 private:

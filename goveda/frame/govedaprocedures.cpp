@@ -2,9 +2,10 @@
 
 #include "govedaadmin.h"
 
+#include "govedaprofile.h"
 #include "shellrecords.h"
-#include "viewpermission.h"
 
+#include "goveda_dict/tables/OOOSIFRE.h"
 #include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/Sluzbe.h"
 
@@ -12,6 +13,7 @@
 #include "common/frame/periodlookups.h"
 #include "common/frame/procedures.h"
 #include "common/frame/settingswindows.h"
+#include "common/frame/viewpermission.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -30,7 +32,8 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     common::registerFurtherPeriodDialogs(registry, family);
     common::registerLockedPeriodWindows<ShellRecords>(registry);
     common::registerSettingsWindows<ShellRecords>(registry);
-    registerViewPermission(registry);
+    common::registerViewPermission(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_G>(),
+                                   QString::fromLatin1(settings::kRegistrationNumber), QStringLiteral("DOZVOLI_G"));
     registerAdministration(registry);
 }
 

@@ -2,6 +2,8 @@
 
 #include "goveda_dict/dictionary.h"
 
+#include "common/admin/columnadditions.h"
+
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -10,7 +12,11 @@ namespace goveda {
 
 namespace {
 
+using common::ColumnAddition;
+using common::columnNames;
 using common::conversionMessage;
+using common::fixRows;
+using common::stepValues;
 
 const data::TableDef &stepTable(const char *label)
 {
@@ -19,62 +25,9 @@ const data::TableDef &stepTable(const char *label)
     return *t;
 }
 
-QVariantMap stepValues(std::initializer_list<std::pair<const char *, QVariant>> values)
-{
-    QVariantMap m;
-    for (const auto &[k, v] : values)
-        m.insert(QString::fromLatin1(k), v);
-    return m;
-}
-
-QStringList columnNames(std::initializer_list<const char *> names)
-{
-    QStringList out;
-    for (const char *n : names)
-        out << QString::fromLatin1(n);
-    return out;
-}
-
-// Runs a fix of the rows; a failure is reported with the driver's text and
-// the step goes on (the columns are there; the values can be corrected).
-void fixRows(data::UpgradeContext &c, const QString &sql, const QVariantMap &values = {})
-{
-    if (const data::Result r = c.exec(sql, values); !r)
-        c.report(r.text());
-}
-
-// One table of a step: the columns its version added, the fix that fills
-// them, and the message shown ("<label> <n> od <count># ...").
-struct ColumnAddition
-{
-    const char *label;
-    QStringList columns;
-    QString shownAs;
-    std::function<void(data::UpgradeContext &)> fix;
-    QString message;   // a message of its own, instead of the usual one
-};
-
-/*
-** Adds the columns of each table that lacks them, runs its fix and reports
-** it. A table that has its columns already (a new database, or one a step
-** reached before) is passed over without a word. A failed addition fails the
-** step, which is then undone whole.
-*/
 data::Result addColumns(data::UpgradeContext &c, const QList<ColumnAddition> &tables)
 {
-    int number = 0;
-    for (const ColumnAddition &t : tables) {
-        ++number;
-        const data::TableDef &def = stepTable(t.label);
-        if (!c.lacksColumns(def, t.columns))
-            continue;
-        if (data::Result r = c.addMissingColumns(def, t.columns); !r)
-            return r;
-        if (t.fix)
-            t.fix(c);
-        c.report(t.message.isEmpty() ? conversionMessage(t.shownAs, number, int(tables.size())) : t.message);
-    }
-    return {};
+    return common::addColumns(c, dictionary(), tables);
 }
 
 // A table rebuilt from its declaration: its backup name and its message.

@@ -1,11 +1,11 @@
 #include "ovcemenu.h"
 
 #include "common/frame/printsetup.h"
+#include "common/frame/registration.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 
-#include <QtGui/QAction>
 
 namespace ovce {
 
@@ -242,10 +242,8 @@ ui::FrameDeclaration frameDeclaration()
 void prepareFrame(ui::Frame &frame)
 {
     common::connectPrintSetup(frame);
-    // The correction run is offered once per key press: its item goes again as
-    // soon as the run has started (the frame's own answer comes first).
-    if (QAction *link = frame.action(s(kLinkWithCorrectionItem)))
-        QObject::connect(link, &QAction::triggered, &frame, [link] { link->setVisible(false); });
+    // The correction run is offered once per key press.
+    common::hideAgainOnceStarted(frame, {s(kLinkWithCorrectionItem)});
 }
 
 } // namespace ovce

@@ -1,13 +1,16 @@
 #include "ovceprocedures.h"
 
 #include "shellrecords.h"
-#include "viewpermission.h"
+
+#include "ovce_dict/tables/OOOSIFRE.h"
 
 #include "common/admin/procedures.h"
 #include "common/frame/clientinstaller.h"
 #include "common/frame/procedures.h"
 #include "common/frame/remotehelp.h"
+#include "common/frame/ruminantsettings.h"
 #include "common/frame/settingswindows.h"
+#include "common/frame/viewpermission.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -17,7 +20,9 @@ void registerProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerShellProcedures(registry);
     common::registerSettingsWindows<ShellRecords>(registry);
-    registerViewPermission(registry);
+    common::registerViewPermission(registry, common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_O>(),
+                                   QString::fromLatin1(common::ruminantSettings::kRegistrationNumber),
+                                   QStringLiteral("DOZVOLI_O"));
     common::registerAdminProcedures(registry);
     registry.add(QStringLiteral("ZZZErrorcode47"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  &common::schemaConversion);

@@ -4,25 +4,18 @@
 #include "ovceprogram.h"
 
 #include "common/frame/profile.h"
-
-#include <functional>
+#include "common/frame/ruminantsettings.h"
 
 namespace ui { class AppState; }
 
 namespace ovce {
 
-// Names of the values the start sets in the application state.
+// Names of the values the start sets in the application state (the settings
+// rows' values are common/frame/ruminantsettings.h's, the registration's and
+// the day shift's common/frame/registration.h's and dayshift.h's).
 namespace settings {
-inline constexpr char kRegistrationNumber[] = "MATICNIBROJ";   // settings row 1
-inline constexpr char kOrganisationName[] = "NAZIVFIRME";      // settings row 2
-inline constexpr char kPib[] = "PIB";                          // settings row 8, 9 characters
+inline constexpr const char *kRegistrationNumber = common::ruminantSettings::kRegistrationNumber;   // settings row 1
 inline constexpr char kViewAllowed[] = "DozvoljenUvid";        // "1" when the regional and main organisation may view
-// The organisation's number in the main organisation's registry ("0": not
-// registered) and its registered name, from the registration file.
-inline constexpr char kRegisteredNumber[] = "IDOOO";
-inline constexpr char kRegisteredName[] = "NAZIVOOO";
-// The day shift of the lambing register: 4, 5 or 6, drawn once per start.
-inline constexpr char kDayShift[] = "POMAKDANA";
 // The installation settings of the two unlock keys (section "UnlockKeys").
 inline constexpr char kHelpUnlockKey[] = "Ovce1";
 inline constexpr char kLinkUnlockKey[] = "Ovce2";
@@ -41,21 +34,10 @@ inline constexpr char kCheckRow[] = "RedProvere";
 // The registration with the main organisation: row 2 of the registration
 // file, counted only for a number from 1 to 9998.
 inline constexpr int kHighestRegisteredNumber = 9998;
-// Shown at start to an organisation that is not registered.
-inline constexpr char kRegisterMessage[] =
-    "Regustrujte se u GOO! U File meniju imate opciju za registraciju. ";
-
-// The tray icon's tip.
-inline constexpr char kTrayTip[] = "Azuriranje programa";
 
 // The frame's title: "OVCE <version> - <registered name>", with " ***" while
 // the regional and main organisation may view the sheets.
 QString frameTitle(const ui::AppState &state);
-
-// Where the day shift comes from: a whole number from `lowest` to `highest`
-// with equal chances. By default the system's random numbers; tests set their own.
-using RandomSource = std::function<int(int lowest, int highest)>;
-void setRandomSource(RandomSource source);
 
 // The tables of the start, on Ovce's dictionary, with the check file's row.
 common::ShellTables shellTables(int checkRow);

@@ -2,8 +2,8 @@
 
 #include "ovce_dict/dictionary.h"
 
-#include "platform/data/connection.h"
-#include "platform/data/session.h"
+#include "common/admin/columnadditions.h"
+
 #include "platform/data/tabledef.h"
 
 namespace ovce {
@@ -21,28 +21,11 @@ const data::TableDef &sheepRegister()
 // are. A database without the table gets it whole at its first opening.
 data::Result widenClass(data::UpgradeContext &c)
 {
-    const data::TableDef &sheep = sheepRegister();
-    const QString connection = QString::fromUtf8(sheep.connection);
-    const QString name = QString::fromUtf8(sheep.sqlName);
-    data::Connection &conn = c.session().connection();
-    if (!conn.tableExists(connection, name) || !conn.columns(connection, name).contains(QStringLiteral("kl4")))
-        return {};
-    const QString table = conn.tableName(connection, name);
-    QString widen;
-    switch (conn.engine()) {
-    case data::Engine::Postgres:
-        widen = QStringLiteral("ALTER TABLE %1 ALTER COLUMN KL4 TYPE varchar(3)");
-        break;
-    case data::Engine::SqlServer:
-        widen = QStringLiteral("ALTER TABLE %1 ALTER COLUMN KL4 varchar(3) NULL");
-        break;
-    case data::Engine::Sqlite:
-        // The embedded engine keeps a text of any width in the column as it is.
-        return {};
-    }
-    if (data::Result r = conn.exec(widen.arg(table)); !r)
+    bool widened = false;
+    if (data::Result r = common::widenTextColumn(c, sheepRegister(), QStringLiteral("KL4"), 3, &widened); !r)
         return r;
-    c.report(common::conversionMessage(QStringLiteral("OVCE"), 1, 1));
+    if (widened)
+        c.report(common::conversionMessage(QStringLiteral("OVCE"), 1, 1));
     return {};
 }
 

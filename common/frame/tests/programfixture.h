@@ -28,6 +28,23 @@
 #include <functional>
 #include <memory>
 
+// A fixed clock whose random source answers `answer` and keeps the ranges it
+// was asked for (a test installs it over the fixture's clock).
+class DrawingClock : public core::FixedClock
+{
+public:
+    explicit DrawingClock(const QDateTime &moment, int answer) : core::FixedClock(moment), m_answer(answer) {}
+    qint32 random(qint32 low, qint32 high) override
+    {
+        drawn << qMakePair(int(low), int(high));
+        return m_answer;
+    }
+    QList<QPair<int, int>> drawn;
+
+private:
+    int m_answer;
+};
+
 class ProgramFixture : public ::testing::Test
 {
 protected:

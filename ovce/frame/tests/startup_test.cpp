@@ -7,6 +7,7 @@
 
 #include "ovce/frame/ovcemenu.h"
 #include "ovce/frame/schemasteps.h"
+#include "ovce/frame/shellrecords.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/CHKVER.h"
@@ -18,6 +19,8 @@
 #include "ovce_dict/tables/Paramet.h"
 
 #include "common/frame/main.h"
+#include "common/frame/tests/shellrows.h"
+#include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionstore.h"
 
@@ -53,17 +56,14 @@ protected:
         };
         state->setUserName(QStringLiteral("marko"));
         state->setWorkstationName(QStringLiteral("PC7"));
-        ovce::setRandomSource([this](int lowest, int highest) {
-            drawn << qMakePair(lowest, highest);
-            return 5;
-        });
+        core::Clock::setCurrent(&drawing);
     }
 
     void TearDown() override
     {
         main.reset();
-        ovce::setRandomSource({});
         OvceFixture::TearDown();
+        core::Clock::setCurrent(&clock);
     }
 
     common::Main::Outcome start()
@@ -82,60 +82,9 @@ protected:
         return outcome;
     }
 
-    data::ConnectionSettings organisation() const
-    {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = common::dataFolder();
-        settings.setOrganisation(1);
-        return settings;
-    }
-
-    std::unique_ptr<data::Session> localSession()
-    {
-        return std::make_unique<data::Session>(ovce::dictionary(), organisation());
-    }
-
-    void setSetting(int number, const QString &value)
-    {
-        auto session = localSession();
-        data::TableAccess &table = session->access<ovce::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<ovce::Paramet>().RB = qint16(number);
-        ASSERT_TRUE(table.fetch(ovce::Paramet::Key::Po_RB));
-        session->record<ovce::Paramet>().PODACI = value;
-        ASSERT_TRUE(table.update());
-    }
-
-    QList<std::pair<int, QString>> settingRows()
-    {
-        auto session = localSession();
-        data::TableAccess &table = session->access<ovce::Paramet>();
-        EXPECT_TRUE(table.open());
-        QList<std::pair<int, QString>> rows;
-        for (data::Result r = table.first(ovce::Paramet::Key::Po_RB); r; r = table.next())
-            rows << std::pair{int(session->record<ovce::Paramet>().RB), session->record<ovce::Paramet>().OPIS};
-        return rows;
-    }
-
-    // Row 2 of the registration file.
-    void register_(qint32 number, const QString &name)
-    {
-        ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
-        auto session = localSession();
-        data::TableAccess &file = session->access<ovce::GOOLOG>();
-        ASSERT_TRUE(file.open());
-        ovce::GOOLOG &row = session->record<ovce::GOOLOG>();
-        row.RB = 2;
-        const bool exists = bool(file.fetch(ovce::GOOLOG::Key::PO_RB));
-        row.RB = 2;
-        row.IDOOO = number;
-        row.NAZIVOOO = name;
-        ASSERT_TRUE(exists ? file.update() : file.insert());
-    }
-
     void addCentralRow(const QString &registrationNumber, int allowed)
     {
-        auto session = localSession();
+        auto session = shell.session();
         data::TableAccess &table = session->access<ovce::OOOSIFRE>();
         ASSERT_TRUE(table.open());
         table.clearBuffer();
@@ -146,7 +95,7 @@ protected:
 
     int centralSwitch(const QString &registrationNumber)
     {
-        auto session = localSession();
+        auto session = shell.session();
         data::TableAccess &table = session->access<ovce::OOOSIFRE>();
         EXPECT_TRUE(table.open());
         session->record<ovce::OOOSIFRE>().IDOOO = registrationNumber;
@@ -154,49 +103,13 @@ protected:
         return session->record<ovce::OOOSIFRE>().DOZVOLI_O;
     }
 
-    QStringList startLog()
-    {
-        auto session = localSession();
-        data::TableAccess &log = session->access<ovce::DRVLOG>();
-        EXPECT_TRUE(log.open());
-        QStringList rows;
-        for (data::Result r = log.first(ovce::DRVLOG::Key::PO_ID); r; r = log.next()) {
-            const ovce::DRVLOG &row = session->record<ovce::DRVLOG>();
-            rows << QStringLiteral("%1|%2|%3|%4").arg(row.IDOOO).arg(row.APLIKACIJA, row.VERZIJA, row.VREME);
-        }
-        return rows;
-    }
-
-    // The embedded version database of the data folder.
-    data::ConnectionSettings versions() const
-    {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = common::dataFolder();
-        settings.databases.clear();
-        settings.databases.insert(QStringLiteral("VezaSQL"), QStringLiteral("VERZIJE"));
-        settings.databases.insert(QStringLiteral("VezaVerzije"), QStringLiteral("VERZIJE"));
-        return settings;
-    }
-
-    QStringList updateRequests()
-    {
-        data::Session session(ovce::dictionary(), versions());
-        data::TableAccess &table = session.access<ovce::LVERX>();
-        EXPECT_TRUE(table.open());
-        QStringList rows;
-        for (data::Result r = table.first(ovce::LVERX::Key::PO_COMP); r; r = table.next()) {
-            const ovce::LVERX &row = session.record<ovce::LVERX>();
-            rows << QStringLiteral("%1|%2|%3").arg(row.COMP_NAME, row.SH_PROG, row.STARA);
-        }
-        return rows;
-    }
-
     QStringList shown(const char *text) const { return messageTexts().filter(u8(text)); }
 
+    ShellRows<ovce::ShellRecords, ovce::GOOLOG> shell{ovce::dictionary()};
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;
     int updaterRuns = 0;
-    QList<QPair<int, int>> drawn;
+    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
 };
 
 TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
@@ -215,25 +128,25 @@ TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)
     EXPECT_TRUE(QDir(core::DataRoot::xml()).exists());
 
     // One start-log row under the program's own code.
-    EXPECT_EQ(startLog(), QStringList{QStringLiteral("1|ovce|2.0.1|2026-12-17 09:05:31")});
+    EXPECT_EQ(shell.startLog(), QStringList{QStringLiteral("1|ovce|2.0.1|2026-12-17 09:05:31")});
 
     // The version database made now lists this version: nothing asked. The
     // only message is the registration's, and the GOO menu is greyed.
-    EXPECT_EQ(messageTexts(), QStringList{u8(ovce::kRegisterMessage)});
+    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
     QAction *goo = main->frame()->action(u8(ovce::menus::kGoo));
     ASSERT_TRUE(goo);
     EXPECT_FALSE(goo->isEnabled());
     EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QStringLiteral("0"));
 
     // The 29 rows with their captions.
-    const QList<std::pair<int, QString>> rows = settingRows();
+    const QList<std::pair<int, QString>> rows = shell.settingRows();
     ASSERT_EQ(rows.size(), 29);
     EXPECT_EQ(rows.first(), (std::pair{1, QStringLiteral("MATICNI BROJ")}));
     EXPECT_EQ(rows[26], (std::pair{27, QStringLiteral("Smotra br.")}));   // kept without its trailing blank
     EXPECT_EQ(rows.last(), (std::pair{29, QStringLiteral("Spoj HF i RHF")}));
 
     // The day shift is drawn once, from 4 to 6.
-    EXPECT_EQ(drawn, (QList<QPair<int, int>>{{4, 6}}));
+    EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
     EXPECT_EQ(state->setting(QStringLiteral("POMAKDANA")), QStringLiteral("5"));
 
     // No login: everybody is the administrator.
@@ -270,8 +183,8 @@ TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
         if (c.number != 0)
-            register_(c.number, u8("OVČARI SOMBOR"));
-        clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
+            shell.registerWith(c.number, u8("OVČARI SOMBOR"));
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
         const qsizetype before = messages.messages().size();
         ASSERT_EQ(start(), common::Main::Outcome::Opened);
         EXPECT_EQ(main->frame()->windowTitle(),
@@ -280,7 +193,7 @@ TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
         ASSERT_TRUE(goo);
         EXPECT_EQ(goo->isEnabled(), c.registered);
         EXPECT_EQ(messageTexts().mid(before),
-                  c.registered ? QStringList() : QStringList{u8(ovce::kRegisterMessage)});
+                  c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
         EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QString::number(c.registered ? c.number : 0));
     }
 }
@@ -291,9 +204,9 @@ TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
 TEST_F(OvceStart, ViewMarkAndItsSwitch)
 {
     setVersionSettings(kVersion, kCode, QStringLiteral("3"));
-    register_(812, QStringLiteral("PSS Sombor"));
+    shell.registerWith(812, QStringLiteral("PSS Sombor"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    setSetting(1, QStringLiteral("0812"));
+    shell.setSetting(1, QStringLiteral("0812"));
 
     auto run = [this](bool check) {
         onWindow(QStringLiteral("DozvoliUvid"), [check](QWidget *w) {
@@ -301,10 +214,10 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
             w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
         });
         ui::ProcedureCall call;
-        call.session = std::shared_ptr<data::Session>(localSession());
+        call.session = std::shared_ptr<data::Session>(shell.session());
         return registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
     };
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
     EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
@@ -313,14 +226,14 @@ TEST_F(OvceStart, ViewMarkAndItsSwitch)
     EXPECT_EQ(run(true), ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
     EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 1);
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor ***"));
 
     EXPECT_EQ(run(false), ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
     EXPECT_EQ(centralSwitch(QStringLiteral("0812")), 0);
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE 2.0.1 - PSS Sombor"));
 }
@@ -331,11 +244,11 @@ TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
 {
     setVersionSettings(kVersion, kCode, QStringLiteral("3"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    setSetting(2, u8("PSS Čačak"));
-    setSetting(8, QString(64, u'7'));
-    setSetting(25, QStringLiteral("2026"));
+    shell.setSetting(2, u8("PSS Čačak"));
+    shell.setSetting(8, QString(64, u'7'));
+    shell.setSetting(25, QStringLiteral("2026"));
     {
-        auto session = localSession();
+        auto session = shell.session();
         data::TableAccess &table = session->access<ovce::Paramet>();
         ASSERT_TRUE(table.open());
         session->record<ovce::Paramet>().RB = 1;
@@ -347,16 +260,16 @@ TEST_F(OvceStart, SettingsRowsSeededOnceAndCutToTheirWidths)
         session->record<ovce::Paramet>().OPIS = QStringLiteral("MOJ RED");
         ASSERT_TRUE(table.insert());
     }
-    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    const QList<std::pair<int, QString>> rows = settingRows();
+    const QList<std::pair<int, QString>> rows = shell.settingRows();
     ASSERT_EQ(rows.size(), 30);
     EXPECT_EQ(rows.first().second, QStringLiteral("Maticni broj"));
     EXPECT_EQ(rows.last(), (std::pair{30, QStringLiteral("MOJ RED")}));
     EXPECT_EQ(state->setting(QStringLiteral("PIB")), QString(9, u'7'));
     EXPECT_EQ(state->setting(QStringLiteral("GODINA")), QStringLiteral("2026"));
     EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
-    EXPECT_EQ(startLog().size(), 2);
+    EXPECT_EQ(shell.startLog().size(), 2);
 }
 
 // A newer version listed for the program's code: its notes, the question, a
@@ -385,7 +298,7 @@ TEST_F(OvceStart, NewerVersionAtTheStart)
     EXPECT_TRUE(notesShown);
     EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
     EXPECT_EQ(updaterRuns, 1);
-    EXPECT_EQ(updateRequests(), QStringList{QStringLiteral("marko-PC7-|ovcesql|2.0.1")});
+    EXPECT_EQ(shell.updateRequests(), QStringList{QStringLiteral("marko-PC7-|ovcesql|2.0.1")});
 
     data::ConnectionSettings local;
     local.dataFolder = common::dataFolder();
@@ -424,7 +337,7 @@ TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
             ASSERT_TRUE(ini.save());
         }
         setVersionSettings(QString::fromLatin1(c.version), QString::fromLatin1(c.code), QString::fromLatin1(c.row));
-        clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, ++minute, 0)));
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, ++minute, 0)));
         const qsizetype before = messages.messages().size();
         ASSERT_EQ(start(), common::Main::Outcome::Opened);
         EXPECT_EQ(messageTexts().mid(before).filter(u8(common::kCannotCheck)).size(), 1);
@@ -435,7 +348,7 @@ TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
         EXPECT_EQ(updaterRuns, 0);
     }
     // Nor does a first start list a version without its code in the embedded version database.
-    data::Session session(ovce::dictionary(), versions());
+    data::Session session(ovce::dictionary(), shell.versions());
     data::TableAccess &listed = session.access<ovce::LVER>();
     ASSERT_TRUE(listed.open());
     EXPECT_FALSE(listed.first(ovce::LVER::Key::PO_PROGRAMU));
@@ -447,7 +360,7 @@ TEST_F(OvceStart, SchemaStepAtOpeningAndTheConversionWindow)
 {
     setVersionSettings(kVersion, kCode, QStringLiteral("3"));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    auto session = std::shared_ptr<data::Session>(localSession());
+    auto session = std::shared_ptr<data::Session>(shell.session());
     int recorded = 0;
     ASSERT_TRUE(ovce::schemaUpgrade().recordedVersion(*session, &recorded));
     EXPECT_EQ(recorded, 1);

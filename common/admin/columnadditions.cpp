@@ -1,0 +1,78 @@
+#include "columnadditions.h"
+
+#include "schemasteps.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+
+namespace common {
+
+data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &dictionary,
+                        const QList<ColumnAddition> &tables)
+{
+    int number = 0;
+    for (const ColumnAddition &t : tables) {
+        ++number;
+        const data::TableDef *def = dictionary.table(t.label);
+        Q_ASSERT_X(def, "schema step", t.label);
+        if (!def || !c.lacksColumns(*def, t.columns))
+            continue;
+        if (data::Result r = c.addMissingColumns(*def, t.columns); !r)
+            return r;
+        if (t.fix)
+            t.fix(c);
+        c.report(t.message.isEmpty() ? conversionMessage(t.shownAs, number, int(tables.size())) : t.message);
+    }
+    return {};
+}
+
+void fixRows(data::UpgradeContext &c, const QString &sql, const QVariantMap &values)
+{
+    if (const data::Result r = c.exec(sql, values); !r)
+        c.report(r.text());
+}
+
+data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &table, const QString &column, int width,
+                             bool *widened)
+{
+    *widened = false;
+    const QString connection = QString::fromUtf8(table.connection);
+    const QString name = QString::fromUtf8(table.sqlName);
+    data::Connection &conn = c.session().connection();
+    if (!conn.tableExists(connection, name) || !conn.columns(connection, name).contains(column.toLower()))
+        return {};
+    QString widen;
+    switch (conn.engine()) {
+    case data::Engine::Postgres:
+        widen = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE varchar(%3)");
+        break;
+    case data::Engine::SqlServer:
+        widen = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 varchar(%3) NULL");
+        break;
+    case data::Engine::Sqlite:
+        return {};
+    }
+    if (data::Result r = conn.exec(widen.arg(conn.tableName(connection, name), column).arg(width)); !r)
+        return r;
+    *widened = true;
+    return {};
+}
+
+QVariantMap stepValues(std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    QVariantMap m;
+    for (const auto &[k, v] : values)
+        m.insert(QString::fromLatin1(k), v);
+    return m;
+}
+
+QStringList columnNames(std::initializer_list<const char *> names)
+{
+    QStringList out;
+    for (const char *n : names)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+} // namespace common

@@ -1,0 +1,70 @@
+#include "viewpermission.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+QString viewText(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call, const ViewSwitch &viewSwitch,
+                             const QString &registrationSetting, const QString &boxName)
+{
+    const QString number = ui::AppState::instance().setting(registrationSetting);
+    QDialog dialog(call.caller);
+    dialog.setObjectName(QStringLiteral("DozvoliUvidWindow"));
+    dialog.setWindowTitle(viewText("UVID U MATIČNE LISTOVE"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QCheckBox(viewText("DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"), &dialog);
+    box->setObjectName(boxName);
+    box->setChecked(call.session && viewSwitch.read(*call.session, number).value_or(false));
+    layout->addWidget(box);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(viewText("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+    buttons->addButton(viewText("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return ui::ResponseCode::Cancelled;
+    const bool allowed = box->isChecked();
+    if (!call.session || !viewSwitch.write(*call.session, number, allowed)) {
+        ui::MessageBox::show(viewText("Došlo je do greške promena nije evidentirana"), QString(), ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(allowed ? viewText("Dozvoljen je uvid ROO i GOO u matične listove!")
+                                 : viewText("Nije dozvoljen uvid ROO i GOO u matične listove!"));
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+std::function<bool(data::Session &, const QString &)> viewAllowedBy(ViewSwitch viewSwitch)
+{
+    return [read = std::move(viewSwitch.read)](data::Session &session, const QString &number) {
+        return read(session, number).value_or(false);
+    };
+}
+
+void registerViewPermission(ui::ProcedureRegistry &registry, ViewSwitch viewSwitch,
+                            const QString &registrationSetting, const QString &boxName)
+{
+    registry.add(QStringLiteral("DozvoliUvid"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [viewSwitch = std::move(viewSwitch), registrationSetting, boxName](const ui::ProcedureCall &call) {
+                     return dozvoliUvid(call, viewSwitch, registrationSetting, boxName);
+                 });
+}
+
+} // namespace common

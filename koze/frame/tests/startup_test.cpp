@@ -1,0 +1,562 @@
+// Koze's start on the embedded database: a first start on an empty data
+// folder, the registration with the main organisation, the view mark of the
+// title and its switch, the settings rows, the version check at start and on
+// demand, the connection's values, the schema steps at opening and the keys
+// that show hidden entries.
+
+#include "kozefixture.h"
+
+#include "koze/frame/kozemenu.h"
+#include "koze/frame/schemasteps.h"
+#include "koze/frame/shellrecords.h"
+
+#include "koze_dict/dictionary.h"
+#include "koze_dict/tables/CHKVER.h"
+#include "koze_dict/tables/DRVLOG.h"
+#include "koze_dict/tables/GOOLOG.h"
+#include "koze_dict/tables/LVER.h"
+#include "koze_dict/tables/LVERX.h"
+#include "koze_dict/tables/OOOSIFRE.h"
+#include "koze_dict/tables/Paramet.h"
+
+#include "common/frame/connectionwindow.h"
+#include "common/frame/main.h"
+#include "common/frame/tests/shellrows.h"
+#include "common/frame/registration.h"
+#include "common/frame/versioncheck.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSystemTrayIcon>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class KozeStart : public KozeFixture
+{
+protected:
+    void SetUp() override
+    {
+        KozeFixture::SetUp();
+        core::Clock::setCurrent(&drawing);
+        common::resetServices();
+        common::services().startUpdater = [this] {
+            ++updaterRuns;
+            return true;
+        };
+        state->setUserName(u"marko"_s);
+        state->setWorkstationName(u"PC7"_s);
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        KozeFixture::TearDown();
+        core::Clock::setCurrent(&clock);
+    }
+
+    void setNow(int hour, int minute)
+    {
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(hour, minute, 0)));
+    }
+
+    common::Main::Outcome start()
+    {
+        closeWindows();
+        main.reset();
+        onWindow(u"LoginSQL"_s, [this](QWidget *w) {
+            offeredDatabase = w->findChild<QLineEdit *>(u"MSBASE"_s)->text();
+            w->findChild<QPushButton *>(u"connect"_s)->click();
+        });
+        main = std::make_unique<common::Main>(koze::profile(), registry);
+        main->setShowSplash(false);
+        const common::Main::Outcome outcome = main->start();
+        // What the frame tells once it is on the screen.
+        QApplication::processEvents();
+        return outcome;
+    }
+
+    // The organisation's central row with the goats' and the sheep's switches.
+    void addCentralRow(const QString &registrationNumber, int goats, int sheep)
+    {
+        auto session = shell.session();
+        data::TableAccess &table = session->access<koze::OOOSIFRE>();
+        ASSERT_TRUE(table.open());
+        table.clearBuffer();
+        session->record<koze::OOOSIFRE>().IDOOO = registrationNumber;
+        session->record<koze::OOOSIFRE>().DOZVOLI_K = quint8(goats);
+        session->record<koze::OOOSIFRE>().DOZVOLI_O = quint8(sheep);
+        ASSERT_TRUE(table.insert());
+    }
+
+    // The goats' and the sheep's switches of the organisation's central row.
+    std::pair<int, int> centralSwitches(const QString &registrationNumber)
+    {
+        auto session = shell.session();
+        data::TableAccess &table = session->access<koze::OOOSIFRE>();
+        EXPECT_TRUE(table.open());
+        session->record<koze::OOOSIFRE>().IDOOO = registrationNumber;
+        EXPECT_TRUE(table.fetch(koze::OOOSIFRE::Key::PO_ID));
+        return {session->record<koze::OOOSIFRE>().DOZVOLI_K, session->record<koze::OOOSIFRE>().DOZVOLI_O};
+    }
+
+    // Lists a version in the version database (made now when missing).
+    void listVersion(const QString &program, const QString &version)
+    {
+        ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
+        data::Session session(koze::dictionary(), shell.versions());
+        data::TableAccess &table = session.access<koze::LVER>();
+        ASSERT_TRUE(table.open());
+        table.clearBuffer();
+        session.record<koze::LVER>().SH_PROG = program;
+        session.record<koze::LVER>().VERZIJA = version;
+        session.record<koze::LVER>().OPIS = u"Novo u "_s + version;
+        ASSERT_TRUE(table.insert());
+    }
+
+    // The day of the last check in row 8 of the check file; -1: no row.
+    qint32 checkedDay()
+    {
+        data::ConnectionSettings local;
+        local.dataFolder = common::dataFolder();
+        data::Session session(koze::dictionary(), local);
+        data::TableAccess &file = session.access<koze::CHKVER>();
+        EXPECT_TRUE(file.open());
+        session.record<koze::CHKVER>().REDBR = 8;
+        if (!file.fetch(koze::CHKVER::Key::PO_RB))
+            return -1;
+        return session.record<koze::CHKVER>().DATUMPROVERE;
+    }
+
+    QStringList shown(const char *text) const { return messageTexts().filter(u8(text)); }
+
+    // The question about the update, as last asked.
+    const ui::MessageRequest *lastQuestion() const
+    {
+        const ui::MessageRequest *found = nullptr;
+        for (const ui::MessageRequest &m : messages.messages())
+            if (m.text == u8(common::kUpdateQuestion))
+                found = &m;
+        return found;
+    }
+
+    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
+    ShellRows<koze::ShellRecords, koze::GOOLOG> shell{koze::dictionary()};
+    std::unique_ptr<common::Main> main;
+    QString offeredDatabase;
+    int updaterRuns = 0;
+};
+
+TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(offeredDatabase, u"DRVC_001"_s);
+    ASSERT_TRUE(main->frame());
+    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - "_s);
+    // The goats keep their files in the sheep program's folder.
+    const QDir folder(common::dataFolder());
+    EXPECT_TRUE(folder.path().endsWith(u"Tolvenk/Ovce"_s));
+    for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "GOOLOG.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db"})
+        EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
+    // A new MLIST gets every species' folder.
+    for (const char *species : {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"})
+        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(species))).exists()) << species;
+
+    EXPECT_EQ(shell.startLog(), QStringList{u"1|koze|4.2.40|2026-12-17 09:05:31"_s});
+
+    // The version database made now lists this version: nothing asked, and
+    // the day is not kept. The only message is the registration's, and the
+    // GOO menu is greyed.
+    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
+    EXPECT_EQ(checkedDay(), 0);
+    QAction *goo = main->frame()->action(u8(koze::menus::kGoo));
+    ASSERT_TRUE(goo);
+    EXPECT_FALSE(goo->isEnabled());
+    EXPECT_TRUE(main->frame()->action(u"BrowseOvce"_s)->isEnabled());
+
+    const QList<std::pair<int, QString>> rows = shell.settingRows();
+    ASSERT_EQ(rows.size(), 29);
+    EXPECT_EQ(rows.first(), (std::pair{1, u"MATICNI BROJ"_s}));
+    EXPECT_EQ(rows.last(), (std::pair{29, u"Spoj HF i RHF"_s}));
+
+    // The day shift is drawn once, from 4 to 6.
+    EXPECT_EQ(drawing.drawn, (QList<QPair<int, int>>{{4, 6}}));
+    EXPECT_EQ(state->setting(u"POMAKDANA"_s), u"5"_s);
+
+    // No login: everybody is the administrator.
+    EXPECT_TRUE(state->login().administrator);
+
+    // The tray icon offers the updater and takes itself away.
+    auto *tray = main->frame()->findChild<QSystemTrayIcon *>(u"trayIcon"_s);
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(tray->toolTip(), u"Azuriranje programa"_s);
+    ASSERT_TRUE(tray->contextMenu());
+    const QList<QAction *> offered = tray->contextMenu()->actions();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0]->text(), u"Preuzmi"_s);
+    EXPECT_EQ(offered[1]->text(), u"Close"_s);
+    offered[0]->trigger();
+    EXPECT_EQ(updaterRuns, 1);
+    common::services().startUpdater = [] { return false; };
+    offered[0]->trigger();
+    EXPECT_EQ(shown("Program za ažuriranje nije mogao da se pokrene.").size(), 1);
+}
+
+// Row 2 of the registration file counts from 1 to 999: then its name is in
+// the title and the GOO menu open; otherwise the menu is greyed and the
+// organisation told to register.
+TEST_F(KozeStart, RegistrationWithTheMainOrganisation)
+{
+    const struct
+    {
+        qint32 number;   // 0: no row 2
+        bool registered;
+    } cases[] = {{0, false}, {1, true}, {999, true}, {1000, false}, {-4, false}};
+    int minute = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.number != 0)
+            shell.registerWith(c.number, u8("KOZARI SOMBOR"));
+        setNow(10, ++minute);
+        const qsizetype before = messages.messages().size();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_EQ(main->frame()->windowTitle(), c.registered ? u8("KOZE 4.2.40 - KOZARI SOMBOR") : u"KOZE 4.2.40 - "_s);
+        QAction *goo = main->frame()->action(u8(koze::menus::kGoo));
+        ASSERT_TRUE(goo);
+        EXPECT_EQ(goo->isEnabled(), c.registered);
+        EXPECT_EQ(messageTexts().mid(before), c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
+        EXPECT_EQ(state->setting(u"IDOOO"_s), QString::number(c.registered ? c.number : 0));
+    }
+}
+
+// The mark follows the goats' own switch; DozvoliUvid stores 1 for a ticked
+// box (for organisation 256 too) and 0 for a clear one, leaves the sheep's
+// switch alone, and the next start's title says so. Without the central row
+// the write fails and is told.
+TEST_F(KozeStart, ViewMarkAndItsSwitch)
+{
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 256));
+    shell.registerWith(812, u"PSS Sombor"_s);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(offeredDatabase, u"DRVC_256"_s);
+    auto session = [this] { return std::shared_ptr<data::Session>(shell.session(256)); };
+    {
+        auto s = session();
+        data::TableAccess &table = s->access<koze::Paramet>();
+        ASSERT_TRUE(table.open());
+        s->record<koze::Paramet>().RB = 1;
+        ASSERT_TRUE(table.fetch(koze::Paramet::Key::Po_RB));
+        s->record<koze::Paramet>().PODACI = u"0812"_s;
+        ASSERT_TRUE(table.update());
+    }
+    auto run = [&](bool check) {
+        onWindow(u"DozvoliUvid"_s, [check](QWidget *w) {
+            w->findChild<QCheckBox *>(u"DOZVOLI_K"_s)->setChecked(check);
+            w->findChild<QPushButton *>(u"OK"_s)->click();
+        });
+        ui::ProcedureCall call;
+        call.session = session();
+        return registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, call, nullptr);
+    };
+    setNow(9, 6);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().last(), u8("Došlo je do greške promena nije evidentirana"));
+
+    addCentralRow(u"0812"_s, 0, 1);
+    // The sheep's switch alone marks nothing.
+    setNow(9, 7);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
+
+    EXPECT_EQ(run(true), ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
+    EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{1, 1}));
+    setNow(9, 8);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor ***"_s);
+
+    // Opened again, the box shows what is stored.
+    bool ticked = false;
+    onWindow(u"DozvoliUvid"_s, [&ticked](QWidget *w) {
+        ticked = w->findChild<QCheckBox *>(u"DOZVOLI_K"_s)->isChecked();
+        w->findChild<QPushButton *>(u"Cancel"_s)->click();
+    });
+    ui::ProcedureCall call;
+    call.session = session();
+    EXPECT_EQ(registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(ticked);
+
+    EXPECT_EQ(run(false), ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
+    EXPECT_EQ(centralSwitches(u"0812"_s), (std::pair{0, 1}));
+    setNow(9, 9);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u"KOZE 4.2.40 - PSS Sombor"_s);
+}
+
+// Rows 1-29 are made once; a row the user added is kept, a caption another
+// program wrote stays, and each value is cut to its width (PIB to 9).
+TEST_F(KozeStart, SettingsRowsSeededOnceAndCutToTheirWidths)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    shell.setSetting(2, u8("PSS Čačak"));
+    shell.setSetting(8, QString(64, u'7'));
+    shell.setSetting(25, u"2026"_s);
+    {
+        auto session = shell.session();
+        data::TableAccess &table = session->access<koze::Paramet>();
+        ASSERT_TRUE(table.open());
+        session->record<koze::Paramet>().RB = 1;
+        ASSERT_TRUE(table.fetch(koze::Paramet::Key::Po_RB));
+        session->record<koze::Paramet>().OPIS = u"Maticni broj"_s;
+        ASSERT_TRUE(table.update());
+        table.clearBuffer();
+        session->record<koze::Paramet>().RB = 30;
+        session->record<koze::Paramet>().OPIS = u"MOJ RED"_s;
+        ASSERT_TRUE(table.insert());
+    }
+    setNow(9, 6);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QList<std::pair<int, QString>> rows = shell.settingRows();
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows.first().second, u"Maticni broj"_s);
+    EXPECT_EQ(rows.last(), (std::pair{30, u"MOJ RED"_s}));
+    EXPECT_EQ(state->setting(u"PIB"_s), QString(9, u'7'));
+    EXPECT_EQ(state->setting(u"GODINA"_s), u"2026"_s);
+    EXPECT_EQ(state->organisationName(), u8("PSS Čačak"));
+    // One start-log row per start, with the organisation's name.
+    EXPECT_EQ(shell.startLog().size(), 2);
+}
+
+// The version database lists the program's own version only: the start asks
+// nothing and keeps no day; on demand the program is told current, sees the
+// notes and may still fetch the updater, "Ne" preselected, with no request.
+TEST_F(KozeStart, CurrentVersion)
+{
+    listVersion(u"kozesql"_s, u"4.2.40"_s);
+    bool notesShown = false;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_FALSE(lastQuestion());
+    EXPECT_EQ(checkedDay(), 0);
+
+    onWindow(u"PokaziVer"_s, [&notesShown](QWidget *w) {
+        notesShown = true;
+        w->close();
+    });
+    messages.setAnswer(1);
+    ui::ProcedureCall call;
+    registry.call(u"ProveraVerzije"_s, ui::RequestCode::None, call, main->frame());
+    EXPECT_EQ(shown("Vaš program je ažuran. Koristite poslednju verziju programa.").size(), 1);
+    EXPECT_TRUE(notesShown);
+    ASSERT_TRUE(lastQuestion());
+    EXPECT_EQ(lastQuestion()->defaultButton, 2);
+    EXPECT_EQ(updaterRuns, 1);
+    EXPECT_TRUE(shell.updateRequests().isEmpty());
+}
+
+// A later version listed for "kozesql": the start shows its notes, keeps the
+// day in row 8 and asks; No lets the program start and the same day's later
+// starts ask nothing. Yes records one request and starts the updater: at the
+// start the program then ends, from the menu it goes on.
+TEST_F(KozeStart, LaterVersion)
+{
+    listVersion(u"kozesql"_s, u"4.2.41"_s);
+    bool notesShown = false;
+    onWindow(u"PokaziVer"_s, [&notesShown](QWidget *w) {
+        notesShown = true;
+        w->close();
+    });
+    messages.setAnswer(2);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_TRUE(notesShown);
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+    EXPECT_EQ(checkedDay(), state->today());
+    EXPECT_EQ(updaterRuns, 0);
+    setNow(9, 30);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+
+    // From the menu, "Da" preselected: the request, the updater, and the frame stays.
+    onWindow(u"PokaziVer"_s, [](QWidget *w) { w->close(); });
+    messages.setAnswer(1);
+    ui::ProcedureCall call;
+    registry.call(u"ProveraVerzije"_s, ui::RequestCode::None, call, main->frame());
+    ASSERT_TRUE(lastQuestion());
+    EXPECT_EQ(lastQuestion()->defaultButton, 1);
+    EXPECT_EQ(updaterRuns, 1);
+    EXPECT_EQ(shell.updateRequests(), QStringList{u"marko-PC7-|kozesql|4.2.40"_s});
+    EXPECT_TRUE(main->frame()->isVisible());
+
+    // The next day the start asks again; Yes ends the program.
+    drawing.setNow(QDateTime(QDate(2026, 12, 18), QTime(8, 0, 0)));
+    onWindow(u"PokaziVer"_s, [](QWidget *w) { w->close(); });
+    messages.setAnswer(1);
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    EXPECT_EQ(updaterRuns, 2);
+    EXPECT_EQ(shell.updateRequests().size(), 2);
+}
+
+// Only other programs listed, under codes that sort after "kozesql": the
+// question comes without the notes.
+TEST_F(KozeStart, OtherProgramsOnlyAskWithoutNotes)
+{
+    listVersion(u"ovcesql"_s, u"2.0.1"_s);
+    listVersion(u"tovsql"_s, u"1.0.0"_s);
+    bool notesShown = false;
+    onWindow(u"PokaziVer"_s, [&notesShown](QWidget *w) {
+        notesShown = true;
+        w->close();
+    });
+    messages.setAnswer(2);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+    EXPECT_FALSE(notesShown);
+}
+
+// The central start log cannot be opened (here it holds numbers where the
+// start writes texts, as a database the program cannot use): the start tells
+// so, writes no row and goes on to the frame.
+TEST_F(KozeStart, CentralStartLogUnreachable)
+{
+    ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 1));
+    listVersion(u"kozesql"_s, u"4.2.40"_s);
+    auto session = shell.session();
+    data::Connection &conn = session->connection();
+    ASSERT_TRUE(conn.open());
+    const QString log = conn.tableName(u"VezaCentralna"_s, u"DRVLOG"_s);
+    ASSERT_TRUE(conn.exec(u"CREATE TABLE %1 (IDOOO integer, VREME integer)"_s.arg(log)));
+    conn.close();
+    session.reset();
+
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(shown("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni.").size(), 1);
+    auto after = shell.session();
+    ASSERT_TRUE(after->connection().open());
+    data::Statement count(*after, u"SELECT COUNT(*) FROM %1"_s.arg(log));
+    ASSERT_TRUE(count.exec());
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 0);
+}
+
+// The connection's values: the login file keeps server, login and port, never
+// the password; the port goes to the driver as a value of its own (0: the
+// standard port), as do login and password, whatever they hold.
+TEST_F(KozeStart, ConnectionValuesAndTheLoginFile)
+{
+    core::InstallationSettings installation;
+    installation.load();
+    const struct
+    {
+        int port;
+        const char *password;
+    } cases[] = {{0, "tajna,1'2"}, {1433, "a'b,c"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.port);
+        common::ConnectionEntry entry;
+        entry.server = uR"(SRV\KOZE)"_s;
+        entry.port = c.port;
+        entry.login = u"koze"_s;
+        entry.password = u8(c.password);
+        entry.organisation = 42;
+        entry.database = common::organisationDatabase(42);
+        EXPECT_EQ(entry.database, u"DRVC_042"_s);
+        common::storeConnectionEntry(entry);
+        QFile file(core::DataRoot::loginIniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(file.readAll());
+        EXPECT_FALSE(text.contains(u8(c.password))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"tajna"_s) || text.contains(u"a'b"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(SRV\KOZE)"_s)) << text.toStdString();
+        EXPECT_EQ(text.contains(u"1433"_s), c.port == 1433) << text.toStdString();
+
+        const common::ConnectionEntry read = common::initialConnectionEntry(installation, common::dataFolder());
+        EXPECT_EQ(read.server, entry.server);
+        EXPECT_EQ(read.login, entry.login);
+        EXPECT_EQ(read.port, c.port);
+        EXPECT_TRUE(read.password.isEmpty());
+
+        const data::ConnectionSettings settings =
+            common::connectionSettings(entry, installation, common::dataFolder());
+        EXPECT_EQ(settings.engine, data::Engine::SqlServer);
+        EXPECT_EQ(settings.host, uR"(SRV\KOZE)"_s);
+        EXPECT_EQ(settings.port, c.port);
+        EXPECT_EQ(settings.user, u"koze"_s);
+        EXPECT_EQ(settings.password, u8(c.password));
+        EXPECT_EQ(settings.organisationDatabase(), u"DRVC_042"_s);
+    }
+}
+
+// The schema steps run at opening; afterwards File / "Errorcode 47" finds
+// nothing left for the program's own version, and says so.
+TEST_F(KozeStart, SchemaStepsAtOpeningAndTheConversionWindow)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    auto session = std::shared_ptr<data::Session>(shell.session());
+    int recorded = 0;
+    ASSERT_TRUE(koze::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 8);
+
+    onWindow(u"ZZZErrorcode47"_s, [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>(u"VERZIJA"_s)->text(), u"4.2.40"_s);
+        w->findChild<QPushButton *>(u"OK"_s)->click();
+    });
+    ui::ProcedureCall call;
+    call.session = session;
+    EXPECT_EQ(registry.call(u"ZZZErrorcode47"_s, ui::RequestCode::None, call, main->frame()),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().last(), u"Proverite da li koristite poslednju verziju programa"_s);
+}
+
+// Ctrl+O shows the hidden Help submenu for good; Ctrl+Alt+P and Ctrl+Alt+S
+// show their items, which hide again once started (here their procedures
+// are not built: they say so) and come back on the key.
+TEST_F(KozeStart, HotKeysShowTheirHiddenEntries)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ui::Frame *frame = main->frame();
+    QAction *help = frame->action(u8(koze::menus::kHelpKoze));
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->isVisible());
+    activate(frame);
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(help->isVisible());
+
+    const struct
+    {
+        const char *item;
+        Qt::Key key;
+    } items[] = {{koze::kOldProgramItem, Qt::Key_P}, {koze::kLinkWithCorrectionItem, Qt::Key_S}};
+    for (const auto &c : items) {
+        SCOPED_TRACE(c.item);
+        QAction *item = frame->action(QString::fromLatin1(c.item));
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->isVisible());
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(frame, c.key, Qt::ControlModifier | Qt::AltModifier);
+            EXPECT_TRUE(item->isVisible());
+            item->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(item->isVisible());
+        }
+    }
+    EXPECT_TRUE(help->isVisible());
+}
+
+} // namespace
