@@ -4,13 +4,15 @@
 // screen (the connection window confirmed, every message answered as the
 // whole-program tests answer them), against the raw engine opening the same
 // database files and running the statements that start ran, every row and
-// value read. Target: within 1.5 times the raw.
+// value read, and a plain main window with the frame's menu bar, toolbar and
+// workspace shown and painted. Target: within 1.5 times the raw.
 //
 // The statements are those of one untimed start, taken from SQLite itself (a
 // trace on every connection opened while it runs), with their values written
 // in. The data root is KOZE_BENCH_DATA, else bench-data-koze beside the
 // program; its organisation database is filled on the first run and kept.
 
+#include "koze/frame/kozemenu.h"
 #include "koze/frame/kozeprofile.h"
 #include "koze/parts.h"
 
@@ -33,6 +35,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include "../support/keptdata.h"
+#include "../support/rawframe.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -269,6 +272,8 @@ void BM_RawStart(benchmark::State &state)
     setUp();
     int failed = 0;
     bool told = false;
+    const ui::FrameDeclaration declaration = koze::frameDeclaration();
+    const QString title = QString::fromUtf8(koze::kFrameTitle);
     for (auto _ : state) {
         std::map<std::string, sqlite3 *> handles;
         qint64 read = 0;
@@ -296,6 +301,11 @@ void BM_RawStart(benchmark::State &state)
         for (auto &[file, db] : handles)
             sqlite3_close(db);
         benchmark::DoNotOptimize(read);
+        QMainWindow *frame = benchsupport::openRawFrame(declaration, title);
+        state.PauseTiming();
+        delete frame;
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
     state.counters["statements"] = double(traced.size());
     state.counters["failed"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);

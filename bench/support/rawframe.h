@@ -1,0 +1,112 @@
+// The raw side of a program's frame: a plain main window with the menu bar,
+// the toolbar and the workspace a program's frame makes from its declaration
+// (the same texts, submenus, hidden and greyed entries, the same buttons with
+// the same icons), without the frame's lookups and procedure starts. The start
+// benchmarks compare a program's start with this, so that both sides put the
+// same window on the screen.
+#pragma once
+
+#include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QIcon>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolBar>
+
+namespace benchsupport {
+
+// The style's icon a navigation button shows when it names no file of its own.
+inline QIcon rawNavigationIcon(ui::ToolbarAction action, const QStyle *style)
+{
+    using ui::ToolbarAction;
+    switch (action) {
+    case ToolbarAction::First: return style->standardIcon(QStyle::SP_MediaSkipBackward);
+    case ToolbarAction::PriorPage: return style->standardIcon(QStyle::SP_MediaSeekBackward);
+    case ToolbarAction::PriorRecord: return style->standardIcon(QStyle::SP_ArrowUp);
+    case ToolbarAction::Locate: return style->standardIcon(QStyle::SP_FileDialogContentsView);
+    case ToolbarAction::NextRecord: return style->standardIcon(QStyle::SP_ArrowDown);
+    case ToolbarAction::NextPage: return style->standardIcon(QStyle::SP_MediaSeekForward);
+    case ToolbarAction::LastPage: return style->standardIcon(QStyle::SP_MediaSkipForward);
+    case ToolbarAction::Select: return style->standardIcon(QStyle::SP_DialogApplyButton);
+    case ToolbarAction::Insert: return style->standardIcon(QStyle::SP_FileIcon);
+    case ToolbarAction::Change: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case ToolbarAction::Delete: return style->standardIcon(QStyle::SP_TrashIcon);
+    case ToolbarAction::History: return style->standardIcon(QStyle::SP_BrowserReload);
+    case ToolbarAction::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    }
+    return QIcon();
+}
+
+inline void addRawMenuEntry(const ui::MenuEntry &entry, QMenuBar *bar, QMenu *menu, QObject *owner)
+{
+    switch (entry.kind) {
+    case ui::MenuEntry::Kind::Separator:
+        if (menu)
+            menu->addSeparator();
+        else
+            bar->addSeparator();
+        return;
+    case ui::MenuEntry::Kind::Submenu: {
+        QMenu *sub = menu ? menu->addMenu(entry.text) : bar->addMenu(entry.text);
+        sub->setToolTipsVisible(true);
+        sub->menuAction()->setStatusTip(entry.tip);
+        sub->menuAction()->setVisible(!entry.isHidden);
+        sub->menuAction()->setEnabled(!entry.isDisabled);
+        for (const ui::MenuEntry &child : entry.children)
+            addRawMenuEntry(child, bar, sub, owner);
+        return;
+    }
+    case ui::MenuEntry::Kind::Item:
+        break;
+    }
+    auto *action = new QAction(entry.text, owner);
+    action->setToolTip(entry.tip.isEmpty() ? QString(entry.text).remove(QLatin1Char('&')) : entry.tip);
+    action->setStatusTip(entry.tip);
+    action->setVisible(!entry.isHidden);
+    action->setEnabled(!entry.isDisabled);
+    if (menu)
+        menu->addAction(action);
+    else
+        bar->addAction(action);
+}
+
+// The window of `declaration` titled `title`, as large as a first start makes
+// it, shown, and painted once by the events that follow; the caller deletes it.
+inline QMainWindow *openRawFrame(const ui::FrameDeclaration &declaration, const QString &title)
+{
+    auto *w = new QMainWindow;
+    w->setWindowTitle(title);
+    if (!declaration.iconPath.isEmpty())
+        w->setWindowIcon(QIcon(declaration.iconPath));
+    w->setCentralWidget(new QMdiArea(w));
+    for (const ui::MenuEntry &entry : declaration.menu)
+        addRawMenuEntry(entry, w->menuBar(), nullptr, w);
+    QToolBar *bar = w->addToolBar(QStringLiteral("Toolbar"));
+    bar->setMovable(false);
+    for (const ui::ToolbarEntry &entry : declaration.toolbar) {
+        if (entry.kind == ui::ToolbarEntry::Kind::Separator) {
+            bar->addSeparator();
+            continue;
+        }
+        QIcon icon = entry.iconPath.isEmpty() ? QIcon() : QIcon(entry.iconPath);
+        if (icon.isNull() && entry.kind == ui::ToolbarEntry::Kind::Navigation)
+            icon = rawNavigationIcon(entry.navigation, w->style());
+        QAction *action = bar->addAction(icon, entry.text.isEmpty() && icon.isNull() ? entry.tip.left(12) : entry.text);
+        action->setToolTip(entry.tip);
+        action->setStatusTip(entry.tip);
+        // The navigation buttons wait for a list to act on.
+        action->setEnabled(entry.kind != ui::ToolbarEntry::Kind::Navigation);
+    }
+    w->resize(QSize(1024, 700).boundedTo(w->screen()->availableGeometry().size()));
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+} // namespace benchsupport
