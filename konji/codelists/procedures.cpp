@@ -225,7 +225,8 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
     common::registerDistrictLists<Trezor>(registry);
-    common::registerContractTypes<Ugovori>(registry);
+    // The template is printed whole: no warning for a long one; a view shows it.
+    common::registerContractTypes<Ugovori, common::ContractTexts{.warnWhenLong = false, .shownInView = true}>(registry);
     common::registerAssistantWindows<AssistantRecords>(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printAssistants);
 }
