@@ -16,12 +16,6 @@
 
 #include "konji/codelists/procedures.h"
 
-#include "platform/ui/list/recordlistview.h"
-
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -127,28 +121,6 @@ void CodeListFixture::TearDown()
     EngineTest::TearDown();
 }
 
-void CodeListFixture::actOn(const QString &name, const std::function<void(ui::WindowController &)> &act,
-                            const std::function<void()> &call)
-{
-    uitest::callAndAct<ui::WindowController>(name, act, [&] {
-        call();
-        return ui::ResponseCode::None;
-    });
-}
-
-void CodeListFixture::withForm(ui::ListWindow &list, const QString &button, const QString &form,
-                               const std::function<void(ui::FormWindow &)> &act)
-{
-    actOn(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] { click(list, button); });
-}
-
-void CodeListFixture::withPicker(ui::FormWindow &form, const QString &button, const QString &picker,
-                                 const std::function<void(ui::ListWindow &)> &act)
-{
-    actOn(picker, [&](ui::WindowController &c) { act(asList(c)); },
-          [&] { form.widget()->window()->findChild<QPushButton *>(button)->click(); });
-}
-
 ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCode request,
                                              const std::function<void(ui::WindowController &)> &act)
 {
@@ -158,46 +130,6 @@ ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCod
     caller.frame = frame.get();
     return uitest::callAndAct<ui::WindowController>(
         name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-}
-
-void CodeListFixture::click(ui::ListWindow &list, const QString &button)
-{
-    QPushButton *b = list.button(button);
-    ASSERT_TRUE(b) << button.toStdString();
-    ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-    b->click();
-    QApplication::processEvents();
-}
-
-bool CodeListFixture::enter(ui::FormWindow &form, int field, const QString &text)
-{
-    ui::FormField *f = form.field(field);
-    EXPECT_TRUE(f) << field;
-    if (!f)
-        return false;
-    f->typeText(text);
-    return f->accept();
-}
-
-bool CodeListFixture::moveTo(ui::ListWindow &list, const QString &text, int column)
-{
-    ui::RecordListView &rows = *list.list();
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        if (rows.row(i)->texts.value(column).trimmed() == text) {
-            rows.setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-QStringList CodeListFixture::column(const ui::ListWindow &list, int column)
-{
-    QStringList out;
-    const ui::RecordListView &rows = *list.list();
-    for (int i = 0; i < rows.rowCount(); ++i)
-        out << rows.row(i)->texts.value(column).trimmed();
-    return out;
 }
 
 void CodeListFixture::answerMessages(int answer)
