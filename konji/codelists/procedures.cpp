@@ -6,6 +6,8 @@
 
 #include "procedures.h"
 
+#include "holdings.h"
+
 #include "rudiv_dict/tables/Asist.h"
 #include "rudiv_dict/tables/METODE.h"
 #include "rudiv_dict/tables/MESTA.h"
@@ -229,6 +231,7 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     common::registerContractTypes<Ugovori, common::ContractTexts{.warnWhenLong = false, .shownInView = true}>(registry);
     common::registerAssistantWindows<AssistantRecords>(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printAssistants);
+    Internal::registerHoldings(registry);
 }
 
 } // namespace rudiv

@@ -4,7 +4,8 @@
 // BrowseROO, BrowseMesta / UpdateMesta / IspisMesta, SelectMESTA,
 // BrowseTrezor / UpdateTrezor / IspisTrezor, BrowseUgovori / UpdateUgovori,
 // BrowseAsist / UpdateAsist / IspisAsist, BrowseRIZL / UpdateRIZL / IspisRIZL
-// and BrowseMetode / UpdateMETODE.
+// BrowseMetode / UpdateMETODE, and the holdings BrowseHIDovi / UpdateHIDOVI
+// with the fill UpisHIDova (holdings.h).
 
 namespace ui { class ProcedureRegistry; }
 
