@@ -83,6 +83,28 @@ TEST_P(RudivSchemaSteps, OnlyTheTableThatLacksTheKeysGetsThem)
     EXPECT_TRUE(again.applied.isEmpty());
 }
 
+// A step that fails half-way is undone whole: the horses, given their keys
+// before the origin records refused theirs, are as they were.
+TEST_P(RudivSchemaSteps, AStepFailingHalfWayLeavesItsTablesAsBefore)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
+    createWithout(rudiv::KONJI::def(), {u"KLJUC"_s, u"OKLJUC"_s, u"MKLJUC"_s});
+    exec(u"INSERT INTO {KONJI} (MIKROCIP) VALUES ('941000002')"_s);
+    // The origin records as a view: no column can be added to it.
+    data::Connection &conn = session->connection();
+    const data::TableDef &origin = *rudiv::dictionary().table("POREKLO");
+    ASSERT_TRUE(conn.exec(u"CREATE VIEW %1 AS SELECT MIKROCIP FROM %2"_s.arg(
+        conn.tableName(QString::fromUtf8(origin.connection), QString::fromUtf8(origin.sqlName)),
+        conn.tableName(QString::fromUtf8(rudiv::KONJI::def().connection), QString::fromUtf8(rudiv::KONJI::def().sqlName)))));
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 2);
+    EXPECT_FALSE(conn.columns(QString::fromUtf8(rudiv::KONJI::def().connection), QString::fromUtf8(rudiv::KONJI::def().sqlName))
+                     .contains(u"kljuc"_s));
+}
+
 // The version's steps are what the conversion window runs again for it.
 TEST_P(RudivSchemaSteps, TheRunningVersionNamesItsSteps)
 {
