@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "konji/codelists/procedures.h"
 #include "konji/frame/rudivprocedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -9,6 +10,7 @@ namespace rudiv {
 void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
+    registerCodeListProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }

@@ -15,25 +15,31 @@ ui::RichTextControl *addContractEditor(ui::FormWindow &form)
     return editor;
 }
 
-void loadContractText(ui::FormWindow &form, ui::RichTextControl &editor, const QByteArray &stored)
+void loadContractText(ui::FormWindow &form, ui::RichTextControl &editor, const QByteArray &stored,
+                      const ContractTexts &texts)
 {
     editor.clear();
-    if (form.formRequest() == ui::RequestCode::Change && !stored.isEmpty())
+    const bool shown = form.formRequest() == ui::RequestCode::Change
+                       || (texts.shownInView && form.formRequest() == ui::RequestCode::View);
+    if (shown && !stored.isEmpty())
         editor.setRtf(stored);
     // The form disables its own controls in view mode; the editor keeps
     // its alignment and emphasis tools there.
     if (form.isViewMode()) {
         editor.setEnabled(true);
         editor.setViewMode(true);
+        // A view that shows the stored text shows it only.
+        if (texts.shownInView)
+            editor.textEdit()->setReadOnly(true);
     }
 }
 
-QByteArray contractTextToStore(ui::FormWindow &form, const ui::RichTextControl &editor)
+QByteArray contractTextToStore(ui::FormWindow &form, const ui::RichTextControl &editor, const ContractTexts &texts)
 {
     QByteArray text = editor.rtf();
     while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n'))
         text.chop(1);
-    if (text.size() >= kLongContractText)
+    if (texts.warnWhenLong && text.size() >= kLongContractText)
         ui::MessageBox::show(QStringLiteral("Tekst je predugacak ima vise od 64000 karaktera!"), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, form.widget());
     return text;

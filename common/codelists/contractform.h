@@ -6,7 +6,9 @@
 // the editor's RTF without trailing blanks and line ends, whole at any length
 // (from kLongContractText bytes on after a warning). In view mode the editor
 // keeps its own view mode (alignment and emphasis stay usable); its
-// right-click menu is off.
+// right-click menu is off. A program whose contract print takes the text
+// whole gives ContractTexts{.warnWhenLong = false}; one whose view request
+// shows the stored text, read-only, gives .shownInView = true.
 //
 //   contracts.formClass<common::ContractForm<Ugovori>>();
 
@@ -20,20 +22,28 @@ namespace common {
 // A contract text this long or longer is stored after a warning.
 inline constexpr int kLongContractText = 63999;
 
+// Where programs' contract forms differ.
+struct ContractTexts
+{
+    bool warnWhenLong = true;    // the warning from kLongContractText bytes on
+    bool shownInView = false;    // the view request shows the stored text, read-only
+};
+
 namespace detail {
 
 // The editor of a contract form, made and added to the form.
 ui::RichTextControl *addContractEditor(ui::FormWindow &form);
-// Empties the editor and, for a change, shows `stored`; in view mode it is
-// enabled again in its own view mode.
-void loadContractText(ui::FormWindow &form, ui::RichTextControl &editor, const QByteArray &stored);
+// Empties the editor and, for a change (and a view when `texts` says so),
+// shows `stored`; in view mode it is enabled again in its own view mode.
+void loadContractText(ui::FormWindow &form, ui::RichTextControl &editor, const QByteArray &stored,
+                      const ContractTexts &texts = {});
 // The editor's text as stored (trailing blanks and line ends cut), after the
-// warning for a long one.
-QByteArray contractTextToStore(ui::FormWindow &form, const ui::RichTextControl &editor);
+// warning for a long one when `texts` asks for it.
+QByteArray contractTextToStore(ui::FormWindow &form, const ui::RichTextControl &editor, const ContractTexts &texts = {});
 
 } // namespace detail
 
-template<class Ugovori>
+template<class Ugovori, ContractTexts texts = ContractTexts{}>
 class ContractForm : public ui::CodeListForm
 {
 public:
@@ -52,11 +62,11 @@ protected:
         const int level = CodeListForm::startup();
         if (level != 0)
             return level;
-        detail::loadContractText(*this, *m_editor, record<Ugovori>().TEKSTUGOVORA);
+        detail::loadContractText(*this, *m_editor, record<Ugovori>().TEKSTUGOVORA, texts);
         return 0;
     }
 
-    void beforeSave() override { record<Ugovori>().TEKSTUGOVORA = detail::contractTextToStore(*this, *m_editor); }
+    void beforeSave() override { record<Ugovori>().TEKSTUGOVORA = detail::contractTextToStore(*this, *m_editor, texts); }
 
 private:
     ui::RichTextControl *m_editor = nullptr;

@@ -4,6 +4,7 @@
 // the housing methods (BrowseNaciniDrzanja / UpdateNACINDRZ).
 //
 //   common::registerContractTypes<Ugovori>(registry);
+//   (or registerContractTypes<Ugovori, ContractTexts{...}> where the form differs, contractform.h)
 //   common::registerHousingMethods<NACINDRZ>(registry);
 
 #include "codelistprofile.h"
@@ -13,7 +14,7 @@
 
 namespace common {
 
-template<class Ugovori>
+template<class Ugovori, ContractTexts texts = ContractTexts{}>
 void registerContractTypes(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
@@ -25,7 +26,7 @@ void registerContractTypes(ui::ProcedureRegistry &registry)
     ui::CodeList<Ugovori> ugovori = codeList(contracts);
     ugovori.field(Ugovori::F::SH_UGOVORA).onTab(u"&1) Ugovor"_s);
     ugovori.fields({Ugovori::F::NAZIVUGOVORA, Ugovori::F::CENA, Ugovori::F::OBELEZAVANJE});
-    ugovori.template formClass<ContractForm<Ugovori>>();
+    ugovori.template formClass<ContractForm<Ugovori, texts>>();
     ugovori.add(registry);
 }
 

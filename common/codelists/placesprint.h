@@ -2,7 +2,9 @@
 // The places report "SPISAK MESTA" (IspisMesta): every place with its
 // regional organisation (a place without one too), by code, by name or by
 // organisation and code, the order named as the places list names it, upper
-// and lower case alike. Over a program's places and organisations tables:
+// and lower case alike. Over a program's places and organisations tables (a
+// third argument names the places' key by organisation where it is not
+// Po_Sluzbi):
 //
 //     common::PlacesPrint<MESTA, Sluzbe> places(session, u"PO_NAZIVU"_s);
 //     reportui::runReport(places.print.controller(), places.print.request(), parent);
@@ -15,7 +17,7 @@
 
 namespace common {
 
-template<class Places>
+template<class Places, int ByOffice = Places::Key::Po_Sluzbi>
 const report::ColumnReport &placesColumns()
 {
     using report::Item;
@@ -34,19 +36,19 @@ const report::ColumnReport &placesColumns()
         .footer = {Item::text(160, 2, QStringLiteral("Strana")), Item::pageNumber(175, 2)},
         .orders = {{.name = QStringLiteral("PO_SIFRI"), .key = Places::Key::PO_SIFRI},
                    {.name = QStringLiteral("PO_NAZIVU"), .key = Places::Key::PO_NAZIVU},
-                   {.name = QStringLiteral("Po_Sluzbi"), .key = Places::Key::Po_Sluzbi}}};
+                   {.name = QStringLiteral("Po_Sluzbi"), .key = ByOffice}}};
     return columns;
 }
 
-template<class Places, class Offices>
+template<class Places, class Offices, int ByOffice = Places::Key::Po_Sluzbi>
 struct PlacesPrint
 {
     PlacesPrint(data::Session &session, const QString &order)
-        : print(session, Places::def(), placesColumns<Places>().definition())
+        : print(session, Places::def(), placesColumns<Places, ByOffice>().definition())
     {
         print.view().join(Offices::def(), data::View::Join::LeftOuter,
                           {{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}});
-        placesColumns<Places>().applyOrder(print.view(), order);
+        placesColumns<Places, ByOffice>().applyOrder(print.view(), order);
         print.setStartValues({{QStringLiteral("NAZIVFIRME"), ui::AppState::instance().organisationName()}});
     }
     report::ViewReport print;

@@ -562,8 +562,9 @@ void registerNamedPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups 
         g_named = dialogs;
     }
     registry.add(dialogs.period, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, entryFor(Layout::Named));
-    registry.add(dialogs.periodAndBreed, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 entryFor(Layout::NamedWithBreed));
+    if (!dialogs.periodAndBreed.isEmpty())
+        registry.add(dialogs.periodAndBreed, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     entryFor(Layout::NamedWithBreed));
 }
 
 void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family)

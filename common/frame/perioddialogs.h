@@ -86,7 +86,7 @@ struct PeriodDialogPolicy
 struct NamedPeriodDialogs
 {
     QString period;              // the period alone
-    QString periodAndBreed;      // the period and the breed
+    QString periodAndBreed;      // the period and the breed; empty: the program has none
     QString title;
     QString fromPrompt;
     QString toPrompt;

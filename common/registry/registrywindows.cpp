@@ -212,6 +212,28 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
              parent);
 }
 
+ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(QStringLiteral("Upis HID broja za grla kojima nije unet HID?"), QStringLiteral("UPIS HIDova"),
+                             ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 1, false, call.caller) != 1)
+        return ui::ResponseCode::Cancelled;
+    data::Result update, insert;
+    fillMissingHoldings(*call.session, kind, tables, &update, &insert);
+    // A failure undid both statements: it is told, and nothing was written.
+    const data::Result &failed = !update ? update : insert;
+    if (!failed) {
+        ui::MessageBox::show(QString::number(failed.code()) + (!update ? QStringLiteral("#A ") : QStringLiteral("#B ")) + failed.text(),
+                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    call.session->changed({kind.animals, data::Change::Changed, {}});
+    ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."), QString(),
+                         ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
 // ---- UvozGrlaizOOO ----
 
 namespace {

@@ -100,4 +100,11 @@ ui::ResponseCode runTakeOverWindow(const ui::ProcedureCall &call, const TakeOver
 void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const QString &owner, const QString &hid,
                        QWidget *parent, bool asQuestion = false);
 
+// UpisHIDova: asks "Upis HID broja za grla kojima nije unet HID?"; on "Da" the
+// fill of the missing identifiers (fillMissingHoldings) runs in one
+// transaction and its text is shown only when it succeeded (a failure is told
+// with "#A " or "#B " and leaves everything as it was).
+struct HoldingTables;
+ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables);
+
 } // namespace common

@@ -1,8 +1,10 @@
 #include "rudivprocedures.h"
 
+#include "perioddialogs.h"
 #include "rudivmenu.h"
 #include "shellrecords.h"
 
+#include "common/admin/procedures.h"
 #include "common/frame/procedures.h"
 #include "common/frame/remotehelp.h"
 #include "common/frame/settingswindows.h"
@@ -16,6 +18,11 @@ void registerProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerShellProcedures(registry);
     common::registerSettingsWindows<ShellRecords>(registry);
+    // PromenaLozinke, and the schema steps again from File / "Errorcode 47".
+    common::registerAdminProcedures(registry);
+    registry.add(QStringLiteral("ZZZErrorcode47"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 &common::schemaConversion);
+    registerPeriodDialogs(registry);
     // The two tools are the installation's commands ([RemoteHelp] QuickAssist, AnyDesk).
     common::registerRemoteHelpChoice(registry, {
         {QStringLiteral("Quick Assist"), QStringLiteral("QuickAssist"), QStringLiteral("quickassist.exe")},

@@ -2,7 +2,9 @@
 // Rudiv's procedures of the start-up: the version check on demand
 // `AzuriranjePrograma` (the shell's), the settings `BrowseParamet` /
 // `UpdateParamet`, and the remote help `PomocNaDaljinu` with its choice of
-// "Quick Assist" or "AnyDesk".
+// "Quick Assist" or "AnyDesk", the password change `PromenaLozinke`, the
+// schema steps `ZZZErrorcode47` and the dialogs `OdDoDatuma` and
+// `IzborBrojaKopija` (perioddialogs.h).
 
 #include <QtCore/QStringList>
 

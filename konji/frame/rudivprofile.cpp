@@ -1,6 +1,7 @@
 #include "rudivprofile.h"
 
 #include "rudivmenu.h"
+#include "schemasteps.h"
 #include "shellrecords.h"
 
 #include "rudiv_dict/dictionary.h"
@@ -101,6 +102,10 @@ common::Profile profile()
     p.organisationNameRow = 2;
     p.captionKeptRow = 1;
     p.financeDateRow = 0;
+
+    // The columns of the last versions, added at the opening before any window.
+    p.schemaSteps = schemaSteps();
+    p.schemaUpgrade = common::upgradeAtOpening(p.schemaSteps);
 
     p.tables = shellTables();
     return p;
