@@ -2,6 +2,7 @@
 
 #include "shellrecords.h"
 
+#include "common/admin/procedures.h"
 #include "common/frame/procedures.h"
 #include "common/frame/settingswindows.h"
 
@@ -13,6 +14,8 @@ void registerProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerShellProcedures(registry);
     common::registerSettingsWindows<ShellRecords>(registry);
+    // The password of the database login (PromenaLozinke).
+    common::registerAdminProcedures(registry);
     const QString extracts = QStringLiteral("BrowseIzvodiNalozi");
     registry.add(extracts, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  [extracts](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(extracts); });
