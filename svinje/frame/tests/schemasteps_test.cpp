@@ -4,6 +4,10 @@
 // every commission line its owner's place's organisation.
 
 #include "svinje/frame/schemasteps.h"
+#include "svinje/frame/svinjeprocedures.h"
+#include "svinje/frame/svinjeprofile.h"
+
+#include "common/frame/profile.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/KZSTA_K.h"
@@ -14,9 +18,18 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -95,6 +108,68 @@ TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)
     const QStringList expected{QStringLiteral("0001|3"), QStringLiteral("0002|9"), QStringLiteral("0003|9")};
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_SLUZBE FROM {KZSTA_K} ORDER BY SH_VLASNIKA")), expected);
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_SLUZBE FROM {KZSTA_N} ORDER BY SH_VLASNIKA")), expected);
+}
+
+// The item "Errorcode 47" runs the refresh after the steps and never edits
+// the program's version; a refresh that fails is reported and undone whole.
+TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
+        m.SH_MESTA = QStringLiteral("12");
+        m.SH_SLUZBE = 3;
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+        v.SH_VLASNIKA = QStringLiteral("0001");
+        v.SH_MESTA = QStringLiteral("12");
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::KZSTA_K>(*session, [](svinje::KZSTA_K &k) {
+        k.SH_VLASNIKA = QStringLiteral("0001");
+        k.TETOVIR = QStringLiteral("100");
+    }));
+    ui::AppState state;
+    state.setVersion(QStringLiteral("2.4.21"));
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    ui::ProcedureRegistry registry;
+    svinje::registerProcedures(registry);
+    const auto convert = [&](common::SchemaSteps steps, const QString &version) {
+        common::Profile profile = svinje::profile();
+        profile.schemaSteps = std::move(steps);
+        common::setProfile(profile);
+        QWidget caller;
+        caller.show();
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("ZZZErrorcode47");
+        c.session = std::shared_ptr<data::Session>(newSession());
+        c.caller = &caller;
+        QTimer::singleShot(0, [version] {
+            QWidget *w = QApplication::activeModalWidget();
+            ASSERT_TRUE(w);
+            w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(version);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        });
+        return registry.find(c.name)->entry(c);
+    };
+    EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(state.version(), QStringLiteral("2.4.21"));
+
+    // A refresh whose second statement fails leaves the first undone too.
+    exec(QStringLiteral("UPDATE {KZSTA_K} SET SH_SLUZBE = 9"));
+    common::SchemaSteps failing = svinje::schemaSteps();
+    const auto refresh = failing.refresh;
+    failing.refresh = [refresh](data::Session &s) -> data::Result {
+        if (data::Result r = refresh(s); !r)
+            return r;
+        return data::exec(s, QStringLiteral("UPDATE {KZSTA_K} SET NO_SUCH_COLUMN = 1"));
+    };
+    const qsizetype before = recorder.messages().size();
+    EXPECT_EQ(convert(failing, QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
+    EXPECT_GT(recorder.messages().size(), before);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("9")});
+    common::setProfile(svinje::profile());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeSchemaSteps, HB_ENGINES);
