@@ -1,6 +1,9 @@
 #include "parts.h"
 
 #include "svinje/frame/svinjeprocedures.h"
+#include "svinje/owners/procedures.h"
+#include "svinje/registers/procedures.h"
+#include "svinje/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -9,6 +12,9 @@ namespace svinje {
 void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
+    registerOwnersProcedures(registry);
+    registerRegistersProcedures(registry);
+    registerRegistryProcedures(registry);
 }
 
 } // namespace svinje

@@ -4,7 +4,8 @@
 // reported. OK runs the step of the version typed again (the hint lines name
 // the usual ones), or, for this program's version, applies the pending steps
 // (the start does so itself when its login may alter the tables), and shows
-// what they did, table by table. The hint lines are the profile's.
+// what they did, table by table, then runs the profile's refresh. The hint
+// lines are the profile's.
 #include "procedures.h"
 #include "schemasteps.h"
 
@@ -117,6 +118,11 @@ private:
         } else if (out.applied.isEmpty()) {
             ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), kConversionTitle,
                                  ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+        }
+        if (steps.refresh) {
+            if (const data::Result r = data::Transaction::run(*session(), [&] { return steps.refresh(*session()); }); !r)
+                ui::MessageBox::show(r.text(), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
+                                     window());
         }
         finish(ui::ResponseCode::Completed);
     }

@@ -33,6 +33,10 @@ struct SchemaSteps
     // When the steps run: at the start, right after the organisation's
     // database answered; otherwise only from the conversion window.
     bool atStart = true;
+    // Run by the conversion window after the steps, whatever they did, in one
+    // transaction (rows the steps' tables keep derived from others, brought up
+    // to date); a failure is reported and undoes the whole refresh.
+    std::function<data::Result(data::Session &)> refresh;
 
     bool declared() const { return bool(steps); }
 };

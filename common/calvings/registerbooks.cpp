@@ -20,8 +20,9 @@ int bookField(const data::TableDef &books, const QString &role)
 class RegisterBookForm : public ui::FormWindow
 {
 public:
-    RegisterBookForm(const ui::ProcedureCall &call, const data::TableDef &books, RegisterBookColumns columns)
-        : FormWindow(call), m_books(books), m_columns(std::move(columns))
+    RegisterBookForm(const ui::ProcedureCall &call, const data::TableDef &books, RegisterBookColumns columns,
+                     QString codePicture)
+        : FormWindow(call), m_books(books), m_columns(std::move(columns)), m_codePicture(std::move(codePicture))
     {
     }
 
@@ -31,7 +32,7 @@ protected:
         const auto f = [this](const QString &role) { return bookField(m_books, role); };
         setTable(m_books, QStringLiteral("Form Knjige"));
         addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("Knjiga"), f(m_columns.code), QStringLiteral("@s3")).required();
+        entry(QStringLiteral("Knjiga"), f(m_columns.code), m_codePicture).required();
         entry(QStringLiteral("Naziv"), f(m_columns.name), QStringLiteral("@s30"));
         date(QStringLiteral("Datum"), f(m_columns.closed), QStringLiteral("@d5"));
         addControl(new QLabel(QStringLiteral("(poslednji datum zaključenja)")));
@@ -43,6 +44,7 @@ protected:
 private:
     const data::TableDef &m_books;
     RegisterBookColumns m_columns;
+    QString m_codePicture;
 };
 
 } // namespace
@@ -58,7 +60,7 @@ ui::ListDeclaration registerBooksList(const data::TableDef &books, const Registe
     d.headerSorting = true;
     // A book without a code is never shown.
     d.filter = QStringLiteral("%1:%2 <> ''").arg(QString::fromLatin1(books.prefix), columns.code);
-    d.column(QStringLiteral("Knjiga"), f(columns.code), QStringLiteral("@s3"));
+    d.column(QStringLiteral("Knjiga"), f(columns.code), layout.codePicture);
     d.column(QStringLiteral("Naziv knjige"), f(columns.name), QStringLiteral("@s30"));
     d.column(QStringLiteral("Datum zaključenja"), f(columns.closed), layout.closedPicture);
     const QString last = QStringLiteral("POSLEDNJI");
@@ -71,11 +73,12 @@ ui::ListDeclaration registerBooksList(const data::TableDef &books, const Registe
     return d;
 }
 
-ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns)
+ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns,
+                                   const RegisterBooksLayout &layout)
 {
     return {QStringLiteral("UpdateKnjige"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-            [&books, columns](const ui::ProcedureCall &call) {
-                return (new RegisterBookForm(call, books, columns))->execute();
+            [&books, columns, picture = layout.codePicture](const ui::ProcedureCall &call) {
+                return (new RegisterBookForm(call, books, columns, picture))->execute();
             }};
 }
 

@@ -19,6 +19,9 @@ struct RegisterBooksLayout
 {
     QString closedPicture = QStringLiteral("@d5");
     QString yearPicture = QStringLiteral("@n04");
+    // The book code's picture in the list and the form (a program whose books
+    // are named by an owner's code keeps longer codes).
+    QString codePicture = QStringLiteral("@s3");
 };
 
 // The book table's columns by their roles and its keys; nothing is filled by
@@ -41,6 +44,7 @@ ui::ListDeclaration registerBooksList(const data::TableDef &books, const Registe
                                       const RegisterBooksLayout &layout = {});
 
 // UpdateKnjige: the book's code (required), name, closing date, year and last number.
-ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns);
+ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns,
+                                   const RegisterBooksLayout &layout = {});
 
 } // namespace common

@@ -1,6 +1,7 @@
 #include "svinjeprofile.h"
 
 #include "pigicon.h"
+#include "schemasteps.h"
 #include "shellrecords.h"
 #include "svinjemenu.h"
 
@@ -126,6 +127,8 @@ common::Profile profile()
 
     p.tables = shellTables();
     p.afterSettings = &addOtherOrganisationsBook;
+    p.schemaSteps = schemaSteps();
+    p.schemaUpgrade = common::upgradeAtOpening(p.schemaSteps);
     return p;
 }
 

@@ -136,7 +136,7 @@ TEST_F(SvinjeMenu, EveryItemAndButtonStartsItsProcedureByName)
         ASSERT_EQ(messages.messages().size(), before + 1) << procedure.toStdString();
         EXPECT_EQ(messages.messages().last().text, notDefined(procedure));
     }
-    EXPECT_EQ(undefined, 65);
+    EXPECT_EQ(undefined, 63);
 
     for (const char *procedure : {svinje::kPigsButton, svinje::kOwnersButton}) {
         const qsizetype before = messages.messages().size();

@@ -1,0 +1,177 @@
+// Svinje's schema steps on both engines: a database an older program made
+// (its pigs' register without the last show) gains the columns once, its rows as they were, and
+// a second opening finds nothing to do; the refresh after a conversion gives
+// every commission line its owner's place's organisation.
+
+#include "svinje/frame/schemasteps.h"
+#include "svinje/frame/svinjeprocedures.h"
+#include "svinje/frame/svinjeprofile.h"
+
+#include "common/frame/profile.h"
+
+#include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+class SvinjeSchemaSteps : public datatest::DatabaseTest
+{
+protected:
+    SvinjeSchemaSteps() : DatabaseTest(svinje::dictionary()) {}
+
+    // The table as an older program made it: its declared columns but `without`, no keys.
+    void createOld(const data::TableDef &t, const QStringList &without)
+    {
+        data::Connection &conn = session->connection();
+        QStringList columns;
+        for (int i = 0; i < t.fieldCount; ++i) {
+            const QString c = QString::fromUtf8(t.fields[i].column);
+            if (!without.contains(c, Qt::CaseInsensitive))
+                columns << conn.dialect().quote(c) + u' ' + conn.dialect().columnType(t.fields[i]);
+        }
+        const data::Result r = conn.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                                             .arg(conn.tableName(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName)),
+                                                  columns.join(QLatin1String(", "))));
+        ASSERT_TRUE(r) << r.text().toStdString();
+    }
+
+    QStringList columnsOf(const data::TableDef &t)
+    {
+        return session->connection().columns(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName)).keys();
+    }
+};
+
+TEST_P(SvinjeSchemaSteps, AnOlderDatabaseGainsTheColumnsOnce)
+{
+    createOld(svinje::SVINJE::def(), {QStringLiteral("DATUMSMOTRE"), QStringLiteral("SMOTRAREDBR")});
+    exec(QStringLiteral("INSERT INTO {SVINJE} (SH_VLASNIKA, ID, TETOVIR) VALUES ('0001', 'RS100', '100')"));
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(svinje::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_EQ(out.applied.size(), 1);
+    EXPECT_EQ(out.applied[0].lines, QStringList{common::conversionMessage(QStringLiteral("SVINJE"), 1, 1)});
+    for (const char *c : {"datumsmotre", "smotraredbr"})
+        EXPECT_TRUE(columnsOf(svinje::SVINJE::def()).contains(QLatin1String(c))) << c;
+    exec(QStringLiteral("UPDATE {SVINJE} SET SMOTRAREDBR = 7"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, SMOTRAREDBR FROM {SVINJE}")), QStringList{QStringLiteral("RS100|7")});
+
+    const data::SchemaUpgrade::Outcome again = common::upgradeSchema(svinje::schemaSteps(), *session);
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(again.applied.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, SMOTRAREDBR FROM {SVINJE}")), QStringList{QStringLiteral("RS100|7")});
+}
+
+TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
+        m.SH_MESTA = QStringLiteral("12");
+        m.SH_SLUZBE = 3;
+    }));
+    for (auto [owner, place] : {std::pair{"0001", "12"}, std::pair{"0002", ""}})
+        ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [&](svinje::VLASNICI &v) {
+            v.SH_VLASNIKA = QString::fromLatin1(owner);
+            v.SH_MESTA = QString::fromLatin1(place);
+        }));
+    for (const char *owner : {"0001", "0002", "0003"}) {
+        ASSERT_TRUE(datatest::insertRow<svinje::KZSTA_K>(*session, [&](svinje::KZSTA_K &k) {
+            k.SH_VLASNIKA = QString::fromLatin1(owner);
+            k.TETOVIR = QStringLiteral("100");
+            k.SH_SLUZBE = 9;
+        }));
+        ASSERT_TRUE(datatest::insertRow<svinje::KZSTA_N>(*session, [&](svinje::KZSTA_N &k) {
+            k.SH_VLASNIKA = QString::fromLatin1(owner);
+            k.TETOVIR = QStringLiteral("100");
+            k.SH_SLUZBE = 9;
+        }));
+    }
+    const data::Result r = data::Transaction::run(*session, [&] { return svinje::schemaSteps().refresh(*session); });
+    ASSERT_TRUE(r) << r.text().toStdString();
+    const QStringList expected{QStringLiteral("0001|3"), QStringLiteral("0002|9"), QStringLiteral("0003|9")};
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_SLUZBE FROM {KZSTA_K} ORDER BY SH_VLASNIKA")), expected);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_SLUZBE FROM {KZSTA_N} ORDER BY SH_VLASNIKA")), expected);
+}
+
+// The item "Errorcode 47" runs the refresh after the steps and never edits
+// the program's version; a refresh that fails is reported and undone whole.
+TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
+        m.SH_MESTA = QStringLiteral("12");
+        m.SH_SLUZBE = 3;
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+        v.SH_VLASNIKA = QStringLiteral("0001");
+        v.SH_MESTA = QStringLiteral("12");
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::KZSTA_K>(*session, [](svinje::KZSTA_K &k) {
+        k.SH_VLASNIKA = QStringLiteral("0001");
+        k.TETOVIR = QStringLiteral("100");
+    }));
+    ui::AppState state;
+    state.setVersion(QStringLiteral("2.4.21"));
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    ui::ProcedureRegistry registry;
+    svinje::registerProcedures(registry);
+    const auto convert = [&](common::SchemaSteps steps, const QString &version) {
+        common::Profile profile = svinje::profile();
+        profile.schemaSteps = std::move(steps);
+        common::setProfile(profile);
+        QWidget caller;
+        caller.show();
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("ZZZErrorcode47");
+        c.session = std::shared_ptr<data::Session>(newSession());
+        c.caller = &caller;
+        QTimer::singleShot(0, [version] {
+            QWidget *w = QApplication::activeModalWidget();
+            ASSERT_TRUE(w);
+            w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(version);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        });
+        return registry.find(c.name)->entry(c);
+    };
+    EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(state.version(), QStringLiteral("2.4.21"));
+
+    // A refresh whose second statement fails leaves the first undone too.
+    exec(QStringLiteral("UPDATE {KZSTA_K} SET SH_SLUZBE = 9"));
+    common::SchemaSteps failing = svinje::schemaSteps();
+    const auto refresh = failing.refresh;
+    failing.refresh = [refresh](data::Session &s) -> data::Result {
+        if (data::Result r = refresh(s); !r)
+            return r;
+        return data::exec(s, QStringLiteral("UPDATE {KZSTA_K} SET NO_SUCH_COLUMN = 1"));
+    };
+    const qsizetype before = recorder.messages().size();
+    EXPECT_EQ(convert(failing, QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
+    EXPECT_GT(recorder.messages().size(), before);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("9")});
+    common::setProfile(svinje::profile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeSchemaSteps, HB_ENGINES);
+
+} // namespace

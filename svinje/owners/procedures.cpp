@@ -1,0 +1,150 @@
+// Svinje's code lists of the owners over the code-list pattern: the regional
+// organisations grey until they are linked to the central list, the methods
+// with their full text, the breeds by name (unique in any letter case), the
+// places joined with their organisation, and the assistants of the shell.
+
+#include "procedures.h"
+
+#include "svinje_dict/tables/Asist.h"
+#include "svinje_dict/tables/METODE.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/ROO.h"
+#include "svinje_dict/tables/Rase.h"
+#include "svinje_dict/tables/Sluzbe.h"
+
+#include "common/codelists/codelistprofile.h"
+#include "common/codelists/organisationlists.h"
+#include "common/codelists/placelists.h"
+#include "common/codelists/placesprint.h"
+#include "common/frame/rightswindows.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+struct AssistantRecords
+{
+    using Assistants = Asist;
+};
+
+void registerOffices(ui::ProcedureRegistry &registry)
+{
+    using F = Sluzbe::F;
+    common::CodeListProfile<Sluzbe> offices;
+    offices.listName = u"BrowseSluzbe"_s;
+    offices.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
+    offices.formName = u"UpdateSluzbe"_s;
+    offices.orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
+                      {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}};
+    ui::CodeList<Sluzbe> c = common::codeList(offices);
+    c.list.rowColours = common::greyWhileUnlinked(F::IDROO);
+    c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
+    c.field(F::IDROO).listOnly().titled(u"IDROO"_s).picture(u"@n02b"_s);
+    // A cancelled pick leaves the identifier as it was.
+    common::CentralLink<Sluzbe, ROO> link{u"chooseRoo"_s, u"BrowseROO"_s, [](Sluzbe &row, const ROO &chosen) {
+                                              if (chosen.IDROO != 0)
+                                                  row.IDROO = chosen.IDROO;
+                                          }};
+    common::linkToCentral(c.field(F::IDROO).formOnly().prompted(u"IDROO:"_s).picture(u"@n02"_s), link);
+    c.field(F::NAZIV1).titled(u"Naziv"_s).prompted(u"Naziv"_s).picture(u"@s30"_s);
+    c.field(F::NAZIV2).formOnly().prompted(u"Naziv"_s).picture(u"@s30"_s);
+    c.field(F::ADRESA).titled(u"Adresa"_s).prompted(u"Adresa"_s).picture(u"@s25"_s);
+    c.field(F::MESTO).titled(u"Mesto"_s).prompted(u"Mesto"_s).picture(u"@s20"_s);
+    c.field(F::OLICE).titled(u"Odgovorno lice"_s).prompted(u"Direktor"_s).picture(u"@s30"_s);
+    c.field(F::TELEFON).formOnly().prompted(u"Telefon"_s).picture(u"@s19"_s);
+    c.field(F::MATBROJ).formOnly().prompted(u"Mat. broj"_s).picture(u"@s19"_s);
+    c.field(F::PIB).formOnly().prompted(u"PIB"_s).picture(u"@s19"_s);
+    c.field(F::UVLICE).formOnly().prompted(u"UZ lice:"_s).picture(u"@s30"_s);
+    c.field(F::UVAPARAT).formOnly().prompted(u"UZ aparat:"_s).picture(u"@s30"_s);
+    c.add(registry);
+    common::registerCentralOrganisations<ROO>(registry);
+}
+
+void registerMethods(ui::ProcedureRegistry &registry)
+{
+    using M = METODE::F;
+    common::CodeListProfile<METODE> methods;
+    methods.listName = u"BrowseMetode"_s;
+    methods.title = u"ODGAJIVACKE METODE"_s;
+    methods.formName = u"UpdateMETODE"_s;
+    methods.orders = {{u"&1) SIFRA"_s, METODE::Key::Po_metodu, ui::LocatorKind::Step}};
+    ui::CodeList<METODE> c = common::codeList(methods);
+    c.field(M::SHMETODE).titled(u"SIFRA"_s).prompted(u"Sifra"_s).picture(u"@n02"_s).onTab(u"&1) Metoda"_s);
+    c.field(M::OPISMETODE).titled(u"OPIS"_s).prompted(u"Opis"_s).picture(u"@s30"_s);
+    c.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo);
+    c.add(registry);
+}
+
+// The breed's name is its key: a name the list has, in other letters, is refused.
+void registerBreeds(ui::ProcedureRegistry &registry)
+{
+    common::CodeListProfile<Rase> breeds;
+    breeds.listName = u"BrowseRase"_s;
+    breeds.title = u"RASE GRLA"_s;
+    breeds.formName = u"UpdateRase"_s;
+    breeds.orders = {{u"&1) Rasa"_s, Rase::Key::Po_Rasi}};
+    ui::CodeList<Rase> c = common::codeList(breeds);
+    c.field(Rase::F::RASA).titled(u"RASA"_s).prompted(u"RASA:"_s).picture(u"@s25"_s);
+    c.add(registry);
+}
+
+void registerPlaceList(ui::ProcedureRegistry &registry)
+{
+    using F = MESTA::F;
+    common::CodeListProfile<MESTA> places;
+    places.listName = u"BrowseMesta"_s;
+    places.title = u"MESTA"_s;
+    places.formName = u"UpdateMesta"_s;
+    places.orders = {{u"&1) Šifra"_s, MESTA::Key::PO_SIFRI}, {u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU}};
+    ui::CodeList<MESTA> c = common::codeList(places);
+    const int office = c.list.join(Sluzbe::def(), data::View::Join::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+    c.field(F::SH_MESTA).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@s5"_s);
+    c.field(F::NAZIV).titled(u"NAZIV"_s).prompted(u"Naziv mesta"_s).picture(u"@s25"_s);
+    c.field(F::PTT).titled(u"PTT"_s).prompted(u"PTT"_s).picture(u"@s5"_s);
+    c.field(F::OPSTINA).titled(u"OPSTINA"_s).prompted(u"Opština"_s).picture(u"@s25"_s);
+    c.field(F::SH_SLUZBE).formOnly().prompted(u"Stručna služba"_s).picture(u"@n02"_s).with([](ui::FormField &f) {
+        f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Sluzbe::F::NAZIV1)).show(ui::fieldOf(Sluzbe::F::NAZIV2));
+    });
+    c.joined(office, Sluzbe::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
+    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+        common::callOnCurrent(list, u"IspisMesta"_s, true);
+    });
+    print.name = u"print"_s;
+    print.needsRows = true;
+    c.add(registry);
+}
+
+// The order first ("Select the Order"; a cancel prints nothing), then the output.
+ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
+{
+    const std::optional<QString> order = reportui::chooseOrder(common::placesColumns<MESTA>().orderNames(), call.caller);
+    if (!order || !call.session)
+        return ui::ResponseCode::Cancelled;
+    common::PlacesPrint<MESTA, Sluzbe> places(*call.session, *order);
+    return reportui::runReport(places.print.controller(), places.print.request(), call.caller);
+}
+
+} // namespace
+
+void registerOwnersProcedures(ui::ProcedureRegistry &registry)
+{
+    registerOffices(registry);
+    registerMethods(registry);
+    registerBreeds(registry);
+    registerPlaceList(registry);
+    registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
+    common::registerAssistantWindows<AssistantRecords>(registry);
+    registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
+}
+
+} // namespace svinje

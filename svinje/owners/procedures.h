@@ -1,0 +1,13 @@
+#pragma once
+// Svinje's owners and their code lists, by the names the menu and the other
+// windows use: BrowseSluzbe / UpdateSluzbe, BrowseROO, BrowseMetode /
+// UpdateMETODE, BrowseRase / UpdateRase, BrowseMesta / UpdateMesta /
+// IspisMesta, BrowseAsist / UpdateAsist / IspisAsist (not defined).
+
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+void registerOwnersProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

@@ -1,0 +1,111 @@
+// The register books are the shared book list and form over Svinje's book
+// table (a holding's book is named by its owner's code, a regional one "RP"
+// and two digits, so codes are up to five characters). The two choice
+// windows ask the period first: a cancel opens nothing. Each then keeps the
+// period it was opened with and hands it, with the highlighted book in the
+// book buffer, to the register it opens; the period of the program stays the
+// last one chosen, the next dialog's default.
+
+#include "procedures.h"
+
+#include "svinje_dict/tables/Knjige.h"
+
+#include "common/calvings/registerbooks.h"
+#include "common/codelists/codelistprofile.h"
+#include "common/frame/perioddialogs.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+common::RegisterBookColumns bookColumns()
+{
+    return {.code = u"KNJIGA"_s, .name = u"NAZIV"_s, .closed = u"DATUM"_s, .year = u"GODINA"_s,
+            .lastNumber = u"REDBR"_s, .byCode = u"PO_KNJ"_s, .byName = u"PO_NAZIVU"_s};
+}
+
+const common::RegisterBooksLayout &bookLayout()
+{
+    static const common::RegisterBooksLayout layout{.closedPicture = u"@d5"_s, .yearPicture = u"@n04b"_s,
+                                                    .codePicture = u"@s5"_s};
+    return layout;
+}
+
+// The books as Svinje lists them: its headings, every column shown.
+ui::ListDeclaration booksList(int columns)
+{
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), bookLayout());
+    d.title = u"KNJIGE REGISTRA"_s;
+    d.actions.clear();
+    const QStringList headers{u"Knjiga"_s, u"Naziv"_s, u"Datum"_s, u"Godina"_s, u"Red. br."_s};
+    d.columns = d.columns.mid(0, columns);
+    for (int i = 0; i < d.columns.size(); ++i) {
+        d.columns[i].header = headers.value(i);
+        d.columns[i].group.clear();
+    }
+    d.columns[1].picture = u"@s29"_s;
+    return d;
+}
+
+struct ChoiceWindow
+{
+    QString name;
+    int columns;
+    QStringList registers;   // farrowing, piglets, weaning, matings
+};
+
+ui::ResponseCode runChoice(const ui::ProcedureCall &call, const ChoiceWindow &window)
+{
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (registry.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const ui::Period opened = ui::AppState::instance().period();
+    ui::ListDeclaration d = booksList(window.columns);
+    d.title = u"IZABERI KNJIGU"_s;
+    d.form.clear();
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    const QStringList texts{u"VIDI REGISTAR PRAŠENJA"_s, u"VIDI REGISTRA PRASADI"_s, u"VIDI REGISTAR ZALUČENJA"_s,
+                            u"VIDI REGISTAR PRIPUSTA"_s};
+    const QStringList names{u"farrowing"_s, u"piglets"_s, u"weaning"_s, u"matings"_s};
+    for (int i = 0; i < texts.size(); ++i) {
+        ui::ListAction &a = d.action(texts[i], [opened, procedure = window.registers.value(i)](
+                                                   ui::ListWindow &list, const data::FilterExpression &) {
+            ui::AppState &state = ui::AppState::instance();
+            const ui::Period current = state.period();
+            state.setPeriod(opened);
+            common::callOnCurrent(list, procedure, true);
+            state.setPeriod(current);
+        });
+        a.name = names[i];
+    }
+    return ui::ListWindow::run(call, d);
+}
+
+} // namespace
+
+void registerRegistersProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseKnjige"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, booksList(5)); });
+    registry.add(common::registerBookForm(Knjige::def(), bookColumns(), bookLayout()));
+    const ChoiceWindow windows[] = {
+        {u"SetReg"_s, 5, {u"RegistarPrasenja"_s, u"RegistarPrasadi"_s, u"RegistarZalucenja"_s, u"RegistarPripustaNov"_s}},
+        {u"RegistriNovi"_s, 2,
+         {u"RegistarPrasenjaNov"_s, u"RegistarPrasadiNov"_s, u"RegistarZalucenjaNov"_s, u"RegistarPripustaNov1"_s}},
+    };
+    for (const ChoiceWindow &w : windows)
+        registry.add(w.name, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                     [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
+    common::registerPeriodDialogs(
+        registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());
+}
+
+} // namespace svinje

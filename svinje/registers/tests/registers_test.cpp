@@ -1,0 +1,218 @@
+// Svinje's register books and the windows that open their registers, on
+// every engine: the book list adds, changes and deletes a book, refuses a
+// code it has and keeps a book that litters carry; the two choice windows
+// ask the period first (a cancel or a period that starts after its end opens
+// nothing), then hand the highlighted book and the period they were opened
+// with to the register the pressed button names.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/SPRAS.h"
+
+#include "svinje/registers/procedures.h"
+
+#include "common/frame/dateentry.h"
+
+#include "platform/core/daynumber.h"
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace svinje;
+
+qint32 day(int y, int m, int d) { return core::dayNumber(QDate(y, m, d)); }
+
+// What a register stub was handed.
+struct Opened
+{
+    QString procedure, book, name;
+    qint32 from = 0, to = 0;
+};
+
+class SvinjeRegisters : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        registerRegistersProcedures(r);
+        for (const char *name : {"RegistarPrasenja", "RegistarPrasadi", "RegistarZalucenja", "RegistarPripustaNov",
+                                 "RegistarPrasenjaNov", "RegistarPrasadiNov", "RegistarZalucenjaNov",
+                                 "RegistarPripustaNov1"})
+            r.add(QString::fromLatin1(name), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                  [this, name](const ui::ProcedureCall &call) {
+                      const Knjige &book = call.session->record<Knjige>();
+                      const ui::Period p = ui::AppState::instance().period();
+                      opened.push_back({QString::fromLatin1(name), book.KNJIGA, book.NAZIV, p.from, p.to});
+                      return ResponseCode::Completed;
+                  });
+    }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [code, name] : {std::pair{"0001", "Ilić Jovan"}, std::pair{"RP07", "Požarevac"}})
+            ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [&](Knjige &k) {
+                k.KNJIGA = QString::fromLatin1(code);
+                k.NAZIV = QString::fromUtf8(name);
+                k.GODINA = 2025;
+                k.REDBR = 14;
+            }));
+        ui::Period p = state->period();
+        p.from = day(2026, 1, 1);
+        p.to = day(2026, 3, 14);
+        state->setPeriod(p);
+    }
+
+    // Types the period into the open "OdrediPeriod" and presses OK.
+    static void typePeriod(ui::WindowController &dialog, qint32 from, qint32 to)
+    {
+        QWidget *w = dialog.widget()->window();
+        w->findChild<common::DateEntry *>(u"ODDATUMA"_s)->setDay(from);
+        w->findChild<common::DateEntry *>(u"DODATUMA"_s)->setDay(to);
+        w->findChild<QPushButton *>(u"ok"_s)->click();
+        QApplication::processEvents();
+    }
+
+    // Starts the choice window `name`, answers its period dialog with `act`
+    // and acts on the window when it opens; whether it opened.
+    bool choose(const QString &name, const std::function<void(ui::WindowController &)> &period,
+                const std::function<void(ui::ListWindow &)> &act = {})
+    {
+        bool shown = false;
+        actOn(u"OdrediPeriod"_s, period, [&] {
+            callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+                shown = true;
+                if (act)
+                    act(asList(w));
+            });
+        });
+        return shown;
+    }
+
+    std::vector<Opened> opened;
+};
+
+TEST_P(SvinjeRegisters, TheBookListKeepsTheBooks)
+{
+    ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [](SPRAS &l) {
+        l.SH_VLAM = u"0001"_s;
+        l.TETOVIRM = u"100"_s;
+        l.DATUM = day(2026, 2, 1);
+        l.KNJIGA = u"RP07"_s;
+    }));
+    callWindow(u"BrowseKnjige"_s, RequestCode::None, [&](ui::WindowController &w) {
+        ui::ListWindow &list = asList(w);
+        EXPECT_EQ(list.list()->row(1)->texts.mid(0, 2), (QStringList{u"RP07"_s, u"Požarevac"_s}));
+        withForm(list, u"insert"_s, u"UpdateKnjige"_s, [&](ui::FormWindow &form) {
+            enter(form, Knjige::F::KNJIGA, u"RP12"_s);
+            enter(form, Knjige::F::NAZIV, u"Smederevo"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        withForm(list, u"insert"_s, u"UpdateKnjige"_s, [&](ui::FormWindow &form) {
+            enter(form, Knjige::F::KNJIGA, u"rp12"_s);
+            EXPECT_FALSE(form.pressOk());
+        });
+        // Date, year and last number are corrected by hand.
+        ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
+        withForm(list, u"change"_s, u"UpdateKnjige"_s, [&](ui::FormWindow &form) {
+            enter(form, Knjige::F::GODINA, u"2026"_s);
+            enter(form, Knjige::F::REDBR, u"31"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
+        click(list, u"delete"_s);
+        ASSERT_TRUE(moveTo(list, u"RP07"_s, 0));
+        click(list, u"delete"_s);
+    });
+    EXPECT_TRUE(shown().join(u'\n').contains(u"duplicate entry"_s, Qt::CaseInsensitive)) << shown().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT KNJIGA FROM {Knjige} ORDER BY KNJIGA"_s), (QStringList{u"0001"_s, u"RP07"_s}));
+}
+
+// Each button of each window opens its register with the highlighted book and the period.
+TEST_P(SvinjeRegisters, TheChoiceWindowsHandBookAndPeriodToTheRegisters)
+{
+    const struct { const char *window; int columns; QStringList registers; } cases[] = {
+        {"SetReg", 5, {u"RegistarPrasenja"_s, u"RegistarPrasadi"_s, u"RegistarZalucenja"_s, u"RegistarPripustaNov"_s}},
+        {"RegistriNovi", 2,
+         {u"RegistarPrasenjaNov"_s, u"RegistarPrasadiNov"_s, u"RegistarZalucenjaNov"_s, u"RegistarPripustaNov1"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        opened.clear();
+        const bool shownWindow = choose(
+            QString::fromLatin1(c.window), [](ui::WindowController &d) { typePeriod(d, day(2025, 10, 1), day(2025, 12, 31)); },
+            [&](ui::ListWindow &list) {
+                EXPECT_TRUE(list.widget()->window()->windowTitle().contains(u"IZABERI KNJIGU"_s));
+                EXPECT_EQ(list.list()->row(0)->texts.size(), c.columns);
+                ASSERT_TRUE(moveTo(list, u"RP07"_s, 0));
+                for (const char *b : {"farrowing", "piglets", "weaning", "matings"})
+                    click(list, QString::fromLatin1(b));
+            });
+        EXPECT_TRUE(shownWindow);
+        ASSERT_EQ(opened.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(opened[i].procedure, c.registers[i]);
+            EXPECT_EQ(opened[i].book, u"RP07"_s);
+            EXPECT_EQ(opened[i].name, u"Požarevac"_s);
+            EXPECT_EQ(opened[i].from, day(2025, 10, 1));
+            EXPECT_EQ(opened[i].to, day(2025, 12, 31));
+        }
+    }
+    // The period chosen last is the next default.
+    EXPECT_EQ(state->period().from, day(2025, 10, 1));
+}
+
+// A cancelled period, or one that starts after its end, opens no window and
+// leaves the period as it was.
+TEST_P(SvinjeRegisters, NoPeriodNoWindow)
+{
+    for (const QString &window : {u"SetReg"_s, u"RegistriNovi"_s}) {
+        EXPECT_FALSE(choose(window, [](ui::WindowController &d) { d.finish(ResponseCode::Cancelled); }));
+        answerMessages(1);
+        EXPECT_FALSE(choose(window, [](ui::WindowController &d) { typePeriod(d, day(2026, 5, 1), day(2026, 4, 1)); }));
+        EXPECT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(state->period().from, day(2026, 1, 1));
+    EXPECT_EQ(state->period().to, day(2026, 3, 14));
+}
+
+// A window keeps the period it was opened with, though another changed the
+// program's since; the program's stays the last one chosen.
+TEST_P(SvinjeRegisters, AnOpenWindowKeepsItsPeriod)
+{
+    choose(u"SetReg"_s, [](ui::WindowController &d) { typePeriod(d, day(2025, 1, 1), day(2025, 6, 30)); },
+           [&](ui::ListWindow &list) {
+               ui::Period later = state->period();
+               later.from = day(2026, 2, 1);
+               state->setPeriod(later);
+               ASSERT_TRUE(moveTo(list, u"0001"_s, 0));
+               click(list, u"piglets"_s);
+           });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].book, u"0001"_s);
+    EXPECT_EQ(opened[0].from, day(2025, 1, 1));
+    EXPECT_EQ(state->period().from, day(2026, 2, 1));
+}
+
+// With no book the register buttons are disabled.
+TEST_P(SvinjeRegisters, NoBookNoRegister)
+{
+    exec(u"DELETE FROM {Knjige}"_s);
+    EXPECT_TRUE(choose(u"RegistriNovi"_s, [](ui::WindowController &d) { typePeriod(d, day(2026, 1, 1), day(2026, 1, 31)); },
+                       [](ui::ListWindow &list) {
+                           for (const char *b : {"farrowing", "piglets", "weaning", "matings"})
+                               EXPECT_FALSE(list.button(QString::fromLatin1(b))->isEnabled()) << b;
+                       }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegisters, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,79 @@
+// The culling reasons: a small code list whose number 0 means "no reason",
+// allowed on a pig yet neither listed nor printed; the pigs only look the
+// number up, so a reason changed or deleted changes no pig.
+
+#include "procedures.h"
+
+#include "svinje_dict/tables/RIZL.h"
+
+#include "common/codelists/codelistprofile.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+ui::ResponseCode printReasons(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::unique_ptr<report::ViewReport> print = cullingReasonsPrint(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
+{
+    using report::Item;
+    const core::Clock &clock = core::Clock::current();
+    const report::ColumnReport columns{
+        .name = u"IspisRazlogaIzlucenja"_s,
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 24,
+        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(9),
+                   report::titleText(70, 6, u"RAZLOZI IZLUČENJA"_s), Item::line(0, 22, 185, 22)},
+        .titleY = 16,
+        .titleFont = {.bold = true},
+        .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGAI"_s, u"@n3"_s, 0},
+                    {u"RAZLOG IZLUČENJA"_s, u"RIZ:RAZLOG"_s, u"@s49"_s, 20}},
+        .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
+    auto print = std::make_unique<report::ViewReport>(session, RIZL::def(), columns.definition());
+    print->view().orderByKey(RIZL::Key::PO_SIFRI);
+    print->setBaseFilter(data::Condition::compare(0, RIZL::F::SH_RAZLOGAI, data::Condition::Op::NotEqual, 0));
+    print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()}});
+    return print;
+}
+
+void registerRegistryProcedures(ui::ProcedureRegistry &registry)
+{
+    common::CodeListProfile<RIZL> reasons;
+    reasons.listName = u"BrowseRazlozi_IZL"_s;
+    reasons.title = u"RAZLOZI IZLUČENJA"_s;
+    reasons.formName = u"UpdateRIZL"_s;
+    reasons.orders = {{u"&1) ŠIFRA"_s, RIZL::Key::PO_SIFRI, ui::LocatorKind::Step}};
+    ui::CodeList<RIZL> c = common::codeList(reasons);
+    c.list.filter = u"RIZ:SH_RAZLOGAI<>0"_s;
+    c.field(RIZL::F::SH_RAZLOGAI).titled(u"SIFRA"_s).prompted(u"ŠIFRA:"_s).picture(u"@n3"_s);
+    c.field(RIZL::F::RAZLOG).titled(u"RAZLOG"_s).prompted(u"RAZLOG:"_s).picture(u"@s49"_s);
+    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+        common::callOnCurrent(list, u"IspisRazlogaIzlucenja"_s, true);
+    });
+    print.name = u"print"_s;
+    print.needsRows = true;
+    c.add(registry);
+    registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
+}
+
+} // namespace svinje
