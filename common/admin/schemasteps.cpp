@@ -71,24 +71,6 @@ data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Sessi
     return out;
 }
 
-data::Result addColumns(data::UpgradeContext &context, const QList<ColumnAddition> &tables)
-{
-    int number = 0;
-    for (const ColumnAddition &t : tables) {
-        ++number;
-        if (!context.lacksColumns(*t.table, t.columns))
-            continue;
-        if (data::Result r = context.addMissingColumns(*t.table, t.columns); !r)
-            return r;
-        if (!t.fix.isEmpty()) {
-            if (const data::Result r = context.exec(t.fix); !r)
-                context.report(r.text());
-        }
-        context.report(conversionMessage(t.shownAs, number, int(tables.size())));
-    }
-    return {};
-}
-
 QString conversionMessage(const QString &label, int number, int count)
 {
     return QStringLiteral("%1 %2 od %3# Konverzija uspešno izvršena").arg(label).arg(number).arg(count);

@@ -60,23 +60,6 @@ QList<int> stepsOfVersion(const SchemaSteps &steps, const QString &version);
 data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Session &session,
                                            const QList<int> &numbers);
 
-// One table of a step: the declared columns a version added, the fix that
-// fills them (a failed fix is told with the driver's text and the step goes
-// on), and the name the step's message shows ("<shownAs> <n> od <count># ...").
-struct ColumnAddition
-{
-    const data::TableDef *table = nullptr;
-    QStringList columns;
-    QString shownAs;
-    QString fix;   // a statement in data::Statement syntax; empty: none
-};
-
-// Adds to each table the columns it lacks, runs its fix and tells it; a
-// table that has its columns (a new database, or one the step reached
-// before) is passed over without a word. A failed addition fails the step,
-// which its transaction then undoes whole.
-data::Result addColumns(data::UpgradeContext &context, const QList<ColumnAddition> &tables);
-
 // The text shown for a table a step changed, for Krave's animal table: "GRLA 1 od 2# Konverzija uspešno izvršena".
 QString conversionMessage(const QString &label, int number, int count);
 

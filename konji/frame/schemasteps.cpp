@@ -1,33 +1,28 @@
 #include "schemasteps.h"
 
-#include "rudiv_dict/dictionary.h"
+#include "common/admin/columnadditions.h"
 
-#include "platform/data/tabledef.h"
+#include "rudiv_dict/dictionary.h"
 
 namespace rudiv {
 
 namespace {
 
-const data::TableDef *table(const char *label)
-{
-    const data::TableDef *t = dictionary().table(label);
-    Q_ASSERT_X(t, "rudiv schema steps", label);
-    return t;
-}
-
 // The keys of the central registry start at 0 in every row of a table that
 // has just been given them.
-QString keysToZero(const char *label, const QStringList &keys)
+std::function<void(data::UpgradeContext &)> keysToZero(const char *label, const QStringList &keys)
 {
     QStringList set;
     for (const QString &key : keys)
         set << key + QStringLiteral(" = 0");
-    return QStringLiteral("UPDATE {%1} SET %2").arg(QLatin1String(label), set.join(QStringLiteral(", ")));
+    const QString sql = QStringLiteral("UPDATE {%1} SET %2").arg(QLatin1String(label), set.join(QStringLiteral(", ")));
+    return [sql](data::UpgradeContext &c) { common::fixRows(c, sql); };
 }
 
 data::Result showRemoval(data::UpgradeContext &c)
 {
-    return common::addColumns(c, {{table("SMOTRAS"), {QStringLiteral("UKLONISAPOJEDINACNOG")}, QStringLiteral("SMOTRAS"), {}}});
+    return common::addColumns(c, dictionary(),
+                              {{"SMOTRAS", {QStringLiteral("UKLONISAPOJEDINACNOG")}, QStringLiteral("SMOTRAS"), {}, {}}});
 }
 
 data::Result registryKeys(data::UpgradeContext &c)
@@ -35,9 +30,10 @@ data::Result registryKeys(data::UpgradeContext &c)
     const QStringList keys{QStringLiteral("KLJUC"), QStringLiteral("OKLJUC"), QStringLiteral("MKLJUC")};
     // The foalings keep only the parents' keys.
     const QStringList parents{QStringLiteral("OKLJUC"), QStringLiteral("MKLJUC")};
-    return common::addColumns(c, {{table("KONJI"), keys, QStringLiteral("KONJI"), keysToZero("KONJI", keys)},
-                                  {table("ZDREBLJ"), parents, QStringLiteral("ZDREBLJ"), keysToZero("ZDREBLJ", parents)},
-                                  {table("POREKLO"), keys, QStringLiteral("POREKLO"), keysToZero("POREKLO", keys)}});
+    return common::addColumns(c, dictionary(),
+                              {{"KONJI", keys, QStringLiteral("KONJI"), keysToZero("KONJI", keys), {}},
+                               {"ZDREBLJ", parents, QStringLiteral("ZDREBLJ"), keysToZero("ZDREBLJ", parents), {}},
+                               {"POREKLO", keys, QStringLiteral("POREKLO"), keysToZero("POREKLO", keys), {}}});
 }
 
 data::SchemaUpgrade schemaUpgrade()
