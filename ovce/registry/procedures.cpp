@@ -1,0 +1,17 @@
+#include "procedures.h"
+
+#include "browseovce.h"
+
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+void registerRegistryProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseOvce"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<BrowseOvce>);
+}
+
+} // namespace ovce
