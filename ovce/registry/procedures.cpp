@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "browseovce.h"
+#include "production.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -12,6 +13,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseOvce"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<BrowseOvce>);
+    registerProductionRecords(registry);
 }
 
 } // namespace ovce
