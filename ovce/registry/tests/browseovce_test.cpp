@@ -5,26 +5,18 @@
 // the query handed to the register's print.
 
 #include "ovce/registry/browseovce.h"
-#include "ovce/registry/procedures.h"
 
-#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "registerfixture.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PIZVEST.h"
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "windowdriver.h"
 
 #include "common/owners/ownerquery.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -49,39 +41,15 @@ const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"Ispis
 const QStringList kRamOnly = {u"KnjigaPripusta"_s, u"BioTest1"_s, u"IzvestajLicenc"_s, u"IzvestajOdabir"_s,
                               u"BrowsePripust"_s};
 
-class OvceRegister : public ovcetest::EngineTest
+class OvceRegister : public ovce_registry_test::RegisterTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        registerRegistryProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
         flock();
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
     }
 
     // Three owners, the third inactive in a place and office of his own; two
@@ -174,18 +142,11 @@ protected:
     // Opens the register and acts on it; the test fails when it does not open.
     void withRegister(const std::function<void(BrowseOvce &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = u"Frame"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
         bool opened = false;
-        uitest::callAndAct<BrowseOvce>(
-            u"BrowseOvce"_s,
-            [&](BrowseOvce &w) {
-                opened = true;
-                act(w);
-            },
-            [&] { return registry.call(u"BrowseOvce"_s, RequestCode::None, caller, frame.get()); });
+        callWindow<BrowseOvce>(u"BrowseOvce"_s, RequestCode::None, [&](BrowseOvce &w) {
+            opened = true;
+            act(w);
+        });
         EXPECT_TRUE(opened);
     }
 
@@ -234,13 +195,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST(SheepRowColour, FirstRuleThatHoldsWins)

@@ -3,24 +3,16 @@
 // sheep's; a second row of one year and date is refused and the form stays
 // open; the register's button opens the list for its highlighted sheep.
 
-#include "ovce/registry/procedures.h"
 
-#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "registerfixture.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/Ovce.h"
-#include "windowdriver.h"
 
 #include "platform/core/daynumber.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -33,25 +25,14 @@ namespace {
 
 using namespace ovce;
 
-class OvceProduction : public ovcetest::EngineTest
+class OvceProduction : public ovce_registry_test::RegisterTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        registerRegistryProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
         for (auto [acs, tattoo] : {std::pair{"RS1", "T1"}, std::pair{"RS2", "T2"}})
             ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
                 o.ACS = QString::fromLatin1(acs);
@@ -68,35 +49,15 @@ protected:
             }));
     }
 
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
     // Opens the records of the sheep `acs` as a caller with that sheep in its buffer.
     void withRecords(const QString &acs, const std::function<void(ui::ListWindow &)> &act)
     {
         windows->record<Ovce>().ACS = acs;
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseOvce"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
         bool opened = false;
-        uitest::callAndAct<ui::ListWindow>(
-            u"BrowseOPROIZ"_s,
-            [&](ui::ListWindow &w) {
-                opened = true;
-                act(w);
-            },
-            [&] { return registry.call(u"BrowseOPROIZ"_s, RequestCode::None, caller, frame.get()); });
+        callWindow<ui::ListWindow>(u"BrowseOPROIZ"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            act(w);
+        });
         EXPECT_TRUE(opened);
     }
 
@@ -137,13 +98,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST_P(OvceProduction, ListHoldsTheSheepsRowsByYearAndDate)
@@ -188,24 +142,17 @@ TEST_P(OvceProduction, SheepWithoutRowsShowsAnEmptyList)
 
 TEST_P(OvceProduction, RegisterOpensTheRecordsOfItsHighlightedSheep)
 {
-    ui::ProcedureCall caller;
-    caller.name = u"Frame"_s;
-    caller.session = windows;
-    caller.frame = frame.get();
     QStringList seen;
-    uitest::callAndAct<ui::ListWindow>(
-        u"BrowseOvce"_s,
-        [&](ui::ListWindow &register_) {
-            register_.list()->last();   // T2: RS2
-            QApplication::processEvents();
-            uitest::callAndAct<ui::ListWindow>(
-                u"BrowseOPROIZ"_s, [&](ui::ListWindow &records) { seen = shown(records); },
-                [&] {
-                    register_.button(u"BrowseOPROIZ"_s)->click();
-                    return ResponseCode::None;
-                });
-        },
-        [&] { return registry.call(u"BrowseOvce"_s, RequestCode::None, caller, frame.get()); });
+    callWindow<ui::ListWindow>(u"BrowseOvce"_s, RequestCode::None, [&](ui::ListWindow &register_) {
+        register_.list()->last();   // T2: RS2
+        QApplication::processEvents();
+        uitest::callAndAct<ui::ListWindow>(
+            u"BrowseOPROIZ"_s, [&](ui::ListWindow &records) { seen = shown(records); },
+            [&] {
+                register_.button(u"BrowseOPROIZ"_s)->click();
+                return ResponseCode::None;
+            });
+    });
     EXPECT_EQ(seen, QStringList{u"2023 05/06/23 9.00"_s});
 }
 

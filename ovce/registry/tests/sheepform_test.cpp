@@ -4,26 +4,18 @@
 // parents' identifiers, and an owner change that moves the lambing rows (on
 // "Da") and the production rows in the transaction that writes the sheep.
 
-#include "ovce/registry/procedures.h"
 #include "ovce/registry/sheepform.h"
 
-#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "registerfixture.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "windowdriver.h"
 
 #include "platform/core/daynumber.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -34,25 +26,14 @@ namespace {
 using namespace ovce;
 using SF = Ovce::Field;
 
-class OvceSheepForm : public ovcetest::EngineTest
+class OvceSheepForm : public ovce_registry_test::RegisterTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        RegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        registerRegistryProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
         data::Session &s = *session;
         for (const char *code : {"0001", "0002"}) {
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
@@ -91,32 +72,13 @@ protected:
             }));
     }
 
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
     ResponseCode runForm(RequestCode request, const std::function<void(UpdateOvce &)> &act, const QString &acs = {})
     {
         if (!acs.isEmpty()) {
             windows->record<Ovce>() = Ovce();
             windows->record<Ovce>().ACS = acs;
         }
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseOvce"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<UpdateOvce>(u"UpdateOvce"_s, act, [&] {
-            return registry.call(u"UpdateOvce"_s, request, caller, frame.get());
-        });
+        return callWindow<UpdateOvce>(u"UpdateOvce"_s, request, act);
     }
 
     static void type(UpdateOvce &form, int field, const QString &text)
@@ -132,21 +94,6 @@ protected:
         return rows(u"SELECT "_s + column + u" FROM {Ovce} WHERE ACS = :a"_s, {{u"a"_s, acs}}).value(0);
     }
 
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST(SheepRegisterYear, OctoberBelongsToTheNextYear)
@@ -173,7 +120,7 @@ TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)
               ResponseCode::Completed);
     EXPECT_EQ(value(u"RSN1"_s, u"GODREG"_s), u"2024"_s);
     // No parents' identifiers: a warning, and the sheep is saved all the same.
-    EXPECT_TRUE(shown().contains(u"ID brojevi roditelja nisu uneti!"_s));
+    EXPECT_TRUE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
 }
 
 TEST_P(OvceSheepForm, LambIsTakenOverByTheTypedOwnerCode)
@@ -237,7 +184,7 @@ TEST_P(OvceSheepForm, NewSheepDerivesItsAncestorsKeepingWhatWasTyped)
     EXPECT_EQ(value(u"RSN2"_s, u"M_MLECNOST"_s).toDouble(), 300);
     EXPECT_EQ(value(u"RSN2"_s, u"MM_MLECNOST"_s).toDouble(), 250);
     EXPECT_EQ(value(u"RSN2"_s, u"OM_MLECNOST"_s).toDouble(), 210);
-    EXPECT_FALSE(shown().contains(u"ID brojevi roditelja nisu uneti!"_s));
+    EXPECT_FALSE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
 }
 
 TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
@@ -262,7 +209,7 @@ TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
     moveTo(u"RSO"_s, 2);   // the ram, "Ne": no lambing row moves
     EXPECT_EQ(rows(lambs), (QStringList{u"L4|0001"_s, u"LX|0001"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSO'"_s), QStringList{u"0002"_s});
-    EXPECT_TRUE(shown().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
+    EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
     moveTo(u"RSM"_s, 1);   // the ewe, "Da": her lambs go with her
     EXPECT_EQ(rows(lambs), (QStringList{u"L4|0002"_s, u"LX|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSM'"_s), QStringList{u"0002"_s});
