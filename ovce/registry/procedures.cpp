@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "browseovce.h"
+#include "centralsheep.h"
 #include "production.h"
 #include "sheepform.h"
 
@@ -17,6 +18,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<BrowseOvce>);
     registry.add(ui::FormWindow::procedure<UpdateOvce>(u"UpdateOvce"_s));
     registerProductionRecords(registry);
+    registerCentralSheep(registry);
 }
 
 } // namespace ovce
