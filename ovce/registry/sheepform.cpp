@@ -4,6 +4,7 @@
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/VLASNICI.h"
@@ -13,6 +14,8 @@
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +65,19 @@ void UpdateOvce::declare()
     addTab(u"&1) General"_s);
     entry(u"TETOVIR"_s, SF::TETOVIR, u"@s12"_s);
     entry(u"KLJUC:"_s, SF::KLJUC, u"@n-14"_s);
+    {
+        // The registry key picked from the registry's sheep.
+        auto *pick = new QPushButton(u"..."_s);
+        pick->setObjectName(u"pickKey"_s);
+        addControl(pick);
+        connect(pick, &QPushButton::clicked, this, [this] {
+            takeScreen();
+            if (callProcedure(u"BrowseOvceGOO"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed
+                && session()->record<OVCEGOO>().GRLO != 0)
+                record<Ovce>().KLJUC = session()->record<OVCEGOO>().GRLO;
+            refresh();
+        });
+    }
     optionGroup(u"POL"_s, SF::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}).onAccepted([this](ui::FormField &) {
         showRamControls();
         return true;

@@ -9,12 +9,16 @@
 #include "registerfixture.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <QtWidgets/QPushButton>
 #include "platform/ui/form/formfield.h"
 
 using namespace Qt::StringLiterals;
@@ -253,6 +257,28 @@ TEST_P(OvceSheepForm, RefusedSheepLeavesEveryTableAsItWas)
         form.pressCancel();
     }, u"RSM"_s);
     EXPECT_EQ(rows(all), before);
+}
+
+TEST_P(OvceSheepForm, KeyIsPickedFromTheRegistrysSheep)
+{
+    ASSERT_TRUE(datatest::insertRow<OVCEGOO>(*session, [](OVCEGOO &o) { o.GRLO = 4242; o.TETOVIR = u"G1"_s; }));
+    runForm(RequestCode::Change, [&](UpdateOvce &form) {
+        auto *pick = form.widget()->window()->findChild<QPushButton *>(u"pickKey"_s);
+        ASSERT_TRUE(pick);
+        // Closed without a pick: the key stays.
+        uitest::callAndAct<ui::ListWindow>(u"BrowseOvceGOO"_s, [](ui::ListWindow &w) { w.button(u"close"_s)->click(); }, [&] {
+            pick->click();
+            return ResponseCode::None;
+        });
+        EXPECT_EQ(form.record<Ovce>().KLJUC, 71);
+        uitest::callAndAct<ui::ListWindow>(u"BrowseOvceGOO"_s, [](ui::ListWindow &w) { w.selectCurrent(); }, [&] {
+            pick->click();
+            return ResponseCode::None;
+        });
+        EXPECT_EQ(form.record<Ovce>().KLJUC, 4242);
+        EXPECT_TRUE(form.pressOk());
+    }, u"RSO"_s);
+    EXPECT_EQ(value(u"RSO"_s, u"KLJUC"_s), u"4242"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepForm, HB_ENGINES);
