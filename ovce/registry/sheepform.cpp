@@ -322,7 +322,7 @@ void UpdateOvce::okPressed()
     o.HBOCA = o.O_HB;
     if (adding)
         deriveAncestors();
-    if (!isViewMode() && (o.O_ID.trimmed().isEmpty() || o.M_ID.trimmed().isEmpty()))
+    if (o.O_ID.trimmed().isEmpty() || o.M_ID.trimmed().isEmpty())
         ui::MessageBox::show(u"ID brojevi roditelja nisu uneti!"_s, QString(), ui::MessageIcon::Information);
     refresh();
 }
