@@ -1,0 +1,12 @@
+#pragma once
+// Ovce's sheep register, registered by the names the menu and the other parts use.
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace ovce {
+
+void registerRegistryProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace ovce

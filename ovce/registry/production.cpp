@@ -1,0 +1,78 @@
+#include "production.h"
+
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "platform/data/session.h"
+#include "platform/ui/form/codelist.h"
+#include "platform/ui/list/listwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+namespace {
+
+using PF = OPROIZ::Field;
+
+// The rows of the sheep current in the caller's Ovce buffer.
+class ProductionList : public ui::ListWindow
+{
+public:
+    ProductionList(const ui::ProcedureCall &call, ui::ListDeclaration declaration)
+        : ui::ListWindow(call, std::move(declaration))
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.value(u"OVCA"_s, [this] { return session()->record<Ovce>().ACS; });
+        d.filter = u"OPR:ACS = OVCA"_s;
+        for (ui::ListColumn &c : d.columns) {
+            if (c.field >= PF::POSTRIGE && c.field <= PF::DUZINA)
+                c.group = u"VUNE"_s;
+            else if (c.field >= PF::DUZINA_LAK && c.field <= PF::PROT_PROC)
+                c.group = u"MLEKA"_s;
+        }
+    }
+};
+
+// A new row belongs to the list's sheep.
+class ProductionForm : public ui::CodeListForm
+{
+public:
+    using CodeListForm::CodeListForm;
+
+protected:
+    void primeRecord() override { record<OPROIZ>().ACS = session()->record<Ovce>().ACS; }
+};
+
+} // namespace
+
+void registerProductionRecords(ui::ProcedureRegistry &registry)
+{
+    ui::CodeList<OPROIZ> c(u"BrowseOPROIZ"_s, u"PROIZVODNJA VUNE I MLEKA"_s, u"UpdateOPROIZ"_s);
+    c.listSession = ui::SessionUse::CallersSession;
+    c.picker = false;
+    c.formTitle = u"Form OPROIZ"_s;
+    ui::ListSortOrder &order = c.order(u"&1) TETOVIR"_s, OPROIZ::Key::PO_ACS);
+    order.locatorField = PF::GODINA;   // typing a year moves to it within the sheep's rows
+    c.field(OPROIZ::F::GODINA).titled(u"GODINA"_s).prompted(u"GODINA"_s).picture(u"@n04"_s).onTab(u"&1) General"_s);
+    c.field(OPROIZ::F::DATUM).titled(u"DATUM STRIŽE"_s).prompted(u"DATUM STRIŽE"_s).picture(u"@d5B"_s, u"@d5"_s).as(ui::FieldKind::Date);
+    c.field(OPROIZ::F::POSTRIGE).titled(u"POSTRIGE"_s).prompted(u"POSTRIGE"_s).picture(u"@n10.2"_s);
+    c.field(OPROIZ::F::RUNSKE).titled(u"RUNSKE"_s).prompted(u"RUNSKE"_s).picture(u"@n10.2"_s);
+    c.field(OPROIZ::F::SVEGA).titled(u"SVEGA"_s).prompted(u"SVEGA"_s).picture(u"@n10.2"_s);
+    c.field(OPROIZ::F::OPRANE).titled(u"OPRANE"_s).prompted(u"OPRANE"_s).picture(u"@n10.2"_s);
+    c.field(OPROIZ::F::FINOCA).titled(u"FINOCA"_s).prompted(u"FINOCA"_s).picture(u"@n-7"_s, u"@n-7B"_s);
+    c.field(OPROIZ::F::DUZINA).titled(u"DUZINA"_s).prompted(u"DUZINA"_s).picture(u"@n-7"_s, u"@n-7B"_s);
+    c.field(OPROIZ::F::DUZINA_LAK).titled(u"DUZINA LAKTACIJE"_s).prompted(u"DUZINA LAKTACIJE"_s).picture(u"@n-7"_s, u"@n-7B"_s);
+    c.field(OPROIZ::F::MLEKA_KG).titled(u"MLEKA KG"_s).prompted(u"MLEKA KG"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
+    c.field(OPROIZ::F::MM_PROC).titled(u"MM%"_s).prompted(u"MM %"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
+    c.field(OPROIZ::F::PROT_PROC).titled(u"PROT. %"_s).prompted(u"PROTEINI %"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
+    c.field(OPROIZ::F::PRIMEDBA).titled(u"PRIMEDBA"_s).prompted(u"PRIMEDBA"_s).picture(u"@s20"_s);
+    c.listClass<ProductionList>();
+    c.formClass<ProductionForm>();
+    c.add(registry);
+}
+
+} // namespace ovce

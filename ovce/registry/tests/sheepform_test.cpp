@@ -1,0 +1,286 @@
+// The sheep form on every engine: the register year of a birth date, a lamb
+// taken over from the lambing register by the typed owner code, the
+// ancestors derived from the parents' records, the warning of missing
+// parents' identifiers, and an owner change that moves the lambing rows (on
+// "Da") and the production rows in the transaction that writes the sheep.
+
+#include "ovce/registry/sheepform.h"
+
+#include "registerfixture.h"
+#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/OVCEGOO.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <QtWidgets/QPushButton>
+#include "platform/ui/form/formfield.h"
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace ovce;
+using SF = Ovce::Field;
+
+class OvceSheepForm : public ovce_registry_test::RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *session;
+        for (const char *code : {"0001", "0002"}) {
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
+        }
+        for (const char *breed : {"PRAMENKA", "AVASI"})
+            ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
+        // The parents: a ram and a ewe of owner 0001 with their own ancestors.
+        ASSERT_TRUE(datatest::insertRow<Ovce>(s, [](Ovce &o) {
+            o.ACS = u"RSO"_s; o.TETOVIR = u"TO"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"M"_s; o.KLJUC = 71;
+            o.TETOVIR_O = u"TOO"_s; o.TETOVIR_M = u"TOM"_s; o.OO = u"TOOO"_s; o.MMM = u"TOMMM"_s;
+            o.O_ID = u"RSOO"_s; o.M_ID = u"RSOM"_s; o.MM_ID = u"RSOMM"_s;
+            o.HB = u"HB-O"_s; o.KLASA = u"E"_s; o.O_HB = u"HB-OO"_s; o.M_MLECNOST = 210;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ovce>(s, [](Ovce &o) {
+            o.ACS = u"RSM"_s; o.TETOVIR = u"TM"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"Ž"_s; o.KLJUC = 72;
+            o.TETOVIR_O = u"TMO"_s; o.TETOVIR_M = u"TMM"_s; o.MO = u"TMMO"_s;
+            o.O_ID = u"RSMO"_s; o.M_ID = u"RSMM"_s; o.HB = u"HB-M"_s; o.MLECNOST = 300; o.M_MLECNOST = 250;
+        }));
+        // Lambs in the register of owner 0001.
+        for (auto [tattoo, type, acs] : {std::tuple{"L4", "4", "RSL4"}, std::tuple{"LX", "", "RSLX"}})
+            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
+                p.RECNO = QString::fromLatin1(tattoo);
+                p.SH_VLASNIKA = u"0001"_s;
+                p.TETOVIR = QString::fromLatin1(tattoo);
+                p.TIP = QString::fromLatin1(type);
+                p.ACS = QString::fromLatin1(acs);
+                p.POL = u"M"_s;
+                p.RASA = u"AVASI"_s;
+                p.DATUM = core::dayNumber(2023, 10, 1);
+                p.GODREG = 2024;
+                p.IDM = u"RSM"_s;
+                p.IDO = u"RSO"_s;
+                p.TETOVIR_M = u"TM"_s;
+                p.TETOVIR_O = u"TO"_s;
+                p.TEZINA = 4.5;
+            }));
+    }
+
+    ResponseCode runForm(RequestCode request, const std::function<void(UpdateOvce &)> &act, const QString &acs = {})
+    {
+        if (!acs.isEmpty()) {
+            windows->record<Ovce>() = Ovce();
+            windows->record<Ovce>().ACS = acs;
+        }
+        return callWindow<UpdateOvce>(u"UpdateOvce"_s, request, act);
+    }
+
+    static void type(UpdateOvce &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        EXPECT_TRUE(f->accept()) << field;
+    }
+
+    QString value(const QString &acs, const QString &column)
+    {
+        return rows(u"SELECT "_s + column + u" FROM {Ovce} WHERE ACS = :a"_s, {{u"a"_s, acs}}).value(0);
+    }
+
+};
+
+TEST(SheepRegisterYear, OctoberBelongsToTheNextYear)
+{
+    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 9, 30)), 2023);
+    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 10, 1)), 2024);
+    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 12, 31)), 2024);
+    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2024, 1, 1)), 2024);
+}
+
+TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)
+{
+    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+                  EXPECT_EQ(form.record<Ovce>().POL, u"Ž"_s);
+                  EXPECT_EQ(form.record<Ovce>().OZNAKE, u"U RASI"_s);
+                  type(form, SF::TETOVIR, u"N1"_s);
+                  type(form, SF::ACS, u"RSN1"_s);
+                  type(form, SF::DATUM, u"30/09/23"_s);
+                  EXPECT_EQ(form.record<Ovce>().GODREG, 2023);
+                  type(form, SF::DATUM, u"01/10/23"_s);
+                  EXPECT_EQ(form.record<Ovce>().GODREG, 2024);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RSN1"_s, u"GODREG"_s), u"2024"_s);
+    // No parents' identifiers: a warning, and the sheep is saved all the same.
+    EXPECT_TRUE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
+}
+
+TEST_P(OvceSheepForm, LambIsTakenOverByTheTypedOwnerCode)
+{
+    const struct { const char *tattoo; int litter; const char *acs; } cases[] = {
+        {"L4", 4, "RSL4"},   // birth type "4": a litter of four
+        {"LX", 2, "RSLX"},   // a blank type leaves the litter as typed
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+                      type(form, SF::TETOVIR, QString::fromLatin1(c.tattoo));
+                      type(form, SF::BROJJAGNJADI, u"2"_s);
+                      type(form, SF::SH_VLASNIKA, u"0001"_s);
+                      const Ovce &o = form.record<Ovce>();
+                      EXPECT_EQ(o.ACS, QString::fromLatin1(c.acs));
+                      EXPECT_EQ(o.ODGAJIVAC, u"0001"_s);   // the breeder is the owner
+                      EXPECT_EQ(o.RASA, u"AVASI"_s);
+                      EXPECT_EQ(o.POL, u"M"_s);
+                      EXPECT_EQ(o.SILJEZE, 1);
+                      EXPECT_EQ(o.BROJJAGNJADI, c.litter);
+                      EXPECT_EQ(o.MKLJUC, 72);
+                      EXPECT_EQ(o.OKLJUC, 71);
+                      EXPECT_EQ(o.M_ID, u"RSM"_s);
+                      EXPECT_TRUE(form.pressOk());
+                  }),
+                  ResponseCode::Completed);
+    }
+    EXPECT_EQ(value(u"RSL4"_s, u"GODREG"_s), u"2024"_s);
+    // A tattoo the owner's register lacks leaves the form as typed, the breeder the owner.
+    runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+        type(form, SF::TETOVIR, u"NONE"_s);
+        type(form, SF::SH_VLASNIKA, u"0001"_s);
+        EXPECT_EQ(form.record<Ovce>().ODGAJIVAC, u"0001"_s);
+        EXPECT_TRUE(form.record<Ovce>().ACS.isEmpty());
+        EXPECT_EQ(form.record<Ovce>().POL, u"Ž"_s);
+    });
+}
+
+TEST_P(OvceSheepForm, NewSheepDerivesItsAncestorsKeepingWhatWasTyped)
+{
+    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+                  type(form, SF::TETOVIR, u"N2"_s);
+                  type(form, SF::ACS, u"RSN2"_s);
+                  type(form, SF::SH_VLASNIKA, u"0001"_s);
+                  type(form, SF::TETOVIR_O, u"TO"_s);
+                  type(form, SF::TETOVIR_M, u"TM"_s);
+                  type(form, SF::O_ID, u"RSO"_s);
+                  type(form, SF::M_ID, u"RSM"_s);
+                  type(form, SF::OO, u"HAND"_s);   // the sire's tattoo pedigree stays as typed
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    const QString columns = u"OO || '/' || OM || '/' || OOO || '/' || MO || '/' || MM || '/' || MMO || '/' || MMMM"_s;
+    EXPECT_EQ(value(u"RSN2"_s, columns), u"HAND///TMO/TMM/TMMO/"_s);
+    EXPECT_EQ(value(u"RSN2"_s, u"OO_ID || '/' || OM_ID || '/' || OMM_ID || '/' || MO_ID || '/' || MM_ID"_s),
+              u"RSOO/RSOM/RSOMM/RSMO/RSMM"_s);
+    // The details: the parents' own, their parents' blocks, the milk only for female positions.
+    // The parents' herd-book numbers are kept in step as typed, before the derivation.
+    EXPECT_EQ(value(u"RSN2"_s, u"O_HB || '/' || O_KLASA || '/' || M_HB || '/' || OO_HB || '/' || HBOCA"_s),
+              u"HB-O/E/HB-M/HB-OO/"_s);
+    EXPECT_EQ(value(u"RSN2"_s, u"M_MLECNOST"_s).toDouble(), 300);
+    EXPECT_EQ(value(u"RSN2"_s, u"MM_MLECNOST"_s).toDouble(), 250);
+    EXPECT_EQ(value(u"RSN2"_s, u"OM_MLECNOST"_s).toDouble(), 210);
+    EXPECT_FALSE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
+}
+
+TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
+{
+    // The ewe RSM is the dam and the ram RSO the sire of both lambs; each has a production row.
+    for (const char *acs : {"RSM", "RSO"})
+        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
+            p.ACS = QString::fromLatin1(acs);
+            p.SH_VLASNIKA = u"0001"_s;
+            p.GODINA = 2023;
+        }));
+    const QString lambs = u"SELECT TETOVIR, SH_VLASNIKA FROM {PJAG} ORDER BY TETOVIR"_s;
+    auto moveTo = [&](const QString &acs, int answer) {
+        messages->setAnswer(answer);
+        EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
+                      EXPECT_TRUE(form.field(SF::ACS)->isReadOnly());
+                      type(form, SF::SH_VLASNIKA, u"0002"_s);
+                      EXPECT_TRUE(form.pressOk());
+                  }, acs),
+                  ResponseCode::Completed);
+    };
+    moveTo(u"RSO"_s, 2);   // the ram, "Ne": no lambing row moves
+    EXPECT_EQ(rows(lambs), (QStringList{u"L4|0001"_s, u"LX|0001"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSO'"_s), QStringList{u"0002"_s});
+    EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
+    moveTo(u"RSM"_s, 1);   // the ewe, "Da": her lambs go with her
+    EXPECT_EQ(rows(lambs), (QStringList{u"L4|0002"_s, u"LX|0002"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RSM'"_s), QStringList{u"0002"_s});
+}
+
+TEST_P(OvceSheepForm, OwnerChangeWithoutAnIdentifierMovesNothing)
+{
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+        o.ACS = QString();
+        o.TETOVIR = u"NOID"_s;
+        o.SH_VLASNIKA = u"0001"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2022; }));
+    EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
+                  EXPECT_FALSE(form.field(SF::ACS)->isReadOnly());
+                  type(form, SF::SH_VLASNIKA, u"0002"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }, u" "_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0001"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE TETOVIR = 'NOID'"_s), QStringList{u"0002"_s});
+}
+
+TEST_P(OvceSheepForm, RefusedSheepLeavesEveryTableAsItWas)
+{
+    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
+        p.ACS = u"RSM"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2023;
+    }));
+    const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
+                        "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
+                        "(SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'RSM')"_s;
+    const QStringList before = rows(all);
+    ASSERT_EQ(before, QStringList{u"2|1|0001"_s});
+    messages->setAnswer(1);
+    runForm(RequestCode::Change, [&](UpdateOvce &form) {
+        type(form, SF::SH_VLASNIKA, u"0002"_s);
+        // Another workstation changes the ewe first: her write is refused.
+        exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = 'RSM'"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    }, u"RSM"_s);
+    EXPECT_EQ(rows(all), before);
+}
+
+TEST_P(OvceSheepForm, KeyIsPickedFromTheRegistrysSheep)
+{
+    ASSERT_TRUE(datatest::insertRow<OVCEGOO>(*session, [](OVCEGOO &o) { o.GRLO = 4242; o.TETOVIR = u"G1"_s; }));
+    runForm(RequestCode::Change, [&](UpdateOvce &form) {
+        auto *pick = form.widget()->window()->findChild<QPushButton *>(u"pickKey"_s);
+        ASSERT_TRUE(pick);
+        // Closed without a pick: the key stays.
+        uitest::callAndAct<ui::ListWindow>(u"BrowseOvceGOO"_s, [](ui::ListWindow &w) { w.button(u"close"_s)->click(); }, [&] {
+            pick->click();
+            return ResponseCode::None;
+        });
+        EXPECT_EQ(form.record<Ovce>().KLJUC, 71);
+        uitest::callAndAct<ui::ListWindow>(u"BrowseOvceGOO"_s, [](ui::ListWindow &w) { w.selectCurrent(); }, [&] {
+            pick->click();
+            return ResponseCode::None;
+        });
+        EXPECT_EQ(form.record<Ovce>().KLJUC, 4242);
+        EXPECT_TRUE(form.pressOk());
+    }, u"RSO"_s);
+    EXPECT_EQ(value(u"RSO"_s, u"KLJUC"_s), u"4242"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepForm, HB_ENGINES);
+
+} // namespace
