@@ -3,6 +3,7 @@
 #include "ovce/codelists/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
+#include "ovce/owners/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -13,6 +14,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerProcedures(registry);
     registerPeriodDialogs(registry);
     registerCodeListProcedures(registry);
+    registerOwnerProcedures(registry);
 }
 
 } // namespace ovce

@@ -1,0 +1,419 @@
+// Ovce's owners driven as a user drives them, on every engine: the register's
+// filter, colours with the central registry reachable and not, its count of
+// the linked active owners and its place tab; the three pickers; the owner
+// form's culling of the sheep still in the flock (told when it fails, the
+// owner saved all the same) and the refusals the postings impose.
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "windowdriver.h"
+
+#include "common/owners/centrallink.h"
+#include "ovce/codelists/procedures.h"
+#include "ovce/owners/ownerlists.h"
+#include "ovce/owners/procedures.h"
+#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce_dict/tables/FPROMENE.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using namespace ovce;
+using ui::RequestCode;
+using ui::ResponseCode;
+using V = VLASNICI::Field;
+
+ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
+ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+const QColor grey = QColor::fromRgb(0xC0C0C0);
+const QColor red = QColor::fromRgb(0xFF0000);
+
+// Owner i of 1..40: no sheep every tenth, inactive every fourth, without a
+// holding in the central registry every fifth; places 12, 20 and 30 in turn
+// (20 and 30 under the second office).
+struct FixtureOwner
+{
+    int i;
+    QString code() const { return u"%1"_s.arg(i, 4, 10, QLatin1Char('0')); }
+    bool sheep() const { return i % 10 != 0; }
+    bool inactive() const { return i % 4 == 0; }
+    qint32 centralId() const { return i % 5 == 0 ? 0 : 1000 + i; }
+    QString place() const { return QStringList{u"12"_s, u"20"_s, u"30"_s}.at(i % 3); }
+};
+
+class OvceOwners : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Ovce"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ovce::registerCodeListProcedures(registry);
+        ovce::registerOwnerProcedures(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        common::setCentralLink({.organisation = 5, .reachable = true});
+
+        data::Session &s = *session;
+        for (auto [code, name] : {std::pair{1, "PSS Sjenica"}, std::pair{2, "PSS Pirot"}})
+            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
+                r.SH_SLUZBE = qint16(code);
+                r.NAZIV1 = QString::fromUtf8(name);
+            }));
+        for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2},
+                                          std::tuple{"30", "Pirot", 2}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
+                r.SH_MESTA = QString::fromLatin1(code);
+                r.NAZIV = QString::fromUtf8(name);
+                r.SH_SLUZBE = qint16(office);
+            }));
+        for (int i = 1; i <= 40; ++i) {
+            const FixtureOwner o{i};
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = o.code();
+                r.IME = u"Vlasnik %1"_s.arg(o.code());
+                r.SH_MESTA = o.place();
+                r.OVCEKOZE = o.sheep() ? 1 : 0;
+                r.NEAKTIVAN = o.inactive() ? 1 : 0;
+                r.IDPO_O = o.centralId();
+            }));
+        }
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        common::setCentralLink({});
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(ui::WindowController &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseTest"_s;
+        caller.session = windows;
+        caller.frame = frame.get();
+        return uitest::callAndAct<ui::WindowController>(
+            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+    }
+
+    // Acts on the form `name` that a click on the list's button opens.
+    static void withForm(ui::ListWindow &list, const QString &button, const std::function<void(ui::FormWindow &)> &act)
+    {
+        uitest::callAndAct<ui::WindowController>(u"UpdateVLASNICI"_s, [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
+            list.button(button)->click();
+            return ResponseCode::None;
+        });
+    }
+
+    static QStringList column(const ui::ListWindow &list, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            out << list.list()->row(i)->texts.value(column).trimmed();
+        return out;
+    }
+
+    static bool moveTo(ui::ListWindow &list, const QString &code)
+    {
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            if (list.list()->row(i)->texts.value(0).trimmed() == code) {
+                list.list()->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    }
+
+    // The codes of the fixture's owners that `keep` takes.
+    static QStringList owners(const std::function<bool(const FixtureOwner &)> &keep)
+    {
+        QStringList out;
+        for (int i = 1; i <= 40; ++i)
+            if (keep(FixtureOwner{i}))
+                out << FixtureOwner{i}.code();
+        return out;
+    }
+
+    // Sheep of owner 0001: two in the flock, one culled before.
+    void sheepOfTheFirstOwner()
+    {
+        for (auto [id, culled] : {std::pair{"RS01", 0}, std::pair{"RS02", 0}, std::pair{"RS03", 70000}})
+            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+                o.ACS = QString::fromLatin1(id);
+                o.SH_VLASNIKA = u"0001"_s;
+                o.DATUMIZL = culled;
+                if (culled)
+                    o.UZROK = u"Prodaja"_s;
+            }));
+    }
+
+    QStringList sheep()
+    {
+        return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s);
+    }
+
+    // Makes the database refuse updates of the sheep.
+    void refuseSheepUpdates()
+    {
+        const QString table = data::Statement(*session, u"SELECT 1 FROM {Ovce}"_s).sql().section(u" FROM "_s, 1).trimmed();
+        const bool inSchema = table.contains(u'.');
+        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                 u"END $$ LANGUAGE plpgsql"_s.arg(schema));
+            exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s.arg(
+                table, schema));
+        } else {
+            exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(
+                schema, inSchema ? table.section(u'.', 1) : table));
+        }
+    }
+
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.caption + u": "_s + m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+// The register lists the sheep owners, only the active ones while "Samo
+// aktivni" is ticked; an inactive owner is grey, an active one without a
+// holding red only while the registry was reachable; the count is of the
+// active linked owners under the list's filter.
+TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
+{
+    for (const bool reachable : {true, false}) {
+        common::setCentralLink({.organisation = 5, .reachable = reachable});
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+            w.list()->setOrder(1);
+            const QStringList active = owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive(); });
+            const QString linked = QString::number(
+                owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive() && o.centralId() != 0; }).size());
+            EXPECT_EQ(column(w, 0), active);
+            EXPECT_EQ(w.linkedCount()->text(), linked);
+            w.activeBox()->setChecked(false);
+            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.sheep(); }));
+            EXPECT_EQ(w.linkedCount()->text(), linked) << "the count stays of the active owners";
+            for (int i = 0; i < w.list()->rowCount(); ++i) {
+                const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
+                const QColor expected = o.inactive()                          ? grey
+                                        : reachable && o.centralId() == 0 ? red
+                                                                          : QColor();
+                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << reachable;
+            }
+            // The ID is shown with its zeros, blank when there is none.
+            EXPECT_EQ(column(w, 1).value(0), u"00001001"_s);
+            EXPECT_EQ(column(w, 1).value(4), QString());
+        });
+    }
+}
+
+// The third tab lists the place of the owner the list stood on in another
+// tab, then the place chosen with "IZABERI MESTO".
+TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
+{
+    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0001"_s));   // place 20
+        w.list()->setOrder(2);
+        EXPECT_EQ(w.place(), u"20"_s);
+        QStringList inPlace = owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive() && o.place() == u"20"_s; });
+        EXPECT_EQ(column(w, 0).size(), inPlace.size());
+        for (const QString &place : column(w, 3))
+            EXPECT_EQ(place, u"Babušnica"_s);
+        uitest::callAndAct<ui::WindowController>(u"BrowseMesta"_s, [&](ui::WindowController &p) {
+            auto &places = asList(p);
+            for (int i = 0; i < places.list()->rowCount(); ++i)
+                if (places.list()->row(i)->texts.contains(u"Pirot"_s))
+                    places.list()->setCurrentIndex(i);
+            places.selectCurrent();
+        }, [&] {
+            w.button(u"place"_s)->click();
+            return ResponseCode::None;
+        });
+        w.list()->refresh();
+        EXPECT_EQ(w.place(), u"30"_s);
+        EXPECT_FALSE(column(w, 3).isEmpty());
+        for (const QString &place : column(w, 3))
+            EXPECT_EQ(place, u"Pirot"_s);
+    });
+}
+
+// The pickers: the active sheep owners in VLASNICI; every owner in AVLASNICI,
+// the breeders' grey when inactive; a choice in AVLASNICI leaves the owner
+// held in VLASNICI; Close cancels.
+TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0007"_s;
+    const auto pick = [&](const char *picker, const QString &code, const QStringList &expected) {
+        return callWindow(QString::fromLatin1(picker), RequestCode::Select, [&](ui::WindowController &c) {
+            auto &w = asList(c);
+            w.list()->setOrder(1);
+            EXPECT_EQ(column(w, 0), expected) << picker;
+            if (code.isEmpty())
+                return;
+            ASSERT_TRUE(moveTo(w, code)) << picker;
+            w.selectCurrent();
+        });
+    };
+    const QStringList all = owners([](const FixtureOwner &) { return true; });
+    EXPECT_EQ(pick("IzborVlasnika1", u"0003"_s, owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive(); })),
+              ResponseCode::Completed);
+    EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA, u"0003"_s);
+    EXPECT_EQ(pick("IzborVlasnika2", u"0010"_s, all), ResponseCode::Completed);
+    EXPECT_EQ(windows->record<AVLASNICI>().SH_VLASNIKA, u"0010"_s);
+    EXPECT_EQ(pick("SelectOdgajivac", u"0004"_s, all), ResponseCode::Completed);
+    EXPECT_EQ(windows->record<AVLASNICI>().SH_VLASNIKA, u"0004"_s);
+    EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA, u"0003"_s);
+    EXPECT_EQ(pick("IzborVlasnika2", QString(), all), ResponseCode::Cancelled);
+
+    callWindow(u"SelectOdgajivac"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        auto &w = asList(c);
+        w.list()->setOrder(1);
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            EXPECT_EQ(w.list()->row(i)->colours.text, FixtureOwner{i + 1}.inactive() ? grey : QColor()) << i;
+        EXPECT_EQ(column(w, 2).value(0), u"Babušnica"_s);
+    });
+}
+
+// Making an owner inactive asks to cull his sheep: "Da" culls those still in
+// the flock with today's date and "Prekid kontrole", "Ne" none; an owner
+// inactive already, or a new one, is not asked.
+TEST_P(OvceOwners, DeactivatingAnOwnerCullsTheSheepStillInTheFlock)
+{
+    sheepOfTheFirstOwner();
+    const qint32 today = state->today();
+    const auto deactivate = [&](const QString &code, int answer) {
+        messages->setAnswer(answer);
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = asList(c);
+            w.list()->setOrder(1);
+            static_cast<BrowseVLASNICI &>(w).activeBox()->setChecked(false);
+            ASSERT_TRUE(moveTo(w, code));
+            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+                f.field(V::NEAKTIVAN)->setEditValue(1);
+                f.field(V::NEAKTIVAN)->commit();
+                EXPECT_TRUE(f.pressOk());
+            });
+        });
+    };
+    const QStringList before = sheep();
+    deactivate(u"0001"_s, 2);
+    EXPECT_EQ(shown(), QStringList{u"IZLUČENJE GRLA: Izluči sva grla sa gazdinstva?"_s});
+    EXPECT_EQ(sheep(), before);
+    exec(u"UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE SH_VLASNIKA = '0001'"_s);
+
+    deactivate(u"0001"_s, 1);
+    EXPECT_EQ(sheep(), (QStringList{u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today),
+                                    u"RS03|70000|Prodaja"_s}));
+    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
+
+    const qsizetype asked = messages->messages().size();
+    deactivate(u"0004"_s, 1);   // inactive already
+    EXPECT_EQ(messages->messages().size(), asked);
+}
+
+// A culling the database refuses is told; the owner stays saved and inactive, no sheep culled.
+TEST_P(OvceOwners, RefusedCullingIsToldAndTheOwnerStaysSaved)
+{
+    sheepOfTheFirstOwner();
+    const QStringList before = sheep();
+    refuseSheepUpdates();
+    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = asList(c);
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            f.field(V::NEAKTIVAN)->setEditValue(1);
+            f.field(V::NEAKTIVAN)->commit();
+            EXPECT_TRUE(f.pressOk());
+        });
+    });
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().at(1).startsWith(u"IZLUČENJE GRLA: "_s)) << shown().at(1).toStdString();
+    EXPECT_TRUE(shown().at(1).contains(u" #A "_s)) << shown().at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(sheep(), before);
+}
+
+// An owner with ledger postings can be neither deleted nor given another code.
+TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
+{
+    ASSERT_TRUE(datatest::insertRow<FPROMENE>(*session, [](FPROMENE &p) { p.SH_VLASNIKA = u"0001"_s; }));
+    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = asList(c);
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            f.field(V::SH_VLASNIKA)->setEditValue(u"0099"_s);
+            f.field(V::SH_VLASNIKA)->commit();
+            EXPECT_FALSE(f.pressOk());
+            f.pressCancel();
+        });
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        withForm(w, u"delete"_s, [&](ui::FormWindow &f) {
+            EXPECT_FALSE(f.pressOk());
+            f.pressCancel();
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {VLASNICI} WHERE SH_VLASNIKA IN ('0001', '0099')"_s), QStringList{u"0001"_s});
+    EXPECT_GE(shown().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
+
+} // namespace
