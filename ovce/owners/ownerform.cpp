@@ -2,10 +2,12 @@
 
 #include "ovceowners.h"
 
+#include "common/owners/centralholdings.h"
 #include "common/owners/ownerengine.h"
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/METODE.h"
+#include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "ovce_dict/tables/pkpo.h"
@@ -166,8 +168,9 @@ void UpdateVLASNICI::allowCentralId()
     }
 }
 
-// The holding picker links the chosen holding to the owner and leaves it in
-// the session's pkpo buffer; any other answer keeps the ID the form shows.
+// The holding picker leaves its choice in the session's pkpo buffer; an
+// active owner is linked to it (his office and identifiers written into the
+// registry's row) and the form takes its ID. Anything else keeps the ID shown.
 void UpdateVLASNICI::pickHolding()
 {
     if (isViewMode())
@@ -175,10 +178,18 @@ void UpdateVLASNICI::pickHolding()
     takeScreen();
     if (callProcedure(u"BrowsePKPOup"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
         return;
-    const qint32 id = record<pkpo>().IDPKPO;
-    if (id == 0)
-        return;
-    record<VLASNICI>().IDPO_O = id;
+    data::Session &s = *session();
+    const VLASNICI &v = record<VLASNICI>();
+    common::HoldingOwner owner{.active = v.NEAKTIVAN == 0, .bpg = v.BPG, .hid = v.HID, .jmbg = v.JMBG};
+    s.record<MESTA>().SH_MESTA = v.SH_MESTA;
+    if (s.access<MESTA>().open() && s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI)) {
+        s.record<Sluzbe>().SH_SLUZBE = s.record<MESTA>().SH_SLUZBE;
+        if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::Key::PO_SHSLUZBE))
+            owner.regionalOrganisation = s.record<Sluzbe>().IDROO_O;
+    }
+    const qint32 id = common::linkHolding<pkpo>(s, owner, window());
+    if (id != 0)
+        record<VLASNICI>().IDPO_O = id;
     refresh();
 }
 

@@ -3,6 +3,10 @@
 #include "ownerform.h"
 #include "ownerlists.h"
 
+#include "common/owners/centralholdings.h"
+#include "common/owners/centrallink.h"
+#include "common/owners/holdinglistwindow.h"
+#include "ovce_dict/tables/pkpo.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -21,6 +25,13 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         ui::ListDeclaration (*declaration)();
     } pickers[] = {{"IzborVlasnika1", &activeOwnerPicker}, {"IzborVlasnika2", &anyOwnerPicker},
                    {"SelectOdgajivac", &breederPicker}};
+    // The organisation's holdings in the central registry: the form's picker and the menu's list.
+    const auto holdings = [](const ui::ProcedureCall &call) {
+        return (new common::HoldingListWindow(call, common::holdingListDeclaration<pkpo>(common::centralLink().organisation)))
+            ->execute();
+    };
+    r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);
+    r.add(u"BrowsePKPO"_s, K::ListWindow, S::OwnSession, holdings);
     for (const auto &p : pickers)
         r.add(QString::fromLatin1(p.name), K::ListWindow, S::CallersSession,
               [declaration = p.declaration](const ui::ProcedureCall &call) {

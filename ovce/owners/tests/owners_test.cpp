@@ -7,7 +7,9 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
+#include "common/owners/centralholdings.h"
 #include "common/owners/centrallink.h"
+#include "common/owners/holdinglistwindow.h"
 #include "ovce/codelists/procedures.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/procedures.h"
@@ -16,6 +18,7 @@
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/pkpo.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -194,10 +197,10 @@ protected:
         return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s);
     }
 
-    // Makes the database refuse updates of the sheep.
-    void refuseSheepUpdates()
+    // Makes the database refuse updates of the table `label`.
+    void refuseUpdates(const QString &label)
     {
-        const QString table = data::Statement(*session, u"SELECT 1 FROM {Ovce}"_s).sql().section(u" FROM "_s, 1).trimmed();
+        const QString table = data::Statement(*session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
         const bool inSchema = table.contains(u'.');
         const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
         if (isPostgres()) {
@@ -372,7 +375,7 @@ TEST_P(OvceOwners, RefusedCullingIsToldAndTheOwnerStaysSaved)
 {
     sheepOfTheFirstOwner();
     const QStringList before = sheep();
-    refuseSheepUpdates();
+    refuseUpdates(u"Ovce"_s);
     callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
         auto &w = asList(c);
         w.list()->setOrder(1);
@@ -413,6 +416,110 @@ TEST_P(OvceOwners, PostingsKeepTheOwnerAndHisCode)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {VLASNICI} WHERE SH_VLASNIKA IN ('0001', '0099')"_s), QStringList{u"0001"_s});
     EXPECT_GE(shown().size(), 2);
 }
+
+// The holdings of the organisation: three of its own (one not active, grey),
+// one of another organisation; the owner 0001 with his identifiers at place 20,
+// whose office is 11 in the registry.
+class OvceHoldings : public OvceOwners
+{
+protected:
+    void SetUp() override
+    {
+        OvceOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {Sluzbe} SET IDROO_O = 11 WHERE SH_SLUZBE = 2"_s);
+        exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011', BPG = '123456789012', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0004')"_s);
+        for (auto [id, organisation, active, jmbg] : {std::tuple{7, 5, 1, ""}, std::tuple{8, 5, 1, "2202980715005"},
+                                                      std::tuple{9, 5, 0, ""}, std::tuple{10, 6, 1, ""}})
+            ASSERT_TRUE(datatest::insertRow<pkpo>(*session, [&](pkpo &p) {
+                p.IDPKPO = id;
+                p.IDOOO = qint16(organisation);
+                p.AKTIVAN = quint8(active);
+                p.JMBG = QString::fromLatin1(jmbg);
+                p.IME = u"Gazdinstvo %1"_s.arg(id);
+            }));
+    }
+
+    // Opens owner `code`'s form, picks holding `id` (0: closes the picker) and saves the form.
+    void pickHolding(const QString &code, qint32 id)
+    {
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+            w.list()->setOrder(1);
+            w.activeBox()->setChecked(false);
+            ASSERT_TRUE(moveTo(w, code));
+            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+                uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
+                    auto &holdings = static_cast<common::HoldingListWindow &>(asList(p));
+                    EXPECT_EQ(column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
+                    EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
+                    EXPECT_EQ(holdings.list()->row(2)->colours.text, QColor::fromRgb(0x808080));
+                    if (id == 0) {
+                        holdings.button(u"close"_s)->click();
+                        return;
+                    }
+                    ASSERT_TRUE(moveTo(holdings, u"%1"_s.arg(id, 8, 10, QLatin1Char('0'))));
+                    holdings.selectCurrent();
+                }, [&] {
+                    f.widget()->window()->findChild<QPushButton *>(u"pickHolding"_s)->click();
+                    return ResponseCode::None;
+                });
+                EXPECT_TRUE(f.pressOk());
+            });
+        });
+    }
+
+    QStringList holding(qint32 id)
+    {
+        return rows(u"SELECT IDROO, BPG, HID, JMBG, AKTIVAN FROM {pkpo} WHERE IDPKPO = :id"_s, {{u"id"_s, id}});
+    }
+    QStringList centralId(const QString &code)
+    {
+        return rows(u"SELECT IDPO_O FROM {VLASNICI} WHERE SH_VLASNIKA = :code"_s, {{u"code"_s, code}});
+    }
+};
+
+// A chosen holding of an active owner takes his office and identifiers and
+// is marked active; the owner takes its ID.
+TEST_P(OvceHoldings, PickedHoldingIsLinkedToTheActiveOwner)
+{
+    pickHolding(u"0001"_s, 9);
+    EXPECT_EQ(holding(9), QStringList{u"11|123456789012|RS0001|0101990710011|1"_s});
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"9"_s});
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
+}
+
+// What keeps the owner's ID: a cancelled picker, an inactive owner (nothing
+// written), a "Ne" to a holding of another person, and a write the registry
+// refuses (told).
+TEST_P(OvceHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
+{
+    const QStringList before = holding(8);
+    const QStringList seven = holding(7);
+    pickHolding(u"0001"_s, 0);
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
+
+    pickHolding(u"0004"_s, 7);   // inactive
+    EXPECT_EQ(centralId(u"0004"_s), QStringList{u"1004"_s});
+    EXPECT_EQ(holding(7), seven);
+
+    messages->setAnswer(2);
+    pickHolding(u"0001"_s, 8);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().at(0).contains(u"2202980715005"_s) && shown().at(0).contains(u"0101990710011"_s))
+        << shown().at(0).toStdString();
+    EXPECT_EQ(holding(8), before);
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
+
+    messages->setAnswer(1);
+    refuseUpdates(u"pkpo"_s);
+    pickHolding(u"0001"_s, 7);
+    EXPECT_TRUE(shown().last().endsWith(common::holdingNotLinkedText())) << shown().last().toStdString();
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceHoldings, HB_ENGINES);
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 
