@@ -7,7 +7,7 @@
 // organisation and identifiers written into the holding's row, after asking
 // when the row names another person or holding.
 //
-//     ui::ListWindow::run(call, common::holdingListDeclaration<pkpo>(common::centralLink().organisation));
+//     ui::ListWindow::run(call, common::holdingListDeclaration<pkpo>(common::registryLink().organisation));
 //     common::linkHolding<pkpo>(session, owner, window);   // the chosen row in the session's pkpo buffer
 
 #include "platform/data/session.h"

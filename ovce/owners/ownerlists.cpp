@@ -2,7 +2,7 @@
 
 #include "ovceowners.h"
 
-#include "common/owners/centrallink.h"
+#include "common/owners/registrylink.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
 #include "ovce_dict/tables/AMESTA.h"
@@ -53,7 +53,7 @@ ui::RowColours linkColours(bool inactive, qint32 centralId)
 {
     ui::RowColours c;
     if (const std::optional<quint32> rgb =
-            common::ownerLinkColour(ownerProfile(), inactive, centralId, common::centralLink().reachable))
+            common::ownerLinkColour(ownerProfile(), inactive, centralId, common::registryLink().reachable))
         c.text = c.selectedBackground = QColor::fromRgb(*rgb);
     return c;
 }

@@ -4,7 +4,7 @@
 #include "ownerlists.h"
 
 #include "common/owners/centralholdings.h"
-#include "common/owners/centrallink.h"
+#include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
 #include "ovce_dict/tables/pkpo.h"
 #include "platform/ui/procedureregistry.h"
@@ -27,7 +27,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
                    {"SelectOdgajivac", &breederPicker}};
     // The organisation's holdings in the central registry: the form's picker and the menu's list.
     const auto holdings = [](const ui::ProcedureCall &call) {
-        return (new common::HoldingListWindow(call, common::holdingListDeclaration<pkpo>(common::centralLink().organisation)))
+        return (new common::HoldingListWindow(call, common::holdingListDeclaration<pkpo>(common::registryLink().organisation)))
             ->execute();
     };
     r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);

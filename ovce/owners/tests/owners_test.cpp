@@ -8,7 +8,7 @@
 #include "windowdriver.h"
 
 #include "common/owners/centralholdings.h"
-#include "common/owners/centrallink.h"
+#include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
 #include "ovce/codelists/procedures.h"
 #include "ovce/owners/ownerlists.h"
@@ -90,7 +90,7 @@ protected:
         registry.setSessionFactory([this](const QString &) { return windows; });
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(1366, 768);
-        common::setCentralLink({.organisation = 5, .reachable = true});
+        common::setRegistryLink({.organisation = 5, .reachable = true});
 
         data::Session &s = *session;
         for (auto [code, name] : {std::pair{1, "PSS Sjenica"}, std::pair{2, "PSS Pirot"}})
@@ -123,7 +123,7 @@ protected:
         uitest::settle();
         frame.reset();
         uitest::settle();
-        common::setCentralLink({});
+        common::setRegistryLink({});
         messages.reset();
         ini.reset();
         state.reset();
@@ -238,7 +238,7 @@ protected:
 TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
 {
     for (const bool reachable : {true, false}) {
-        common::setCentralLink({.organisation = 5, .reachable = reachable});
+        common::setRegistryLink({.organisation = 5, .reachable = reachable});
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
             auto &w = static_cast<BrowseVLASNICI &>(asList(c));
             w.list()->setOrder(1);

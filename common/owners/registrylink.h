@@ -9,17 +9,17 @@
 
 namespace common {
 
-struct CentralLink
+struct RegistryLink
 {
     qint32 organisation = 0;
     bool reachable = false;
 
     // The registry takes writes: registered and reached at start.
     bool usable() const { return organisation != 0 && reachable; }
-    bool operator==(const CentralLink &) const = default;
+    bool operator==(const RegistryLink &) const = default;
 };
 
-CentralLink centralLink();
-void setCentralLink(const CentralLink &link);
+RegistryLink registryLink();
+void setRegistryLink(const RegistryLink &link);
 
 } // namespace common
