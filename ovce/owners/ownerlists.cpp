@@ -2,9 +2,10 @@
 
 #include "ovceowners.h"
 
-#include "common/owners/registrylink.h"
+#include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
+#include "common/owners/registrylink.h"
 #include "ovce_dict/tables/AMESTA.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/Asist.h"
@@ -14,6 +15,7 @@
 #include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
+#include "platform/core/picture.h"
 #include "platform/data/view.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -189,6 +191,26 @@ int BrowseVLASNICI::startup()
     keepPlace();
     showLinked();
     updateButtons();
+    return 0;
+}
+
+InactiveBreeders::InactiveBreeders(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void InactiveBreeders::declare(ui::ListDeclaration &declaration)
+{
+    declaration = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::PO_IMENU, u"OdDoDatuma"_s);
+}
+
+int InactiveBreeders::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    m_count = new QLabel;
+    m_count->setObjectName(u"count"_s);
+    bottomArea()->insertWidget(0, m_count);
+    const auto update = [this] { m_count->setText(core::Picture::cached(u"@n-14"_s).format(list()->totalRows()).trimmed()); };
+    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
+    update();
     return 0;
 }
 

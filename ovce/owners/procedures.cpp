@@ -6,6 +6,13 @@
 #include "common/owners/centralholdings.h"
 #include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
+#include "common/owners/inactivebreeders.h"
+#include "common/owners/ownerquery.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "ovce_dict/tables/pkpo.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -32,6 +39,15 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     };
     r.add(u"BrowsePKPOup"_s, K::ListWindow, S::CallersSession, holdings);
     r.add(u"BrowsePKPO"_s, K::ListWindow, S::OwnSession, holdings);
+    // The breeders whose contract ended within the period, and their print.
+    r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new InactiveBreeders(call))->execute();
+    });
+    r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::PO_IMENU, u"OVCE"_s,
+                                                                          common::takeListQuery(*call.session));
+        return reportui::runReport(print->controller(), print->request(), call.caller);
+    });
     for (const auto &p : pickers)
         r.add(QString::fromLatin1(p.name), K::ListWindow, S::CallersSession,
               [declaration = p.declaration](const ui::ProcedureCall &call) {

@@ -10,6 +10,7 @@
 #include "common/owners/centralholdings.h"
 #include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
+#include "common/owners/inactivebreeders.h"
 #include "ovce/codelists/procedures.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/procedures.h"
@@ -20,7 +21,12 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/pkpo.h"
 #include "ovce_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -520,6 +526,67 @@ TEST_P(OvceHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceHoldings, HB_ENGINES);
+
+// Contracts ended on the period's first and last day, before and after it,
+// never; owner 0004 inactive with his contract ended after the period.
+class OvceInactiveBreeders : public OvceOwners
+{
+protected:
+    void SetUp() override
+    {
+        OvceOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The period dialog is the frame's; here it confirms the period set.
+        registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+        from = core::dayNumber(2023, 1, 1);
+        to = core::dayNumber(2023, 6, 30);
+        state->setPeriod(ui::Period{.from = from, .to = to, .reportDate = 0, .workingDate = core::dayNumber(2023, 7, 5), .breed = {}, .regionalOffice = {}});
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica"_s);
+        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+        state->setSetting(u"MESTO"_s, u"Sjenica"_s);
+        const struct { const char *code; qint32 ended; const char *reason; } contracts[] = {
+            {"0001", from, "Prodao stado"}, {"0002", to, "Preselio se"}, {"0003", from - 1, "Ranije"},
+            {"0004", to + 1, "Kasnije"},     {"0005", 0, ""},           {"0006", from + 30, "Penzija"}};
+        for (const auto &c : contracts)
+            exec(u"UPDATE {VLASNICI} SET DATUMRASKIDA = :ended, RAZLOGRASKIDA = :reason, ADRESA = :address WHERE SH_VLASNIKA = :code"_s,
+                 {{u"ended"_s, c.ended}, {u"reason"_s, QString::fromUtf8(c.reason)},
+                  {u"address"_s, u"Ulica "_s + QString::fromLatin1(c.code)}, {u"code"_s, QString::fromLatin1(c.code)}});
+    }
+
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+// The list holds the owners whose contract ended within the period, both ends
+// in, whatever their inactive flag, with their count.
+TEST_P(OvceInactiveBreeders, ListHoldsTheContractsEndedWithinThePeriod)
+{
+    callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<InactiveBreeders &>(asList(c));
+        EXPECT_EQ(column(w, 0), (QStringList{u"Vlasnik 0001"_s, u"Vlasnik 0002"_s, u"Vlasnik 0006"_s}));
+        EXPECT_EQ(w.count()->text(), u"3"_s);
+    });
+}
+
+// The print numbers the owners and closes with the signature; a query on the
+// regional office narrows it.
+TEST_P(OvceInactiveBreeders, PrintListsThemAndTakesTheListsQuery)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 7, 5), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    for (const auto &[query, file] : {std::pair{QString(), "inactive_breeders.txt"},
+                                      std::pair{u"UPPER(MES:Sh_Sluzbe) = 2"_s, "inactive_breeders_office2.txt"}}) {
+        const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*windows, VLASNICI::Key::PO_IMENU, u"OVCE"_s, query);
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+            << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceInactiveBreeders, HB_ENGINES);
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 
