@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "ownerexport.h"
 #include "ownerform.h"
 #include "ownerlists.h"
 
@@ -48,6 +49,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
                                                                           common::takeListQuery(*call.session));
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
+    registerOwnerExport(r);
     for (const auto &p : pickers)
         r.add(QString::fromLatin1(p.name), K::ListWindow, S::CallersSession,
               [declaration = p.declaration](const ui::ProcedureCall &call) {

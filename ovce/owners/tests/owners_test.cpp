@@ -12,6 +12,7 @@
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
 #include "ovce/codelists/procedures.h"
+#include "ovce/owners/ownerexport.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/procedures.h"
 #include "ovce_dict/tables/AVLASNICI.h"
@@ -23,6 +24,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/dataroot.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -39,6 +41,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -587,6 +590,60 @@ TEST_P(OvceInactiveBreeders, PrintListsThemAndTakesTheListsQuery)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceInactiveBreeders, HB_ENGINES);
+
+// The export holds the active sheep owners by code, each field as stored, the
+// contract date as dd.mm.yyyy (empty for 0), in code page 1250 with CR LF;
+// the list's query narrows it.
+TEST_P(OvceOwners, ExportWritesTheActiveSheepOwnersByteForByte)
+{
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '' WHERE SH_VLASNIKA = '0005'"_s);
+    exec(u"UPDATE {VLASNICI} SET ADRESA = 'Šumska 3', JMBG = '0101990710011', BPG = '123456789012', PIB = '100200300', "
+         u"HID = 'RS0001', BANKA = 'Banka', RACUN = '160-1-11', BROJUGOVORA = '12/23', DATUMUGOVORA = :day, "
+         u"TELEFON1 = '020111', TELEFON2 = '064222' WHERE SH_VLASNIKA = '0001'"_s,
+         {{u"day"_s, core::dayNumber(2023, 3, 5)}});
+    const QString path = folder.filePath(u"export.txt"_s);
+    ASSERT_TRUE(exportOwners(*windows, path, u"UPPER(MES:NAZIV) = 'BABUŠNICA' OR VLA:SH_MESTA = ''"_s));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Place 20 is Babušnica: of its owners 4, 10, 16, 28 and 40 are inactive or keep no sheep; 0005 has no place.
+    QByteArray expected = "IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON\r\n"
+                          "Vlasnik 0001\tBabu\x9anica\t\x8aumska 3\t0101990710011\t123456789012\t100200300\tRS0001\tBanka\t"
+                          "160-1-11\t12/23\t05.03.2023\t020111\t064222\r\n"
+                          "Vlasnik 0005\t\t\t\t\t\t\t\t\t\t\t\t\r\n";
+    for (const char *code : {"0007", "0013", "0019", "0022", "0025", "0031", "0034", "0037"})
+        expected += "Vlasnik " + QByteArray(code) + "\tBabu\x9anica\t\t\t\t\t\t\t\t\t\t\t\r\n";
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(written, expected) << written.toPercentEncoding(" \t").toStdString();
+}
+
+// The export by name: its file in the data root under a safe name, the
+// message naming it; a file that cannot be written is told.
+TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
+{
+    core::DataRoot::setConfiguredRoot(folder.path());
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica/Pešter "_s);
+    const QString name = ownerExportFileName(u"OOO Sjenica/Pešter "_s);
+    EXPECT_FALSE(name.contains(u'/')) << name.toStdString();
+    EXPECT_TRUE(name.startsWith(u"Vlasnici_OOO Sjenica"_s) && name.endsWith(u".txt"_s)) << name.toStdString();
+    const auto run = [&] {
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseVLASNICI"_s;
+        caller.session = windows;
+        caller.frame = frame.get();
+        return registry.call(u"ExportVlasnici"_s, RequestCode::None, caller, frame.get());
+    };
+    run();
+    EXPECT_TRUE(QFile::exists(folder.filePath(name)));
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().endsWith(u"Kreirana je datoteka "_s + name)) << shown().last().toStdString();
+
+    // A folder in the file's place: nothing can be written there.
+    QFile::remove(folder.filePath(name));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    run();
+    EXPECT_TRUE(shown().last().contains(u"nije kreirana"_s)) << shown().last().toStdString();
+    core::DataRoot::setConfiguredRoot(QString());
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 
