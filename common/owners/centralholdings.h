@@ -119,4 +119,82 @@ qint32 linkHolding(data::Session &session, const HoldingOwner &owner, QWidget *p
     return row.IDPKPO;
 }
 
+// The refusal of an application whose regional organisation the registry does not know.
+inline QString unregisteredOfficeText()
+{
+    return QStringLiteral("ROO nije registrovana u šifarniku!");
+}
+
+// "ePRIJAVA": the owner in the session's `Owners` buffer applies to the
+// central registry as a new `PkpoIn` row of organisation `organisation`
+// (no registry ID yet), with his identifiers, holdings, breeds, place and
+// telephones, his office's ID in the registry and `today`. Nothing is sent
+// for an owner linked already (`sent` false); an owner whose office has no ID
+// in the registry is refused with unregisteredOfficeText().
+template<class Owners, class Places, class Offices, class PkpoIn>
+data::Result applyToRegistry(data::Session &session, qint32 organisation, qint32 today, bool *sent = nullptr)
+{
+    if (sent)
+        *sent = false;
+    const Owners &owner = session.record<Owners>();
+    if (owner.IDPO_O != 0)
+        return {};
+    Places place;
+    Offices office;
+    {
+        Places &p = session.record<Places>();
+        const Places kept = p;
+        p = Places();
+        p.SH_MESTA = owner.SH_MESTA;
+        if (session.access<Places>().open() && session.access<Places>().fetch(Places::Key::PO_SIFRI))
+            place = p;
+        p = kept;
+        Offices &o = session.record<Offices>();
+        const Offices keptOffice = o;
+        o = Offices();
+        o.SH_SLUZBE = place.SH_SLUZBE;
+        if (session.access<Offices>().open() && session.access<Offices>().fetch(Offices::Key::PO_SHSLUZBE))
+            office = o;
+        o = keptOffice;
+    }
+    if (office.IDROO_O == 0)
+        return data::Error(data::InvalidFieldValue, unregisteredOfficeText());
+    data::TableAccess &access = session.access<PkpoIn>();
+    if (data::Result r = access.open(); !r)
+        return r;
+    PkpoIn &row = session.record<PkpoIn>();
+    row = PkpoIn();
+    row.SH_VLASNIKA = owner.SH_VLASNIKA;
+    row.BPG = owner.BPG;
+    row.HID = owner.HID;
+    row.HID1 = owner.HID1;
+    row.HID2 = owner.HID2;
+    row.HID3 = owner.HID3;
+    row.ADRESA_HID1 = owner.ADRESA_HID1;
+    row.ADRESA_HID2 = owner.ADRESA_HID2;
+    row.ADRESA_HID3 = owner.ADRESA_HID3;
+    row.MESTO_HID1 = owner.MESTO_HID1;
+    row.MESTO_HID2 = owner.MESTO_HID2;
+    row.MESTO_HID3 = owner.MESTO_HID3;
+    row.RASA1 = owner.RASA1;
+    row.RASA2 = owner.RASA2;
+    row.RASA3 = owner.RASA3;
+    row.JMBG = owner.JMBG;
+    row.PIB = owner.PIB;
+    row.IME = owner.IME;
+    row.ADRESA = owner.ADRESA;
+    row.MESTO = place.NAZIV;
+    row.ZIP = place.PTT;
+    row.TELEFON1 = owner.TELEFON1;
+    row.TELEFON2 = owner.TELEFON2;
+    row.IDOOO = decltype(row.IDOOO)(organisation);
+    row.IDROO = decltype(row.IDROO)(office.IDROO_O);
+    row.DATUMPRIJAVE = today;
+    if (data::Result r = access.insert(); !r)
+        return r;
+    if (sent)
+        *sent = true;
+    return {};
+}
+
 } // namespace common

@@ -2,6 +2,8 @@
 
 #include "ovceowners.h"
 
+#include "common/owners/centralholdings.h"
+#include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
@@ -14,6 +16,10 @@
 #include "ovce_dict/tables/Trezor.h"
 #include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/VLASNICI.h"
+#include "ovce_dict/tables/pkpoIN.h"
+#include "platform/core/dataroot.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/data/session.h"
 #include "platform/core/picture.h"
 #include "platform/data/view.h"
@@ -21,7 +27,10 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtCore/QDir>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -144,6 +153,13 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
               .needsRows = false, .inMenu = false, .visible = onTab(placeTab)});
     for (const common::OwnerButton &b : kRegisterButtons)
         d.action(common::ownerButton(b));
+    d.action({.name = u"application"_s, .text = u"ePRIJAVA"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { applyToRegistry(); },
+              .withCurrentRow = true, .menuOrder = 7,
+              .enabled = [] { return common::registryLink().usable(); }});
+    d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
+              .withCurrentRow = true, .menuOrder = 10});
     declaration = std::move(d);
 }
 
@@ -188,10 +204,72 @@ int BrowseVLASNICI::startup()
     connect(list(), &ui::RecordListView::currentChanged, this, keepPlace);
     connect(list(), &ui::RecordListView::rowsReloaded, this, keepPlace);
     connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
+    if (QPushButton *farm = button(u"farmFile"_s)) {
+        farm->setToolTip(farm->text());
+        farm->setText(QString());
+        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
     keepPlace();
     showLinked();
     updateButtons();
     return 0;
+}
+
+// The highlighted owner's application to the central registry; an owner
+// linked already sends nothing.
+void BrowseVLASNICI::applyToRegistry()
+{
+    if (!common::registryLink().usable())
+        return;
+    bool sent = false;
+    const data::Result r = common::applyToRegistry<VLASNICI, MESTA, Sluzbe, pkpoIN>(
+        *session(), common::registryLink().organisation, ui::AppState::instance().today(), &sent);
+    if (!r) {
+        if (r.text() == common::unregisteredOfficeText())
+            ui::MessageBox::beep();
+        ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+    } else if (sent) {
+        ui::MessageBox::show(u"Prijava je registrovana."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
+                             window());
+    }
+}
+
+// The farm program learns its organisation and owner from this file: written
+// in the working folder, then copied for the user to carry to the farm. A
+// code longer than the file's 4 characters is refused; a failed write or copy
+// is told as a failure.
+void BrowseVLASNICI::writeFarmFile()
+{
+    if (ui::MessageBox::show(u"Kreiraj registracioni fajl za farmu?"_s, u"REGISTRACIJA PROGRAMA ZA FARMU"_s,
+                             ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
+        return;
+    const VLASNICI &owner = session()->record<VLASNICI>();
+    const auto fail = [&](const QString &why) {
+        ui::MessageBox::show(u"Greska prilikom kreiranja registracionog fajla!\n"_s + why, QString(), ui::MessageIcon::Error,
+                             u"&OK"_s, 1, false, window());
+    };
+    const QString code = owner.SH_VLASNIKA.trimmed();
+    if (code.size() > common::farmOwnerWidth) {
+        fail(u"Šifra vlasnika %1 ima više od %2 znaka."_s.arg(code).arg(common::farmOwnerWidth));
+        return;
+    }
+    const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
+                                     .owner = code,
+                                     .name = owner.IME.trimmed(),
+                                     .program = ownerProfile().program};
+    const QString local = session()->localFilePath(u"regfarmO"_s);
+    if (data::Result written = common::writeFarmHandOff(local, record); !written) {
+        fail(written.error().text());
+        return;
+    }
+    const QString target = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmo.tbl"_s);
+    if (data::Result copied = common::copyFarmHandOff(local, target); !copied) {
+        fail(copied.error().text());
+        return;
+    }
+    ui::MessageBox::show(u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
+                             QDir::toNativeSeparators(target)),
+                         QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
 }
 
 InactiveBreeders::InactiveBreeders(const ui::ProcedureCall &call) : ui::ListWindow(call) {}

@@ -32,6 +32,9 @@ public:
     QLabel *linkedCount() const { return m_linked; }
     // The place the third tab lists.
     QString place() const;
+    // "ePRIJAVA" and the farm file for the highlighted owner.
+    void applyToRegistry();
+    void writeFarmFile();
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;

@@ -8,6 +8,7 @@
 #include "windowdriver.h"
 
 #include "common/owners/centralholdings.h"
+#include "common/owners/farmhandoff.h"
 #include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
@@ -21,6 +22,7 @@
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/pkpo.h"
+#include "ovce_dict/tables/pkpoIN.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -526,6 +528,68 @@ TEST_P(OvceHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
     pickHolding(u"0001"_s, 7);
     EXPECT_TRUE(shown().last().endsWith(common::holdingNotLinkedText())) << shown().last().toStdString();
     EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
+}
+
+// "ePRIJAVA": the highlighted owner's row in registration, with his office's
+// ID in the registry; refused while the office has none; nothing for an owner
+// linked already; the button off while the registry could not be reached.
+TEST_P(OvceHoldings, ApplicationSendsTheOwnersRowInRegistration)
+{
+    exec(u"UPDATE {VLASNICI} SET IDPO_O = 0, TELEFON1 = '020111', RASA1 = 'Pramenka' WHERE SH_VLASNIKA IN ('0005', '0007')"_s);
+    exec(u"UPDATE {MESTA} SET PTT = '36310' WHERE SH_MESTA = '20'"_s);
+    const auto apply = [&](const QString &code, bool reachable = true) {
+        common::setRegistryLink({.organisation = 5, .reachable = reachable});
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+            w.list()->setOrder(1);
+            w.activeBox()->setChecked(false);
+            ASSERT_TRUE(moveTo(w, code));
+            EXPECT_EQ(w.button(u"application"_s)->isEnabled(), reachable);
+            if (reachable)
+                w.runAction(u"application"_s);
+        });
+    };
+    const QString sql = u"SELECT SH_VLASNIKA, IME, BPG, JMBG, HID, RASA1, TELEFON1, MESTO, ZIP, IDOOO, IDROO, IDPKPO, DATUMPRIJAVE "
+                        u"FROM {pkpoIN} ORDER BY SH_VLASNIKA"_s;
+    apply(u"0001"_s);   // linked already (ID 1001)
+    EXPECT_TRUE(rows(sql).isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
+
+    exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011', BPG = '123456789012', HID = 'RS0007' WHERE SH_VLASNIKA = '0007'"_s);
+    apply(u"0007"_s);   // place 20, office 2: 11 in the registry
+    EXPECT_EQ(rows(sql), QStringList{u"0007|Vlasnik 0007|123456789012|0101990710011|RS0007|Pramenka|020111|Babušnica|36310|5|11|0|%1"_s.arg(
+                             core::dateOf(state->today()).toString(Qt::ISODate))});
+    EXPECT_EQ(shown(), QStringList{u": Prijava je registrovana."_s});
+
+    apply(u"0005"_s);   // place 30, office 2 as well; then with an office unknown to the registry
+    exec(u"UPDATE {Sluzbe} SET IDROO_O = 0 WHERE SH_SLUZBE = 2"_s);
+    apply(u"0007"_s);
+    EXPECT_EQ(shown().last(), u": "_s + common::unregisteredOfficeText());
+    EXPECT_EQ(rows(sql).size(), 2);
+
+    apply(u"0007"_s, false);
+}
+
+// The farm file holds the highlighted owner, as the farm program reads it back.
+TEST_P(OvceHoldings, FarmFileHoldsTheHighlightedOwner)
+{
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    const QString copy = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmo.tbl"_s);
+    for (const QString &code : {u"0002"_s, u"0003"_s}) {
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<BrowseVLASNICI &>(asList(c));
+            w.list()->setOrder(1);
+            ASSERT_TRUE(moveTo(w, code));
+            w.runAction(u"farmFile"_s);
+        });
+        const std::optional<common::FarmHandOff> read = common::readFarmHandOff(copy);
+        ASSERT_TRUE(read.has_value()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(*read, (common::FarmHandOff{0, code, u"Vlasnik "_s + code, u"Ovce"_s}));
+        EXPECT_TRUE(shown().last().contains(u"Kreiran je registracioni fajl."_s)) << shown().last().toStdString();
+    }
+    EXPECT_TRUE(shown().contains(u"REGISTRACIJA PROGRAMA ZA FARMU: Kreiraj registracioni fajl za farmu?"_s));
+    qputenv("HERDBOOK_DATA_ROOT", root);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceHoldings, HB_ENGINES);
