@@ -244,27 +244,14 @@ void BrowseVLASNICI::writeFarmFile()
                              ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
         return;
     const VLASNICI &owner = session()->record<VLASNICI>();
-    const auto fail = [&](const QString &why) {
-        ui::MessageBox::show(u"Greska prilikom kreiranja registracionog fajla!\n"_s + why, QString(), ui::MessageIcon::Error,
-                             u"&OK"_s, 1, false, window());
-    };
-    const QString code = owner.SH_VLASNIKA.trimmed();
-    if (code.size() > common::farmOwnerWidth) {
-        fail(u"Šifra vlasnika %1 ima više od %2 znaka."_s.arg(code).arg(common::farmOwnerWidth));
-        return;
-    }
     const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
-                                     .owner = code,
+                                     .owner = owner.SH_VLASNIKA.trimmed(),
                                      .name = owner.IME.trimmed(),
                                      .program = ownerProfile().program};
-    const QString local = session()->localFilePath(u"regfarmO"_s);
-    if (data::Result written = common::writeFarmHandOff(local, record); !written) {
-        fail(written.error().text());
-        return;
-    }
     const QString target = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmo.tbl"_s);
-    if (data::Result copied = common::copyFarmHandOff(local, target); !copied) {
-        fail(copied.error().text());
+    if (const data::Result r = common::handOffFarm(session()->localFilePath(u"regfarmO"_s), target, record); !r) {
+        ui::MessageBox::show(u"Greska prilikom kreiranja registracionog fajla!\n"_s + r.error().text(), QString(),
+                             ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         return;
     }
     ui::MessageBox::show(u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
