@@ -3,6 +3,7 @@
 #include "ovce/codelists/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
+#include "ovce/owners/procedures.h"
 #include "ovce/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -15,6 +16,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPeriodDialogs(registry);
     registerCodeListProcedures(registry);
     registerRegistryProcedures(registry);
+    registerOwnerProcedures(registry);
 }
 
 } // namespace ovce

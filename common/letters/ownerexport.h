@@ -1,9 +1,10 @@
 #pragma once
 // The owners export (ExportVlasnici) over a program's owner, place and office
-// record types: the active cattle owners by name, one tab-separated line each
-// under a header line, in code page 1250 with CR LF, written as the
-// comma-separated driver writes one-column records (a line that holds a comma
-// or a double quote is enclosed in quotes, inner quotes doubled).
+// record types: the active owners of the program's species, one tab-separated
+// line each under a header line, in code page 1250 with CR LF; the cattle
+// programs' written as the comma-separated driver writes one-column records (a
+// line that holds a comma or a double quote is enclosed in quotes, inner
+// quotes doubled), the small ruminants' bare.
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -14,6 +15,8 @@
 #include "platform/exchange/delimitedwriter.h"
 #include "platform/report/viewrowsource.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -41,12 +44,28 @@ struct OwnerExportText
 // Called with the percentage done; false stops the export.
 using OwnerExportProgress = std::function<bool(int percent)>;
 
-// Creates `path` (replacing a file of that name) with the owners that `query`
-// (the owners' list's query; empty: none) lets through. The session's owner
-// and place buffers hold again what they held.
+// What a program's export writes: the owners of its species flag (a field of
+// the owner table), in the order of a key, under its header line; the
+// laboratory code as the last field or not; lines quoted as the
+// comma-separated driver quotes them or written bare, cut at `lineLimit`.
+struct OwnerExportLayout
+{
+    int speciesFlag = -1;
+    int orderKey = -1;
+    QString header;
+    bool labCode = true;
+    bool commaQuoting = true;
+    int lineLimit = 2047;
+    bool emptyZeroDate = false;   // no contract date: an empty field (else the picture's blanks)
+};
+
+// Creates `path` (replacing a file of that name) with the active owners of
+// the layout's species that `query` (the owners' list's query; empty: none)
+// lets through. The session's owner and place buffers hold again what they held.
 template<class Owners, class Places, class Offices>
 data::Result writeOwnerExport(data::Session &session, const QString &path, const QString &query,
-                              const OwnerExportProgress &progress = {}, bool *cancelled = nullptr)
+                              const OwnerExportLayout &layout, const OwnerExportProgress &progress = {},
+                              bool *cancelled = nullptr)
 {
     if (cancelled)
         *cancelled = false;
@@ -56,8 +75,8 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
     data::View view(session, Owners::def());
     view.join(Places::def(), data::View::Join::LeftOuter, {{O::SH_MESTA, P::SH_MESTA}});
     view.join(Offices::def(), data::View::Join::LeftOuter, {{P::SH_SLUZBE, Offices::Field::SH_SLUZBE}}, 1);
-    view.orderByKey(Owners::Key::Po_Imenu);
-    C filter = C::compare(0, O::GOVEDA, C::Op::Equal, 1) && C::compare(0, O::NEAKTIVAN, C::Op::Equal, 0);
+    view.orderByKey(layout.orderKey);
+    C filter = C::compare(0, layout.speciesFlag, C::Op::Equal, 1) && C::compare(0, O::NEAKTIVAN, C::Op::Equal, 0);
     if (!query.trimmed().isEmpty()) {
         QString error;
         const std::optional<C> listQuery = report::filterLanguage(view)(query, &error);
@@ -74,11 +93,11 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
             return r;
     }
     exchange::DelimitedFormat format = exchange::DelimitedFormat::rawLines();
-    format.commaDriverQuoting = true;
+    format.commaDriverQuoting = layout.commaQuoting;
     exchange::DelimitedWriter writer(format);
     if (!writer.open(path))
         return data::Error(data::FileCreationError, writer.errorString());
-    writer.writeLine(OwnerExportText::headerLine());
+    writer.writeLine(layout.header);
     Owners &owner = session.record<Owners>();
     Places &place = session.record<Places>();
     const Owners savedOwner = owner;
@@ -94,13 +113,14 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
         for (const data::ViewRow &row : view.page()) {
             view.load(row);
             // Values as stored; the date and the laboratory code through their pictures.
-            const QString line = QStringList{owner.IME, place.NAZIV, owner.ADRESA, owner.JMBG, owner.BPG, owner.PIB,
-                                             owner.HID, owner.BANKA, owner.RACUN, owner.BROJUGOVORA,
-                                             pictured("@d6.", owner.DATUMUGOVORA), owner.TELEFON1, owner.TELEFON2,
-                                             pictured("@n_6", owner.SHKVIRN)}
-                                     .join(QLatin1Char('\t'));
-            // The comma-separated driver's records end at 2047 characters.
-            writer.writeLine(line.left(2047));
+            QStringList fields{owner.IME, place.NAZIV, owner.ADRESA, owner.JMBG, owner.BPG, owner.PIB,
+                               owner.HID, owner.BANKA, owner.RACUN, owner.BROJUGOVORA,
+                               layout.emptyZeroDate && owner.DATUMUGOVORA == 0 ? QString()
+                                                                               : pictured("@d6.", owner.DATUMUGOVORA),
+                               owner.TELEFON1, owner.TELEFON2};
+            if (layout.labCode)
+                fields << pictured("@n_6", owner.SHKVIRN);
+            writer.writeLine(fields.join(QLatin1Char('\t')).left(layout.lineLimit));
             ++done;
             const int percent = total > 0 ? int(done * 100 / total) : 100;
             if (progress && percent != shown) {
@@ -122,6 +142,49 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
     if (!writer.close())
         return data::Error(data::BackEndError, writer.errorString());
     return r.code() == data::RecordNotFound ? data::Result() : r;
+}
+
+// The cattle programs' export: the owners of GOVEDA by name, the laboratory
+// code last, quoted as the comma-separated driver quotes (its records end at
+// 2047 characters).
+template<class Owners, class Places, class Offices>
+data::Result writeOwnerExport(data::Session &session, const QString &path, const QString &query,
+                              const OwnerExportProgress &progress = {}, bool *cancelled = nullptr)
+{
+    const OwnerExportLayout cattle{.speciesFlag = Owners::Field::GOVEDA,
+                                   .orderKey = Owners::Key::Po_Imenu,
+                                   .header = OwnerExportText::headerLine()};
+    return writeOwnerExport<Owners, Places, Offices>(session, path, query, cattle, progress, cancelled);
+}
+
+// writeOwnerExport into a file beside `path` that then takes the place of an
+// older one: a failed or cancelled export leaves the older file as it was and
+// no partial file behind.
+template<class Owners, class Places, class Offices>
+data::Result replaceWithOwnerExport(data::Session &session, const QString &path, const QString &query,
+                                    const OwnerExportLayout &layout, const OwnerExportProgress &progress = {},
+                                    bool *cancelled = nullptr)
+{
+    const QString partial = path + QStringLiteral(".part");
+    bool stopped = false;
+    data::Result r = writeOwnerExport<Owners, Places, Offices>(session, partial, query, layout, progress, &stopped);
+    if (cancelled)
+        *cancelled = stopped;
+    if (!r || stopped) {
+        QFile::remove(partial);
+        return r;
+    }
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        QFile::remove(partial);
+        return data::Error(data::FileCreationError,
+                           QStringLiteral("%1 se ne može zameniti").arg(QDir::toNativeSeparators(path)));
+    }
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return data::Error(data::FileCreationError,
+                           QStringLiteral("%1 se ne može upisati").arg(QDir::toNativeSeparators(path)));
+    }
+    return {};
 }
 
 } // namespace common

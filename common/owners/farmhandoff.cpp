@@ -230,4 +230,15 @@ data::Result copyFarmHandOff(const QString &path, const QString &destination)
     return {};
 }
 
+data::Result handOffFarm(const QString &path, const QString &destination, const FarmHandOff &record)
+{
+    const QString code = record.owner.trimmed();
+    if (code.size() > farmOwnerWidth)
+        return data::Error(data::InvalidFieldValue,
+                           QStringLiteral("Šifra vlasnika %1 ima više od %2 znaka.").arg(code).arg(farmOwnerWidth));
+    if (data::Result written = writeFarmHandOff(path, record); !written)
+        return written;
+    return copyFarmHandOff(path, destination);
+}
+
 } // namespace common

@@ -44,4 +44,9 @@ std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal
 // that the copy holds the same bytes; a failure says why.
 data::Result copyFarmHandOff(const QString &path, const QString &destination);
 
+// A register's farm file: `record` written into `path` and copied to
+// `destination`. An owner code longer than farmOwnerWidth is refused (the file
+// stays as it was), and a failed write or copy is returned, each saying why.
+data::Result handOffFarm(const QString &path, const QString &destination, const FarmHandOff &record);
+
 } // namespace common

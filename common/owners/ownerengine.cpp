@@ -66,6 +66,15 @@ std::optional<quint32> ownerRowColour(const OwnerProfile &profile, qint32 today,
     return std::nullopt;
 }
 
+std::optional<quint32> ownerLinkColour(const OwnerProfile &profile, bool inactive, qint32 centralId, bool registryReachable)
+{
+    if (inactive)
+        return profile.inactiveColour;
+    if (profile.centralId >= 0 && registryReachable && centralId == 0)
+        return profile.unlinkedColour;
+    return std::nullopt;
+}
+
 std::optional<double> milkingInterval(qint32 morning, qint32 evening)
 {
     if (qint64(morning) + evening == 0 || morning >= evening)
@@ -99,19 +108,24 @@ data::Result OwnerEngine::cullLiveAnimals(const QString &owner, qint32 today, in
     const data::TableDef &a = *m_profile.animals;
     if (data::Result r = m_session.access(a).open(); !r)
         return r;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = :culled, %3 = :reason, %4 = :today WHERE %5 = :owner AND %2 = :live")
-                            .arg(ownerTableName(a), ownerColumn(a, m_profile.status), ownerColumn(a, m_profile.cullingMethod),
-                                 ownerColumn(a, m_profile.cullingDate), ownerColumn(a, m_profile.animalOwner));
+    QString sql;
+    QVariantMap values{{QStringLiteral("reason"), m_profile.cullingReason},
+                       {QStringLiteral("today"), today},
+                       {QStringLiteral("owner"), ownerTrimmed(owner)}};
+    if (m_profile.status >= 0) {
+        sql = QStringLiteral("UPDATE %1 SET %2 = :culled, %3 = :reason, %4 = :today WHERE %5 = :owner AND %2 = :live")
+                  .arg(ownerTableName(a), ownerColumn(a, m_profile.status), ownerColumn(a, m_profile.cullingMethod),
+                       ownerColumn(a, m_profile.cullingDate), ownerColumn(a, m_profile.animalOwner));
+        values.insert(QStringLiteral("culled"), m_profile.culledStatus);
+        values.insert(QStringLiteral("live"), m_profile.liveStatus);
+    } else {
+        // No status: an animal is live until it has a culling date.
+        sql = QStringLiteral("UPDATE %1 SET %2 = :reason, %3 = :today WHERE %4 = :owner AND COALESCE(%3, 0) = 0")
+                  .arg(ownerTableName(a), ownerColumn(a, m_profile.cullingMethod), ownerColumn(a, m_profile.cullingDate),
+                       ownerColumn(a, m_profile.animalOwner));
+    }
     int count = 0;
-    data::Result r = data::Transaction::run(m_session, [&]() {
-        return runOwnerStatement(m_session, sql,
-                                 {{QStringLiteral("culled"), m_profile.culledStatus},
-                                  {QStringLiteral("reason"), m_profile.cullingReason},
-                                  {QStringLiteral("today"), today},
-                                  {QStringLiteral("owner"), ownerTrimmed(owner)},
-                                  {QStringLiteral("live"), m_profile.liveStatus}},
-                                 &count);
-    });
+    data::Result r = data::Transaction::run(m_session, [&]() { return runOwnerStatement(m_session, sql, values, &count); });
     if (r) {
         if (culled)
             *culled = count;

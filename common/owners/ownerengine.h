@@ -31,6 +31,11 @@ QString ownerListFilter(const OwnerProfile &profile, bool activeOnly);
 // `overdueDays` or more before `today` (or none at all); nullopt: the list's own.
 std::optional<quint32> ownerRowColour(const OwnerProfile &profile, qint32 today, bool inactive, qint32 lastControl);
 
+// The colour (RGB) of an owner's row in a program that links its owners to
+// the central registry: inactive first, then an active owner without a
+// holding there (`centralId` 0) while the registry was reachable at start.
+std::optional<quint32> ownerLinkColour(const OwnerProfile &profile, bool inactive, qint32 centralId, bool registryReachable);
+
 // Hours from the morning to the evening milking, rounded to 0.01 (clock
 // values: hundredths of a second since midnight, plus one); nullopt when both
 // are zero or the evening is not after the morning (the interval stays).
@@ -44,8 +49,9 @@ public:
     // Whether an owner with this code exists.
     bool ownerExists(const QString &code);
 
-    // Culls the owner's live animals (status live only): culled status, the
-    // profile's culling reason and `today`. Runs in the caller's transaction
+    // Culls the owner's live animals (status live only; without a status
+    // field, those whose culling date is 0): culled status, the profile's
+    // culling reason and `today`. Runs in the caller's transaction
     // when one is open; `culled` receives the number of animals.
     data::Result cullLiveAnimals(const QString &owner, qint32 today, int *culled = nullptr);
 

@@ -36,12 +36,18 @@ struct OwnerProfile
     quint32 overdueColour = 0xFF0000;
     int overdueDays = 32;       // 0: no overdue colour
 
+    // The owner's holding in the central registry (0: none), and the colour of
+    // an active owner without one while the registry was reachable at start
+    // (-1: the program links no owner to the registry).
+    int centralId = -1;
+    quint32 unlinkedColour = 0xFF0000;
+
     // The animal table and its role fields.
     const data::TableDef *animals = nullptr;
     int animalId = -1;
     int animalOwner = -1;
     int animalPlace = -1;
-    int status = -1;
+    int status = -1;            // -1: an animal is live while its culling date is 0
     int cullingMethod = -1;
     int cullingDate = -1;
     int staysWithOwner = -1;    // 1: left out of a change of owner

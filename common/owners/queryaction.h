@@ -27,4 +27,39 @@ inline ui::ListAction startWithListQuery(const QString &text, const QString &pro
     return a;
 }
 
+// A button of an owner list that starts `procedure` by name for the
+// highlighted owner (when there is one; with `needsRows` it is disabled while
+// the list is empty); with `withQuery` the list's query is handed to it and
+// taken back afterwards, used or not.
+struct OwnerButton
+{
+    const char *name;
+    const char *text;
+    const char *procedure;
+    bool needsRows = true;
+    bool withQuery = false;
+    bool inMenu = true;
+    int menuOrder = 0;
+};
+
+inline ui::ListAction ownerButton(const OwnerButton &b)
+{
+    const QString procedure = QString::fromUtf8(b.procedure);
+    ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text), .procedure = procedure,
+                     .needsRows = b.needsRows, .inMenu = b.inMenu, .withCurrentRow = b.needsRows,
+                     .menuOrder = b.menuOrder};
+    if (b.withQuery || !b.needsRows) {
+        a.run = [procedure, withQuery = b.withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
+            if (!list.list()->isEmpty())
+                (void)list.list()->loadCurrent();
+            if (withQuery)
+                handListQuery(*list.session(), query.text());
+            list.callProcedure(procedure);
+            if (withQuery)
+                (void)takeListQuery(*list.session());
+        };
+    }
+    return a;
+}
+
 } // namespace common

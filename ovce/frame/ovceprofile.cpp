@@ -7,6 +7,7 @@
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/GOOLOG.h"
 #include "ovce_dict/tables/OOOSIFRE.h"
+#include "ovce_dict/tables/pkpo.h"
 
 #include "common/frame/dayshift.h"
 #include "common/frame/drawnicons.h"
@@ -14,9 +15,12 @@
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/updatertray.h"
 #include "common/frame/viewpermission.h"
+#include "common/owners/registrylink.h"
 
 #include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -36,6 +40,14 @@ void afterSettings(data::Session &session, ui::AppState &state)
 {
     common::readRegistration<GOOLOG>(session, state, kHighestRegisteredNumber);
     common::drawDayShift(state);
+    // The owners' colours and the writes into the central registry follow the
+    // registration and whether the registry's holdings answered at the start.
+    data::TableAccess &holdings = session.access<pkpo>();
+    const bool reachable = bool(holdings.open());
+    if (reachable)
+        holdings.close();
+    common::setRegistryLink(
+        {state.setting(QString::fromLatin1(common::registration::kNumber)).toInt(), reachable});
 }
 
 void frameReady(ui::Frame &frame)

@@ -23,6 +23,7 @@
 #include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
 #include "common/frame/versionstore.h"
+#include "common/owners/registrylink.h"
 
 #include "platform/core/installationsettings.h"
 #include "platform/data/connectionsettings.h"
@@ -195,6 +196,8 @@ TEST_F(OvceStart, RegistrationWithTheMainOrganisation)
         EXPECT_EQ(messageTexts().mid(before),
                   c.registered ? QStringList() : QStringList{u8(common::kRegisterMessage)});
         EXPECT_EQ(state->setting(QStringLiteral("IDOOO")), QString::number(c.registered ? c.number : 0));
+        // The owners' lists and the registry writes see the same registration.
+        EXPECT_EQ(common::registryLink(), (common::RegistryLink{c.registered ? c.number : 0, true}));
     }
 }
 

@@ -115,6 +115,8 @@ struct ListAction
     // Shown only while this holds (asked whenever the buttons are brought up to date).
     std::function<bool()> visible{};
     QString tooltip{};
+    // Besides `needsRows`, enabled only while this holds (asked with `visible`).
+    std::function<bool()> enabled{};
 };
 
 // A field of the query-by-example form.

@@ -413,7 +413,7 @@ void ListWindow::updateButtons()
     enable(QStringLiteral("delete"), !viewOnly && hasCurrent);
     for (int i = 0; i < d->actionButtons.size(); ++i) {
         const ListAction &a = d->decl.actions[i];
-        d->actionButtons[i]->setEnabled(!a.needsRows || rows);
+        d->actionButtons[i]->setEnabled((!a.needsRows || rows) && (!a.enabled || a.enabled()));
         if (a.visible)
             d->actionButtons[i]->setVisible(a.visible());
     }

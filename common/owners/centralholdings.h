@@ -1,0 +1,200 @@
+#pragma once
+// The holdings of the central registry as the small ruminants' programs list
+// and link them (header only, over the program's generated record type of the
+// shared `pkpo` layout, for the programs' owner windows, which link
+// platform/ui): the organisation's holdings with their count of the active
+// ones, and the link of a chosen holding to an owner: the owner's regional
+// organisation and identifiers written into the holding's row, after asking
+// when the row names another person or holding.
+//
+//     ui::ListWindow::run(call, common::holdingListDeclaration<pkpo>(common::registryLink().organisation));
+//     common::linkHolding<pkpo>(session, owner, window);   // the chosen row in the session's pkpo buffer
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtGui/QColor>
+
+namespace common {
+
+// What an owner gives the holding he is linked to.
+struct HoldingOwner
+{
+    bool active = false;
+    qint32 regionalOrganisation = 0;   // the owner's place's office, its ID in the registry
+    QString bpg;
+    QString hid;
+    QString jmbg;
+};
+
+inline constexpr quint32 inactiveHoldingColour = 0x808080;
+
+// "VLASNICI-ODGAJIVAČI (GOO)": the holdings of the organisation `organisation`
+// by ID, grey when not active; the total "AKTIVNIH" counts the active ones.
+template<class Pkpo>
+ui::ListDeclaration holdingListDeclaration(qint32 organisation)
+{
+    using P = typename Pkpo::Field;
+    ui::ListDeclaration d;
+    d.template table<Pkpo>();
+    d.title = QStringLiteral("VLASNICI-ODGAJIVAČI (GOO)");
+    d.column(QStringLiteral("ID"), P::IDPKPO, QStringLiteral("@n08")).alignment = Qt::AlignCenter;
+    d.column(QStringLiteral("Ime"), P::IME, QStringLiteral("@s80"));
+    d.column(QStringLiteral("Mesto"), P::MESTO, QStringLiteral("@s80"));
+    d.column(QStringLiteral("Adresa"), P::ADRESA, QStringLiteral("@s80"));
+    d.column(QStringLiteral("JMBG"), P::JMBG, QStringLiteral("@s20"));
+    d.column(QStringLiteral("BPG"), P::BPG, QStringLiteral("@s20"));
+    d.column(QStringLiteral("HID"), P::HID, QStringLiteral("@s20"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) ID"), Pkpo::Key::PK_pkpo3);
+    d.value(QStringLiteral("ORGANIZACIJA"), [organisation] { return organisation; });
+    d.filter = QStringLiteral("PKP:IDOOO = ORGANIZACIJA");
+    d.total(QStringLiteral("AKTIVNIH"), ui::ListTotal::Count).where = QStringLiteral("PKP:AKTIVAN <> 0");
+    // No print is bound to it: it reads the holdings again.
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.list()->refresh(); }});
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, P::AKTIVAN).toInt() == 0)
+            c.text = c.selectedBackground = QColor::fromRgb(inactiveHoldingColour);
+        return c;
+    };
+    return d;
+}
+
+// The text of a link the registry did not take.
+inline QString holdingNotLinkedText()
+{
+    return QStringLiteral("Podaci o vlasniku nisu azurirani u GOO. Pokusaj ponovo!");
+}
+
+// Links the holding in the session's `Pkpo` buffer (a holding list's choice)
+// to `owner`: only an active owner is linked. When the row already names
+// another JMBG or BPG, the user is asked first, with both shown; "Ne" links
+// nothing. The row takes the owner's regional organisation, BPG, HID and JMBG
+// and is marked active. Returns the holding's ID, or 0 when nothing was
+// linked (a failed write is told with holdingNotLinkedText()).
+template<class Pkpo>
+qint32 linkHolding(data::Session &session, const HoldingOwner &owner, QWidget *parent)
+{
+    if (!owner.active)
+        return 0;
+    Pkpo &row = session.record<Pkpo>();
+    const auto differs = [](const QString &stored, const QString &own) {
+        return !stored.trimmed().isEmpty() && stored.trimmed() != own.trimmed();
+    };
+    if (differs(row.JMBG, owner.jmbg) || differs(row.BPG, owner.bpg)) {
+        const QString text = QStringLiteral("Gazdinstvo %1 u GOO: JMBG %2, BPG %3.\nVlasnik: JMBG %4, BPG %5.\n"
+                                            "Upisati podatke vlasnika u GOO?")
+                                 .arg(row.IDPKPO)
+                                 .arg(row.JMBG.trimmed(), row.BPG.trimmed(), owner.jmbg.trimmed(), owner.bpg.trimmed());
+        if (ui::MessageBox::show(text, QStringLiteral("GOO"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false,
+                                 parent) != 1)
+            return 0;
+    }
+    data::TableAccess &access = session.access<Pkpo>();
+    const Pkpo chosen = row;
+    data::Result r = access.open();
+    if (r)
+        r = access.fetch(Pkpo::Key::PK_pkpo3);
+    if (r) {
+        row.IDROO = decltype(row.IDROO)(owner.regionalOrganisation);
+        row.BPG = owner.bpg;
+        row.HID = owner.hid;
+        row.JMBG = owner.jmbg;
+        row.AKTIVAN = 1;
+        r = access.update();
+    }
+    if (!r) {
+        row = chosen;
+        ui::MessageBox::show(holdingNotLinkedText(), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                             false, parent);
+        return 0;
+    }
+    return row.IDPKPO;
+}
+
+// The refusal of an application whose regional organisation the registry does not know.
+inline QString unregisteredOfficeText()
+{
+    return QStringLiteral("ROO nije registrovana u šifarniku!");
+}
+
+// "ePRIJAVA": the owner in the session's `Owners` buffer applies to the
+// central registry as a new `PkpoIn` row of organisation `organisation`
+// (no registry ID yet), with his identifiers, holdings, breeds, place and
+// telephones, his office's ID in the registry and `today`. Nothing is sent
+// for an owner linked already (`sent` false); an owner whose office has no ID
+// in the registry is refused with unregisteredOfficeText().
+template<class Owners, class Places, class Offices, class PkpoIn>
+data::Result applyToRegistry(data::Session &session, qint32 organisation, qint32 today, bool *sent = nullptr)
+{
+    if (sent)
+        *sent = false;
+    const Owners &owner = session.record<Owners>();
+    if (owner.IDPO_O != 0)
+        return {};
+    Places place;
+    Offices office;
+    {
+        Places &p = session.record<Places>();
+        const Places kept = p;
+        p = Places();
+        p.SH_MESTA = owner.SH_MESTA;
+        if (session.access<Places>().open() && session.access<Places>().fetch(Places::Key::PO_SIFRI))
+            place = p;
+        p = kept;
+        Offices &o = session.record<Offices>();
+        const Offices keptOffice = o;
+        o = Offices();
+        o.SH_SLUZBE = place.SH_SLUZBE;
+        if (session.access<Offices>().open() && session.access<Offices>().fetch(Offices::Key::PO_SHSLUZBE))
+            office = o;
+        o = keptOffice;
+    }
+    if (office.IDROO_O == 0)
+        return data::Error(data::InvalidFieldValue, unregisteredOfficeText());
+    data::TableAccess &access = session.access<PkpoIn>();
+    if (data::Result r = access.open(); !r)
+        return r;
+    PkpoIn &row = session.record<PkpoIn>();
+    row = PkpoIn();
+    row.SH_VLASNIKA = owner.SH_VLASNIKA;
+    row.BPG = owner.BPG;
+    row.HID = owner.HID;
+    row.HID1 = owner.HID1;
+    row.HID2 = owner.HID2;
+    row.HID3 = owner.HID3;
+    row.ADRESA_HID1 = owner.ADRESA_HID1;
+    row.ADRESA_HID2 = owner.ADRESA_HID2;
+    row.ADRESA_HID3 = owner.ADRESA_HID3;
+    row.MESTO_HID1 = owner.MESTO_HID1;
+    row.MESTO_HID2 = owner.MESTO_HID2;
+    row.MESTO_HID3 = owner.MESTO_HID3;
+    row.RASA1 = owner.RASA1;
+    row.RASA2 = owner.RASA2;
+    row.RASA3 = owner.RASA3;
+    row.JMBG = owner.JMBG;
+    row.PIB = owner.PIB;
+    row.IME = owner.IME;
+    row.ADRESA = owner.ADRESA;
+    row.MESTO = place.NAZIV;
+    row.ZIP = place.PTT;
+    row.TELEFON1 = owner.TELEFON1;
+    row.TELEFON2 = owner.TELEFON2;
+    row.IDOOO = decltype(row.IDOOO)(organisation);
+    row.IDROO = decltype(row.IDROO)(office.IDROO_O);
+    row.DATUMPRIJAVE = today;
+    if (data::Result r = access.insert(); !r)
+        return r;
+    if (sent)
+        *sent = true;
+    return {};
+}
+
+} // namespace common
