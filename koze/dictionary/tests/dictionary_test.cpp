@@ -189,7 +189,7 @@ TEST(KozeDictionary, GoatsOwnLayoutsDifferWhereTheGoatsKeepMilk)
     EXPECT_EQ(fieldNames(goats("EIOKZ")), records);
     EXPECT_EQ(goats("EIOKZ").fields[goats("EIOKZ").fieldIndex("MLEKA")].type, data::FieldType::Long);
 
-    // The e-report specification: the kid count is a whole number.
+    // The e-report list by owner (EISPEC): the kid count is a whole number.
     EXPECT_EQ(fieldNames(goats("EISPEC")), sheepFields("EISPEC"));
     EXPECT_EQ(goats("EISPEC").fields[goats("EISPEC").fieldIndex("BROJJ")].type, data::FieldType::Short);
     EXPECT_EQ(goats("EISPEC").fields[goats("EISPEC").fieldIndex("BROJJ_AVG")].type, data::FieldType::Real);
