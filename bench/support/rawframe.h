@@ -6,6 +6,7 @@
 // same window on the screen.
 #pragma once
 
+#include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 
 #include <QtGui/QAction>
@@ -21,27 +22,6 @@
 
 namespace benchsupport {
 
-// The style's icon a navigation button shows when it names no file of its own.
-inline QIcon rawNavigationIcon(ui::ToolbarAction action, const QStyle *style)
-{
-    using ui::ToolbarAction;
-    switch (action) {
-    case ToolbarAction::First: return style->standardIcon(QStyle::SP_MediaSkipBackward);
-    case ToolbarAction::PriorPage: return style->standardIcon(QStyle::SP_MediaSeekBackward);
-    case ToolbarAction::PriorRecord: return style->standardIcon(QStyle::SP_ArrowUp);
-    case ToolbarAction::Locate: return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    case ToolbarAction::NextRecord: return style->standardIcon(QStyle::SP_ArrowDown);
-    case ToolbarAction::NextPage: return style->standardIcon(QStyle::SP_MediaSeekForward);
-    case ToolbarAction::LastPage: return style->standardIcon(QStyle::SP_MediaSkipForward);
-    case ToolbarAction::Select: return style->standardIcon(QStyle::SP_DialogApplyButton);
-    case ToolbarAction::Insert: return style->standardIcon(QStyle::SP_FileIcon);
-    case ToolbarAction::Change: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case ToolbarAction::Delete: return style->standardIcon(QStyle::SP_TrashIcon);
-    case ToolbarAction::History: return style->standardIcon(QStyle::SP_BrowserReload);
-    case ToolbarAction::Help: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    }
-    return QIcon();
-}
 
 inline void addRawMenuEntry(const ui::MenuEntry &entry, QMenuBar *bar, QMenu *menu, QObject *owner)
 {
@@ -96,7 +76,7 @@ inline QMainWindow *openRawFrame(const ui::FrameDeclaration &declaration, const 
         }
         QIcon icon = entry.iconPath.isEmpty() ? QIcon() : QIcon(entry.iconPath);
         if (icon.isNull() && entry.kind == ui::ToolbarEntry::Kind::Navigation)
-            icon = rawNavigationIcon(entry.navigation, w->style());
+            icon = ui::navigationIcon(entry.navigation, w->style());
         QAction *action = bar->addAction(icon, entry.text.isEmpty() && icon.isNull() ? entry.tip.left(12) : entry.text);
         action->setToolTip(entry.tip);
         action->setStatusTip(entry.tip);

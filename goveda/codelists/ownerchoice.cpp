@@ -3,6 +3,7 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/codelists/placelists.h"
 #include "common/finance/ledgercardrequest.h"
 
 #include "platform/data/session.h"
@@ -24,18 +25,6 @@ namespace goveda {
 namespace {
 
 using V = VLASNICI::Field;
-
-ui::ListDeclaration placePicker()
-{
-    ui::ListDeclaration d;
-    d.table<MESTA>();
-    d.title = u"IZABERI MESTO"_s;
-    d.column(u"Sifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s);
-    d.column(u"NAZIV"_s, MESTA::Field::NAZIV, u"@s25"_s);
-    d.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
-    d.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
-    return d;
-}
 
 // The owners with their place; the third tab holds the owners of the place
 // chosen last (the place buffer's, blank before any choice).
@@ -125,7 +114,7 @@ private:
 void registerOwnerChoice(ui::ProcedureRegistry &registry)
 {
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, placePicker()); });
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
     // The period comes first: without one no list opens.
     registry.add(u"IzborVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [&registry](const ui::ProcedureCall &call) {

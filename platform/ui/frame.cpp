@@ -36,6 +36,9 @@ QString normalisedKey(QString key)
     return key.trimmed().toCaseFolded();
 }
 
+
+} // namespace
+
 QIcon navigationIcon(ToolbarAction action, const QStyle *style)
 {
     switch (action) {
@@ -55,8 +58,6 @@ QIcon navigationIcon(ToolbarAction action, const QStyle *style)
     }
     return QIcon();
 }
-
-} // namespace
 
 struct Frame::Private
 {

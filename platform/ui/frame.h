@@ -15,12 +15,16 @@
 class QMdiArea;
 class QMenu;
 class QAction;
+class QStyle;
 class QToolBar;
 
 namespace ui {
 
 class ProcedureRegistry;
 class WindowController;
+
+// The style's icon a navigation button shows when it names no file of its own.
+QIcon navigationIcon(ToolbarAction action, const QStyle *style);
 
 class Frame : public QMainWindow
 {
