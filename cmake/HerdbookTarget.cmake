@@ -243,6 +243,28 @@ function(herdbook_register_tests name)
     endforeach()
 endfunction()
 
+# The whole-program tests of a program: its menu walk and every window it
+# registers, from the shared sources in common/frame/tests/wholeprogram, over
+# the program's own sources that say what it is (programUnderTest()) and hold
+# its small organisation database.
+#   herdbook_program_tests(<target> PROGRAM <the program's library> SOURCES ... [SHARDS n])
+function(herdbook_program_tests name)
+    cmake_parse_arguments(HB "" "PROGRAM;SHARDS" "SOURCES" ${ARGN})
+    set(shared ${CMAKE_SOURCE_DIR}/common/frame/tests/wholeprogram)
+    add_executable(${name} ${shared}/main.cpp ${shared}/menuwalk_test.cpp ${shared}/windows_test.cpp ${HB_SOURCES})
+    target_include_directories(${name} PRIVATE ${shared} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${HB_PROGRAM} platform_ui_testsupport platform_data_testsupport
+        Qt6::Test GTest::gtest)
+    target_compile_definitions(${name} PRIVATE HERDBOOK_TEST_DATA="${CMAKE_SOURCE_DIR}/platform/ui/tests/support")
+    herdbook_warnings(${name})
+    herdbook_pch(${name} tests)
+    if(HB_SHARDS)
+        herdbook_register_tests(${name} SHARDS ${HB_SHARDS})
+    else()
+        herdbook_register_tests(${name})
+    endif()
+endfunction()
+
 function(herdbook_add_tests name dir target extra)
     if(NOT IS_DIRECTORY ${dir})
         return()

@@ -71,5 +71,8 @@ herdbook_pg_stop() {
         "${as[@]}" "$herdbook_pg_bin/pg_ctl" -D "$herdbook_pg_dir/data" -m fast stop >/dev/null 2>&1 || true
     fi
     [ -n "$herdbook_pg_dir" ] && rm -rf "$herdbook_pg_dir"
+    herdbook_pg_dir=""
+    # The server is gone: later tests in this shell must not try to reach it.
+    unset HERDBOOK_PG_URL
     return 0
 }

@@ -1,28 +1,27 @@
-// Every window Goveda registers, opened as a new user meets it on a 1366x768
-// screen over a small organisation database (a place, two owners, a breed, a
-// bull, three animals and the e-report periods): each must lie inside the
+// Every window the program registers, opened as a new user meets it on a
+// 1366x768 screen over a small organisation database: each must lie inside the
 // screen, show its OK, Cancel or Close, show every button and label text whole
-// and keep its controls apart. The procedures are read from the registry, so
-// a window added later is checked here without a new test.
+// and keep its controls apart. The procedures are read from the registry, so a
+// window added later is checked here without a new test.
+
+#include "programundertest.h"
 
 #include "programwindows.h"
-#include "sampleprogram.h"
 #include "windowsweep.h"
 
-#include "goveda_dict/dictionary.h"
-
+#include <gtest/gtest.h>
 
 namespace {
 
-using govedatest::addSampleRows;
-using govedatest::registerEverything;
+using programtest::programUnderTest;
 
 class EveryWindow : public ::testing::TestWithParam<uitest::RegisteredWindow>, protected uitest::ProgramWindows
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(openProgram(goveda::dictionary(), QStringLiteral("Goveda"), &registerEverything, &addSampleRows));
+        const programtest::ProgramUnderTest &program = programUnderTest();
+        ASSERT_TRUE(openProgram(program.dictionary(), program.name, program.registerEverything, program.addSampleRows));
     }
     void TearDown() override { closeProgram(); }
 };
@@ -36,7 +35,8 @@ TEST_P(EveryWindow, FitsTheScreenAndShowsItsTextsWhole)
         GTEST_SKIP() << "no window opened on this small fixture (the procedure ended at once)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Goveda, EveryWindow, ::testing::ValuesIn(uitest::registeredWindows(&registerEverything)),
+INSTANTIATE_TEST_SUITE_P(Program, EveryWindow,
+                         ::testing::ValuesIn(uitest::registeredWindows(programUnderTest().registerEverything)),
                          uitest::windowTestName);
 
 } // namespace

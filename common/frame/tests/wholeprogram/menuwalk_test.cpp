@@ -1,18 +1,15 @@
-// The whole program's menu: every item either starts the procedure some part
-// of Ovce registers (its window is looked at and closed, every question
-// answered "no") or, while no part has it yet, says that it has not been
-// defined, naming it. Each procedure is registered once. The bar's menus
-// open one by one inside a 1366x768 screen with their texts whole.
+// The whole program's menu and toolbar: every item and button opens over a
+// small organisation database. What a part of the program registers opens
+// without saying that it is not defined (its window is looked at and closed,
+// every question answered "no"); every other item, and each placeholder the
+// program names, says so with its own name and nothing else. Each procedure is
+// registered once. The bar's menus open one by one inside a 1366x768 screen
+// with their texts whole.
 
-#include "ovce/frame/ovcemenu.h"
-#include "ovce/frame/ovceprofile.h"
-#include "ovce/parts.h"
+#include "programundertest.h"
 
 #include "programwindows.h"
-#include "sampleprogram.h"
 #include "windowsweep.h"
-
-#include "ovce_dict/dictionary.h"
 
 #include "common/frame/main.h"
 #include "common/frame/profile.h"
@@ -39,6 +36,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
+using programtest::programUnderTest;
 
 // The registry refuses (and logs) a second procedure under a name: the parts
 // register every name once.
@@ -49,14 +47,14 @@ void recordRefusal(QtMsgType type, const QMessageLogContext &, const QString &te
         refusals->append(text);
 }
 
-TEST(OvceMenuWalk, EveryProcedureIsRegisteredOnce)
+TEST(MenuWalk, EveryProcedureIsRegisteredOnce)
 {
-    common::setProfile(ovce::profile());
+    common::setProfile(programUnderTest().profile());
     QStringList refused;
     refusals = &refused;
     const QtMessageHandler previous = qInstallMessageHandler(&recordRefusal);
     ui::ProcedureRegistry registry;
-    ovce::registerParts(registry);
+    programUnderTest().registerParts(registry);
     qInstallMessageHandler(previous);
     refusals = nullptr;
     EXPECT_TRUE(refused.isEmpty()) << refused.join(u'\n').toStdString();
@@ -64,7 +62,7 @@ TEST(OvceMenuWalk, EveryProcedureIsRegisteredOnce)
 
 struct MenuItem
 {
-    QString path;        // the menu's texts down to the item
+    QString path;        // the menu's texts down to the item, or the toolbar's tip
     QString procedure;
 };
 
@@ -73,6 +71,7 @@ void PrintTo(const MenuItem &item, std::ostream *os)
     *os << item.path.toStdString();
 }
 
+// Every item of the menu bar and every button of the toolbar that starts a procedure.
 std::vector<MenuItem> menuItems()
 {
     std::vector<MenuItem> items;
@@ -88,8 +87,28 @@ std::vector<MenuItem> menuItems()
                 items.push_back({here, entry.procedure});
         }
     };
-    down(ovce::frameDeclaration().menu, QString());
+    const ui::FrameDeclaration frame = programUnderTest().frame();
+    down(frame.menu, QString());
+    for (const ui::ToolbarEntry &button : frame.toolbar)
+        if (button.kind == ui::ToolbarEntry::Kind::Procedure)
+            items.push_back({u"toolbar > "_s + button.tip, button.procedure});
     return items;
+}
+
+TEST(MenuWalk, EveryItemAndButtonOfABuiltProgramHasItsProcedure)
+{
+    if (!programUnderTest().everyItemBuilt)
+        GTEST_SKIP() << "the program's parts are not all built yet";
+    common::setProfile(programUnderTest().profile());
+    ui::ProcedureRegistry registry;
+    programUnderTest().registerParts(registry);
+    const std::vector<MenuItem> items = menuItems();
+    ASSERT_FALSE(items.empty());
+    QStringList undefined;
+    for (const MenuItem &item : items)
+        if (!registry.contains(item.procedure))
+            undefined << item.procedure;
+    EXPECT_TRUE(undefined.isEmpty()) << undefined.join(u' ').toStdString();
 }
 
 std::string itemTestName(const ::testing::TestParamInfo<MenuItem> &info)
@@ -101,13 +120,13 @@ std::string itemTestName(const ::testing::TestParamInfo<MenuItem> &info)
     return name;
 }
 
-class OvceMenuItem : public ::testing::TestWithParam<MenuItem>, protected uitest::ProgramWindows
+class ProgramMenu : public ::testing::TestWithParam<MenuItem>, protected uitest::ProgramWindows
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(openProgram(ovce::dictionary(), u"Ovce"_s, &ovcetest::registerEverything,
-                                &ovcetest::addSampleRows));
+        const programtest::ProgramUnderTest &program = programUnderTest();
+        ASSERT_TRUE(openProgram(program.dictionary(), program.name, program.registerEverything, program.addSampleRows));
     }
     void TearDown() override { closeProgram(); }
 
@@ -120,34 +139,59 @@ protected:
                 out << m.text;
         return out;
     }
+
+    // Opens a procedure that is not built: it answers cancelled and says, once,
+    // that it is not defined, naming itself.
+    void expectNotDefined(const QString &procedure)
+    {
+        const int before = int(notDefined().size());
+        EXPECT_EQ(uitest::callAndVisit(procedure, ui::RequestCode::None, session, {}), ui::ResponseCode::Cancelled)
+            << procedure.toStdString();
+        EXPECT_EQ(notDefined().mid(before),
+                  QStringList{errors->text(ui::PlatformMessage::ProcedureNotDefined, procedure)})
+            << procedure.toStdString();
+    }
 };
 
-TEST_P(OvceMenuItem, StartsItsProcedureOrSaysItIsNotDefined)
+TEST_P(ProgramMenu, OpensItsProcedureOrSaysItIsNotDefined)
 {
     const QString procedure = GetParam().procedure;
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    const bool built = ui::ProcedureRegistry::program().contains(procedure)
+                       && !programUnderTest().placeholders.contains(procedure);
+    if (!built) {
+        expectNotDefined(procedure);
+        return;
+    }
     (void)uitest::callAndVisit(procedure, ui::RequestCode::None, session, {});
-    if (registry.contains(procedure))
-        EXPECT_TRUE(notDefined().isEmpty()) << notDefined().join(u'\n').toStdString();
-    else
-        EXPECT_EQ(notDefined(), QStringList{u"The Procedure %1 has not been defined."_s.arg(procedure)});
+    EXPECT_TRUE(notDefined().isEmpty()) << notDefined().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ovce, OvceMenuItem, ::testing::ValuesIn(menuItems()), itemTestName);
+INSTANTIATE_TEST_SUITE_P(Program, ProgramMenu, ::testing::ValuesIn(menuItems()), itemTestName);
+
+// The prints their windows offer without a body: each says it is not defined,
+// with its own name, and answers cancelled.
+TEST_F(ProgramMenu, PlaceholdersSayTheyAreNotDefined)
+{
+    for (const QString &procedure : programUnderTest().placeholders)
+        expectNotDefined(procedure);
+}
 
 // Each menu of the bar, opened as the user opens it, lies on the screen and
 // shows every item's text whole. With HERDBOOK_SCREENSHOTS naming a folder,
-// the frame with each menu open is saved there (ovce-menu-<n>.png).
-TEST_F(OvceMenuItem, EachMenuOfTheBarOpensOnTheScreenWithItsTextsWhole)
+// the frame with each menu open is saved there (<program>-menu-<n>.png).
+TEST_F(ProgramMenu, EachMenuOfTheBarOpensOnTheScreenWithItsTextsWhole)
 {
-    // The frame as the start opens it (its title, icons and keys), on no data.
+    const programtest::ProgramUnderTest &program = programUnderTest();
+    // The frame as the start opens it (its title, icons and keys), on no data
+    // and with no version to check.
     common::services().useDatabase = false;
-    common::Main start(ovce::profile(), ui::ProcedureRegistry::program());
+    common::services().versionDatabase = nullptr;
+    common::Main start(program.profile(), ui::ProcedureRegistry::program());
     start.setShowSplash(false);
     ASSERT_EQ(start.start(), common::Main::Outcome::Opened);
     ui::Frame &frame = *start.frame();
-    // As a registered organisation sees it (otherwise the GOO menu is greyed).
-    frame.setItemEnabled(QString::fromUtf8(ovce::menus::kGoo), true);
+    if (program.prepareFrame)
+        program.prepareFrame(frame);
     frame.resize(1366, 738);
     QApplication::processEvents();
     const QRect screen = frame.screen()->availableGeometry();
@@ -180,7 +224,7 @@ TEST_F(OvceMenuItem, EachMenuOfTheBarOpensOnTheScreenWithItsTextsWhole)
             QPainter painter(&picture);
             painter.drawPixmap(menu->pos() - frame.mapToGlobal(QPoint(0, 0)), menu->grab());
             painter.end();
-            picture.save(u"%1/ovce-menu-%2.png"_s.arg(shots).arg(number, 2, 10, QLatin1Char('0')));
+            picture.save(u"%1/%2-menu-%3.png"_s.arg(shots, program.name.toLower()).arg(number, 2, 10, QLatin1Char('0')));
         }
         menu->close();
         QApplication::processEvents();

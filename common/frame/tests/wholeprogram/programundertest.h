@@ -1,0 +1,53 @@
+#pragma once
+// What the whole-program tests (the menu walk and every registered window)
+// need to know of the program they run over. Each program's tests folder
+// defines programUnderTest() beside its small organisation database.
+
+#include "common/frame/profile.h"
+#include "platform/ui/menudeclaration.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data {
+class Session;
+struct Dictionary;
+} // namespace data
+namespace ui {
+class Frame;
+class ProcedureRegistry;
+} // namespace ui
+
+namespace programtest {
+
+struct ProgramUnderTest
+{
+    // The program's name as its scratch folder and the test suites carry it
+    // ("Ovce"); its screenshots are named by it in lower case.
+    QString name;
+    std::function<const data::Dictionary &()> dictionary;
+    std::function<common::Profile()> profile;
+    std::function<ui::FrameDeclaration()> frame;
+    // The program's parts alone, as the program registers them at its start.
+    std::function<void(ui::ProcedureRegistry &)> registerParts;
+    // Every part with the program's profile set, as the tests open them.
+    std::function<void(ui::ProcedureRegistry &)> registerEverything;
+    // The rows of the small organisation database the windows open over.
+    std::function<bool(data::Session &)> addSampleRows;
+
+    // Every item of the menu and every button of the toolbar names a
+    // registered procedure (a program whose parts are all built).
+    bool everyItemBuilt = false;
+    // Registered names that still only say they are not defined (a print a
+    // window offers before it has a body).
+    QStringList placeholders;
+    // Set on the opened frame before its menus are looked at (a menu the
+    // start greys for an unregistered organisation, enabled).
+    std::function<void(ui::Frame &)> prepareFrame;
+};
+
+const ProgramUnderTest &programUnderTest();
+
+} // namespace programtest

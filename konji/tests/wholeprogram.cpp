@@ -1,0 +1,30 @@
+// Rudiv as the whole-program tests (the menu walk, every registered window) see it.
+
+#include "programundertest.h"
+#include "sampleprogram.h"
+
+#include "konji/frame/rudivmenu.h"
+#include "konji/frame/rudivprofile.h"
+#include "konji/parts.h"
+
+#include "rudiv_dict/dictionary.h"
+
+namespace programtest {
+
+const ProgramUnderTest &programUnderTest()
+{
+    static const ProgramUnderTest program = [] {
+        ProgramUnderTest p;
+        p.name = QStringLiteral("Rudiv");
+        p.dictionary = &rudiv::dictionary;
+        p.profile = &rudiv::profile;
+        p.frame = &rudiv::frameDeclaration;
+        p.registerParts = &rudiv::registerParts;
+        p.registerEverything = &rudivtest::registerEverything;
+        p.addSampleRows = &rudivtest::addSampleRows;
+        return p;
+    }();
+    return program;
+}
+
+} // namespace programtest

@@ -1,0 +1,34 @@
+// Koze as the whole-program tests (the menu walk, every registered window) see it.
+
+#include "programundertest.h"
+#include "sampleprogram.h"
+
+#include "koze/frame/kozemenu.h"
+#include "koze/frame/kozeprofile.h"
+#include "koze/parts.h"
+
+#include "koze_dict/dictionary.h"
+
+#include "platform/ui/frame.h"
+
+namespace programtest {
+
+const ProgramUnderTest &programUnderTest()
+{
+    static const ProgramUnderTest program = [] {
+        ProgramUnderTest p;
+        p.name = QStringLiteral("Koze");
+        p.dictionary = &koze::dictionary;
+        p.profile = &koze::profile;
+        p.frame = &koze::frameDeclaration;
+        p.registerParts = &koze::registerParts;
+        p.registerEverything = &kozetest::registerEverything;
+        p.addSampleRows = &kozetest::addSampleRows;
+        // As a registered organisation sees it (otherwise the GOO menu is greyed).
+        p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
+        return p;
+    }();
+    return program;
+}
+
+} // namespace programtest

@@ -1,0 +1,32 @@
+// Svinje as the whole-program tests (the menu walk, every registered window) see it.
+
+#include "programundertest.h"
+#include "sampleprogram.h"
+
+#include "svinje/frame/svinjemenu.h"
+#include "svinje/frame/svinjeprofile.h"
+#include "svinje/parts.h"
+
+#include "svinje_dict/dictionary.h"
+
+namespace programtest {
+
+const ProgramUnderTest &programUnderTest()
+{
+    static const ProgramUnderTest program = [] {
+        ProgramUnderTest p;
+        p.name = QStringLiteral("Svinje");
+        p.dictionary = &svinje::dictionary;
+        p.profile = &svinje::profile;
+        p.frame = &svinje::frameDeclaration;
+        p.registerParts = &svinje::registerParts;
+        p.registerEverything = &svinjetest::registerEverything;
+        p.addSampleRows = &svinjetest::addSampleRows;
+        // "Izvodi" stays a placeholder.
+        p.placeholders = {QStringLiteral("BrowseIzvodiNalozi")};
+        return p;
+    }();
+    return program;
+}
+
+} // namespace programtest
