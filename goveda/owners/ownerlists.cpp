@@ -5,6 +5,7 @@
 
 #include "common/frame/dateentry.h"
 #include "common/owners/farmhandoff.h"
+#include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
 #include "common/owners/ownerquery.h"
@@ -39,42 +40,12 @@ namespace {
 
 using V = VLASNICI::Field;
 using J = data::View::Join;
+using common::OwnerButton;
+using common::ownerButton;
 
 QVariant registerCell(const ui::RecordListView &list, const data::ViewRow &row, int field)
 {
     return list.view().value(row, 0, field);
-}
-
-// A button that starts `procedure` by name for the highlighted owner (when
-// there is one); with `withQuery` the list's query is handed to it and taken
-// back afterwards, used or not.
-struct OwnerButton
-{
-    const char *name;
-    const char *text;
-    const char *procedure;
-    bool needsRows = true;
-    bool withQuery = false;
-    bool inMenu = true;
-};
-
-ui::ListAction ownerButton(const OwnerButton &b)
-{
-    const QString procedure = QString::fromUtf8(b.procedure);
-    ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text), .procedure = procedure,
-                     .needsRows = b.needsRows, .inMenu = b.inMenu, .withCurrentRow = b.needsRows};
-    if (b.withQuery || !b.needsRows) {
-        a.run = [procedure, withQuery = b.withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
-            if (!list.list()->isEmpty())
-                (void)list.list()->loadCurrent();
-            if (withQuery)
-                common::handListQuery(*list.session(), query.text());
-            list.callProcedure(procedure);
-            if (withQuery)
-                (void)common::takeListQuery(*list.session());
-        };
-    }
-    return a;
 }
 
 // The register's buttons in the order they stand; those in the pop-up menu stand there in this order too.
@@ -252,23 +223,14 @@ void BrowseVLASNICI::writeFarmFile()
     const auto fail = [&](const QString &why) {
         ui::MessageBox::show(failed + u'\n' + why, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
     };
-    const QString code = owner.SH_VLASNIKA.trimmed();
-    if (code.size() > common::farmOwnerWidth) {
-        fail(u"Šifra vlasnika %1 ima više od %2 znaka."_s.arg(code).arg(common::farmOwnerWidth));
-        return;
-    }
     const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
-                                     .owner = code,
+                                     .owner = owner.SH_VLASNIKA.trimmed(),
                                      .name = owner.IME.trimmed(),
                                      .program = ownerProfile().program};
-    const QString local = session()->localFilePath(QString::fromLatin1(kFarmFile));
-    if (data::Result written = common::writeFarmHandOff(local, record); !written) {
-        fail(written.error().text());
-        return;
-    }
     const QString target = core::DataRoot::resolve(QString::fromLatin1(kFarmCopy));
-    if (data::Result copied = common::copyFarmHandOff(local, target); !copied) {
-        fail(copied.error().text());
+    if (const data::Result r = common::handOffFarm(session()->localFilePath(QString::fromLatin1(kFarmFile)), target, record);
+        !r) {
+        fail(r.error().text());
         return;
     }
     ui::MessageBox::show(farmFileMessage(target), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
@@ -377,30 +339,10 @@ int OwnerNotes::startup()
 
 void InactiveOwners::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = u"Pregled neaktivnih odgajivača"_s;
-    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-    d.column(u"PREZIME I IME"_s, V::IME, u"@s25"_s);
-    d.column(u"ADRESA"_s, V::ADRESA, u"@s25"_s);
-    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
-    d.column(u"DATUM RASKIDA"_s, V::DATUMRASKIDA, u"@d5"_s);
-    d.column(u"NAPOMENA"_s, V::RAZLOGRASKIDA, u"@s50"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) IME"_s, VLASNICI::Key::Po_Imenu);
-    // The window keeps its own copy of the period the dialog gave it.
-    d.value(u"OdDatuma"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DoDatuma"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = u"VLA:DatumRaskida >= OdDatuma AND VLA:DatumRaskida <= DoDatuma"_s;
-    d.countRows = true;
-    d.preparation.ask = u"OdrediPeriod"_s;
-    d.query(u"BrowseNeaktivnihO"_s,
-            {{u"ŠIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s},
-             {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-             {u"DATUM RASKIDA (DD/MM/GG)"_s, u"UPPER(VLA:DatumRaskida)"_s, u"@d5"_s}});
+    ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdrediPeriod"_s);
+    // Goveda's name order steps from letter to letter, and its query button is "&UPIT".
+    d.orders.front().locator = ui::LocatorKind::Step;
     d.queryButton = u"&UPIT"_s;
-    d.action(ownerButton({"print", "&ISPIS", "IspisNeaktivnihO", true, true}));
     declaration = std::move(d);
 }
 

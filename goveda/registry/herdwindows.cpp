@@ -253,28 +253,6 @@ ui::ResponseCode runHerdListPrint(data::Session &session, HerdListPrint::Kind ki
 
 // ---- batches ----
 
-ui::ResponseCode fillHoldings(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    if (ui::MessageBox::show(u"Upis HID broja za grla kojima nije unet HID?"_s, u"UPIS HIDova"_s,
-                             ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, call.caller) != 1)
-        return ui::ResponseCode::Cancelled;
-    data::Result update, insert;
-    common::fillMissingHoldings(*call.session, animalProfile(), holdingTables(), &update, &insert);
-    // A failure undid both statements: it is told, and nothing was written.
-    const data::Result &failed = !update ? update : insert;
-    if (!failed) {
-        ui::MessageBox::show(QString::number(failed.code()) + (!update ? u"#A "_s : u"#B "_s) + failed.text(), QString(),
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
-    call.session->changed({animalProfile().animals, data::Change::Changed, {}});
-    ui::MessageBox::show(u"Upisani su HID brojevi kod grla za koje nije unet HID."_s, QString(),
-                         ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
-    return ui::ResponseCode::Completed;
-}
-
 ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
 {
     if (!call.session)

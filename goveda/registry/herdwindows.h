@@ -76,9 +76,6 @@ private:
 
 // The order asked, then the output and the print; cancelled at either question: nothing.
 ui::ResponseCode runHerdListPrint(data::Session &session, HerdListPrint::Kind kind, const QString &query, QWidget *parent);
-
-// UpisHIDova: asked, then the fill of common/registry over Goveda's tables.
-ui::ResponseCode fillHoldings(const ui::ProcedureCall &call);
 // ProveriIncest and UpisiVecinskiGen: the batch with its progress window, no question.
 ui::ResponseCode checkKinship(const ui::ProcedureCall &call);
 ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call);

@@ -4,6 +4,7 @@
 
 #include "common/frame/dateentry.h"
 #include "common/owners/farmhandoff.h"
+#include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
 #include "common/owners/ownerquery.h"
@@ -40,6 +41,8 @@ namespace krave {
 
 namespace {
 
+using common::ownerButton;
+
 using V = VLASNICI::Field;
 using J = data::View::Join;
 
@@ -53,27 +56,6 @@ QString ownerShown(const QString &picture, const QVariant &value)
     return core::Picture::cached(picture).format(value).trimmed();
 }
 
-// A print, export or list started by name for the highlighted owner, with the
-// list's query handed to it (taken back afterwards, whether it was used or not).
-ui::ListAction ownerAction(const QString &name, const QString &text, const QString &procedure, bool needsRows = true,
-                           bool withQuery = false)
-{
-    ui::ListAction a{.name = name, .text = text, .procedure = procedure, .needsRows = needsRows,
-                     .withCurrentRow = needsRows};
-    if (withQuery || !needsRows) {
-        a.run = [procedure, withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
-            // Allowed on an empty list too: the highlighted owner when there is one.
-            if (!list.list()->isEmpty())
-                (void)list.list()->loadCurrent();
-            if (withQuery)
-                common::handListQuery(*list.session(), query.text());
-            list.callProcedure(procedure);
-            if (withQuery)
-                (void)common::takeListQuery(*list.session());
-        };
-    }
-    return a;
-}
 
 // The owner register's columns and query, shared by the register and the finance list.
 void ownerRegisterColumns(ui::ListDeclaration &d, int place)
@@ -101,14 +83,13 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
-    ui::ListAction &byName = d.action(ownerAction(QStringLiteral("printName"), QStringLiteral("ISPIS"),
-                                                  QStringLiteral("IspisVlasnikaIme"), false, true));
+    ui::ListAction &byName = d.action(ownerButton({"printName", "ISPIS", "IspisVlasnikaIme", false, true}));
     byName.visible = onTab(0);
     byName.inMenu = false;
-    d.action(ownerAction(QStringLiteral("printCode"), QStringLiteral("ISPIS"), QStringLiteral("IspisVlasnikaSifra"), true, true))
+    d.action(ownerButton({"printCode", "ISPIS", "IspisVlasnikaSifra", true, true}))
         .menuOrder = 1;
     d.actions.last().visible = onTab(1);
-    d.action(ownerAction(QStringLiteral("printPlace"), QStringLiteral("ISPIS"), QStringLiteral("IspisVlasnikaMesto"), true, true))
+    d.action(ownerButton({"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}))
         .menuOrder = 2;
     d.actions.last().visible = onTab(2);
     d.action({.name = QStringLiteral("place"), .text = QStringLiteral("IZABERI MESTO"),
@@ -117,9 +98,9 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                       m_place = session()->record<MESTA>().SH_MESTA;
               },
               .needsRows = false, .inMenu = false});
-    d.action(ownerAction(QStringLiteral("supplement"), QStringLiteral("DOPUNA IZV."), QStringLiteral("IzvodDopuna"), true, true))
+    d.action(ownerButton({"supplement", "DOPUNA IZV.", "IzvodDopuna", true, true}))
         .menuOrder = 14;
-    d.action(ownerAction(QStringLiteral("extract"), QStringLiteral("IZVOD"), QStringLiteral("Ispis1Izvoda2"), true, true))
+    d.action(ownerButton({"extract", "IZVOD", "Ispis1Izvoda2", true, true}))
         .menuOrder = 5;
     d.action({.name = QStringLiteral("workSheet"), .text = QStringLiteral("RADNI LIST sa barkodom"),
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
@@ -131,41 +112,41 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                       list.callProcedure(QStringLiteral("IspisUplatniceRL"));
               },
               .withCurrentRow = true, .menuOrder = 6});
-    d.action(ownerAction(QStringLiteral("heifers"), QStringLiteral("RADNI LIST (junice)"), QStringLiteral("RadniListVlasnik"), false))
+    d.action(ownerButton({"heifers", "RADNI LIST (junice)", "RadniListVlasnik", false}))
         .inMenu = false;
-    d.action(ownerAction(QStringLiteral("contract"), QStringLiteral("UGOVOR"), QStringLiteral("IspisUgovora"), false)).inMenu = false;
-    d.action(ownerAction(QStringLiteral("labContract"), QStringLiteral("UGOVOR KVIRN"), QStringLiteral("IspisLUgovora")))
+    d.action(ownerButton({"contract", "UGOVOR", "IspisUgovora", false})).inMenu = false;
+    d.action(ownerButton({"labContract", "UGOVOR KVIRN", "IspisLUgovora"}))
         .menuOrder = 13;
     {
-        ui::ListAction &markers = d.action(ownerAction(QStringLiteral("markers"), QStringLiteral("!"), QStringLiteral("ObjasniPismo"), false));
+        ui::ListAction &markers = d.action(ownerButton({"markers", "!", "ObjasniPismo", false}));
         markers.inMenu = false;
         markers.tooltip = QStringLiteral("Oznake u tekstu ugovora");
     }
-    d.action(ownerAction(QStringLiteral("registration"), QStringLiteral("PRIJAVA"), QStringLiteral("IzborPrijave")))
+    d.action(ownerButton({"registration", "PRIJAVA", "IzborPrijave"}))
         .menuOrder = 9;
     d.actions.last().tooltip = QStringLiteral("Prijava za evidenciju proizvodjaca");
-    d.action(ownerAction(QStringLiteral("subsidy"), QStringLiteral("PRIJAVA PODSTICAJ"), QStringLiteral("IspisPodsticaj")))
+    d.action(ownerButton({"subsidy", "PRIJAVA PODSTICAJ", "IspisPodsticaj"}))
         .menuOrder = 3;
-    d.action(ownerAction(QStringLiteral("tattoo"), QStringLiteral("SPISAK ZA TETOVIRANJE"), QStringLiteral("SpisakTetoviranja"), true, true))
+    d.action(ownerButton({"tattoo", "SPISAK ZA TETOVIRANJE", "SpisakTetoviranja", true, true}))
         .menuOrder = 8;
-    d.action(ownerAction(QStringLiteral("export"), QStringLiteral("EKSPORT -> VLASNICI"), QStringLiteral("ExportVlasnici"), true, true))
+    d.action(ownerButton({"export", "EKSPORT -> VLASNICI", "ExportVlasnici", true, true}))
         .menuOrder = 4;
-    d.action(ownerAction(QStringLiteral("animals"), QStringLiteral("VIDI GRLA"), QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku")))
+    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}))
         .inMenu = false;
     d.actions.last().needsRows = false;
-    d.action(ownerAction(QStringLiteral("ownerData"), QStringLiteral("Podaci o vlasniku"), QStringLiteral("IspisPodatakaV")))
+    d.action(ownerButton({"ownerData", "Podaci o vlasniku", "IspisPodatakaV"}))
         .menuOrder = 10;
-    d.action(ownerAction(QStringLiteral("farmList"), QStringLiteral("FARM LIST"), QStringLiteral("IspisFarmListaM"))).menuOrder = 12;
-    d.action(ownerAction(QStringLiteral("invoices"), QStringLiteral("FAKTURE"), QStringLiteral("BrowseFakture"))).menuOrder = 11;
-    d.action(ownerAction(QStringLiteral("young"), QStringLiteral("VIDI PODMLADAK"), QStringLiteral("BrowsePodmladV"))).menuOrder = 7;
-    d.action(ownerAction(QStringLiteral("landRequest"), QStringLiteral("ZAHTEV ZEM."), QStringLiteral("IspisZahtevZem"))).menuOrder = 15;
-    d.action(ownerAction(QStringLiteral("inseminations"), QStringLiteral("PREGLED OSEMENJAVANJA"), QStringLiteral("OsemenGazdinstvo")))
+    d.action(ownerButton({"farmList", "FARM LIST", "IspisFarmListaM"})).menuOrder = 12;
+    d.action(ownerButton({"invoices", "FAKTURE", "BrowseFakture"})).menuOrder = 11;
+    d.action(ownerButton({"young", "VIDI PODMLADAK", "BrowsePodmladV"})).menuOrder = 7;
+    d.action(ownerButton({"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem"})).menuOrder = 15;
+    d.action(ownerButton({"inseminations", "PREGLED OSEMENJAVANJA", "OsemenGazdinstvo"}))
         .menuOrder = 16;
-    d.action(ownerAction(QStringLiteral("notes"), QStringLiteral("NAPOMENE"), QStringLiteral("NapomeneVlasnici"))).inMenu = false;
-    d.action(ownerAction(QStringLiteral("coordination"), QStringLiteral("KOORDINACIJA"), QStringLiteral("IspisKoordinacija")))
+    d.action(ownerButton({"notes", "NAPOMENE", "NapomeneVlasnici"})).inMenu = false;
+    d.action(ownerButton({"coordination", "KOORDINACIJA", "IspisKoordinacija"}))
         .menuOrder = 17;
-    d.action(ownerAction(QStringLiteral("lactations"), QStringLiteral("LAKTACIJE"), QStringLiteral("LaktacijeZaVlasnika"))).menuOrder = 18;
-    d.action(ownerAction(QStringLiteral("calvings"), QStringLiteral("PREGLED TELENJA"), QStringLiteral("TelenjaPoVlasnicima")))
+    d.action(ownerButton({"lactations", "LAKTACIJE", "LaktacijeZaVlasnika"})).menuOrder = 18;
+    d.action(ownerButton({"calvings", "PREGLED TELENJA", "TelenjaPoVlasnicima"}))
         .inMenu = false;
     {
         // An icon button; its tip is also the pop-up menu's entry.
@@ -175,12 +156,11 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                                          .withCurrentRow = true, .rereadAfter = false, .menuOrder = 19});
         farm.tooltip = farm.text;
     }
-    d.action(ownerAction(QStringLiteral("holdings"), QStringLiteral("&HIDovi"), QStringLiteral("BrowseHIDovi"))).menuOrder = 20;
-    d.action(ownerAction(QStringLiteral("show"), QStringLiteral("SMOTRA"), QStringLiteral("RadnaSmotraV"))).menuOrder = 21;
+    d.action(ownerButton({"holdings", "&HIDovi", "BrowseHIDovi"})).menuOrder = 20;
+    d.action(ownerButton({"show", "SMOTRA", "RadnaSmotraV"})).menuOrder = 21;
     {
         // Behind the alert key: deletes the highlighted owner with his animals, then hides again.
-        ui::ListAction &remove = d.action(ownerAction(QStringLiteral("deleteOwner"), QStringLiteral("OBRIŠI VLASNIKA"),
-                                                      QStringLiteral("BrisanjeVlasnika")));
+        ui::ListAction &remove = d.action(ownerButton({"deleteOwner", "OBRIŠI VLASNIKA", "BrisanjeVlasnika"}));
         remove.inMenu = false;
         remove.visible = [this] { return m_deleteShown; };
         remove.run = [this](ui::ListWindow &list, const data::FilterExpression &) {
@@ -287,17 +267,10 @@ void BrowseVLASNICI::writeFarmFile()
                                      .owner = owner.SH_VLASNIKA,
                                      .name = owner.IME,
                                      .program = ownerProfile().program};
-    const QString failed = QStringLiteral("Greska prilikom kreiranja registracionog fajla!");
-    const QString local = session()->localFilePath(QStringLiteral("regfarmK"));
-    if (data::Result written = common::writeFarmHandOff(local, record); !written) {
-        ui::MessageBox::show(failed + QLatin1Char('\n') + written.error().text(), QString(), ui::MessageIcon::Error,
-                             QStringLiteral("&OK"), 1, false, window());
-        return;
-    }
     const QString target = core::DataRoot::resolve(QStringLiteral("c:\\tolvenk\\regfarmk.tbl"));
-    if (data::Result copied = common::copyFarmHandOff(local, target); !copied) {
-        ui::MessageBox::show(failed + QLatin1Char('\n') + copied.error().text(), QString(), ui::MessageIcon::Error,
-                             QStringLiteral("&OK"), 1, false, window());
+    if (const data::Result r = common::handOffFarm(session()->localFilePath(QStringLiteral("regfarmK")), target, record); !r) {
+        ui::MessageBox::show(QStringLiteral("Greska prilikom kreiranja registracionog fajla!\n") + r.error().text(), QString(),
+                             ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
         return;
     }
     ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl. c:/tolvenk/regfarmk.tbl  Korisnik treba da ga "
@@ -383,7 +356,7 @@ ui::ListDeclaration ownersByPlaceDeclaration()
             c.text = c.selectedBackground = QColor(128, 128, 128);
         return c;
     };
-    d.action(ownerAction(QStringLiteral("animals"), QStringLiteral("VIDI GRLA"), QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku")))
+    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}))
         .tooltip = QStringLiteral("View Child File");
     return d;
 }
@@ -445,7 +418,7 @@ ui::ListDeclaration financeOwnersDeclaration()
     d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
     d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
     d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
-    d.action(ownerAction(QStringLiteral("card"), QStringLiteral("VIDI KARTICU"), QStringLiteral("BrowseFKartica")));
+    d.action(ownerButton({"card", "VIDI KARTICU", "BrowseFKartica"}));
     return d;
 }
 
@@ -574,28 +547,10 @@ ui::ListDeclaration animalNotesDeclaration()
 
 ui::ListDeclaration inactiveBreedersDeclaration()
 {
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = QStringLiteral("Pregled neaktivnih odgajivača");
-    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-    d.column(QStringLiteral("PREZIME I IME"), V::IME, QStringLiteral("@s25"));
-    d.column(QStringLiteral("ADRESA"), V::ADRESA, QStringLiteral("@s25"));
-    d.column(QStringLiteral("MESTO"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);
-    d.column(QStringLiteral("DATUM RASKIDA"), V::DATUMRASKIDA, QStringLiteral("@d5"));
-    d.column(QStringLiteral("NAPOMENA"), V::RAZLOGRASKIDA, QStringLiteral("@s50"));
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(QStringLiteral("&1) IME"), VLASNICI::Key::Po_Imenu);
-    d.value(QStringLiteral("OdDatuma"), [] { return ui::AppState::instance().period().from; });
-    d.value(QStringLiteral("DoDatuma"), [] { return ui::AppState::instance().period().to; });
-    d.filter = QStringLiteral("VLA:DatumRaskida >= OdDatuma AND VLA:DatumRaskida <= DoDatuma");
-    d.countRows = true;
-    d.preparation.ask = QStringLiteral("OdrediPeriod");
-    d.query(QStringLiteral("BrowseNeaktivnihO"),
-            {{QStringLiteral("ŠIFRA ROO"), QStringLiteral("UPPER(MES:Sh_Sluzbe)"), QStringLiteral("@n02")},
-             {QStringLiteral("MESTO"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
-             {QStringLiteral("DATUM RASKIDA (DD/MM/GG)"), QStringLiteral("UPPER(VLA:DatumRaskida)"), QStringLiteral("@d5")}});
-    d.action(ownerAction(QStringLiteral("print"), QStringLiteral("&ISPIS"), QStringLiteral("IspisNeaktivnihO"), true, true));
+    ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu,
+                                                                                QStringLiteral("OdrediPeriod"));
+    // Krave's name order finds an owner by the name's beginning as it is typed.
+    d.orders.front().locator = ui::LocatorKind::Incremental;
     return d;
 }
 
