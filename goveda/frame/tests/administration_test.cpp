@@ -1,6 +1,7 @@
 // Goveda's administration: the schema steps on databases older programs left,
 // and the take-over of the previous generation's files, on both engines.
 
+#include "loginpasswordtest.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/migration.h"
 #include "goveda/frame/oldfiles.h"
@@ -487,66 +488,18 @@ TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
 
 // The password change as Goveda registers it, on a throwaway login of the
 // PostgreSQL test server (skipped without one).
-class GovedaLoginPassword : public ::testing::Test
+class GovedaLoginPassword : public uitest::LoginPasswordTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        settings = data::ConnectionSettings::fromPostgresUrl(url);
-        admin = std::make_unique<data::Connection>(settings, QStringLiteral("goveda_pw_test"));
-        ASSERT_TRUE(admin->open());
-        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-        ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
-        goveda::registerProcedures(registry);
-    }
-    void TearDown() override
-    {
-        if (admin)
-            (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-    }
+    void registerProgram(ui::ProcedureRegistry &r) override { goveda::registerProcedures(r); }
+    const data::Dictionary &programDictionary() const override { return goveda::dictionary(); }
 
-    bool canLogIn(const QString &password)
-    {
-        data::ConnectionSettings as = settings;
-        as.user = role;
-        as.password = password;
-        data::Connection probe(as, QStringLiteral("goveda_pw_probe"));
-        return probe.open().ok();
-    }
-
-    // Types the three passwords into PromenaLozinke and presses OK.
+    // Connected as "<login>@server", as the connection window leaves it.
     ui::ResponseCode change(const QString &oldPassword, const QString &fresh, const QString &again)
     {
-        data::ConnectionSettings login = settings;
-        login.user = role + QStringLiteral("@server");
-        login.password = oldPassword;
-        QWidget caller;
-        ui::ProcedureCall c;
-        c.name = QStringLiteral("PromenaLozinke");
-        c.session = std::make_shared<data::Session>(goveda::dictionary(), login);
-        c.caller = &caller;
-        QTimer::singleShot(0, [=] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(oldPassword);
-            w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(fresh);
-            w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(again);
-            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
-            if (w->isVisible())
-                w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
-        });
-        return registry.find(c.name)->entry(c);
+        return LoginPasswordTest::change(
+            {.oldPassword = oldPassword, .fresh = fresh, .confirmed = again, .connectedAs = role + QStringLiteral("@server")});
     }
-
-    const QString role = QStringLiteral("goveda_pw_%1").arg(QCoreApplication::applicationPid());
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Connection> admin;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
 };
 
 TEST_F(GovedaLoginPassword, ChangesTheLoginsPasswordForTheNextConnection)

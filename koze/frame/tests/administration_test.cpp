@@ -2,6 +2,7 @@
 // left, on both engines, and the password change of the database login on a
 // throwaway login of the PostgreSQL test server.
 
+#include "loginpasswordtest.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/frame/schemasteps.h"
 
@@ -240,66 +241,11 @@ TEST(KozePasswordLogin, TheNameBeforeAnAtSign)
 
 // The password change as Koze registers it, on a throwaway login of the
 // PostgreSQL test server (skipped without one).
-class KozeLoginPassword : public ::testing::Test
+class KozeLoginPassword : public uitest::LoginPasswordTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        settings = data::ConnectionSettings::fromPostgresUrl(url);
-        admin = std::make_unique<data::Connection>(settings, u"koze_pw_test"_s);
-        ASSERT_TRUE(admin->open());
-        (void)admin->exec(u"DROP ROLE IF EXISTS %1"_s.arg(role));
-        ASSERT_TRUE(admin->exec(u"CREATE ROLE %1 LOGIN PASSWORD 'staro1'"_s.arg(role)));
-        koze::registerProcedures(registry);
-    }
-    void TearDown() override
-    {
-        if (admin)
-            (void)admin->exec(u"DROP ROLE IF EXISTS %1"_s.arg(role));
-    }
-
-    bool canLogIn(const QString &password)
-    {
-        data::ConnectionSettings as = settings;
-        as.user = role;
-        as.password = password;
-        data::Connection probe(as, u"koze_pw_probe"_s);
-        return probe.open().ok();
-    }
-
-    // Types the three passwords into PromenaLozinke and presses OK.
-    void change(const QString &oldPassword, const QString &fresh, const QString &confirmed)
-    {
-        data::ConnectionSettings login = settings;
-        login.user = role;
-        login.password = oldPassword;
-        QWidget caller;
-        ui::ProcedureCall c;
-        c.name = u"PromenaLozinke"_s;
-        c.session = std::make_shared<data::Session>(koze::dictionary(), login);
-        c.caller = &caller;
-        QTimer::singleShot(0, [=] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            w->findChild<QLineEdit *>(u"STARALOZINKA"_s)->setText(oldPassword);
-            w->findChild<QLineEdit *>(u"NOVALOZINKA"_s)->setText(fresh);
-            w->findChild<QLineEdit *>(u"POTVRDALOZINKE"_s)->setText(confirmed);
-            w->findChild<QPushButton *>(u"OK"_s)->click();
-            if (w->isVisible())
-                w->findChild<QPushButton *>(u"Cancel"_s)->click();
-        });
-        (void)registry.find(c.name)->entry(c);
-    }
-
-    const QString role = u"koze_pw_%1"_s.arg(QCoreApplication::applicationPid());
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Connection> admin;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
+    void registerProgram(ui::ProcedureRegistry &r) override { koze::registerProcedures(r); }
+    const data::Dictionary &programDictionary() const override { return koze::dictionary(); }
 };
 
 // A confirmation that differs sends nothing; a quote in the new password is

@@ -2,6 +2,7 @@
 // class column on a database an older program made, on both engines, and the
 // password change on a throwaway login of the PostgreSQL test server.
 
+#include "loginpasswordtest.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/schemasteps.h"
 
@@ -106,66 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Engines, OvceSchemaStep, HB_ENGINES);
 
 // The password change as Ovce registers it, on a throwaway login of the
 // PostgreSQL test server (skipped without one).
-class OvceLoginPassword : public ::testing::Test
+class OvceLoginPassword : public uitest::LoginPasswordTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        settings = data::ConnectionSettings::fromPostgresUrl(url);
-        admin = std::make_unique<data::Connection>(settings, QStringLiteral("ovce_pw_test"));
-        ASSERT_TRUE(admin->open());
-        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-        ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
-        ovce::registerProcedures(registry);
-    }
-    void TearDown() override
-    {
-        if (admin)
-            (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-    }
-
-    bool canLogIn(const QString &password)
-    {
-        data::ConnectionSettings as = settings;
-        as.user = role;
-        as.password = password;
-        data::Connection probe(as, QStringLiteral("ovce_pw_probe"));
-        return probe.open().ok();
-    }
-
-    // Types the three passwords into PromenaLozinke and presses OK.
-    void change(const QString &oldPassword, const QString &fresh)
-    {
-        data::ConnectionSettings login = settings;
-        login.user = role;
-        login.password = oldPassword;
-        QWidget caller;
-        ui::ProcedureCall c;
-        c.name = QStringLiteral("PromenaLozinke");
-        c.session = std::make_shared<data::Session>(ovce::dictionary(), login);
-        c.caller = &caller;
-        QTimer::singleShot(0, [=] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(oldPassword);
-            w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(fresh);
-            w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(fresh);
-            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
-            if (w->isVisible())
-                w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
-        });
-        (void)registry.find(c.name)->entry(c);
-    }
-
-    const QString role = QStringLiteral("ovce_pw_%1").arg(QCoreApplication::applicationPid());
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Connection> admin;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
+    void registerProgram(ui::ProcedureRegistry &r) override { ovce::registerProcedures(r); }
+    const data::Dictionary &programDictionary() const override { return ovce::dictionary(); }
 };
 
 // A quote in the new password is part of it, and the old one stops working.

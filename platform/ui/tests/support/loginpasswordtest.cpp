@@ -1,0 +1,71 @@
+#include "loginpasswordtest.h"
+
+#include "platform/data/session.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace uitest {
+
+void LoginPasswordTest::SetUp()
+{
+    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+    if (url.isEmpty())
+        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+    settings = data::ConnectionSettings::fromPostgresUrl(url);
+    admin = std::make_unique<data::Connection>(settings, QStringLiteral("hb_pw_test"));
+    ASSERT_TRUE(admin->open());
+    (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
+    registerProgram(registry);
+}
+
+void LoginPasswordTest::TearDown()
+{
+    if (admin)
+        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+}
+
+bool LoginPasswordTest::canLogIn(const QString &password) const
+{
+    data::ConnectionSettings as = settings;
+    as.user = role;
+    as.password = password;
+    data::Connection probe(as, QStringLiteral("hb_pw_probe"));
+    return probe.open().ok();
+}
+
+ui::ResponseCode LoginPasswordTest::change(const Typing &typing)
+{
+    data::ConnectionSettings login = settings;
+    login.user = typing.connectedAs.isEmpty() ? role : typing.connectedAs;
+    login.password = typing.connectedPassword.isEmpty() ? typing.oldPassword : typing.connectedPassword;
+    QWidget caller;
+    ui::ProcedureCall c;
+    c.name = QStringLiteral("PromenaLozinke");
+    c.session = std::make_shared<data::Session>(programDictionary(), login);
+    c.caller = &caller;
+    QTimer::singleShot(0, [typing] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(typing.oldPassword);
+        w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(typing.fresh);
+        w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(typing.confirmed);
+        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        if (w->isVisible())
+            w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+    });
+    const ui::ProcedureInfo *entry = registry.find(c.name);
+    EXPECT_NE(entry, nullptr) << "PromenaLozinke is not registered";
+    return entry ? entry->entry(c) : ui::ResponseCode::Cancelled;
+}
+
+ui::ResponseCode LoginPasswordTest::change(const QString &oldPassword, const QString &fresh, const QString &confirmed)
+{
+    return change(Typing{.oldPassword = oldPassword, .fresh = fresh, .confirmed = confirmed});
+}
+
+} // namespace uitest
