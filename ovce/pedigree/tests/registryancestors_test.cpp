@@ -14,6 +14,7 @@
 #include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/OvceAlias.h"
+#include "ovce_dict/tables/PRIPLOD.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/ui/procedureregistry.h"
@@ -333,6 +334,24 @@ TEST_P(OvceRegistryAncestors, PositionsInOrderAndDetailsOnlyForTheirPositions)
     EXPECT_EQ(walk.keyByEarTag(u"RS300  "_s), 301);
     EXPECT_EQ(walk.keyByEarTag(u"rs300"_s), 302);
     EXPECT_EQ(walk.keyByEarTag(QString()), 0);
+}
+
+TEST_P(OvceRegistryAncestors, OwnRecordsThatDoNotOpenLeaveTheRegistrysValues)
+{
+    // Own records on a work table whose name was never set: its opening is
+    // refused, and what the registry gives is still taken.
+    common::RegistryAncestry a = sheepRegistryAncestry();
+    a.ownRecords = &PRIPLOD::def();
+    windows->setName(names::PriplodName, QString());
+    sheep().KLJUC = 100;
+    const QVariantList before = values(windows->record<Ovce>());
+    const data::Result filled = common::RegistryWalk(*windows, a).fill(common::RegistryStart::OwnKey);
+    EXPECT_FALSE(filled);
+    const QMap<QString, QString> changed = changes(before);
+    EXPECT_EQ(changed.value(u"M_ID"_s), u"RS200"_s);
+    EXPECT_EQ(changed.value(u"OMM"_s), u"T311"_s);
+    EXPECT_FALSE(changed.contains(u"M_KLASA"_s));
+    EXPECT_EQ(windows->access<OVCEGOO>().openCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegistryAncestors, HB_ENGINES);
