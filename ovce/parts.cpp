@@ -4,6 +4,7 @@
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/owners/procedures.h"
+#include "ovce/pedigree/procedures.h"
 #include "ovce/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCodeListProcedures(registry);
     registerRegistryProcedures(registry);
     registerOwnerProcedures(registry);
+    registerPedigreeProcedures(registry);
 }
 
 } // namespace ovce

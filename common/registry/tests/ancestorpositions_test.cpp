@@ -25,4 +25,17 @@ TEST(AncestorPositions, GenerationsInOrderWithFieldsAndSex)
     EXPECT_FALSE(common::ancestry::isFemale(u"MMO"_s));
 }
 
+TEST(AncestorPositions, DamFirstOrderAndTheRegistryPaths)
+{
+    using common::ancestry::LetterOrder;
+    EXPECT_EQ(common::ancestry::positions(1, 3, LetterOrder::DamFirst),
+              (QStringList{u"M"_s, u"O"_s, u"MM"_s, u"MO"_s, u"OM"_s, u"OO"_s, u"MMM"_s, u"MMO"_s, u"MOM"_s,
+                           u"MOO"_s, u"OMM"_s, u"OMO"_s, u"OOM"_s, u"OOO"_s}));
+    EXPECT_EQ(common::ancestry::path(u"MOO"_s), u"moo"_s);
+    EXPECT_EQ(common::ancestry::pathFromParent(u"M"_s), u"."_s);
+    EXPECT_EQ(common::ancestry::pathFromParent(u"OMO"_s), u"mo"_s);
+    EXPECT_TRUE(common::ancestry::onDamSide(u"MOO"_s));
+    EXPECT_FALSE(common::ancestry::onDamSide(u"OMM"_s));
+}
+
 } // namespace

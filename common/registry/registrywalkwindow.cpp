@@ -1,0 +1,91 @@
+#include "registrywalkwindow.h"
+
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+struct RegistryWalkWindow::Private
+{
+    QString procedure;
+    QLabel *position = nullptr;
+    bool open = false;
+};
+
+RegistryWalkWindow::RegistryWalkWindow(const QString &procedure, const QString &title, QWidget *parent)
+    : QDialog(parent), d(std::make_unique<Private>())
+{
+    d->procedure = procedure;
+    setObjectName(procedure);
+    setWindowTitle(title);
+    setModal(true);
+    // No close button: the window ends with its work.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->position = new QLabel(this);
+    d->position->setObjectName(QStringLiteral("position"));
+    d->position->setAlignment(Qt::AlignCenter);
+    // Room for the three letters of a great-grandparent.
+    d->position->setMinimumWidth(d->position->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(d->position);
+    setMinimumWidth(fontMetrics().horizontalAdvance(title) + 80);
+}
+
+RegistryWalkWindow::~RegistryWalkWindow()
+{
+    finish();
+}
+
+void RegistryWalkWindow::begin()
+{
+    if (d->open)
+        return;
+    d->open = true;
+    ui::ErrorManager::instance().setProcedureName(d->procedure);
+    ui::IniManager::instance().fetchWindow(d->procedure, this);
+    show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RegistryWalkWindow::showPosition(const QString &position)
+{
+    d->position->setText(position);
+    if (isVisible())
+        repaint();
+}
+
+QString RegistryWalkWindow::position() const
+{
+    return d->position->text();
+}
+
+void RegistryWalkWindow::finish()
+{
+    if (!d->open)
+        return;
+    d->open = false;
+    ui::IniManager::instance().updateWindow(d->procedure, this);
+    ui::ErrorManager::instance().removeProcedureName(d->procedure);
+    hide();
+}
+
+void runRegistryFill(data::Session &session, const RegistryAncestry &ancestry, RegistryStart start,
+                     const QString &procedure, const QString &title, QWidget *parent)
+{
+    RegistryWalkWindow window(procedure, title, parent);
+    window.begin();
+    RegistryWalk walk(session, ancestry);
+    const data::Result filled = walk.fill(start, [&](const QString &position) { window.showPosition(position); });
+    window.finish();
+    if (!filled) {
+        const data::PlatformMessage message = filled.error().message();
+        ui::MessageBox::show(message.text, message.title, ui::MessageIcon::Error);
+    }
+}
+
+} // namespace common
