@@ -3,6 +3,7 @@
 #include "schemasteps.h"
 
 #include "platform/data/connection.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 
@@ -57,6 +58,23 @@ data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &tabl
         return r;
     *widened = true;
     return {};
+}
+
+void fillHoldingsFromOwners(data::UpgradeContext &c, const char *animals, const char *address)
+{
+    const QVariantMap empty = stepValues({{"empty", QStringLiteral("")}});
+    fixRows(c,
+            c.session().dialect().update(QStringLiteral("{%1}").arg(QLatin1String(animals)), QStringLiteral("G"),
+                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
+                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+                                         QString()),
+            empty);
+    (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
+                                "SELECT V.SH_VLASNIKA, COALESCE(V.HID, :empty), COALESCE(V.%1, :empty), :empty "
+                                "FROM {VLASNICI} V WHERE NOT EXISTS (SELECT 1 FROM {HIDOVI} H "
+                                "WHERE H.SH_VLASNIKA = V.SH_VLASNIKA AND H.HID = COALESCE(V.HID, :empty))")
+                     .arg(QLatin1String(address)),
+                 empty);
 }
 
 QVariantMap stepValues(std::initializer_list<std::pair<const char *, QVariant>> values)

@@ -53,6 +53,16 @@ void fixRows(data::UpgradeContext &c, const QString &sql, const QVariantMap &val
 data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &table, const QString &column, int width,
                              bool *widened);
 
+/*
+** The fill of the version that gave the animals their holding identifier:
+** every animal of `animals` takes its owner's first identifier (empty for an
+** animal whose owner is not in VLASNICI), and every owner's identifier becomes
+** a row of HIDOVI, the owner's `address` column its address and no place (an
+** owner whose identifier has its row already keeps it). A failure of the first
+** is reported; the second is not looked at. Both tables keep their usual labels.
+*/
+void fillHoldingsFromOwners(data::UpgradeContext &c, const char *animals, const char *address = "HIDADRESA");
+
 // Named values of a statement.
 QVariantMap stepValues(std::initializer_list<std::pair<const char *, QVariant>> values);
 

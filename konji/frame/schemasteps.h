@@ -1,7 +1,8 @@
 #pragma once
-// Rudiv's schema steps: the columns that versions 1.3.27 to 1.3.29 added to
-// the organisation's tables, run at the opening before any window and again
-// from File / "Errorcode 47" (ZZZErrorcode47).
+// Rudiv's schema steps: the columns that versions 1.1.12 to 1.3.29 added to
+// the organisation's tables, with the holding identifiers 1.3.21 and 1.3.26
+// filled in, run in order at the opening before any window and again, a
+// version's steps, from File / "Errorcode 47" (ZZZErrorcode47).
 
 #include "common/admin/schemasteps.h"
 
