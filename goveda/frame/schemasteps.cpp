@@ -85,20 +85,11 @@ QList<Rebuild> firstRebuild()
 
 const QString kHerdKind = QStringLiteral("Tovne");
 
-// Every animal takes its owner's holding; every owner's holding becomes a row of HIDOVI.
+// Every animal takes its owner's holding; every owner's holding becomes a row of
+// HIDOVI (an owner whose holding has its row already keeps it).
 void fillHoldings(data::UpgradeContext &c)
 {
-    const QVariantMap empty = stepValues({{"empty", QStringLiteral("")}});
-    fixRows(c,
-            c.session().dialect().update(QStringLiteral("{GRLA}"), QStringLiteral("G"),
-                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
-                                         QString()),
-            empty);
-    // Not checked: an owner whose holding has its row already keeps it.
-    (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) SELECT SH_VLASNIKA, "
-                                "COALESCE(HID, :empty), COALESCE(HIDADRESA, :empty), :empty FROM {VLASNICI}"),
-                 empty);
+    common::fillHoldingsFromOwners(c, "GRLA", "HIDADRESA");
 }
 
 // The herd kind of the animals that have none: "Autohtone" for the Podolian breed, "Tovne" for the others.

@@ -2,6 +2,8 @@
 
 #include "krave_dict/dictionary.h"
 
+#include "common/admin/columnadditions.h"
+
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -253,15 +255,8 @@ data::Result holdingStep(data::UpgradeContext &c)
         return {};
     if (data::Result r = c.addMissingColumns(grla, cols({"HID"})); !r)
         return r;
-    fill(c, c.session().dialect().update(QStringLiteral("{GRLA}"), QStringLiteral("G"),
-                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
-                                         QString()),
-         params({{"empty", kEmpty}}));
-    // Not checked: owners whose holding is there already keep their row.
-    (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
-                          "SELECT SH_VLASNIKA, COALESCE(HID, :empty), COALESCE(HIDADRESA, :empty), :empty FROM {VLASNICI}"),
-           params({{"empty", kEmpty}}));
+    // An owner whose holding has its row already keeps it; the others get theirs.
+    common::fillHoldingsFromOwners(c, "GRLA", "HIDADRESA");
     c.report(QStringLiteral("GRLA 1 od 1# Konverzija uspešno izvršena i upisan HID1 kod svih grla"));
     return {};
 }

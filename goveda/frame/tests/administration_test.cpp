@@ -149,6 +149,9 @@ TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
     createOldTable("IZVODI_OVERENI", {"PARITET"});
     for (const char *t : {"HIDOVI", "BIKOVI", "XXB", "PEDN", "ZAHTEVHBS"})
         createTable(t);
+    // The first owner's holding has its row already: it is kept as it is, and the
+    // second owner still gets one.
+    exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) VALUES ('0001', 'RS111', 'Staro', 'Bac')"));
     const QString animal = QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA, VRSTA) VALUES (:i, :v, :r, :k)");
     exec(animal, {{"i", "A1"}, {"v", "0001"}, {"r", "ANGUS"}, {"k", ""}});
     exec(animal, {{"i", "A2"}, {"v", "0002"}, {"r", "PODOLAC"}, {"k", ""}});
@@ -177,7 +180,7 @@ TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
               (QStringList{QStringLiteral("A1|.|RS111|Tovne"), QStringLiteral("A2|.|RS222|Autohtone"),
                            QStringLiteral("A3|.|RS222|Tovne")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID, HIDADRESA, HIDMESTO FROM {HIDOVI} ORDER BY SH_VLASNIKA")),
-              (QStringList{QStringLiteral("0001|RS111|Selo 1|"), QStringLiteral("0002|RS222|Selo 2|")}));
+              (QStringList{QStringLiteral("0001|RS111|Staro|Bac"), QStringLiteral("0002|RS222|Selo 2|")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT VRSTAGRLA FROM {IZVNAL}")), QStringList{QStringLiteral("Tovne")});
     EXPECT_EQ(rows(QStringLiteral("SELECT ODDANA, DODANA FROM {PRIPUST}")), QStringList{QStringLiteral("80000|80000")});
     // The tables serve as declared.

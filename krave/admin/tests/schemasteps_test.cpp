@@ -47,6 +47,9 @@ protected:
         createOldTable("IZVNAL", {"DODATUMA"});
         for (const char *t : {"BIKOVI", "Osemen", "Promene", "HIDOVI", "PEDS", "Sluzbe"})
             createTable(t);
+        // The first owner's holding has its row already: it is kept, and the
+        // second owner still gets one.
+        exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) VALUES ('0001', 'RS111', 'Staro', 'Bac')"));
 
         const QString grla = QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, HB, RB, HBMAJKE, RBMAJKE, STATUS) "
                                             "VALUES (:idg, :v, :hb, :rb, :hbm, :rbm, :s)");
@@ -101,7 +104,7 @@ TEST_P(KraveSchemaConversion, BringsAnOlderDatabaseUpToDate)
               (QStringList{QStringLiteral("A1|B|C|.|RS111"), QStringLiteral("A2|C||.|RS111"),
                            QStringLiteral("A3|C|C|.|RS222"), QStringLiteral("A4||B|.|")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID, HIDMESTO FROM {HIDOVI} ORDER BY SH_VLASNIKA")),
-              (QStringList{QStringLiteral("0001|RS111|"), QStringLiteral("0002|RS222|")}));
+              (QStringList{QStringLiteral("0001|RS111|Bac"), QStringLiteral("0002|RS222|")}));
     // Shows: RHF joined into HF, the sire's identifier, last insemination and calving up to the show.
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RASA, PRAVARASA, ID_BIKA, DATUM_O, DATUM_T FROM {SMOTRAS} ORDER BY IDG")),
               (QStringList{QStringLiteral("A1|HF|RHF|DE123|74500|74200"), QStringLiteral("A2|SIM|||0|0")}));
