@@ -2,6 +2,7 @@
 // database an older program made, on both engines, and the password change
 // on a throwaway login of the PostgreSQL test server.
 
+#include "loginpasswordtest.h"
 #include "konji/frame/rudivprocedures.h"
 #include "konji/frame/schemasteps.h"
 
@@ -327,66 +328,17 @@ INSTANTIATE_TEST_SUITE_P(Engines, RudivSchemaSteps, HB_ENGINES);
 
 // The password change as Rudiv registers it, on a throwaway login of the
 // PostgreSQL test server (skipped without one).
-class RudivLoginPassword : public ::testing::Test
+class RudivLoginPassword : public uitest::LoginPasswordTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        settings = data::ConnectionSettings::fromPostgresUrl(url);
-        admin = std::make_unique<data::Connection>(settings, u"rudiv_pw_test"_s);
-        ASSERT_TRUE(admin->open());
-        (void)admin->exec(u"DROP ROLE IF EXISTS %1"_s.arg(role));
-        ASSERT_TRUE(admin->exec(u"CREATE ROLE %1 LOGIN PASSWORD 'staro1'"_s.arg(role)));
-        rudiv::registerProcedures(registry);
-    }
-    void TearDown() override
-    {
-        if (admin)
-            (void)admin->exec(u"DROP ROLE IF EXISTS %1"_s.arg(role));
-    }
+    void registerProgram(ui::ProcedureRegistry &r) override { rudiv::registerProcedures(r); }
+    const data::Dictionary &programDictionary() const override { return rudiv::dictionary(); }
 
-    bool canLogIn(const QString &password)
-    {
-        data::ConnectionSettings as = settings;
-        as.user = role;
-        as.password = password;
-        data::Connection probe(as, u"rudiv_pw_probe"_s);
-        return probe.open().ok();
-    }
-
-    // Types the three passwords into PromenaLozinke, connected as `login`, and presses OK.
+    // Connected as `login`, the old password typed as the connection's.
     void change(const QString &login, const QString &oldPassword, const QString &fresh)
     {
-        data::ConnectionSettings as = settings;
-        as.user = login;
-        as.password = oldPassword;
-        QWidget caller;
-        ui::ProcedureCall c;
-        c.name = u"PromenaLozinke"_s;
-        c.session = std::make_shared<data::Session>(rudiv::dictionary(), as);
-        c.caller = &caller;
-        QTimer::singleShot(0, [=] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            w->findChild<QLineEdit *>(u"STARALOZINKA"_s)->setText(oldPassword);
-            w->findChild<QLineEdit *>(u"NOVALOZINKA"_s)->setText(fresh);
-            w->findChild<QLineEdit *>(u"POTVRDALOZINKE"_s)->setText(fresh);
-            w->findChild<QPushButton *>(u"OK"_s)->click();
-            if (w->isVisible())
-                w->findChild<QPushButton *>(u"Cancel"_s)->click();
-        });
-        (void)registry.find(c.name)->entry(c);
+        LoginPasswordTest::change({.oldPassword = oldPassword, .fresh = fresh, .confirmed = fresh, .connectedAs = login});
     }
-
-    const QString role = u"rudiv_pw_%1"_s.arg(QCoreApplication::applicationPid());
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Connection> admin;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
 };
 
 // Connected as "<login>@srv", the login before the "@" changes its
