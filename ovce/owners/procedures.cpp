@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "applications.h"
 #include "ownerexport.h"
 #include "ownerform.h"
 #include "ownerlists.h"
@@ -52,6 +53,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     });
     registerOwnerExport(r);
     registerOwnerPrints(r);
+    registerApplications(r);
     for (const auto &p : pickers)
         r.add(QString::fromLatin1(p.name), K::ListWindow, S::CallersSession,
               [declaration = p.declaration](const ui::ProcedureCall &call) {

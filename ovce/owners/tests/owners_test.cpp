@@ -17,6 +17,7 @@
 #include "platform/exchange/rtfwriter.h"
 #include "ovce/codelists/procedures.h"
 #include "ovce/owners/ownerexport.h"
+#include "ovce/owners/applications.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce/owners/ownerprints.h"
 #include "ovce/owners/procedures.h"
@@ -60,6 +61,7 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -988,5 +990,105 @@ TEST_P(OvcePrints, HoldingsInRegistrationListTheRowsWithoutAnId)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);
+
+// Owner 0001's sheep of three breeds (Cigaja, Pramenka, Virtemberg in
+// breed order), one culled and one left out of the shows.
+class OvceApplications : public OvcePrints
+{
+protected:
+    void SetUp() override
+    {
+        OvcePrints::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {VLASNICI} SET IME = 'Petar Petrović Pera', SHASIST = 99, DIREKTOR = 'Ana Anić', "
+             u"NACINDRZANJA = 'Pašnjački' WHERE SH_VLASNIKA = '0001'"_s);
+        exec(u"UPDATE {METODE} SET OPISW = 'Odabir po proizvodnji mleka' WHERE SHMETODE = 2"_s);
+        exec(u"UPDATE {HIDOVI} SET HIDADRESA = 'Adresa ' || HID, HIDMESTO = 'Mesto ' || HID"_s);
+        const struct
+        {
+            const char *id, *breed, *sex, *book;
+            int yearling, culled, leftOut;
+        } sheep[] = {{"RS01", "Pramenka", "Z", "HB123", 0, 0, 0}, {"RS02", "Pramenka", "Z", "rb55", 0, 0, 0},
+                     {"RS03", "Pramenka", "Z", "", 0, 0, 0},      {"RS04", "Pramenka", "M", "", 1, 0, 0},
+                     {"RS05", "Pramenka", "M", "HB9", 0, 0, 0},   {"RS06", "Cigaja", "Z", "", 0, 0, 0},
+                     {"RS07", "Cigaja", "Z", "RB1", 0, 0, 0},     {"RS08", "Virtemberg", "Z", "HB1", 0, 0, 0},
+                     {"RS09", "Pramenka", "Z", "HB2", 0, 70000, 0}, {"RS10", "Cigaja", "Z", "HB3", 0, 0, 1}};
+        for (const auto &o : sheep)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(o.id);
+                r.SH_VLASNIKA = u"0001"_s;
+                r.RASA = QString::fromLatin1(o.breed);
+                r.POL = QString::fromLatin1(o.sex);
+                r.HB = QString::fromLatin1(o.book);
+                r.SILJEZE = quint8(o.yearling);
+                r.DATUMIZL = o.culled;
+                r.IZBACISASMOTRE = quint8(o.leftOut);
+            }));
+    }
+};
+
+// The sheep counted by breed: yearlings of either sex, rams, ewes by their
+// number (a lower-case "rb" is a register number); a typed breed counts alone.
+TEST_P(OvceApplications, SheepAreCountedByBreedAndCategory)
+{
+    const auto row = [](const BreedTally &t) {
+        return u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(t.rams);
+    };
+    QStringList all;
+    for (const BreedTally &t : breedTally(*windows, u"0001"_s, QString()))
+        all << row(t);
+    EXPECT_EQ(all, (QStringList{u"Cigaja 0/1/1/0/0"_s, u"Pramenka 1/1/1/1/1"_s, u"Virtemberg 1/0/0/0/0"_s}));
+    const QList<BreedTally> one = breedTally(*windows, u"0001"_s, u"Pramenka"_s);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(row(one.at(0)), u"Pramenka 1/1/1/1/1"_s);
+}
+
+// The quality-breeding form of a legal entity and the autochthonous form of a
+// natural person: the two first breeds (the third in no row or total), the
+// name split, "Odgajivač" for the assistant 99, the date of the application.
+TEST_P(OvceApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
+{
+    const qint32 day = core::dayNumber(2024, 4, 15);
+    for (auto [form, file] : {std::pair{ApplicationForm::LegalPerson, "IspisPrijaveOP.txt"},
+                              std::pair{ApplicationForm::NaturalPersonAutochthonous, "IspisprijaveOF_A.txt"}})
+        report::testing::expectMatchesGolden(rendered(*applicationReport(*windows, form, u"0001"_s, QString(), day)),
+                                             golden(file));
+}
+
+// "IZBOR PRIJAVE" prints the form of its choice and leaves the breed and the
+// date typed as the program's; Cancel prints nothing.
+TEST_P(OvceApplications, ChoiceStartsItsFormAndKeepsTheBreedAndDate)
+{
+    QStringList started;
+    for (const char *name : {"IspisPrijaveOP", "IspisPrijaveOP_A", "IspisPrijaveOF", "IspisprijaveOF_A"}) {
+        registry.remove(QString::fromLatin1(name));
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&started](const ui::ProcedureCall &c) {
+                         started << c.name + u" "_s + ui::AppState::instance().period().breed;
+                         return ResponseCode::Completed;
+                     });
+    }
+    const auto choose = [&](const char *person, bool autochthonous, const QString &breed, const char *button) {
+        callWindow(u"IzborPrijave"_s, RequestCode::None, [&](ui::WindowController &c) {
+            QWidget *w = c.widget();
+            w->findChild<QRadioButton *>(QString::fromUtf8(person))->setChecked(true);
+            w->findChild<QCheckBox *>(u"ARASE"_s)->setChecked(autochthonous);
+            w->findChild<QLineEdit *>(u"RASA"_s)->setText(breed);
+            w->findChild<QLineEdit *>(u"DANAS"_s)->setText(u"15/04/24"_s);
+            w->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        });
+    };
+    choose("FIZIČKO LICE", false, u"Pramenka"_s, "ok");
+    choose("PRAVNO LICE", false, QString(), "ok");
+    choose("FIZIČKO LICE", true, QString(), "ok");
+    choose("PRAVNO LICE", true, QString(), "ok");
+    choose("PRAVNO LICE", true, QString(), "cancel");
+    EXPECT_EQ(started, (QStringList{u"IspisPrijaveOF Pramenka"_s, u"IspisPrijaveOP "_s, u"IspisprijaveOF_A "_s,
+                                    u"IspisPrijaveOP_A "_s}));
+    EXPECT_EQ(state->period().workingDate, core::dayNumber(2024, 4, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceApplications, HB_ENGINES);
 
 } // namespace
