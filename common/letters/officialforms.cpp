@@ -204,20 +204,20 @@ Sheet flockCheckSheet()
                {22, 19, u"o izvršenoj proveri brojnog stanja ovaca na poljoprivrednom gazdinstvu"_s, 3.6, true},
                {0, 34, u"Datum provere:"_s}};
     s.lines.append(QLineF(25, 37.6, 70, 37.6));
-    s.texts.append({0, 43, u"Odgajivač:"_s});
-    s.lines.append(QLineF(29, 46.6, 85, 46.6));
-    s.texts.append({90, 43, u"Adresa:"_s});
-    s.lines.append(QLineF(109, 46.6, 180, 46.6));
-    s.texts.append({0, 50, u"Opština:"_s});
-    s.lines.append(QLineF(29, 53.6, 85, 53.6));
-    s.texts.append({90, 50, u"Telefon:"_s});
-    s.lines.append(QLineF(109, 53.6, 180, 53.6));
-    s.texts.append({0, 62, u"Ukupan broj grla na gazdinstvu:"_s});
-    s.boxes.append(QRectF(60, 61, 25, 6));
-    s.texts.append({10, 70, u"od toga u sistemu kontrole:"_s});
-    s.boxes.append(QRectF(60, 69, 25, 6));
-    s.texts.append({10, 78, u"van sistema kontrole:"_s});
-    s.boxes.append(QRectF(60, 77, 25, 6));
+    // The breeder's lines, two to a row; then the animals on the farm.
+    const struct { double x, y, lineFrom, lineTo; const char *label; } lines[] = {
+        {0, 43, 29, 85, "Odgajivač:"}, {90, 43, 109, 180, "Adresa:"}, {0, 50, 29, 85, "Opština:"},
+        {90, 50, 109, 180, "Telefon:"}};
+    for (const auto &l : lines) {
+        s.texts.append({l.x, l.y, QString::fromUtf8(l.label)});
+        s.lines.append(QLineF(l.lineFrom, l.y + 3.6, l.lineTo, l.y + 3.6));
+    }
+    const struct { double x, y; const char *label; } counts[] = {
+        {0, 62, "Ukupan broj grla na gazdinstvu:"}, {10, 70, "od toga u sistemu kontrole:"}, {10, 78, "van sistema kontrole:"}};
+    for (const auto &c : counts) {
+        s.texts.append({c.x, c.y, QString::fromUtf8(c.label)});
+        s.boxes.append(QRectF(60, c.y - 1, 25, 6));
+    }
     s.texts.append({0, 90, u"Grla u sistemu kontrole po kategorijama:"_s, 3.2, true});
     const char *rows[] = {"Ovce", "Ovnovi", "Šilježad od 12 meseci do jagnjenja", "Šilježad od 6 do 12 meseci",
                           "Jagnjad", "Ukupno"};

@@ -13,8 +13,8 @@ using report::Item;
 
 // Where each column starts (mm, landscape): a 25-letter name, place or
 // address in 7 points takes about 34, a 13-digit number 20, the e-mail 58.
-constexpr double kCode = 1, kName = 9, kPersonal = 44, kPlace = 65, kAddress = 100, kBpg = 135, kHolding = 154,
-                 kPhone = 174, kMail = 191, kContract = 251, kContractDate = 266;
+constexpr double kCode = 1, kName = 9, kPersonal = 44, kPlace = 68, kAddress = 102, kBpg = 135, kHolding = 157,
+                 kPhone = 176, kMail = 193, kContract = 251, kContractDate = 266;
 constexpr double kSecondLine = 4;
 
 report::FontSpec detailFont()

@@ -159,7 +159,7 @@ report::ReportDefinition formDefinition(const FormLayout &l)
     value(l.keeping, u"Način držanja:"_s, u"VLA:NACINDRZANJA"_s, u"@s40"_s);
     value(l.control, u"Kontrolu vrši:"_s, u"KONTROLA"_s, u"@s20"_s);
     page.add(Item::text(l.marking.x, l.marking.y, u"matičar"_s).points(10));
-    page.add(Item::text(std::max(0.0, l.method.x - 22), l.method.y, u"Odgajivački cilj i metode:"_s).points(6));
+    page.add(Item::text(l.method.x, l.method.y - 4, u"Odgajivački cilj i metode:"_s).points(6));
     page.add(Item::richTextField(l.method.x, l.method.y, l.methodW, l.methodH, u"MET:OPISW"_s)
                  .family(u"Microsoft Sans Serif"_s)
                  .points(7));
