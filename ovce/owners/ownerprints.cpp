@@ -132,16 +132,14 @@ QString ownerInBuffer(const ui::ProcedureCall &call)
     return call.session->record<VLASNICI>().SH_VLASNIKA;
 }
 
-// The place the register's third tab lists; the MESTA buffer's when the
-// print is started elsewhere.
-QString registerPlace(const ui::ProcedureCall &call)
+} // namespace
+
+QString listedPlace(const ui::ProcedureCall &call)
 {
     if (auto *list = qobject_cast<BrowseVLASNICI *>(ui::WindowController::of(call.caller)))
         return list->place();
     return call.session->record<MESTA>().SH_MESTA;
 }
-
-} // namespace
 
 std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, OwnerList kind, const QString &place,
                                                    const QString &query)
@@ -241,7 +239,7 @@ void registerOwnerPrints(ui::ProcedureRegistry &r)
         {"IspisVlasnikaMesto", OwnerList::OfPlace}};
     for (const auto &[name, kind] : lists)
         r.add(QString::fromLatin1(name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
-            const QString place = kind == OwnerList::OfPlace ? registerPlace(call) : QString();
+            const QString place = kind == OwnerList::OfPlace ? listedPlace(call) : QString();
             auto print = ownerListReport(*call.session, kind, place, common::takeListQuery(*call.session));
             return run(*print, call);
         });

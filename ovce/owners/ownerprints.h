@@ -16,7 +16,10 @@
 
 namespace data { class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ProcedureRegistry;
+struct ProcedureCall;
+} // namespace ui
 
 class QWidget;
 
@@ -35,6 +38,10 @@ std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const
 // IspisPodsticajAP) of owner `code`; the priced request with `calculation`.
 std::unique_ptr<report::ViewReport> ownerForm(data::Session &session, const QString &name, const QString &code,
                                              const common::SubsidyCalculation &calculation = {});
+
+// The place IspisVlasnikaMesto prints: the one the calling register's third
+// tab lists; the MESTA buffer's when it is called from elsewhere.
+QString listedPlace(const ui::ProcedureCall &call);
 
 // The figures "PODSTICAJ" last left (kept while the program runs).
 common::SubsidyCalculation &subsidyCalculation();

@@ -319,6 +319,10 @@ TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
         });
         w.list()->refresh();
         EXPECT_EQ(w.place(), u"30"_s);
+        // The print of the tab takes the same place.
+        ui::ProcedureCall print = w.call();
+        print.caller = w.widget();
+        EXPECT_EQ(listedPlace(print), u"30"_s);
         EXPECT_FALSE(column(w, 3).isEmpty());
         for (const QString &place : column(w, 3))
             EXPECT_EQ(place, u"Pirot"_s);
