@@ -14,6 +14,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/condition.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -310,9 +311,9 @@ QList<BreedTally> breedTally(data::Session &session, const QString &owner, const
                   u"SUM(CASE WHEN COALESCE(SILJEZE, 0) <> 0 THEN 1 ELSE 0 END), "
                   u"SUM(CASE WHEN COALESCE(SILJEZE, 0) = 0 AND POL = 'M' THEN 1 ELSE 0 END), "
                   u"SUM(CASE WHEN COALESCE(SILJEZE, 0) = 0 AND COALESCE(POL, '') <> 'M' AND COALESCE(HB, '') = '' THEN 1 ELSE 0 END), "
-                  u"SUM(CASE WHEN COALESCE(SILJEZE, 0) = 0 AND COALESCE(POL, '') <> 'M' AND UPPER(SUBSTR(HB, 1, 2)) = 'RB' THEN 1 ELSE 0 END), "
+                  u"SUM(CASE WHEN COALESCE(SILJEZE, 0) = 0 AND COALESCE(POL, '') <> 'M' AND UPPER(%1) = 'RB' THEN 1 ELSE 0 END), "
                   u"COUNT(*) FROM {Ovce} WHERE SH_VLASNIKA = :owner AND COALESCE(IZBACISASMOTRE, 0) = 0 "
-                  u"AND COALESCE(DATUMIZL, 0) = 0"_s;
+                  u"AND COALESCE(DATUMIZL, 0) = 0"_s.arg(session.dialect().substring(u"HB"_s, u"1"_s, u"2"_s));
     if (!breed.trimmed().isEmpty())
         sql += u" AND RASA = :breed"_s;
     data::Statement s(session, sql + u" GROUP BY RASA"_s);
