@@ -18,9 +18,15 @@ namespace common {
 
 bool subsidySettings(QWidget *parent, SubsidyCalculation &values, int animals, const QStringList &kinds, QString *kind)
 {
+    return subsidySettings(parent, values, animals, core::Decimal::fromUnits(2500000, 2), kinds, kind);
+}
+
+bool subsidySettings(QWidget *parent, SubsidyCalculation &values, int animals, core::Decimal primed,
+                     const QStringList &kinds, QString *kind)
+{
     if (values.copies == 0)
         values.copies = 1;
-    values.amount = core::Decimal::fromUnits(2500000, 2);
+    values.amount = primed;
     values.animals = animals;
     QDialog dialog(parent);
     dialog.setObjectName(u"PostavkePodsticaj"_s);

@@ -15,5 +15,8 @@ namespace common {
 // The values are `values`' and stay there; `kind` receives the option chosen.
 bool subsidySettings(QWidget *parent, SubsidyCalculation &values, int animals, const QStringList &kinds = {},
                      QString *kind = nullptr);
+// The same with the amount per animal primed `amount` each time.
+bool subsidySettings(QWidget *parent, SubsidyCalculation &values, int animals, core::Decimal amount,
+                     const QStringList &kinds = {}, QString *kind = nullptr);
 
 } // namespace common

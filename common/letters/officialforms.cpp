@@ -1,4 +1,5 @@
 #include "officialforms.h"
+#include "ownerformreport.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/report/reportengine.h"
@@ -194,6 +195,46 @@ Sheet sucklerSubsidySheet()
                                1, u"Izjavljujem da za navedena grla nisam ostvario pravo na podsticaje u"_s);
 }
 
+// The note on the check of the sheep on a holding: the breeder's lines, the
+// animals on the farm and, by category, those in the recording system.
+Sheet flockCheckSheet()
+{
+    Sheet s{u"koo_ovce"_s, {}, {}, {}};
+    s.texts = {{55, 10, u"S L U Ž B E N A   B E L E Š K A"_s, 5, true},
+               {22, 19, u"o izvršenoj proveri brojnog stanja ovaca na poljoprivrednom gazdinstvu"_s, 3.6, true},
+               {0, 34, u"Datum provere:"_s}};
+    s.lines.append(QLineF(25, 37.6, 70, 37.6));
+    // The breeder's lines, two to a row; then the animals on the farm.
+    const struct { double x, y, lineFrom, lineTo; const char *label; } lines[] = {
+        {0, 43, 29, 85, "Odgajivač:"}, {90, 43, 109, 180, "Adresa:"}, {0, 50, 29, 85, "Opština:"},
+        {90, 50, 109, 180, "Telefon:"}};
+    for (const auto &l : lines) {
+        s.texts.append({l.x, l.y, QString::fromUtf8(l.label)});
+        s.lines.append(QLineF(l.lineFrom, l.y + 3.6, l.lineTo, l.y + 3.6));
+    }
+    const struct { double x, y; const char *label; } counts[] = {
+        {0, 62, "Ukupan broj grla na gazdinstvu:"}, {10, 70, "od toga u sistemu kontrole:"}, {10, 78, "van sistema kontrole:"}};
+    for (const auto &c : counts) {
+        s.texts.append({c.x, c.y, QString::fromUtf8(c.label)});
+        s.boxes.append(QRectF(60, c.y - 1, 25, 6));
+    }
+    s.texts.append({0, 90, u"Grla u sistemu kontrole po kategorijama:"_s, 3.2, true});
+    const char *rows[] = {"Ovce", "Ovnovi", "Šilježad od 12 meseci do jagnjenja", "Šilježad od 6 do 12 meseci",
+                          "Jagnjad", "Ukupno"};
+    for (int i = 0; i < 6; ++i) {
+        s.texts.append({10, 98.0 + i * 8, QString::fromUtf8(rows[i])});
+        s.boxes.append(QRectF(80, 97.0 + i * 8, 30, 6.5));
+    }
+    const struct { double x; const char *text; } signatures[] = {
+        {0, "Koordinator"}, {65, "Odgajivačka organizacija"}, {130, "Odgajivač"}};
+    for (const auto &t : signatures) {
+        s.texts.append({t.x, 175, QString::fromUtf8(t.text)});
+        s.lines.append(QLineF(t.x, 190, t.x + 50, 190));
+    }
+    s.texts.append({80, 191, u"M.P."_s, 2.8});
+    return s;
+}
+
 bool isSuckler(OfficialForm form)
 {
     return form == OfficialForm::SucklerSubsidy || form == OfficialForm::SucklerSubsidyCalculated;
@@ -278,6 +319,28 @@ void addOfficialForm(Band &page, OfficialForm form, const OfficialFormOptions &o
         break;
     }
     }
+}
+
+void addFlockCheckForm(Band &page)
+{
+    page.add(sheetItem(flockCheckSheet()));
+    const struct { double x, y, width; const char *name, *picture; } values[] = {
+        {30, 42.5, 55, "VLA:IME", "@s25"},       {110, 42.5, 70, "VLA:ADRESA", "@s25"},
+        {30, 49.5, 55, "MESTO_TEKST", "@s40"},   {110, 49.5, 30, "VLA:TELEFON1", "@s10"},
+        {142, 49.5, 30, "VLA:TELEFON2", "@s10"}};
+    for (const auto &v : values)
+        page.add(Item::field(v.x, v.y, QString::fromLatin1(v.name), QString::fromLatin1(v.picture)).width(v.width).points(8));
+}
+
+QStringList ownerHoldingIds(data::Session &session, const QString &label, const QString &owner, int count)
+{
+    data::Statement s(session, u"SELECT HID FROM {%1} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s.arg(label));
+    s.bind(u"owner"_s, owner.trimmed());
+    QStringList out;
+    if (s.exec())
+        while (out.size() < count && s.next())
+            out << s.value(0).toString().trimmed();
+    return out;
 }
 
 void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,

@@ -39,6 +39,11 @@ void addOfficialForm(report::Band &page, OfficialForm form, const OfficialFormOp
 void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,
                            const QStringList &holdings);
 
+// The note on the check of the sheep on a holding ("koo_ovce"), with the
+// breeder's name, address, municipality with place (MESTO_TEKST, as the
+// coordination note's) and telephones; the counts stay for the hand.
+void addFlockCheckForm(report::Band &page);
+
 bool isSubsidy(OfficialForm form);
 bool isCalculated(OfficialForm form);
 

@@ -8,8 +8,8 @@
 
 namespace common {
 
-HoldingListWindow::HoldingListWindow(const ui::ProcedureCall &call, ui::ListDeclaration declaration)
-    : ui::ListWindow(call, std::move(declaration))
+HoldingListWindow::HoldingListWindow(const ui::ProcedureCall &call, ui::ListDeclaration declaration, Count count)
+    : ui::ListWindow(call, std::move(declaration)), m_count(std::move(count))
 {
 }
 
@@ -18,14 +18,14 @@ int HoldingListWindow::startup()
     if (const int level = ListWindow::startup(); level != 0)
         return level;
     auto *below = new QHBoxLayout;
-    below->addWidget(new QLabel(QStringLiteral("Ukupno aktivnih:")));
+    below->addWidget(new QLabel(m_count.caption));
     m_active = new QLabel;
-    m_active->setObjectName(QStringLiteral("AKTIVNIH"));
+    m_active->setObjectName(m_count.total);
     below->addWidget(m_active);
     below->addStretch();
     bottomArea()->insertLayout(0, below);
     const auto show = [this] {
-        const QVariant count = list()->total(QStringLiteral("AKTIVNIH"));
+        const QVariant count = list()->total(m_count.total);
         if (count.isValid())
             m_active->setText(QString::number(count.toLongLong()));
     };

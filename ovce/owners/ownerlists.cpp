@@ -1,6 +1,9 @@
 #include "ownerlists.h"
 
 #include "ovceowners.h"
+#include "ownerprints.h"
+
+#include "common/letters/letterqueue.h"
 
 #include "common/owners/centralholdings.h"
 #include "common/owners/farmhandoff.h"
@@ -157,6 +160,9 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { applyToRegistry(); },
               .withCurrentRow = true, .menuOrder = 7,
               .enabled = [] { return common::registryLink().usable(); }});
+    d.action({.name = u"contract"_s, .text = u"&UGOVOR"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { printContract(); },
+              .inMenu = false, .withCurrentRow = true});
     d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
               .withCurrentRow = true, .menuOrder = 10});
@@ -215,23 +221,22 @@ int BrowseVLASNICI::startup()
     return 0;
 }
 
-// The highlighted owner's application to the central registry; an owner
-// linked already sends nothing.
+// The highlighted owner's application to the central registry (PrijavaGOO);
+// an owner linked already sends nothing.
 void BrowseVLASNICI::applyToRegistry()
 {
-    if (!common::registryLink().usable())
-        return;
-    bool sent = false;
-    const data::Result r = common::applyToRegistry<VLASNICI, MESTA, Sluzbe, pkpoIN>(
-        *session(), common::registryLink().organisation, ui::AppState::instance().today(), &sent);
-    if (!r) {
-        if (r.text() == common::unregisteredOfficeText())
-            ui::MessageBox::beep();
-        ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
-    } else if (sent) {
-        ui::MessageBox::show(u"Prijava je registrovana."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
-                             window());
-    }
+    callProcedure(u"PrijavaGOO"_s);
+}
+
+// "&UGOVOR": the highlighted owner's contract, merged into the window's
+// letter queue, printed by IspisUgovora, then the queue emptied. A contract
+// type without a template prints an empty contract.
+void BrowseVLASNICI::printContract()
+{
+    common::LetterQueue &queue = common::LetterQueue::of(call().session);
+    queue.add(ownerContract(*session()));
+    callProcedure(u"IspisUgovora"_s);
+    queue.clear();
 }
 
 // The farm program learns its organisation and owner from this file: written

@@ -35,6 +35,8 @@ public:
     // "ePRIJAVA" and the farm file for the highlighted owner.
     void applyToRegistry();
     void writeFarmFile();
+    // "&UGOVOR" for the highlighted owner.
+    void printContract();
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;

@@ -1,8 +1,10 @@
 #include "procedures.h"
 
+#include "applications.h"
 #include "ownerexport.h"
 #include "ownerform.h"
 #include "ownerlists.h"
+#include "ownerprints.h"
 
 #include "common/owners/centralholdings.h"
 #include "common/owners/registrylink.h"
@@ -50,6 +52,8 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
     registerOwnerExport(r);
+    registerOwnerPrints(r);
+    registerApplications(r);
     for (const auto &p : pickers)
         r.add(QString::fromLatin1(p.name), K::ListWindow, S::CallersSession,
               [declaration = p.declaration](const ui::ProcedureCall &call) {

@@ -12,12 +12,23 @@
 #include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
+#include "common/letters/letterqueue.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/exchange/rtfwriter.h"
 #include "ovce/codelists/procedures.h"
 #include "ovce/owners/ownerexport.h"
+#include "ovce/owners/applications.h"
 #include "ovce/owners/ownerlists.h"
+#include "ovce/owners/ownerprints.h"
 #include "ovce/owners/procedures.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/FPROMENE.h"
+#include "ovce_dict/tables/GOOLOG.h"
+#include "ovce_dict/tables/HIDOVI.h"
+#include "ovce_dict/tables/IZVSTAV.h"
+#include "ovce_dict/tables/METODE.h"
+#include "ovce_dict/tables/OOO.h"
+#include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/Sluzbe.h"
@@ -44,6 +55,13 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -301,6 +319,10 @@ TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
         });
         w.list()->refresh();
         EXPECT_EQ(w.place(), u"30"_s);
+        // The print of the tab takes the same place.
+        ui::ProcedureCall print = w.call();
+        print.caller = w.widget();
+        EXPECT_EQ(listedPlace(print), u"30"_s);
         EXPECT_FALSE(column(w, 3).isEmpty());
         for (const QString &place : column(w, 3))
             EXPECT_EQ(place, u"Pirot"_s);
@@ -710,5 +732,367 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
+
+QByteArray rtfOf(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return exchange::RtfWriter::write(&doc);
+}
+
+QString plainOf(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    exchange::RtfReader::read(rtf, &doc);
+    return doc.toPlainText();
+}
+
+// The organisation and owner 0001 with every particular the prints name:
+// four holdings (the prints take the first two or three by identifier), his
+// contract and method, his place 20 in the municipality Babušnica under the
+// office PSS Pirot; the pseudo-owner 999, active and keeping sheep.
+class OvcePrints : public OvceOwners
+{
+protected:
+    void SetUp() override
+    {
+        OvceOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [name, value] : {std::pair{"NAZIVFIRME", "OOO Sjenica"}, std::pair{"ADRESA", "Trg 1"},
+                                   std::pair{"MESTO", "Sjenica"}, std::pair{"KADAR1", "Jovan Jovanović"},
+                                   std::pair{"GODINA", "2024"}})
+            state->setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
+        exec(u"UPDATE {Sluzbe} SET ADRESA = 'Nikole Pašića 2', OLICE = 'Marko Marković', MESTO = 'Pirot' WHERE SH_SLUZBE = 2"_s);
+        exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica', PTT = '18330' WHERE SH_MESTA = '20'"_s);
+        exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', IMEOCA = 'Pera', JMBG = '101990710011', BPG = '12345', "
+             u"ADRESA = 'Šumska 3', LK = '00123456', SUP = 'PU Pirot', PIB = '100200300', EMAIL = 'petar@primer.rs', "
+             u"BANKA = 'Banka', RACUN = '160-1-11', TELEFON1 = '010111', TELEFON2 = '064222', BROJUGOVORA = '12/23', "
+             u"DATUMUGOVORA = :day, SH_UGOVORA = 'U1', SHMETODE = 2 WHERE SH_VLASNIKA = '0001'"_s,
+             {{u"day"_s, core::dayNumber(2023, 3, 5)}});
+        for (const char *hid : {"RS0003", "RS0001", "RS0004", "RS0002"})
+            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+                h.SH_VLASNIKA = u"0001"_s;
+                h.HID = QString::fromLatin1(hid);
+            }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"999"_s;
+            v.IME = u"Pseudo vlasnik"_s;
+            v.SH_MESTA = u"20"_s;
+            v.OVCEKOZE = 1;
+        }));
+        ASSERT_TRUE(datatest::insertRow<METODE>(*session, [](METODE &m) {
+            m.SHMETODE = 2;
+            m.OPISMETODE = u"Čista rasa"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
+            u.SH_UGOVORA = u"U1"_s;
+            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
+        }));
+    }
+
+    // The report's text rendering.
+    static QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
+            << print.controller().errorString().toStdString();
+        return text.text();
+    }
+
+    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
+
+    ui::ProcedureCall caller()
+    {
+        ui::ProcedureCall c;
+        c.name = u"BrowseVLASNICI"_s;
+        c.session = windows;
+        c.frame = frame.get();
+        return c;
+    }
+};
+
+// The owners' lists: the active sheep owners but 999, by name with the
+// register's query, by code, and of one place with its name; the first two
+// holdings of an owner with four.
+TEST_P(OvcePrints, OwnerListsPrintTheActiveSheepOwners)
+{
+    const struct
+    {
+        OwnerList kind;
+        const char *place, *query, *file;
+    } cases[] = {{OwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
+                 {OwnerList::ByCode, "", "", "owners_by_code.txt"},
+                 {OwnerList::OfPlace, "30", "", "owners_of_pirot.txt"}};
+    for (const auto &c : cases) {
+        const auto print = ownerListReport(*windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
+        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
+    }
+}
+
+// The data sheet, the herd-check note, the request for the qualifying
+// animals and the subsidy requests of one owner; the priced one with 12 head
+// at 7,000.00 in three copies.
+TEST_P(OvcePrints, OwnerSheetAndFormsPrintTheOwner)
+{
+    report::testing::expectMatchesGolden(rendered(*ownerDataSheet(*windows, u"0001"_s)), golden("owner_data_sheet.txt"));
+    // A blank personal and holding number: thirteen and twelve zeros.
+    const QString blank = rendered(*ownerDataSheet(*windows, u"0002"_s));
+    EXPECT_TRUE(blank.contains(u"0000000000000"_s) && blank.contains(u"000000000000"_s)) << blank.toStdString();
+
+    for (const char *name : {"Ispis_koo_ovce", "IspisZahtevZem", "IspisPodsticaj"})
+        report::testing::expectMatchesGolden(rendered(*ownerForm(*windows, QString::fromLatin1(name), u"0001"_s)),
+                                             golden(QByteArray(QByteArray(name) + ".txt").constData()));
+    const auto priced = ownerForm(*windows, u"IspisPodsticajAP"_s, u"0001"_s,
+                                  {.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 3});
+    EXPECT_EQ(priced->request().copies, 3);
+    report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
+}
+
+// "PODSTICAJ" offers the extract line's head count, 7,000.00 every time and
+// the copies kept (at least one); cancelled, it prints nothing and leaves one copy.
+TEST_P(OvcePrints, SubsidySettingsPrimeTheRequest)
+{
+    windows->record<IZVSTAV>().BROJ_GRLA = 12;
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    subsidyCalculation() = {.animals = 0, .amount = core::Decimal::fromUnits(100, 2), .copies = 0};
+    const auto settle = [&](bool ok, const QString &copies) {
+        QString offered;
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : uitest::visibleTopLevels())
+                if (auto *d = qobject_cast<QDialog *>(top); d && !acted && d->objectName() == u"PostavkePodsticaj"_s) {
+                    acted = true;
+                    offered = d->findChild<QLineEdit *>(u"brojGrla"_s)->text() + u"/"_s
+                              + d->findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text() + u"/"_s
+                              + d->findChild<QLineEdit *>(u"brojKopija"_s)->text();
+                    d->findChild<QLineEdit *>(u"iznosPoGrlu"_s)->setText(u"9000.00"_s);
+                    d->findChild<QLineEdit *>(u"brojKopija"_s)->setText(copies);
+                    ok ? d->accept() : d->reject();
+                }
+        });
+        poll.start();
+        const ResponseCode r = registry.call(u"PostavkePodsticaj"_s, RequestCode::None, caller(), nullptr);
+        poll.stop();
+        uitest::settle();
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(r, ok ? ResponseCode::Completed : ResponseCode::Cancelled);
+        return offered;
+    };
+    EXPECT_EQ(settle(true, u"3"_s), u"12/7,000.00/1"_s);
+    EXPECT_EQ(subsidyCalculation().amount, core::Decimal::fromUnits(900000, 2));
+    EXPECT_EQ(settle(false, u"5"_s), u"12/7,000.00/3"_s);
+    EXPECT_EQ(subsidyCalculation().copies, 1);
+}
+
+// "&UGOVOR": every marker of the owner's contract type replaced as a whole
+// word whatever its case, "U.OOO" apart from "U.OOOMESTO"; the queue empty
+// again after the print; a type without a template prints an empty contract.
+TEST_P(OvcePrints, ContractFillsEveryMarkerAndPrintsTheQueue)
+{
+    const QString markers = u"U.IME u.ime U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
+                            u"U.BROJ U.JMBG U.DATUM U.OOO U.OOOMESTO U.OOOADR U.OOOZAST U.IMENA"_s;
+    exec(u"UPDATE {Ugovori} SET TEKSTUGOVORA = :text WHERE SH_UGOVORA = 'U1'"_s, {{u"text"_s, rtfOf(markers)}});
+    QStringList printed;
+    registry.remove(u"IspisUgovora"_s);
+    registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+        for (const common::LetterDocument &d : common::LetterQueue::of(c.session).documents())
+            printed << plainOf(d.rtf);
+        return ResponseCode::Completed;
+    });
+    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = asList(c);
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        w.runAction(u"contract"_s);
+        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
+        w.list()->refresh();
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        w.runAction(u"contract"_s);
+    });
+    EXPECT_EQ(printed, (QStringList{u"Petrović Petar Petrović Petar Šumska 3 Babušnica 12345 100200300 160-1-11 PSS Pirot "
+                                    u"Nikole Pašića 2 Marko Marković Pirot 12/23 0101990710011 05.03.2023 OOO Sjenica "
+                                    u"Sjenica Trg 1 Jovan Jovanović U.IMENA"_s,
+                                    QString()}));
+}
+
+// The installation's link to the registry: row 2 of GOOLOG appended, then
+// changed to another organisation, its name blank-padded and told; a write
+// the file refuses is told and leaves the link as it was.
+TEST_P(OvcePrints, LinkToTheRegistryKeepsRowTwo)
+{
+    for (auto [id, name] : {std::pair{3, "OOO Zlatibor"}, std::pair{5, "OOO Sjenica"}})
+        ASSERT_TRUE(datatest::insertRow<OOO>(*session, [&](OOO &o) {
+            o.IDOOO = qint16(id);
+            o.NAZIV = QString::fromLatin1(name);
+        }));
+    const auto link = [&](const QString &name) {
+        callWindow(u"PoveziSaGOO"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = asList(c);
+            EXPECT_EQ(column(w, 0), (QStringList{u"OOO Zlatibor"_s, u"OOO Sjenica"_s}));
+            for (int i = 0; i < w.list()->rowCount(); ++i)
+                if (w.list()->row(i)->texts.value(0).trimmed() == name)
+                    w.list()->setCurrentIndex(i);
+            w.runAction(u"link"_s);
+            EXPECT_FALSE(w.isOpen());
+        });
+    };
+    const auto stored = [&] {
+        data::TableAccess &file = windows->access<GOOLOG>();
+        EXPECT_TRUE(file.open());
+        QStringList out;
+        for (data::Result r = file.first(GOOLOG::Key::PO_RB); r; r = file.next())
+            out << u"%1|%2|%3"_s.arg(windows->record<GOOLOG>().RB).arg(windows->record<GOOLOG>().IDOOO).arg(windows->record<GOOLOG>().NAZIVOOO);
+        file.close();
+        return out;
+    };
+    // Texts are stored without their trailing blanks; the message shows the padded name.
+    const QString padded = u"OOO Sjenica"_s.leftJustified(100);
+    link(u"OOO Sjenica"_s);
+    EXPECT_EQ(stored(), QStringList{u"2|5|OOO Sjenica"_s});
+    EXPECT_EQ(shown().last(), u": Registrovano za "_s + padded + u"\nPonovo pokrenite program da bi promena bila registrovana!!!"_s);
+    link(u"OOO Zlatibor"_s);
+    EXPECT_EQ(stored(), QStringList{u"2|3|OOO Zlatibor"_s});
+
+    // The file refuses the change: told, and the link stays.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"goolog"_s);
+        db.setDatabaseName(windows->localFilePath(u"GOOLOG"_s));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(u"CREATE TRIGGER refuse BEFORE UPDATE ON GOOLOG BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"goolog"_s);
+    link(u"OOO Sjenica"_s);
+    EXPECT_EQ(shown().last(), u": Registruj ponovo. Greska prilikom upisa."_s);
+    EXPECT_EQ(stored(), QStringList{u"2|3|OOO Zlatibor"_s});
+}
+
+// The holdings in registration: the organisation's rows without a registry ID,
+// by owner code, with their count; "&ISPIS" is a placeholder.
+TEST_P(OvcePrints, HoldingsInRegistrationListTheRowsWithoutAnId)
+{
+    for (auto [code, organisation, id] : {std::tuple{"0003", 5, 0}, std::tuple{"0001", 5, -1}, std::tuple{"0002", 5, 44},
+                                          std::tuple{"0004", 6, 0}})
+        ASSERT_TRUE(datatest::insertRow<pkpoIN>(*session, [&](pkpoIN &p) {
+            p.SH_VLASNIKA = QString::fromLatin1(code);
+            p.IDOOO = qint16(organisation);
+            p.IDPKPO = id;
+            p.IME = u"Vlasnik "_s + QString::fromLatin1(code);
+        }));
+    callWindow(u"BrowsePKPOIN"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<common::HoldingListWindow &>(asList(c));
+        EXPECT_EQ(column(w, 0), (QStringList{u"0001"_s, u"0003"_s}));
+        EXPECT_EQ(w.activeCount()->text(), u"2"_s);
+        w.runAction(u"print"_s);
+    });
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().value(0).contains(u"The Procedure IspisPKPOIN has not been defined."_s)) << shown().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);
+
+// Owner 0001's sheep of three breeds (Cigaja, Pramenka, Virtemberg in
+// breed order), one culled and one left out of the shows.
+class OvceApplications : public OvcePrints
+{
+protected:
+    void SetUp() override
+    {
+        OvcePrints::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {VLASNICI} SET IME = 'Petar Petrović Pera', SHASIST = 99, DIREKTOR = 'Ana Anić', "
+             u"NACINDRZANJA = 'Pašnjački' WHERE SH_VLASNIKA = '0001'"_s);
+        exec(u"UPDATE {METODE} SET OPISW = 'Odabir po proizvodnji mleka' WHERE SHMETODE = 2"_s);
+        exec(u"UPDATE {HIDOVI} SET HIDADRESA = 'Adresa ' || HID, HIDMESTO = 'Mesto ' || HID"_s);
+        const struct
+        {
+            const char *id, *breed, *sex, *book;
+            int yearling, culled, leftOut;
+        } sheep[] = {{"RS01", "Pramenka", "Z", "HB123", 0, 0, 0}, {"RS02", "Pramenka", "Z", "rb55", 0, 0, 0},
+                     {"RS03", "Pramenka", "Z", "", 0, 0, 0},      {"RS04", "Pramenka", "M", "", 1, 0, 0},
+                     {"RS05", "Pramenka", "M", "HB9", 0, 0, 0},   {"RS06", "Cigaja", "Z", "", 0, 0, 0},
+                     {"RS07", "Cigaja", "Z", "RB1", 0, 0, 0},     {"RS08", "Virtemberg", "Z", "HB1", 0, 0, 0},
+                     {"RS09", "Pramenka", "Z", "HB2", 0, 70000, 0}, {"RS10", "Cigaja", "Z", "HB3", 0, 0, 1}};
+        for (const auto &o : sheep)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(o.id);
+                r.SH_VLASNIKA = u"0001"_s;
+                r.RASA = QString::fromLatin1(o.breed);
+                r.POL = QString::fromLatin1(o.sex);
+                r.HB = QString::fromLatin1(o.book);
+                r.SILJEZE = quint8(o.yearling);
+                r.DATUMIZL = o.culled;
+                r.IZBACISASMOTRE = quint8(o.leftOut);
+            }));
+    }
+};
+
+// The sheep counted by breed: yearlings of either sex, rams, ewes by their
+// number (a lower-case "rb" is a register number); a typed breed counts alone.
+TEST_P(OvceApplications, SheepAreCountedByBreedAndCategory)
+{
+    const auto row = [](const BreedTally &t) {
+        return u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(t.rams);
+    };
+    QStringList all;
+    for (const BreedTally &t : breedTally(*windows, u"0001"_s, QString()))
+        all << row(t);
+    EXPECT_EQ(all, (QStringList{u"Cigaja 0/1/1/0/0"_s, u"Pramenka 1/1/1/1/1"_s, u"Virtemberg 1/0/0/0/0"_s}));
+    const QList<BreedTally> one = breedTally(*windows, u"0001"_s, u"Pramenka"_s);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(row(one.at(0)), u"Pramenka 1/1/1/1/1"_s);
+}
+
+// The quality-breeding form of a legal entity and the autochthonous form of a
+// natural person: the two first breeds (the third in no row or total), the
+// name split, "Odgajivač" for the assistant 99, the date of the application.
+TEST_P(OvceApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
+{
+    const qint32 day = core::dayNumber(2024, 4, 15);
+    for (auto [form, file] : {std::pair{ApplicationForm::LegalPerson, "IspisPrijaveOP.txt"},
+                              std::pair{ApplicationForm::NaturalPersonAutochthonous, "IspisprijaveOF_A.txt"}})
+        report::testing::expectMatchesGolden(rendered(*applicationReport(*windows, form, u"0001"_s, QString(), day)),
+                                             golden(file));
+}
+
+// "IZBOR PRIJAVE" prints the form of its choice and leaves the breed and the
+// date typed as the program's; Cancel prints nothing.
+TEST_P(OvceApplications, ChoiceStartsItsFormAndKeepsTheBreedAndDate)
+{
+    QStringList started;
+    for (const char *name : {"IspisPrijaveOP", "IspisPrijaveOP_A", "IspisPrijaveOF", "IspisprijaveOF_A"}) {
+        registry.remove(QString::fromLatin1(name));
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&started](const ui::ProcedureCall &c) {
+                         started << c.name + u" "_s + ui::AppState::instance().period().breed;
+                         return ResponseCode::Completed;
+                     });
+    }
+    const auto choose = [&](const char *person, bool autochthonous, const QString &breed, const char *button) {
+        callWindow(u"IzborPrijave"_s, RequestCode::None, [&](ui::WindowController &c) {
+            QWidget *w = c.widget();
+            w->findChild<QRadioButton *>(QString::fromUtf8(person))->setChecked(true);
+            w->findChild<QCheckBox *>(u"ARASE"_s)->setChecked(autochthonous);
+            w->findChild<QLineEdit *>(u"RASA"_s)->setText(breed);
+            w->findChild<QLineEdit *>(u"DANAS"_s)->setText(u"15/04/24"_s);
+            w->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        });
+    };
+    choose("FIZIČKO LICE", false, u"Pramenka"_s, "ok");
+    choose("PRAVNO LICE", false, QString(), "ok");
+    choose("FIZIČKO LICE", true, QString(), "ok");
+    choose("PRAVNO LICE", true, QString(), "ok");
+    choose("PRAVNO LICE", true, QString(), "cancel");
+    EXPECT_EQ(started, (QStringList{u"IspisPrijaveOF Pramenka"_s, u"IspisPrijaveOP "_s, u"IspisprijaveOF_A "_s,
+                                    u"IspisPrijaveOP_A "_s}));
+    EXPECT_EQ(state->period().workingDate, core::dayNumber(2024, 4, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceApplications, HB_ENGINES);
 
 } // namespace
