@@ -31,10 +31,11 @@ QList<exchange::TemplateMarker> ownerContractMarkers(const ContractOwner &owner,
         {u"U.BROJ"_s, untrailed(owner.contractNumber)},
         {u"U.JMBG"_s, personalNumber},
         {u"U.DATUM"_s, core::Picture::cached(u"@d6."_s).format(owner.contractDay).trimmed()},
-        {u"U.OOO"_s, parties.organisation},
         {u"U.OOOMESTO"_s, parties.organisationPlace},
         {u"U.OOOADR"_s, parties.organisationAddress},
         {u"U.OOOZAST"_s, parties.organisationRepresentative},
+        // Last: a rule that matches inside words must not take it out of the three before.
+        {u"U.OOO"_s, parties.organisation},
     };
 }
 

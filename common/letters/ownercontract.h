@@ -3,7 +3,8 @@
 // his contract type with the owner's, his place's regional organisation's and
 // the organisation's own data, 17 markers replaced in this order by the
 // merge's rule (by default whole words, letter case ignored, so "U.OOO"
-// leaves "U.OOOMESTO" alone). Header only for the reads, over the program's
+// leaves "U.OOOMESTO" alone; "U.OOO" comes last, so a rule that matches
+// inside words leaves it alone too). Header only for the reads, over the program's
 // record types of the owners, places, regional organisations and contract
 // types.
 //
