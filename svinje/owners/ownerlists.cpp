@@ -9,6 +9,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/data/session.h"
@@ -120,7 +121,7 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
 {
     ui::ListDeclaration d = ownerRows(u"@s4"_s);
     d.form = u"UpdateVLASNICI"_s;
-    d.filter = u"AKTIVNI = 0 OR VLA:NEAKTIVAN = 0"_s;
+    d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
     d.query(u"BrowseVLASNICI"_s,
             {{u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
              {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
