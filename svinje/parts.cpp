@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "svinje/frame/svinjeprocedures.h"
+#include "svinje/migration/migration.h"
 #include "svinje/owners/procedures.h"
 #include "svinje/registers/procedures.h"
 #include "svinje/registry/procedures.h"
@@ -15,6 +16,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnersProcedures(registry);
     registerRegistersProcedures(registry);
     registerRegistryProcedures(registry);
+    registerMigrationProcedures(registry);
 }
 
 } // namespace svinje

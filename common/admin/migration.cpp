@@ -103,6 +103,7 @@ struct OldDataMigration::Private
     }
 
     void fill(OldDataRow &row, const OldFileLayout &layout, const QVariantList &values);
+    data::Result fillSeededSetting(OldDataRow &row, bool *kept);
     MigrationResult runPerFile(const QString &folder, const QList<const OldFileLayout *> &layouts, MigrationResult &out);
     data::Result migrateFile(const QString &folder, const OldFileLayout &layout, MigrationFileSummary &summary);
 };
@@ -116,6 +117,28 @@ void OldDataMigration::Private::fill(OldDataRow &row, const OldFileLayout &layou
             row.set(layout.fields[i].name, values[i]);
 }
 
+// An old setting whose row the start seeded: the seeded row keeps its value
+// unless that is still empty, and then takes the old one; *kept tells that
+// the seeded value stayed (counted as left out by rule).
+data::Result OldDataMigration::Private::fillSeededSetting(OldDataRow &row, bool *kept)
+{
+    const data::TableDef &def = row.def();
+    const int value = def.fieldIndex(declaration.settingsValue.toLatin1().constData());
+    if (value < 0)
+        return data::Error(data::TableMissing, QStringLiteral("%1 nema polje %2.").arg(QString::fromLatin1(def.label),
+                                                                                        declaration.settingsValue));
+    const QVariant old = data::fieldValue(def, row.access().buffer(), value);
+    if (data::Result found = row.access().fetch(def.primaryKey()); !found)
+        return found;
+    if (!data::fieldValue(def, row.access().buffer(), value).toString().trimmed().isEmpty()) {
+        *kept = true;
+        return {};
+    }
+    if (data::Result r = data::setFieldValue(def, row.access().buffer(), value, old); !r)
+        return r;
+    return row.access().update();
+}
+
 data::Result OldDataMigration::Private::migrateFile(const QString &folder, const OldFileLayout &layout,
                                                     MigrationFileSummary &summary)
 {
@@ -127,7 +150,8 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
     const qint64 total = reader->recordCount();
     // The old settings replace the rows the program's start seeded, but only
     // when the old file holds some: otherwise the organisation keeps its own.
-    if (isSettings(layout) && total > 0) {
+    const bool fillsSettings = isSettings(layout) && !declaration.settingsValue.isEmpty();
+    if (isSettings(layout) && total > 0 && !fillsSettings) {
         data::Statement clear(*session, QStringLiteral("DELETE FROM {%1}").arg(QString::fromLatin1(layout.table)));
         if (data::Result r = clear.exec(); !r) {
             reader->close();
@@ -171,7 +195,16 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
             row.set("RECNO", QStringLiteral("XXX-%1").arg(number, 7, 10, QLatin1Char('0')));
         if (declaration.complete)
             declaration.complete(record, row);
-        if (data::Result r = row.refusal() ? row.access().insert() : row.refusal(); r) {
+        data::Result r = row.refusal() ? row.access().insert() : row.refusal();
+        bool keptSeeded = false;
+        if (!r && fillsSettings && r.code() == data::DuplicateKey)
+            r = fillSeededSetting(row, &keptSeeded);
+        for (int attempt = 1; !r && row.refusal() && declaration.retry && declaration.retry(record, row, r, attempt);
+             ++attempt)
+            r = row.access().insert();
+        if (keptSeeded) {
+            ++summary.skippedByRule;
+        } else if (r) {
             ++summary.written;
         } else {
             ++summary.refused;
@@ -301,7 +334,8 @@ MigrationResult OldDataMigration::run(const QString &folderText)
             }
         }
         const QString label = QString::fromLatin1(layouts[i]->table);
-        if (!out.files[i].present || d->isSettings(*layouts[i]))
+        if (!out.files[i].present || d->isSettings(*layouts[i])
+            || d->declaration.filledAlways.contains(QString::fromLatin1(layouts[i]->file), Qt::CaseInsensitive))
             continue;
         qint64 rows = 0;
         if (data::Result r = d->rowCount(label, &rows); !r) {

@@ -102,8 +102,15 @@ struct OldFileMigration
     // The settings table: its seeded rows are replaced by the old file's,
     // when that file holds some, and it is filled whatever it held.
     QString settingsTable;
+    // Settings rows the start seeded stay: an old row fills a seeded row
+    // only where its value (this field) is still empty, and is added where
+    // none was seeded. Empty: the old settings replace the seeded rows.
+    QString settingsValue;
     // Files whose rows take a running number in RECNO ("XXX-0000001").
     QStringList numberedFiles;
+    // Files taken over also into a table that holds rows already (their
+    // rules leave out what is there).
+    QStringList filledAlways;
     // Tables a file feeds beside its own (made and opened before the run).
     std::function<QStringList(const OldFileLayout &)> alsoFeeds;
     // The rules that change a record's values before its row is written.
@@ -111,6 +118,9 @@ struct OldFileMigration
     // Sets the columns a record's row takes beside its same-name fields
     // (constant values, values of other fields), before the row is written.
     std::function<void(OldRecord &, OldDataRow &)> complete;
+    // Called when a record's row was refused, `attempt` 1 the first time: the
+    // rule may change the row and answer true for it to be written again.
+    std::function<bool(OldRecord &, OldDataRow &, const data::Result &refused, int attempt)> retry;
     // Called after a record's row was written or refused (the further rows
     // a record makes); a failure ends the migration.
     std::function<data::Result(OldRecord &)> afterRecord;

@@ -18,6 +18,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -40,9 +42,19 @@ QString &backupPath()
 class MigrationWindow : public ui::WindowController
 {
 public:
-    using WindowController::WindowController;
+    MigrationWindow(const ui::ProcedureCall &call, const OldFileMigration &declaration)
+        : WindowController(call, ui::ProcedureKind::PlainWindow), m_declaration(declaration)
+    {
+    }
 
 protected:
+    // Wide enough for its title and the hint on two lines.
+    QSize preferredSize() const override
+    {
+        const int title = QFontMetrics(QApplication::font()).horizontalAdvance(kMigrationTitle);
+        return QSize(title + 160, 0);
+    }
+
     int startup() override
     {
         if (!session())
@@ -60,7 +72,7 @@ protected:
         layout->addLayout(line);
         auto *hint = new QLabel(QStringLiteral("Izaberite folder u kom se nalazi stari program i podaci iz starog "
                                                "programa biće preuzeti. (na primer %1)")
-                                    .arg(profile().oldFiles.folderExample));
+                                    .arg(m_declaration.folderExample));
         hint->setWordWrap(true);
         layout->addWidget(hint);
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
@@ -89,7 +101,7 @@ private:
         progress.setProcedureName(procedureName());
         progress.setCancellable(false);
         progress.show();
-        OldDataMigration migration(*session(), profile().oldFiles);
+        OldDataMigration migration(*session(), m_declaration);
         QElapsedTimer shown;
         shown.start();
         migration.setProgress([&](const QString &file, qint64 done, qint64 total) {
@@ -111,7 +123,7 @@ private:
             text << result.result.text();
         // Files taken over one by one stay in when a later one fails: the
         // summary tells which.
-        if (result.result || profile().oldFiles.transactionPerFile)
+        if (result.result || m_declaration.transactionPerFile)
             text += OldDataMigration::summaryLines(result);
         ui::MessageBox::show(text.join(QLatin1Char('\n')), kMigrationTitle,
                              result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
@@ -124,6 +136,7 @@ private:
             m_folder->setFocus();
     }
 
+    OldFileMigration m_declaration;
     QLineEdit *m_folder = nullptr;
 };
 
@@ -131,10 +144,15 @@ private:
 
 ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call)
 {
+    return oldDataMigrationOf(call, profile().oldFiles);
+}
+
+ui::ResponseCode oldDataMigrationOf(const ui::ProcedureCall &call, const OldFileMigration &declaration)
+{
     // The menu item is disabled for others; the procedure refuses them itself too.
     if (!administratorMayProceed())
         return ui::ResponseCode::Cancelled;
-    return (new MigrationWindow(call, ui::ProcedureKind::PlainWindow))->execute();
+    return (new MigrationWindow(call, declaration))->execute();
 }
 
 } // namespace common

@@ -11,11 +11,15 @@ namespace ui { class ProcedureRegistry; }
 
 namespace common {
 
+struct OldFileMigration;
+
 void registerAdminProcedures(ui::ProcedureRegistry &registry);
 
 // The schema upgrade steps applied and pending; runs them (administrators only).
 ui::ResponseCode schemaConversion(const ui::ProcedureCall &call);
 // Takes the old program's files over into a new organisation database (administrators only).
 ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call);
+// The same over a declaration the program hands over itself.
+ui::ResponseCode oldDataMigrationOf(const ui::ProcedureCall &call, const OldFileMigration &declaration);
 
 } // namespace common

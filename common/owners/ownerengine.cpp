@@ -51,10 +51,13 @@ data::Result refusal(const QString &text)
 QString ownerListFilter(const OwnerProfile &profile, bool activeOnly)
 {
     const data::TableDef &t = *profile.owners;
-    QString filter = filterName(t, profile.speciesFlag) + QStringLiteral(" <> 0");
+    QStringList parts;
     if (activeOnly && profile.inactive >= 0)
-        filter = filterName(t, profile.inactive) + QStringLiteral(" = 0 AND ") + filter;
-    return filter;
+        parts << filterName(t, profile.inactive) + QStringLiteral(" = 0");
+    // A program whose owners all keep its species filters on no flag.
+    if (profile.speciesFlag >= 0)
+        parts << filterName(t, profile.speciesFlag) + QStringLiteral(" <> 0");
+    return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 
 std::optional<quint32> ownerRowColour(const OwnerProfile &profile, qint32 today, bool inactive, qint32 lastControl)

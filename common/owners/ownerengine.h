@@ -23,8 +23,8 @@ class Session;
 namespace common {
 
 // The filter (in the filter language of lists) of the owners a program's
-// owner list shows: the program's species flag set and, with `activeOnly`,
-// the owner not inactive.
+// owner list shows: the program's species flag set (none without a flag)
+// and, with `activeOnly`, the owner not inactive.
 QString ownerListFilter(const OwnerProfile &profile, bool activeOnly);
 
 // The colour (RGB) of an owner's row: inactive first, then a last control

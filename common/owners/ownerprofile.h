@@ -27,7 +27,7 @@ struct OwnerProfile
     int place = -1;
     int inactive = -1;          // 1: the owner no longer takes part
     int lastControl = -1;       // day of the last milk control
-    int speciesFlag = -1;       // the flag this program's lists filter on (cattle, sheep and goats ...)
+    int speciesFlag = -1;       // the flag this program's lists filter on (cattle, sheep and goats ...); -1: none
     QList<int> speciesFlags;    // every species flag the owner row keeps
 
     // Row colours of the owner lists: an inactive owner, and one whose last

@@ -1,36 +1,31 @@
 #include "schemasteps.h"
 
+#include "common/admin/columnadditions.h"
+
 #include "svinje_dict/dictionary.h"
 
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/tabledef.h"
 
 namespace svinje {
 
 namespace {
 
-const data::TableDef &stepTable(const char *label)
+// The sows' commission lines gained the pedigree number in 2.1.24, the pigs'
+// register the last show's date and line in 2.1.25; a database that has
+// them is passed over without a word.
+data::Result pedigreeNumber(data::UpgradeContext &c)
 {
-    const data::TableDef *t = dictionary().table(label);
-    Q_ASSERT_X(t, "svinje schema steps", label);
-    return *t;
+    return common::addColumns(c, dictionary(),
+                              {{"KZSTA_K", {QStringLiteral("PEDIGRE")}, QStringLiteral("KZSTA_K"), {},
+                                common::conversionMessage(QStringLiteral("KZSTA_K"), 1, 4)}});
 }
 
-// Adds the columns a table lacks and says so; a table that has them (a new
-// database, or one the step reached before) is passed over without a word.
-data::UpgradeStep columnStep(int number, const char *label, QStringList columns)
+data::Result lastShow(data::UpgradeContext &c)
 {
-    return {number, QStringLiteral("%1 %2").arg(QLatin1String(label), columns.join(QLatin1String(", "))),
-            [label, columns](data::UpgradeContext &c) -> data::Result {
-                const data::TableDef &table = stepTable(label);
-                if (!c.lacksColumns(table, columns))
-                    return {};
-                if (data::Result r = c.addMissingColumns(table, columns); !r)
-                    return r;
-                c.report(common::conversionMessage(QLatin1String(label), 1, 1));
-                return {};
-            }};
+    return common::addColumns(c, dictionary(),
+                              {{"SVINJE", {QStringLiteral("DATUMSMOTRE"), QStringLiteral("SMOTRAREDBR")},
+                                QStringLiteral("SVINJE"), {}, {}}});
 }
 
 // The owner's place's organisation into every line of a commission table;
@@ -54,7 +49,7 @@ common::SchemaSteps schemaSteps()
 {
     common::SchemaSteps steps;
     steps.steps = &schemaUpgrade;
-    steps.byVersion = {{QStringLiteral("2.1.25"), {2}}};
+    steps.byVersion = {{QStringLiteral("2.1.24"), {1}}, {QStringLiteral("2.1.25"), {2}}};
     steps.hints = {QStringLiteral("2.3.38"), QStringLiteral("2.2.12"), QStringLiteral("2.2.11"), QStringLiteral("2.1.31"),
                    QStringLiteral("2.1.28"), QStringLiteral("2.1.25"), QStringLiteral("2.4.21")};
     steps.refresh = &refreshOrganisations;
@@ -64,9 +59,8 @@ common::SchemaSteps schemaSteps()
 data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
-    // Step 1 is the commission sow lines' pedigree number (2.1.24), which
-    // their declaration does not hold yet.
-    upgrade.addStep(columnStep(2, "SVINJE", {QStringLiteral("DATUMSMOTRE"), QStringLiteral("SMOTRAREDBR")}));
+    upgrade.addStep({1, QStringLiteral("KZSTA_K PEDIGRE"), &pedigreeNumber});
+    upgrade.addStep({2, QStringLiteral("SVINJE DATUMSMOTRE, SMOTRAREDBR"), &lastShow});
     return upgrade;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Svinje's schema steps: the columns version 2.1.25 brought to the pigs'
-// register (the last show's date and line), added when an older database
-// opens; and the
-// refresh the conversion window (ZZZErrorcode47) runs after them: every
+// Svinje's schema steps: the columns version 2.1.24 brought to the sows'
+// commission lines (the pedigree number) and 2.1.25 to the pigs' register
+// (the last show's date and line), added when an older database opens; and
+// the refresh the conversion window (ZZZErrorcode47) runs after them: every
 // commission line takes the regional organisation of its owner's place.
 
 #include "common/admin/schemasteps.h"

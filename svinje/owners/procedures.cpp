@@ -5,6 +5,9 @@
 
 #include "procedures.h"
 
+#include "ownerform.h"
+#include "ownerlists.h"
+
 #include "svinje_dict/tables/Asist.h"
 #include "svinje_dict/tables/METODE.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -133,6 +136,18 @@ ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
     return reportui::runReport(places.print.controller(), places.print.request(), call.caller);
 }
 
+// The owners register, its form and the two pickers over the owners.
+void registerOwnerRegister(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"BrowseVlasnici"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseVlasnici>);
+    registry.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
+    registry.add(u"BrowseVlaPosebni"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseVlaPosebni>);
+    registry.add(u"SelectODGAJIVAC"_s, K::ListWindow, S::CallersSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, breederPicker()); });
+}
+
 } // namespace
 
 void registerOwnersProcedures(ui::ProcedureRegistry &registry)
@@ -143,6 +158,7 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     registerPlaceList(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     common::registerAssistantWindows<AssistantRecords>(registry);
+    registerOwnerRegister(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }

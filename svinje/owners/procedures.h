@@ -2,7 +2,9 @@
 // Svinje's owners and their code lists, by the names the menu and the other
 // windows use: BrowseSluzbe / UpdateSluzbe, BrowseROO, BrowseMetode /
 // UpdateMETODE, BrowseRase / UpdateRase, BrowseMesta / UpdateMesta /
-// IspisMesta, BrowseAsist / UpdateAsist / IspisAsist (not defined).
+// IspisMesta, BrowseAsist / UpdateAsist / IspisAsist (not defined); the
+// owners register BrowseVlasnici / UpdateVLASNICI with its pickers
+// BrowseVlaPosebni and SelectODGAJIVAC.
 
 namespace ui { class ProcedureRegistry; }
 

@@ -67,7 +67,7 @@ const TableFact facts[] = {
     {"OCENES", "S_OCENES", "VezaSQL", 9, 1},
     // Commission records.
     {"KZNAL", "S_KZNAL", "VezaSQL", 11, 1},
-    {"KZSTA_K", "S_KZSTA_K", "VezaSQL", 36, 2},
+    {"KZSTA_K", "S_KZSTA_K", "VezaSQL", 37, 2},
     {"KZSTA_1", "S_KZSTA_1", "VezaSQL", 36, 2},
     {"KZSTA_NZ", "S_KZSTA_NZ", "VezaSQL", 31, 2},
     {"KZSTA_N", "S_KZSTA_N", "VezaSQL", 47, 2},

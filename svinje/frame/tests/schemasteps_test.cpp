@@ -1,5 +1,6 @@
 // Svinje's schema steps on both engines: a database an older program made
-// (its pigs' register without the last show) gains the columns once, its rows as they were, and
+// (its sows' lines without the pedigree number, its pigs' register without
+// the last show) gains the columns once, its rows as they were, and
 // a second opening finds nothing to do; the refresh after a conversion gives
 // every commission line its owner's place's organisation.
 
@@ -60,24 +61,61 @@ protected:
     }
 };
 
+// A 2.1.24 database: its sows' lines without the pedigree number, its pigs
+// without the last show. Each table gains its columns once, its rows kept.
 TEST_P(SvinjeSchemaSteps, AnOlderDatabaseGainsTheColumnsOnce)
 {
+    createOld(svinje::KZSTA_K::def(), {QStringLiteral("PEDIGRE")});
     createOld(svinje::SVINJE::def(), {QStringLiteral("DATUMSMOTRE"), QStringLiteral("SMOTRAREDBR")});
+    exec(QStringLiteral("INSERT INTO {KZSTA_K} (SH_VLASNIKA, TETOVIR) VALUES ('0001', '100')"));
     exec(QStringLiteral("INSERT INTO {SVINJE} (SH_VLASNIKA, ID, TETOVIR) VALUES ('0001', 'RS100', '100')"));
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(svinje::schemaSteps(), *session);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    ASSERT_EQ(out.applied.size(), 1);
-    EXPECT_EQ(out.applied[0].lines, QStringList{common::conversionMessage(QStringLiteral("SVINJE"), 1, 1)});
+    ASSERT_EQ(out.applied.size(), 2);
+    EXPECT_EQ(out.applied[0].lines, QStringList{QStringLiteral("KZSTA_K 1 od 4# Konverzija uspešno izvršena")});
+    EXPECT_EQ(out.applied[1].lines, QStringList{common::conversionMessage(QStringLiteral("SVINJE"), 1, 1)});
+    EXPECT_TRUE(columnsOf(svinje::KZSTA_K::def()).contains(QLatin1String("pedigre")));
     for (const char *c : {"datumsmotre", "smotraredbr"})
         EXPECT_TRUE(columnsOf(svinje::SVINJE::def()).contains(QLatin1String(c))) << c;
+    exec(QStringLiteral("UPDATE {KZSTA_K} SET PEDIGRE = 'P-7'"));
     exec(QStringLiteral("UPDATE {SVINJE} SET SMOTRAREDBR = 7"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID, SMOTRAREDBR FROM {SVINJE}")), QStringList{QStringLiteral("RS100|7")});
+    const auto kept = [this] {
+        return rows(QStringLiteral("SELECT K.TETOVIR, K.PEDIGRE, S.ID, S.SMOTRAREDBR FROM {KZSTA_K} K, {SVINJE} S"));
+    };
+    EXPECT_EQ(kept(), QStringList{QStringLiteral("100|P-7|RS100|7")});
 
     const data::SchemaUpgrade::Outcome again = common::upgradeSchema(svinje::schemaSteps(), *session);
     ASSERT_TRUE(again.result) << again.result.text().toStdString();
     EXPECT_TRUE(again.applied.isEmpty());
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID, SMOTRAREDBR FROM {SVINJE}")), QStringList{QStringLiteral("RS100|7")});
+    EXPECT_EQ(kept(), QStringList{QStringLiteral("100|P-7|RS100|7")});
+    // The conversion window runs a version's own step again: it finds the column there and says nothing.
+    EXPECT_EQ(common::stepsOfVersion(svinje::schemaSteps(), QStringLiteral("2.1.24")), QList<int>{1});
+    const data::SchemaUpgrade::Outcome byHand = common::runStepsAgain(svinje::schemaSteps(), *session, {1});
+    ASSERT_TRUE(byHand.result) << byHand.result.text().toStdString();
+    for (const auto &step : byHand.applied)
+        EXPECT_TRUE(step.lines.isEmpty());
+}
+
+// A step that fails leaves its table as it was, and no later step runs.
+TEST_P(SvinjeSchemaSteps, AFailingStepLeavesTheDatabaseAsBefore)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
+    createOld(svinje::SVINJE::def(), {QStringLiteral("DATUMSMOTRE"), QStringLiteral("SMOTRAREDBR")});
+    // The sows' lines as a view: no column can be added to it.
+    data::Connection &conn = session->connection();
+    const data::TableDef &sows = svinje::KZSTA_K::def();
+    const data::TableDef &pigs = svinje::SVINJE::def();
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE VIEW %1 AS SELECT SH_VLASNIKA FROM %2")
+                              .arg(conn.tableName(QString::fromUtf8(sows.connection), QString::fromUtf8(sows.sqlName)),
+                                   conn.tableName(QString::fromUtf8(pigs.connection), QString::fromUtf8(pigs.sqlName)))));
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(svinje::schemaSteps(), *session);
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 1);
+    EXPECT_FALSE(columnsOf(sows).contains(QLatin1String("pedigre")));
+    EXPECT_FALSE(columnsOf(pigs).contains(QLatin1String("smotraredbr")));
 }
 
 TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)

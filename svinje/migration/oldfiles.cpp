@@ -1,0 +1,143 @@
+#include "oldfiles.h"
+
+#include "svinje_dict/dictionary.h"
+
+#include "platform/data/tabledef.h"
+
+#include <deque>
+#include <vector>
+
+namespace svinje {
+
+namespace {
+
+using common::OldField;
+using common::OldType;
+
+// An old field of another type than its column's.
+struct OldTypeOf
+{
+    const char *field;
+    OldType type;
+    int size;
+};
+
+struct OldFile
+{
+    const char *file;       // the old file's name in the old program's folder
+    const char *table;      // the dictionary label of the table it feeds
+    const char *prefix;     // the old declaration's name
+    int recordSize;         // bytes of a record, as the old program wrote them
+    const char *lacks;      // comma-separated fields of the table the old file did not keep
+    std::initializer_list<OldTypeOf> types;
+};
+
+constexpr OldType S = OldType::String;
+
+const OldFile kFiles[] = {
+    {"sasist", "Asist", "INASI", 54, "", {{"NAZIV", S, 30}, {"LOZINKA", S, 20}}},
+    {"Fakture", "Fakture", "INFAK", 54, "", {{"OPIS", S, 20}}},
+    {"SKnjige", "Knjige", "INKNJ", 48, "", {{"REDBR", OldType::ULong, 4}}},
+    {"KZNAL", "KZNAL", "INKZN", 149, "", {}},
+    {"KZSTA_1", "KZSTA_1", "INKZS1", 271, "MBROJ,KLJUC,OKLJUC,MKLJUC,SH_SLUZBE", {}},
+    // The sows' pedigree number came with a later version too.
+    {"KZSTA_K", "KZSTA_K", "INKZSK", 271, "MBROJ,KLJUC,OKLJUC,MKLJUC,SH_SLUZBE,PEDIGRE", {}},
+    {"KZSTA_N", "KZSTA_N", "INKZSN", 305, "MBROJ,KLJUC,OKLJUC,MKLJUC,SH_SLUZBE", {}},
+    {"KZSTA_NZ", "KZSTA_NZ", "INKZSNZ", 274, "MBROJ,KLJUC,OKLJUC,MKLJUC,SH_SLUZBE", {}},
+    {"SMESTA", "MESTA", "INMES", 70, "", {}},
+    {"SMETODE", "METODE", "INMET", 32, "",
+     {{"OPISHF", OldType::Memo, 1024}, {"OPISSIM", OldType::Memo, 1024}, {"OPISW", OldType::Memo, 1024},
+      {"OPISC", OldType::Memo, 1024}, {"OPISIDF", OldType::Memo, 1024}, {"OPISMETODE", S, 30}}},
+    {"NUPLAT", "NUPLAT", "INNUP", 169, "",
+     {{"PERIOD", S, 30}, {"RACUN", S, 22}, {"SVRHA1", S, 30}, {"SVRHA2", S, 30}, {"SVRHA3", S, 30}, {"SIFRA", S, 3},
+      {"VALUTA", S, 3}, {"MODEL", S, 2}}},
+    {"ODABRANO", "ODABRANO", "INODA", 184, "MBROJ,MBROJ_M,MBROJ_O", {}},
+    {"SPARAMET", "Paramet", "INPAR", 84, "", {}},
+    {"PEDNS", "PEDNS", "INPNS", 351, "", {{"BROJ", OldType::ULong, 4}, {"BROJGRLA", OldType::ULong, 4}}},
+    {"PEDSS", "PEDSS", "INPSS", 263, "MBROJ,KLJUC", {{"BROJ", OldType::ULong, 4}}},
+    {"PRIPUST", "PRIPUST", "INPRI", 119, "MBROJ_K,MBROJ_O", {{"VOPP", S, 2}}},
+    {"sRase", "Rase", "INRAS", 21, "IDRASE", {}},
+    {"REMARK", "REMARK", "INREM", 42, "", {}},
+    {"REZTEST", "REZTEST", "INREZ", 86, "", {}},
+    {"RIZL", "RIZL", "INRIZ", 52, "", {}},
+    {"sSLUZBE", "Sluzbe", "INSLU", 321, "", {}},
+    {"SPRAS", "SPRAS", "INSPR", 280, "RECNO,IDM,IDO,MBROJ_M,MBROJ_O,MKLJUC,OKLJUC",
+     {{"MTETOD", OldType::ULong, 4}, {"MTETDO", OldType::ULong, 4}, {"ZTETOD", OldType::ULong, 4},
+      {"ZTETDO", OldType::ULong, 4}}},
+    {"StavkeF", "StavkeF", "INSTA", 94, "RECNO", {{"OPIS", S, 20}, {"ARTIKAL", S, 5}}},
+    {"STUPLAT", "STUPLAT", "INSTU", 400, "",
+     {{"UPL1", S, 30}, {"UPL2", S, 30}, {"UPL3", S, 30}, {"SVRH1", S, 30}, {"SVRH2", S, 30}, {"SVRH3", S, 30},
+      {"PRIM1", S, 30}, {"PRIM2", S, 30}, {"PRIM3", S, 30}, {"SH", S, 3}, {"VAL", S, 3}, {"RACUN", S, 22},
+      {"MODEL", S, 2}, {"POZIV", S, 20}, {"VLASNIK", S, 25}, {"SH_VLASNIKA", S, 4}, {"SH_MESTA", S, 5},
+      {"MESTO", S, 20}}},
+    {"SVINJE", "SVINJE", "INSVI", 975, "KLJUC,OKLJUC,MKLJUC,GME_DEO,DATUMSMOTRE,SMOTRAREDBR",
+     {{"HB", OldType::CString, 11}, {"RB", OldType::CString, 11}, {"REGBR", OldType::ULong, 4}, {"PRIMEDBA", S, 20},
+      {"RBSMOTRA", OldType::UShort, 2}, {"RBSMOTRA1", OldType::UShort, 2}, {"RBSMOTRA2", OldType::UShort, 2},
+      {"RBSMOTRA3", OldType::UShort, 2}, {"RBSMOTRA4", OldType::UShort, 2}, {"RBSMOTRA5", OldType::UShort, 2},
+      {"RBSMOTRA6", OldType::UShort, 2}, {"POREKLO_REG", S, 20}, {"POREKLO_TET", S, 25}, {"HBOCA", S, 20},
+      {"HBMAJKE", S, 20}, {"BROJPEDIGREA", S, 20}, {"BROJDOZVOLE", S, 20}, {"GODINA_NIZA", S, 4}, {"MB", S, 19},
+      {"MB_O", S, 19}, {"MB_M", S, 19}}},
+    {"Usluge", "Usluge", "INUSL", 54, "", {{"ARTIKAL", S, 5}, {"NAZIV", S, 30}, {"JM", S, 3}}},
+    {"SVLASNICI", "VLASNICI", "INVLA", 674, "", {}},
+    {"ocenes", "OCENES", "INOCE", 78, "", {{"MB", S, 19}}},
+};
+
+// The old type of a column that the old file holds as it is.
+OldField sameAsColumn(const data::FieldDef &f)
+{
+    switch (f.type) {
+    case data::FieldType::Byte: return {f.name, OldType::Byte, 1};
+    case data::FieldType::Short: return {f.name, OldType::Short, 2};
+    case data::FieldType::UShort: return {f.name, OldType::UShort, 2};
+    case data::FieldType::Long:
+    case data::FieldType::Date: return {f.name, OldType::Long, 4};
+    case data::FieldType::ULong: return {f.name, OldType::ULong, 4};
+    case data::FieldType::Real: return {f.name, OldType::Real, 8};
+    case data::FieldType::String: return {f.name, OldType::String, int(f.size)};
+    case data::FieldType::Memo: return {f.name, OldType::Memo, int(f.size)};
+    default: return {f.name, OldType::CString, int(f.size)};
+    }
+}
+
+struct Layouts
+{
+    std::deque<std::vector<OldField>> fields;
+    std::deque<common::OldFileLayout> layouts;
+    QList<const common::OldFileLayout *> order;
+};
+
+Layouts makeLayouts()
+{
+    Layouts out;
+    for (const OldFile &file : kFiles) {
+        const data::TableDef *t = dictionary().table(file.table);
+        Q_ASSERT_X(t, "svinje old files", file.table);
+        if (!t)
+            continue;
+        const QStringList lacks = QString::fromLatin1(file.lacks).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        std::vector<OldField> &fields = out.fields.emplace_back();
+        for (int i = 0; i < t->fieldCount; ++i) {
+            const data::FieldDef &f = t->fields[i];
+            if (lacks.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive))
+                continue;
+            OldField old = sameAsColumn(f);
+            for (const OldTypeOf &other : file.types)
+                if (qstricmp(other.field, f.name) == 0)
+                    old = {f.name, other.type, other.size};
+            fields.push_back(old);
+        }
+        out.layouts.push_back({file.prefix, file.file, file.recordSize, file.table, fields.data(), int(fields.size()), ""});
+        out.order << &out.layouts.back();
+    }
+    return out;
+}
+
+} // namespace
+
+QList<const common::OldFileLayout *> oldFileLayouts()
+{
+    static const Layouts layouts = makeLayouts();
+    return layouts.order;
+}
+
+} // namespace svinje

@@ -1,0 +1,193 @@
+#include "ownerlists.h"
+
+#include "svinjeowners.h"
+
+#include "svinje_dict/tables/Asist.h"
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/ODGAJIVAC.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerengine.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using V = VLASNICI::Field;
+using M = MESTA::Field;
+using J = data::View::Join;
+
+constexpr char kFarmFile[] = "RegistracijaFarme";
+
+// The buttons of the highlighted owner, in the order they stand.
+const common::OwnerButton kOwnerButtons[] = {
+    {"subsidy", "PODS&TICAJ", "IspisPodsticaj"},
+    {"application", "PRI&JAVA", "BrowsePrijava"},
+    {"pigs", "VIDI &SVINJE", "SvinjeVlasnika"},
+    {"measuring", "Z&AHTEV ŠALIRANJE", "SpisakSaliranje"},
+    {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true},
+    {"results", "U&NOS REZULTATA", "RezultatiTestaV"},
+    {"workSheet", "RADNI &LIST", "IspisRadnogLista"},
+    {"landRequest", "&ZAHTEV ZEMLJA", "IspisZahtevaZem"},
+    {"matings", "PRIPU&STI", "RegistarPripusta"},
+    {"contract", "U&GOVOR", "IspisUgovora"},
+    {"coordination", "&KOORDINACIJA", "IspisKoordinacija"},
+    {"ownerData", "PODACI O &VLASNIKU", "IspisPodatakaV"},
+};
+
+common::OwnerRegisterSetup registerSetup(bool withSwitch, bool withPrints)
+{
+    common::OwnerRegisterSetup s;
+    if (withSwitch)
+        s.activeText = u"Aktivni"_s;
+    s.places = &MESTA::def();
+    s.placeCode = M::SH_MESTA;
+    s.ownerPlace = V::SH_MESTA;
+    if (withPrints)
+        s.tabPrints = {{u"ISPIS"_s, u"IspisVlasnikaIme"_s},
+                       {u"ISPIS"_s, u"IspisVlasnikaSifra"_s},
+                       {u"&ISPIS"_s, u"IspisVlasnikaMesto"_s}};
+    return s;
+}
+
+// The owners joined to their assistant, place and the place's organisation;
+// the register's columns, orders and grey rows. `registerPicture` shows "Reg.".
+ui::ListDeclaration ownerRows(const QString &registerPicture)
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = u"EVIDENCIJA VLASNIKA"_s;
+    d.storeSortOrder = true;
+    d.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, M::SH_MESTA}});
+    d.join(Sluzbe::def(), J::LeftOuter, {{M::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+    d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
+    d.column(u"Reg."_s, V::SIFRA, registerPicture);
+    d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
+    d.column(u"Mesto"_s, M::NAZIV, u"@s25"_s, place);
+    d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
+    d.column(u"Telefon"_s, V::TELEFON1, u"@s10"_s);
+    d.column(u"JMBG"_s, V::JMBG, u"@N013b"_s);
+    d.column(u"BPG"_s, V::BPG, u"@N012b"_s);
+    d.column(u"PIB"_s, V::PIB, u"@s9"_s);
+    d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
+    d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu);
+    d.order(u"&2) Šifra"_s, VLASNICI::Key::Po_ShVlasnika);
+    d.order(u"&3) Mesto"_s, VLASNICI::Key::Po_ShMesta).filter = u"VLA:SH_MESTA = MESTO"_s;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0)
+            c.text = c.selectedBackground = QColor::fromRgb(ownerProfile().inactiveColour);
+        return c;
+    };
+    return d;
+}
+
+// The owner's own farrowing book is in the buffer when he has one; a missing
+// book leaves the buffer as it was.
+void openFarrowings(ui::ListWindow &list)
+{
+    list.list()->loadCurrent();
+    data::Session &s = *list.session();
+    Knjige &book = s.record<Knjige>();
+    const Knjige before = book;
+    book.KNJIGA = s.record<VLASNICI>().SH_VLASNIKA;
+    if (!s.access<Knjige>().open() || !s.access<Knjige>().fetch(Knjige::Key::PO_KNJ))
+        book = before;
+    list.callProcedure(u"RegistarPrasVla"_s);
+}
+
+} // namespace
+
+BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(true, true)) {}
+
+void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRows(u"@s4"_s);
+    d.form = u"UpdateVLASNICI"_s;
+    d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
+    d.query(u"BrowseVLASNICI"_s,
+            {{u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+             {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
+             {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
+             {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
+             {u"Neaktivan"_s, u"UPPER(VLA:Neaktivan)"_s, u"@n3"_s},
+             {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
+    d.queryButton = u"&UPIT"_s;
+    declareRegister(d);
+    for (const common::OwnerButton &b : kOwnerButtons)
+        d.action(common::ownerButton(b));
+    d.action({.name = u"farrowings"_s, .text = u"&PRAŠENJA"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) { openFarrowings(list); }});
+    d.action(common::ownerButton({"farmFile", "KREIRAJ REGISTRACIONI FAJL ZA FARMU", kFarmFile}));
+    declaration = std::move(d);
+}
+
+int BrowseVlasnici::startup()
+{
+    if (const int level = OwnerRegisterWindow::startup(); level != 0)
+        return level;
+    // An icon with the action's text as its tip (the pop-up menu names it).
+    if (QPushButton *farm = button(u"farmFile"_s)) {
+        farm->setToolTip(farm->text());
+        farm->setText(QString());
+        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
+    return 0;
+}
+
+BrowseVlaPosebni::BrowseVlaPosebni(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(false, false))
+{
+}
+
+void BrowseVlaPosebni::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRows(u"@n03"_s);
+    d.form = u"UpdateVLASNICI"_s;
+    d.filter = u"(VLA:PosebanReg=1)"_s;
+    declareRegister(d);
+    declaration = std::move(d);
+}
+
+// Only "&View" runs the form here; the keys go through the buttons, so hidden ones change nothing.
+int BrowseVlaPosebni::startup()
+{
+    if (const int level = OwnerRegisterWindow::startup(); level != 0)
+        return level;
+    for (const char *name : {"insert", "change", "delete"})
+        if (QPushButton *b = button(QString::fromLatin1(name)))
+            b->hide();
+    return 0;
+}
+
+ui::ListDeclaration breederPicker()
+{
+    using O = ODGAJIVAC::Field;
+    ui::ListDeclaration d;
+    d.table<ODGAJIVAC>();
+    d.title = u"ODGAJIVAČI"_s;
+    d.column(u"Sifra"_s, O::SH_VLASNIKA, u"@s4"_s).editable = false;
+    d.column(u"Naziv odgajivača"_s, O::IME, u"@s25"_s).editable = false;
+    d.column(u"Adresa"_s, O::ADRESA, u"@s25"_s).editable = false;
+    d.order(u"&1) Naziv"_s, ODGAJIVAC::Key::Po_Imenu);
+    d.order(u"&2) Sifra"_s, ODGAJIVAC::Key::Po_ShVlasnika);
+    return d;
+}
+
+} // namespace svinje
