@@ -3,6 +3,7 @@
 // old one no longer does; a wrong old password and a new one not confirmed
 // change nothing.
 
+#include "loginpasswordtest.h"
 #include "svinje/frame/svinjeprocedures.h"
 
 #include "svinje_dict/dictionary.h"
@@ -23,60 +24,17 @@
 
 namespace {
 
-class SvinjeLoginPassword : public ::testing::Test
+class SvinjeLoginPassword : public uitest::LoginPasswordTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-        if (url.isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        settings = data::ConnectionSettings::fromPostgresUrl(url);
-        admin = std::make_unique<data::Connection>(settings, QStringLiteral("svinje_pw_test"));
-        ASSERT_TRUE(admin->open());
-        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-        ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
-        svinje::registerProcedures(registry);
-    }
-    void TearDown() override
-    {
-        if (admin)
-            (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
-    }
+    void registerProgram(ui::ProcedureRegistry &r) override { svinje::registerProcedures(r); }
+    const data::Dictionary &programDictionary() const override { return svinje::dictionary(); }
 
-    bool canLogIn(const QString &password)
-    {
-        data::ConnectionSettings as = settings;
-        as.user = role;
-        as.password = password;
-        data::Connection probe(as, QStringLiteral("svinje_pw_probe"));
-        return probe.open().ok();
-    }
-
-    // Connected with `connected`, types the three passwords into
-    // PromenaLozinke and presses OK (then Cancel when the window stays).
+    // Connected with `connected`, types the three passwords into PromenaLozinke.
     void change(const QString &connected, const QString &typedOld, const QString &fresh, const QString &confirmed)
     {
-        data::ConnectionSettings login = settings;
-        login.user = role;
-        login.password = connected;
-        QWidget caller;
-        ui::ProcedureCall c;
-        c.name = QStringLiteral("PromenaLozinke");
-        c.session = std::make_shared<data::Session>(svinje::dictionary(), login);
-        c.caller = &caller;
-        QTimer::singleShot(0, [=] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(typedOld);
-            w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(fresh);
-            w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(confirmed);
-            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
-            if (w->isVisible())
-                w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
-        });
-        (void)registry.find(c.name)->entry(c);
+        LoginPasswordTest::change(
+            {.oldPassword = typedOld, .fresh = fresh, .confirmed = confirmed, .connectedPassword = connected});
     }
 
     QStringList texts() const
@@ -86,12 +44,6 @@ protected:
             out << m.text;
         return out;
     }
-
-    const QString role = QStringLiteral("svinje_pw_%1").arg(QCoreApplication::applicationPid());
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Connection> admin;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
 };
 
 TEST_F(SvinjeLoginPassword, ThePasswordIsChangedOnlyWithTheOldOneAndAConfirmation)
