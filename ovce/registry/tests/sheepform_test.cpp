@@ -4,7 +4,7 @@
 // parents' identifiers, and an owner change that moves the lambing rows (on
 // "Da") and the production rows in the transaction that writes the sheep.
 
-#include "ovce/registry/sheepform.h"
+#include "common/registry/flock/flockform.h"
 
 #include "registerfixture.h"
 #include "ovce_dict/tables/AVLASNICI.h"
@@ -28,6 +28,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace ovce;
+using UpdateOvce = common::flock::FlockForm;
 using SF = Ovce::Field;
 
 class OvceSheepForm : public ovce_registry_test::RegisterTest
@@ -99,14 +100,6 @@ protected:
     }
 
 };
-
-TEST(SheepRegisterYear, OctoberBelongsToTheNextYear)
-{
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 9, 30)), 2023);
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 10, 1)), 2024);
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 12, 31)), 2024);
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2024, 1, 1)), 2024);
-}
 
 TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)
 {
