@@ -4,6 +4,7 @@
 
 #include "common/registry/flock/flockform.h"
 #include "common/registry/flock/flockregister.h"
+#include "common/registry/flock/ownerflock.h"
 #include "common/registry/flock/registryanimals.h"
 
 namespace ovce {
@@ -13,6 +14,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     const common::flock::FlockProfile &profile = sheepProfile();
     common::flock::FlockRegister::registerList(registry, profile);
     common::flock::FlockForm::registerForms(registry, profile);
+    common::flock::OwnerFlock::registerList(registry, profile);
     registerProductionRecords(registry);
     common::flock::registerRegistryAnimals(registry, profile);
 }

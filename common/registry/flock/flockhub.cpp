@@ -81,6 +81,7 @@ void FlockHub::declareButtons(ui::ListDeclaration &d, const QList<FlockButton> &
         a.name = b.procedure;
         a.inMenu = b.inMenu;
         a.needsRows = b.needsRows;
+        a.tooltip = b.tooltip;
         a.menuOrder = int(menu.indexOf(b.procedure));
         if (b.shownFor != FlockButton::For::All)
             a.visible = [this, f = b.shownFor] { return shown(f); };

@@ -111,6 +111,20 @@ struct FlockButton
     bool reportText = false;   // the report-text row of the spin box goes with it
     bool inMenu = true;        // repeated in the pop-up menu
     bool needsRows = true;     // disabled while the list is empty
+    // The flock's show list: with its supplement box ticked, the question
+    // chooses between the two supplements (profile's ShowChoice).
+    bool showChoice = false;
+    QString tooltip{};
+};
+
+// What the flock's show button asks and starts.
+struct ShowChoice
+{
+    QString plain;          // the show list (box clear)
+    QString viaBasic;       // the supplement through the basic organisation (the first answer)
+    QString viaRegion;      // any other answer
+    QString question, caption, buttons;
+    QString boxTip;         // the supplement box's tip
 };
 
 // The words of the program (none has a default).
@@ -176,6 +190,7 @@ struct FlockProfile : common::AnimalProfile
 
     FlockWords words;
     QList<FlockButton> registerButtons, flockButtons;
+    ShowChoice showChoice;
     QStringList registerMenu, flockMenu;   // the pop-up menus' order, by procedure
 
     // The procedures' names.
