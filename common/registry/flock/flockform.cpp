@@ -83,6 +83,13 @@ void FlockForm::declare()
                                                                                    : m_profile.declareForm;
     if (layout)
         layout(*this);
+    // "PREUZMI POREKLO" follows the key and the parents' identifiers as they are typed.
+    for (int f : {m_profile.fields.key, m_profile.dam, m_profile.sire})
+        if (ui::FormField *typed = field(f))
+            typed->onAccepted([this](ui::FormField &) {
+                showPedigreeButtons();
+                return true;
+            });
 }
 
 ui::FormField &FlockForm::tattooField(const QString &prompt, const QString &picture)
@@ -283,6 +290,11 @@ void FlockForm::onRefresh()
         if (ui::FormField *f = field(m_profile.identifier))
             f->readOnly();
     showMaleControls();
+    showPedigreeButtons();
+}
+
+void FlockForm::showPedigreeButtons()
+{
     // "PREUZMI POREKLO" while the animal has a registry key or a parent's identifier.
     const bool known = access().sqlValue(m_profile.fields.key).toLongLong() != 0 || !text(m_profile.dam).isEmpty()
                        || !text(m_profile.sire).isEmpty();

@@ -100,6 +100,7 @@ private:
     bool takeOverBirth(bool withBreed, bool breederIsOwner);
     void deriveAncestors();
     void showMaleControls();
+    void showPedigreeButtons();
     bool holdingAccepted();
     data::Result writeIdentifierIntoBirth();
     data::Result moveWithOwner(const QString &owner, bool births);
