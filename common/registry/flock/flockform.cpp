@@ -254,6 +254,7 @@ void FlockForm::photo()
     m_photo->setObjectName(u"photo"_s);
     m_photo->setMinimumSize(160, 120);
     m_photo->setAlignment(Qt::AlignCenter);
+    m_photo->setFrameShape(QFrame::Box);   // the picture's place, empty without a file
     addControl(m_photo);
 }
 

@@ -21,7 +21,10 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -267,6 +270,27 @@ TEST_P(OvceOwnerFlock, FlockFormsOwnerChangeMovesNothing)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0001"_s});
     EXPECT_FALSE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
+}
+
+TEST_P(OvceOwnerFlock, FlockFormShowsTheSheepsPhotograph)
+{
+    // SLIKE_O/<identifier>.JPG relative to the working folder; none for a sheep without a file.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"SLIKE_O"_s));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder.filePath(u"SLIKE_O/RS1.JPG"_s), "JPG"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (auto [acs, shown] : {std::pair{"RS1", true}, std::pair{"RS2", false}}) {
+        windows->record<Ovce>() = Ovce();
+        windows->record<Ovce>().ACS = QString::fromLatin1(acs);
+        callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::View, [&, shown](FlockForm &form) {
+            ASSERT_TRUE(form.photoLabel());
+            EXPECT_EQ(!form.photoLabel()->pixmap().isNull(), shown);
+            form.pressCancel();
+        });
+    }
+    QDir::setCurrent(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwnerFlock, HB_ENGINES);
