@@ -14,6 +14,8 @@
 // Target: within 1.5 times the raw query.
 // The file is built once in the build folder (bench-data-ovce-registry/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/rawrows.h"
 #include "common/registry/flock/flockregister.h"
 #include "ovce/registry/sheepprofile.h"
 #include "ovce_dict/dictionary.h"
@@ -30,9 +32,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedure.h"
 
-#include <QtCore/QDir>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -47,50 +46,32 @@ std::unique_ptr<data::Session> session;
 const data::TableDef *const kViewTables[] = {&ovce::Ovce::def(), &ovce::VLASNICI::def(), &ovce::MESTA::def(),
                                              &ovce::Sluzbe::def(), &ovce::Rase::def()};
 
-void run(const QString &sql)
-{
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
-
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-ovce-registry"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(ovce::dictionary(), s);
-    for (const data::TableDef *t : kViewTables)
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
-        data::Transaction tx(*session);
-        run(numbers(4) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE) SELECT i + 1 FROM n"));
-        run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, SH_SLUZBE) SELECT printf('%05d', i), 1 + i % 4 FROM n"));
-        run(numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, NEAKTIVAN) "
-                                           "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300), i % 50 = 0 FROM n"));
-        run(numbers(6) + QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) SELECT 'RASA ' || i, i + 1 FROM n"));
+    using namespace benchsupport;
+    bool fresh = false;
+    session = keptSession(ovce::dictionary(), QStringLiteral("bench-data-ovce-registry"), &fresh);
+    openTables(*session, {kViewTables[0], kViewTables[1], kViewTables[2], kViewTables[3], kViewTables[4]});
+    if (fresh) {
+        data::Session &s = *session;
+        data::Transaction fill(s);
+        run(s, numbers(4) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE) SELECT i + 1 FROM n"));
+        run(s, numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, SH_SLUZBE) SELECT printf('%05d', i), 1 + i % 4 FROM n"));
+        run(s, numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, NEAKTIVAN) "
+                                              "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300), i % 50 = 0 FROM n"));
+        run(s, numbers(6) + QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) SELECT 'RASA ' || i, i + 1 FROM n"));
         // Every tenth sheep culled, every fifth a yearling, every fourth a ram.
-        run(numbers(kSheep) + QStringLiteral(
-                "INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, SILJEZE, DATUMIZL, IZBACISASMOTRE, IZBACISAIZVODA, "
-                "LICENCA, RASA, DATUM, GODREG, BROJ_REGISTRA, DEO, HB, TETOVIR_M, TETOVIR_O, KLJUC) "
-                "SELECT printf('RS%010d', (i * 7) % 500000), printf('T%08d', (i * 13) % 500000), printf('%04d', i % 5000), "
-                "CASE WHEN i % 4 = 0 THEN 'M' ELSE 'Ž' END, i % 5 = 0, CASE WHEN i % 10 = 0 THEN 80000 ELSE 0 END, "
-                "i % 30 = 0, i % 40 = 0, i % 8 = 0, 'RASA ' || (i % 6), 75000 + i % 9000, 2000 + i % 20, i, "
-                "'A', 'HB' || i, printf('M%08d', i), printf('O%08d', i % 9000), i FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
-        run(QStringLiteral("ANALYZE"));
+        run(s, numbers(kSheep) + QStringLiteral(
+                   "INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, SILJEZE, DATUMIZL, IZBACISASMOTRE, IZBACISAIZVODA, "
+                   "LICENCA, RASA, DATUM, GODREG, BROJ_REGISTRA, DEO, HB, TETOVIR_M, TETOVIR_O, KLJUC) "
+                   "SELECT printf('RS%010d', (i * 7) % 500000), printf('T%08d', (i * 13) % 500000), printf('%04d', i % 5000), "
+                   "CASE WHEN i % 4 = 0 THEN 'M' ELSE 'Ž' END, i % 5 = 0, CASE WHEN i % 10 = 0 THEN 80000 ELSE 0 END, "
+                   "i % 30 = 0, i % 40 = 0, i % 8 = 0, 'RASA ' || (i % 6), 75000 + i % 9000, 2000 + i % 20, i, "
+                   "'A', 'HB' || i, printf('M%08d', i), printf('O%08d', i % 9000), i FROM n"));
+        commitFill(fill);
+        run(s, QStringLiteral("ANALYZE"));
     }
     return *session;
 }
@@ -137,25 +118,9 @@ QString rawCountSql(const QString &where = QString())
 
 int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    // Every value of the page is read, as the list's view reads them.
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
-    benchmark::DoNotOptimize(page.size());
-    return int(page.size());
+    const std::vector<QVariantList> rows = benchsupport::rawRows(state, bigSession().connection().query(), sql, values);
+    benchmark::DoNotOptimize(rows.size());
+    return int(rows.size());
 }
 
 // BrowseOvce's own declaration (the window's declare), without opening a window.

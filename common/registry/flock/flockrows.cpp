@@ -85,16 +85,19 @@ QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub)
     const QString place = filterName(*p.places, p.related.placeCode);
     const QString inactive = filterName(*p.owners, p.related.ownerInactive);
     struct Item { const char *title; QString field; const char *picture; };
-    QList<Item> items;
+    // The first thirteen are the same in both lists.
+    QList<Item> items = {
+        {"SIFRA VLASNIKA", animal(p.owner), "@s4"},     {"RASA", animal(f.breed), "@s25"},
+        {"POL", animal(f.sex), "@s1"},                  {"TETOVIR MAJKE", animal(f.damTattoo), "@s12"},
+        {"TETOVIR OCA", animal(f.sireTattoo), "@s12"},  {"DATUM", animal(p.birth), "@d5"},
+        {"SIFRA SLUZBE", office, "@n02"},               {"SIFRA MESTA", place, "@s5"},
+        {"SILJEZE", animal(f.yearling), "@n3"},         {"KLASA", animal(f.grade), "@s3"},
+        {"LICENCA", animal(f.licence), "@n3"},          {"PEDIGRE", animal(f.pedigree), "@s10"},
+        {"MASA (KG)", animal(f.mass), "@n5.2b"},
+    };
     if (hub == Hub::Register)
-        items = {
-            {"SIFRA VLASNIKA", animal(p.owner), "@s4"},     {"RASA", animal(f.breed), "@s25"},
-            {"POL", animal(f.sex), "@s1"},                  {"TETOVIR MAJKE", animal(f.damTattoo), "@s12"},
-            {"TETOVIR OCA", animal(f.sireTattoo), "@s12"},  {"DATUM", animal(p.birth), "@d5"},
-            {"SIFRA SLUZBE", office, "@n02"},               {"SIFRA MESTA", place, "@s5"},
-            {"SILJEZE", animal(f.yearling), "@n3"},         {"KLASA", animal(f.grade), "@s3"},
-            {"LICENCA", animal(f.licence), "@n3"},          {"PEDIGRE", animal(f.pedigree), "@s10"},
-            {"MASA (KG)", animal(f.mass), "@n5.2b"},        {"SAMO AKTIVNA ( = 0 )", animal(p.cullingDate), "@N5"},
+        items += QList<Item>{
+            {"SAMO AKTIVNA ( = 0 )", animal(p.cullingDate), "@N5"},
             {"VLASNIK AKTIVAN (=0)", inactive, "@n3"},      {"HB", animal(f.herdbook), "@s13"},
             {"TETOVIR", animal(f.tattoo), "@s12"},          {"ACS", animal(p.identifier), "@s12"},
             {"POSEBAN HB", animal(f.specialRequest), "@n3"}, {"LICENCA-DATUM", animal(f.licenceUntil), "@d5b"},
@@ -103,14 +106,8 @@ QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub)
             {"DOPUNA IZVODA", animal(f.extractSupplement), "@n3"},
         };
     else
-        items = {
-            {"SIFRA VLASNIKA", animal(p.owner), "@s4"},     {"RASA", animal(f.breed), "@s25"},
-            {"POL", animal(f.sex), "@s1"},                  {"TETOVIR MAJKE", animal(f.damTattoo), "@s12"},
-            {"TETOVIR OCA", animal(f.sireTattoo), "@s12"},  {"DATUM", animal(p.birth), "@d5"},
-            {"SIFRA SLUZBE", office, "@n02"},               {"SIFRA MESTA", place, "@s5"},
-            {"SILJEZE", animal(f.yearling), "@n3"},         {"KLASA", animal(f.grade), "@s3"},
-            {"LICENCA", animal(f.licence), "@n3"},          {"PEDIGRE", animal(f.pedigree), "@s10"},
-            {"MASA (KG)", animal(f.mass), "@n5.2b"},        {"GODINA REG.", animal(f.registerYear), "@n04"},
+        items += QList<Item>{
+            {"GODINA REG.", animal(f.registerYear), "@n04"},
             {"BROJ REGISTRA", animal(p.registerNumber), "@s6"}, {"HB", animal(f.herdbook), "@s13"},
             {"Izbaci sa smotre", animal(f.outOfShow), "@n3"}, {"Izbaci sa HB spiska", animal(f.outOfHerdbookList), "@n3"},
             {"Datum izlucenja", animal(p.cullingDate), "@N6"}, {"BrojPedigrea", animal(f.pedigree), "@s10"},
