@@ -133,7 +133,7 @@ struct FlockWords
     QString listTitle;                  // "OVCE"
     QString formTitle;                  // "Form Ovce"
     QStringList counters;               // all, yearlings, females, males
-    QStringList flockCounters;          // the same in the owner's flock
+    QStringList flockCounters;          // the same in the owner's flock (shown with the yearlings last)
     QString ownerChangeQuestion;        // asked when a changed owner may take the births along
     QString ownerChangeCaption;
     QString missingParents;             // the warning of a parent without an identifier

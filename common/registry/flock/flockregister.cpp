@@ -74,7 +74,7 @@ void FlockRegister::declare(ui::ListDeclaration &d)
     colourFlockRows(d, p, Hub::Register);
     d.query(p.queryFamily, flockQueryFields(p, Hub::Register));
     m_hub->declareButtons(d, p.registerButtons, p.registerMenu);
-    countFlock(d, p, p.words.counters);
+    countFlock(d, p, p.words.counters, Hub::Register);
     d.showTotals(u"@n6"_s);
 }
 

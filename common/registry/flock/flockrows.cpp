@@ -123,7 +123,7 @@ QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub)
     return out;
 }
 
-void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList &names)
+void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList &names, Hub hub)
 {
     // A yearling mark other than 0 and 1 counts only in the first.
     const QString yearling = filterName(*p.animals, p.fields.yearling);
@@ -132,8 +132,11 @@ void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList
     const QString conditions[] = {QString(), yearling + u" = 1"_s,
                                   sex + u" <> "_s + male + u" AND "_s + yearling + u" = 0"_s,
                                   sex + u" = "_s + male + u" AND "_s + yearling + u" = 0"_s};
-    for (int i = 0; i < 4 && i < names.size(); ++i)
-        d.total(names[i], ui::ListTotal::Count, QString(), conditions[i]);
+    // The register shows them in that order, the flock the yearlings last.
+    const int registerOrder[] = {0, 1, 2, 3}, flockOrder[] = {0, 2, 3, 1};
+    for (int i : hub == Hub::Flock ? flockOrder : registerOrder)
+        if (i < names.size())
+            d.total(names[i], ui::ListTotal::Count, QString(), conditions[i]);
 }
 
 } // namespace common::flock

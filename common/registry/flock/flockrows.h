@@ -34,8 +34,8 @@ void joinFlockView(ui::ListDeclaration &d, const FlockProfile &p);
 void colourFlockRows(ui::ListDeclaration &d, const FlockProfile &p, Hub hub);
 // The query-by-example's fields: twenty-five in the register, thirty in the flock.
 QList<ui::QueryField> flockQueryFields(const FlockProfile &p, Hub hub);
-// The counters' conditions, in the order all, yearlings, females, males,
-// named by `names`.
-void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList &names);
+// The counters, named by `names` in the order all, yearlings, females, males
+// and counted by the database; the flock shows the yearlings last.
+void countFlock(ui::ListDeclaration &d, const FlockProfile &p, const QStringList &names, Hub hub);
 
 } // namespace common::flock

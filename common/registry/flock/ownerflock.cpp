@@ -178,7 +178,7 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
                     list()->refresh();
                 };
             }
-    countFlock(d, p, p.words.flockCounters);
+    countFlock(d, p, p.words.flockCounters, Hub::Flock);
     d.showTotals(u"@n6"_s);
 }
 

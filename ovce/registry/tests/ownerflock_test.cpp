@@ -1,5 +1,5 @@
 // An owner's flock on every engine: the last lambing refreshed before the
-// rows show (the later of two, none without a lambing), "Samo aktivna"
+// rows show (the later of two, none without a lambing), the counters, "Samo aktivna"
 // leaving the culled sheep out and, cleared, showing them blue, the buttons
 // of a ram and of a ewe, an owner without sheep, the show list's supplement
 // question; the flock form taking a lamb's breed over only by its tattoo,
@@ -20,6 +20,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -146,6 +147,15 @@ TEST_P(OvceOwnerFlock, ShowsTheOwnersActiveSheepWithTheirLastLambing)
         EXPECT_TRUE(w.activeBox()->isChecked());
         EXPECT_EQ(tattoos(w), (QStringList{u"E1"_s, u"E2"_s, u"R1"_s, u"Y1"_s}));
         EXPECT_EQ(w.hub()->reportText()->value(), 1);
+        // The counters by the database over the living sheep: "Ukupno:", "Ovaca:", "Ovnova:", "Šilježad:".
+        EXPECT_TRUE(w.totalsBar()->shown().isEmpty());
+        w.totalsBar()->box()->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
+        QList<qint64> shownCounters;
+        for (const QVariant &v : w.totalsBar()->shown())
+            shownCounters << v.toLongLong();
+        EXPECT_EQ(shownCounters, (QList<qint64>{4, 2, 1, 1}));
         w.activeBox()->setChecked(false);
         QApplication::processEvents();
         ASSERT_TRUE(moveTo(w, u"C1"_s));
