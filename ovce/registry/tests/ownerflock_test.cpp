@@ -9,6 +9,8 @@
 
 #include "common/registry/flock/flockform.h"
 #include "common/registry/flock/ownerflock.h"
+#include "common/owners/ownerquery.h"
+#include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"
 #include "ovce_dict/tables/OPROIZ.h"
@@ -199,6 +201,29 @@ TEST_P(OvceOwnerFlock, ButtonsFollowTheSheepAndTheShowAsksForItsSupplement)
     });
     EXPECT_EQ(started, (QStringList{u"SmotraV"_s, u"SmotraVD"_s, u"SmotraVDroo"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Dopuna za smotru preko OOO ili ROO?"_s));
+}
+
+TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
+{
+    QStringList handed;
+    registry.add(u"IspisOvceVlasnika"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     handed << common::takeListQuery(*call.session);
+                     return ResponseCode::Completed;
+                 });
+    const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Flock);
+    ASSERT_EQ(fields.size(), 30);
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        for (const ui::QueryField &f : fields) {
+            const QString query = f.field + (f.picture.startsWith(u"@s"_s) ? u" <> 'NONE'"_s : u" >= 0"_s);
+            EXPECT_TRUE(w.setQuery(query)) << query.toStdString();
+        }
+        ASSERT_TRUE(w.setQuery(u"OVC:POL = 'M'"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(tattoos(w), (QStringList{u"R1"_s, u"Y1"_s}));
+        w.button(u"IspisOvceVlasnika"_s)->click();
+    });
+    EXPECT_EQ(handed, QStringList{u"OVC:POL = 'M'"_s});
 }
 
 TEST_P(OvceOwnerFlock, AnOwnerWithoutSheepDisablesTheButtons)
