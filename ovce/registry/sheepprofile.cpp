@@ -207,6 +207,7 @@ common::flock::FlockProfile makeProfile()
     p.newMarks = u"U RASI"_s;
     p.milkBreed = 3;
     p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
+    p.breederPickTakesOver = true;
 
     common::flock::FlockWords &w = p.words;
     w.listTitle = u"OVCE"_s;

@@ -265,6 +265,17 @@ int FlockForm::startup()
     for (ui::FormField *f : fields())
         if (f->property("noPicker").toBool() && f->lookupButton())
             f->lookupButton()->hide();
+    // A pick with the owner's lookup button (the register's form) or the
+    // breeder's (the flock's, where the profile says so) takes the young
+    // animal over too, without its breed and keeping the breeder.
+    ui::FormField *picking = m_variant == Variant::Register ? field(m_profile.owner)
+                             : m_profile.breederPickTakesOver ? field(m_profile.fields.breeder)
+                                                              : nullptr;
+    if (picking && picking->lookupButton() && !picking->property("noPicker").toBool())
+        connect(picking->lookupButton(), &QAbstractButton::clicked, this, [this] {
+            if (isInsert() && (m_variant == Variant::Flock || !text(m_profile.fields.tattoo).isEmpty()))
+                takeOverBirth(false, false);
+        });
     if (m_photo) {
         // The photograph by the animal's identifier, relative to the working folder.
         const QString file = QDir(m_profile.words.photoFolder).filePath(text(m_profile.identifier) + u".JPG"_s);

@@ -175,6 +175,9 @@ struct FlockProfile : common::AnimalProfile
     QString newMarks;
     // The central breed number whose females have closed lactations to show (0: none).
     int milkBreed = 0;
+    // The flock form's breeder picked with its lookup button takes a young
+    // animal over (without its breed, keeping the breeder picked).
+    bool breederPickTakesOver = false;
     // The birth types whose litter is 1, 2, 3 and 4.
     QStringList litterTypes;
     // A detail of a parent among the animal's ancestors (the suffix) and the

@@ -13,6 +13,7 @@
 #include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"
+#include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
@@ -26,6 +27,7 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QCheckBox>
@@ -287,6 +289,34 @@ TEST_P(OvceOwnerFlock, FlockFormTakesTheBreedByTheTattooAndWritesTheIdentifierBa
         form.pressCancel();
     });
     EXPECT_EQ(rows(u"SELECT ACS FROM {PJAG} WHERE RECNO = 'A2'"_s), QStringList{QString()});
+}
+
+TEST_P(OvceOwnerFlock, FlockFormsBreederPickTakesTheLambOverKeepingTheBreeder)
+{
+    ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [](PJAG &p) {
+        p.RECNO = u"B1"_s; p.SH_VLASNIKA = u"0001"_s; p.TETOVIR = u"N7"_s; p.DATUM = 80777;
+        p.RASA = u"AVASI"_s; p.POL = u"M"_s; p.ACS = u"RSN7"_s;
+    }));
+    ui::registerPicker(AVLASNICI::def(), u"SelectOdgajivac"_s);
+    registry.add(u"SelectOdgajivac"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     call.session->record<AVLASNICI>().SH_VLASNIKA = u"0002"_s;
+                     return ResponseCode::Completed;
+                 });
+    callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::Insert, [&](FlockForm &form) {
+        form.record<Ovce>().TETOVIR = u"N7"_s;
+        form.record<Ovce>().SH_VLASNIKA = u"0001"_s;
+        form.refresh();
+        ui::FormField *breeder = form.field(SF::ODGAJIVAC);
+        ASSERT_TRUE(breeder && breeder->lookupButton());
+        breeder->lookupButton()->click();
+        const Ovce &o = form.record<Ovce>();
+        EXPECT_EQ(o.ACS, u"RSN7"_s);
+        EXPECT_EQ(o.DATUM, 80777);
+        EXPECT_TRUE(o.RASA.isEmpty());
+        EXPECT_EQ(o.ODGAJIVAC, u"0002"_s);
+        form.pressCancel();
+    });
 }
 
 TEST_P(OvceOwnerFlock, FlockFormsOwnerChangeMovesNothing)

@@ -20,6 +20,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/listwindow.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QPushButton>
 #include "platform/ui/form/formfield.h"
 
@@ -274,6 +275,30 @@ TEST_P(OvceSheepForm, KeyIsPickedFromTheRegistrysSheep)
         EXPECT_TRUE(form.pressOk());
     }, u"RSO"_s);
     EXPECT_EQ(value(u"RSO"_s, u"KLJUC"_s), u"4242"_s);
+}
+
+TEST_P(OvceSheepForm, LambIsTakenOverWithoutBreedAndBreederByTheOwnersPicker)
+{
+    ui::registerPicker(VLASNICI::def(), u"BrowseVLASNICI"_s);
+    registry.add(u"BrowseVLASNICI"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     call.session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+                     return ResponseCode::Completed;
+                 });
+    runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+        type(form, SF::TETOVIR, u"L4"_s);
+        type(form, SF::ODGAJIVAC, u"0002"_s);
+        ui::FormField *owner = form.field(SF::SH_VLASNIKA);
+        ASSERT_TRUE(owner && owner->lookupButton());
+        owner->lookupButton()->click();
+        const Ovce &o = form.record<Ovce>();
+        EXPECT_EQ(o.SH_VLASNIKA, u"0001"_s);
+        EXPECT_EQ(o.ACS, u"RSL4"_s);
+        EXPECT_EQ(o.BROJJAGNJADI, 4);
+        EXPECT_TRUE(o.RASA.isEmpty());          // the breed only by the typed code
+        EXPECT_EQ(o.ODGAJIVAC, u"0002"_s);      // the breeder as it was
+        form.pressCancel();
+    });
 }
 
 TEST_P(OvceSheepForm, HoldingAndPenAreLookedUpAndPicked)
