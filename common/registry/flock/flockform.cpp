@@ -144,7 +144,7 @@ ui::FormField &FlockForm::ownerField(const QString &prompt, const QString &pictu
                            .show({m_profile.owners, m_profile.related.ownerName}, u"@s25"_s)
                            .onAccepted([this](ui::FormField &) {
                                if (isInsert() && !isAcceptingAll() && !text(m_profile.fields.tattoo).isEmpty())
-                                   takeOverBirth(m_variant == Variant::Register, true);
+                                   takeOverBirth(m_variant == Variant::Register || m_profile.flockOwnerTakesBreed, true);
                                return true;
                            });
     if (!picker)

@@ -8,9 +8,11 @@
 //   next year's), when the day is accepted and again on OK;
 // - a young animal taken over from the birth register by its owner and
 //   tattoo (the register's variant: when the owner code is typed, with the
-//   breed; the flock's: when the tattoo or the owner code is accepted, the
-//   breed only by the tattoo), its litter from the birth type, its parents'
-//   registry keys;
+//   breed and the owner as breeder, or picked with its lookup button, with
+//   neither; the flock's: when the tattoo or the owner code is accepted, the
+//   breed only by the tattoo unless the profile says the owner's takes it,
+//   and where the profile says so when the breeder is picked, keeping him),
+//   its litter from the birth type, its parents' registry keys;
 // - the ancestors of a new animal derived from its parents' records (a
 //   grandparent filled by hand keeps that side's tattoos; details only where
 //   blank), the parents' herd-book numbers kept in step;

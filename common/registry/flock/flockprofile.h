@@ -178,6 +178,9 @@ struct FlockProfile : common::AnimalProfile
     // The flock form's breeder picked with its lookup button takes a young
     // animal over (without its breed, keeping the breeder picked).
     bool breederPickTakesOver = false;
+    // The flock form's typed owner code takes the young animal's breed too
+    // (else only its typed tattoo does).
+    bool flockOwnerTakesBreed = false;
     // The birth types whose litter is 1, 2, 3 and 4.
     QStringList litterTypes;
     // A detail of a parent among the animal's ancestors (the suffix) and the

@@ -88,6 +88,7 @@ FlockProfile makeProfile(const QString &name)
     p.words.missingParents = u"Bez roditelja "_s + name;
     p.registerList = u"Browse"_s + name;
     p.registerForm = u"Update"_s + name;
+    p.flockForm = u"Flock"_s + name;
     p.registryList = u"Registry"_s + name;
     p.queryFamily = p.registerList;
     p.registerButtons = {{u"MUSKO"_s, u"Male"_s + name, FlockButton::For::Males},
@@ -115,7 +116,11 @@ const FlockProfile &stado()
 
 const FlockProfile &krdo()
 {
-    static const FlockProfile p = makeProfile<ft::Krdo, ft::AKrdo>(u"KRDO"_s);
+    static const FlockProfile p = [] {
+        FlockProfile k = makeProfile<ft::Krdo, ft::AKrdo>(u"KRDO"_s);
+        k.flockOwnerTakesBreed = true;   // the second's flock form takes the breed by the owner code too
+        return k;
+    }();
     return p;
 }
 
@@ -379,6 +384,31 @@ TEST_P(FlockEngine, FormTakesOverDerivesAndMovesOnTheSecondTable)
     EXPECT_EQ(rows(moved), QStringList{u"0002|0002"_s});
     EXPECT_EQ(value(u"DAM"_s, u"SH_VLASNIKA"_s), u"0002"_s);
     EXPECT_TRUE(messages->messages().size() > 0);
+}
+
+TEST_P(FlockEngine, FlockFormTakesTheBreedByTheOwnerWhereTheProfileSaysSo)
+{
+    ASSERT_TRUE(datatest::insertRow<ft::PJAG>(*session, [](ft::PJAG &b) {
+        b.RECNO = u"1"_s;
+        b.SH_VLASNIKA = u"0001"_s;
+        b.TETOVIR = u"Y1"_s;
+        b.ACS = u"YOUNG"_s;
+        b.RASA = u"B"_s;
+    }));
+    for (const FlockProfile *p : {&stado(), &krdo()}) {
+        callWindow<FlockForm>(p->flockForm, RequestCode::Insert, [&](FlockForm &form) {
+            (void)form.access().setSqlValue(p->fields.tattoo, u"Y1"_s);
+            form.refresh();
+            ui::FormField *owner = form.field(p->owner);
+            ASSERT_TRUE(owner);
+            owner->typeText(u"0001"_s);
+            EXPECT_TRUE(owner->accept());
+            EXPECT_EQ(form.access().sqlValue(p->identifier).toString(), u"YOUNG"_s);
+            EXPECT_EQ(form.access().sqlValue(p->fields.breed).toString(), p == &krdo() ? u"B"_s : QString())
+                << p->words.listTitle.toStdString();
+            form.pressCancel();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FlockEngine, HB_ENGINES);
