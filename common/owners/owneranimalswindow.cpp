@@ -35,7 +35,8 @@ int OwnerAnimalsWindow::startup()
         for (const QString &text : m_profile.heading(*session()))
             top->addWidget(new QLabel(text.trimmed()));
     if (m_profile.activeSwitch) {
-        m_activeBox = new QCheckBox(QStringLiteral("Samo aktivna grla"));
+        m_activeBox = new QCheckBox(m_profile.activeText.isEmpty() ? QStringLiteral("Samo aktivna grla")
+                                                                   : m_profile.activeText);
         m_activeBox->setObjectName(QStringLiteral("active"));
         m_activeBox->setChecked(m_active);
         top->addWidget(m_activeBox);

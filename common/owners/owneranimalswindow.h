@@ -33,6 +33,8 @@ struct OwnerAnimalsProfile
     QString refreshFailure;     // the message before the failure's text
     // The switch "Samo aktivna grla" (on when the window opens); false: none.
     bool activeSwitch = true;
+    // The switch's text where the program words it otherwise; empty: "Samo aktivna grla".
+    QString activeText;
     // The legend of the row colours: text, RGB.
     QList<std::pair<QString, quint32>> legend;
     // The list's totals counters() returns, in order.

@@ -1,24 +1,22 @@
 #include "procedures.h"
 
-#include "browseovce.h"
-#include "centralsheep.h"
-#include "production.h"
-#include "sheepform.h"
+#include "sheepprofile.h"
 
-#include "platform/ui/form/formwindow.h"
-#include "platform/ui/procedureregistry.h"
-
-using namespace Qt::StringLiterals;
+#include "common/registry/flock/flockform.h"
+#include "common/registry/flock/flockregister.h"
+#include "common/registry/flock/ownerflock.h"
+#include "common/registry/flock/registryanimals.h"
 
 namespace ovce {
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"BrowseOvce"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<BrowseOvce>);
-    registry.add(ui::FormWindow::procedure<UpdateOvce>(u"UpdateOvce"_s));
+    const common::flock::FlockProfile &profile = sheepProfile();
+    common::flock::FlockRegister::registerList(registry, profile);
+    common::flock::FlockForm::registerForms(registry, profile);
+    common::flock::OwnerFlock::registerList(registry, profile);
     registerProductionRecords(registry);
-    registerCentralSheep(registry);
+    common::flock::registerRegistryAnimals(registry, profile);
 }
 
 } // namespace ovce

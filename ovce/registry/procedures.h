@@ -8,5 +8,7 @@ class ProcedureRegistry;
 namespace ovce {
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry);
+// The wool and milk records of a sheep (production.cpp).
+void registerProductionRecords(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -1,59 +1,19 @@
-#include "production.h"
+#include "procedures.h"
 
+#include "sheepprofile.h"
+
+#include "common/registry/flock/productionrecords.h"
 #include "ovce_dict/tables/OPROIZ.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "platform/data/session.h"
-#include "platform/ui/form/codelist.h"
-#include "platform/ui/list/listwindow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-namespace {
-
-using PF = OPROIZ::Field;
-
-// The rows of the sheep current in the caller's Ovce buffer.
-class ProductionList : public ui::ListWindow
-{
-public:
-    ProductionList(const ui::ProcedureCall &call, ui::ListDeclaration declaration)
-        : ui::ListWindow(call, std::move(declaration))
-    {
-    }
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.value(u"OVCA"_s, [this] { return session()->record<Ovce>().ACS; });
-        d.filter = u"OPR:ACS = OVCA"_s;
-        for (ui::ListColumn &c : d.columns) {
-            if (c.field >= PF::POSTRIGE && c.field <= PF::DUZINA)
-                c.group = u"VUNE"_s;
-            else if (c.field >= PF::DUZINA_LAK && c.field <= PF::PROT_PROC)
-                c.group = u"MLEKA"_s;
-        }
-    }
-};
-
-// A new row belongs to the list's sheep.
-class ProductionForm : public ui::CodeListForm
-{
-public:
-    using CodeListForm::CodeListForm;
-
-protected:
-    void primeRecord() override { record<OPROIZ>().ACS = session()->record<Ovce>().ACS; }
-};
-
-} // namespace
-
+// A sheep's wool and milk records "PROIZVODNJA VUNE I MLEKA", by year and shearing date.
 void registerProductionRecords(ui::ProcedureRegistry &registry)
 {
+    using PF = OPROIZ::Field;
     ui::CodeList<OPROIZ> c(u"BrowseOPROIZ"_s, u"PROIZVODNJA VUNE I MLEKA"_s, u"UpdateOPROIZ"_s);
-    c.listSession = ui::SessionUse::CallersSession;
-    c.picker = false;
     c.formTitle = u"Form OPROIZ"_s;
     ui::ListSortOrder &order = c.order(u"&1) TETOVIR"_s, OPROIZ::Key::PO_ACS);
     order.locatorField = PF::GODINA;   // typing a year moves to it within the sheep's rows
@@ -70,9 +30,14 @@ void registerProductionRecords(ui::ProcedureRegistry &registry)
     c.field(OPROIZ::F::MM_PROC).titled(u"MM%"_s).prompted(u"MM %"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
     c.field(OPROIZ::F::PROT_PROC).titled(u"PROT. %"_s).prompted(u"PROTEINI %"_s).picture(u"@n10.2"_s, u"@n10.2B"_s);
     c.field(OPROIZ::F::PRIMEDBA).titled(u"PRIMEDBA"_s).prompted(u"PRIMEDBA"_s).picture(u"@s20"_s);
-    c.listClass<ProductionList>();
-    c.formClass<ProductionForm>();
-    c.add(registry);
+    common::flock::registerProductionRecords(registry, sheepProfile(), std::move(c), [](ui::ListDeclaration &d) {
+        for (ui::ListColumn &col : d.columns) {
+            if (col.field >= PF::POSTRIGE && col.field <= PF::DUZINA)
+                col.group = u"VUNE"_s;
+            else if (col.field >= PF::DUZINA_LAK && col.field <= PF::PROT_PROC)
+                col.group = u"MLEKA"_s;
+        }
+    });
 }
 
 } // namespace ovce

@@ -4,7 +4,8 @@
 // database's own count under a locator and a query, the query's fields and
 // the query handed to the register's print.
 
-#include "ovce/registry/browseovce.h"
+#include "common/registry/flock/flockregister.h"
+#include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -32,6 +33,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace ovce;
+using BrowseOvce = common::flock::FlockRegister;
 
 // The fourteen buttons that need a row, in the pop-up menu's order.
 const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
@@ -197,22 +199,6 @@ protected:
 
 };
 
-TEST(SheepRowColour, FirstRuleThatHoldsWins)
-{
-    const QColor grey(128, 128, 128), green(0, 128, 0), maroon(128, 0, 0);
-    const struct { int culled, yearling, outOfShow, outOfExtracts; QColor colour; } cases[] = {
-        {0, 0, 0, 0, QColor()},
-        {81000, 1, 1, 1, grey},   // a culled yearling is grey, not green
-        {0, 1, 0, 1, green},      // a living yearling out of the extracts is green
-        {0, 2, 0, 0, green},      // any yearling mark other than 0
-        {0, 0, 1, 1, maroon},
-        {0, 0, 0, 1, grey},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(sheepRowRgb(sheepRowColour(c.culled, c.yearling, c.outOfShow, c.outOfExtracts)), c.colour)
-            << c.culled << " " << c.yearling << " " << c.outOfShow << " " << c.outOfExtracts;
-}
-
 TEST_P(OvceRegister, RowsAreColouredAndOrderedByTab)
 {
     withRegister([&](BrowseOvce &w) {
@@ -232,7 +218,7 @@ TEST_P(OvceRegister, RowsAreColouredAndOrderedByTab)
         EXPECT_EQ(colourOf(u"E03"_s), QColor(128, 128, 128));
         EXPECT_FALSE(colourOf(u"E01"_s).isValid());
         EXPECT_EQ(w.list()->current()->colours.selectedBackground, QColor());
-        EXPECT_EQ(w.identifier()->text(), u"RS1005"_s);
+        EXPECT_EQ(w.hub()->identifier()->text(), u"RS1005"_s);
         // The licence column shows its mark alone.
         ASSERT_TRUE(moveTo(w, u"S01"_s));
         EXPECT_TRUE(w.list()->current()->texts.last().isEmpty());
@@ -250,15 +236,15 @@ TEST_P(OvceRegister, ButtonsFollowTheHighlightedSheep)
         EXPECT_FALSE(shown(w, u"BrowsePJAG"_s));
         for (const QString &b : kRamOnly)
             EXPECT_TRUE(shown(w, b)) << b.toStdString();
-        EXPECT_TRUE(w.reportText()->isVisibleTo(w.widget()));
-        EXPECT_EQ(w.reportText()->value(), 1);
+        EXPECT_TRUE(w.hub()->reportText()->isVisibleTo(w.widget()));
+        EXPECT_EQ(w.hub()->reportText()->value(), 1);
         EXPECT_FALSE(shown(w, u"BrowseKPROIZ"_s));
 
         ASSERT_TRUE(moveTo(w, u"E02"_s));   // a ewe of the milk breed
         EXPECT_TRUE(shown(w, u"BrowsePJAG"_s));
         for (const QString &b : kRamOnly)
             EXPECT_FALSE(shown(w, b)) << b.toStdString();
-        EXPECT_FALSE(w.reportText()->isVisibleTo(w.widget()));
+        EXPECT_FALSE(w.hub()->reportText()->isVisibleTo(w.widget()));
         EXPECT_TRUE(shown(w, u"BrowseKPROIZ"_s));
 
         ASSERT_TRUE(moveTo(w, u"R03"_s));   // a ram of the milk breed
@@ -297,7 +283,7 @@ TEST_P(OvceRegister, ReportOnARamTakesItsReportTextRow)
                                          });
     withRegister([&](BrowseOvce &w) {
         ASSERT_TRUE(moveTo(w, u"R03"_s));
-        w.reportText()->setValue(4);
+        w.hub()->reportText()->setValue(4);
         w.button(u"IzvestajLicenc"_s)->click();
     });
     EXPECT_EQ(ram, u"RS1003"_s);
@@ -346,7 +332,7 @@ TEST_P(OvceRegister, EmptyListDisablesTheButtonsThatNeedARow)
             EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
         EXPECT_FALSE(shown(w, u"BrowseKPROIZ"_s));
         EXPECT_EQ(w.shownCounters(), (QList<qint64>{0, 0, 0, 0}));
-        EXPECT_TRUE(w.identifier()->text().isEmpty());
+        EXPECT_TRUE(w.hub()->identifier()->text().isEmpty());
     });
 }
 
@@ -374,7 +360,7 @@ TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)
                                              handed << common::takeListQuery(*call.session);
                                              return ResponseCode::Completed;
                                          });
-    const QList<ui::QueryField> fields = sheepQueryFields();
+    const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Register);
     ASSERT_EQ(fields.size(), 25);
     withRegister([&](BrowseOvce &w) {
         w.button(u"IspisSveOvce"_s)->click();   // no query: the print gets none

@@ -4,10 +4,12 @@
 // parents' identifiers, and an owner change that moves the lambing rows (on
 // "Da") and the production rows in the transaction that writes the sheep.
 
-#include "ovce/registry/sheepform.h"
+#include "common/registry/flock/flockform.h"
 
 #include "registerfixture.h"
 #include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce_dict/tables/BOKSOVI.h"
+#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
@@ -18,6 +20,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/listwindow.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QPushButton>
 #include "platform/ui/form/formfield.h"
 
@@ -28,6 +31,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace ovce;
+using UpdateOvce = common::flock::FlockForm;
 using SF = Ovce::Field;
 
 class OvceSheepForm : public ovce_registry_test::RegisterTest
@@ -99,14 +103,6 @@ protected:
     }
 
 };
-
-TEST(SheepRegisterYear, OctoberBelongsToTheNextYear)
-{
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 9, 30)), 2023);
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 10, 1)), 2024);
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2023, 12, 31)), 2024);
-    EXPECT_EQ(UpdateOvce::registerYear(core::dayNumber(2024, 1, 1)), 2024);
-}
 
 TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)
 {
@@ -279,6 +275,88 @@ TEST_P(OvceSheepForm, KeyIsPickedFromTheRegistrysSheep)
         EXPECT_TRUE(form.pressOk());
     }, u"RSO"_s);
     EXPECT_EQ(value(u"RSO"_s, u"KLJUC"_s), u"4242"_s);
+}
+
+TEST_P(OvceSheepForm, LambIsTakenOverWithoutBreedAndBreederByTheOwnersPicker)
+{
+    ui::registerPicker(VLASNICI::def(), u"BrowseVLASNICI"_s);
+    registry.add(u"BrowseVLASNICI"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     call.session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+                     return ResponseCode::Completed;
+                 });
+    runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+        type(form, SF::TETOVIR, u"L4"_s);
+        type(form, SF::ODGAJIVAC, u"0002"_s);
+        ui::FormField *owner = form.field(SF::SH_VLASNIKA);
+        ASSERT_TRUE(owner && owner->lookupButton());
+        owner->lookupButton()->click();
+        const Ovce &o = form.record<Ovce>();
+        EXPECT_EQ(o.SH_VLASNIKA, u"0001"_s);
+        EXPECT_EQ(o.ACS, u"RSL4"_s);
+        EXPECT_EQ(o.BROJJAGNJADI, 4);
+        EXPECT_TRUE(o.RASA.isEmpty());          // the breed only by the typed code
+        EXPECT_EQ(o.ODGAJIVAC, u"0002"_s);      // the breeder as it was
+        form.pressCancel();
+    });
+}
+
+TEST_P(OvceSheepForm, HoldingAndPenAreLookedUpAndPicked)
+{
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) { h.SH_VLASNIKA = u"0001"_s; h.HID = u"RS111"_s; }));
+    ASSERT_TRUE(datatest::insertRow<BOKSOVI>(*session, [](BOKSOVI &b) { b.OZNAKABOKSA = u"B1"_s; b.NAZIVBOKSA = u"Prvi"_s; }));
+    // The pickers leave their choice in their buffers: another owner's holding, the pen B1.
+    QStringList picked;
+    registry.add(u"BrowseHIDovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     picked << call.name;
+                     call.session->record<HIDOVI>().SH_VLASNIKA = u"0002"_s;
+                     call.session->record<HIDOVI>().HID = u"RS222"_s;
+                     return ResponseCode::Completed;
+                 });
+    registry.add(u"BrowseBoksovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     picked << call.name;
+                     call.session->record<BOKSOVI>().OZNAKABOKSA = u"B1"_s;
+                     return ResponseCode::Completed;
+                 });
+    runForm(RequestCode::Change, [&](UpdateOvce &form) {
+        type(form, SF::HID, u"RS111"_s);   // the owner's own holding: no picker
+        type(form, SF::OZNAKABOKSA, u"B1"_s);
+        EXPECT_TRUE(picked.isEmpty());
+        type(form, SF::HID, u"NONE"_s);    // unknown: picked, and the pick sets the owner too
+        EXPECT_EQ(form.record<Ovce>().HID, u"RS222"_s);
+        EXPECT_EQ(form.record<Ovce>().SH_VLASNIKA, u"0002"_s);
+        type(form, SF::OZNAKABOKSA, u"B9"_s);
+        EXPECT_EQ(form.record<Ovce>().OZNAKABOKSA, u"B1"_s);
+        form.pressCancel();
+    }, u"RSO"_s);
+    EXPECT_EQ(picked, (QStringList{u"BrowseHIDovi"_s, u"BrowseBoksovi"_s}));
+}
+
+TEST_P(OvceSheepForm, PedigreeIsTakenFromTheRegistryByKeyOrByEarTag)
+{
+    QStringList started;
+    for (const char *name : {"PreuzmiPorekloIzGOO", "PreuzmiPorekloIzGOOPoMarkici"})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                     [&, name](const ui::ProcedureCall &call) {
+                         started << QString::fromLatin1(name) + u' ' + call.session->record<Ovce>().ACS.trimmed();
+                         return ResponseCode::Completed;
+                     });
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) { o.ACS = u"RSNONE"_s; o.TETOVIR = u"NN"_s; }));
+    runForm(RequestCode::Change, [&](UpdateOvce &form) {
+        // Neither a key nor a parent's identifier: both buttons hidden.
+        for (QPushButton *b : form.pedigreeButtons())
+            EXPECT_TRUE(b->isHidden());
+        type(form, SF::M_ID, u"RSM"_s);
+        ASSERT_EQ(form.pedigreeButtons().size(), 2);
+        EXPECT_FALSE(form.pedigreeButtons()[0]->isHidden());
+        form.pedigreeButtons()[1]->click();   // by the ear tag
+        type(form, SF::KLJUC, u"55"_s);
+        form.pedigreeButtons()[0]->click();   // by the key
+        form.pressCancel();
+    }, u"RSNONE"_s);
+    EXPECT_EQ(started, (QStringList{u"PreuzmiPorekloIzGOOPoMarkici RSNONE"_s, u"PreuzmiPorekloIzGOO RSNONE"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepForm, HB_ENGINES);

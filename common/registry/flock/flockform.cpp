@@ -1,0 +1,534 @@
+#include "flockform.h"
+
+#include "common/registry/ancestorpositions.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace common::flock {
+
+namespace {
+
+namespace anc = common::ancestry;
+
+// A parent's tattoo field of a position: the parents' own stand apart.
+int parentTattooField(const FlockProfile &p, const data::TableDef &table, const QString &position)
+{
+    if (position.size() == 1)
+        return position == "O"_L1 ? p.fields.sireTattoo : p.fields.damTattoo;
+    return anc::fieldOf(table, position);
+}
+
+// Copies `from`'s field into `to`'s; when `onlyBlank`, only into a blank one.
+void copyField(data::TableAccess &to, int toField, data::TableAccess &from, int fromField, bool onlyBlank)
+{
+    if (toField < 0 || fromField < 0 || (onlyBlank && !to.isBlank(toField)))
+        return;
+    (void)to.setSqlValue(toField, from.sqlValue(fromField));
+}
+
+} // namespace
+
+FlockForm::FlockForm(const ui::ProcedureCall &call, const FlockProfile &profile, Variant variant)
+    : ui::FormWindow(call), m_profile(profile), m_variant(variant)
+{
+}
+
+void FlockForm::registerForms(ui::ProcedureRegistry &registry, const FlockProfile &profile)
+{
+    for (const auto &[name, variant] :
+         {std::pair{profile.registerForm, Variant::Register}, std::pair{profile.flockForm, Variant::Flock}}) {
+        if (name.isEmpty())
+            continue;
+        registry.add({name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [&profile, variant](const ui::ProcedureCall &call) {
+                          return (new FlockForm(call, profile, variant))->execute();
+                      }});
+    }
+}
+
+int FlockForm::registerYear(qint32 birthDay)
+{
+    const int year = core::yearOf(birthDay);
+    return core::monthOf(birthDay) >= 10 ? year + 1 : year;
+}
+
+QString FlockForm::text(int field) const
+{
+    return field < 0 ? QString() : access().sqlValue(field).toString().trimmed();
+}
+
+bool FlockForm::isInsert() const
+{
+    return formRequest() == ui::RequestCode::Insert;
+}
+
+void FlockForm::declare()
+{
+    setTable(*m_profile.animals, m_profile.words.formTitle);
+    setOwnerBound(false);
+    const auto &layout = m_variant == Variant::Flock && m_profile.declareFlockForm ? m_profile.declareFlockForm
+                                                                                   : m_profile.declareForm;
+    if (layout)
+        layout(*this);
+    // "PREUZMI POREKLO" follows the key and the parents' identifiers as they are typed.
+    for (int f : {m_profile.fields.key, m_profile.dam, m_profile.sire})
+        if (ui::FormField *typed = field(f))
+            typed->onAccepted([this](ui::FormField &) {
+                showPedigreeButtons();
+                return true;
+            });
+}
+
+ui::FormField &FlockForm::tattooField(const QString &prompt, const QString &picture)
+{
+    ui::FormField &f = entry(prompt, m_profile.fields.tattoo, picture);
+    if (m_variant == Variant::Flock)
+        f.onAccepted([this](ui::FormField &) {
+            if (isInsert() && !isAcceptingAll() && !text(m_profile.fields.tattoo).isEmpty())
+                takeOverBirth(true, true);
+            return true;
+        });
+    return f;
+}
+
+ui::FormField &FlockForm::keyField(const QString &prompt, const QString &picture)
+{
+    ui::FormField &f = entry(prompt, m_profile.fields.key, picture);
+    // The registry key picked from the registry's animals.
+    auto *pick = new QPushButton(u"..."_s);
+    pick->setObjectName(u"pickKey"_s);
+    addControl(pick);
+    connect(pick, &QPushButton::clicked, this, [this] {
+        takeScreen();
+        if (callProcedure(m_profile.registryList, ui::RequestCode::Select) == ui::ResponseCode::Completed) {
+            const QVariant chosen =
+                session()->access(*m_profile.registry).sqlValue(m_profile.registryFields.animal);
+            if (chosen.toLongLong() != 0)
+                (void)access().setSqlValue(m_profile.fields.key, chosen);
+        }
+        refresh();
+    });
+    return f;
+}
+
+ui::FormField &FlockForm::sexField(const QString &prompt)
+{
+    return optionGroup(prompt, m_profile.fields.sex, {{m_profile.male, m_profile.male}, {m_profile.female, m_profile.female}})
+        .onAccepted([this](ui::FormField &) {
+            showMaleControls();
+            return true;
+        });
+}
+
+ui::FormField &FlockForm::identifierField(const QString &prompt, const QString &picture)
+{
+    return entry(prompt, m_profile.identifier, picture);
+}
+
+ui::FormField &FlockForm::ownerField(const QString &prompt, const QString &picture, bool picker)
+{
+    ui::FormField &f = entry(prompt, m_profile.owner, picture)
+                           .show({m_profile.owners, m_profile.related.ownerName}, u"@s25"_s)
+                           .onAccepted([this](ui::FormField &) {
+                               if (isInsert() && !isAcceptingAll() && !text(m_profile.fields.tattoo).isEmpty())
+                                   takeOverBirth(m_variant == Variant::Register || m_profile.flockOwnerTakesBreed, true);
+                               return true;
+                           });
+    if (!picker)
+        f.setProperty("noPicker", true);
+    return f;
+}
+
+ui::FormField &FlockForm::breederField(const QString &prompt, const QString &picture)
+{
+    return entry(prompt, m_profile.fields.breeder, picture)
+        .show({m_profile.breeders, m_profile.related.ownerName}, u"@s25"_s);
+}
+
+ui::FormField &FlockForm::birthField(const QString &prompt, const QString &picture)
+{
+    return date(prompt, m_profile.birth, picture).onAccepted([this](ui::FormField &) {
+        const qint32 day = access().sqlValue(m_profile.birth).toInt();
+        if (isInsert() && day > 0) {
+            (void)access().setSqlValue(m_profile.fields.registerYear, registerYear(day));
+            refresh();
+        }
+        return true;
+    });
+}
+
+ui::FormField &FlockForm::holdingField(const QString &prompt, const QString &picture)
+{
+    return entry(prompt, m_profile.holding, picture).onAccepted([this](ui::FormField &) { return holdingAccepted(); });
+}
+
+ui::FormField &FlockForm::penField(const QString &prompt, const QString &picture)
+{
+    const RelatedFields &r = m_profile.related;
+    ui::FormField &f = entry(prompt, m_profile.fields.pen, picture);
+    if (m_profile.pens) {
+        f.lookup({m_profile.pens, r.penCode}, r.penKey, m_profile.pensList);
+        f.show({m_profile.pens, r.penName}, u"@s30"_s);
+    }
+    return f;
+}
+
+ui::FormField &FlockForm::maleOnly(ui::FormField &field)
+{
+    m_maleOnly << &field;
+    return field;
+}
+
+void FlockForm::pedigreeTab(const QString &title, const std::function<void()> &more)
+{
+    const data::TableDef &t = *m_profile.animals;
+    addTab(title);
+    entry(u"O"_s, m_profile.fields.sireTattoo, u"@s15"_s);
+    entry(u"M"_s, m_profile.fields.damTattoo, u"@s15"_s);
+    entry(u"O ID:"_s, m_profile.sire, u"@s20"_s);
+    entry(u"M ID:"_s, m_profile.dam, u"@s20"_s);
+    for (const QString &p : anc::positions(2, 4))
+        entry(p, anc::fieldOf(t, p), u"@s15"_s);
+    if (more)
+        more();
+    auto *take = new QPushButton(u"PREUZMI POREKLO"_s);
+    take->setObjectName(u"pedigree%1"_s.arg(m_pedigreeButtons.size()));
+    addControl(take);
+    m_pedigreeButtons << take;
+    connect(take, &QPushButton::clicked, this, [this] {
+        // By the registry key when the animal has one, else by its ear tag.
+        takeScreen();
+        const bool keyed = access().sqlValue(m_profile.fields.key).toLongLong() != 0;
+        callProcedure(keyed ? m_profile.pedigreeByKey : m_profile.pedigreeByEarTag);
+        refresh();
+    });
+}
+
+void FlockForm::pedigreeDetailsTab(const QString &title, const QList<DetailColumn> &columns,
+                                   const std::function<void()> &more)
+{
+    const data::TableDef &t = *m_profile.animals;
+    addTab(title);
+    for (const QString &p : anc::positions(1, 3)) {
+        if (p.size() > 1)
+            entry(p + u" ID"_s, anc::fieldOf(t, p, u"_ID"_s), u"@s20"_s);
+        for (const DetailColumn &c : columns) {
+            const int f = anc::fieldOf(t, p, QString::fromLatin1(c.suffix));
+            if (f < 0)
+                continue;
+            const QString prompt = p + u' ' + QString::fromUtf8(c.title);
+            if (QByteArray(c.picture).startsWith("@d"))
+                date(prompt, f, QString::fromLatin1(c.picture));
+            else
+                entry(prompt, f, QString::fromLatin1(c.picture));
+        }
+    }
+    if (more)
+        more();
+    // The second "PREUZMI POREKLO" does what the first does.
+    QPushButton *first = m_pedigreeButtons.value(0);
+    auto *take = new QPushButton(u"PREUZMI POREKLO"_s);
+    take->setObjectName(u"pedigree%1"_s.arg(m_pedigreeButtons.size()));
+    addControl(take);
+    m_pedigreeButtons << take;
+    if (first)
+        connect(take, &QPushButton::clicked, first, &QPushButton::click);
+}
+
+void FlockForm::photo()
+{
+    m_photo = new QLabel;
+    m_photo->setObjectName(u"photo"_s);
+    m_photo->setMinimumSize(160, 120);
+    m_photo->setAlignment(Qt::AlignCenter);
+    m_photo->setFrameShape(QFrame::Box);   // the picture's place, empty without a file
+    addControl(m_photo);
+}
+
+int FlockForm::startup()
+{
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    for (ui::FormField *f : fields())
+        if (f->property("noPicker").toBool() && f->lookupButton())
+            f->lookupButton()->hide();
+    // A pick with the owner's lookup button (the register's form) or the
+    // breeder's (the flock's, where the profile says so) takes the young
+    // animal over too, without its breed and keeping the breeder.
+    ui::FormField *picking = m_variant == Variant::Register ? field(m_profile.owner)
+                             : m_profile.breederPickTakesOver ? field(m_profile.fields.breeder)
+                                                              : nullptr;
+    if (picking && picking->lookupButton() && !picking->property("noPicker").toBool())
+        connect(picking->lookupButton(), &QAbstractButton::clicked, this, [this] {
+            if (isInsert() && (m_variant == Variant::Flock || !text(m_profile.fields.tattoo).isEmpty()))
+                takeOverBirth(false, false);
+        });
+    if (m_photo) {
+        // The photograph by the animal's identifier, relative to the working folder.
+        const QString file = QDir(m_profile.words.photoFolder).filePath(text(m_profile.identifier) + u".JPG"_s);
+        const QPixmap picture(file);
+        if (!picture.isNull())
+            m_photo->setPixmap(picture.scaled(m_photo->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return 0;
+}
+
+void FlockForm::primeRecord()
+{
+    (void)access().setSqlValue(m_profile.fields.sex, m_profile.female);
+    (void)access().setSqlValue(m_profile.fields.marks, m_profile.newMarks);
+}
+
+void FlockForm::onRefresh()
+{
+    if (formRequest() == ui::RequestCode::Change && !m_oldOwnerKept) {
+        m_oldOwner = text(m_profile.owner);
+        m_oldOwnerKept = true;
+    }
+    if (formRequest() == ui::RequestCode::Change && !text(m_profile.identifier).isEmpty())
+        if (ui::FormField *f = field(m_profile.identifier))
+            f->readOnly();
+    showMaleControls();
+    showPedigreeButtons();
+}
+
+void FlockForm::showPedigreeButtons()
+{
+    // "PREUZMI POREKLO" while the animal has a registry key or a parent's identifier.
+    const bool known = access().sqlValue(m_profile.fields.key).toLongLong() != 0 || !text(m_profile.dam).isEmpty()
+                       || !text(m_profile.sire).isEmpty();
+    for (QPushButton *b : m_pedigreeButtons)
+        b->setVisible(known);
+}
+
+void FlockForm::showMaleControls()
+{
+    const bool male = text(m_profile.fields.sex) == m_profile.male;
+    for (ui::FormField *f : m_maleOnly)
+        f->setVisible(male);
+}
+
+bool FlockForm::holdingAccepted()
+{
+    const RelatedFields &r = m_profile.related;
+    const QString holding = text(m_profile.holding);
+    if (holding.isEmpty() || isAcceptingAll() || !m_profile.holdings)
+        return true;
+    // The holding with the animal's owner; not found: picked, and a pick sets both.
+    data::TableAccess &holdings = session()->access(*m_profile.holdings);
+    holdings.clearBuffer();
+    (void)holdings.setSqlValue(r.holdingOwner, text(m_profile.owner));
+    (void)holdings.setSqlValue(r.holdingId, holding);
+    if (holdings.open() && holdings.fetch(r.holdingKey))
+        return true;
+    takeScreen();
+    if (callProcedure(m_profile.holdingsList, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    (void)access().setSqlValue(m_profile.owner, holdings.sqlValue(r.holdingOwner));
+    (void)access().setSqlValue(m_profile.holding, holdings.sqlValue(r.holdingId));
+    refresh();
+    return true;
+}
+
+bool FlockForm::takeOverBirth(bool withBreed, bool breederIsOwner)
+{
+    const FlockProfile &p = m_profile;
+    const FlockFields &f = p.fields;
+    const BirthFields &b = p.birthFields;
+    data::TableAccess &self = access();
+    if (breederIsOwner)
+        (void)self.setSqlValue(f.breeder, self.sqlValue(p.owner));   // the breeder is the owner
+    data::TableAccess &births = session()->access(*p.births);
+    births.clearBuffer();
+    (void)births.setSqlValue(b.owner, self.sqlValue(p.owner));
+    (void)births.setSqlValue(b.tattoo, self.sqlValue(f.tattoo));
+    if (!births.open() || !births.fetch(b.byOwnerTattoo)) {
+        refresh();
+        return false;
+    }
+    const std::pair<int, int> copied[] = {
+        {f.sex, b.sex},           {f.registerYear, b.registerYear}, {p.registerNumber, b.registerNumber},
+        {p.birth, b.birth},       {f.birthWeight, b.weight},        {f.damTattoo, b.damTattoo},
+        {f.sireTattoo, b.sireTattoo}, {f.weaningDay, b.weaningDay}, {f.weaningWeight, b.weaningWeight},
+        {p.sire, b.sire},         {p.dam, b.dam},                   {f.weight30, b.weight30},
+        {p.identifier, b.identifier},
+    };
+    for (const auto &[to, from] : copied)
+        copyField(self, to, births, from, false);
+    if (withBreed)
+        copyField(self, f.breed, births, b.breed, false);
+    (void)self.setSqlValue(f.yearling, 1);
+    const QString type = births.sqlValue(b.type).toString().trimmed();
+    if (const qsizetype litter = type.isEmpty() ? -1 : p.litterTypes.indexOf(type); litter >= 0)
+        (void)self.setSqlValue(f.litter, int(litter + 1));
+    // The parents' registry keys, each looked up only by an identifier it has.
+    data::TableAccess &parents = session()->access(*p.animalsAgain);
+    if (parents.open()) {
+        const QString dam = births.sqlValue(b.dam).toString().trimmed();
+        const QString sire = births.sqlValue(b.sire).toString().trimmed();
+        for (const auto &[id, keyField] : {std::pair{dam, f.damKey}, std::pair{sire, f.sireKey}}) {
+            if (id.isEmpty())
+                continue;
+            parents.clearBuffer();
+            (void)parents.setSqlValue(p.identifier, id);
+            if (parents.fetch(p.identifierKey))
+                copyField(self, keyField, parents, f.key, false);
+        }
+    }
+    refresh();
+    showMaleControls();
+    return true;
+}
+
+void FlockForm::deriveAncestors()
+{
+    const FlockProfile &p = m_profile;
+    data::TableAccess &self = access();
+    data::TableAccess &parents = session()->access(*p.animalsAgain);
+    if (!parents.open())
+        return;
+    const data::TableDef &t = *p.animals;
+    const data::TableDef &a = *p.animalsAgain;
+    const QVariant owner = self.sqlValue(p.owner);
+    // A parent by the owner and its tattoo, else by its identifier; never by an empty value.
+    auto find = [&](const QString &tattoo, const QString &id, bool byTattoo) {
+        if (byTattoo && !tattoo.isEmpty()) {
+            parents.clearBuffer();
+            (void)parents.setSqlValue(p.owner, owner);
+            (void)parents.setSqlValue(p.fields.tattoo, tattoo);
+            if (parents.fetch(p.byOwnerTattoo))
+                return true;
+        }
+        if (id.isEmpty())
+            return false;
+        parents.clearBuffer();
+        (void)parents.setSqlValue(p.identifier, id);
+        return bool(parents.fetch(p.identifierKey));
+    };
+    for (const QString &side : {u"O"_s, u"M"_s}) {
+        const bool sire = side == "O"_L1;
+        const QString tattoo = text(sire ? p.fields.sireTattoo : p.fields.damTattoo);
+        const QString id = text(sire ? p.sire : p.dam);
+        // The tattoo pedigree, unless its first grandparent was filled by hand.
+        if (self.isBlank(anc::fieldOf(t, side + side)) && find(tattoo, id, true))
+            for (const QString &q : anc::positions(1, 3))
+                copyField(self, anc::fieldOf(t, side + q), parents, parentTattooField(p, a, q), false);
+        // The identifier pedigree.
+        if (self.isBlank(anc::fieldOf(t, side + side, u"_ID"_s)) && find(QString(), id, false))
+            for (const QString &q : anc::positions(1, 2))
+                copyField(self, anc::fieldOf(t, side + q, u"_ID"_s), parents, anc::fieldOf(a, q, u"_ID"_s), false);
+        // The parent's details and its ancestors' blocks, only where blank.
+        if (find(QString(), id, false)) {
+            for (const FlockProfile::Detail &d : p.details)
+                copyField(self, anc::fieldOf(t, side, d.suffix), parents, d.own, true);
+            for (const QString &q : anc::positions(1, 2))
+                for (const QString &suffix : p.blockSuffixes)
+                    copyField(self, anc::fieldOf(t, side + q, suffix), parents, anc::fieldOf(a, q, suffix), true);
+        }
+    }
+}
+
+void FlockForm::okPressed()
+{
+    const FlockFields &f = m_profile.fields;
+    data::TableAccess &self = access();
+    const qint32 day = self.sqlValue(m_profile.birth).toInt();
+    if (isInsert() && day > 0)
+        (void)self.setSqlValue(f.registerYear, registerYear(day));
+    copyField(self, f.damHerdbookKept, self, f.damHerdbook, false);
+    copyField(self, f.sireHerdbookKept, self, f.sireHerdbook, false);
+    if (isInsert())
+        deriveAncestors();
+    if (m_variant == Variant::Register && (text(m_profile.sire).isEmpty() || text(m_profile.dam).isEmpty()))
+        ui::MessageBox::show(m_profile.words.missingParents, QString(), ui::MessageIcon::Information);
+    refresh();
+}
+
+data::Result FlockForm::moveWithOwner(const QString &owner, bool births)
+{
+    const FlockProfile &p = m_profile;
+    const QString id = text(p.identifier);
+    if (id.isEmpty())
+        return {};
+    if (births) {
+        data::TableAccess &register_ = session()->access(*p.births);
+        const int by = text(p.fields.sex) == p.male ? p.birthFields.sire : p.birthFields.dam;
+        if (data::Result step = register_.open(); !step)
+            return step;
+        if (data::Result step = register_.updateRows({by}, {id}, {p.birthFields.owner}, {owner}); !step)
+            return step;
+    }
+    data::TableAccess &production = session()->access(*p.productionRecords);
+    if (data::Result step = production.open(); !step)
+        return step;
+    return production.updateRows({p.related.productionAnimal}, {id}, {p.related.productionOwner}, {owner});
+}
+
+data::Result FlockForm::writeIdentifierIntoBirth()
+{
+    // The first birth row at or after the animal's owner, day and tattoo takes
+    // the identifier when it is that row and its own is empty.
+    const FlockProfile &p = m_profile;
+    const BirthFields &b = p.birthFields;
+    const QString id = text(p.identifier);
+    if (id.isEmpty() || b.byOwnerDay < 0)
+        return {};
+    data::TableAccess &births = session()->access(*p.births);
+    if (data::Result r = births.open(); !r)
+        return r;
+    const QString owner = text(p.owner), tattoo = text(p.fields.tattoo);
+    const qint32 day = access().sqlValue(p.birth).toInt();
+    births.clearBuffer();
+    (void)births.setSqlValue(b.owner, owner);
+    (void)births.setSqlValue(b.birth, day);
+    (void)births.setSqlValue(b.tattoo, tattoo);
+    if (!births.seek(b.byOwnerDay) || !births.next())
+        return {};
+    auto same = [&](int field, const QString &value) {
+        return births.sqlValue(field).toString().trimmed().compare(value, Qt::CaseInsensitive) == 0;
+    };
+    if (!same(b.owner, owner) || !same(b.tattoo, tattoo) || births.sqlValue(b.birth).toInt() != day
+        || !births.isBlank(b.identifier))
+        return {};
+    if (data::Result r = births.setSqlValue(b.identifier, id); !r)
+        return r;
+    return births.update();
+}
+
+bool FlockForm::save()
+{
+    const QString owner = text(m_profile.owner);
+    const bool moved = m_variant == Variant::Register && formRequest() == ui::RequestCode::Change && owner != m_oldOwner;
+    const bool births = moved
+                        && ui::MessageBox::ask(m_profile.words.ownerChangeQuestion, m_profile.words.ownerChangeCaption,
+                                               u"Da|Ne"_s, 2);
+    const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+        if (moved)
+            if (data::Result step = moveWithOwner(owner, births); !step)
+                return step;
+        if (m_variant == Variant::Flock)
+            if (data::Result step = writeIdentifierIntoBirth(); !step)
+                return step;
+        return isInsert() ? relations().insert() : relations().update();
+    });
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace common::flock

@@ -1,0 +1,119 @@
+#pragma once
+// The animal form over a program's flock profile, in two variants: the
+// register's and the owner's flock's. The program's declareForm lays out the
+// fields in its words, through the helpers below for the fields that carry
+// behaviour; the form does the rest:
+//
+// - a new animal's register year from its birth day (from October on, the
+//   next year's), when the day is accepted and again on OK;
+// - a young animal taken over from the birth register by its owner and
+//   tattoo (the register's variant: when the owner code is typed, with the
+//   breed and the owner as breeder, or picked with its lookup button, with
+//   neither; the flock's: when the tattoo or the owner code is accepted, the
+//   breed only by the tattoo unless the profile says the owner's takes it,
+//   and where the profile says so when the breeder is picked, keeping him),
+//   its litter from the birth type, its parents' registry keys;
+// - the ancestors of a new animal derived from its parents' records (a
+//   grandparent filled by hand keeps that side's tattoos; details only where
+//   blank), the parents' herd-book numbers kept in step;
+// - the register's variant: the warning of a parent without an identifier,
+//   and an owner change that moves the animal's births (on "Da": a female's
+//   as dam, a male's as sire) and its production rows in the transaction
+//   that writes it; a blank identifier moves nothing;
+// - the flock's variant: the animal's identifier written into its empty
+//   birth row of the same owner, tattoo and day, in the transaction that
+//   writes the animal; its photograph on the show tab;
+// - the registry key picked from the registry's animals; the ancestors filled
+//   from the registry by key or by ear tag ("PREUZMI POREKLO").
+
+#include "flockprofile.h"
+
+#include "platform/data/error.h"
+#include "platform/ui/form/formwindow.h"
+
+class QLabel;
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace common::flock {
+
+class FlockForm : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    enum class Variant { Register, Flock };
+
+    FlockForm(const ui::ProcedureCall &call, const FlockProfile &profile, Variant variant);
+
+    // Registers both variants under the profile's names.
+    static void registerForms(ui::ProcedureRegistry &registry, const FlockProfile &profile);
+
+    // The lambing-register year of a birth day: from October on, the next year's.
+    static int registerYear(qint32 birthDay);
+
+    const FlockProfile &profile() const { return m_profile; }
+    Variant variant() const { return m_variant; }
+
+    // ---- the program's layout (declareForm) ----
+    ui::FormField &tattooField(const QString &prompt, const QString &picture);
+    // The registry key with the button that picks it from the registry's animals.
+    ui::FormField &keyField(const QString &prompt, const QString &picture);
+    ui::FormField &sexField(const QString &prompt);
+    ui::FormField &identifierField(const QString &prompt, const QString &picture);
+    // The owner code with the owner's name beside it; `picker` false: no lookup button.
+    ui::FormField &ownerField(const QString &prompt, const QString &picture, bool picker = true);
+    ui::FormField &breederField(const QString &prompt, const QString &picture);
+    ui::FormField &birthField(const QString &prompt, const QString &picture);
+    // The holding (looked up with the owner, a pick setting both) and the pen with its name.
+    ui::FormField &holdingField(const QString &prompt, const QString &picture);
+    ui::FormField &penField(const QString &prompt, const QString &picture);
+    // Shown for a male only.
+    ui::FormField &maleOnly(ui::FormField &field);
+    // The tattoo pedigree: the parents and generations 2 to 4, then the
+    // fields the program adds; and the details of generations 1 to 3 in the
+    // given columns (suffix, title, picture), the dam's own after them. Each
+    // tab ends with its "PREUZMI POREKLO".
+    struct DetailColumn
+    {
+        const char *suffix, *title, *picture;
+    };
+    void pedigreeTab(const QString &title, const std::function<void()> &more = {});
+    void pedigreeDetailsTab(const QString &title, const QList<DetailColumn> &columns,
+                            const std::function<void()> &more = {});
+    // The animal's photograph (the flock's form), set once when the form opens.
+    void photo();
+
+    QLabel *photoLabel() const { return m_photo; }
+    QList<QPushButton *> pedigreeButtons() const { return m_pedigreeButtons; }
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    void onRefresh() override;
+    void okPressed() override;
+    bool save() override;
+    int startup() override;
+
+private:
+    QString text(int field) const;
+    bool isInsert() const;
+    bool takeOverBirth(bool withBreed, bool breederIsOwner);
+    void deriveAncestors();
+    void showMaleControls();
+    void showPedigreeButtons();
+    bool holdingAccepted();
+    data::Result writeIdentifierIntoBirth();
+    data::Result moveWithOwner(const QString &owner, bool births);
+
+    const FlockProfile &m_profile;
+    Variant m_variant;
+    QString m_oldOwner;
+    bool m_oldOwnerKept = false;
+    QList<ui::FormField *> m_maleOnly;
+    QList<QPushButton *> m_pedigreeButtons;
+    QLabel *m_photo = nullptr;
+};
+
+} // namespace common::flock

@@ -1,0 +1,14 @@
+#pragma once
+// The role map of the small ruminants' shared layouts: the register columns
+// both programs' animal tables are made of, the owners', places', offices'
+// and breeds' layout, the birth register's, the production records' and the
+// registry's. A program sets the profile's tables and calls it; a table that
+// lacks a field leaves its role -1.
+
+namespace common::flock {
+
+struct FlockProfile;
+
+void takeLayoutFields(FlockProfile &profile);
+
+} // namespace common::flock

@@ -1,0 +1,315 @@
+#include "sheepprofile.h"
+
+#include "common/registry/flock/flockform.h"
+#include "common/registry/flock/flocklayout.h"
+#include "common/registry/flock/flockprofile.h"
+#include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/AOVCE.h"
+#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce_dict/tables/BOKSOVI.h"
+#include "ovce_dict/tables/HIDOVI.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/OVCEGOO.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PIZVEST.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+namespace {
+
+using common::flock::FlockButton;
+using common::flock::FlockForm;
+using SF = Ovce::Field;
+using For = FlockButton::For;
+
+// The general tab's fields from the breed on, the same in both forms.
+void generalFromBreed(FlockForm &form, bool flock)
+{
+    form.entry(u"RASA:"_s, SF::RASA, u"@s25"_s);
+    form.entry(u"HB"_s, SF::DEO, u"@s1"_s);
+    form.entry(QString(), SF::HB, u"@s13"_s);
+    form.checkBox(u"IZBACI SA SPISKA ZA HB"_s, SF::IZBACISAHBSPISKA);
+    form.checkBox(u"POSEBAN ZAHTEV ZA HB"_s, SF::FLAG2);
+    form.entry(u"BROJ REG."_s, SF::BROJ_REGISTRA, u"@s6"_s);
+    form.entry(u"GODINA REG."_s, SF::GODREG, u"@n04"_s);
+    form.date(u"Prvi pripust:"_s, SF::DATUMPRIPUSTA, u"@d5b"_s);
+    form.entry(u"Broj jagnjadi u leglu:"_s, SF::BROJJAGNJADI, u"@n1b"_s);
+    form.entry(u"Težina na jagnjenju:"_s, SF::TEZINAJAG, u"@n5.2b"_s);
+    form.entry(flock ? u"Tezina sa mesec dana:"_s : u"Težina sa mesec dana:"_s, SF::TEZINA30, u"@n5.2b"_s);
+    form.date(u"Datum zalučenja:"_s, SF::DATUMZALUCENJA, u"@d5b"_s);
+    form.entry(u"Težina na zalučenju:"_s, SF::TEZINAZALUC, u"@n5.2b"_s);
+    form.entry(flock ? u"Tezina sa 12 meseci:"_s : u"Težina sa 12 meseci:"_s, SF::MASA365, u"@n6.2"_s);
+    form.entry(u"Boja:"_s, SF::BOJA, u"@s15"_s);
+    form.entry(u"Oznake:"_s, SF::OZNAKE, u"@s30"_s);
+    form.holdingField(u"HID:"_s, u"@s12"_s);
+    form.penField(u"Oznaka boksa:"_s, u"@s9"_s);
+    form.date(u"Datum izlučenja:"_s, SF::DATUMIZL, u"@d5b"_s);
+    form.entry(u"Uzrok:"_s, SF::UZROK, u"@s20"_s);
+    form.entry(u"Broj pedigrea:"_s, SF::BROJPEDIGREA, u"@s10"_s);
+    form.checkBox(u"LICENCA"_s, SF::LICENCA);
+    form.checkBox(u"DOPUNA IZVODA"_s, SF::FLAG1);
+    form.checkBox(u"IZBACI SA IZVODA"_s, SF::IZBACISAIZVODA);
+}
+
+void licence(FlockForm &form, bool flock)
+{
+    form.maleOnly(form.entry(u"Broj dozvole:"_s, SF::BROJDOZVOLE, u"@s20"_s));
+    form.maleOnly(form.date(u"Datum zahteva:"_s, SF::DATUMZAHTEVADOZVOLE, u"@d5b"_s));
+    form.maleOnly(form.date(flock ? u"Važi od datuma:"_s : u"Važi od dana:"_s, SF::DATUMDOZVOLAOD, u"@d5b"_s));
+    form.maleOnly(form.date(flock ? u"Važi do datuma:"_s : u"Važi do dana:"_s, SF::DATUMVAZENJAD, u"@d5b"_s));
+    form.maleOnly(form.date(u"Datum pregleda:"_s, SF::DATUMODABIRA, u"@d5b"_s));
+}
+
+int byName(const QString &name)
+{
+    return Ovce::def().fieldIndex(name.toLatin1().constData());
+}
+
+void measures(FlockForm &form, bool flock)
+{
+    form.addTab(u"Telesne mere i ocene"_s);
+    const struct { const char *prompt, *field; } measured[] = {
+        {"DATUM MERENJA", "DATUMM"}, {"Visina grebena:", "VG"},   {"Dužina trupa:", "DT"},
+        {"Širina grudi:", "SG"},     {"Dubina grudi:", "DG"},    {"Obim pred. cev.:", "OBIM"},
+        {"Težina (kg):", "TEZ"}};
+    const struct { const char *prompt, *field; } flockOnly[] = {
+        {"Obim grudi:", "OBIMGRUDI"}, {"Obim testisa:", "OBIMTESTISA"}, {"Širina karlice:", "SIRINAKARLICE"}};
+    for (int i = 1; i <= 3; ++i) {
+        for (const auto &m : measured) {
+            const int f = byName(QString::fromLatin1(m.field) + QString::number(i));
+            if (QByteArray(m.field) == "DATUMM")
+                form.date(QString::fromUtf8(m.prompt), f, u"@d5b"_s);
+            else
+                form.entry(QString::fromUtf8(m.prompt), f, u"@n3b"_s);
+        }
+        if (flock) {
+            for (const auto &m : flockOnly)
+                form.entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + QString::number(i)), u"@n3b"_s);
+            form.checkBox(u"Rogovi:"_s, byName(u"ROGOVI"_s + QString::number(i)));
+        }
+    }
+    for (int i = 1; i <= 8; ++i) {
+        form.entry(u"GODINA"_s, byName(u"GOD"_s + QString::number(i)), u"@n04b"_s);
+        form.entry(u"KLASA"_s, byName(u"KL"_s + QString::number(i)), u"@s3"_s);
+        form.entry(u"Red.br."_s, byName(u"RBSMOTRA"_s + QString::number(i)), u"@n6b"_s);
+    }
+    if (flock) {
+        form.entry(u"Tip jagnjenja:"_s, SF::TIPJAG, u"@s1"_s);
+        form.entry(u"Plodnost:"_s, SF::PLODN, u"@n10.2b"_s);
+        form.entry(u"Broj jagnjenja:"_s, SF::RBJAG, u"@n3b"_s);
+        form.entry(u"Br. M:"_s, SF::BRM, u"@n6b"_s);
+        form.entry(u"Br. Z:"_s, SF::BRZ, u"@n6b"_s);
+    }
+}
+
+void pedigree(FlockForm &form, const QString &detailsTitle)
+{
+    form.pedigreeTab(u"Poreklo"_s,
+                     [&form] { form.entry(u"Promene vlasnika:"_s, SF::PROMENEVLASNIKA, u"@s120"_s); });
+    form.pedigreeDetailsTab(detailsTitle,
+                            {{"_HB", "Broj GME", "@s15"}, {"_DATUM", "DATUM", "@d5b"}, {"_PEDBR", "PEDIGRE", "@s10"},
+                             {"_KLASA", "Kl.", "@s3"},    {"_MASA", "Masa", "@n3"},    {"_PLODNOST", "Plodnost", "@n10.2"},
+                             {"_VUNA", "Vuna", "@n10.2"}, {"_MLECNOST", "Mlečnost", "@n10.2"}},
+                            [&form] {
+                                form.entry(u"proteini:"_s, SF::M_PROTEINI, u"@n10.2"_s);
+                                form.entry(u"M. mast:"_s, SF::M_MMAST, u"@n10.2"_s);
+                            });
+}
+
+void show(FlockForm &form, bool flock)
+{
+    form.addTab(u"Smotra"_s);
+    form.entry(u"Redni broj na poslednjoj smotri:"_s, SF::RBNASMOTRI, u"@n6"_s);
+    form.date(u"Datum poslednje smotre:"_s, SF::DATUMSMOTRE, u"@d5b"_s);
+    form.entry(u"Naziv OOO Smotra:"_s, SF::NAZIVOOO_SMOTRA, u"@s30"_s);
+    form.entry(u"Smotra IDOOO:"_s, SF::SMOTRAIDOOO, u"@n04B"_s);
+    form.entry(u"(Kg):"_s, SF::VUNA, u"@n10.2B"_s);
+    form.entry(u"Dužina pramena:"_s, SF::DUZINA, u"@n-7B"_s);
+    form.entry(u"Finoća u mikronima:"_s, SF::FINOCA, u"@n-7B"_s);
+    form.entry(u"Sortiment:"_s, SF::SORTIMENT, u"@s15"_s);
+    form.entry(u"Tip:"_s, SF::OCENATIP, u"@n4.1b"_s);
+    form.entry(u"Oblik:"_s, SF::OCENAOBLIK, u"@n4.1b"_s);
+    form.entry(u"Masa grla (kg):"_s, SF::MASA, u"@n3b"_s);
+    form.entry(u"KLASA:"_s, SF::KLASA, u"@s3"_s);
+    form.entry(u"PRIMEDBA:"_s, SF::PRIMEDBA, u"@s20"_s);
+    form.checkBox(u"IZBACI SA KOMISIJSKOG ZAPISNIKA"_s, SF::IZBACISASMOTRE);
+    if (flock)
+        form.photo();
+}
+
+// "Form Ovce" of the register.
+void registerForm(FlockForm &form)
+{
+    form.addTab(u"&1) General"_s);
+    form.tattooField(u"TETOVIR"_s, u"@s12"_s);
+    form.keyField(u"KLJUC:"_s, u"@n-14"_s);
+    form.sexField(u"POL"_s);
+    form.checkBox(u"ŠILJEŽE"_s, SF::SILJEZE);
+    form.identifierField(u"ACS"_s, u"@s20"_s);
+    form.ownerField(u"VLASNIK"_s, u"@s4"_s);
+    form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
+    form.birthField(u"DATUM"_s, u"@d5"_s);
+    licence(form, false);
+    generalFromBreed(form, false);
+    measures(form, false);
+    pedigree(form, u"Poreklo (detalji)"_s);
+    show(form, false);
+}
+
+// "Form Ovce" of the owner's flock: the owner beside the tattoo, the key
+// beside the identifier, the breeder below it.
+void flockForm(FlockForm &form)
+{
+    form.addTab(u"&1) General"_s);
+    form.tattooField(u"TETOVIR"_s, u"@s12"_s);
+    form.ownerField(u"VLASNIK"_s, u"@s4"_s, false);
+    form.sexField(u"POL"_s);
+    form.checkBox(u"ŠILJEŽE"_s, SF::SILJEZE);
+    form.identifierField(u"ACS"_s, u"@s20"_s);
+    form.keyField(u"KLJUC:"_s, u"@n-14"_s);
+    form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
+    form.birthField(u"DATUM"_s, u"@d5"_s);
+    licence(form, true);
+    generalFromBreed(form, true);
+    measures(form, true);
+    pedigree(form, u"Poreko (detalji)"_s);
+    show(form, true);
+}
+
+common::flock::FlockProfile makeProfile()
+{
+    common::flock::FlockProfile p;
+    p.dictionary = &dictionary();
+    p.animals = &Ovce::def();
+    p.animalsAgain = &AOVCE::def();
+    p.owners = &VLASNICI::def();
+    p.breeders = &AVLASNICI::def();
+    p.places = &MESTA::def();
+    p.offices = &Sluzbe::def();
+    p.breeds = &Rase::def();
+    p.births = &PJAG::def();
+    p.productionRecords = &OPROIZ::def();
+    p.registry = &OVCEGOO::def();
+    p.reportTexts = &PIZVEST::def();
+    p.holdings = &HIDOVI::def();
+    p.pens = &BOKSOVI::def();
+    common::flock::takeLayoutFields(p);
+
+    p.male = u"M"_s;
+    p.female = u"Ž"_s;
+    p.newMarks = u"U RASI"_s;
+    p.milkBreed = 3;
+    p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
+    p.breederPickTakesOver = true;
+
+    common::flock::FlockWords &w = p.words;
+    w.listTitle = u"OVCE"_s;
+    w.formTitle = u"Form Ovce"_s;
+    w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Ovaca"_s, u"Ovnova"_s};
+    w.flockCounters = {u"Ukupno:"_s, u"Šilježad:"_s, u"Ovaca:"_s, u"Ovnova:"_s};
+    w.ownerChangeQuestion = u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s;
+    w.ownerChangeCaption = u"PROMENA VLASNIKA"_s;
+    w.missingParents = u"ID brojevi roditelja nisu uneti!"_s;
+    w.lastBirthFailure = u"Podaci o datumu poslednjeg jagnjenja nisu azurirani! #"_s;
+    w.activeOnly = u"Samo aktivna"_s;
+    w.legend = {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s};
+    w.lastBirthColumn = u"POSL. JAG."_s;
+    w.lastBirthTip = u"DATUM POSLEDNJEG JAGNJENJA"_s;
+    w.productionColumn = u"VUNA"_s;
+    w.licenceTip = u"LICENCA OVAN"_s;
+    w.showTip = u"IZBACI SA SMOTRE"_s;
+    w.registryTitle = u"OVCE - MATIČNI PODACI GOO"_s;
+    w.registryFormTitle = u"Form OVCEGOO"_s;
+    w.photoFolder = u"SLIKE_O"_s;
+
+    p.registerList = u"BrowseOvce"_s;
+    p.registerForm = u"UpdateOvce"_s;
+    p.flockList = u"OvceVlasnika"_s;
+    p.flockForm = u"UpdateOvceV"_s;
+    p.productionList = u"BrowseOPROIZ"_s;
+    p.productionForm = u"UpdateOPROIZ"_s;
+    p.registryList = u"BrowseOvceGOO"_s;
+    p.registryView = u"VidiOvcuGOO"_s;
+    p.queryFamily = u"BrowseOvce"_s;
+    p.holdingsList = u"BrowseHIDovi"_s;
+    p.pensList = u"BrowseBoksovi"_s;
+    p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
+    p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
+
+    p.registerButtons = {
+        {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},
+        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
+        {u"&SMOTRA"_s, u"SmotraBlanko"_s},
+        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
+        {u"BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
+        {u"&PROIZVODNJA VUNE"_s, u"BrowseOPROIZ"_s},
+        {u"IZVEŠTAJ SA LICENCIRANJA"_s, u"IzvestajLicenc"_s, For::Males, false, true},
+        {u"IZVEŠTAJ SA ODABIRA"_s, u"IzvestajOdabir"_s, For::Males, false, true},
+        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
+        {u"&JAGNJENJA"_s, u"BrowsePJAG"_s, For::Females},
+        {u"SPISAK ZA GME*"_s, u"ZahtevHBOvceGr"_s, For::All, true},
+        {u"SPISAK OVNOVA"_s, u"SpisakOvnova"_s, For::All, true},
+        {u"SPISKOVI SPARENIH"_s, u"IspisSvihSparenih"_s, For::All, true},
+        {u"MATIČNI LISTOVI"_s, u"OvceSve2PDF"_s, For::All, true},
+        {u"PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s, For::MilkBreedFemales, false, false, false},
+    };
+    p.registerMenu = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
+                      u"SmotraBlanko"_s,   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,
+                      u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"ZahtevHBOvceGr"_s, u"SpisakOvnova"_s,
+                      u"IspisSvihSparenih"_s, u"OvceSve2PDF"_s};
+    const QString internal = u"OVAJ IZVOD NEMA KOD I NE MOZE SE OVERITI. ISPIS SAMO ZA INTERNU UPOTREBU"_s;
+    p.flockButtons = {
+        {u"&ISPIS"_s, u"IspisOvceVlasnika"_s, For::All, true},
+        {.text = u"I&ZVOD *"_s, .procedure = u"IzvodOvce"_s, .tooltip = internal},
+        {u"IZVOD IZ &REGISTRA"_s, u"IzborSpiskaZaTetoviranje"_s, For::All, true},
+        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
+        {.text = u"&SMOTRA"_s, .procedure = u"SmotraV"_s, .showChoice = true},
+        {.text = u"DOPUNA IZVODA *"_s, .procedure = u"DopunaIzvodaO"_s, .tooltip = internal},
+        {u"Izveštaj sa odabira"_s, u"IzvestajOdabir"_s, For::Males, false, true},
+        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
+        {u"&BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
+        {u"&PROIZVODNJA VUNE"_s, u"BrowseOPROIZ"_s},
+        {u"&KOMISIJSKI ZAPISNIK"_s, u"ZapisnikV"_s, For::All, true},
+        {u"KONTROLA PRODUKTIVNOSTI"_s, u"KontrolaProduktOvce"_s, For::All, true},
+        {u"SPISAK ZA GME *"_s, u"ZahtevZaHB"_s, For::All, true},
+        {u"TABELA 1"_s, u"IspisTabele11"_s},
+        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
+        {u"Izveštaj sa licenciranja"_s, u"IzvestajLicenc"_s, For::Males, false, true},
+        {u"&JAGNJENJA"_s, u"BrowsePJAG"_s, For::Females},
+        {u"MATIČNI LISTOVI"_s, u"Ovce2PDF"_s, For::All, true},
+        {u"SPISAK SPARENIH"_s, u"SparivanjeOvce"_s, For::Males},
+        {u"SPISAK NESPARENIH GRLA"_s, u"SpisakNesparenih"_s, For::All, false, false, false},
+        {u"ISPIS SPISKA SPARENIH"_s, u"IspisSparenih"_s},
+        {u"XML"_s, u"ExportOvceXML"_s, For::All, false, false, false},
+        {u"PROVERA (nije na smotri)"_s, u"NijeNaSmotri"_s},
+        {u"PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s, For::MilkBreedFemales, false, false, false, false},
+    };
+    p.flockMenu = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"IspisOvceVlasnika"_s, u"MListGrla"_s,
+                   u"IzvodOvce"_s,      u"IzborSpiskaZaTetoviranje"_s, u"SmotraV"_s, u"ZapisnikV"_s,
+                   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,        u"ZahtevZaHB"_s,
+                   u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"KontrolaProduktOvce"_s, u"IspisTabele11"_s,
+                   u"DopunaIzvodaO"_s,  u"Ovce2PDF"_s,       u"SparivanjeOvce"_s,    u"IspisSparenih"_s,
+                   u"NijeNaSmotri"_s};
+    p.showChoice = {u"SmotraV"_s, u"SmotraVD"_s, u"SmotraVDroo"_s, u"Dopuna za smotru preko OOO ili ROO?"_s,
+                    u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s};
+    p.declareForm = registerForm;
+    p.declareFlockForm = flockForm;
+    return p;
+}
+
+} // namespace
+
+const common::flock::FlockProfile &sheepProfile()
+{
+    static const common::flock::FlockProfile profile = makeProfile();
+    return profile;
+}
+
+} // namespace ovce

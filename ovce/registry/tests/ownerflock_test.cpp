@@ -1,0 +1,363 @@
+// An owner's flock on every engine: the last lambing refreshed before the
+// rows show (the later of two, none without a lambing), the counters, "Samo aktivna"
+// leaving the culled sheep out and, cleared, showing them blue, the buttons
+// of a ram and of a ewe, an owner without sheep, the show list's supplement
+// question; the flock form taking a lamb's breed over only by its tattoo,
+// writing the sheep's identifier only into the empty lambing row of its
+// owner, tattoo and birth day, moving nothing with a changed owner, and
+// writing nothing when the sheep is refused.
+
+#include "common/registry/flock/flockform.h"
+#include "common/registry/flock/ownerflock.h"
+#include "common/owners/ownerquery.h"
+#include "ovce/registry/sheepprofile.h"
+
+#include "registerfixture.h"
+#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace ovce;
+using common::flock::FlockForm;
+using common::flock::OwnerFlock;
+using SF = Ovce::Field;
+
+class OvceOwnerFlock : public ovce_registry_test::RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *session;
+        for (const char *code : {"0001", "0002", "0003"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = u"Vlasnik "_s + QString::fromLatin1(code);
+            }));
+        for (auto [breed, id] : {std::pair{"PRAMENKA", 7}, std::pair{"AVASI", 3}})
+            ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) {
+                r.RASA = QString::fromLatin1(breed);
+                r.IDRASE = id;
+            }));
+        struct Sheep { const char *acs, *tattoo, *owner, *breed, *sex; int yearling, culled; };
+        const Sheep flock[] = {
+            {"RS1", "E1", "0001", "AVASI", "Ž", 0, 0},    {"RS2", "E2", "0001", "PRAMENKA", "Ž", 0, 0},
+            {"RS3", "R1", "0001", "AVASI", "M", 0, 0},    {"RS4", "C1", "0001", "PRAMENKA", "Ž", 1, 81000},
+            {"RS5", "Y1", "0001", "PRAMENKA", "M", 1, 0}, {"RS6", "O1", "0002", "PRAMENKA", "Ž", 0, 0},
+        };
+        for (const Sheep &sheep : flock)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
+                o.ACS = QString::fromLatin1(sheep.acs);
+                o.TETOVIR = QString::fromLatin1(sheep.tattoo);
+                o.SH_VLASNIKA = QString::fromLatin1(sheep.owner);
+                o.RASA = QString::fromLatin1(sheep.breed);
+                o.POL = QString::fromUtf8(sheep.sex);
+                o.SILJEZE = quint8(sheep.yearling);
+                o.DATUMIZL = sheep.culled;
+                o.JAG_DATUM = 5;   // stale: the flock refreshes it
+            }));
+        // RS1 lambed twice; RS2 never (RS6 of another owner has lambs by RS2's tattoo: not hers).
+        int n = 0;
+        for (auto [dam, day] : {std::pair{"RS1", 80100}, std::pair{"RS1", 80500}, std::pair{"RS6", 80300}})
+            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
+                p.RECNO = QString::number(++n);
+                p.SH_VLASNIKA = u"0001"_s;
+                p.TETOVIR = u"L%1"_s.arg(n);
+                p.IDM = QString::fromLatin1(dam);
+                p.DATUM = day;
+            }));
+    }
+
+    void withFlock(const QString &owner, const std::function<void(OwnerFlock &)> &act)
+    {
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = owner;
+        windows->record<VLASNICI>().IME = u"Vlasnik "_s + owner;
+        bool opened = false;
+        callWindow<OwnerFlock>(u"OvceVlasnika"_s, RequestCode::None, [&](OwnerFlock &w) {
+            opened = true;
+            act(w);
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    static QStringList tattoos(const OwnerFlock &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    }
+
+    static bool moveTo(OwnerFlock &w, const QString &tattoo)
+    {
+        ui::RecordListView &list = *w.list();
+        list.first();
+        for (int guard = 0; guard < 20; ++guard) {
+            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo) {
+                QApplication::processEvents();
+                return true;
+            }
+            list.nextRecord();
+        }
+        return false;
+    }
+
+    static bool shown(OwnerFlock &w, const QString &button)
+    {
+        QPushButton *b = w.button(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        return b && b->isVisibleTo(w.widget());
+    }
+
+    static void type(FlockForm &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        EXPECT_TRUE(f->accept()) << field;
+    }
+};
+
+TEST_P(OvceOwnerFlock, ShowsTheOwnersActiveSheepWithTheirLastLambing)
+{
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        EXPECT_EQ(w.activeBox()->text(), u"Samo aktivna"_s);
+        EXPECT_TRUE(w.activeBox()->isChecked());
+        EXPECT_EQ(tattoos(w), (QStringList{u"E1"_s, u"E2"_s, u"R1"_s, u"Y1"_s}));
+        EXPECT_EQ(w.hub()->reportText()->value(), 1);
+        // The counters by the database over the living sheep: "Ukupno:", "Ovaca:", "Ovnova:", "Šilježad:".
+        EXPECT_TRUE(w.totalsBar()->shown().isEmpty());
+        w.totalsBar()->box()->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
+        QList<qint64> shownCounters;
+        for (const QVariant &v : w.totalsBar()->shown())
+            shownCounters << v.toLongLong();
+        EXPECT_EQ(shownCounters, (QList<qint64>{4, 2, 1, 1}));
+        w.activeBox()->setChecked(false);
+        QApplication::processEvents();
+        ASSERT_TRUE(moveTo(w, u"C1"_s));
+        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));   // culled yearling: blue
+        ASSERT_TRUE(moveTo(w, u"Y1"_s));
+        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
+    });
+    EXPECT_EQ(rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
+              (QStringList{u"RS1|80500"_s, u"RS2|0"_s, u"RS3|0"_s, u"RS4|0"_s, u"RS5|0"_s}));
+    EXPECT_EQ(rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = 'RS6'"_s), QStringList{u"5"_s});   // another owner's
+}
+
+TEST_P(OvceOwnerFlock, ButtonsFollowTheSheepAndTheShowAsksForItsSupplement)
+{
+    QStringList started;
+    for (const char *name : {"SmotraV", "SmotraVD", "SmotraVDroo"})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&, name](const ui::ProcedureCall &) {
+                         started << QString::fromLatin1(name);
+                         return ResponseCode::Completed;
+                     });
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        ASSERT_TRUE(moveTo(w, u"E1"_s));   // a ewe of the milk breed
+        EXPECT_TRUE(shown(w, u"BrowsePJAG"_s));
+        EXPECT_TRUE(shown(w, u"BrowseKPROIZ"_s));
+        for (const char *b : {"BrowsePripust", "KnjigaPripusta", "BioTest1", "IzvestajLicenc", "IzvestajOdabir",
+                              "SparivanjeOvce"})
+            EXPECT_FALSE(shown(w, QString::fromLatin1(b))) << b;
+        ASSERT_TRUE(moveTo(w, u"R1"_s));   // a ram of that breed
+        EXPECT_FALSE(shown(w, u"BrowsePJAG"_s));
+        EXPECT_FALSE(shown(w, u"BrowseKPROIZ"_s));
+        EXPECT_TRUE(shown(w, u"SparivanjeOvce"_s));
+        EXPECT_TRUE(w.hub()->reportText()->isVisibleTo(w.widget()));
+
+        w.button(u"SmotraV"_s)->click();
+        w.supplementBox()->setChecked(true);
+        messages->setAnswer(1);
+        w.button(u"SmotraV"_s)->click();
+        messages->setAnswer(2);
+        w.button(u"SmotraV"_s)->click();
+    });
+    EXPECT_EQ(started, (QStringList{u"SmotraV"_s, u"SmotraVD"_s, u"SmotraVDroo"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Dopuna za smotru preko OOO ili ROO?"_s));
+}
+
+TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
+{
+    QStringList handed;
+    registry.add(u"IspisOvceVlasnika"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     handed << common::takeListQuery(*call.session);
+                     return ResponseCode::Completed;
+                 });
+    const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Flock);
+    ASSERT_EQ(fields.size(), 30);
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        for (const ui::QueryField &f : fields) {
+            const QString query = f.field + (f.picture.startsWith(u"@s"_s) ? u" <> 'NONE'"_s : u" >= 0"_s);
+            EXPECT_TRUE(w.setQuery(query)) << query.toStdString();
+        }
+        ASSERT_TRUE(w.setQuery(u"OVC:POL = 'M'"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(tattoos(w), (QStringList{u"R1"_s, u"Y1"_s}));
+        w.button(u"IspisOvceVlasnika"_s)->click();
+    });
+    EXPECT_EQ(handed, QStringList{u"OVC:POL = 'M'"_s});
+}
+
+TEST_P(OvceOwnerFlock, AnOwnerWithoutSheepDisablesTheButtons)
+{
+    withFlock(u"0003"_s, [&](OwnerFlock &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        for (const char *b : {"IspisOvceVlasnika", "IzvodOvce", "SmotraV", "ExportOvceXML", "Ovce2PDF", "NijeNaSmotri"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(b))->isEnabled()) << b;
+        w.activeBox()->setChecked(false);
+        QApplication::processEvents();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+    });
+}
+
+TEST_P(OvceOwnerFlock, FlockFormTakesTheBreedByTheTattooAndWritesTheIdentifierBack)
+{
+    // Two lambs of owner 0001 with one tattoo and day: only the first in key order takes the identifier.
+    const qint32 born = core::dayNumber(2024, 3, 2);
+    for (auto [recno, acs] : {std::pair{"A1", ""}, std::pair{"A2", ""}, std::pair{"A3", "TAKEN"}})
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
+            p.RECNO = QString::fromLatin1(recno);
+            p.SH_VLASNIKA = u"0001"_s;
+            p.TETOVIR = QByteArray(recno) == "A3" ? u"N3"_s : u"N1"_s;
+            p.DATUM = born;
+            p.RASA = u"AVASI"_s;
+            p.POL = u"Ž"_s;
+            p.ACS = QString::fromLatin1(acs);
+        }));
+    auto add = [&](const QString &tattoo, const QString &acs, bool byTattoo) {
+        return callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::Insert, [&](FlockForm &form) {
+            if (byTattoo) {
+                type(form, SF::SH_VLASNIKA, u"0001"_s);   // no tattoo yet: nothing taken over
+                type(form, SF::TETOVIR, tattoo);
+                EXPECT_EQ(form.record<Ovce>().RASA, u"AVASI"_s);
+            } else {
+                type(form, SF::TETOVIR, tattoo);
+                form.record<Ovce>().SH_VLASNIKA = QString();
+                type(form, SF::SH_VLASNIKA, u"0001"_s);
+                EXPECT_TRUE(form.record<Ovce>().RASA.isEmpty());   // the owner code takes no breed
+            }
+            EXPECT_EQ(form.record<Ovce>().DATUM, born);
+            EXPECT_EQ(form.record<Ovce>().ODGAJIVAC, u"0001"_s);
+            type(form, SF::ACS, acs);
+            EXPECT_TRUE(form.pressOk());
+        });
+    };
+    EXPECT_EQ(add(u"N1"_s, u"RSN1"_s, true), ResponseCode::Completed);
+    EXPECT_EQ(add(u"N3"_s, u"RSN3"_s, false), ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO LIKE 'A%' ORDER BY RECNO"_s),
+              (QStringList{u"A1|RSN1"_s, u"A2|"_s, u"A3|TAKEN"_s}));
+    EXPECT_FALSE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
+
+    // A refused sheep leaves its lambing row without the identifier.
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) { o.ACS = u"RSN4"_s; o.TETOVIR = u"DUP"_s; }));
+    callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::Insert, [&](FlockForm &form) {
+        type(form, SF::TETOVIR, u"N1"_s);
+        type(form, SF::SH_VLASNIKA, u"0001"_s);
+        form.record<Ovce>().DATUM = born;
+        type(form, SF::ACS, u"RSN4"_s);   // a duplicate identifier
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    EXPECT_EQ(rows(u"SELECT ACS FROM {PJAG} WHERE RECNO = 'A2'"_s), QStringList{QString()});
+}
+
+TEST_P(OvceOwnerFlock, FlockFormsBreederPickTakesTheLambOverKeepingTheBreeder)
+{
+    ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [](PJAG &p) {
+        p.RECNO = u"B1"_s; p.SH_VLASNIKA = u"0001"_s; p.TETOVIR = u"N7"_s; p.DATUM = 80777;
+        p.RASA = u"AVASI"_s; p.POL = u"M"_s; p.ACS = u"RSN7"_s;
+    }));
+    ui::registerPicker(AVLASNICI::def(), u"SelectOdgajivac"_s);
+    registry.add(u"SelectOdgajivac"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     call.session->record<AVLASNICI>().SH_VLASNIKA = u"0002"_s;
+                     return ResponseCode::Completed;
+                 });
+    callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::Insert, [&](FlockForm &form) {
+        form.record<Ovce>().TETOVIR = u"N7"_s;
+        form.record<Ovce>().SH_VLASNIKA = u"0001"_s;
+        form.refresh();
+        ui::FormField *breeder = form.field(SF::ODGAJIVAC);
+        ASSERT_TRUE(breeder && breeder->lookupButton());
+        breeder->lookupButton()->click();
+        const Ovce &o = form.record<Ovce>();
+        EXPECT_EQ(o.ACS, u"RSN7"_s);
+        EXPECT_EQ(o.DATUM, 80777);
+        EXPECT_TRUE(o.RASA.isEmpty());
+        EXPECT_EQ(o.ODGAJIVAC, u"0002"_s);
+        form.pressCancel();
+    });
+}
+
+TEST_P(OvceOwnerFlock, FlockFormsOwnerChangeMovesNothing)
+{
+    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
+        p.ACS = u"RS1"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2023;
+    }));
+    windows->record<Ovce>() = Ovce();
+    windows->record<Ovce>().ACS = u"RS1"_s;
+    EXPECT_EQ(callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::Change, [&](FlockForm &form) {
+                  type(form, SF::SH_VLASNIKA, u"0002"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'RS1'"_s), QStringList{u"0002"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0001"_s});
+    EXPECT_FALSE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
+}
+
+TEST_P(OvceOwnerFlock, FlockFormShowsTheSheepsPhotograph)
+{
+    // SLIKE_O/<identifier>.JPG relative to the working folder; none for a sheep without a file.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"SLIKE_O"_s));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(folder.filePath(u"SLIKE_O/RS1.JPG"_s), "JPG"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (auto [acs, shown] : {std::pair{"RS1", true}, std::pair{"RS2", false}}) {
+        windows->record<Ovce>() = Ovce();
+        windows->record<Ovce>().ACS = QString::fromLatin1(acs);
+        callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::View, [&, shown](FlockForm &form) {
+            ASSERT_TRUE(form.photoLabel());
+            EXPECT_EQ(!form.photoLabel()->pixmap().isNull(), shown);
+            form.pressCancel();
+        });
+    }
+    QDir::setCurrent(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceOwnerFlock, HB_ENGINES);
+
+} // namespace
