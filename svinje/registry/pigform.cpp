@@ -281,7 +281,7 @@ bool PigForm::offerSelectedAnimal(bool byIdentifier)
         if (!number)
             return true;
     }
-    if (!selected.open() || !selected.first(byIdentifier ? ODABRANO::Key::PO_ID : ODABRANO::Key::PO_TET))
+    if (!selected.open() || !selected.first(byIdentifier ? ODABRANO::Key::PO_ID : ODABRANO::Key::PO_TET, byIdentifier ? 1 : 2))
         return true;
     const bool same = byIdentifier ? young.ID.trimmed().compare(typed, Qt::CaseInsensitive) == 0
                                    : young.SH_VLAM.trimmed() == pig.SH_VLASNIKA.trimmed() && QString::number(young.TETOVIR) == typed;
