@@ -6,6 +6,7 @@
 
 #include "piglists.h"
 #include "pigform.h"
+#include "pigmoves.h"
 
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -109,6 +110,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     c.add(registry);
     registerPigLists(registry);
     registerPigForms(registry);
+    registerPigMoves(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
