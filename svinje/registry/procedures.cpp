@@ -7,6 +7,7 @@
 #include "piglists.h"
 #include "pigform.h"
 #include "pigmoves.h"
+#include "retags.h"
 
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -111,6 +112,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerPigLists(registry);
     registerPigForms(registry);
     registerPigMoves(registry);
+    registerRetags(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
