@@ -3,6 +3,7 @@
 #include "svinje/frame/svinjeprocedures.h"
 #include "svinje/owners/procedures.h"
 #include "svinje/registers/procedures.h"
+#include "svinje/registration/procedures.h"
 #include "svinje/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -15,6 +16,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnersProcedures(registry);
     registerRegistersProcedures(registry);
     registerRegistryProcedures(registry);
+    registerRegistrationProcedures(registry);
 }
 
 } // namespace svinje
