@@ -7,6 +7,7 @@
 #include "piglists.h"
 #include "pigform.h"
 #include "pigmoves.h"
+#include "pigprints.h"
 #include "retags.h"
 
 #include "svinje_dict/tables/RIZL.h"
@@ -113,6 +114,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerPigForms(registry);
     registerPigMoves(registry);
     registerRetags(registry);
+    registerPigPrints(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
