@@ -34,7 +34,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         exec(u"UPDATE {VLASNICI} SET ADRESA = 'Dunavska 4' WHERE SH_VLASNIKA = '0001'"_s);
-        exec(u"UPDATE {SPRAS} SET UKM = 5, UKZ = 6, MRTVIH = 1, KG = 14.5, MTETOD = 11, MTETDO = 13 WHERE RECNO = '2'"_s);
+        exec(u"UPDATE {SPRAS} SET UKM = 5, UKZ = 6, MRTVIH = 1, KG = 14, MTETOD = 11, MTETDO = 13 WHERE RECNO = '2'"_s);
         exec(u"UPDATE {SVINJE} SET KLASA = 'E', SI = 104.5 WHERE TETOVIR = '101'"_s);
         exec(u"UPDATE {SVINJE} SET POL = 'M', HB = 'HB-104' WHERE TETOVIR IN ('104', '110')"_s);
         exec(u"UPDATE {SVINJE} SET ODG_MAJKA = '0001', MAJKA = '101', ODG_OTAC = '0003', OTAC = '103' "
