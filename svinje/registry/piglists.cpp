@@ -45,6 +45,20 @@ void joinOwners(ui::ListDeclaration &d)
     d.join(ODGAJIVAC::def(), J::LeftOuter, {{F::SH_ODG, ODGAJIVAC::Field::SH_VLASNIKA}});
 }
 
+// The herd-book numbers, the register book, year and number, birth, sex and breed.
+void registerColumns(ui::ListDeclaration &d)
+{
+    d.column(u"HB"_s, F::HB, u"@s19"_s);
+    d.column(u"RB"_s, F::RB, u"@s19"_s);
+    const QString book = u"R E G I S T A R"_s;
+    d.column(u"KNJ."_s, F::KNJIGA, u"@s5"_s).group = book;
+    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s).group = book;
+    d.column(u"BROJ"_s, F::REGBR, u"@n_6B"_s).group = book;
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"POL"_s, F::POL, u"@s1"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+}
+
 void colourRows(ui::ListDeclaration &d)
 {
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
@@ -157,15 +171,7 @@ void BrowseSvinje::declare(ui::ListDeclaration &d)
     d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s).group = u"VLASNIK"_s;
     d.column(u"NAZIV"_s, VLASNICI::Field::IME, u"@s25"_s, PigView::Owner).group = u"VLASNIK"_s;
     d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
-    d.column(u"HB"_s, F::HB, u"@s19"_s);
-    d.column(u"RB"_s, F::RB, u"@s19"_s);
-    const QString book = u"R E G I S T A R"_s;
-    d.column(u"KNJ."_s, F::KNJIGA, u"@s5"_s).group = book;
-    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s).group = book;
-    d.column(u"BROJ"_s, F::REGBR, u"@n_6B"_s).group = book;
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"POL"_s, F::POL, u"@s1"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    registerColumns(d);
     d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
     d.column(u"SI"_s, F::SI, u"@n3"_s);
     for (ui::ListColumn &c : d.columns)
@@ -251,15 +257,7 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     d.column(u"MB"_s, F::MB, u"@s19"_s);
     d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
     d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
-    d.column(u"HB"_s, F::HB, u"@s19"_s);
-    d.column(u"RB"_s, F::RB, u"@s19"_s);
-    const QString book = u"R E G I S T A R"_s;
-    d.column(u"KNJ."_s, F::KNJIGA, u"@s5"_s).group = book;
-    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s).group = book;
-    d.column(u"BROJ"_s, F::REGBR, u"@n_6B"_s).group = book;
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"POL"_s, F::POL, u"@s1"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    registerColumns(d);
     d.column(u"KL."_s, F::KLASA, u"@s3"_s);
     d.column(u"SI"_s, F::SI, u"@n3"_s);
     d.column(u"B.L."_s, F::BROJLEGALA, u"@n2b"_s);
