@@ -296,7 +296,7 @@ bool PigForm::offerSelectedAnimal(bool byIdentifier)
     return true;
 }
 
-SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session)
+SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const SelectedAnimalRules &rules)
 {
     SelectedAnimalOutcome out;
     SVINJE &pig = session.record<SVINJE>();
@@ -306,15 +306,17 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session)
         pig.ID = young.ID;
 
     // The litter it was born in, exactly that one.
-    data::Statement litter(session, u"SELECT KNJIGA, REDBR, GODINA FROM {SPRAS} "
-                                    "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day ORDER BY RECNO"_s);
+    data::Statement litter(session, u"SELECT KNJIGA, %1, GODINA FROM {SPRAS} "
+                                    "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day ORDER BY RECNO"_s
+                                        .arg(rules.registerNumber));
     litter.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}});
     if (!litter.exec() || !litter.next()) {
         out.message = u"Nema podataka o presenju!"_s;
         return out;
     }
     // Its test result, whatever the test's day.
-    data::Statement result(session, u"SELECT RASA, SI, PRIRAST, UDEO_MESA, EKSTERIJER, SH_VLAM, TETOVIRM FROM {REZTEST} "
+    data::Statement result(session, u"SELECT RASA, SI, PRIRAST, UDEO_MESA, EKSTERIJER, SH_VLAM, TETOVIRM, KRAJNJA_MASA "
+                                    "FROM {REZTEST} "
                                     "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND TETOVIR = :tattoo AND DATUM = :day"_s);
     result.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()},
                  {u"tattoo"_s, young.TETOVIR}, {u"day"_s, young.DATUM}});
@@ -361,9 +363,10 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session)
     pig.UDEOMESA = result.value(3).toDouble();
     pig.OCENAEXT = result.value(4).toDouble();
     pig.MASA_P = young.MASAP;
-    pig.MASA_K = young.MASAK;
-    pig.UZRAST_P = qint16(young.POCETAKD - young.DATUM);
-    pig.UZRAST_K = qint16(young.KRAJD - young.DATUM);
+    pig.MASA_K = rules.endMassFromResult ? result.value(7).toDouble() : young.MASAK;
+    auto age = [&](qint32 day) { return qint16(rules.agesNotBelowZero ? qMax(0, day - young.DATUM) : day - young.DATUM); };
+    pig.UZRAST_P = age(young.POCETAKD);
+    pig.UZRAST_K = age(young.KRAJD);
     pig.BOCNA = young.BOC_SLANINA;
     pig.DUBINAMLD = young.DUBINA_S;
     pig.PRIMEDBA = young.NAPOMENA;

@@ -8,6 +8,8 @@
 
 #include "platform/ui/form/formwindow.h"
 
+#include <QtCore/QString>
+
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
 
@@ -54,11 +56,22 @@ struct SelectedAnimalOutcome
     QString message;
 };
 
-// Fills the pig in the session's SVINJE buffer from the selected young animal in the ODABRANO buffer: its
-// tattoo and identifier, its litter's register data, its test result, its
-// parents and, from their own rows, its grandparents and great-grandparents,
-// and its test values. Nothing is written.
-SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session);
+// What differs between the forms that make a pig from a selected young
+// animal: the litter's column that gives the register number, where the end
+// mass comes from, and whether an age before the birth is kept.
+struct SelectedAnimalRules
+{
+    QString registerNumber = QStringLiteral("REDBR");   // SPRAS's column
+    bool endMassFromResult = false;                       // REZ:KRAJNJA_MASA, not ODA:MASAK
+    bool agesNotBelowZero = false;
+};
+
+// Fills the pig in the session's SVINJE buffer from the selected young
+// animal in the ODABRANO buffer: its tattoo and identifier, its litter's
+// register data, its test result (whatever the test's day), its parents and,
+// from their own rows, its grandparents and great-grandparents, and its test
+// values. Nothing is written.
+SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const SelectedAnimalRules &rules = {});
 
 void registerPigForms(ui::ProcedureRegistry &registry);
 

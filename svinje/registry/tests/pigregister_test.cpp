@@ -303,6 +303,32 @@ TEST_P(SvinjeRegister, PigIsMadeFromASelectedYoungAnimal)
     EXPECT_TRUE(shown().contains(u": Nema podataka o presenju!"_s));
 }
 
+TEST_P(SvinjeRegister, EachFormTakesItsOwnFieldsOfTheSelectedAnimal)
+{
+    ASSERT_TRUE(datatest::insertRow<REZTEST>(*session, [](REZTEST &r) {
+        r.SH_VLAM = u"0001"_s; r.TETOVIRM = u"101"_s; r.TETOVIR = 8; r.DATUM = core::dayNumber(2024, 3, 10);
+        r.KRAJNJA_MASA = 99;
+    }));
+    exec(u"UPDATE {SPRAS} SET REDBR = 44, REGPRAS = 55 WHERE RECNO = '1'"_s);
+    const struct { SelectedAnimalRules rules; int registerNumber; double endMass; int startAge; } cases[] = {
+        {{}, 44, 101.5, -3},                                   // the pig form's: REDBR, the animal's mass, the ages as they are
+        {{u"REGPRAS"_s, true, true}, 55, 99, 0},               // the selection's: REGPRAS, the result's mass, no age below 0
+    };
+    for (const auto &c : cases) {
+        ODABRANO &young = windows->record<ODABRANO>();
+        young = ODABRANO();
+        young.SH_VLAM = u"0001"_s; young.TETOVIRM = u"101"_s; young.DATUM = core::dayNumber(2024, 3, 10);
+        young.TETOVIR = 8; young.MASAK = 101.5; young.POCETAKD = young.DATUM - 3; young.KRAJD = young.DATUM + 100;
+        windows->record<SVINJE>() = SVINJE();
+        ASSERT_TRUE(pigFromSelectedAnimal(*windows, c.rules).filled);
+        const SVINJE &pig = windows->record<SVINJE>();
+        EXPECT_EQ(pig.REGBR, c.registerNumber);
+        EXPECT_DOUBLE_EQ(pig.MASA_K, c.endMass);
+        EXPECT_EQ(pig.UZRAST_P, c.startAge);
+        EXPECT_EQ(pig.UZRAST_K, 100);
+    }
+}
+
 TEST_P(SvinjeRegister, SupplementMarksAreClearedButOnCulledPigs)
 {
     exec(u"UPDATE {SVINJE} SET DOPUNAIZVODA = 1"_s);
