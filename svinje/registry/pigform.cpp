@@ -21,7 +21,9 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -147,12 +149,22 @@ void PigForm::declare()
     }
 
     addTab(u"&2) Poreklo"_s);
-    for (const QString &heading : {u"odgajivač"_s, u"tetovir"_s})
-        addControl(new QLabel(heading));
+    {
+        // The column headings over the breeders and the tattoos.
+        auto *headings = new QWidget;
+        auto *row = new QHBoxLayout(headings);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addSpacing(50);
+        row->addWidget(new QLabel(u"odgajivač"_s));
+        row->addSpacing(40);
+        row->addWidget(new QLabel(u"tetovir"_s));
+        row->addStretch();
+        addControl(headings);
+    }
     for (const QString &p : anc::positions(1, 3)) {
         const QString tattoo = p == "O"_L1 ? u"OTAC"_s : p == "M"_L1 ? u"MAJKA"_s : p;
-        entry(tattoo + u':', fieldNamed(u"ODG_"_s + tattoo), u"@s4"_s);
-        entry(QString(), fieldNamed(tattoo), u"@s9"_s);
+        ui::FormField *breeder = &entry(tattoo + u':', fieldNamed(u"ODG_"_s + tattoo), u"@s4"_s);
+        m_ancestors.append(std::pair{breeder, &entry(QString(), fieldNamed(tattoo), u"@s9"_s)});
     }
     entry(u"HB oca:"_s, F::HBOCA, u"@s20"_s);
     entry(u"HB majke:"_s, F::HBMAJKE, u"@s20"_s);
@@ -196,6 +208,17 @@ void PigForm::declare()
     }
     date(owners ? u"Datum smotre:"_s : u"DATUM SMOTRE:"_s, F::DATUMSMOTRE, u"@d5b"_s);
     entry(owners ? u"Smotra Red.br:"_s : u"REDNI BROJ NA SMOTRI:"_s, F::SMOTRAREDBR, u"@n7b"_s);
+}
+
+int PigForm::startup()
+{
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    // Each ancestor's tattoo stands beside its breeder, under "tetovir".
+    for (const auto &[breeder, tattoo] : m_ancestors)
+        if (breeder->row() && breeder->row()->layout() && tattoo->row())
+            breeder->row()->layout()->addWidget(tattoo->row());
+    return 0;
 }
 
 void PigForm::primeRecord()

@@ -31,6 +31,7 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void primeRecord() override;
     void onRefresh() override;
     bool save() override;
@@ -45,6 +46,7 @@ private:
     QString m_oldTattoo;
     QList<ui::FormField *> m_culling;
     QList<ui::FormField *> m_licence;
+    QList<std::pair<ui::FormField *, ui::FormField *>> m_ancestors;   // breeder, tattoo
 };
 
 // What a pig made from a young animal selected into the performance test
