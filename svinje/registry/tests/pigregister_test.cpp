@@ -246,6 +246,38 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
     EXPECT_TRUE(pigValue(u"104"_s, u"DATUMPP"_s).isEmpty() || pigValue(u"104"_s, u"DATUMPP"_s) == u"0"_s);
 }
 
+TEST_P(SvinjeRegister, OwnerWithoutPigsAndTheSwitchesHandedToTheCommissionRecords)
+{
+    QList<bool> allBreeds;
+    registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     allBreeds << commissionSwitches(*call.session).allBreeds;
+                     return ui::ResponseCode::Completed;
+                 });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<SvinjeVlasnika &>(asList(c));
+        EXPECT_FALSE(w.allBreeds()->isChecked());
+        w.allBreeds()->setChecked(true);
+        click(w, u"NoviKomisijskiK"_s);
+        EXPECT_FALSE(w.allBreeds()->isChecked());   // cleared after the commission record
+        click(w, u"NoviKomisijskiK"_s);
+    });
+    EXPECT_EQ(allBreeds, (QList<bool>{true, false}));
+
+    // An owner without pigs: nothing counted, the procedures disabled, Insert and the query enabled.
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) { v.SH_VLASNIKA = u"0009"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0009"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<SvinjeVlasnika &>(asList(c));
+        EXPECT_EQ(w.totals(), (QList<qint64>{0, 0, 0}));
+        for (const QString &b : {u"IspisSvinje"_s, u"PripustiGrla"_s, u"NoviKomisijskiK"_s, u"BrowseOcene"_s})
+            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+        EXPECT_TRUE(w.button(u"insert"_s)->isEnabled());
+        EXPECT_TRUE(w.button(u"query"_s)->isEnabled());
+    });
+}
+
 TEST_P(SvinjeRegister, PigIsMadeFromASelectedYoungAnimal)
 {
     // Young animal 7 of sow 101 (owner 0001) by boar 103, tested.
