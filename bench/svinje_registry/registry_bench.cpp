@@ -27,6 +27,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedure.h"
 
+#include "bench/support/keptdata.h"
+#include "bench/support/rawrows.h"
+
 #include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -45,33 +48,16 @@ std::unique_ptr<data::Session> session;
 
 const data::TableDef *const kViewTables[] = {&svinje::SVINJE::def(), &svinje::VLASNICI::def(), &svinje::ODGAJIVAC::def()};
 
-void run(const QString &sql)
-{
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
-
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-svinje-registry"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(svinje::dictionary(), s);
-    for (const data::TableDef *t : {&svinje::SVINJE::def(), &svinje::VLASNICI::def(), &svinje::SPRAS::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(svinje::dictionary(), QStringLiteral("bench-data-svinje-registry"), &fresh);
+    benchsupport::openTables(*session, {&svinje::SVINJE::def(), &svinje::VLASNICI::def(), &svinje::SPRAS::def()});
+    if (fresh) {
+        using benchsupport::numbers;
+        auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
         data::Transaction tx(*session);
         run(numbers(kOwners) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) "
                                               "SELECT printf('%04d', i), 'Vlasnik ' || i FROM n"));
@@ -84,13 +70,12 @@ data::Session &bigSession()
                 "'VELIKI JORKSIR', CASE WHEN i % 5 = 0 THEN 'M' ELSE 'Ž' END, 70000 + i % 9000, "
                 "CASE WHEN i % 10 = 0 THEN 'I' ELSE 'Ž' END, CASE WHEN i % 10 = 0 THEN 80000 ELSE 0 END, "
                 "i % 13 = 0, 'I', 100 + i % 20, 'MB' || i, i FROM n"));
-        // Litters of the owners' sows: owner 0000's pigs each have some.
+        // Litters of owner 0000's pigs (every fiftieth pig is one of them).
         run(numbers(kLitters) + QStringLiteral(
                 "INSERT INTO {SPRAS} (SH_VLAM, TETOVIRM, DATUM, RECNO, LEGLO) "
                 "SELECT printf('%04d', (i * 50) % 1000000 % 50), printf('%d', 100000 + (((i * 50) % 1000000) * 13) % 1000000), "
                 "75000 + i % 3000, printf('%d', i), 1 FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
         run(QStringLiteral("ANALYZE"));
     }
     return *session;
@@ -124,22 +109,7 @@ QString rawSql(const QString &order, const QString &where = QString())
 
 int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
+    const std::vector<QVariantList> page = benchsupport::rawRows(state, bigSession().connection().query(), sql, values);
     benchmark::DoNotOptimize(page.size());
     return int(page.size());
 }
