@@ -4,6 +4,7 @@
 #include "svinje/migration/migration.h"
 #include "svinje/owners/procedures.h"
 #include "svinje/registers/procedures.h"
+#include "svinje/registration/procedures.h"
 #include "svinje/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistersProcedures(registry);
     registerRegistryProcedures(registry);
     registerMigrationProcedures(registry);
+    registerRegistrationProcedures(registry);
 }
 
 } // namespace svinje

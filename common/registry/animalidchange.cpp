@@ -94,6 +94,13 @@ QString AnimalIdChange::shortId(const QString &id)
 AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const AnimalProfile &kind,
                                               const QString &oldIdIn, const QString &newIdIn, qint32 today)
 {
+    return rename(session, kind, oldIdIn, newIdIn, today, RetagWriter());
+}
+
+AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const AnimalProfile &kind,
+                                              const QString &oldIdIn, const QString &newIdIn, qint32 today,
+                                              const RetagWriter &writeRetag, data::Result *refusal)
+{
     Result result;
     const QString oldId = clipped(oldIdIn);
     const QString newId = clipped(newIdIn);
@@ -102,6 +109,8 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
         return result;
     }
     auto failed = [&](const data::Result &r) {
+        if (refusal)
+            *refusal = r;
         result.outcome = Outcome::Failed;
         result.errorCode = r.code();
         result.message = QStringLiteral("Error : %1").arg(r.code());
@@ -182,6 +191,13 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
         return failed(r);
     }
 
+    if (writeRetag) {
+        if (data::Result r = writeRetag(); !r)
+            return failed(r);
+        if (data::Result r = tx.commit(); !r)
+            return failed(r);
+        return result;
+    }
     // The log keeps one row per old identifier: when it refuses this one (the
     // old identifier was re-tagged before, as when a mistaken change is put
     // right), the rename stands without it.

@@ -11,7 +11,11 @@
 
 #include "animalprofile.h"
 
+#include "platform/data/error.h"
+
 #include <QtCore/QString>
+
+#include <functional>
 
 namespace data {
 class Session;
@@ -40,6 +44,15 @@ public:
     // Renames `oldId` to `newId`; `today` (a day number) dates the re-tagging.
     static Result rename(data::Session &session, const AnimalProfile &kind, const QString &oldId,
                          const QString &newId, qint32 today);
+
+    // Writes the re-tagging's own row in the rename's transaction, in place
+    // of the engine's insert into the profile's re-tag table (a form that
+    // inserts or changes the row it shows); its refusal undoes the rename
+    // (Failed, with the refusal in `refusal`).
+    using RetagWriter = std::function<data::Result()>;
+    static Result rename(data::Session &session, const AnimalProfile &kind, const QString &oldId,
+                         const QString &newId, qint32 today, const RetagWriter &writeRetag,
+                         data::Result *refusal = nullptr);
 
     // The last four characters of a clipped identifier (all of it when shorter).
     static QString shortId(const QString &id);

@@ -4,17 +4,28 @@
 
 #include "procedures.h"
 
+#include "piglists.h"
+#include "pigform.h"
+#include "pigmoves.h"
+#include "pigprints.h"
+#include "retags.h"
+
 #include "svinje_dict/tables/RIZL.h"
+#include "svinje_dict/tables/SVINJE.h"
 
 #include "common/codelists/codelistprofile.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -32,7 +43,33 @@ ui::ResponseCode printReasons(const ui::ProcedureCall &call)
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
+// Clears the extract-supplement mark of every pig that is not culled, after
+// asking; a pig without a status loses it too.
+ui::ResponseCode runClearSupplementMarks(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (!ui::MessageBox::ask(u"Ukloni kod svih grla oznaku za dopunu izvoda?"_s, u"DOPUNA IZVODA"_s, u"Da|Ne"_s, 2))
+        return ui::ResponseCode::Cancelled;
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"UKLONI OZNAKU ZA DOPUNU IZVODA..."_s);
+    progress.show();
+    const data::Result r = clearSupplementMarks(*call.session);
+    progress.close();
+    if (!r)
+        ui::MessageBox::show(u"%1# %2"_s.arg(r.code()).arg(r.text()));
+    return ui::ResponseCode::Completed;
+}
+
 } // namespace
+
+data::Result clearSupplementMarks(data::Session &session)
+{
+    if (data::Result r = session.access<SVINJE>().open(); !r)
+        return r;
+    data::Statement st(session, u"UPDATE {SVINJE} SET DOPUNAIZVODA = 0 WHERE STATUS <> 'I' OR STATUS IS NULL"_s);
+    return st.exec();
+}
 
 std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
 {
@@ -73,6 +110,13 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     print.name = u"print"_s;
     print.needsRows = true;
     c.add(registry);
+    registerPigLists(registry);
+    registerPigForms(registry);
+    registerPigMoves(registry);
+    registerRetags(registry);
+    registerPigPrints(registry);
+    registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
 }
 

@@ -146,6 +146,39 @@ TEST_P(RegistryEngines, RenameMovesTheIdentifierItsRelationsAndTheDamReferences)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {PREOZNAKE}")), QStringList({QStringLiteral("1")}));
 }
 
+TEST_P(RegistryEngines, ProgramsOwnRetagRowIsWrittenWithTheRenameAndItsRefusalUndoesIt)
+{
+    ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());
+    addAnimal("SR100200", "");
+    addAnimal("SR100201", "SR100200");
+    auto writeRetag = [&](const char *old, const char *renamed) {
+        return [this, old, renamed] {
+            auto &retag = session->record<stado::PREOZNAKE>();
+            retag = stado::PREOZNAKE();
+            retag.STARA = QString::fromLatin1(old);
+            retag.NOVA = QString::fromLatin1(renamed);
+            retag.DAN = 7;
+            return session->access<stado::PREOZNAKE>().insert();
+        };
+    };
+    using O = common::AnimalIdChange::Outcome;
+    EXPECT_EQ(common::AnimalIdChange::rename(*session, profile, QStringLiteral("SR100200"), QStringLiteral("SR300300"),
+                                             90000, writeRetag("SR100200", "SR300300"))
+                  .outcome,
+              O::Renamed);
+    // The program's row is refused (its old identifier is logged already): nothing is renamed.
+    data::Result refusal;
+    EXPECT_EQ(common::AnimalIdChange::rename(*session, profile, QStringLiteral("SR100201"), QStringLiteral("SR300301"),
+                                             90000, writeRetag("SR100200", "SR300301"), &refusal)
+                  .outcome,
+              O::Failed);
+    EXPECT_FALSE(refusal);
+    EXPECT_EQ(rows(QStringLiteral("SELECT OZNAKA || '/' || COALESCE(MAJKA, '') FROM {ZIVOTINJE} ORDER BY BROJ")),
+              QStringList({QStringLiteral("SR300300/"), QStringLiteral("SR100201/SR300300")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT STARA || '/' || NOVA || '/' || DAN FROM {PREOZNAKE}")),
+              QStringList({QStringLiteral("SR100200/SR300300/7")}));
+}
+
 TEST_P(RegistryEngines, RegisterNumbersFollowTheLargestInRange)
 {
     ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());

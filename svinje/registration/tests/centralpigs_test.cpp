@@ -1,0 +1,93 @@
+// The main organisation's registry of pigs on every engine: the ear-tag tab
+// keeps the pigs whose tag holds the typed text anywhere, a pick leaves the
+// chosen pig in the buffer, the form writes where the registry lets it and
+// tells a refused write, staying open.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje/registration/procedures.h"
+
+#include "svinje_dict/tables/SVINJEGOO.h"
+
+#include "platform/data/tableaccess.h"
+
+#include <QtWidgets/QTabBar>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace svinje;
+using GF = SVINJEGOO::Field;
+
+class SvinjeCentralPigs : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [key, tag, number] : {std::tuple{10, "RS-4711-22", "0001-22-10"}, std::tuple{11, "RS-3300-11", "0002-21-11"},
+                                        std::tuple{12, "HU-0471-05", "0001-23-12"}})
+            ASSERT_TRUE(datatest::insertRow<SVINJEGOO>(*session, [&](SVINJEGOO &g) {
+                g.GRLO = key;
+                g.USNAMARKICA = QString::fromLatin1(tag);
+                g.MATICNI_BROJ = QString::fromLatin1(number);
+            }));
+    }
+};
+
+TEST_P(SvinjeCentralPigs, EarTagIsLocatedAnywhereAndThePickStaysInTheBuffer)
+{
+    EXPECT_EQ(callWindow(u"GrlaGOO"_s, RequestCode::Select, [&](ui::WindowController &c) {
+                  ui::ListWindow &w = asList(c);
+                  EXPECT_EQ(w.tabs()->count(), 3);
+                  EXPECT_FALSE(w.button(u"insert"_s)->isVisibleTo(w.widget()));
+                  w.tabs()->setCurrentIndex(1);
+                  QApplication::processEvents();
+                  ASSERT_TRUE(w.list()->locate(u"471"_s));
+                  QApplication::processEvents();
+                  EXPECT_EQ(column(w, 0), (QStringList{u"12"_s, u"10"_s}));
+                  w.selectCurrent();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(windows->record<SVINJEGOO>().GRLO, 12);
+}
+
+TEST_P(SvinjeCentralPigs, FormWritesWhereTheRegistryLetsItAndTellsARefusal)
+{
+    windows->record<SVINJEGOO>() = SVINJEGOO();
+    EXPECT_EQ(callWindow(u"VidiGrlo"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &form = asForm(c);
+                  EXPECT_EQ(form.cancelButton()->text(), u"&IZLAZ"_s);
+                  EXPECT_TRUE(enter(form, GF::GRLO, u"13"_s));
+                  EXPECT_TRUE(enter(form, GF::USNAMARKICA, u"RS-0013-24"_s));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT USNAMARKICA FROM {SVINJEGOO} WHERE GRLO = 13"_s), QStringList{u"RS-0013-24"_s});
+
+    // The registry refuses the login's write (here: its pig was changed there first).
+    windows->record<SVINJEGOO>().GRLO = 10;
+    ASSERT_TRUE(windows->access<SVINJEGOO>().open());
+    ASSERT_TRUE(windows->access<SVINJEGOO>().fetch(SVINJEGOO::Key::PO_GRLU));
+    callWindow(u"VidiGrlo"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_TRUE(enter(form, GF::ODBIJENO_OPIS, u"nepotpuno poreklo"_s));
+        exec(u"UPDATE {SVINJEGOO} SET GME_DEO = 'A' WHERE GRLO = 10"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(rows(u"SELECT COALESCE(ODBIJENO_OPIS, '') FROM {SVINJEGOO} WHERE GRLO = 10"_s), QStringList{QString()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCentralPigs, HB_ENGINES);
+
+} // namespace

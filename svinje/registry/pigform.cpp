@@ -1,0 +1,444 @@
+#include "pigform.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/ODGAJIVAC.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/RIZL.h"
+#include "svinje_dict/tables/Rase.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/SVINJEGOO.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/registry/ancestorpositions.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SVINJE::Field;
+namespace anc = common::ancestry;
+
+const QList<ui::FieldOption> kClasses = {{u"E"_s, u"E"_s},   {u"Ia"_s, u"Ia"_s},   {u"I"_s, u"I"_s},
+                                         {u"II"_s, u"II"_s}, {u"III"_s, u"III"_s}, {u"VK"_s, u"VK"_s}};
+
+int fieldNamed(const QString &name)
+{
+    return SVINJE::def().fieldIndex(name.toLatin1().constData());
+}
+
+// The columns of a parent's row that its offspring takes: its herd-book
+// number, its breeder and its parents and grandparents (breeder and tattoo).
+const QStringList kParentColumns = {u"HB"_s, u"SH_ODG"_s, u"OTAC"_s, u"ODG_OTAC"_s, u"MAJKA"_s, u"ODG_MAJKA"_s,
+                                    u"OO"_s, u"ODG_OO"_s, u"OM"_s, u"ODG_OM"_s, u"MO"_s, u"ODG_MO"_s,
+                                    u"MM"_s, u"ODG_MM"_s};
+
+// A pig of the register by two of its fields; empty when there is none.
+QVariantMap readParent(data::Session &session, const char *first, const QString &a, const char *second,
+                       const QString &b)
+{
+    data::Statement st(session, u"SELECT %1 FROM {SVINJE} WHERE %2 = :a AND %3 = :b"_s.arg(
+                                    kParentColumns.join(u", "_s), QLatin1String(first), QLatin1String(second)));
+    st.bind(u"a"_s, a.trimmed());
+    st.bind(u"b"_s, b.trimmed());
+    QVariantMap row;
+    if (st.exec() && st.next())
+        for (int i = 0; i < kParentColumns.size(); ++i)
+            row.insert(kParentColumns[i], st.value(i));
+    return row;
+}
+
+} // namespace
+
+PigForm::PigForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant) {}
+
+void PigForm::declare()
+{
+    const bool owners = m_variant == Variant::OwnersList;
+    setTable<SVINJE>(u"Form SVINJE"_s);
+    addTab(u"&1) General"_s);
+    entry(u"KLJUČ:"_s, F::KLJUC, u"@n7b"_s);
+    {
+        auto *pick = new QPushButton(u"..."_s);
+        pick->setObjectName(u"pickKey"_s);
+        pick->setToolTip(u"Svinje - GOO"_s);
+        addControl(pick);
+        connect(pick, &QPushButton::clicked, this, &PigForm::pickRegistryKey);
+    }
+    entry(u"MB:"_s, F::MB, u"@s19"_s);
+    for (const QString &hint : {u"XXXX - SIFRA ODGAJIVACA"_s, u"GG-GODINA NIZA"_s})
+        addControl(new QLabel(hint));
+    {
+        ui::FormField &owner = entry(u"Vlasnik"_s, F::SH_VLASNIKA, u"@s4"_s);
+        owner.lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
+                     owners ? QString() : u"BrowseVlasnici"_s);
+        owner.show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s).onAccepted([this](ui::FormField &) { return ownerAccepted(); });
+    }
+    entry(u"Odgajivač"_s, F::SH_ODG, u"@s4"_s)
+        .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
+        .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
+    entry(u"ID:"_s, F::ID, u"@s18"_s).onAccepted([this](ui::FormField &) { return offerSelectedAnimal(true); });
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s).onAccepted([this](ui::FormField &) { return offerSelectedAnimal(false); });
+    entry(u"Int. oznaka:"_s, F::INTOZNAKA, u"@s5"_s);
+    optionGroup(u"POL"_s, F::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}).onAccepted([this](ui::FormField &) {
+        showByStatus();
+        return true;
+    });
+    optionGroup(u"STATUS"_s, F::STATUS, {{u"Ž"_s, u"Ž"_s}, {u"I"_s, u"I"_s}}).onAccepted([this](ui::FormField &) {
+        showByStatus();
+        return true;
+    });
+    m_culling = {&date(u"Datum izl."_s, F::DATUM_I, u"@d5b"_s),
+                 &entry(u"Šifra izl."_s, F::SH_RAZLOGAI, u"@n3b"_s)
+                      .lookup(ui::fieldOf(RIZL::F::SH_RAZLOGAI), RIZL::Key::PO_SIFRI, u"BrowseRazlozi_IZL"_s)
+                      .show(ui::fieldOf(RIZL::F::RAZLOG), u"@s30"_s),
+                 &entry(u"Razlog:"_s, F::RAZLOG, u"@s19"_s)};
+    entry(u"HB:"_s, F::HB, u"@s10"_s);
+    entry(u"RB:"_s, F::RB, u"@s10"_s);
+    date(u"DATUM:"_s, F::DATUM, u"@D5b"_s);
+    entry(u"KNJIGA:"_s, F::KNJIGA, u"@s5"_s)
+        .lookup(ui::fieldOf(Knjige::F::KNJIGA), Knjige::Key::PO_KNJ, u"BrowseKnjige"_s);
+    entry(u"GODINA"_s, F::GODREG, u"@n04B"_s);
+    entry(u"REG. BROJ"_s, F::REGBR, u"@n_6B"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s20"_s).lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
+    entry(u"POREKLO REGISTAR:"_s, F::POREKLO_REG, u"@s20"_s);
+    entry(u"TETOVIRI OD-DO:"_s, F::POREKLO_TET, u"@s25"_s);
+    // A class option, with the button that clears it.
+    auto classOf = [this](const QString &prompt, int field) {
+        optionGroup(prompt, field, kClasses);
+        auto *clear = new QPushButton(u"X"_s);
+        clear->setObjectName(u"clear_"_s + QString::fromLatin1(SVINJE::def().fields[field].name));
+        clear->setToolTip(u"BRISANJE KLASE"_s);
+        addControl(clear);
+        connect(clear, &QPushButton::clicked, this, [this, field] {
+            takeScreen();
+            (void)access().setSqlValue(field, QString());
+            refresh();
+        });
+    };
+    classOf(u"KLASA"_s, F::KLASA);
+    entry(u"SI:"_s, F::SI, u"@n10.2"_s);
+    entry(u"IEP:"_s, F::IEP, u"@n10.2"_s);
+    entry(u"IEO:"_s, F::IEO, u"@n10.2"_s);
+    checkBox(u"IZBACI SA SPISKA ZA REGISTRACIJU"_s, F::IZBACI);
+    checkBox(u"DOPUNA IZVODA"_s, F::DOPUNAIZVODA);
+    checkBox(u"IZBACI SA IZVODA"_s, F::IZBACI_IZVOD);
+    entry(u"Broj Legala:"_s, F::BROJLEGALA, u"@n-7"_s);
+    date(u"Datum prvog pripusta:"_s, F::DATUMPP, u"@d5b"_s);
+    m_licence = {&entry(u"Broj Dozvole:"_s, F::BROJDOZVOLE, u"@s20"_s),
+                 &date(u"Datum Važenja D:"_s, F::DATUMVAZENJAD, u"@d5b"_s)};
+    if (owners) {
+        entry(u"Aktuelni red. br. na zapisniku"_s, F::RBSMOTRA, u"@n6"_s);
+        entry(u"Broj sisa:"_s, F::BROJ_SISA, u"@n2b"_s);
+    }
+
+    addTab(u"&2) Poreklo"_s);
+    {
+        // The column headings over the breeders and the tattoos.
+        auto *headings = new QWidget;
+        auto *row = new QHBoxLayout(headings);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addSpacing(50);
+        row->addWidget(new QLabel(u"odgajivač"_s));
+        row->addSpacing(40);
+        row->addWidget(new QLabel(u"tetovir"_s));
+        row->addStretch();
+        addControl(headings);
+    }
+    for (const QString &p : anc::positions(1, 3)) {
+        const QString tattoo = p == "O"_L1 ? u"OTAC"_s : p == "M"_L1 ? u"MAJKA"_s : p;
+        ui::FormField *breeder = &entry(tattoo + u':', fieldNamed(u"ODG_"_s + tattoo), u"@s4"_s);
+        m_ancestors.append(std::pair{breeder, &entry(QString(), fieldNamed(tattoo), u"@s9"_s)});
+    }
+    entry(u"HB oca:"_s, F::HBOCA, u"@s20"_s);
+    entry(u"HB majke:"_s, F::HBMAJKE, u"@s20"_s);
+    entry(u"OTAC KLJUČ:"_s, F::OKLJUC, u"@n7b"_s);
+    entry(u"OTAC MB:"_s, F::MB_O, u"@s19"_s);
+    entry(u"MAJKA KLJUČ:"_s, F::MKLJUC, u"@n7b"_s);
+    entry(u"MAJKA MB:"_s, F::MB_M, u"@s19"_s);
+    {
+        auto *origin = new QPushButton(u"&PREUZMI POREKLO"_s);
+        origin->setObjectName(u"takeOrigin"_s);
+        addControl(origin);
+        connect(origin, &QPushButton::clicked, this, &PigForm::takeOrigin);
+    }
+
+    addTab(u"&3) Test"_s);
+    const struct { const char *prompt; int field; const char *picture; } test[] = {
+        {"Masa na početku:", F::MASA_P, "@n10.2"},      {"Masa na kraju:", F::MASA_K, "@n10.2"},
+        {"Uzrast na početku (dana):", F::UZRAST_P, "@n-7"}, {"Uzrast na kraju (dana):", F::UZRAST_K, "@n-7"},
+        {"Prirast dnevni:", F::PRIRAST_D, "@n5"},       {"Prirast životni:", F::PRIRAST_Z, "@n10.3"},
+        {"Konverzija:", F::KONVERZIJA, "@n10.2"},       {"Ledjna:", F::LEDJNA, "@n10.2"},
+        {"Bocna:", F::BOCNA, "@n10.2"},                 {"SI 1:", F::SI1, "@n10.2"},
+        {"SI 2:", F::SI2, "@n10.2"},                    {"Dubina MLD:", F::DUBINAMLD, "@n10.2"},
+        {"Povrsina MLD:", F::POVRSINAMLD, "@n10.2"},    {"Odnos:", F::ODNOS, "@n10.2"},
+        {"Udeo Mesa:", F::UDEOMESA, "@n10.2"},          {"Ocena Ext:", F::OCENAEXT, "@n10.2"},
+        {"Primedba:", F::PRIMEDBA, "@s20"},
+    };
+    for (const auto &t : test)
+        entry(QString::fromUtf8(t.prompt), t.field, QString::fromLatin1(t.picture));
+
+    addTab(u"&4) Ocene"_s);
+    for (int show = 1; show <= 6; ++show) {
+        const QString n = QString::number(show);
+        entry(u"Godina:"_s, fieldNamed(u"GOD"_s + n), u"@n04b"_s);
+        entry(u"Poreklo:"_s, fieldNamed(u"POR"_s + n), u"@n10.2b"_s);
+        entry(u"Eksterijer:"_s, fieldNamed(u"EXT"_s + n), u"@n10.2b"_s);
+        entry(u"Proizvodnja:"_s, fieldNamed(u"PROIZ"_s + n), u"@n10.2b"_s);
+        if (owners) {
+            entry(u"Red.br."_s, fieldNamed(u"RBSMOTRA"_s + n), u"@n6b"_s);
+            classOf(u"Klasa:"_s, fieldNamed(u"KLASA"_s + n));
+        }
+    }
+    date(owners ? u"Datum smotre:"_s : u"DATUM SMOTRE:"_s, F::DATUMSMOTRE, u"@d5b"_s);
+    entry(owners ? u"Smotra Red.br:"_s : u"REDNI BROJ NA SMOTRI:"_s, F::SMOTRAREDBR, u"@n7b"_s);
+}
+
+int PigForm::startup()
+{
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    // Each ancestor's tattoo stands beside its breeder, under "tetovir".
+    for (const auto &[breeder, tattoo] : m_ancestors)
+        if (breeder->row() && breeder->row()->layout() && tattoo->row())
+            breeder->row()->layout()->addWidget(tattoo->row());
+    return 0;
+}
+
+void PigForm::primeRecord()
+{
+    SVINJE &pig = record<SVINJE>();
+    pig.POL = u"Ž"_s;
+    pig.STATUS = u"Ž"_s;
+}
+
+void PigForm::onRefresh()
+{
+    if (formRequest() == ui::RequestCode::Change && m_oldOwner.isNull()) {
+        m_oldOwner = record<SVINJE>().SH_VLASNIKA.trimmed();
+        m_oldTattoo = record<SVINJE>().TETOVIR.trimmed();
+    }
+    showByStatus();
+}
+
+void PigForm::showByStatus()
+{
+    const SVINJE &pig = record<SVINJE>();
+    const bool culled = pig.STATUS.trimmed() == "I"_L1;
+    for (ui::FormField *f : m_culling)
+        f->setVisible(culled);
+    const bool licence = m_variant == Variant::Register || pig.POL.trimmed() == "M"_L1;
+    for (ui::FormField *f : m_licence)
+        f->setVisible(licence);
+}
+
+bool PigForm::ownerAccepted()
+{
+    SVINJE &pig = record<SVINJE>();
+    if (formRequest() == ui::RequestCode::Insert && !isAcceptingAll()) {
+        pig.SH_ODG = pig.SH_VLASNIKA;   // a new pig's breeder is its owner
+        refresh();
+    }
+    return true;
+}
+
+void PigForm::pickRegistryKey()
+{
+    takeScreen();
+    SVINJEGOO &picked = session()->record<SVINJEGOO>();
+    picked = SVINJEGOO();
+    if (callProcedure(u"GrlaGOO"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed && picked.GRLO != 0) {
+        SVINJE &pig = record<SVINJE>();
+        pig.KLJUC = picked.GRLO;
+        pig.OKLJUC = picked.OTAC;
+        pig.MKLJUC = picked.MAJKA;
+        pig.MB = picked.MATICNI_BROJ.left(19);
+    }
+    refresh();
+}
+
+void PigForm::takeOrigin()
+{
+    takeScreen();
+    if (record<SVINJE>().KLJUC == 0) {
+        ui::MessageBox::show(u"Da bi ste preuzeli podatke o poreklu iz GOO, grlu mora biti dodeljen ključ!"_s);
+        return;
+    }
+    callProcedure(u"PreuzmiPorekloIzGOO"_s);
+    refresh();
+}
+
+bool PigForm::offerSelectedAnimal(bool byIdentifier)
+{
+    if (m_variant != Variant::OwnersList || formRequest() != ui::RequestCode::Insert || isAcceptingAll())
+        return true;
+    SVINJE &pig = record<SVINJE>();
+    const QString typed = (byIdentifier ? pig.ID : pig.TETOVIR).trimmed();
+    if (typed.isEmpty())
+        return true;
+    data::TableAccess &selected = session()->access<ODABRANO>();
+    ODABRANO &young = session()->record<ODABRANO>();
+    young = ODABRANO();
+    if (byIdentifier) {
+        young.ID = typed;
+    } else {
+        bool number = false;
+        young.SH_VLAM = pig.SH_VLASNIKA;
+        young.TETOVIR = typed.toInt(&number);
+        if (!number)
+            return true;
+    }
+    if (!selected.open() || !selected.first(byIdentifier ? ODABRANO::Key::PO_ID : ODABRANO::Key::PO_TET, byIdentifier ? 1 : 2))
+        return true;
+    const bool same = byIdentifier ? young.ID.trimmed().compare(typed, Qt::CaseInsensitive) == 0
+                                   : young.SH_VLAM.trimmed() == pig.SH_VLASNIKA.trimmed() && QString::number(young.TETOVIR) == typed;
+    if (!same)
+        return true;
+    if (!ui::MessageBox::ask(u"Kreiraj grlo u matičnoj evidenciji?"_s, u"UNOS NOVOG GRLA"_s, u"Da|Ne"_s, 1))
+        return true;
+    const SelectedAnimalOutcome outcome = pigFromSelectedAnimal(*session());
+    if (!outcome.message.isEmpty())
+        ui::MessageBox::show(outcome.message);
+    refresh();
+    return true;
+}
+
+SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const SelectedAnimalRules &rules)
+{
+    SelectedAnimalOutcome out;
+    SVINJE &pig = session.record<SVINJE>();
+    const ODABRANO &young = session.record<ODABRANO>();
+    pig.TETOVIR = QString::number(young.TETOVIR);
+    if (pig.ID.trimmed().isEmpty())
+        pig.ID = young.ID;
+
+    // The litter it was born in, exactly that one.
+    data::Statement litter(session, u"SELECT KNJIGA, %1, GODINA FROM {SPRAS} "
+                                    "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day ORDER BY RECNO"_s
+                                        .arg(rules.registerNumber));
+    litter.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}});
+    if (!litter.exec() || !litter.next()) {
+        out.message = u"Nema podataka o presenju!"_s;
+        return out;
+    }
+    // Its test result, whatever the test's day.
+    data::Statement result(session, u"SELECT RASA, SI, PRIRAST, UDEO_MESA, EKSTERIJER, SH_VLAM, TETOVIRM, KRAJNJA_MASA "
+                                    "FROM {REZTEST} "
+                                    "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND TETOVIR = :tattoo AND DATUM = :day"_s);
+    result.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()},
+                 {u"tattoo"_s, young.TETOVIR}, {u"day"_s, young.DATUM}});
+    if (!result.exec() || !result.next()) {
+        out.message = u"Nema rezultata testa!"_s;
+        return out;
+    }
+    pig.KNJIGA = litter.value(0).toString();
+    pig.REGBR = litter.value(1).toInt();
+    pig.GODREG = qint16(litter.value(2).toInt());
+    pig.RASA = result.value(0).toString();
+    pig.POL = young.POL;
+    pig.DATUM = young.DATUM;
+    pig.STATUS = u"Ž"_s;
+    pig.ODG_OTAC = young.SH_VLAO;
+    pig.OTAC = young.TETOVIRO;
+    pig.ODG_MAJKA = young.SH_VLAM;
+    pig.MAJKA = young.TETOVIRM;
+
+    const QVariantMap firstDam = readParent(session, "SH_VLASNIKA", young.SH_VLAM, "TETOVIR", young.TETOVIRM);
+    if (!firstDam.isEmpty())
+        pig.ODG_MAJKA = firstDam.value(u"SH_ODG"_s).toString();
+    const QVariantMap sire = readParent(session, "SH_ODG", pig.ODG_OTAC, "TETOVIR", pig.OTAC);
+    const QVariantMap dam = readParent(session, "SH_VLASNIKA", result.value(5).toString(), "TETOVIR",
+                                       result.value(6).toString());
+    // The grandparents and great-grandparents from the parents' own rows; an
+    // ancestor whose parent is not found stays empty.
+    data::TableAccess &own = session.access<SVINJE>();
+    auto copyAncestors = [&](const QVariantMap &parent, const QString &side) {
+        const QList<QPair<QString, QString>> pairs = {{side + u"O"_s, u"OTAC"_s}, {side + u"M"_s, u"MAJKA"_s},
+                                                      {side + u"OO"_s, u"OO"_s}, {side + u"OM"_s, u"OM"_s},
+                                                      {side + u"MO"_s, u"MO"_s}, {side + u"MM"_s, u"MM"_s}};
+        for (const auto &[to, from] : pairs)
+            for (const QString &prefix : {QString(), u"ODG_"_s})
+                (void)own.setSqlValue(fieldNamed(prefix + to), parent.value(prefix + from, QString()));
+    };
+    copyAncestors(sire, u"O"_s);
+    copyAncestors(dam, u"M"_s);
+    pig.HBOCA = sire.value(u"HB"_s).toString();
+    pig.HBMAJKE = dam.value(u"HB"_s).toString();
+    // The test values.
+    pig.SI = result.value(1).toDouble();
+    pig.PRIRAST_D = result.value(2).toDouble();
+    pig.UDEOMESA = result.value(3).toDouble();
+    pig.OCENAEXT = result.value(4).toDouble();
+    pig.MASA_P = young.MASAP;
+    pig.MASA_K = rules.endMassFromResult ? result.value(7).toDouble() : young.MASAK;
+    auto age = [&](qint32 day) { return qint16(rules.agesNotBelowZero ? qMax(0, day - young.DATUM) : day - young.DATUM); };
+    pig.UZRAST_P = age(young.POCETAKD);
+    pig.UZRAST_K = age(young.KRAJD);
+    pig.BOCNA = young.BOC_SLANINA;
+    pig.DUBINAMLD = young.DUBINA_S;
+    pig.PRIMEDBA = young.NAPOMENA;
+    pig.PRIRAST_Z = 0;
+    pig.KONVERZIJA = 0;
+    pig.LEDJNA = 0;
+    pig.POVRSINAMLD = 0;
+    out.filled = true;
+    return out;
+}
+
+bool PigForm::save()
+{
+    SVINJE &pig = record<SVINJE>();
+    const QString owner = pig.SH_VLASNIKA.trimmed();
+    const bool moved = m_variant == Variant::Register && formRequest() == ui::RequestCode::Change
+                       && owner != m_oldOwner && pig.POL.trimmed() != "M"_L1;
+    const bool litters = moved && ui::MessageBox::ask(u"Želite li da uradite promenu vlasnika za izabrano grlo?"_s,
+                                                      u"PROMENA VLASNIKA"_s, u"Da|Ne"_s, 2);
+    // The sow's litters and matings first, so that the relations let her move.
+    const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+        if (litters) {
+            const struct { const data::TableDef &table; int owner, tattoo; } dependants[] = {
+                {SPRAS::def(), SPRAS::Field::SH_VLAM, SPRAS::Field::TETOVIRM},
+                {PRIPUST::def(), PRIPUST::Field::SH_V, PRIPUST::Field::TETOVIR_K}};
+            for (const auto &d : dependants) {
+                data::TableAccess &rows = session()->access(d.table);
+                if (data::Result step = rows.open(); !step)
+                    return step;
+                if (data::Result step = rows.updateRows({d.owner, d.tattoo}, {m_oldOwner, m_oldTattoo}, {d.owner}, {owner});
+                    !step)
+                    return step;
+            }
+        }
+        return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
+    });
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+void registerPigForms(ui::ProcedureRegistry &registry)
+{
+    registry.add({u"UpdateSVINJE"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &call) { return (new PigForm(call, PigForm::Variant::Register))->execute(); }});
+    registry.add({u"UpdateSVINJEV"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &call) { return (new PigForm(call, PigForm::Variant::OwnersList))->execute(); }});
+}
+
+} // namespace svinje

@@ -1,0 +1,80 @@
+#pragma once
+// The pig form "Form SVINJE" in four tabs (general, pedigree, test, shows),
+// in two variants: UpdateSVINJE for the register, whose owner change of a
+// sow moves her litters and matings (on "Da") in the transaction that writes
+// her, and UpdateSVINJEV for one owner's pigs, which makes a new pig from a
+// young animal selected into the performance test, shows the licence fields
+// of a boar only and the class of every show.
+
+#include "platform/ui/form/formwindow.h"
+
+#include <QtCore/QString>
+
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+class PigForm : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    enum class Variant { Register, OwnersList };
+    PigForm(const ui::ProcedureCall &call, Variant variant);
+
+    enum Tab { General = 0, Pedigree, Test, Shows };
+
+    // The registry pick beside "KLJUČ:", as its button does it.
+    void pickRegistryKey();
+    // "&PREUZMI POREKLO".
+    void takeOrigin();
+
+protected:
+    void declare() override;
+    int startup() override;
+    void primeRecord() override;
+    void onRefresh() override;
+    bool save() override;
+
+private:
+    bool ownerAccepted();
+    bool offerSelectedAnimal(bool byIdentifier);
+    void showByStatus();
+
+    Variant m_variant;
+    QString m_oldOwner;
+    QString m_oldTattoo;
+    QList<ui::FormField *> m_culling;
+    QList<ui::FormField *> m_licence;
+    QList<std::pair<ui::FormField *, ui::FormField *>> m_ancestors;   // breeder, tattoo
+};
+
+// What a pig made from a young animal selected into the performance test
+// lacks ("Nema podataka o presenju!" for a missing litter; an empty text
+// when the test result is missing, as the form then stops quietly).
+struct SelectedAnimalOutcome
+{
+    bool filled = false;
+    QString message;
+};
+
+// What differs between the forms that make a pig from a selected young
+// animal: the litter's column that gives the register number, where the end
+// mass comes from, and whether an age before the birth is kept.
+struct SelectedAnimalRules
+{
+    QString registerNumber = QStringLiteral("REDBR");   // SPRAS's column
+    bool endMassFromResult = false;                       // REZ:KRAJNJA_MASA, not ODA:MASAK
+    bool agesNotBelowZero = false;
+};
+
+// Fills the pig in the session's SVINJE buffer from the selected young
+// animal in the ODABRANO buffer: its tattoo and identifier, its litter's
+// register data, its test result (whatever the test's day), its parents and,
+// from their own rows, its grandparents and great-grandparents, and its test
+// values. Nothing is written.
+SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const SelectedAnimalRules &rules = {});
+
+void registerPigForms(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

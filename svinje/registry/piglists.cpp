@@ -1,0 +1,385 @@
+#include "piglists.h"
+
+#include "svinje_dict/tables/ODGAJIVAC.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SVINJE::Field;
+using J = data::View::Join;
+
+QHash<const data::Session *, CommissionSwitches> &handedSwitches()
+{
+    static QHash<const data::Session *, CommissionSwitches> switches;
+    return switches;
+}
+
+// The pig's joins: its owner and its breeder (both owners' rows).
+void joinOwners(ui::ListDeclaration &d)
+{
+    d.table<SVINJE>();
+    d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    d.join(ODGAJIVAC::def(), J::LeftOuter, {{F::SH_ODG, ODGAJIVAC::Field::SH_VLASNIKA}});
+}
+
+// The herd-book numbers, the register book, year and number, birth, sex and breed.
+void registerColumns(ui::ListDeclaration &d)
+{
+    d.column(u"HB"_s, F::HB, u"@s19"_s);
+    d.column(u"RB"_s, F::RB, u"@s19"_s);
+    const QString book = u"R E G I S T A R"_s;
+    d.column(u"KNJ."_s, F::KNJIGA, u"@s5"_s).group = book;
+    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s).group = book;
+    d.column(u"BROJ"_s, F::REGBR, u"@n_6B"_s).group = book;
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"POL"_s, F::POL, u"@s1"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+}
+
+void colourRows(ui::ListDeclaration &d)
+{
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        auto v = [&](int field) { return list.view().value(row, PigView::Pig, field); };
+        ui::RowColours colours;
+        colours.text = pigRowRgb(pigRowColour(v(F::DATUM_I).toInt(), v(F::IZBACI_IZVOD).toInt(), v(F::POL).toString()));
+        return colours;
+    };
+}
+
+// The legend of the row colours under the list.
+void addLegend(QVBoxLayout *area)
+{
+    auto *legend = new QHBoxLayout;
+    for (const auto &[text, colour] : {std::pair{"izluceno", PigRowColour::Culled}, std::pair{"nerast", PigRowColour::Boar},
+                                       std::pair{"izbaci sa izvoda", PigRowColour::Excluded}}) {
+        auto *label = new QLabel(QString::fromUtf8(text));
+        label->setStyleSheet(u"color: %1"_s.arg(pigRowRgb(colour).name()));
+        legend->addWidget(label);
+    }
+    legend->addStretch();
+    area->insertLayout(0, legend);
+}
+
+// A button on the highlighted pig: its row stands in the record buffers.
+ui::ListAction &startOnPig(ui::ListDeclaration &d, const QString &text, const QString &procedure, bool needsRows = true)
+{
+    ui::ListAction a;
+    a.name = procedure;
+    a.text = text;
+    a.procedure = procedure;
+    a.withCurrentRow = needsRows;
+    a.needsRows = needsRows;
+    return d.action(std::move(a));
+}
+
+// A print of the owner's pigs with the list's query: the pig's owner stands in the owners' buffer.
+ui::ListAction &printWithQuery(ui::ListDeclaration &d, const QString &text, const QString &procedure)
+{
+    ui::ListAction &a = d.action(common::startWithListQuery(text, procedure));
+    a.name = procedure;
+    return a;
+}
+
+} // namespace
+
+PigRowColour pigRowColour(qint32 cullingDay, int excludedFromExtract, const QString &sex)
+{
+    if (cullingDay != 0)
+        return PigRowColour::Culled;
+    if (excludedFromExtract == 1)
+        return PigRowColour::Excluded;
+    if (sex.trimmed() == "M"_L1)
+        return PigRowColour::Boar;
+    return PigRowColour::Default;
+}
+
+QColor pigRowRgb(PigRowColour colour)
+{
+    switch (colour) {
+    case PigRowColour::Culled:
+        return QColor(128, 128, 128);
+    case PigRowColour::Excluded:
+        return QColor(255, 0, 0);
+    case PigRowColour::Boar:
+        return QColor(0, 128, 0);
+    case PigRowColour::Default:
+        break;
+    }
+    return {};
+}
+
+QList<ui::QueryField> pigQueryFields()
+{
+    // Each field as the query compares it: the query form folds the case of a
+    // text itself, and a number or a date stays one on every engine.
+    const struct { const char *title, *field, *picture; } fields[] = {
+        {"SIFRA VLASNIKA", "SVI:SH_VLASNIKA", "@s4"}, {"SIFRA ODGAJIVACA", "SVI:SH_ODG", "@s4"},
+        {"NAZIV VLASNIKA", "VLA:IME", "@s25"},         {"NAZIV ODGAJIVACA", "ODG:IME", "@s25"},
+        {"KNJIGA", "SVI:KNJIGA", "@s5"},               {"GODINA REGISTRA", "SVI:GODREG", "@n04"},
+        {"RASA", "SVI:RASA", "@s20"},                  {"POL", "SVI:POL", "@s1"},
+        {"DATUM RODJENJA", "SVI:DATUM", "@D5"},        {"STATUS", "SVI:STATUS", "@s1"},
+        {"DATUM IZLUCENJA", "SVI:DATUM_I", "@d5"},     {"RAZLOG IZL.", "SVI:RAZLOG", "@s19"},
+        {"OTAC", "SVI:OTAC", "@s12"},                  {"MAJKA", "SVI:MAJKA", "@s12"},
+        {"SI", "SVI:SI", "@n3"},                       {"KLASA", "SVI:KLASA", "@s3"},
+        {"BROJ LEGALA", "SVI:BROJLEGALA", "@n3"},      {"DOPUNA IZVODA", "SVI:DOPUNAIZVODA", "@n3"},
+        {"IZBACI SA IZVODA (1)", "SVI:IZBACI_IZVOD", "@n3"}, {"ID", "SVI:ID", "@s18"},
+        {"TETOVIR", "SVI:TETOVIR", "@s9"},             {"HB", "SVI:HB", "@s19"},
+        {"RB", "SVI:RB", "@s19"},                      {"KLJUC", "SVI:KLJUC", "@n-14"},
+    };
+    QList<ui::QueryField> out;
+    for (const auto &f : fields)
+        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
+    return out;
+}
+
+// ---- the register ----
+
+BrowseSvinje::BrowseSvinje(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void BrowseSvinje::declare(ui::ListDeclaration &d)
+{
+    d.title = u"SVINJE"_s;
+    joinOwners(d);
+    d.form = u"UpdateSVINJE"_s;
+    d.column(u"ID"_s, F::ID, u"@s19"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"MB"_s, F::MB, u"@s19"_s);
+    d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
+    d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s).group = u"VLASNIK"_s;
+    d.column(u"NAZIV"_s, VLASNICI::Field::IME, u"@s25"_s, PigView::Owner).group = u"VLASNIK"_s;
+    d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
+    registerColumns(d);
+    d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+    d.column(u"SI"_s, F::SI, u"@n3"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_TET, ui::LocatorKind::Contains);
+    d.order(u"&2) Sifra"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Incremental);
+    d.order(u"&3) ID"_s, SVINJE::Key::PO_ID, ui::LocatorKind::Contains);
+    d.order(u"&4) ODG"_s, SVINJE::Key::PO_O_ID, ui::LocatorKind::Incremental);
+    colourRows(d);
+    d.query(u"BrowseSvinje"_s, pigQueryFields());
+
+    printWithQuery(d, u"&ISPIS"_s, u"IspisSvinje"_s);
+    startOnPig(d, u"PRIPU&ST"_s, u"PripustiGrla"_s);
+    startOnPig(d, u"&PRAŠENJA"_s, u"BrowsePrasenja"_s);
+    startOnPig(d, u"&MATIČNI LIST"_s, u"MatListSvinje"_s).inMenu = false;
+    startOnPig(d, u"&OCENE"_s, u"BrowseOcene"_s);
+}
+
+int BrowseSvinje::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    addLegend(bottomArea());
+    return 0;
+}
+
+// ---- one owner's pigs ----
+
+namespace {
+
+common::OwnerAnimalsProfile ownerPigsProfile()
+{
+    common::OwnerAnimalsProfile p;
+    p.owner = [](data::Session &s) { return s.record<VLASNICI>().SH_VLASNIKA; };
+    p.heading = [](data::Session &s) { return QStringList{s.record<VLASNICI>().SH_VLASNIKA, s.record<VLASNICI>().IME}; };
+    p.refresh = &recountLitters;
+    p.refreshFailure = u"Podaci o datumu poslednjeg prašenja/pripusta nisu azurirani! #"_s;
+    p.counters = {u"UKKRM"_s, u"UKNAZ"_s, u"UKNER"_s};
+    return p;
+}
+
+} // namespace
+
+data::Result recountLitters(data::Session &session, const QString &owner)
+{
+    if (data::Result r = session.access<SVINJE>().open(); !r)
+        return r;
+    data::Statement st(session, u"UPDATE {SVINJE} SET "
+                                "BROJLEGALA = (SELECT COUNT(*) FROM {SPRAS} p "
+                                "WHERE p.SH_VLAM = {SVINJE}.SH_VLASNIKA AND p.TETOVIRM = {SVINJE}.TETOVIR), "
+                                "DATUMPP = (SELECT MAX(p.DATUM) FROM {SPRAS} p "
+                                "WHERE p.SH_VLAM = {SVINJE}.SH_VLASNIKA AND p.TETOVIRM = {SVINJE}.TETOVIR) "
+                                "WHERE SH_VLASNIKA = :owner"_s);
+    st.bind(u"owner"_s, owner.trimmed());
+    return st.execInTransaction();
+}
+
+CommissionSwitches commissionSwitches(const data::Session &session)
+{
+    return handedSwitches().value(&session);
+}
+
+SvinjeVlasnika::SvinjeVlasnika(const ui::ProcedureCall &call) : common::OwnerAnimalsWindow(call, ownerPigsProfile()) {}
+
+void SvinjeVlasnika::handSwitches()
+{
+    handedSwitches().insert(session(), {m_allBreeds && m_allBreeds->isChecked(), m_writeGrades && m_writeGrades->isChecked()});
+}
+
+void SvinjeVlasnika::declare(ui::ListDeclaration &d)
+{
+    d.title = u"SVINJE VLASNIKA"_s;
+    joinOwners(d);
+    d.form = u"UpdateSVINJEV"_s;
+    d.value(u"VLASNIK"_s, [owner = owner()] { return owner; });
+    d.value(u"AKTIVNA"_s, [this] { return activeOnly() ? 1 : 0; });
+    d.filter = u"SVI:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR SVI:STATUS <> 'I')"_s;
+
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"INT."_s, F::INTOZNAKA, u"@s5"_s);
+    d.column(u"ID"_s, F::ID, u"@s19"_s);
+    d.column(u"MB"_s, F::MB, u"@s19"_s);
+    d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
+    d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
+    registerColumns(d);
+    d.column(u"KL."_s, F::KLASA, u"@s3"_s);
+    d.column(u"SI"_s, F::SI, u"@n3"_s);
+    d.column(u"B.L."_s, F::BROJLEGALA, u"@n2b"_s);
+    d.column(u"DATUM PP"_s, F::DATUMPP, u"@d5B"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET, ui::LocatorKind::Contains).locatorField = F::TETOVIR;
+    d.order(u"2) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID;
+    colourRows(d);
+    QList<ui::QueryField> query = pigQueryFields();
+    // The owner's list asks neither the identifier nor the registry key.
+    query.removeIf([](const ui::QueryField &q) { return q.field == "SVI:ID"_L1 || q.field == "SVI:KLJUC"_L1; });
+    d.query(u"SvinjeVlasnika"_s, query);
+
+    // The procedures on the highlighted pig; Q: with the list's query; C: "Sve rase" cleared afterwards.
+    auto withQuery = [&](const QString &text, const QString &procedure, bool clearsBreeds = false) -> ui::ListAction & {
+        ui::ListAction &a = printWithQuery(d, text, procedure);
+        a.run = [this, procedure, clearsBreeds](ui::ListWindow &, const data::FilterExpression &q) {
+            list()->loadCurrent();
+            handSwitches();
+            common::handListQuery(*session(), q.text());
+            callProcedure(procedure);
+            (void)common::takeListQuery(*session());
+            if (clearsBreeds && m_allBreeds)
+                m_allBreeds->setChecked(false);
+            list()->refresh();
+        };
+        return a;
+    };
+    withQuery(u"&ISPIS"_s, u"IspisSvinje"_s);
+    withQuery(u"1."_s, u"KomisijskiKrmace1"_s);
+    startOnPig(d, u"P&RIPUST"_s, u"PripustiGrla"_s);
+    startOnPig(d, u"&PRAŠENJA"_s, u"BrowsePrasenja"_s);
+    startOnPig(d, u"PRAŠENJA"_s, u"BrowsePrasenjaNer"_s).name = u"BrowsePrasenjaNer"_s;
+    withQuery(u"SMOTRA (Nazimice)"_s, u"NoviKomisijskiNaz"_s, true);
+    withQuery(u"SMOTRA (Krmače)"_s, u"NoviKomisijskiK"_s, true);
+    withQuery(u"SMOTRA (Nerastovi)"_s, u"KomisijskiN"_s, true);
+    withQuery(u"IZVOZ NAZ."_s, u"expkomnaz"_s).tooltip = u"Izvoz komisijskog zapisnika nazimica"_s;
+    withQuery(u"IZVOZ KRM."_s, u"expkomkrm"_s).tooltip = u"Izvoz komisijskog zapisnika krmača"_s;
+    withQuery(u"IZVOZ NER."_s, u"expkomner"_s).tooltip = u"Izvoz komisijskog zapisnika nerastova"_s;
+    withQuery(u"&1. PRAS."_s, u"IzvodGMEPrvoPras"_s);
+    withQuery(u"IZVO&D"_s, u"IzborPeriodaIzvoda"_s);
+    withQuery(u"&TABELA 1"_s, u"IspisTabele11"_s);
+    startOnPig(d, u"&MATIČNI LIST"_s, u"MatListSvinje"_s);
+    startOnPig(d, u"PROIZVODNI KARTON"_s, u"ProizListSvinje"_s);
+    startOnPig(d, u"PDF"_s, u"Svinje2PDF"_s).tooltip = u"MATICNI LISTOVI - PDF"_s;
+    startOnPig(d, u"EVIDENCIJA PP"_s, u"IspisEvidencijePP"_s);
+    startOnPig(d, u"PRENOS"_s, u"PrenosSvinja"_s).visible = [this] { return m_transferShown; };
+    startOnPig(d, u"&OCENE"_s, u"BrowseOcene"_s);
+    startOnPig(d, u"PROVERA SMOTRE"_s, u"BezSmotre"_s);
+
+    // The three totals, over the whole view each time it refills.
+    const struct { const char *name, *caption, *where; } totals[] = {
+        {"UKKRM", "Krmača:", "SVI:POL <> 'M' AND SVI:STATUS <> 'I' AND SVI:BROJLEGALA > 0"},
+        {"UKNAZ", "Nazimica:", "SVI:POL <> 'M' AND SVI:STATUS <> 'I' AND SVI:BROJLEGALA = 0"},
+        {"UKNER", "Nerastova:", "SVI:POL = 'M' AND SVI:STATUS <> 'I'"},
+    };
+    for (const auto &t : totals) {
+        ui::ListTotal &total = d.total(QString::fromLatin1(t.name), ui::ListTotal::Count);
+        total.caption = QString::fromUtf8(t.caption);
+        total.where = QString::fromLatin1(t.where);
+    }
+    d.showTotals(u"@n6"_s, QString(), false);
+}
+
+void SvinjeVlasnika::primeRecord()
+{
+    session()->record<SVINJE>().SH_VLASNIKA = owner();
+}
+
+void SvinjeVlasnika::showTransfer()
+{
+    m_transferShown = true;
+    updateButtons();
+}
+
+int SvinjeVlasnika::startup()
+{
+    if (const int level = OwnerAnimalsWindow::startup(); level != 0)
+        return level;
+    if (activeBox())
+        activeBox()->setText(u"SAMO AKTIVNA"_s);
+    auto *switches = new QHBoxLayout;
+    m_allBreeds = new QCheckBox(u"Sve rase"_s);
+    m_allBreeds->setObjectName(u"allBreeds"_s);
+    m_writeGrades = new QCheckBox(u"Ispis ocena"_s);
+    m_writeGrades->setObjectName(u"writeGrades"_s);
+    m_writeGrades->setToolTip(u"Upiši u matični list i redni broj na komisijskom zapisniku"_s);
+    switches->addWidget(m_allBreeds);
+    switches->addWidget(m_writeGrades);
+    switches->addStretch();
+    topArea()->addLayout(switches);
+    addLegend(bottomArea());
+    auto *transfer = new QShortcut(QKeySequence(u"Ctrl+P"_s), widget());
+    transfer->setContext(Qt::WindowShortcut);
+    connect(transfer, &QShortcut::activated, this, &SvinjeVlasnika::showTransfer);
+    return 0;
+}
+
+// ---- the matings of a pig ----
+
+namespace {
+
+ui::ResponseCode pigMatings(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const bool boar = call.session->record<SVINJE>().POL.trimmed() == "M"_L1;
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    return registry.call(boar ? u"BrowsePripustN"_s : u"BrowsePripustK"_s, ui::RequestCode::None, call, call.caller);
+}
+
+} // namespace
+
+void registerPigLists(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseSvinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<BrowseSvinje>);
+    registry.add(u"SvinjeVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<SvinjeVlasnika>);
+    registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &pigMatings);
+}
+
+} // namespace svinje

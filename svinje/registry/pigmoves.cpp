@@ -1,0 +1,385 @@
+#include "pigmoves.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/ODGAJIVAC.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+// One statement of the move, its values bound by name.
+data::Result run(data::Session &session, const QString &sql, const QVariantMap &values)
+{
+    return data::exec(session, sql, values);
+}
+
+// The commission lines of the show year under the pig's owner that still
+// hold the old tattoo, except those of a finished commission record.
+QString openLinesSql(const char *lines)
+{
+    return u"UPDATE {%1} SET TETOVIR = :nt WHERE GODINA = :year AND SH_VLASNIKA = :no AND TETOVIR = :ot "
+           "AND NOT EXISTS (SELECT 1 FROM {KZNAL} h WHERE h.GODINA = {%1}.GODINA AND h.SH_VLASNIKA = {%1}.SH_VLASNIKA "
+           "AND h.OZNAKA = {%1}.OZNAKA AND h.TIP = {%1}.TIP AND h.RASA = {%1}.RASA AND h.GOTOV <> 0)"_s
+        .arg(QLatin1String(lines));
+}
+
+data::Result moveReferences(data::Session &session, const PigMove &move, const QString &tattoo, bool boar,
+                            const QString &breeder)
+{
+    const bool retag = tattoo != move.oldTattoo;
+    const QVariantMap v{{u"oo"_s, move.oldOwner}, {u"ot"_s, move.oldTattoo}, {u"no"_s, move.newOwner},
+                        {u"nt"_s, tattoo},        {u"b"_s, breeder},          {u"year"_s, move.showYear}};
+    QStringList steps;
+    if (!boar) {
+        steps << u"UPDATE {SPRAS} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s
+              << u"UPDATE {PRIPUST} SET SH_V = :no, TETOVIR_K = :nt WHERE SH_V = :oo AND TETOVIR_K = :ot"_s;
+        if (retag)
+            steps << openLinesSql("KZSTA_NZ") << openLinesSql("KZSTA_K")
+                  << u"UPDATE {ODABRANO} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s;
+    } else if (retag) {
+        // A boar is named by its breeder, who stays: only the tattoo changes there.
+        steps << u"UPDATE {SPRAS} SET TETOVIRO = :nt WHERE SH_VLAO = :b AND TETOVIRO = :ot"_s
+              << u"UPDATE {PRIPUST} SET TETOVIR_O = :nt WHERE SH_O = :b AND TETOVIR_O = :ot"_s << openLinesSql("KZSTA_N");
+    } else {
+        steps << u"UPDATE {SPRAS} SET SH_VLAO = :no WHERE SH_VLAO = :oo AND TETOVIRO = :ot"_s
+              << u"UPDATE {PRIPUST} SET SH_O = :no WHERE SH_O = :oo AND TETOVIR_O = :ot"_s;
+    }
+    for (const QString &sql : steps) {
+        // Only the names the statement uses are bound.
+        QVariantMap bound;
+        static const QRegularExpression names(u":(\\w+)"_s);
+        for (auto m = names.globalMatch(sql); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            bound.insert(name, v.value(name));
+        }
+        if (data::Result r = run(session, sql, bound); !r)
+            return r;
+    }
+    return {};
+}
+
+} // namespace
+
+PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
+{
+    PigMove move = moveIn;
+    move.oldOwner = move.oldOwner.trimmed();
+    move.oldTattoo = move.oldTattoo.trimmed();
+    move.newOwner = move.newOwner.trimmed();
+    const QString tattoo = move.newTattoo.trimmed().isEmpty() ? move.oldTattoo : move.newTattoo.trimmed();
+    PigMoveResult out;
+    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &ODABRANO::def(), &KZNAL::def(),
+                                    &KZSTA_NZ::def(), &KZSTA_K::def(), &KZSTA_N::def()})
+        if (data::Result r = session.access(*t).open(); !r) {
+            out.error = r;
+            return out;
+        }
+    data::TableAccess &pigs = session.access<SVINJE>();
+    SVINJE &pig = session.record<SVINJE>();
+    pig = SVINJE();
+    pig.SH_VLASNIKA = move.oldOwner;
+    pig.TETOVIR = move.oldTattoo;
+    if (data::Result r = pigs.fetch(SVINJE::Key::PO_V_TET); !r) {
+        out.outcome = r.code() == data::RecordNotFound ? PigMoveOutcome::NoSuchPig : PigMoveOutcome::Failed;
+        out.error = r;
+        return out;
+    }
+    const bool same = move.newOwner.compare(move.oldOwner, Qt::CaseInsensitive) == 0
+                      && tattoo.compare(move.oldTattoo, Qt::CaseInsensitive) == 0;
+    if (!same) {
+        data::Statement taken(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE SH_VLASNIKA = :o AND TETOVIR = :t"_s);
+        taken.bind({{u"o"_s, move.newOwner}, {u"t"_s, tattoo}});
+        if (data::Result r = taken.exec(); !r || !taken.next()) {
+            out.error = r ? data::Result(data::Error(-1, u"COUNT"_s)) : r;
+            return out;
+        }
+        if (taken.value(0).toInt() > 0) {
+            out.outcome = PigMoveOutcome::Duplicate;
+            return out;
+        }
+    }
+    const bool boar = pig.POL.trimmed() == "M"_L1;
+    const QString breeder = pig.SH_ODG.trimmed();
+    out.error = data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result r = moveReferences(session, move, tattoo, boar, breeder); !r)
+            return r;
+        pig.SH_VLASNIKA = move.newOwner;
+        pig.TETOVIR = tattoo;
+        return session.relations<SVINJE>().update();
+    });
+    out.outcome = out.error ? PigMoveOutcome::Moved : PigMoveOutcome::Failed;
+    return out;
+}
+
+namespace {
+
+// The entry values of the three windows, kept while the program runs.
+struct MoveEntries
+{
+    QString oldOwner, newOwner, oldTattoo, newTattoo;
+};
+
+MoveEntries &kept()
+{
+    static MoveEntries entries;
+    return entries;
+}
+
+class PigMoveWindow : public ui::WindowController
+{
+public:
+    enum class Kind { OnePig, AllPigs, NewTattoo };
+    PigMoveWindow(const ui::ProcedureCall &call, Kind kind)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_kind(kind)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(m_kind == Kind::NewTattoo ? u"PROMENA TETOVIR BROJA I VLASNIKA"_s : u"PROMENA VLASNIKA"_s);
+        auto *w = new QWidget;
+        auto *layout = new QVBoxLayout(w);
+        if (m_kind == Kind::AllPigs)
+            layout->addWidget(new QLabel(u"PROMENA VLASNIKA ZA SVA  GRLA"_s));
+        else if (m_kind == Kind::NewTattoo)
+            layout->addWidget(new QLabel(u"PROMENA TETOVIR BROJA ZA IZABRANO GRLO"_s));
+        auto *form = new QFormLayout;
+        if (m_kind != Kind::OnePig) {
+            m_oldOwner = ownerRow(form, u"Šifra vlasnika:"_s, u"oldOwner"_s, kept().oldOwner, false);
+            if (m_kind == Kind::NewTattoo)
+                m_oldTattoo = entry(form, u"Stari tetovir:"_s, u"oldTattoo"_s, kept().oldTattoo);
+        }
+        m_newOwner = ownerRow(form, u"Novi vlasnik:"_s, u"newOwner"_s, kept().newOwner, true);
+        if (m_kind == Kind::NewTattoo)
+            m_newTattoo = entry(form, u"Novi tetovir:"_s, u"newTattoo"_s, kept().newTattoo);
+        layout->addLayout(form);
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(w);
+        connect(ok, &QPushButton::clicked, this, [this] { runOk(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    struct OwnerEntry
+    {
+        QLineEdit *code = nullptr;
+        QLabel *name = nullptr;
+        bool breeders = false;   // the new owner is read in the breeders' alias
+    };
+
+    QLineEdit *entry(QFormLayout *form, const QString &prompt, const QString &name, const QString &value)
+    {
+        auto *e = new QLineEdit(value);
+        e->setObjectName(name);
+        e->setMaxLength(9);
+        form->addRow(prompt, e);
+        return e;
+    }
+
+    OwnerEntry ownerRow(QFormLayout *form, const QString &prompt, const QString &name, const QString &value,
+                        bool breeders)
+    {
+        OwnerEntry o{new QLineEdit(value), new QLabel, breeders};
+        o.code->setObjectName(name);
+        o.code->setMaxLength(4);
+        auto *pick = ui::namedButton(u"..."_s, u"pick_"_s + name);
+        auto *row = new QHBoxLayout;
+        row->addWidget(o.code);
+        row->addWidget(pick);
+        row->addWidget(o.name, 1);
+        form->addRow(prompt, row);
+        connect(o.code, &QLineEdit::editingFinished, this, [this, o] { (void)acceptOwner(o); });
+        connect(pick, &QPushButton::clicked, this, [this, o] { (void)pickOwner(o); });
+        showName(o);
+        return o;
+    }
+
+    const data::TableDef &ownersOf(const OwnerEntry &o) const { return o.breeders ? ODGAJIVAC::def() : VLASNICI::def(); }
+
+    void showName(const OwnerEntry &o)
+    {
+        o.name->clear();
+        const QString code = o.code->text().trimmed();
+        if (code.isEmpty())
+            return;
+        data::Statement st(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s);
+        st.bind(u"c"_s, code);
+        if (st.exec() && st.next())
+            o.name->setText(st.value(0).toString().trimmed());
+    }
+
+    // A code not in the owners opens the picker; a cancelled pick refuses the entry.
+    bool acceptOwner(const OwnerEntry &o)
+    {
+        const QString code = o.code->text().trimmed();
+        if (code.isEmpty())
+            return true;
+        data::TableAccess &owners = session()->access(ownersOf(o));
+        owners.clearBuffer();
+        const int field = o.breeders ? int(ODGAJIVAC::Field::SH_VLASNIKA) : int(VLASNICI::Field::SH_VLASNIKA);
+        const int key = o.breeders ? int(ODGAJIVAC::Key::Po_ShVlasnika) : int(VLASNICI::Key::Po_ShVlasnika);
+        if (owners.open() && owners.setSqlValue(field, code) && owners.fetch(key)) {
+            showName(o);
+            return true;
+        }
+        if (pickOwner(o))
+            return true;
+        o.code->setFocus();
+        return false;
+    }
+
+    bool pickOwner(const OwnerEntry &o)
+    {
+        if (callProcedure(o.breeders ? u"SelectODGAJIVAC"_s : u"BrowseVlasnici"_s, ui::RequestCode::Select)
+            != ui::ResponseCode::Completed)
+            return false;
+        const int field = o.breeders ? int(ODGAJIVAC::Field::SH_VLASNIKA) : int(VLASNICI::Field::SH_VLASNIKA);
+        o.code->setText(session()->access(ownersOf(o)).sqlValue(field).toString().trimmed());
+        showName(o);
+        return true;
+    }
+
+    void runOk()
+    {
+        const QString newOwner = m_newOwner.code->text().trimmed();
+        kept().newOwner = newOwner;
+        if (m_oldOwner.code)
+            kept().oldOwner = m_oldOwner.code->text().trimmed();
+        if (m_oldTattoo) {
+            kept().oldTattoo = m_oldTattoo->text().trimmed();
+            kept().newTattoo = m_newTattoo->text().trimmed();
+        }
+        if (!acceptOwner(m_newOwner) || (m_oldOwner.code && !acceptOwner(m_oldOwner)))
+            return;
+        if (m_kind == Kind::OnePig)
+            moveOne();
+        else if (m_kind == Kind::AllPigs)
+            moveAll();
+        else
+            retag();
+        finish(ui::ResponseCode::Completed);
+    }
+
+    void tell(const PigMoveResult &r, const QString &duplicate)
+    {
+        if (r.outcome == PigMoveOutcome::Duplicate)
+            ui::MessageBox::show(duplicate, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        else if (r.outcome == PigMoveOutcome::Failed)
+            ui::MessageBox::show(u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()), QString(),
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+    }
+
+    // The highlighted pig of the owner whose pigs the calling list shows.
+    void moveOne()
+    {
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+        progress.setWindowTitle(u"PROMENA VLASNIKA..."_s);
+        progress.show();
+        const PigMove move{session()->record<VLASNICI>().SH_VLASNIKA, session()->record<SVINJE>().TETOVIR,
+                           kept().newOwner, QString(), 0};
+        const PigMoveResult r = movePig(*session(), move);
+        progress.close();
+        tell(r, kDuplicateTattoo);
+    }
+
+    // Every pig of the old owner; a colliding pig stays and the others go.
+    void moveAll()
+    {
+        data::Statement st(*session(), u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR"_s);
+        st.bind(u"o"_s, kept().oldOwner);
+        QStringList tattoos;
+        if (st.exec())
+            while (st.next())
+                tattoos << st.value(0).toString();
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
+        progress.setWindowTitle(u"PROMENA VLASNIKA..."_s);
+        progress.setRange(tattoos.size());
+        progress.show();
+        qint64 done = 0;
+        for (const QString &tattoo : tattoos) {
+            progress.setProgress(++done);
+            QApplication::processEvents();
+            tell(movePig(*session(), {kept().oldOwner, tattoo, kept().newOwner, QString(), 0}), kDuplicateTattoo);
+        }
+        progress.close();
+    }
+
+    void retag()
+    {
+        if (kept().newTattoo.isEmpty()) {
+            ui::MessageBox::show(u"Nema izabranog tetovira !"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                 false, window());
+            return;
+        }
+        const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
+        const PigMoveResult r =
+            movePig(*session(), {kept().oldOwner, kept().oldTattoo, kept().newOwner, kept().newTattoo, year});
+        if (r.outcome == PigMoveOutcome::NoSuchPig)
+            ui::MessageBox::show(u"Nema izabranog tetovira !"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                 false, window());
+        else
+            tell(r, u"%1#"_s.arg(data::DuplicateKey) + kDuplicateTattoo);
+    }
+
+    Kind m_kind;
+    OwnerEntry m_oldOwner;
+    OwnerEntry m_newOwner;
+    QLineEdit *m_oldTattoo = nullptr;
+    QLineEdit *m_newTattoo = nullptr;
+};
+
+template<PigMoveWindow::Kind K>
+ui::ResponseCode runMove(const ui::ProcedureCall &call)
+{
+    return (new PigMoveWindow(call, K))->execute();
+}
+
+} // namespace
+
+void registerPigMoves(ui::ProcedureRegistry &registry)
+{
+    using K = PigMoveWindow::Kind;
+    registry.add(u"PrenosSvinja"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, &runMove<K::OnePig>);
+    registry.add(u"SetPromenaVlasnika"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 &runMove<K::AllPigs>);
+    registry.add(u"SetPromenaTetovira"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 &runMove<K::NewTattoo>);
+}
+
+} // namespace svinje

@@ -1,0 +1,46 @@
+#pragma once
+// A pig's owner code and tattoo changed, and the rows that name the pig by
+// them carried along: a sow's litters and matings (and, with a new tattoo,
+// her selected young animals and the open commission lines of the show
+// year), a boar's litters and matings as sire. Each pig is one transaction,
+// the referring rows written before the pig so that the relations of the
+// register hold: either the pig and everything that refers to it move, or
+// nothing does.
+//
+// The three windows: PrenosSvinja (the highlighted pig of an owner's list to
+// another owner), SetPromenaVlasnika (all pigs of an owner) and
+// SetPromenaTetovira (one pig, a new owner and a new tattoo).
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+struct PigMove
+{
+    QString oldOwner;
+    QString oldTattoo;
+    QString newOwner;
+    QString newTattoo;          // empty: the tattoo stays
+    int showYear = 0;           // the commission lines of this year follow a new tattoo
+};
+
+enum class PigMoveOutcome { Moved, NoSuchPig, Duplicate, Failed };
+
+struct PigMoveResult
+{
+    PigMoveOutcome outcome = PigMoveOutcome::Failed;
+    data::Result error;         // of Failed
+};
+
+PigMoveResult movePig(data::Session &session, const PigMove &move);
+
+inline const QString kDuplicateTattoo = QStringLiteral("Duplikat tetovir broja !");
+
+void registerPigMoves(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

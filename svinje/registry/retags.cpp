@@ -1,0 +1,321 @@
+#include "retags.h"
+
+#include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/OCENES.h"
+#include "svinje_dict/tables/REMARK.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+#include "common/registry/animalidchange.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/clock.h"
+#include "platform/core/codepage.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using RF = REMARK::Field;
+using J = data::View::Join;
+
+enum RetagView : int { Retag = 0, Pig = 1, Owner = 2 };
+
+// The re-tag's pig (the one carrying the new identifier) and its owner.
+template<class Target>
+void joinPigAndOwner(Target &view)
+{
+    view.join(SVINJE::def(), J::LeftOuter, {{RF::ID_NOVI, SVINJE::Field::ID}});
+    view.join(VLASNICI::def(), J::LeftOuter, {{SVINJE::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, Pig);
+}
+
+const QStringList kOrders = {u"PO STAROM ID"_s, u"PO NOVOM ID"_s};
+
+ui::ListDeclaration retaggedList()
+{
+    ui::ListDeclaration d;
+    d.title = u"SPISAK REMARKIRANIH GRLA"_s;
+    d.table<REMARK>();
+    joinPigAndOwner(d);
+    d.form = u"UpdateREMARK"_s;
+    d.column(u"STARI ID"_s, RF::ID_STARI, u"@s18"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s50"_s, Owner);
+    d.column(u"NOVI ID"_s, RF::ID_NOVI, u"@s18"_s);
+    d.column(u"DATUM REMARKIRANJA"_s, RF::DATUM, u"@d5"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) STARI ID"_s, REMARK::Key::PO_STAROM);
+    d.order(u"&2) NOVI ID"_s, REMARK::Key::PO_NOVOM);
+    d.storeSortOrder = true;
+    d.queryFromColumns(u"BrowseRemark"_s);
+    ui::ListAction &print = d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRemark"_s));
+    print.name = u"IspisRemark"_s;
+    ui::ListAction xml;
+    xml.name = u"RemarkiranaGrla2XML"_s;
+    xml.text = u"&XML"_s;
+    xml.procedure = xml.name;
+    d.action(std::move(xml));
+    return d;
+}
+
+// A re-tag: on OK the pig with the old identifier must be there; saving gives
+// it the new identifier and writes the re-tag's row in one transaction.
+class UpdateREMARK : public ui::FormOf<REMARK>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form REMARK"_s);
+        addTab(u"&1) General"_s);
+        FormWindow::entry(u"ID STARI:"_s, RF::ID_STARI, u"@s18"_s);
+        FormWindow::entry(u"ID NOVI:"_s, RF::ID_NOVI, u"@s18"_s);
+        FormWindow::date(u"DATUM:"_s, RF::DATUM, u"@d6b"_s);
+    }
+
+    bool validate() override
+    {
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id"_s);
+        st.bind(u"id"_s, record().ID_STARI.trimmed());
+        if (st.exec() && st.next() && st.value(0).toInt() > 0)
+            return true;
+        refuseUnknownOld();
+        return false;
+    }
+
+    bool save() override
+    {
+        const REMARK &r = record();
+        const bool adding = formRequest() == ui::RequestCode::Insert;
+        data::Result refusal;
+        const common::AnimalIdChange::Result outcome = common::AnimalIdChange::rename(
+            *session(), pigProfile(), r.ID_STARI, r.ID_NOVI, r.DATUM,
+            [this, adding] { return adding ? relations().insert() : relations().update(); }, &refusal);
+        switch (outcome.outcome) {
+        case common::AnimalIdChange::Outcome::Renamed:
+            return true;
+        case common::AnimalIdChange::Outcome::OldMissing:
+        case common::AnimalIdChange::Outcome::Blank:
+            refuseUnknownOld();
+            return false;
+        case common::AnimalIdChange::Outcome::NewExists:
+            refusal = data::Error(data::DuplicateKey, u"SVI:PO_ID"_s);
+            break;
+        case common::AnimalIdChange::Outcome::Failed:
+            break;
+        }
+        const data::PlatformMessage m = refusal.error().message();
+        showError(m.title, m.text.isEmpty() ? outcome.message : m.text);
+        return false;
+    }
+
+private:
+    void refuseUnknownOld()
+    {
+        ui::MessageBox::show(u"Nepostojeci stari ID broj !"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
+                             window());
+    }
+};
+
+QString day(qint32 d, const QString &separator)
+{
+    return d > 0 ? core::dateOf(d).toString(u"dd%1MM%1yyyy"_s.arg(separator)) : QString();
+}
+
+QString escaped(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += u"&amp;"_s; break;
+        case '<': out += u"&lt;"_s; break;
+        case '>': out += u"&gt;"_s; break;
+        case '\'': out += u"&apos;"_s; break;
+        case '"': out += u"&quot;"_s; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+bool askPeriod(const ui::ProcedureCall &call)
+{
+    return registryOf(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) == ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode printRetags(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString query = common::takeListQuery(*call.session);
+    const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
+    if (!order || !askPeriod(call))
+        return ui::ResponseCode::Cancelled;
+    const std::unique_ptr<report::ViewReport> print =
+        retaggedPrint(*call.session, *order, ui::AppState::instance().period(), query);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+ui::ResponseCode exportRetags(const ui::ProcedureCall &call)
+{
+    if (!call.session || !askPeriod(call))
+        return ui::ResponseCode::Cancelled;
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"IZVOZ u XML"_s);
+    progress.show();
+    const QByteArray bytes = retaggedXml(*call.session, ui::AppState::instance().period());
+    const QString path = core::DataRoot::resolve(kRetaggedXmlPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    progress.close();
+    if (!written) {
+        ui::MessageBox::show(file.errorString() + u"\n"_s + kRetaggedXmlPath, QString(), ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je datoteka: "_s + kRetaggedXmlPath);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+const common::AnimalProfile &pigProfile()
+{
+    static const common::AnimalProfile profile = [] {
+        common::AnimalProfile p;
+        p.dictionary = &svinje::dictionary();
+        p.animals = &SVINJE::def();
+        p.animalsAgain = &ASVINJE::def();
+        p.identifierKey = SVINJE::Key::PO_ID;
+        p.identifier = SVINJE::Field::ID;
+        p.owner = SVINJE::Field::SH_VLASNIKA;
+        p.birth = SVINJE::Field::DATUM;
+        p.status = SVINJE::Field::STATUS;
+        p.cullingDate = SVINJE::Field::DATUM_I;
+        p.cullingReason = SVINJE::Field::SH_RAZLOGAI;
+        p.liveStatus = "Ž";
+        p.culledStatus = "I";
+        p.retags = &REMARK::def();
+        p.retagOld = RF::ID_STARI;
+        p.retagNew = RF::ID_NOVI;
+        p.retagDate = RF::DATUM;
+        // Only the show grades follow a new identifier; litters, matings and registers keep the old one.
+        p.renamedColumns = {{&OCENES::def(), OCENES::Field::ID}};
+        return p;
+    }();
+    return profile;
+}
+
+std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const QString &order, const ui::Period &period,
+                                                  const QString &query)
+{
+    using report::Item;
+    const core::Clock &clock = core::Clock::current();
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ColumnReport columns{
+        .name = u"IspisRemark"_s,
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 30,
+        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s), Item::field(0, 5, u"MESTO"_s, u"@s64"_s),
+                   report::titleText(60, 10, u"SPISAK REMARKIRANIH GRLA"_s), Item::text(60, 16, u"OD"_s),
+                   Item::field(68, 16, u"ODDATUMA"_s, u"@d6"_s), Item::text(92, 16, u"DO"_s),
+                   Item::field(100, 16, u"DODATUMA"_s, u"@d6"_s), Item::line(0, 28, 185, 28)},
+        .titleY = 23,
+        .columns = {{u"STARI ID"_s, u"REM:ID_STARI"_s, u"@s18"_s, 0},
+                    {u"NOVI ID"_s, u"REM:ID_NOVI"_s, u"@s18"_s, 40},
+                    {u"DATUM REMARKIRANJA"_s, u"REM:DATUM"_s, u"@d6"_s, 80},
+                    {u"ODGAJIVAČ"_s, u"VLA:SIFRA"_s, u"@s6"_s, 120},
+                    {QString(), u"VLA:IME"_s, u"@s30"_s, 135}},
+        .countText = u"Ukupno remarkirano:"_s,
+        .footer = report::dateTimeFooter(clock.today(), clock.now().time()),
+        .orders = {{.name = kOrders[0], .columns = {{Retag, RF::ID_STARI}}},
+                   {.name = kOrders[1], .columns = {{Retag, RF::ID_NOVI}}}}};
+    auto print = std::make_unique<report::ViewReport>(session, REMARK::def(), columns.definition());
+    joinPigAndOwner(print->view());
+    columns.applyOrder(print->view(), order);
+    print->setBaseFilter(data::Condition::between(Retag, RF::DATUM, period.from, period.to));
+    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()},
+                           {u"MESTO"_s, state.setting(u"MESTO"_s)},
+                           {u"ODDATUMA"_s, period.from},
+                           {u"DODATUMA"_s, period.to}});
+    print->request().pendingFilter = query;
+    return print;
+}
+
+QByteArray retaggedXml(data::Session &session, const ui::Period &period)
+{
+    QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<remarkirana_grla>\r\n"_s;
+    xml += u"<!-- %1_%2 -->\r\n"_s.arg(day(period.from, u"-"_s), day(period.to, u"-"_s));
+    (void)session.access<REMARK>().open();
+    data::Statement st(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
+                                "LEFT JOIN {SVINJE} s ON s.ID = r.ID_NOVI "
+                                "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
+                                "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s);
+    st.bind({{u"from"_s, period.from}, {u"to"_s, period.to}});
+    int number = 0;
+    if (st.exec()) {
+        while (st.next()) {
+            xml += u" <remarkirano redni_broj=\"%1\">\r\n"_s.arg(++number);
+            const QString values[] = {core::clipped(st.value(0)), core::clipped(st.value(1)),
+                                      day(st.value(2).toInt(), u"."_s), core::clipped(st.value(3)),
+                                      core::clipped(st.value(4))};
+            const char *const tags[] = {"stari_id", "novi_id", "datum_remarkiranja", "sifra_vlasnika", "vlasnik"};
+            for (int i = 0; i < 5; ++i) {
+                const QString tag = QString::fromLatin1(tags[i]);
+                if (values[i].isEmpty())
+                    xml += u"  <%1/>\r\n"_s.arg(tag);
+                else
+                    xml += u"  <%1>\r\n%2\r\n  </%1>\r\n"_s.arg(tag, escaped(values[i]));
+            }
+            xml += u" </remarkirano>\r\n"_s;
+        }
+    }
+    xml += u"</remarkirana_grla>\r\n"_s;
+    return core::encodeText(xml, core::CodePage::Cp1250);
+}
+
+void registerRetags(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseRemark"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, retaggedList()); });
+    registry.add(ui::FormWindow::procedure<UpdateREMARK>(u"UpdateREMARK"_s));
+    registry.add(u"IspisRemark"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printRetags);
+    registry.add(u"RemarkiranaGrla2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportRetags);
+}
+
+} // namespace svinje

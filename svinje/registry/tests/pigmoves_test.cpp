@@ -1,0 +1,169 @@
+// Tattoo and owner changes on every engine: one pig of an owner's list to
+// another owner with its litters and matings, all pigs of an owner (one of
+// them colliding and staying), a new tattoo that its litters, matings,
+// selected young animals and open commission lines of the show year follow
+// (finished lines and other years keep the old one), a boar's new tattoo in
+// its litters as sire, a duplicate tattoo, and a failure half-way that leaves
+// every row as it was.
+
+#include "pigfixture.h"
+
+#include "svinje/registry/pigmoves.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/ODABRANO.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_registry_test;
+using ui::RequestCode;
+
+namespace {
+
+using namespace svinje;
+
+class SvinjePigMoves : public PigFixture
+{
+protected:
+    // Runs one of the three windows with its entries typed in, and presses OK.
+    void runWindow(const QString &name, const QMap<QString, QString> &entries)
+    {
+        callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+            for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+                auto *e = w.widget()->findChild<QLineEdit *>(it.key());
+                ASSERT_TRUE(e) << it.key().toStdString();
+                e->setText(it.value());
+            }
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+    }
+
+    // Sow 101's litters and matings by owner and tattoo, and the pig's own owner and tattoo.
+    QStringList sow()
+    {
+        return rows(u"SELECT SH_VLAM || '/' || TETOVIRM FROM {SPRAS} UNION ALL "
+                    "SELECT SH_V || '/' || TETOVIR_K FROM {PRIPUST} UNION ALL "
+                    "SELECT SH_VLASNIKA || '/' || TETOVIR FROM {SVINJE} WHERE ID = 'RS7001'"_s);
+    }
+
+    // Sow 101's selected young animals and commission lines, and a header for each line.
+    void addShowLines()
+    {
+        state->setSetting(u"GODINA"_s, u"2025"_s);
+        ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [](ODABRANO &o) {
+            o.SH_VLAM = u"0001"_s; o.TETOVIRM = u"101"_s; o.DATUM = 9; o.TETOVIR = 5;
+        }));
+        const struct { int year; int mark; bool finished; bool sows; } lines[] = {
+            {2025, 1, false, false},   // open: follows
+            {2025, 2, true, true},     // finished: kept
+            {2024, 3, false, false},   // another year: kept
+        };
+        for (const auto &l : lines) {
+            ASSERT_TRUE(datatest::insertRow<KZNAL>(*session, [&](KZNAL &h) {
+                h.GODINA = qint16(l.year); h.SH_VLASNIKA = u"0001"_s; h.OZNAKA = quint8(l.mark); h.TIP = u"N"_s;
+                h.RASA = u"VJ"_s; h.GOTOV = l.finished ? 1 : 0;
+            }));
+            auto fill = [&](auto &line) {
+                line.GODINA = qint16(l.year); line.SH_VLASNIKA = u"0001"_s; line.OZNAKA = quint8(l.mark);
+                line.TIP = u"N"_s; line.RASA = u"VJ"_s; line.TETOVIR = u"101"_s;
+            };
+            if (l.sows)
+                ASSERT_TRUE(datatest::insertRow<KZSTA_K>(*session, fill));
+            else
+                ASSERT_TRUE(datatest::insertRow<KZSTA_NZ>(*session, fill));
+        }
+    }
+};
+
+TEST_P(SvinjePigMoves, OnePigGoesToAnotherOwnerWithItsLittersAndMatings)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    EXPECT_EQ(sow(), QStringList(5, u"0002/101"_s));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_P(SvinjePigMoves, DuplicateTattooMovesNothing)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &p) {
+        p.SH_VLASNIKA = u"0002"_s; p.TETOVIR = u"101"_s; p.ID = u"RS9101"_s;
+    }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    EXPECT_EQ(shown(), QStringList{u": Duplikat tetovir broja !"_s});
+    EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
+}
+
+TEST_P(SvinjePigMoves, AllPigsOfAnOwnerMoveButTheColliding)
+{
+    // Owner 0002 already has a pig tattooed 103, as boar 103 of owner 0003 is.
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &p) {
+        p.SH_VLASNIKA = u"0002"_s; p.TETOVIR = u"103"_s; p.ID = u"RS9103"_s;
+    }));
+    runWindow(u"SetPromenaVlasnika"_s, {{u"oldOwner"_s, u"0003"_s}, {u"newOwner"_s, u"0002"_s}});
+    EXPECT_EQ(shown(), QStringList{u": Duplikat tetovir broja !"_s});
+    EXPECT_EQ(rows(u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = '0003'"_s), QStringList{u"103"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SVINJE} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"26"_s});
+    // The colliding boar's litters and matings as sire stay with it.
+    EXPECT_EQ(rows(u"SELECT DISTINCT SH_VLAO FROM {SPRAS}"_s), QStringList{u"0003"_s});
+}
+
+TEST_P(SvinjePigMoves, NewTattooIsFollowedByLittersMatingsSelectionAndOpenShowLines)
+{
+    addShowLines();
+    runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, u"101"_s},
+                                        {u"newOwner"_s, u"0001"_s}, {u"newTattoo"_s, u"901"_s}});
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(sow(), QStringList(5, u"0001/901"_s));
+    EXPECT_EQ(rows(u"SELECT SH_VLAM || '/' || TETOVIRM FROM {ODABRANO}"_s), QStringList{u"0001/901"_s});
+    EXPECT_EQ(rows(u"SELECT GODINA || '/' || TETOVIR FROM {KZSTA_NZ} ORDER BY GODINA"_s),
+              (QStringList{u"2024/101"_s, u"2025/901"_s}));
+    EXPECT_EQ(rows(u"SELECT TETOVIR FROM {KZSTA_K}"_s), QStringList{u"101"_s});   // its record is finished
+}
+
+TEST_P(SvinjePigMoves, BoarsNewTattooChangesOnlyTheTattooInItsLitters)
+{
+    runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0003"_s}, {u"oldTattoo"_s, u"103"_s},
+                                        {u"newOwner"_s, u"0003"_s}, {u"newTattoo"_s, u"903"_s}});
+    EXPECT_EQ(rows(u"SELECT DISTINCT SH_VLAO || '/' || TETOVIRO FROM {SPRAS}"_s), QStringList{u"0003/903"_s});
+    EXPECT_EQ(rows(u"SELECT DISTINCT SH_O || '/' || TETOVIR_O FROM {PRIPUST}"_s), QStringList{u"0003/903"_s});
+    EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
+}
+
+TEST_P(SvinjePigMoves, NewTattooRefusals)
+{
+    const struct { const char *oldTattoo, *newTattoo, *message; } cases[] = {
+        {"101", "", ": Nema izabranog tetovira !"},
+        {"999", "901", ": Nema izabranog tetovira !"},
+        {"101", "104", ": 40#Duplikat tetovir broja !"},   // 104 is the owner's too
+    };
+    for (const auto &c : cases) {
+        answerMessages();
+        runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, QString::fromLatin1(c.oldTattoo)},
+                                            {u"newOwner"_s, u"0001"_s}, {u"newTattoo"_s, QString::fromLatin1(c.newTattoo)}});
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.message)}) << c.oldTattoo << " " << c.newTattoo;
+        EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
+    }
+}
+
+TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)
+{
+    addShowLines();
+    // The tables stay open on the windows' session; the selection's goes from under it.
+    ASSERT_EQ(movePig(*windows, {u"0002"_s, u"102"_s, u"0002"_s, u"802"_s, 2025}).outcome, PigMoveOutcome::Moved);
+    exec(u"DROP TABLE {ODABRANO}"_s);
+    const PigMoveResult r = movePig(*windows, {u"0001"_s, u"101"_s, u"0001"_s, u"901"_s, 2025});
+    EXPECT_EQ(r.outcome, PigMoveOutcome::Failed);
+    EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
+    EXPECT_EQ(rows(u"SELECT TETOVIR FROM {KZSTA_NZ} ORDER BY GODINA"_s), (QStringList{u"101"_s, u"101"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjePigMoves, HB_ENGINES);
+
+} // namespace

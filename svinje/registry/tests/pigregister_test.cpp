@@ -1,0 +1,379 @@
+// The pig register on every engine, over forty pigs of three owners: the
+// rows' colours, the tabs' "contains" locators, the buttons of an empty
+// register; the form's lookups, its picker, the culling fields by status and
+// a new pig's breeder; a sow's owner change that moves her litters and
+// matings ("Da") or is refused by the relations ("Ne"), a refused write that
+// leaves every row, a boar that is asked nothing; the registry key picked;
+// one owner's pigs with their recomputed litter counts and totals; the
+// extract-supplement marks cleared.
+
+#include "pigfixture.h"
+
+#include "svinje/registry/pigform.h"
+#include "svinje/registry/piglists.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/REZTEST.h"
+#include "svinje_dict/tables/RIZL.h"
+#include "svinje_dict/tables/SVINJEGOO.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_registry_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace svinje;
+using F = SVINJE::Field;
+
+class SvinjeRegister : public PigFixture
+{
+protected:
+    QStringList tattoos(const ui::ListWindow &w) { return column(w, 1); }
+
+    // Litters and matings of sow 101 under each owner, and her own owner.
+    QString sowRows()
+    {
+        return rows(u"SELECT (SELECT COUNT(*) FROM {SPRAS} WHERE SH_VLAM = '0001' AND TETOVIRM = '101'), "
+                    "(SELECT COUNT(*) FROM {PRIPUST} WHERE SH_V = '0001' AND TETOVIR_K = '101'), "
+                    "(SELECT COUNT(*) FROM {SPRAS} WHERE SH_VLAM = '0002'), "
+                    "(SELECT COUNT(*) FROM {PRIPUST} WHERE SH_V = '0002'), "
+                    "(SELECT SH_VLASNIKA FROM {SVINJE} WHERE TETOVIR = '101')"_s)
+            .value(0);
+    }
+
+    void changeOwner(const QString &tattoo, const QString &owner, bool expectSaved)
+    {
+        runPigForm(u"UpdateSVINJE"_s, RequestCode::Change, tattoo, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, F::SH_VLASNIKA, owner));
+            EXPECT_EQ(form.pressOk(), expectSaved);
+            if (!expectSaved)
+                form.pressCancel();
+        });
+    }
+};
+
+TEST(PigRowColour, CulledBeforeExcludedBeforeBoar)
+{
+    const struct { qint32 culled; int excluded; const char *sex; QColor colour; } cases[] = {
+        {80000, 1, "M", QColor(128, 128, 128)},   // a culled boar out of the extract stays grey
+        {0, 1, "M", QColor(255, 0, 0)},           // a boar out of the extract is red
+        {0, 0, "M", QColor(0, 128, 0)},
+        {0, 0, "Ž", QColor()},
+        {0, 2, "Ž", QColor()},                    // only 1 excludes
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pigRowRgb(pigRowColour(c.culled, c.excluded, QString::fromUtf8(c.sex))), c.colour) << c.sex;
+}
+
+TEST_P(SvinjeRegister, RowsAreColouredAndTheTabsLocateAnywhere)
+{
+    callWindow(u"BrowseSvinje"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        ASSERT_EQ(w.tabs()->count(), 4);
+        EXPECT_EQ(w.tabs()->tabText(1), u"&2) Sifra"_s);
+        EXPECT_EQ(tattoos(w).size(), 40);
+        auto colourOf = [&](const QString &tattoo) {
+            EXPECT_TRUE(moveTo(w, tattoo, 1)) << tattoo.toStdString();
+            return w.list()->current() ? w.list()->current()->colours.text : QColor();
+        };
+        EXPECT_EQ(colourOf(u"140"_s), QColor(128, 128, 128));
+        EXPECT_EQ(colourOf(u"139"_s), QColor(255, 0, 0));   // a boar out of the extract
+        EXPECT_EQ(colourOf(u"103"_s), QColor(0, 128, 0));
+        EXPECT_FALSE(colourOf(u"101"_s).isValid());
+        ASSERT_TRUE(moveTo(w, u"101"_s, 1));
+        EXPECT_EQ(w.list()->current()->texts.value(5), u"Petrović Marko"_s);
+
+        // "12" anywhere in the tattoo: 112 and 120 to 129.
+        ASSERT_TRUE(w.list()->locate(u"12"_s));
+        QApplication::processEvents();
+        QStringList expected{u"112"_s};
+        for (int t = 120; t <= 129; ++t)
+            expected << QString::number(t);
+        EXPECT_EQ(tattoos(w), expected);
+
+        // The identifier's tab, case aside: "rs702" is in RS7020 to RS7029.
+        w.tabs()->setCurrentIndex(2);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.list()->locate(u"rs702"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(column(w, 0).size(), 10);
+        EXPECT_EQ(column(w, 0).value(0), u"RS7020"_s);
+    });
+}
+
+TEST_P(SvinjeRegister, AnEmptyRegisterDisablesItsProceduresButNotInsert)
+{
+    exec(u"DELETE FROM {SPRAS}"_s);
+    exec(u"DELETE FROM {PRIPUST}"_s);
+    exec(u"DELETE FROM {SVINJE}"_s);
+    callWindow(u"BrowseSvinje"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        for (const QString &b : {u"IspisSvinje"_s, u"PripustiGrla"_s, u"BrowsePrasenja"_s, u"BrowseOcene"_s})
+            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+        EXPECT_TRUE(w.button(u"insert"_s)->isEnabled());
+    });
+}
+
+TEST_P(SvinjeRegister, NewPigTakesItsOwnerAsBreederAndItsCodesAreLookedUp)
+{
+    ASSERT_TRUE(datatest::insertRow<RIZL>(*session, [](RIZL &r) { r.SH_RAZLOGAI = 7; r.RAZLOG = u"Bolest"_s; }));
+    EXPECT_EQ(runPigForm(u"UpdateSVINJE"_s, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+                  EXPECT_EQ(form.record<SVINJE>().POL, u"Ž"_s);
+                  EXPECT_EQ(form.record<SVINJE>().STATUS, u"Ž"_s);
+                  // An unknown owner opens the owners' list; the picked one is taken.
+                  actOn(u"BrowseVlasnici"_s, [&](ui::WindowController &c) {
+                      ASSERT_TRUE(moveTo(asList(c), u"0002"_s, 0));
+                      asList(c).selectCurrent();
+                  }, [&] { EXPECT_TRUE(enter(form, F::SH_VLASNIKA, u"0009"_s)); });
+                  EXPECT_EQ(form.record<SVINJE>().SH_VLASNIKA, u"0002"_s);
+                  EXPECT_EQ(form.record<SVINJE>().SH_ODG, u"0002"_s);   // the breeder is the owner
+                  EXPECT_TRUE(enter(form, F::TETOVIR, u"201"_s));
+                  EXPECT_TRUE(enter(form, F::ID, u"RS9001"_s));
+                  EXPECT_TRUE(enter(form, F::RASA, u"VELIKI JORKSIR"_s));
+
+                  // The culling fields show only while the status is "I"; a reason 0 needs no lookup.
+                  ui::FormField *reason = form.field(F::SH_RAZLOGAI);
+                  EXPECT_FALSE(reason->isVisible());
+                  EXPECT_TRUE(enter(form, F::STATUS, u"I"_s));
+                  EXPECT_TRUE(reason->isVisible());
+                  EXPECT_TRUE(enter(form, F::SH_RAZLOGAI, u"0"_s));
+                  EXPECT_TRUE(enter(form, F::SH_RAZLOGAI, u"7"_s));
+                  EXPECT_EQ(reason->shownBeside().value(0)->text().trimmed(), u"Bolest"_s);
+                  EXPECT_TRUE(enter(form, F::STATUS, u"Ž"_s));
+                  EXPECT_FALSE(reason->isVisible());
+                  EXPECT_EQ(form.record<SVINJE>().SH_RAZLOGAI, 7);   // kept in the row
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(pigValue(u"201"_s, u"SH_VLASNIKA || '/' || SH_ODG || '/' || SH_RAZLOGAI"_s), u"0002/0002/7"_s);
+}
+
+TEST_P(SvinjeRegister, SowsOwnerChangeMovesHerLittersAndMatingsOnDa)
+{
+    ASSERT_EQ(sowRows(), u"2|2|0|0|0001"_s);
+    answerMessages(1);   // "Da"
+    changeOwner(u"101"_s, u"0002"_s, true);
+    EXPECT_TRUE(shown().contains(u"PROMENA VLASNIKA: Želite li da uradite promenu vlasnika za izabrano grlo?"_s));
+    EXPECT_EQ(sowRows(), u"0|0|2|2|0002"_s);
+}
+
+TEST_P(SvinjeRegister, SowsOwnerChangeOnNeIsRefusedByHerLitters)
+{
+    answerMessages(2);   // "Ne"
+    changeOwner(u"101"_s, u"0002"_s, false);
+    EXPECT_EQ(sowRows(), u"2|2|0|0|0001"_s);
+}
+
+TEST_P(SvinjeRegister, RefusedSowLeavesHerLittersAndMatings)
+{
+    answerMessages(1);
+    runPigForm(u"UpdateSVINJE"_s, RequestCode::Change, u"101"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, F::SH_VLASNIKA, u"0002"_s));
+        // Another workstation changes the sow first: her write is refused.
+        exec(u"UPDATE {SVINJE} SET KLASA = 'E' WHERE TETOVIR = '101'"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    EXPECT_EQ(sowRows(), u"2|2|0|0|0001"_s);
+}
+
+TEST_P(SvinjeRegister, BoarsOwnerChangeAsksNothing)
+{
+    changeOwner(u"106"_s, u"0001"_s, true);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(pigValue(u"106"_s, u"SH_VLASNIKA"_s), u"0001"_s);
+}
+
+TEST_P(SvinjeRegister, RegistryKeyIsPickedAndOriginNeedsAKey)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJEGOO>(*session, [](SVINJEGOO &g) {
+        g.GRLO = 5501; g.OTAC = 5401; g.MAJKA = 5402; g.MATICNI_BROJ = u"1234-23-000017-ABCDEFGHIJ"_s;
+    }));
+    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     ui::ListDeclaration d;
+                     d.table<SVINJEGOO>();
+                     d.column(SVINJEGOO::Field::GRLO);
+                     d.order(u"&1) GRLO"_s, SVINJEGOO::Key::PO_GRLU);
+                     return ui::ListWindow::run(call, d);
+                 });
+    runPigForm(u"UpdateSVINJE"_s, RequestCode::Change, u"102"_s, [&](ui::FormWindow &form) {
+        auto &pig = *qobject_cast<PigForm *>(&form);
+        pig.takeOrigin();
+        EXPECT_EQ(shown().value(0), u": Da bi ste preuzeli podatke o poreklu iz GOO, grlu mora biti dodeljen ključ!"_s);
+        actOn(u"GrlaGOO"_s, [](ui::WindowController &c) { asList(c).button(u"close"_s)->click(); },
+              [&] { pig.pickRegistryKey(); });
+        EXPECT_EQ(form.record<SVINJE>().KLJUC, 0);
+        actOn(u"GrlaGOO"_s, [](ui::WindowController &c) { asList(c).selectCurrent(); }, [&] { pig.pickRegistryKey(); });
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(pigValue(u"102"_s, u"KLJUC || '/' || OKLJUC || '/' || MKLJUC || '/' || MB"_s),
+              u"5501/5401/5402/1234-23-000017-ABCD"_s);   // the number cut to 19 characters
+}
+
+TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnCtrlP)
+{
+    // Stale counts: the sow shows none, a gilt of owner 0001 shows litters she has not.
+    exec(u"UPDATE {SVINJE} SET BROJLEGALA = 5, DATUMPP = 12 WHERE TETOVIR = '104'"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<SvinjeVlasnika &>(asList(c));
+        EXPECT_EQ(column(w, 0).size(), 13);   // pig 140 (culled) hidden by "SAMO AKTIVNA"
+        EXPECT_EQ(w.totals(), (QList<qint64>{1, 12, 0}));
+        EXPECT_EQ(w.activeBox()->text(), u"SAMO AKTIVNA"_s);
+        w.activeBox()->setChecked(false);
+        QApplication::processEvents();
+        EXPECT_EQ(column(w, 0).size(), 14);
+        EXPECT_EQ(w.totals(), (QList<qint64>{1, 12, 0}));   // culled pigs never count
+        EXPECT_FALSE(w.button(u"PrenosSvinja"_s)->isVisibleTo(w.widget()));
+        QTest::keyClick(w.widget(), Qt::Key_P, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.button(u"PrenosSvinja"_s)->isVisibleTo(w.widget()));
+    });
+    EXPECT_EQ(pigValue(u"101"_s, u"BROJLEGALA"_s), u"2"_s);
+    EXPECT_EQ(pigValue(u"101"_s, u"DATUMPP"_s).toInt(), core::dayNumber(2024, 6, 10));
+    EXPECT_EQ(pigValue(u"104"_s, u"BROJLEGALA"_s), u"0"_s);
+    EXPECT_TRUE(pigValue(u"104"_s, u"DATUMPP"_s).isEmpty() || pigValue(u"104"_s, u"DATUMPP"_s) == u"0"_s);
+}
+
+TEST_P(SvinjeRegister, OwnerWithoutPigsAndTheSwitchesHandedToTheCommissionRecords)
+{
+    QList<bool> allBreeds;
+    registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     allBreeds << commissionSwitches(*call.session).allBreeds;
+                     return ui::ResponseCode::Completed;
+                 });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<SvinjeVlasnika &>(asList(c));
+        EXPECT_FALSE(w.allBreeds()->isChecked());
+        w.allBreeds()->setChecked(true);
+        click(w, u"NoviKomisijskiK"_s);
+        EXPECT_FALSE(w.allBreeds()->isChecked());   // cleared after the commission record
+        click(w, u"NoviKomisijskiK"_s);
+    });
+    EXPECT_EQ(allBreeds, (QList<bool>{true, false}));
+
+    // An owner without pigs: nothing counted, the procedures disabled, Insert and the query enabled.
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) { v.SH_VLASNIKA = u"0009"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0009"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<SvinjeVlasnika &>(asList(c));
+        EXPECT_EQ(w.totals(), (QList<qint64>{0, 0, 0}));
+        for (const QString &b : {u"IspisSvinje"_s, u"PripustiGrla"_s, u"NoviKomisijskiK"_s, u"BrowseOcene"_s})
+            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+        EXPECT_TRUE(w.button(u"insert"_s)->isEnabled());
+        EXPECT_TRUE(w.button(u"query"_s)->isEnabled());
+    });
+}
+
+TEST_P(SvinjeRegister, PigIsMadeFromASelectedYoungAnimal)
+{
+    // Young animal 7 of sow 101 (owner 0001) by boar 103, tested.
+    ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [](ODABRANO &o) {
+        o.SH_VLAM = u"0001"_s; o.TETOVIRM = u"101"_s; o.DATUM = core::dayNumber(2024, 3, 10); o.TETOVIR = 7;
+        o.ID = u"RS8007"_s; o.POL = u"M"_s; o.SH_VLAO = u"0003"_s; o.TETOVIRO = u"103"_s;
+        o.POCETAKD = core::dayNumber(2024, 3, 10) + 70; o.KRAJD = core::dayNumber(2024, 3, 10) + 160;
+        o.MASAP = 25; o.MASAK = 101.5; o.BOC_SLANINA = 11; o.NAPOMENA = u"dobar"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"GMR"_s; }));
+    exec(u"UPDATE {SPRAS} SET KNJIGA = 'GMR', REDBR = 44, GODINA = 2024 WHERE RECNO = '1'"_s);
+    exec(u"UPDATE {SVINJE} SET OTAC = '501', ODG_OTAC = '0003', MAJKA = '502', HB = 'HB-101', "
+         "OO = '601', MM = '602' WHERE TETOVIR = '101'"_s);
+    exec(u"UPDATE {SVINJE} SET OTAC = '503', MAJKA = '504', HB = 'HB-103', MO = '605' WHERE TETOVIR = '103'"_s);
+    auto makePig = [&](bool withResult) {
+        return runPigForm(u"UpdateSVINJEV"_s, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+            form.record<SVINJE>().SH_VLASNIKA = u"0001"_s;
+            form.refresh();
+            EXPECT_TRUE(enter(form, F::ID, u"RS8007"_s));
+            const SVINJE &p = form.record<SVINJE>();
+            EXPECT_EQ(p.TETOVIR, u"7"_s);
+            if (!withResult) {
+                EXPECT_TRUE(p.OTAC.trimmed().isEmpty());
+                form.pressCancel();
+                return;
+            }
+            EXPECT_EQ(p.KNJIGA + u'/' + QString::number(p.REGBR) + u'/' + QString::number(p.GODREG), u"GMR/44/2024"_s);
+            EXPECT_EQ(p.ODG_MAJKA + u'/' + p.MAJKA + u'/' + p.ODG_OTAC + u'/' + p.OTAC, u"0001/101/0003/103"_s);
+            EXPECT_EQ(p.OO + u'/' + p.OM + u'/' + p.MO + u'/' + p.MM, u"503/504/501/502"_s);
+            EXPECT_EQ(p.OMO + u'/' + p.MOO + u'/' + p.MMM, u"605/601/602"_s);
+            EXPECT_EQ(p.HBOCA + u'/' + p.HBMAJKE, u"HB-103/HB-101"_s);
+            EXPECT_EQ(p.UZRAST_P, 70);
+            EXPECT_EQ(p.UZRAST_K, 160);
+            EXPECT_DOUBLE_EQ(p.MASA_K, 101.5);
+            EXPECT_DOUBLE_EQ(p.SI, 112.5);
+            EXPECT_EQ(p.RASA, u"VELIKI JORKSIR"_s);
+            // Nothing is stored before OK.
+            EXPECT_TRUE(rows(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS8007'"_s) == QStringList{u"0"_s});
+            EXPECT_TRUE(form.pressOk());
+        });
+    };
+    makePig(false);
+    EXPECT_TRUE(shown().contains(u": Nema rezultata testa!"_s)) << shown().join(u"|"_s).toStdString();
+    ASSERT_TRUE(datatest::insertRow<REZTEST>(*session, [](REZTEST &r) {
+        r.SH_VLAM = u"0001"_s; r.TETOVIRM = u"101"_s; r.TETOVIR = 7; r.DATUM = core::dayNumber(2024, 3, 10);
+        r.DATUM_T = core::dayNumber(2024, 9, 1); r.RASA = u"VELIKI JORKSIR"_s; r.SI = 112.5;
+    }));
+    EXPECT_EQ(makePig(true), ResponseCode::Completed);
+    EXPECT_EQ(pigValue(u"7"_s, u"ID || '/' || MAJKA || '/' || OO"_s), u"RS8007/101/503"_s);
+    // A young animal of a litter that is not there is said.
+    exec(u"DELETE FROM {SVINJE} WHERE ID = 'RS8007'"_s);
+    exec(u"UPDATE {ODABRANO} SET DATUM = DATUM + 1"_s);
+    answerMessages(1);
+    makePig(false);
+    EXPECT_TRUE(shown().contains(u": Nema podataka o presenju!"_s));
+}
+
+TEST_P(SvinjeRegister, EachFormTakesItsOwnFieldsOfTheSelectedAnimal)
+{
+    ASSERT_TRUE(datatest::insertRow<REZTEST>(*session, [](REZTEST &r) {
+        r.SH_VLAM = u"0001"_s; r.TETOVIRM = u"101"_s; r.TETOVIR = 8; r.DATUM = core::dayNumber(2024, 3, 10);
+        r.KRAJNJA_MASA = 99;
+    }));
+    exec(u"UPDATE {SPRAS} SET REDBR = 44, REGPRAS = 55 WHERE RECNO = '1'"_s);
+    const struct { SelectedAnimalRules rules; int registerNumber; double endMass; int startAge; } cases[] = {
+        {{}, 44, 101.5, -3},                                   // the pig form's: REDBR, the animal's mass, the ages as they are
+        {{u"REGPRAS"_s, true, true}, 55, 99, 0},               // the selection's: REGPRAS, the result's mass, no age below 0
+    };
+    for (const auto &c : cases) {
+        ODABRANO &young = windows->record<ODABRANO>();
+        young = ODABRANO();
+        young.SH_VLAM = u"0001"_s; young.TETOVIRM = u"101"_s; young.DATUM = core::dayNumber(2024, 3, 10);
+        young.TETOVIR = 8; young.MASAK = 101.5; young.POCETAKD = young.DATUM - 3; young.KRAJD = young.DATUM + 100;
+        windows->record<SVINJE>() = SVINJE();
+        ASSERT_TRUE(pigFromSelectedAnimal(*windows, c.rules).filled);
+        const SVINJE &pig = windows->record<SVINJE>();
+        EXPECT_EQ(pig.REGBR, c.registerNumber);
+        EXPECT_DOUBLE_EQ(pig.MASA_K, c.endMass);
+        EXPECT_EQ(pig.UZRAST_P, c.startAge);
+        EXPECT_EQ(pig.UZRAST_K, 100);
+    }
+}
+
+TEST_P(SvinjeRegister, SupplementMarksAreClearedButOnCulledPigs)
+{
+    exec(u"UPDATE {SVINJE} SET DOPUNAIZVODA = 1"_s);
+    exec(u"UPDATE {SVINJE} SET STATUS = NULL WHERE TETOVIR = '102'"_s);
+    answerMessages(2);
+    callWindow(u"UkloniOznakuDopuneIzvoda"_s, RequestCode::None);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SVINJE} WHERE DOPUNAIZVODA = 1"_s), QStringList{u"40"_s});
+    answerMessages(1);
+    callWindow(u"UkloniOznakuDopuneIzvoda"_s, RequestCode::None);
+    EXPECT_EQ(rows(u"SELECT TETOVIR FROM {SVINJE} WHERE DOPUNAIZVODA = 1"_s), QStringList{u"140"_s});
+    EXPECT_EQ(shown(), QStringList{u"DOPUNA IZVODA: Ukloni kod svih grla oznaku za dopunu izvoda?"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegister, HB_ENGINES);
+
+} // namespace

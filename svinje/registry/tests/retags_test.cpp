@@ -1,0 +1,136 @@
+// Re-tagged pigs on every engine: a pig re-tagged through the form gets its
+// new identifier together with the re-tag's row, its show grades follow it
+// and its litters keep their rows; an unknown old identifier (also a saved
+// row opened again) is refused with nothing written; a new identifier that
+// another re-tag holds rolls the pig back; the period's print and the export
+// file compared whole with the checked-in ones.
+
+#include "pigfixture.h"
+
+#include "svinje/registry/retags.h"
+
+#include "svinje_dict/tables/OCENES.h"
+#include "svinje_dict/tables/REMARK.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/codepage.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "reportgolden.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_registry_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace svinje;
+using RF = REMARK::Field;
+
+class SvinjeRetags : public PigFixture
+{
+protected:
+    ResponseCode retag(RequestCode request, const QString &oldId, const QString &newId, qint32 day)
+    {
+        windows->record<REMARK>() = REMARK();
+        if (request == RequestCode::Change) {
+            windows->record<REMARK>().ID_STARI = oldId;
+            EXPECT_TRUE(windows->access<REMARK>().open() && windows->access<REMARK>().fetch(REMARK::Key::PO_STAROM));
+        }
+        return callWindow(u"UpdateREMARK"_s, request, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            if (request == RequestCode::Insert) {
+                EXPECT_TRUE(enter(form, RF::ID_STARI, oldId));
+                EXPECT_TRUE(enter(form, RF::ID_NOVI, newId));
+                form.record<REMARK>().DATUM = day;
+                form.refresh();
+            }
+            if (!form.pressOk())
+                form.pressCancel();
+        });
+    }
+
+    QStringList ids() { return rows(u"SELECT ID FROM {SVINJE} WHERE TETOVIR IN ('101', '102') ORDER BY TETOVIR"_s); }
+};
+
+TEST_P(SvinjeRetags, PigTakesItsNewIdentifierWithTheRetagAndItsGrades)
+{
+    ASSERT_TRUE(datatest::insertRow<OCENES>(*session, [](OCENES &o) { o.ID = u"RS7001"_s; o.GOD = 2025; }));
+    EXPECT_EQ(retag(RequestCode::Insert, u"RS7001"_s, u"RS9001"_s, core::dayNumber(2025, 6, 1)), ResponseCode::Completed);
+    EXPECT_EQ(ids(), (QStringList{u"RS9001"_s, u"RS7002"_s}));
+    EXPECT_EQ(rows(u"SELECT ID_STARI || '/' || ID_NOVI || '/' || DATUM FROM {REMARK}"_s),
+              QStringList{u"RS7001/RS9001/%1"_s.arg(core::dayNumber(2025, 6, 1))});
+    EXPECT_EQ(rows(u"SELECT ID FROM {OCENES}"_s), QStringList{u"RS9001"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS} WHERE TETOVIRM = '101'"_s), QStringList{u"2"_s});
+
+    // The saved row opened again: its old identifier is gone, so nothing changes.
+    EXPECT_EQ(retag(RequestCode::Change, u"RS7001"_s, QString(), 0), ResponseCode::Cancelled);
+    EXPECT_EQ(shown(), QStringList{u": Nepostojeci stari ID broj !"_s});
+    EXPECT_EQ(ids(), (QStringList{u"RS9001"_s, u"RS7002"_s}));
+}
+
+TEST_P(SvinjeRetags, UnknownOldIdentifierWritesNothing)
+{
+    EXPECT_EQ(retag(RequestCode::Insert, u"RS0000"_s, u"RS9000"_s, 5), ResponseCode::Cancelled);
+    EXPECT_EQ(shown(), QStringList{u": Nepostojeci stari ID broj !"_s});
+    EXPECT_EQ(count("REMARK"), 0);
+}
+
+TEST_P(SvinjeRetags, NewIdentifierHeldByAnotherRetagRollsThePigBack)
+{
+    ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [](REMARK &r) { r.ID_STARI = u"RS1"_s; r.ID_NOVI = u"RS9002"_s; }));
+    EXPECT_EQ(retag(RequestCode::Insert, u"RS7002"_s, u"RS9002"_s, 5), ResponseCode::Cancelled);
+    EXPECT_EQ(ids(), (QStringList{u"RS7001"_s, u"RS7002"_s}));
+    EXPECT_EQ(count("REMARK"), 1);
+    EXPECT_EQ(shown().size(), 1);
+}
+
+TEST_P(SvinjeRetags, PeriodsPrintAndExportFile)
+{
+    exec(u"UPDATE {VLASNICI} SET SIFRA = 'P&M' WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {SVINJE} SET ID = 'RS9001' WHERE TETOVIR = '101'"_s);
+    exec(u"UPDATE {SVINJE} SET ID = 'RS9002' WHERE TETOVIR = '102'"_s);
+    const struct { const char *oldId, *newId; qint32 day; } retags[] = {
+        {"RS7002", "RS9002", core::dayNumber(2025, 1, 1)},
+        {"RS7001", "RS9001", core::dayNumber(2025, 12, 31)},
+        {"RS7003", "RS9003", core::dayNumber(2026, 1, 1)},   // past the period
+        {"RS6000", "RS8000", core::dayNumber(2025, 3, 3)},   // no pig carries the new one
+    };
+    for (const auto &r : retags)
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &row) {
+            row.ID_STARI = QString::fromLatin1(r.oldId);
+            row.ID_NOVI = QString::fromLatin1(r.newId);
+            row.DATUM = r.day;
+        }));
+    ui::Period year;
+    year.from = core::dayNumber(2025, 1, 1);
+    year.to = core::dayNumber(2025, 12, 31);
+    const QByteArray xml = retaggedXml(*windows, year);
+    QFile expected(QStringLiteral(HERDBOOK_TEST_DATA "/remarkirana_grla.XML"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(xml, expected.readAll());
+    // A re-tag without a date inside the period is exported with an empty date element.
+    exec(u"UPDATE {REMARK} SET DATUM = 0 WHERE ID_STARI = 'RS6000'"_s);
+    ui::Period open = year;
+    open.from = 0;
+    EXPECT_TRUE(retaggedXml(*windows, open).contains("  <datum_remarkiranja/>\r\n"));
+
+    state->setSetting(u"MESTO"_s, u"Požarevac"_s);
+    core::FixedClock clock(QDateTime(QDate(2026, 2, 2), QTime(8, 15)));
+    core::Clock::setCurrent(&clock);
+    const std::unique_ptr<report::ViewReport> print = retaggedPrint(*windows, u"PO NOVOM ID"_s, year, u"REM:ID_NOVI <> 'RS8000'"_s);
+    report::TextRenderer text;
+    const report::ReportOutcome outcome = print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    ASSERT_EQ(outcome, report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/remarkirana.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRetags, HB_ENGINES);
+
+} // namespace
