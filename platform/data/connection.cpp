@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "dialect.h"
@@ -82,8 +83,27 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const auto text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = core::serbianFold(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    const auto text = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    int size = sqlite3_value_bytes(argv[0]);
+    // Plain ASCII (most codes, tattoos and identifiers) folds byte by byte as
+    // the Unicode mapping would: trailing blanks and NULs off, a-z upper.
+    // The locators call this once per row, so it stays off the heap.
+    if (std::all_of(text, text + size, [](unsigned char c) { return c < 0x80; })) {
+        while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == 0))
+            --size;
+        char small[128];
+        char *out = size <= int(sizeof small) ? small : static_cast<char *>(sqlite3_malloc(size));
+        if (!out) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        for (int i = 0; i < size; ++i)
+            out[i] = char(text[i] >= 'a' && text[i] <= 'z' ? text[i] - ('a' - 'A') : text[i]);
+        sqlite3_result_text(ctx, out, size, out == small ? SQLITE_TRANSIENT : sqlite3_free);
+        return;
+    }
+    const QByteArray folded =
+        core::serbianFold(QString::fromUtf8(reinterpret_cast<const char *>(text), size)).toUtf8();
     sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 

@@ -3,6 +3,7 @@
 
 #include "datatestsupport.h"
 
+#include "platform/core/serbiantext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
@@ -273,6 +274,27 @@ TEST_P(ViewTest, DialectFunctionsRunOnTheEngine)
     EXPECT_EQ(days.value(1).toDate(), QDate(1801, 1, 1));
     EXPECT_EQ(days.value(2).toString(), QStringLiteral("ČAČAK"));
     EXPECT_EQ(days.value(3).toString(), QStringLiteral("čač|"));
+
+    // The fold as the locators compare by it: upper case, trailing blanks and
+    // NULs off, the same for plain ASCII as for Serbian and Cyrillic letters.
+    const struct { QString text; QString folded; } folds[] = {
+        {QStringLiteral("rs12ab  "), QStringLiteral("RS12AB")},
+        {QStringLiteral("  a b  "), QStringLiteral("  A B")},
+        {QStringLiteral(""), QStringLiteral("")},
+        {QStringLiteral("   "), QStringLiteral("")},
+        {QStringLiteral("Zz{}~@`"), QStringLiteral("ZZ{}~@`")},
+        {QStringLiteral("x").repeated(300) + QStringLiteral(" "), QStringLiteral("X").repeated(300)},
+        {QStringLiteral("đurđevo "), QStringLiteral("ĐURĐEVO")},
+        {QStringLiteral("Нови Сад"), QStringLiteral("НОВИ САД")},
+    };
+    for (const auto &[text, folded] : folds) {
+        data::Statement fold(*session, QStringLiteral("SELECT ") + d.fold(QStringLiteral(":text")));
+        fold.bind(QStringLiteral("text"), text);
+        ASSERT_TRUE(fold.exec());
+        ASSERT_TRUE(fold.next());
+        EXPECT_EQ(fold.value(0).toString(), folded) << text.toStdString();
+        EXPECT_EQ(folded, core::serbianFold(text)) << text.toStdString();
+    }
 
     data::Statement today(*session, QStringLiteral("SELECT ") + d.today());
     ASSERT_TRUE(today.exec());
