@@ -1,0 +1,52 @@
+#pragma once
+// Rudiv's owner register "EVIDENCIJA VLASNIKA" (BrowseVlasnici): the owners
+// of the horses by name, code or place, and every form's owner picker.
+
+#include "platform/ui/list/listwindow.h"
+
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace rudiv {
+
+// The program's owners (OVCEKOZE 1; only the active ones while "Samo aktivni"
+// is ticked): the first tab narrows to names that contain the typed text, the
+// second positions on the code, the third lists the place chosen with
+// "IZABERI MESTO" (before a choice, the place of the owner the list stood on).
+// Grey when inactive, red when active without an ID in the central registry
+// while the registry answered at start. Below the list, "Aktivnih u GOO": the
+// active owners of the list's rows that have an ID there. Every per-owner
+// button starts its procedure by name for the highlighted owner; the prints
+// and the export get the list's query.
+class BrowseVlasnici : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit BrowseVlasnici(const ui::ProcedureCall &call);
+
+    QCheckBox *activeBox() const { return m_activeBox; }
+    QLabel *linkedCount() const { return m_linked; }
+    // The place the third tab lists.
+    QString place() const;
+    // "ePRIJAVA" and the farm file for the highlighted owner.
+    void applyToRegistry();
+    void writeFarmFile();
+    // "&UGOVOR": the highlighted owner's contract printed by IspisUgovora.
+    void printContract();
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    bool m_active = true;
+    QString m_chosenPlace;    // "IZABERI MESTO"
+    QString m_shownPlace;     // the owner's the list stood on in another tab
+    QCheckBox *m_activeBox = nullptr;
+    QLabel *m_linked = nullptr;
+};
+
+} // namespace rudiv
