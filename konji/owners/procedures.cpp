@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "applicationchoice.h"
+#include "officialforms.h"
 #include "ownerform.h"
 #include "ownerlist.h"
 #include "ownerprints.h"
@@ -66,6 +67,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
               });
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printContracts);
     registerApplicationChoice(r);
+    registerOfficialForms(r);
 
     const struct
     {

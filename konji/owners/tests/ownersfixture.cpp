@@ -8,6 +8,12 @@
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/Sluzbe.h"
 #include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +35,19 @@ QString FixtureOwner::name() const
 
 ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
 ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+QString rendered(report::ViewReport &print)
+{
+    report::TextRenderer text;
+    EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
+        << print.controller().errorString().toStdString();
+    return text.text();
+}
+
+void expectPrint(report::ViewReport &print, const QString &golden)
+{
+    report::testing::expectMatchesGolden(rendered(print), QStringLiteral(HERDBOOK_TEST_DATA "/") + golden);
+}
 
 void OwnersFixture::SetUp()
 {

@@ -18,6 +18,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+namespace report { class ViewReport; }
+
 #include <functional>
 #include <memory>
 
@@ -39,6 +41,9 @@ struct FixtureOwner
 };
 
 ui::ListWindow &asList(ui::WindowController &c);
+// A print's text rendering; compared with the checked-in file `golden` of tests/data.
+QString rendered(report::ViewReport &print);
+void expectPrint(report::ViewReport &print, const QString &golden);
 ui::FormWindow &asForm(ui::WindowController &c);
 
 class OwnersFixture : public rudivtest::EngineTest

@@ -61,14 +61,6 @@ QString plainOf(const QByteArray &rtf)
     return doc.toPlainText();
 }
 
-void expectPrint(report::ViewReport &print, const QString &golden)
-{
-    report::TextRenderer text;
-    ASSERT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
-        << print.controller().errorString().toStdString();
-    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + golden);
-}
-
 class RudivOwnerPrints : public OwnersFixture
 {
 protected:
