@@ -76,7 +76,7 @@ QString BrowseVlasnici::place() const
     return m_chosenPlace.isEmpty() ? m_shownPlace : m_chosenPlace;
 }
 
-void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
+ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
 {
     ui::ListDeclaration d;
     d.table<VLASNICI>();
@@ -107,8 +107,8 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
     d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu, ui::LocatorKind::Contains);
     d.order(u"&2) Šifra"_s, VLASNICI::Key::PO_SHVLASNIKA);
     d.order(u"&3) Mesto"_s, VLASNICI::Key::PO_SHMESTA).filter = u"VLA:SH_MESTA = MESTO"_s;
-    d.value(u"AKTIVNI"_s, [this] { return m_active ? 1 : 0; });
-    d.value(u"MESTO"_s, [this] { return place(); });
+    d.value(u"AKTIVNI"_s, [active = values.active] { return active() ? 1 : 0; });
+    d.value(u"MESTO"_s, [place = values.place] { return place(); });
     d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
     // A count over the list's filter, range and query: no row is read for it.
     d.total(u"UKVLAGOO"_s, ui::ListTotal::Count).where = u"VLA:IDPO_O <> 0 AND VLA:NEAKTIVAN = 0"_s;
@@ -130,6 +130,12 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
              {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
     d.queryButton = u"UPIT"_s;
 
+    return d;
+}
+
+void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRegisterRows({[this] { return m_active; }, [this] { return place(); }});
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
     const common::OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},

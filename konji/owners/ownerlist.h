@@ -10,7 +10,20 @@
 class QCheckBox;
 class QLabel;
 
+#include <functional>
+
 namespace rudiv {
+
+// The register's rows: the owners with their assistant, contract type, place,
+// district and regional organisation, the columns, the three tabs, the
+// program's owners (only the active ones while `active` holds; the third tab
+// the owners of `place`), the count "UKVLAGOO", the colours and the query.
+struct OwnerRegisterValues
+{
+    std::function<bool()> active;
+    std::function<QString()> place;
+};
+ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values);
 
 // The program's owners (OVCEKOZE 1; only the active ones while "Samo aktivni"
 // is ticked): the first tab narrows to names that contain the typed text, the
