@@ -4,7 +4,6 @@
 #include "rudivowners.h"
 
 #include "common/letters/letterqueue.h"
-#include "common/owners/farmhandoff.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
 #include "rudiv_dict/tables/Asist.h"
@@ -13,7 +12,6 @@
 #include "rudiv_dict/tables/Trezor.h"
 #include "rudiv_dict/tables/Ugovori.h"
 #include "rudiv_dict/tables/VLASNICI.h"
-#include "platform/core/dataroot.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
@@ -21,13 +19,8 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtCore/QDir>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -69,12 +62,7 @@ bool applicationsTaken()
 
 } // namespace
 
-BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-QString BrowseVlasnici::place() const
-{
-    return m_chosenPlace.isEmpty() ? m_shownPlace : m_chosenPlace;
-}
+BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : common::OwnerRegisterWindow(call, placeTab, V::SH_MESTA) {}
 
 ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
 {
@@ -135,7 +123,7 @@ ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
 
 void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d = ownerRegisterRows({[this] { return m_active; }, [this] { return place(); }});
+    ui::ListDeclaration d = ownerRegisterRows({[this] { return activeOnly(); }, [this] { return place(); }});
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
     const common::OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
@@ -146,7 +134,7 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
     d.action({.name = u"place"_s, .text = u"IZABERI MESTO"_s,
               .run = [this](ui::ListWindow &, const data::FilterExpression &) {
                   if (callProcedure(u"BrowseMesta"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-                      m_chosenPlace = session()->record<MESTA>().SH_MESTA;
+                      setChosenPlace(session()->record<MESTA>().SH_MESTA);
               },
               .needsRows = false, .inMenu = false, .visible = onTab(placeTab)});
     for (const common::OwnerButton &b : kRegisterButtons)
@@ -165,53 +153,13 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
 
 int BrowseVlasnici::startup()
 {
-    if (const int level = ListWindow::startup(); level != 0)
+    if (const int level = OwnerRegisterWindow::startup(); level != 0)
         return level;
-    auto *checks = new QHBoxLayout;
-    m_activeBox = new QCheckBox(u"Samo aktivni"_s);
-    m_activeBox->setObjectName(u"AKTIVNA"_s);
-    m_activeBox->setChecked(m_active);
-    checks->addWidget(m_activeBox);
-    checks->addStretch();
-    topArea()->insertLayout(0, checks);
-    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_active = on;
-        list()->refresh();
-        updateButtons();
-    });
-
-    auto *below = new QHBoxLayout;
-    below->addWidget(new QLabel(u"Aktivnih u GOO"_s));
-    m_linked = new QLabel;
-    m_linked->setObjectName(u"UKVLAGOO"_s);
-    below->addWidget(m_linked);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    const auto showLinked = [this] {
-        // A count the database could not read leaves the one shown.
-        const QVariant count = list()->total(u"UKVLAGOO"_s);
-        if (count.isValid())
-            m_linked->setText(QString::number(count.toLongLong()));
-    };
-    connect(list(), &ui::RecordListView::totalsChanged, this, showLinked);
-    // The third tab's place, until one is chosen: the owner's the list stands on elsewhere.
-    const auto keepPlace = [this] {
-        if (list()->order() == placeTab)
-            return;
-        const ui::ListRow *row = list()->current();
-        m_shownPlace = row ? list()->view().value(row->values, 0, V::SH_MESTA).toString().trimmed() : QString();
-    };
-    connect(list(), &ui::RecordListView::currentChanged, this, keepPlace);
-    connect(list(), &ui::RecordListView::rowsReloaded, this, keepPlace);
-    connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
     if (QPushButton *farm = button(u"farmFile"_s)) {
         farm->setToolTip(farm->text());
         farm->setText(QString());
         farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
     }
-    keepPlace();
-    showLinked();
-    updateButtons();
     return 0;
 }
 
@@ -241,29 +189,15 @@ void BrowseVlasnici::applyToRegistry()
     callProcedure(u"ePrijavaPKPO"_s);
 }
 
-// The farm program learns its organisation and owner from this file: written
-// in the working folder, then copied for the user to carry to the farm. A
-// code longer than the file's 4 characters is refused; a failed write or copy
-// is told as a failure.
+// The farm program learns its organisation and owner from this file.
 void BrowseVlasnici::writeFarmFile()
 {
-    if (ui::MessageBox::show(u"Kreiraj registracioni fajl za farmu?"_s, u"REGISTRACIJA PROGRAMA ZA FARMU"_s,
-                             ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
-        return;
     const VLASNICI &owner = session()->record<VLASNICI>();
-    const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
-                                     .owner = owner.SH_VLASNIKA.trimmed(),
-                                     .name = owner.IME.trimmed(),
-                                     .program = ownerProfile().program};
-    const QString target = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmh.tbl"_s);
-    if (const data::Result r = common::handOffFarm(session()->localFilePath(u"regfarmH"_s), target, record); !r) {
-        ui::MessageBox::show(u"Greska prilikom kreiranja registracionog fajla!\n"_s + r.error().text(), QString(),
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-        return;
-    }
-    ui::MessageBox::show(u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
-                             QDir::toNativeSeparators(target)),
-                         QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
+    OwnerRegisterWindow::writeFarmFile(u"regfarmH"_s, u"c:\\tolvenk\\regfarmh.tbl"_s,
+                                       {.organisation = ui::AppState::instance().organisationNumber(),
+                                        .owner = owner.SH_VLASNIKA.trimmed(),
+                                        .name = owner.IME.trimmed(),
+                                        .program = ownerProfile().program});
 }
 
 void BrowseVlasnici::printContract()

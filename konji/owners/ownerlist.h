@@ -2,13 +2,7 @@
 // Rudiv's owner register "EVIDENCIJA VLASNIKA" (BrowseVlasnici): the owners
 // of the horses by name, code or place, and every form's owner picker.
 
-#include "platform/ui/list/listwindow.h"
-
-// windowcontroller.h's inline accessors need QWidget complete.
-#include <QtWidgets/QWidget>
-
-class QCheckBox;
-class QLabel;
+#include "common/owners/ownerregisterwindow.h"
 
 #include <functional>
 
@@ -34,16 +28,12 @@ ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values);
 // active owners of the list's rows that have an ID there. Every per-owner
 // button starts its procedure by name for the highlighted owner; the prints
 // and the export get the list's query.
-class BrowseVlasnici : public ui::ListWindow
+class BrowseVlasnici : public common::OwnerRegisterWindow
 {
     Q_OBJECT
 public:
     explicit BrowseVlasnici(const ui::ProcedureCall &call);
 
-    QCheckBox *activeBox() const { return m_activeBox; }
-    QLabel *linkedCount() const { return m_linked; }
-    // The place the third tab lists.
-    QString place() const;
     // "ePRIJAVA" and the farm file for the highlighted owner.
     void applyToRegistry();
     void writeFarmFile();
@@ -53,13 +43,6 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
-
-private:
-    bool m_active = true;
-    QString m_chosenPlace;    // "IZABERI MESTO"
-    QString m_shownPlace;     // the owner's the list stood on in another tab
-    QCheckBox *m_activeBox = nullptr;
-    QLabel *m_linked = nullptr;
 };
 
 } // namespace rudiv
