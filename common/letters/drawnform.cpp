@@ -10,9 +10,9 @@ using report::Item;
 report::ReportDefinition drawnFormDefinition(const DrawnForm &form)
 {
     report::ReportDefinition def(form.name);
-    def.page.margins = QMarginsF(6, 6, 10, 5);
+    def.page.margins = form.margins;
     // One row, one page: the form and its values in the row's band.
-    Band &page = def.addBand(Band::detail(275));
+    Band &page = def.addBand(Band::detail(form.height));
     for (const QRectF &b : form.boxes)
         page.add(Item::box(b.x(), b.y(), b.width(), b.height()));
     for (const QLineF &l : form.lines)

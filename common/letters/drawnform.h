@@ -1,8 +1,8 @@
 #pragma once
 // A one-page official form redrawn as vectors from its declaration: the
 // form's own texts, boxes and lines, and the values written into its boxes,
-// all in millimetres from the top-left corner of the form (A4 portrait, the
-// form 194 x 275 at 6 mm from the left and top edges). The values are fields
+// all in millimetres from the top-left corner of the form (A4 portrait; by
+// default the form 194 x 275 at 6 mm from the left and top edges). The values are fields
 // of the report's row or values the report sets; so the text rendering holds
 // each value beside its caption. Optionally a white box without border over
 // the form and a footer with "Strana" and the page number at 280 mm.
@@ -15,6 +15,7 @@
 #include "platform/report/reportdefinition.h"
 
 #include <QtCore/QLineF>
+#include <QtCore/QMarginsF>
 #include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
@@ -48,6 +49,8 @@ struct FormValue
 struct DrawnForm
 {
     QString name;                 // the procedure's; the PDF's too
+    QMarginsF margins = QMarginsF(6, 6, 10, 5);   // of the page, in mm
+    double height = 275;          // of the form
     QList<FormText> texts;
     QList<QRectF> boxes;
     QList<QLineF> lines;
