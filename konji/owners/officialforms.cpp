@@ -369,6 +369,14 @@ std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, con
     return print;
 }
 
+QString askLandRequestSpecies(QWidget *parent)
+{
+    return ui::MessageBox::show(u"Izaberi vrsta zahteva?"_s, u"KONJI/MAGARCI"_s, ui::MessageIcon::Question,
+                                u"KONJI|MAGARCI"_s, 1, false, parent) == 1
+               ? u"KONJI"_s
+               : u"MAGARCI"_s;
+}
+
 std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &session, const QString &microchip)
 {
     using Kf = KONJI::Field;
@@ -439,10 +447,8 @@ void registerOfficialForms(ui::ProcedureRegistry &registry)
         return reportui::runReportPreview(print->controller(), print->request(), call.caller);
     });
     registry.add(u"IspisZahtevZem"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const int kind = ui::MessageBox::show(u"Izaberi vrsta zahteva?"_s, u"KONJI/MAGARCI"_s, ui::MessageIcon::Question,
-                                              u"KONJI|MAGARCI"_s, 1, false, call.caller);
-        auto print = landRequestPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA,
-                                      kind == 1 ? u"KONJI"_s : u"MAGARCI"_s);
+        const QString species = askLandRequestSpecies(call.caller);
+        auto print = landRequestPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA, species);
         return reportui::runReportPreview(print->controller(), print->request(), call.caller);
     });
     // The horse the list highlighted ("&ODABIR").

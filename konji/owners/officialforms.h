@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace data { class Session; }
 namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
@@ -26,6 +28,8 @@ std::unique_ptr<report::ViewReport> applicationPrint(data::Session &session, App
 std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const QString &owner);
 // `species`: "KONJI" or "MAGARCI".
 std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, const QString &owner, const QString &species);
+// "Izaberi vrsta zahteva?": "KONJI" for the first button, "MAGARCI" for any other answer.
+QString askLandRequestSpecies(QWidget *parent);
 std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &session, const QString &microchip);
 
 void registerOfficialForms(ui::ProcedureRegistry &registry);

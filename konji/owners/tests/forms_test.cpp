@@ -112,6 +112,16 @@ TEST_P(RudivOfficialForms, SubsidyLandRequestAndSelectionAsRendered)
     expectPrint(*stallionSelectionPrint(*windows, u"941000000000002"_s), u"selection_mare.txt"_s);
 }
 
+// The livestock-unit request asks the kind first: the first button is horses, any other answer donkeys.
+TEST_P(RudivOfficialForms, LandRequestAsksHorsesOrDonkeys)
+{
+    for (const auto &[answer, species] : {std::pair{1, u"KONJI"_s}, std::pair{2, u"MAGARCI"_s}}) {
+        answerMessages(answer);
+        EXPECT_EQ(askLandRequestSpecies(nullptr), species) << answer;
+        EXPECT_EQ(shown(), QStringList{u"KONJI/MAGARCI: Izaberi vrsta zahteva?"_s});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivOfficialForms, HB_ENGINES);
 
 } // namespace
