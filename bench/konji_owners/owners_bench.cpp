@@ -8,6 +8,8 @@
 // raw COUNT under the same condition. Target: within 1.5 times the raw side.
 // The file is built once in the build folder (bench-data-konji-owners/).
 
+#include "bench/support/keptdata.h"
+#include "bench/support/rawrows.h"
 #include "konji/owners/ownerlist.h"
 #include "rudiv_dict/dictionary.h"
 #include "rudiv_dict/tables/Asist.h"
@@ -16,16 +18,11 @@
 #include "rudiv_dict/tables/Trezor.h"
 #include "rudiv_dict/tables/Ugovori.h"
 #include "rudiv_dict/tables/VLASNICI.h"
-#include "platform/data/connection.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -40,48 +37,31 @@ std::unique_ptr<data::Session> session;
 const data::TableDef *const kViewTables[] = {&rudiv::VLASNICI::def(), &rudiv::Asist::def(), &rudiv::Ugovori::def(),
                                              &rudiv::MESTA::def(),    &rudiv::Trezor::def(), &rudiv::Sluzbe::def()};
 
-void run(const QString &sql)
-{
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-}
-
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-konji-owners"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(rudiv::dictionary(), s);
-    for (const data::TableDef *t : kViewTables)
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
-        data::Transaction tx(*session);
-        run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Sluzba ' || i FROM n"));
-        run(numbers(40) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Trezor ' || i FROM n"));
-        run(numbers(50) + QStringLiteral("INSERT INTO {Asist} (SHASIST, NAZIV) SELECT i, 'Asistent ' || i FROM n"));
-        run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE, SHTREZORA) "
-                                          "SELECT printf('%05d', i), 'Mesto ' || i, i % 20, i % 40 FROM n"));
+    bool fresh = false;
+    session = benchsupport::keptSession(rudiv::dictionary(), QStringLiteral("bench-data-konji-owners"), &fresh);
+    benchsupport::openTables(*session, {kViewTables[0], kViewTables[1], kViewTables[2], kViewTables[3], kViewTables[4],
+                                        kViewTables[5]});
+    if (fresh) {
+        using benchsupport::numbers;
+        data::Session &s = *session;
+        data::Transaction fill(s);
+        benchsupport::run(s, numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Sluzba ' || i FROM n"));
+        benchsupport::run(s, numbers(40) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Trezor ' || i FROM n"));
+        benchsupport::run(s, numbers(50) + QStringLiteral("INSERT INTO {Asist} (SHASIST, NAZIV) SELECT i, 'Asistent ' || i FROM n"));
+        benchsupport::run(s, numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE, SHTREZORA) "
+                                                           "SELECT printf('%05d', i), 'Mesto ' || i, i % 20, i % 40 FROM n"));
         // Every twentieth owner is another program's, every tenth inactive, every fifth without an ID.
-        run(numbers(kOwners) + QStringLiteral(
+        benchsupport::run(s, numbers(kOwners) + QStringLiteral(
                 "INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, OVCEKOZE, NEAKTIVAN, IDPO_O, SHASIST) "
                 "SELECT printf('%04d', i), 'Vlasnik ' || ((i * 7919) % 100000), printf('%05d', i % 300), 'Ulica ' || i, "
                 "CASE WHEN i % 20 = 0 THEN 0 ELSE 1 END, CASE WHEN i % 10 = 0 THEN 1 ELSE 0 END, "
                 "CASE WHEN i % 5 = 0 THEN 0 ELSE 1000 + i END, i % 50 FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
-        run(QStringLiteral("ANALYZE"));
+        benchsupport::commitFill(fill);
+        benchsupport::run(s, QStringLiteral("ANALYZE"));
     }
     return *session;
 }
@@ -121,24 +101,9 @@ QString rawCountSql(const QString &where)
 
 int rawRows(benchmark::State &state, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError("raw query failed");
-    const int columns = q.record().count();
-    std::vector<QVariantList> page;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        page.push_back(std::move(row));
-    }
-    q.finish();
-    benchmark::DoNotOptimize(page.size());
-    return int(page.size());
+    const std::vector<QVariantList> rows = benchsupport::rawRows(state, bigSession().connection().query(), sql, values);
+    benchmark::DoNotOptimize(rows.size());
+    return int(rows.size());
 }
 
 const ui::ListDeclaration &registerDeclaration()
