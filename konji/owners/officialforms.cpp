@@ -2,6 +2,7 @@
 
 #include "ownerprints.h"
 
+#include "common/applications/applicant.h"
 #include "common/letters/drawnform.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -263,10 +264,9 @@ std::unique_ptr<report::ViewReport> applicationPrint(data::Session &session, App
         const QString code = row.value(u"SH_VLASNIKA"_s).toString();
         if (natural) {
             // Surname first: the given name is the last word.
-            const QString name = clipped(row.value(u"IME"_s)).trimmed();
-            const qsizetype blank = name.lastIndexOf(u' ');
-            e.setValue(u"PREZIME"_s, (blank < 0 ? name : name.left(blank).trimmed()).left(25));
-            e.setValue(u"IME"_s, (blank < 0 ? QString() : name.mid(blank + 1)).left(25));
+            const common::applications::PersonName name = common::applications::splitName(row.value(u"IME"_s).toString());
+            e.setValue(u"PREZIME"_s, name.surname.left(25));
+            e.setValue(u"IME"_s, name.firstName.left(25));
         }
         const QString address = clipped(row.value(u"ADRESA"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s));
         e.setValue(u"AM"_s, address.left(50));
