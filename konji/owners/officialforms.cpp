@@ -15,6 +15,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -427,6 +429,24 @@ std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &sessio
     return print;
 }
 
+ui::ResponseCode runWithPdfInfo(report::ViewReport &print, const ui::ProcedureCall &call, const QString &subject,
+                                const QString &creator, bool chooseOutput)
+{
+    report::PdfReportWriter writer;
+    writer.setDocumentInfo(pdfInfo(subject, creator));
+    print.controller().setPdfWriter(&writer);
+    return chooseOutput ? reportui::runReport(print.controller(), print.request(), call.caller)
+                        : reportui::runReportPreview(print.controller(), print.request(), call.caller);
+}
+
+report::PdfDocumentInfo pdfInfo(const QString &subject, const QString &creator)
+{
+    report::PdfDocumentInfo info;
+    info.subject = info.producer = subject;
+    info.creator = creator;
+    return info;
+}
+
 void registerOfficialForms(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
@@ -439,7 +459,7 @@ void registerOfficialForms(ui::ProcedureRegistry &registry)
             const ui::Period p = ui::AppState::instance().period();
             auto print = applicationPrint(*call.session, form, call.session->record<VLASNICI>().SH_VLASNIKA, p.breed,
                                           p.reportDate);
-            return reportui::runReport(print->controller(), print->request(), call.caller);
+            return runWithPdfInfo(*print, call, u"prijavaIDF"_s, u"Ovce"_s, true);
         });
     // The subsidy request goes straight to the preview.
     registry.add(u"IspisPodsticaj"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
@@ -449,12 +469,12 @@ void registerOfficialForms(ui::ProcedureRegistry &registry)
     registry.add(u"IspisZahtevZem"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const QString species = askLandRequestSpecies(call.caller);
         auto print = landRequestPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA, species);
-        return reportui::runReportPreview(print->controller(), print->request(), call.caller);
+        return runWithPdfInfo(*print, call, u"IspisPodsticaj"_s, u"Grla"_s, false);
     });
     // The horse the list highlighted ("&ODABIR").
     registry.add(u"IzvestajSaOdabira"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         auto print = stallionSelectionPrint(*call.session, call.session->record<KONJI>().MIKROCIP);
-        return reportui::runReport(print->controller(), print->request(), call.caller);
+        return runWithPdfInfo(*print, call, u"prijavaIDF"_s, u"Ovce"_s, true);
     });
 }
 

@@ -14,7 +14,12 @@
 class QWidget;
 
 namespace data { class Session; }
-namespace report { class ViewReport; }
+namespace report {
+class ViewReport;
+struct PdfDocumentInfo;
+} // namespace report
+#include "platform/ui/procedure.h"
+
 namespace ui { class ProcedureRegistry; }
 
 namespace rudiv {
@@ -31,6 +36,12 @@ std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, con
 // "Izaberi vrsta zahteva?": "KONJI" for the first button, "MAGARCI" for any other answer.
 QString askLandRequestSpecies(QWidget *parent);
 std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &session, const QString &microchip);
+
+// The PDF's document information: `subject` as its subject and producer.
+report::PdfDocumentInfo pdfInfo(const QString &subject, const QString &creator);
+// Runs a print with that information for its PDF, after the choice of the output or straight to the preview.
+ui::ResponseCode runWithPdfInfo(report::ViewReport &print, const ui::ProcedureCall &call, const QString &subject,
+                                const QString &creator, bool chooseOutput);
 
 void registerOfficialForms(ui::ProcedureRegistry &registry);
 

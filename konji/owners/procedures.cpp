@@ -93,7 +93,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,
                                                                           u"KONJI/MAGARCI"_s,
                                                                           common::takeListQuery(*call.session));
-        return runPrint(*print, call);
+        return runWithPdfInfo(*print, call, u"IspisNeaktivnihO"_s, u"Krave"_s, true);
     });
 }
 
