@@ -151,7 +151,7 @@ DrawnForm applicationForm(ApplicationForm kind)
                  {"УКУПНО:", 104, value(120, c + 20, "UKUPNO", "@n7", 11)}});
 
     // Section 3, the breeding programme: written on the plain forms, preprinted on the Lipizzaner's.
-    const double p = legal ? 108 : 111;
+    const double p = legal ? (lipizzaner ? 115 : 108) : 111;   // below the holding's box
     f.texts << FormText{6, p - 7, u"3. Одгајивачки програм"_s, 9, true};
     if (!lipizzaner) {
         addBoxes(f, {{"Систем држања", 7, value(73, p, "VLA:NACINDRZANJA", "@s60", 100)},
@@ -190,8 +190,11 @@ DrawnForm applicationForm(ApplicationForm kind)
                  {"Надлежна регионална одгајивачка организација", 7, value(o.x, o.regional, "SLU:NAZIV1", "@s30", 88)},
                  {"Датум попуњавања пријаве", 7, value(kind == ApplicationForm::Natural ? 75 : o.x, o.date, "DANAS", "@d5b", 17)}});
     for (FormText &t : f.texts)
-        if (t.y >= o.prior && t.x == 7)
-            t.width = 64, t.height = 8;
+        if (t.y >= o.prior && t.x == 7) {
+            t.points = 7;
+            t.width = 64;
+            t.height = 7;
+        }
 
     // The signatures stay clear of the white box at 240 mm.
     const double sign = o.date + 9;
