@@ -92,7 +92,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,
                                                                           u"KONJI/MAGARCI"_s,
-                                                                          common::takeListQuery(*call.session));
+                                                                          common::takeListQuery(*call.session), true);
         return runWithPdfInfo(*print, call, u"IspisNeaktivnihO"_s, u"Krave"_s, true);
     });
 }

@@ -241,7 +241,8 @@ TEST_P(RudivOwnerPrints, ListQueryServesOnePrint)
 }
 
 // The inactive breeders: contracts ended on either end of the period are in,
-// no date or the inactive flag alone are not; the print as rendered.
+// no date or the inactive flag alone are not; the print as rendered, each
+// owner numbered by his code.
 TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
 {
     registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
@@ -250,18 +251,18 @@ TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
     const qint32 to = core::dayNumber(2024, 6, 30);
     state->setPeriod(ui::Period{.from = from, .to = to, .reportDate = 0, .workingDate = core::dayNumber(2024, 7, 5),
                                 .breed = {}, .regionalOffice = {}});
-    for (auto [code, ended] : {std::pair{"0001", from}, std::pair{"0002", to}, std::pair{"0003", from - 1},
+    for (auto [code, ended] : {std::pair{"0002", from}, std::pair{"0005", to}, std::pair{"0003", from - 1},
                                std::pair{"0006", to + 1}, std::pair{"0009", 0}})
         exec(u"UPDATE {VLASNICI} SET DATUMRASKIDA = :ended, RAZLOGRASKIDA = 'Prodao konje' WHERE SH_VLASNIKA = :code"_s,
              {{u"ended"_s, ended}, {u"code"_s, QString::fromLatin1(code)}});
     // 0004 and 0008 are inactive without a date.
     callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
-        EXPECT_EQ(column(asList(c), 0), (QStringList{u"Vlasnik 0001"_s, u"Vlasnik 0002"_s}));
+        EXPECT_EQ(column(asList(c), 0), (QStringList{u"Vlasnik 0002"_s, u"Vlasnik 0005"_s}));
     });
     core::FixedClock clock(QDateTime(QDate(2024, 7, 5), QTime(9, 30)));
     core::ClockOverride fixed(clock);
     const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*windows, VLASNICI::Key::Po_Imenu,
-                                                                      u"KONJI/MAGARCI"_s, QString());
+                                                                      u"KONJI/MAGARCI"_s, QString(), true);
     expectPrint(*print, u"inactive_breeders.txt"_s);
 }
 
