@@ -4,7 +4,8 @@
 // windows and prints, which link platform/ui and platform/report): the list
 // "Pregled neaktivnih odgajivača" asked after the period dialog, with its
 // query and count, and its print "SPISAK NEAKTIVNIH ODGAJIVAČA" numbering the
-// owners and closed by the organisation's signature. Only the contract's end
+// owners (in turn, or by their code: Rudiv's) and closed by the organisation's
+// signature. Only the contract's end
 // date counts (the inactive flag plays no part); both ends of the period are in.
 //
 //     ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::PO_IMENU, "OdDoDatuma");

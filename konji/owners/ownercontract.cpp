@@ -12,12 +12,17 @@ namespace rudiv {
 QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner)
 {
     ui::AppState &state = ui::AppState::instance();
-    common::ContractParties organisation;
-    organisation.organisation = common::untrailedText(state.setting(QStringLiteral("NAZIVFIRME")));
-    organisation.organisationPlace = common::untrailedText(state.setting(QStringLiteral("MESTO")));
-    organisation.organisationAddress = common::untrailedText(state.setting(QStringLiteral("ADRESA")));
-    organisation.organisationRepresentative = common::untrailedText(state.setting(QStringLiteral("KADAR1")));
-    return common::mergeOwnerContract<VLASNICI, MESTA, Sluzbe, Ugovori>(session, owner, organisation);
+    common::ContractParties parties = common::contractParties<MESTA, Sluzbe>(session, owner.SH_MESTA);
+    parties.organisation = common::untrailed(state.setting(QStringLiteral("NAZIVFIRME")));
+    parties.organisationPlace = common::untrailed(state.setting(QStringLiteral("MESTO")));
+    parties.organisationAddress = common::untrailed(state.setting(QStringLiteral("ADRESA")));
+    parties.organisationRepresentative = common::untrailed(state.setting(QStringLiteral("KADAR1")));
+    // Every occurrence, case distinguished, inside words too, in one pass: a
+    // marker that begins another ("U.OOO") stands after it, and a value is
+    // never searched again.
+    return common::mergeOwnerContract<Ugovori>(
+        session, owner.SH_UGOVORA, common::contractOwner(owner), parties,
+        common::MatchRule{.wholeWords = false, .caseSensitivity = Qt::CaseSensitive, .onePass = true});
 }
 
 } // namespace rudiv

@@ -4,6 +4,7 @@
 #include "rudivowners.h"
 
 #include "common/letters/letterqueue.h"
+#include "common/owners/farmfileaction.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
 #include "rudiv_dict/tables/Asist.h"
@@ -19,8 +20,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +66,19 @@ bool applicationsTaken()
 
 } // namespace
 
-BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : common::OwnerRegisterWindow(call, placeTab, V::SH_MESTA) {}
+static common::OwnerRegisterSetup registerSetup()
+{
+    common::OwnerRegisterSetup setup;
+    setup.activeText = u"Samo aktivni"_s;
+    setup.activeName = u"AKTIVNA"_s;
+    setup.placeTab = placeTab;
+    setup.places = &MESTA::def();
+    setup.placeCode = M::SH_MESTA;
+    setup.ownerPlace = V::SH_MESTA;
+    return setup;
+}
+
+BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : common::OwnerRegisterWindow(call, registerSetup()) {}
 
 ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
 {
@@ -95,8 +111,10 @@ ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
     d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu, ui::LocatorKind::Contains);
     d.order(u"&2) Šifra"_s, VLASNICI::Key::PO_SHVLASNIKA);
     d.order(u"&3) Mesto"_s, VLASNICI::Key::PO_SHMESTA).filter = u"VLA:SH_MESTA = MESTO"_s;
-    d.value(u"AKTIVNI"_s, [active = values.active] { return active() ? 1 : 0; });
-    d.value(u"MESTO"_s, [place = values.place] { return place(); });
+    if (values.active)
+        d.value(u"AKTIVNI"_s, [active = values.active] { return active() ? 1 : 0; });
+    if (values.place)
+        d.value(u"MESTO"_s, [place = values.place] { return place(); });
     d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
     // A count over the list's filter, range and query: no row is read for it.
     d.total(u"UKVLAGOO"_s, ui::ListTotal::Count).where = u"VLA:IDPO_O <> 0 AND VLA:NEAKTIVAN = 0"_s;
@@ -123,7 +141,8 @@ ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
 
 void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d = ownerRegisterRows({[this] { return activeOnly(); }, [this] { return place(); }});
+    ui::ListDeclaration d = ownerRegisterRows({});
+    declareRegister(d);
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
     const common::OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
@@ -131,12 +150,6 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
                                           {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true, true, 1}};
     for (int tab = 0; tab < 3; ++tab)
         d.action(common::ownerButton(prints[tab])).visible = onTab(tab);
-    d.action({.name = u"place"_s, .text = u"IZABERI MESTO"_s,
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  if (callProcedure(u"BrowseMesta"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-                      setChosenPlace(session()->record<MESTA>().SH_MESTA);
-              },
-              .needsRows = false, .inMenu = false, .visible = onTab(placeTab)});
     for (const common::OwnerButton &b : kRegisterButtons)
         d.action(common::ownerButton(b));
     d.action({.name = u"application"_s, .text = u"ePRIJAVA"_s,
@@ -155,6 +168,21 @@ int BrowseVlasnici::startup()
 {
     if (const int level = OwnerRegisterWindow::startup(); level != 0)
         return level;
+    auto *below = new QHBoxLayout;
+    below->addWidget(new QLabel(u"Aktivnih u GOO"_s));
+    m_linked = new QLabel;
+    m_linked->setObjectName(u"UKVLAGOO"_s);
+    below->addWidget(m_linked);
+    below->addStretch();
+    bottomArea()->insertLayout(0, below);
+    const auto showLinked = [this] {
+        // A count the database could not read leaves the one shown.
+        const QVariant count = list()->total(u"UKVLAGOO"_s);
+        if (count.isValid())
+            m_linked->setText(QString::number(count.toLongLong()));
+    };
+    connect(list(), &ui::RecordListView::totalsChanged, this, showLinked);
+    showLinked();
     if (QPushButton *farm = button(u"farmFile"_s)) {
         farm->setToolTip(farm->text());
         farm->setText(QString());
@@ -193,7 +221,7 @@ void BrowseVlasnici::applyToRegistry()
 void BrowseVlasnici::writeFarmFile()
 {
     const VLASNICI &owner = session()->record<VLASNICI>();
-    OwnerRegisterWindow::writeFarmFile(u"regfarmH"_s, u"c:\\tolvenk\\regfarmh.tbl"_s,
+    common::writeFarmFile(*this, u"regfarmH"_s, u"c:\\tolvenk\\regfarmh.tbl"_s,
                                        {.organisation = ui::AppState::instance().organisationNumber(),
                                         .owner = owner.SH_VLASNIKA.trimmed(),
                                         .name = owner.IME.trimmed(),

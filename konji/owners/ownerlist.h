@@ -4,14 +4,17 @@
 
 #include "common/owners/ownerregisterwindow.h"
 
+class QLabel;
+
 #include <functional>
 
 namespace rudiv {
 
 // The register's rows: the owners with their assistant, contract type, place,
 // district and regional organisation, the columns, the three tabs, the
-// program's owners (only the active ones while `active` holds; the third tab
-// the owners of `place`), the count "UKVLAGOO", the colours and the query.
+// program's owners (only the active ones while AKTIVNI is 1; the third tab
+// the owners of the place MESTO), the count "UKVLAGOO", the colours and the
+// query. The window gives AKTIVNI and MESTO; without it, `values` does.
 struct OwnerRegisterValues
 {
     std::function<bool()> active;
@@ -34,6 +37,8 @@ class BrowseVlasnici : public common::OwnerRegisterWindow
 public:
     explicit BrowseVlasnici(const ui::ProcedureCall &call);
 
+    QLabel *linkedCount() const { return m_linked; }
+
     // "ePRIJAVA" and the farm file for the highlighted owner.
     void applyToRegistry();
     void writeFarmFile();
@@ -43,6 +48,9 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
+
+private:
+    QLabel *m_linked = nullptr;
 };
 
 } // namespace rudiv
