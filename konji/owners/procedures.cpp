@@ -9,6 +9,7 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/inactivebreeders.h"
+#include "common/owners/inactivebreederswindow.h"
 #include "common/owners/ownerquery.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
@@ -40,19 +41,6 @@ ui::ResponseCode printContracts(const ui::ProcedureCall &call)
     common::LetterPrint print(call.name, queue.documents());
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
-
-// The inactive breeders: the contracts ended within the period asked first.
-class InactiveBreeders : public ui::ListWindow
-{
-public:
-    explicit InactiveBreeders(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        declaration = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdDoDatuma"_s);
-    }
-};
 
 } // namespace
 
@@ -88,7 +76,12 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         return runPrint(*print, call);
     });
 
-    r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<InactiveBreeders>);
+    // The breeders whose contract ended within the period asked first, with their count.
+    r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new common::InactiveBreedersWindow(
+                    call, common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdDoDatuma"_s)))
+            ->execute();
+    });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,
                                                                           u"KONJI/MAGARCI"_s,

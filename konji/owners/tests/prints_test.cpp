@@ -8,6 +8,7 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/inactivebreeders.h"
+#include "common/owners/inactivebreederswindow.h"
 #include "common/owners/ownerquery.h"
 #include "konji/owners/ownercontract.h"
 #include "konji/owners/ownerlist.h"
@@ -31,6 +32,7 @@
 
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -257,8 +259,20 @@ TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
              {{u"ended"_s, ended}, {u"code"_s, QString::fromLatin1(code)}});
     // 0004 and 0008 are inactive without a date.
     callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
-        EXPECT_EQ(column(asList(c), 0), (QStringList{u"Vlasnik 0002"_s, u"Vlasnik 0005"_s}));
+        auto &w = static_cast<common::InactiveBreedersWindow &>(asList(c));
+        EXPECT_EQ(column(w, 0), (QStringList{u"Vlasnik 0002"_s, u"Vlasnik 0005"_s}));
+        EXPECT_EQ(w.count()->text(), u"2"_s);
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
     });
+    // A period whose start lies after its end lists nobody, and "&ISPIS" is off.
+    state->setPeriod(ui::Period{.from = to, .to = from, .reportDate = 0, .workingDate = 0, .breed = {}, .regionalOffice = {}});
+    callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<common::InactiveBreedersWindow &>(asList(c));
+        EXPECT_EQ(w.count()->text(), u"0"_s);
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+    });
+    state->setPeriod(ui::Period{.from = from, .to = to, .reportDate = 0, .workingDate = core::dayNumber(2024, 7, 5),
+                                .breed = {}, .regionalOffice = {}});
     core::FixedClock clock(QDateTime(QDate(2024, 7, 5), QTime(9, 30)));
     core::ClockOverride fixed(clock);
     const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*windows, VLASNICI::Key::Po_Imenu,
