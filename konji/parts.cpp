@@ -2,6 +2,7 @@
 
 #include "konji/codelists/procedures.h"
 #include "konji/frame/rudivprocedures.h"
+#include "konji/owners/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -11,6 +12,7 @@ void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
     registerCodeListProcedures(registry);
+    registerOwnerProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }

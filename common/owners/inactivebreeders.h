@@ -4,7 +4,8 @@
 // windows and prints, which link platform/ui and platform/report): the list
 // "Pregled neaktivnih odgajivača" asked after the period dialog, with its
 // query and count, and its print "SPISAK NEAKTIVNIH ODGAJIVAČA" numbering the
-// owners and closed by the organisation's signature. Only the contract's end
+// owners (in turn, or by their code: Rudiv's) and closed by the organisation's
+// signature. Only the contract's end
 // date counts (the inactive flag plays no part); both ends of the period are in.
 //
 //     ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::PO_IMENU, "OdDoDatuma");
@@ -16,6 +17,7 @@
 #include "platform/data/condition.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
+#include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -54,10 +56,12 @@ ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &peri
 }
 
 // The print of the same owners in name order; `species` stands at the top
-// right ("OVCE"), `query` (a list's) narrows the rows further.
+// right ("OVCE"), `query` (a list's) narrows the rows further. "R. br." is
+// the owners' running number, or with `codeAsNumber` the owner's code read
+// as a number.
 template<class Owners, class Places>
 std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session, int nameKey, const QString &species,
-                                                          const QString &query)
+                                                          const QString &query, bool codeAsNumber = false)
 {
     using report::Item;
     using V = typename Owners::Field;
@@ -97,9 +101,11 @@ std::unique_ptr<report::ViewReport> inactiveBreedersPrint(data::Session &session
     const ui::Period period = state.period();
     print->setBaseFilter(data::Condition::between(0, V::DATUMRASKIDA, period.from, period.to));
     print->request().pendingFilter = query;
-    // The owners printed so far, this one included.
-    print->onRecord([printed = 0](report::ReportEngine &engine, const report::Row &) mutable {
-        engine.setValue(QStringLiteral("RB"), ++printed);
+    // The owners printed so far, this one included; or the owner's code.
+    print->onRecord([printed = 0, codeAsNumber](report::ReportEngine &engine, const report::Row &row) mutable {
+        ++printed;
+        engine.setValue(QStringLiteral("RB"),
+                        codeAsNumber ? row.value(QStringLiteral("SH_VLASNIKA")).toString().trimmed().toInt() : printed);
     });
     return print;
 }

@@ -1,0 +1,29 @@
+#include "farmfileaction.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QDir>
+
+namespace common {
+
+void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record)
+{
+    if (ui::MessageBox::show(QStringLiteral("Kreiraj registracioni fajl za farmu?"),
+                             QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), ui::MessageIcon::Question,
+                             QStringLiteral("Da|Ne"), 2, false, list.window()) != 1)
+        return;
+    const QString target = core::DataRoot::resolve(copy);
+    if (const data::Result r = handOffFarm(list.session()->localFilePath(localName), target, record); !r) {
+        ui::MessageBox::show(QStringLiteral("Greska prilikom kreiranja registracionog fajla!\n") + r.error().text(), QString(),
+                             ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, list.window());
+        return;
+    }
+    ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO.")
+                             .arg(QDir::toNativeSeparators(target)),
+                         QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, list.window());
+}
+
+} // namespace common

@@ -1,0 +1,17 @@
+#pragma once
+// "KREIRAJ REGISTRACIONI FAJL ZA FARMU" of an owner register: asked first
+// ("Da|Ne", "Ne" the default); `record` written into the session's local file
+// `localName` and copied to `copy` (a path of the data root, "c:\tolvenk\...");
+// a refused code or a failed write or copy is told with its reason, the file
+// left as it was; else the copy's place is told and that it goes to the farm
+// program's folder.
+
+#include "farmhandoff.h"
+
+namespace ui { class ListWindow; }
+
+namespace common {
+
+void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record);
+
+} // namespace common

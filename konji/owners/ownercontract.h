@@ -1,0 +1,16 @@
+#pragma once
+// The owner's contract of Rudiv: his contract type's template merged with
+// him, his place's regional organisation and the organisation
+// (common/letters/ownercontract.h), whole RTF.
+
+#include <QtCore/QByteArray>
+
+namespace data { class Session; }
+
+namespace rudiv {
+
+class VLASNICI;
+
+QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner);
+
+} // namespace rudiv

@@ -1,0 +1,240 @@
+#include "ownerlist.h"
+
+#include "ownercontract.h"
+#include "rudivowners.h"
+
+#include "common/letters/letterqueue.h"
+#include "common/owners/farmfileaction.h"
+#include "common/owners/ownerengine.h"
+#include "common/owners/queryaction.h"
+#include "rudiv_dict/tables/Asist.h"
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/Sluzbe.h"
+#include "rudiv_dict/tables/Trezor.h"
+#include "rudiv_dict/tables/Ugovori.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using V = VLASNICI::Field;
+using M = MESTA::Field;
+using J = data::View::Join;
+
+constexpr int placeTab = 2;
+
+// The register's buttons for the highlighted owner, in the order they stand;
+// in the pop-up menu by their menu order.
+const common::OwnerButton kRegisterButtons[] = {
+    {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 2},
+    {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 5},
+    {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 4},
+    {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 3},
+    {"horses", "VIDI KONJE", "KonjiVlasnika", false, false, false},
+    {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 7},
+    {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 9},
+};
+
+ui::RowColours linkColours(bool inactive, qint32 centralId)
+{
+    ui::RowColours c;
+    if (const std::optional<quint32> rgb = common::ownerLinkColour(ownerProfile(), inactive, centralId, centralReached()))
+        c.text = c.selectedBackground = QColor::fromRgb(*rgb);
+    return c;
+}
+
+// "ePRIJAVA" is offered only to an organisation with a number while the registry answered at start.
+bool applicationsTaken()
+{
+    return ui::AppState::instance().organisationNumber() != 0 && centralReached();
+}
+
+} // namespace
+
+static common::OwnerRegisterSetup registerSetup()
+{
+    common::OwnerRegisterSetup setup;
+    setup.activeText = u"Samo aktivni"_s;
+    setup.activeName = u"AKTIVNA"_s;
+    setup.placeTab = placeTab;
+    setup.places = &MESTA::def();
+    setup.placeCode = M::SH_MESTA;
+    setup.ownerPlace = V::SH_MESTA;
+    return setup;
+}
+
+BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : common::OwnerRegisterWindow(call, registerSetup()) {}
+
+ui::ListDeclaration ownerRegisterRows(const OwnerRegisterValues &values)
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = u"EVIDENCIJA VLASNIKA"_s;
+    d.form = u"UpdateVLASNICI"_s;
+    d.storeSortOrder = true;
+    d.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
+    d.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
+    const int places = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, M::SH_MESTA}});
+    d.join(Trezor::def(), J::LeftOuter, {{M::SHTREZORA, Trezor::Field::SHTREZORA}}, places);
+    d.join(Sluzbe::def(), J::LeftOuter, {{M::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, places);
+    d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
+    d.column(u"ID"_s, V::IDPO_O, u"@n08b"_s);
+    d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
+    d.column(u"Mesto"_s, M::NAZIV, u"@s25"_s, places);
+    d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
+    d.column(u"Telefon"_s, V::TELEFON1, u"@s10"_s);
+    d.column(u"JMBG"_s, V::JMBG, u"@s13"_s);
+    d.column(u"Broj"_s, V::BROJUGOVORA, u"@s8"_s).group = u"U G O V O R"_s;
+    d.column(u"Datum"_s, V::DATUMUGOVORA, u"@d5b"_s).group = u"U G O V O R"_s;
+    d.column(u"BPG"_s, V::BPG, u"@s12"_s);
+    d.column(u"PIB"_s, V::PIB, u"@s9"_s);
+    d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
+    d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu, ui::LocatorKind::Contains);
+    d.order(u"&2) Šifra"_s, VLASNICI::Key::PO_SHVLASNIKA);
+    d.order(u"&3) Mesto"_s, VLASNICI::Key::PO_SHMESTA).filter = u"VLA:SH_MESTA = MESTO"_s;
+    if (values.active)
+        d.value(u"AKTIVNI"_s, [active = values.active] { return active() ? 1 : 0; });
+    if (values.place)
+        d.value(u"MESTO"_s, [place = values.place] { return place(); });
+    d.filter = common::ownerListFilter(ownerProfile(), false) + u" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0)"_s;
+    // A count over the list's filter, range and query: no row is read for it.
+    d.total(u"UKVLAGOO"_s, ui::ListTotal::Count).where = u"VLA:IDPO_O <> 0 AND VLA:NEAKTIVAN = 0"_s;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        return linkColours(list.view().value(row, 0, V::NEAKTIVAN).toInt() != 0,
+                           list.view().value(row, 0, V::IDPO_O).toInt());
+    };
+    d.query(u"BrowseVLASNICI"_s,
+            {{u"Šifra vlasnika"_s, u"UPPER(VLA:Sh_Vlasnika)"_s, u"@s4"_s},
+             {u"Prezime i ime"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
+             {u"Naziv mesta"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+             {u"Banka"_s, u"UPPER(VLA:Banka)"_s, u"@s25"_s},
+             {u"Sifra asistenta"_s, u"UPPER(ASI:ShAsist)"_s, u"@n03"_s},
+             {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
+             {u"Sifra trezora"_s, u"UPPER(TRE:ShTrezora)"_s, u"@n03"_s},
+             {u"Naziv trezora"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
+             {u"Neaktivan"_s, u"UPPER(VLA:Neaktivan)"_s, u"@n3"_s},
+             {u"ID GOO"_s, u"UPPER(VLA:IDPO_O)"_s, u"@n05"_s},
+             {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
+    d.queryButton = u"UPIT"_s;
+
+    return d;
+}
+
+void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRegisterRows({});
+    declareRegister(d);
+    // The print of each tab, with the list's query.
+    const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
+    const common::OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
+                                          {"printCode", "ISPIS", "IspisVlasnikaSifra", true, true, true, 1},
+                                          {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true, true, 1}};
+    for (int tab = 0; tab < 3; ++tab)
+        d.action(common::ownerButton(prints[tab])).visible = onTab(tab);
+    for (const common::OwnerButton &b : kRegisterButtons)
+        d.action(common::ownerButton(b));
+    d.action({.name = u"application"_s, .text = u"ePRIJAVA"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { applyToRegistry(); },
+              .withCurrentRow = true, .menuOrder = 6, .enabled = &applicationsTaken});
+    d.action({.name = u"contract"_s, .text = u"&UGOVOR"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { printContract(); },
+              .inMenu = false, .withCurrentRow = true});
+    d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
+              .withCurrentRow = true, .menuOrder = 8});
+    declaration = std::move(d);
+}
+
+int BrowseVlasnici::startup()
+{
+    if (const int level = OwnerRegisterWindow::startup(); level != 0)
+        return level;
+    auto *below = new QHBoxLayout;
+    below->addWidget(new QLabel(u"Aktivnih u GOO"_s));
+    m_linked = new QLabel;
+    m_linked->setObjectName(u"UKVLAGOO"_s);
+    below->addWidget(m_linked);
+    below->addStretch();
+    bottomArea()->insertLayout(0, below);
+    const auto showLinked = [this] {
+        // A count the database could not read leaves the one shown.
+        const QVariant count = list()->total(u"UKVLAGOO"_s);
+        if (count.isValid())
+            m_linked->setText(QString::number(count.toLongLong()));
+    };
+    connect(list(), &ui::RecordListView::totalsChanged, this, showLinked);
+    showLinked();
+    if (QPushButton *farm = button(u"farmFile"_s)) {
+        farm->setToolTip(farm->text());
+        farm->setText(QString());
+        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
+    return 0;
+}
+
+// An owner with an ID in the registry needs no application; one without is
+// sent only while his place's regional organisation has an ID there.
+void BrowseVlasnici::applyToRegistry()
+{
+    if (!applicationsTaken())
+        return;
+    data::Session &s = *session();
+    const VLASNICI &owner = s.record<VLASNICI>();
+    if (owner.IDPO_O != 0)
+        return;
+    qint32 office = 0;
+    s.record<MESTA>().SH_MESTA = owner.SH_MESTA;
+    if (s.access<MESTA>().open() && s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI)) {
+        s.record<Sluzbe>().SH_SLUZBE = s.record<MESTA>().SH_SLUZBE;
+        if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
+            office = s.record<Sluzbe>().IDROO_O;
+    }
+    if (office == 0) {
+        ui::MessageBox::beep();
+        ui::MessageBox::show(u"ROO nije registrovana u šifarniku!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s,
+                             1, false, window());
+        return;
+    }
+    callProcedure(u"ePrijavaPKPO"_s);
+}
+
+// The farm program learns its organisation and owner from this file.
+void BrowseVlasnici::writeFarmFile()
+{
+    const VLASNICI &owner = session()->record<VLASNICI>();
+    common::writeFarmFile(*this, u"regfarmH"_s, u"c:\\tolvenk\\regfarmh.tbl"_s,
+                                       {.organisation = ui::AppState::instance().organisationNumber(),
+                                        .owner = owner.SH_VLASNIKA.trimmed(),
+                                        .name = owner.IME.trimmed(),
+                                        .program = ownerProfile().program});
+}
+
+void BrowseVlasnici::printContract()
+{
+    const std::shared_ptr<data::Session> s = call().session;
+    common::LetterQueue &queue = common::LetterQueue::of(s);
+    queue.add(mergeOwnerContract(*s, s->record<VLASNICI>()));
+    callProcedure(u"IspisUgovora"_s);
+    queue.clear();
+}
+
+} // namespace rudiv

@@ -1,0 +1,195 @@
+#include "ownerprints.h"
+
+#include "rudiv_dict/tables/Asist.h"
+#include "rudiv_dict/tables/HIDOVI.h"
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/METODE.h"
+#include "rudiv_dict/tables/Sluzbe.h"
+#include "rudiv_dict/tables/Trezor.h"
+#include "rudiv_dict/tables/Ugovori.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using report::Item;
+using C = data::Condition;
+using J = data::View::Join;
+using V = VLASNICI::Field;
+
+QList<Item> organisationLines()
+{
+    ui::AppState &state = ui::AppState::instance();
+    return {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed().left(40)),
+            Item::text(0, 4, state.setting(u"ADRESA"_s).trimmed().left(30)),
+            Item::text(0, 8, state.setting(u"MESTO"_s).trimmed().left(30))};
+}
+
+QString placeNameOf(data::Session &session, const QString &place)
+{
+    if (!session.access<MESTA>().open())
+        return {};
+    data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
+    s.bind(u"place"_s, place.trimmed());
+    return s.exec() && s.next() ? s.value(0).toString().trimmed() : QString();
+}
+
+// A landscape page: each owner on two lines, the second holding and telephone under the first.
+report::ReportDefinition registerDefinition(OwnerRegister kind, const QString &placeName)
+{
+    QList<Item> header = organisationLines();
+    header << report::titleText(110, 4, u"EVIDENCIJA VLASNIKA GRLA"_s) << Item::text(135, 10, u"KONJI"_s)
+           << Item::box(0, 20, 285, 7);
+    if (kind == OwnerRegister::OfPlace)
+        header << Item::text(135, 14, placeName.left(25)).bold();
+    const report::ColumnReport columns{
+        .name = kind == OwnerRegister::ByCode    ? u"IspisVlasnikaSifra"_s
+                : kind == OwnerRegister::OfPlace ? u"IspisVlasnikaMesto"_s
+                                                 : u"IspisVlasnikaIme"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 28,
+        .header = header,
+        .titleY = 21.5,
+        .columns = {{u"Šifra"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 1},
+                    {u"PREZIME I IME"_s, u"IME"_s, u"@s25"_s, 10},
+                    {u"JMBG"_s, u"JMBG"_s, u"@N013"_s, 52, 24, report::Align::Left},
+                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 77},
+                    {u"ADRESA"_s, u"ADRESA"_s, u"@s25"_s, 119},
+                    {u"BPG"_s, u"BPG"_s, u"@N012"_s, 161, 22, report::Align::Left},
+                    {u"HID"_s, u"HID1"_s, u"@s12"_s, 184},
+                    {u"TELEFON"_s, u"TELEFON1"_s, u"@s10"_s, 206},
+                    {u"E MAIL"_s, u"EMAIL"_s, u"@s50"_s, 225}},
+        .detailHeight = 9,
+        .countText = u"Ukupno:"_s,
+        .countPicture = u"@n5"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s),
+    };
+    report::ReportDefinition d = columns.definition();
+    for (report::Band &b : d.bands)
+        if (b.kind == report::BandKind::Detail)
+            b.add(Item::field(184, 4, u"HID2"_s, u"@s12"_s)).add(Item::field(206, 4, u"TELEFON2"_s, u"@s10"_s));
+    return d;
+}
+
+// The data sheet: a caption and its values on each line.
+report::ReportDefinition dataSheetDefinition()
+{
+    using report::Band;
+    report::ReportDefinition def(u"IspisPodatakaV"_s);
+    Band &h = def.addBand(Band::pageHeader(28));
+    ui::AppState &state = ui::AppState::instance();
+    h.add(Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed().left(45)))
+        .add(Item::text(0, 4, state.setting(u"ADRESA"_s).trimmed().left(45)))
+        .add(Item::text(0, 8, state.setting(u"MESTO"_s).trimmed().left(45)))
+        .add(report::titleText(55, 18, u"PODACI O VLASNIKU - ODGAJIVAČU"_s));
+    Band &d = def.addBand(Band::detail(150));
+    struct Line
+    {
+        const char *caption;
+        QList<std::pair<const char *, const char *>> values;   // field, picture
+    };
+    const Line lines[] = {{"Prezime i ime:", {{"IME", "@s49"}}},
+                          {"Ime oca:", {{"IMEOCA", "@s20"}}},
+                          {"JMBG:", {{"JMBG", "@N013"}}},
+                          {"Adresa:", {{"ADRESA", "@s25"}}},
+                          {"Mesto:", {{"MES:NAZIV", "@s25"}}},
+                          {"Lična karta:", {{"LK", "@s10"}, {"SUP", "@s25"}}},
+                          {"HID:", {{"HID1", "@s12"}, {"HID2", "@s12"}, {"HID3", "@s12"}}},
+                          {"BPG:", {{"BPG", "@N012"}}},
+                          {"PIB:", {{"PIB", "@s13"}}},
+                          {"Banka:", {{"BANKA", "@s25"}}},
+                          {"Tekući račun:", {{"RACUN", "@s20"}}},
+                          {"Telefoni:", {{"TELEFON1", "@s10"}, {"TELEFON2", "@s10"}}},
+                          {"Broj ugovora:", {{"BROJUGOVORA", "@s8"}}},
+                          {"Datum ugovora:", {{"DATUMUGOVORA", "@d5b"}}},
+                          {"Vrsta ugovora:", {{"UGO:NAZIVUGOVORA", "@s30"}}},
+                          {"", {{"MET:OPISMETODE", "@s30"}}},
+                          {"eMail:", {{"EMAIL", "@s50"}}}};
+    double y = 4;
+    for (const Line &line : lines) {
+        d.add(Item::text(10, y, QString::fromUtf8(line.caption)));
+        double x = 45;
+        for (const auto &[field, picture] : line.values) {
+            d.add(Item::field(x, y, QString::fromLatin1(field), QString::fromLatin1(picture)));
+            x += 45;
+        }
+        y += 8;
+    }
+    return def;
+}
+
+} // namespace
+
+QStringList firstHoldings(data::Session &session, const QString &owner, int count)
+{
+    QStringList out;
+    if (!session.access<HIDOVI>().open())
+        return out;
+    data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
+    s.bind(u"owner"_s, owner.trimmed());
+    if (s.exec())
+        while (out.size() < count && s.next())
+            out << s.value(0).toString().trimmed();
+    return out;
+}
+
+std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, OwnerRegister kind, const QString &query,
+                                                       const QString &place)
+{
+    auto print = std::make_unique<report::ViewReport>(
+        session, VLASNICI::def(), registerDefinition(kind, kind == OwnerRegister::OfPlace ? placeNameOf(session, place) : QString()));
+    // The owner register's view, so that its query reads here too.
+    data::View &view = print->view();
+    view.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
+    const int places = view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    view.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, places);
+    view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, places);
+    view.orderByKey(kind == OwnerRegister::ByCode    ? VLASNICI::Key::PO_SHVLASNIKA
+                    : kind == OwnerRegister::OfPlace ? VLASNICI::Key::PO_SHMESTA
+                                                     : VLASNICI::Key::Po_Imenu);
+    // The program's active owners without the pseudo-owner 999, whatever the list showed.
+    C filter = C::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.OVCEKOZE = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
+                      {{u"none"_s, u"999"_s}});
+    if (kind == OwnerRegister::OfPlace)
+        filter = filter && C::compare(0, V::SH_MESTA, C::Op::Equal, place.trimmed());
+    print->setBaseFilter(filter);
+    print->request().pendingFilter = query;
+    data::Session *s = &session;
+    print->onRecord([s](report::ReportEngine &engine, const report::Row &row) {
+        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 2);
+        engine.setValue(u"HID1"_s, holdings.value(0));
+        engine.setValue(u"HID2"_s, holdings.value(1));
+    });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const QString &owner)
+{
+    auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), dataSheetDefinition());
+    data::View &view = print->view();
+    view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    view.join(METODE::def(), J::LeftOuter, {{V::SHMETODE, METODE::Field::SHMETODE}});
+    view.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
+    view.orderByKey(VLASNICI::Key::PO_SHVLASNIKA);
+    print->setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, owner.trimmed()));
+    data::Session *s = &session;
+    print->onRecord([s](report::ReportEngine &engine, const report::Row &row) {
+        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3);
+        for (int i = 0; i < 3; ++i)
+            engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
+    });
+    return print;
+}
+
+} // namespace rudiv

@@ -1,0 +1,30 @@
+#pragma once
+// Rudiv's owner prints over KN_VLASNICI. The register "EVIDENCIJA VLASNIKA
+// GRLA" (the active owners of the program but the pseudo-owner 999, each with
+// his first two holdings and both telephones, "Ukupno:" after the last) by
+// name (IspisVlasnikaIme), by code (IspisVlasnikaSifra) or of one place by
+// name (IspisVlasnikaMesto, the place's name under "KONJI"); the data sheet
+// "PODACI O VLASNIKU - ODGAJIVAČU" (IspisPodatakaV) with the first three
+// holdings. A register takes the query its list handed over, once.
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+
+namespace rudiv {
+
+enum class OwnerRegister { ByName, ByCode, OfPlace };
+
+// `place`: the place of OfPlace.
+std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, OwnerRegister kind,
+                                                       const QString &query, const QString &place = QString());
+std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const QString &owner);
+
+// The first `count` holding identifiers of an owner, in identifier order; a
+// failed read ends the walk with those found.
+QStringList firstHoldings(data::Session &session, const QString &owner, int count);
+
+} // namespace rudiv

@@ -1,0 +1,93 @@
+#include "procedures.h"
+
+#include "applicationchoice.h"
+#include "officialforms.h"
+#include "ownerform.h"
+#include "ownerlist.h"
+#include "ownerprints.h"
+
+#include "common/letters/letterprint.h"
+#include "common/letters/letterqueue.h"
+#include "common/owners/inactivebreeders.h"
+#include "common/owners/inactivebreederswindow.h"
+#include "common/owners/ownerquery.h"
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &call)
+{
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+// The list's merged contracts, each whole over its pages.
+ui::ResponseCode printContracts(const ui::ProcedureCall &call)
+{
+    const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    if (queue.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    common::LetterPrint print(call.name, queue.documents());
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+} // namespace
+
+void registerOwnerProcedures(ui::ProcedureRegistry &r)
+{
+    r.add(u"BrowseVlasnici"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseVlasnici>);
+    r.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
+    for (const char *reserved : {"ExportVlasnici", "ePrijavaPKPO"})
+        r.add(QString::fromLatin1(reserved), K::Process, S::CallersSession,
+              [name = QString::fromLatin1(reserved)](const ui::ProcedureCall &) {
+                  return ui::ProcedureRegistry::notDefined(name);
+              });
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printContracts);
+    registerApplicationChoice(r);
+    registerOfficialForms(r);
+
+    const struct
+    {
+        const char *name;
+        OwnerRegister kind;
+    } registers[] = {{"IspisVlasnikaIme", OwnerRegister::ByName},
+                     {"IspisVlasnikaSifra", OwnerRegister::ByCode},
+                     {"IspisVlasnikaMesto", OwnerRegister::OfPlace}};
+    for (const auto &reg : registers)
+        r.add(QString::fromLatin1(reg.name), K::Report, S::CallersSession, [kind = reg.kind](const ui::ProcedureCall &call) {
+            data::Session &s = *call.session;
+            const auto print =
+                ownerRegisterPrint(s, kind, common::takeListQuery(s), s.record<VLASNICI>().SH_MESTA);
+            return runPrint(*print, call);
+        });
+    r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const auto print = ownerDataSheet(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+        return runPrint(*print, call);
+    });
+
+    // The breeders whose contract ended within the period asked first, with their count.
+    r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new common::InactiveBreedersWindow(
+                    call, common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdDoDatuma"_s)))
+            ->execute();
+    });
+    r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,
+                                                                          u"KONJI/MAGARCI"_s,
+                                                                          common::takeListQuery(*call.session), true);
+        return runWithPdfInfo(*print, call, u"IspisNeaktivnihO"_s, u"Krave"_s, true);
+    });
+}
+
+} // namespace rudiv

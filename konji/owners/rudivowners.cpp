@@ -1,0 +1,46 @@
+#include "rudivowners.h"
+
+#include "konji/frame/rudivprofile.h"
+
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+
+#include "platform/ui/appstate.h"
+
+namespace rudiv {
+
+const common::OwnerProfile &ownerProfile()
+{
+    static const common::OwnerProfile profile = [] {
+        using V = VLASNICI::Field;
+        using K = KONJI::Field;
+        common::OwnerProfile p;
+        p.program = QStringLiteral("Rudiv");
+        p.owners = &VLASNICI::def();
+        p.code = V::SH_VLASNIKA;
+        p.name = V::IME;
+        p.place = V::SH_MESTA;
+        p.inactive = V::NEAKTIVAN;
+        p.lastControl = V::POSLEDNJAKONTROLA;
+        p.speciesFlag = V::OVCEKOZE;
+        p.speciesFlags = {V::OVCEKOZE};
+        p.overdueDays = 0;
+        p.centralId = V::IDPO_O;
+        p.animals = &KONJI::def();
+        p.animalId = K::MIKROCIP;
+        p.animalOwner = K::SH_VLASNIKA;
+        p.status = K::STATUS_GRLA;
+        p.cullingDate = K::DATUM_IZLUCENJA;
+        p.culledStatus = QStringLiteral("I");
+        p.cullsOnDeactivation = false;
+        return p;
+    }();
+    return profile;
+}
+
+bool centralReached()
+{
+    return ui::AppState::instance().setting(QLatin1String(settings::kCentralReached)).trimmed() == QLatin1String("1");
+}
+
+} // namespace rudiv

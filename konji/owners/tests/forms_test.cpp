@@ -1,0 +1,129 @@
+// Rudiv's official forms as text at their positions, on every engine: the
+// four applications (a name of three words and of one, culled and blank-sex
+// horses, the holding address and its fallback, the tax number), the subsidy
+// request, the livestock-unit request (seven holdings, three printed; no
+// personal number) and the stallion selection report printed for a mare.
+
+#include "ownersfixture.h"
+
+#include "konji/owners/officialforms.h"
+#include "rudiv_dict/tables/HIDOVI.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/METODE.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv_owners_test {
+
+namespace {
+
+using namespace rudiv;
+
+class RudivOfficialForms : public OwnersFixture
+{
+protected:
+    void SetUp() override
+    {
+        OwnersFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ljubičevo"_s);
+        state->setSetting(u"GODINA"_s, u"2024"_s);
+        exec(u"UPDATE {VLASNICI} SET ADRESA = 'Selo 7', JMBG = '0123456789012', BPG = '12345', TELEFON1 = '012111', "
+             u"TELEFON2 = '064222', EMAIL = 'marko@example.rs', PIB = '100200300', HID = 'RS0001', HID2 = 'RS0002', "
+             u"KKLUB = 'KK Ljubičevo', UDRUZENJE = 'Udruženje odgajivača', NOSILAC = 'Marko', NACINDRZANJA = 'Boksovi', "
+             u"SISTEMMUZE = 'Sport', PRETHODNA_OOO = 'OOO Stara', DIREKTOR = 'Jovan Jović', MATBROJ = '07654321', "
+             u"SHMETODE = 1, HIDADRESA = 'Pašnjak bb' WHERE SH_VLASNIKA IN ('0007', '0013')"_s);
+        exec(u"UPDATE {VLASNICI} SET JMBG = '' WHERE SH_VLASNIKA = '0013'"_s);
+        ASSERT_TRUE(datatest::insertRow<METODE>(*session, [](METODE &m) {
+            m.SHMETODE = 1;
+            m.OPISMETODE = u"Čista rasa"_s;
+            m.OPISHF = u"Odgajivački cilj je plemenit konj za vožnju i jahanje, uz čistu odgajivačku metodu."_s;
+        }));
+        // Owner 0007: two holdings; 0013 seven, given out of order.
+        const auto holding = [&](const QString &owner, const QString &hid) {
+            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+                h.SH_VLASNIKA = owner;
+                h.HID = hid;
+                h.HIDADRESA = u"Salaš "_s + hid.right(1);
+                h.HIDMESTO = u"Kostolac"_s;
+            }));
+        };
+        holding(u"0007"_s, u"RS0002"_s);
+        holding(u"0007"_s, u"RS0001"_s);
+        for (int i : {7, 3, 1, 6, 2, 5, 4})
+            holding(u"0013"_s, u"RS10%1"_s.arg(i));
+        exec(u"DELETE FROM {HIDOVI} WHERE SH_VLASNIKA = '0013' AND HID = 'RS101'"_s);
+        holding(u"0013"_s, u"RS101"_s);
+        // Horses of 0007: a stallion, a mare, one without a sex, a culled stallion; another owner's.
+        const struct { const char *chip, *owner, *sex, *status; } horses[] = {
+            {"941000000000001", "0007", "M", ""}, {"941000000000002", "0007", "Z", ""},
+            {"941000000000003", "0007", "", ""},  {"941000000000004", "0007", "M", "I"},
+            {"941000000000005", "0013", "M", ""}};
+        for (const auto &h : horses)
+            ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
+                k.MIKROCIP = QString::fromLatin1(h.chip);
+                k.SH_VLASNIKA = QString::fromLatin1(h.owner);
+                k.POL = QString::fromLatin1(h.sex);
+                k.STATUS_GRLA = QString::fromLatin1(h.status);
+                k.IME_GRLA = u"Favory Alea"_s;
+                k.RASA = u"LIPICANER"_s;
+                k.DATUM = core::dayNumber(2018, 4, 2);
+                k.BROJ_GME = u"GME-12"_s;
+                k.BROJ_PEDIGREA = u"P-77"_s;
+                k.RB_SMOTRA = 14;
+            }));
+    }
+};
+
+// The four applications of one owner, and a one-word name without holdings
+// falling back to his own holding address.
+TEST_P(RudivOfficialForms, ApplicationsAsRendered)
+{
+    const qint32 day = core::dayNumber(2024, 5, 6);
+    const struct { ApplicationForm form; const char *owner, *golden; } cases[] = {
+        {ApplicationForm::Natural, "0007", "application_f_0007.txt"},
+        {ApplicationForm::Legal, "0007", "application_p_0007.txt"},
+        {ApplicationForm::NaturalLipizzaner, "0013", "application_fl_0013.txt"},
+        {ApplicationForm::LegalLipizzaner, "0007", "application_pl_0007.txt"}};
+    for (const auto &c : cases)
+        expectPrint(*applicationPrint(*windows, c.form, QString::fromLatin1(c.owner), u"NONIUS"_s, day),
+                    QString::fromLatin1(c.golden));
+    exec(u"DELETE FROM {HIDOVI} WHERE SH_VLASNIKA = '0013'"_s);
+    const QString text = rendered(*applicationPrint(*windows, ApplicationForm::Natural, u"0013"_s, QString(), 0));
+    EXPECT_TRUE(text.contains(u"Презиме: | Stojanović"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"| Pašnjak bb"_s)) << text.toStdString();
+}
+
+TEST_P(RudivOfficialForms, SubsidyLandRequestAndSelectionAsRendered)
+{
+    expectPrint(*subsidyPrint(*windows, u"0007"_s), u"subsidy_0007.txt"_s);
+    expectPrint(*landRequestPrint(*windows, u"0013"_s, u"MAGARCI"_s), u"land_request_0013.txt"_s);
+    const QString horses = rendered(*landRequestPrint(*windows, u"0007"_s, u"KONJI"_s));
+    EXPECT_TRUE(horses.contains(u"KONJI"_s));
+    EXPECT_TRUE(horses.contains(u"0123456789012"_s));
+    expectPrint(*stallionSelectionPrint(*windows, u"941000000000002"_s), u"selection_mare.txt"_s);
+}
+
+// The livestock-unit request asks the kind first: the first button is horses, any other answer donkeys.
+TEST_P(RudivOfficialForms, LandRequestAsksHorsesOrDonkeys)
+{
+    for (const auto &[answer, species] : {std::pair{1, u"KONJI"_s}, std::pair{2, u"MAGARCI"_s}}) {
+        answerMessages(answer);
+        EXPECT_EQ(askLandRequestSpecies(nullptr), species) << answer;
+        EXPECT_EQ(shown(), QStringList{u"KONJI/MAGARCI: Izaberi vrsta zahteva?"_s});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivOfficialForms, HB_ENGINES);
+
+} // namespace
+
+} // namespace rudiv_owners_test

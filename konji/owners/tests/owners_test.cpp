@@ -1,0 +1,279 @@
+// Rudiv's owner register driven as a user drives it, on every engine: its
+// filters, colours with and without the central registry, its count, tabs and
+// place choice, the owner picker, the form, a refused delete, "ePRIJAVA" and
+// the farm file.
+
+#include "ownersfixture.h"
+
+#include "common/owners/farmhandoff.h"
+#include "konji/owners/ownerlist.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+#include "platform/core/dataroot.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv_owners_test {
+
+namespace {
+
+using rudiv::BrowseVlasnici;
+using rudiv::VLASNICI;
+using ui::RequestCode;
+using ui::ResponseCode;
+using V = VLASNICI::Field;
+
+const QColor grey = QColor::fromRgb(0xC0C0C0);
+const QColor red = QColor::fromRgb(0xFF0000);
+
+class RudivOwners : public OwnersFixture
+{
+protected:
+    void withRegister(const std::function<void(BrowseVlasnici &)> &act, RequestCode request = RequestCode::None)
+    {
+        callWindow(u"BrowseVlasnici"_s, request, [&](ui::WindowController &c) { act(static_cast<BrowseVlasnici &>(asList(c))); });
+    }
+
+    static void typeName(BrowseVlasnici &w, const QString &text)
+    {
+        w.locator()->setText(text);
+        emit w.locator()->textEdited(text);
+    }
+};
+
+// The program's owners, only the active ones while "Samo aktivni" is ticked;
+// an inactive owner grey, an active one without an ID red only while the
+// registry answered at start; the count is of the active owners with an ID,
+// under the list's filter and its name filter too.
+TEST_P(RudivOwners, RegisterFiltersColoursAndCountsItsOwners)
+{
+    for (const bool reached : {true, false}) {
+        state->setSetting(u"CENTRALNA"_s, reached ? u"1"_s : u"0"_s);
+        withRegister([&](BrowseVlasnici &w) {
+            w.list()->setOrder(1);
+            const QStringList active = owners([](const FixtureOwner &o) { return o.own() && !o.inactive(); });
+            const QString linked = QString::number(
+                owners([](const FixtureOwner &o) { return o.own() && !o.inactive() && o.centralId() != 0; }).size());
+            EXPECT_EQ(column(w, 0), QStringList(active) << u"999"_s);
+            EXPECT_EQ(w.linkedCount()->text(), linked);
+            w.activeBox()->setChecked(false);
+            EXPECT_EQ(column(w, 0), QStringList(owners([](const FixtureOwner &o) { return o.own(); })) << u"999"_s);
+            EXPECT_EQ(w.linkedCount()->text(), linked) << "the count stays of the active owners";
+            for (int i = 0; i < w.list()->rowCount(); ++i) {
+                if (w.list()->row(i)->texts.value(0).trimmed() == u"999"_s)
+                    continue;
+                const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
+                const QColor expected = o.inactive() ? grey : reached && o.centralId() == 0 ? red : QColor();
+                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << reached;
+            }
+            EXPECT_EQ(column(w, 1).value(0), u"00001001"_s);
+            EXPECT_EQ(column(w, 1).value(4), QString()) << "no ID: blank";
+        });
+    }
+}
+
+// The name tab keeps the names that contain the typed part, "č" in either
+// case; the count follows the narrowed rows.
+TEST_P(RudivOwners, NameTabNarrowsToTheTypedPartInAnyCase)
+{
+    withRegister([&](BrowseVlasnici &w) {
+        w.list()->setOrder(0);
+        EXPECT_EQ(w.tabs()->tabText(0), u"&1) Ime"_s);
+        for (const auto &[typed, found] : {std::pair{u"ČI"_s, u"Ačić Ana"_s}, std::pair{u"či"_s, u"Ačić Ana"_s},
+                                           std::pair{u"čO"_s, u"Čolić Milan"_s}, std::pair{u"ČO"_s, u"Čolić Milan"_s}}) {
+            typeName(w, typed);
+            EXPECT_EQ(column(w, 2), QStringList{found}) << typed.toStdString();
+            EXPECT_EQ(w.linkedCount()->text(), u"1"_s);
+        }
+        typeName(w, u"vić"_s);
+        EXPECT_EQ(column(w, 2), (QStringList{u"Petrović Marko Jovan"_s, u"Stojanović"_s}));
+    });
+}
+
+// The code tab orders by code; the place tab lists the place of the owner
+// the list stood on, then the place chosen with "IZABERI MESTO"; its button
+// shows only there.
+TEST_P(RudivOwners, TabsOrderByCodeAndListTheChosenPlace)
+{
+    withRegister([&](BrowseVlasnici &w) {
+        w.list()->setOrder(1);
+        EXPECT_EQ(column(w, 0).first(), u"0001"_s);
+        EXPECT_FALSE(w.button(u"place"_s)->isVisible());
+        ASSERT_TRUE(moveTo(w, u"0001"_s));   // place 20
+        w.list()->setOrder(2);
+        EXPECT_TRUE(w.button(u"place"_s)->isVisible());
+        EXPECT_EQ(w.place(), u"20"_s);
+        for (const QString &place : column(w, 3))
+            EXPECT_EQ(place, u"Kostolac"_s);
+        uitest::callAndAct<ui::WindowController>(u"BrowseMesta"_s, [&](ui::WindowController &p) {
+            auto &places = asList(p);
+            for (int i = 0; i < places.list()->rowCount(); ++i)
+                if (places.list()->row(i)->texts.contains(u"Sombor"_s))
+                    places.list()->setCurrentIndex(i);
+            places.selectCurrent();
+        }, [&] {
+            w.button(u"place"_s)->click();
+            return ResponseCode::None;
+        });
+        w.list()->refresh();
+        EXPECT_EQ(w.place(), u"30"_s);
+        QStringList listed = column(w, 0);
+        listed.sort();
+        EXPECT_EQ(listed, owners([](const FixtureOwner &o) { return o.own() && !o.inactive() && o.place() == u"30"_s; }));
+    });
+}
+
+// The picker answers with the chosen owner in the buffer; a closed one cancels.
+TEST_P(RudivOwners, PickerLeavesTheChosenOwner)
+{
+    const auto pick = [&](const QString &code) {
+        ResponseCode r = ResponseCode::None;
+        withRegister([&](BrowseVlasnici &w) {
+            EXPECT_TRUE(w.button(u"select"_s)->isVisible());
+            w.list()->setOrder(1);
+            EXPECT_FALSE(moveTo(w, u"0010"_s)) << "not one of the program's owners";
+            if (code.isEmpty())
+                return;
+            ASSERT_TRUE(moveTo(w, code));
+            w.selectCurrent();
+        }, RequestCode::Select);
+        return r;
+    };
+    pick(u"0003"_s);
+    EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA, u"0003"_s);
+    EXPECT_EQ(callWindow(u"BrowseVlasnici"_s, RequestCode::Select), ResponseCode::Cancelled);
+}
+
+// A new owner is one of the program's; an owner with horses cannot be deleted.
+TEST_P(RudivOwners, NewOwnersAreTheProgramsAndOwnersWithHorsesStay)
+{
+    ASSERT_TRUE(datatest::insertRow<rudiv::KONJI>(*session, [](rudiv::KONJI &k) {
+        k.MIKROCIP = u"941000000000001"_s;
+        k.SH_VLASNIKA = u"0001"_s;
+    }));
+    withRegister([&](BrowseVlasnici &w) {
+        w.list()->setOrder(1);
+        uitest::callAndAct<ui::WindowController>(u"UpdateVLASNICI"_s, [&](ui::WindowController &c) {
+            ui::FormWindow &f = asForm(c);
+            f.field(V::SH_VLASNIKA)->setEditValue(u"0050"_s);
+            f.field(V::SH_VLASNIKA)->commit();
+            f.field(V::IME)->setEditValue(u"Novi Vlasnik"_s);
+            f.field(V::IME)->commit();
+            EXPECT_TRUE(f.pressOk());
+        }, [&] {
+            w.button(u"insert"_s)->click();
+            return ResponseCode::None;
+        });
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        answerMessages(1);
+        w.deleteCurrent();
+        uitest::settle();
+    });
+    EXPECT_EQ(rows(u"SELECT OVCEKOZE FROM {VLASNICI} WHERE SH_VLASNIKA = '0050'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"Vlasnik 0001"_s});
+    EXPECT_FALSE(shown().isEmpty());
+}
+
+// "ePRIJAVA": offered only with an organisation number while the registry
+// answered; nothing for an owner with an ID; refused with a beep while his
+// place's organisation has none; otherwise the reserved procedure's notice.
+TEST_P(RudivOwners, ApplicationToTheRegistryIsCheckedFirst)
+{
+    state->setOrganisationNumber(5);
+    const auto apply = [&](const QString &code) {
+        answerMessages();
+        withRegister([&](BrowseVlasnici &w) {
+            w.list()->setOrder(1);
+            w.activeBox()->setChecked(false);
+            ASSERT_TRUE(moveTo(w, code));
+            EXPECT_TRUE(w.button(u"application"_s)->isEnabled());
+            w.runAction(u"application"_s);
+        });
+        return shown();
+    };
+    EXPECT_EQ(apply(u"0001"_s), QStringList());
+    const int beeps = ui::MessageBox::beepCount();
+    EXPECT_EQ(apply(u"0005"_s), QStringList{u": ROO nije registrovana u šifarniku!"_s});   // place 30
+    EXPECT_EQ(ui::MessageBox::beepCount(), beeps + 1);
+    EXPECT_EQ(apply(u"0025"_s),   // place 20
+              QStringList{u"Procedure not defined: The Procedure ePrijavaPKPO has not been defined."_s});
+
+    state->setSetting(u"CENTRALNA"_s, u"0"_s);
+    withRegister([&](BrowseVlasnici &w) { EXPECT_FALSE(w.button(u"application"_s)->isEnabled()); });
+    state->setSetting(u"CENTRALNA"_s, u"1"_s);
+    state->setOrganisationNumber(0);
+    withRegister([&](BrowseVlasnici &w) { EXPECT_FALSE(w.button(u"application"_s)->isEnabled()); });
+}
+
+// The buttons for a highlighted owner are off while the list is empty; the
+// horses and the name tab's print stay on. The reserved export says so.
+TEST_P(RudivOwners, EmptyRegisterKeepsOnlyItsOwnButtons)
+{
+    withRegister([&](BrowseVlasnici &w) {
+        w.list()->setOrder(0);
+        typeName(w, u"nikoga nema"_s);
+        ASSERT_EQ(w.list()->rowCount(), 0);
+        for (const char *name : {"registration", "export", "ownerData", "subsidy", "landRequest", "holdings", "contract",
+                                 "farmFile", "printCode", "printPlace"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(w.button(u"horses"_s)->isEnabled());
+        EXPECT_TRUE(w.button(u"printName"_s)->isEnabled());
+        typeName(w, QString());
+        w.runAction(u"export"_s);
+    });
+    EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure ExportVlasnici has not been defined."_s});
+}
+
+// The farm file holds the owner of the last press, marked as the horses'
+// program's (the farm program serves only the cows' program's files), with
+// the organisation 0 when there is none; a failed copy is told.
+TEST_P(RudivOwners, FarmFileHoldsTheLastOwnerAndAFailedCopyIsTold)
+{
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    const QString copy = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmh.tbl"_s);
+    const auto press = [&](const QString &code) {
+        withRegister([&](BrowseVlasnici &w) {
+            w.list()->setOrder(1);
+            ASSERT_TRUE(moveTo(w, code));
+            w.runAction(u"farmFile"_s);
+        });
+    };
+    press(u"0002"_s);
+    press(u"0003"_s);
+    const QString written = windows->localFilePath(u"regfarmH"_s);
+    for (const QString &path : {written, copy}) {
+        const std::optional<common::FarmHandOff> read = common::readFarmHandOff(path);
+        ASSERT_TRUE(read.has_value()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(*read, (common::FarmHandOff{0, u"0003"_s, u"Čolić Milan"_s, u"Rudiv"_s}));
+    }
+    EXPECT_TRUE(shown().last().contains(u"Kreiran je registracioni fajl."_s)) << shown().last().toStdString();
+    EXPECT_TRUE(shown().contains(u"REGISTRACIJA PROGRAMA ZA FARMU: Kreiraj registracioni fajl za farmu?"_s));
+
+    // The copy's place taken by a folder: the write is told as failed.
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    answerMessages();
+    press(u"0001"_s);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().startsWith(u": Greska prilikom kreiranja registracionog fajla!"_s)) << shown().last().toStdString();
+    qputenv("HERDBOOK_DATA_ROOT", root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivOwners, HB_ENGINES);
+
+} // namespace
+
+} // namespace rudiv_owners_test
