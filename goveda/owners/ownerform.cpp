@@ -27,18 +27,7 @@ namespace goveda {
 namespace {
 
 using V = VLASNICI::Field;
-
-// A typed code missing from its code list opens the list's picker; an empty
-// code is taken as none (the field rules ask only a given code to exist).
-template<class Table>
-ui::FieldLookup codeLookup(int code, int key, const QString &picker)
-{
-    ui::FieldLookup l;
-    l.code = ui::fieldOf<Table>(code);
-    l.key = key;
-    l.picker = picker;
-    return l;
-}
+using ui::codeLookup;
 
 } // namespace
 

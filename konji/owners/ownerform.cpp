@@ -14,17 +14,7 @@ namespace rudiv {
 namespace {
 
 using V = VLASNICI::Field;
-
-// A typed code missing from its code list opens the list's picker.
-template<class Table>
-ui::FieldLookup codeLookup(int code, int key, const QString &picker)
-{
-    ui::FieldLookup l;
-    l.code = ui::fieldOf<Table>(code);
-    l.key = key;
-    l.picker = picker;
-    return l;
-}
+using ui::codeLookup;
 
 } // namespace
 

@@ -79,6 +79,18 @@ struct FieldLookup
     bool blankIsLookedUp = false;
 };
 
+// The lookup of a code in `Table`: its field `code` read by the unique key
+// `key`; a typed code the table lacks opens the list `picker`.
+template<class Table>
+FieldLookup codeLookup(int code, int key, const QString &picker)
+{
+    FieldLookup l;
+    l.code = fieldOf<Table>(code);
+    l.key = key;
+    l.picker = picker;
+    return l;
+}
+
 class FormField : public QObject
 {
     Q_OBJECT
