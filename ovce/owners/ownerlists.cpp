@@ -6,6 +6,7 @@
 #include "common/letters/letterqueue.h"
 
 #include "common/owners/centralholdings.h"
+#include "common/owners/farmfileaction.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
@@ -20,17 +21,14 @@
 #include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "ovce_dict/tables/pkpoIN.h"
-#include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/data/session.h"
-#include "platform/core/picture.h"
 #include "platform/data/view.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtCore/QDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
@@ -239,49 +237,15 @@ void BrowseVLASNICI::printContract()
     queue.clear();
 }
 
-// The farm program learns its organisation and owner from this file: written
-// in the working folder, then copied for the user to carry to the farm. A
-// code longer than the file's 4 characters is refused; a failed write or copy
-// is told as a failure.
+// The farm program learns its organisation and owner from this file.
 void BrowseVLASNICI::writeFarmFile()
 {
-    if (ui::MessageBox::show(u"Kreiraj registracioni fajl za farmu?"_s, u"REGISTRACIJA PROGRAMA ZA FARMU"_s,
-                             ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
-        return;
     const VLASNICI &owner = session()->record<VLASNICI>();
-    const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
-                                     .owner = owner.SH_VLASNIKA.trimmed(),
-                                     .name = owner.IME.trimmed(),
-                                     .program = ownerProfile().program};
-    const QString target = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmo.tbl"_s);
-    if (const data::Result r = common::handOffFarm(session()->localFilePath(u"regfarmO"_s), target, record); !r) {
-        ui::MessageBox::show(u"Greska prilikom kreiranja registracionog fajla!\n"_s + r.error().text(), QString(),
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-        return;
-    }
-    ui::MessageBox::show(u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
-                             QDir::toNativeSeparators(target)),
-                         QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-}
-
-InactiveBreeders::InactiveBreeders(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void InactiveBreeders::declare(ui::ListDeclaration &declaration)
-{
-    declaration = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::PO_IMENU, u"OdDoDatuma"_s);
-}
-
-int InactiveBreeders::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    m_count = new QLabel;
-    m_count->setObjectName(u"count"_s);
-    bottomArea()->insertWidget(0, m_count);
-    const auto update = [this] { m_count->setText(core::Picture::cached(u"@n-14"_s).format(list()->totalRows()).trimmed()); };
-    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
-    update();
-    return 0;
+    common::writeFarmFile(*this, u"regfarmO"_s, u"c:\\tolvenk\\regfarmo.tbl"_s,
+                          {.organisation = ui::AppState::instance().organisationNumber(),
+                           .owner = owner.SH_VLASNIKA.trimmed(),
+                           .name = owner.IME.trimmed(),
+                           .program = ownerProfile().program});
 }
 
 ui::ListDeclaration activeOwnerPicker()

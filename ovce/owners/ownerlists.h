@@ -50,24 +50,6 @@ private:
     QLabel *m_linked = nullptr;
 };
 
-// "Pregled neaktivnih odgajivača" (BrowseNeaktivnihO): the breeders whose
-// contract ended within the period the dialog asks first, with their count
-// below the list.
-class InactiveBreeders : public ui::ListWindow
-{
-    Q_OBJECT
-public:
-    explicit InactiveBreeders(const ui::ProcedureCall &call);
-
-    QLabel *count() const { return m_count; }
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-
-private:
-    QLabel *m_count = nullptr;
-};
 
 // IzborVlasnika1 (active sheep owners, VLASNICI), IzborVlasnika2 (all
 // owners, AVLASNICI) and SelectOdgajivac (all owners with place, address and

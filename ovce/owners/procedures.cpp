@@ -9,6 +9,7 @@
 #include "common/owners/centralholdings.h"
 #include "common/owners/registrylink.h"
 #include "common/owners/holdinglistwindow.h"
+#include "common/owners/inactivebreederswindow.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerquery.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -44,7 +45,9 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowsePKPO"_s, K::ListWindow, S::OwnSession, holdings);
     // The breeders whose contract ended within the period, and their print.
     r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new InactiveBreeders(call))->execute();
+        return (new common::InactiveBreedersWindow(
+                    call, common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::PO_IMENU, u"OdDoDatuma"_s)))
+            ->execute();
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::PO_IMENU, u"OVCE"_s,

@@ -7,6 +7,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
+#include "common/owners/inactivebreederswindow.h"
 #include "common/owners/centralholdings.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/registrylink.h"
@@ -653,7 +654,7 @@ protected:
 TEST_P(OvceInactiveBreeders, ListHoldsTheContractsEndedWithinThePeriod)
 {
     callWindow(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](ui::WindowController &c) {
-        auto &w = static_cast<InactiveBreeders &>(asList(c));
+        auto &w = static_cast<common::InactiveBreedersWindow &>(asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"Vlasnik 0001"_s, u"Vlasnik 0002"_s, u"Vlasnik 0006"_s}));
         EXPECT_EQ(w.count()->text(), u"3"_s);
     });
