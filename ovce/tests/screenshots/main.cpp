@@ -1,5 +1,5 @@
 // Pictures of Ovce as a new user first sees it on a 1366x768 screen (see
-// tools/screenshots): the frame, the settings list and its form, or the
+// tools/screenshots): the frame, the sheep register and its form, or the
 // windows named after the folder.
 //   ovce_screenshots <folder> [procedure ...]
 
@@ -17,6 +17,6 @@ int main(int argc, char **argv)
     // start's two messages are answered, not pictured.
     ui::MessageRecorder messages;
     return screenshots::run(argc, argv, ovce::profile(),
-                            {QStringLiteral("ovce"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
+                            {QStringLiteral("ovce"), QStringLiteral("BrowseOvce"), QStringLiteral("UpdateOvce"),
                              &ovcetest::registerEverything, &ovcetest::addSampleRows});
 }

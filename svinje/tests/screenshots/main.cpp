@@ -12,6 +12,6 @@
 int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, svinje::profile(),
-                            {QStringLiteral("svinje"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
+                            {QStringLiteral("svinje"), QStringLiteral("BrowseSvinje"), QStringLiteral("UpdateSVINJE"),
                              &svinjetest::registerEverything, &svinjetest::addSampleRows});
 }
