@@ -4,6 +4,7 @@
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/owners/procedures.h"
+#include "ovce/registry/prints.h"
 #include "ovce/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -16,6 +17,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPeriodDialogs(registry);
     registerCodeListProcedures(registry);
     registerRegistryProcedures(registry);
+    registerRegistryPrints(registry);
     registerOwnerProcedures(registry);
 }
 
