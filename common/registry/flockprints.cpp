@@ -44,14 +44,15 @@ data::Condition inFlock(const FlockPrintTables &t)
     return data::Condition::compare(0, t.culled, data::Condition::Op::IsBlank);
 }
 
-// The columns' titles, each line of a title `kTitleLine` lower.
+// The columns' titles in their columns' fonts, bold, each line of a title
+// `kTitleLine` lower.
 void addTitles(report::Band &band, double y, const QList<report::Column> &columns)
 {
     for (const report::Column &c : columns) {
         const QStringList lines = c.title.split(u'\n');
         for (int i = 0; i < lines.size(); ++i)
             if (!lines.at(i).isEmpty())
-                band.add(Item::text(c.x, y + i * kTitleLine, lines.at(i)).bold());
+                band.add(Item::text(c.x, y + i * kTitleLine, lines.at(i)).font(c.font).bold());
     }
 }
 

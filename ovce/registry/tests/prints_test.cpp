@@ -99,6 +99,30 @@ TEST_P(OvcePrints, TheListsQueryNarrowsBothPrintsAndNothingSelectedPrintsNothing
     EXPECT_TRUE(nothing);
 }
 
+// A flock of several pages: the title block and the closing lines once, the
+// headings again at the top of every further page, the numbers running on.
+TEST_P(OvcePrints, OwnersFlockOfSeveralPagesRepeatsOnlyTheHeadings)
+{
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+            r.TETOVIR = u"F%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+            r.ACS = u"RS09%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+            r.SH_VLASNIKA = u"0002"_s;
+            r.POL = u"Ž"_s;
+            r.DATUM = core::dayNumber(2021, 1, 1) + i;
+        }));
+    const QString text = ownerPrint("0002");
+    const QStringList pages = text.split(u"=== page "_s).mid(1);
+    ASSERT_GE(pages.size(), 2);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].count(u"ПОДАЦИ О ПОРЕКЛУ"_s), 1) << i;
+        EXPECT_EQ(pages[i].count(u"SPISAK OVACA"_s), i == 0 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(text.count(u"Основна одгајивачка организација"_s), 1);
+    EXPECT_TRUE(pages.last().contains(u"Основна одгајивачка организација"_s));
+    EXPECT_TRUE(pages.last().contains(u" | 42 | "_s)) << pages.last().toStdString();   // E90, R01 and the forty
+}
+
 // The whole register: every living sheep by tattoo, its owner's name, the count.
 TEST_P(OvcePrints, RegisterPrintsEveryLivingSheepByTattooWithTheCount)
 {
@@ -168,6 +192,30 @@ TEST_P(OvceSheepXml, WritesTheOwnersLivingSheepByteForByte)
 TEST_P(OvceSheepXml, AnOwnerWithoutLivingSheepGetsAnEmptyRoot)
 {
     EXPECT_EQ(exported("0003"), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca/>\r\n"));
+}
+
+// The same engine as another register declares it: the running number as an
+// attribute of the element, and no file content at all without an animal.
+TEST_P(OvceSheepXml, TheNumberMayBeAnAttributeAndAnEmptyFlockAnEmptyFile)
+{
+    common::FlockXmlLayout layout = ovce::sheepXmlLayout();
+    layout.numberAsAttribute = true;
+    layout.emptyWhenNone = true;
+    layout.children = {{u"id"_s, Ovce::Field::ACS}};
+    const QString path = folder.filePath(u"other.xml"_s);
+    const auto bytes = [&](const char *owner) {
+        EXPECT_TRUE(common::writeFlockXml(*session, ovce::sheepPrintTables(), layout, QString::fromLatin1(owner), path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    // E90 before R01, by tattoo.
+    EXPECT_EQ(bytes("0002"), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
+                                        " <grlo rb=\"     1\">\r\n  <id>\r\nRS0202\r\n  </id>\r\n </grlo>\r\n"
+                                        " <grlo rb=\"     2\">\r\n  <id>\r\nRS0201\r\n  </id>\r\n </grlo>\r\n"
+                                        "</spisak_ovaca>\r\n"));
+    EXPECT_EQ(bytes("0003"), QByteArray());
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 // The procedures as the lists start them by name, on the lists' session.
