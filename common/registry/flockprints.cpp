@@ -98,7 +98,7 @@ report::ReportDefinition ownerDefinition(const FlockPrintTables &t, const FlockO
         .add(Item::text(0, 8, h.place.left(64)))
         .add(Item::text(0, 12, h.telephones.left(64)))
         .add(Item::text(232, 0, l.dateLabel))
-        .add(Item::text(250, 0, core::Picture::cached(u"@d5"_s).format(h.workingDay)))
+        .add(Item::text(250, 0, core::Picture::cached(u"@d5"_s).format(h.reportDay)))
         .add(report::titleText(120, 16, l.title))
         .add(Item::box(95, 23, 95, 17))
         .add(Item::field(98, 24.5, l.ownerName, u"@s25"_s))

@@ -2,7 +2,7 @@
 // The two printed lists of a flock register, over the program's tables
 // (flockprinttables.h), its words and its columns:
 //
-// - the flock of one owner, landscape: the organisation's lines, the working
+// - the flock of one owner, landscape: the organisation's lines, the report
 //   date, the title and the owner's box above the first animal only (they
 //   belong to the printed animals, so an owner with none prints nothing), the
 //   column headings again at the top of every further page, one ruled line per
@@ -71,7 +71,7 @@ struct FlockPrintHeading
     QString address;
     QString place;
     QString telephones;
-    qint32 workingDay = 0;   // the owner's print's date
+    qint32 reportDay = 0;    // the owner's print's date
     QDateTime printedAt;     // the register's footer: when the print was made
 };
 
@@ -80,7 +80,7 @@ struct FlockOwnerPrintLayout
 {
     QString procedure;           // the print's name (its window and PDF)
     QString title;
-    QString dateLabel;           // before the working date
+    QString dateLabel;           // before the report date
     QString animalHeading;       // over the animal's columns ...
     QString originHeading;       // ... and over the parents', from originX on
     double originX = 0;

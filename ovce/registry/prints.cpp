@@ -149,12 +149,13 @@ common::FlockXmlLayout sheepXmlLayout()
 common::FlockPrintHeading sheepPrintHeading()
 {
     const ui::AppState &state = ui::AppState::instance();
-    const qint32 working = state.period().workingDate;
+    // The date the owner's flock shows and changes, the one printed on reports.
+    const qint32 day = state.period().reportDate;
     return {.organisation = state.setting(u"NAZIVFIRME"_s),
             .address = state.setting(u"ADRESA"_s),
             .place = state.setting(u"MESTO"_s),
             .telephones = state.setting(u"TELEFONI"_s),
-            .workingDay = working != 0 ? working : state.today(),
+            .reportDay = day != 0 ? day : state.today(),
             .printedAt = state.clock().now()};
 }
 

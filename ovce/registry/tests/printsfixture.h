@@ -5,7 +5,7 @@
 // or by identifier or not at all, last lambing and service days, a blank
 // birth date, a breed with "&"), owner 0002 with the parents, and owner 0003
 // with only a culled sheep. The clock, the organisation's settings and the
-// working date are fixed; messages are answered and recorded.
+// report date are fixed; messages are answered and recorded.
 
 #include "ovce/registry/prints.h"
 
@@ -43,7 +43,7 @@ protected:
         state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Sjenica"));
         state->setSetting(QStringLiteral("TELEFONI"), QStringLiteral("020 111 222"));
         ui::Period period = state->period();
-        period.workingDate = core::dayNumber(2024, 3, 1);
+        period.reportDate = core::dayNumber(2024, 3, 1);
         state->setPeriod(period);
         messages = std::make_unique<ui::MessageRecorder>(1);
         windows = newSession();
