@@ -48,6 +48,29 @@ QString rendered(Print &print, bool *printedNothing = nullptr)
     return pages.text();
 }
 
+// Answers the dialogs of a print started by name once: the output dialog
+// (accepted for the printer, or cancelled) and the printer's; a preview's
+// pages are added to `printed` and the preview closed unprinted.
+void answerPrintDialogs(bool cancel, QString *printed)
+{
+    for (QWidget *top : uitest::visibleTopLevels()) {
+        if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
+            for (int i = 1; i <= preview->model().pageCount(); ++i) {
+                preview->pageBox()->setValue(i);
+                *printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
+            }
+            preview->reject();
+        } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
+            if (cancel)
+                output->reject();
+            else
+                output->accept();   // the printer: the preview comes first, nothing is printed
+        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
+            printer->accept();
+        }
+    }
+}
+
 } // namespace
 
 class OvcePrints : public PrintsTest
@@ -123,6 +146,41 @@ TEST_P(OvcePrints, OwnersFlockOfSeveralPagesRepeatsOnlyTheHeadings)
     EXPECT_TRUE(pages.last().contains(u" | 42 | "_s)) << pages.last().toStdString();   // E90, R01 and the forty
 }
 
+// A lookup that cannot read stops the owner's print unprinted, and the
+// procedure says why.
+TEST_P(OvcePrints, ALookupThatCannotReadStopsTheOwnersPrint)
+{
+    exec(u"DROP TABLE {PJAG}"_s);
+    exec(u"CREATE VIEW {PJAG} AS SELECT 'L1' AS TETOVIR"_s);
+    std::shared_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    common::FlockOwnerPrint print(*other, ovce::sheepPrintTables(), ovce::flockPrintLayout(), ovce::sheepPrintHeading(),
+                                  u"0001"_s);
+    report::TextRenderer text;
+    print.controller().setFixedOutput(&text);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Cancelled);
+    EXPECT_NE(print.lookupError(), QString());
+
+    ui::ProcedureRegistry registry;
+    ovce::registerRegistryPrints(registry);
+    pickOwner(*other, "0001");
+    ui::ProcedureCall caller;
+    caller.name = u"OvceVlasnika"_s;
+    caller.session = other;
+    QString printed;
+    QTimer accept;
+    accept.setInterval(5);
+    QObject::connect(&accept, &QTimer::timeout, [&] { answerPrintDialogs(false, &printed); });
+    accept.start();
+    EXPECT_EQ(registry.call(u"IspisOvceVlasnika"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    accept.stop();
+    uitest::settle();
+    EXPECT_EQ(printed, QString());
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().startsWith(u"Ispis nije uspeo.\n"_s)) << shown().last().toStdString();
+}
+
 // The whole register: every living sheep by tattoo, its owner's name, the count.
 TEST_P(OvcePrints, RegisterPrintsEveryLivingSheepByTattooWithTheCount)
 {
@@ -194,6 +252,23 @@ TEST_P(OvceSheepXml, AnOwnerWithoutLivingSheepGetsAnEmptyRoot)
     EXPECT_EQ(exported("0003"), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca/>\r\n"));
 }
 
+// A read that fails is the result, and the file written before stays as it was.
+TEST_P(OvceSheepXml, AFailedReadLeavesTheFileThatWasThere)
+{
+    const QString path = folder.filePath(u"ovce.xml"_s);
+    const QByteArray before = exported("0001");
+    // The register replaced by a view that lacks its columns: it cannot be opened, let alone read.
+    exec(u"DROP TABLE {Ovce}"_s);
+    exec(u"CREATE VIEW {Ovce} AS SELECT 'RS1' AS ACS"_s);
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    const data::Result r = common::writeFlockXml(*other, ovce::sheepPrintTables(), ovce::sheepXmlLayout(), u"0001"_s, path);
+    EXPECT_FALSE(r);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 // The same engine as another register declares it: the running number as an
 // attribute of the element, and no file content at all without an animal.
 TEST_P(OvceSheepXml, TheNumberMayBeAnAttributeAndAnEmptyFlockAnEmptyFile)
@@ -255,24 +330,7 @@ protected:
         QString printed;
         QTimer poll;
         poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget *top : uitest::visibleTopLevels()) {
-                if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
-                    for (int i = 1; i <= preview->model().pageCount(); ++i) {
-                        preview->pageBox()->setValue(i);
-                        printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
-                    }
-                    preview->reject();
-                } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
-                    if (cancel)
-                        output->reject();
-                    else
-                        output->accept();   // the printer: the preview comes first, nothing is printed
-                } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
-                    printer->accept();
-                }
-            }
-        });
+        QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
         poll.start();
         (void)call(name);
         poll.stop();
