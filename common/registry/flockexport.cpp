@@ -71,7 +71,6 @@ data::Result writeFlockXml(data::Session &session, const FlockPrintTables &t, co
     view.orderByKey(t.byOwnerTattoo);
     if (data::Result r = view.open(); !r)
         return r;
-    const QString number = core::Picture::cached(layout.numberPicture).isValid() ? layout.numberPicture : QString();
     for (data::Result r = view.first(kPageRows);; r = view.next(kPageRows)) {
         if (!r) {
             view.close();
@@ -79,14 +78,18 @@ data::Result writeFlockXml(data::Session &session, const FlockPrintTables &t, co
         }
         for (const data::ViewRow &row : view.page()) {
             ++count;
-            xml.addRecord(layout.element);
-            const QString rb = valueText(count, number);
-            if (layout.numberAsAttribute)
-                xml.addAttribute(layout.element, layout.number, rb);
-            else
-                xml.addField(layout.element, layout.number, rb);
-            for (const FlockXmlLayout::Child &child : layout.children)
-                xml.addField(layout.element, child.name, valueText(view.value(row, 0, child.field), child.picture));
+            const QString rb = valueText(count, layout.numberPicture);
+            bool added = xml.addRecord(layout.element)
+                         && (layout.numberAsAttribute ? xml.addAttribute(layout.element, layout.number, rb)
+                                                      : xml.addField(layout.element, layout.number, rb));
+            for (const FlockXmlLayout::Child &child : layout.children) {
+                const QString value = valueText(view.value(row, 0, child.field), child.picture);
+                added = added && xml.addField(layout.element, child.name, value);
+            }
+            if (!added) {
+                view.close();
+                return data::Error(data::BackEndError, xml.errorMessage());
+            }
             if (progress)
                 progress(count);
         }

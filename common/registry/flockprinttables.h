@@ -21,7 +21,8 @@ struct FlockPrintTables
     // the animal buffer stays as the caller left it.
     const data::TableDef *animalsAgain = nullptr;
     // The birth and service register: one row per young animal, with its
-    // dam's and its sire's tattoo and the day of the service that led to it.
+    // dam's and its sire's tattoo and the day of the service that led to it
+    // (an alias of it keeps the caller's buffer as it was).
     const data::TableDef *births = nullptr;
     const data::TableDef *owners = nullptr;
     const data::TableDef *places = nullptr;
