@@ -22,6 +22,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QLocale>
+
 #include <memory>
 
 namespace ovce_prints_test {
@@ -34,6 +36,9 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The register's footer dates its print in the locale's own form.
+        locale = QLocale();
+        QLocale::setDefault(QLocale::c());
         clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
         state = std::make_unique<ui::AppState>();
@@ -58,6 +63,7 @@ protected:
         state.reset();
         clockGuard.reset();
         clock.reset();
+        QLocale::setDefault(locale);
         EngineTest::TearDown();
     }
 
@@ -169,6 +175,7 @@ protected:
         return out;
     }
 
+    QLocale locale;
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
     std::unique_ptr<ui::AppState> state;
