@@ -5,9 +5,9 @@
 // The file is written whole or not at all: a read that fails leaves the
 // file that was there, and the failure is the result.
 //
-//     FlockXmlLayout sheep{.root = "spisak_ovaca", .element = "grlo", .number = "rb", ...};
+//     FlockXmlLayout layout{.encoding = "windows-1250", .root = ..., .element = ..., ...};
 //     qint64 written = 0;
-//     if (data::Result r = writeFlockXml(session, tables, sheep, owner, path, {}, &written); !r) ...
+//     if (data::Result r = writeFlockXml(session, tables, layout, owner, path, {}, &written); !r) ...
 
 #include "flockprinttables.h"
 
