@@ -5,6 +5,7 @@
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/owners/procedures.h"
 #include "ovce/pedigree/procedures.h"
+#include "ovce/registry/prints.h"
 #include "ovce/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPeriodDialogs(registry);
     registerCodeListProcedures(registry);
     registerRegistryProcedures(registry);
+    registerRegistryPrints(registry);
     registerOwnerProcedures(registry);
     registerPedigreeProcedures(registry);
 }

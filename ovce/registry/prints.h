@@ -1,0 +1,30 @@
+#pragma once
+// The sheep register's prints and XML export, over common/registry's flock
+// prints and export: IspisSveOvce (the register, or the part the list's query
+// selects), IspisOvceVlasnika (the flock of the owner in the VLASNICI
+// buffer, in Cyrillic) and ExportOvceXML (that owner's sheep into the data
+// root's XML folder). Each takes the query a list handed over, once.
+
+#include "common/registry/flockexport.h"
+#include "common/registry/flockprints.h"
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace ovce {
+
+// The sheep register's tables and fields as the flock engines read them.
+common::FlockPrintTables sheepPrintTables();
+common::FlockOwnerPrintLayout flockPrintLayout();
+common::FlockRegisterPrintLayout registerPrintLayout();
+common::FlockXmlLayout sheepXmlLayout();
+// The organisation's lines from the settings and the report date (today
+// unless the owner's flock changed it).
+common::FlockPrintHeading sheepPrintHeading();
+// Where ExportOvceXML writes the owner's file.
+QString sheepXmlPath(const QString &owner);
+
+void registerRegistryPrints(ui::ProcedureRegistry &registry);
+
+} // namespace ovce

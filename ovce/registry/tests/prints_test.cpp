@@ -1,0 +1,387 @@
+// The register's prints and XML export on every engine: the owner's flock and
+// the whole register rendered whole against their expected texts, the list's
+// query narrowing them (and selecting nothing), the XML file byte for byte,
+// and the three procedures as the lists start them by name.
+
+#include "printsfixture.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/core/dataroot.h"
+#include "platform/report/previewmodel.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/checkedpages.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "windowdriver.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtWidgets/QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace ovce_prints_test {
+
+namespace {
+
+QString golden(const char *file)
+{
+    return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file);
+}
+
+// A print's pages as text, checked for overlapping or cut texts.
+template<class Print>
+QString rendered(Print &print, bool *printedNothing = nullptr)
+{
+    report::testing::CheckedPages pages;
+    print.controller().setFixedOutput(&pages);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed)
+        << print.controller().errorString().toStdString();
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    if (printedNothing)
+        *printedNothing = print.controller().printedNothing();
+    return pages.text();
+}
+
+// Answers the dialogs of a print started by name once: the output dialog
+// (accepted for the printer, or cancelled) and the printer's; a preview's
+// pages are added to `printed` and the preview closed unprinted.
+void answerPrintDialogs(bool cancel, QString *printed)
+{
+    for (QWidget *top : uitest::visibleTopLevels()) {
+        if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
+            for (int i = 1; i <= preview->model().pageCount(); ++i) {
+                preview->pageBox()->setValue(i);
+                *printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
+            }
+            preview->reject();
+        } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
+            if (cancel)
+                output->reject();
+            else
+                output->accept();   // the printer: the preview comes first, nothing is printed
+        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
+            printer->accept();
+        }
+    }
+}
+
+} // namespace
+
+class OvcePrints : public PrintsTest
+{
+protected:
+    QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
+    {
+        common::FlockOwnerPrint print(*session, ovce::sheepPrintTables(), ovce::flockPrintLayout(),
+                                      ovce::sheepPrintHeading(), QString::fromLatin1(owner), query);
+        const QString text = rendered(print, printedNothing);
+        EXPECT_EQ(print.lookupError(), QString());
+        return text;
+    }
+
+    QString registerPrint(const QString &query = QString(), bool *printedNothing = nullptr)
+    {
+        common::FlockRegisterPrint print(*session, ovce::sheepPrintTables(), ovce::registerPrintLayout(),
+                                         ovce::sheepPrintHeading(), query);
+        return rendered(print, printedNothing);
+    }
+};
+
+// The owner's flock: ewes before the ram, each by birth; the herd-book texts
+// ("HB:" before a number, "RB" and "rb" kept, "HB:" alone for none); the
+// parents' numbers as entered, found by tattoo, by identifier or not at all;
+// a ewe's last lambing in her owner's register, a ram's service day of his
+// latest lambing; the culled ewe left out.
+TEST_P(OvcePrints, OwnersFlockPrintsItsLivingSheepWithTheirComputedValues)
+{
+    const QString text = ownerPrint("0001");
+    report::testing::expectMatchesGolden(text, golden("flock_0001.txt"));
+    EXPECT_FALSE(text.contains(u"C01"_s));
+}
+
+// The list's query narrows the owner's flock and the register; a query that
+// selects nothing (the culled ewe alone, never printed), or an owner with only
+// culled sheep, prints no page: no title block, no count.
+TEST_P(OvcePrints, TheListsQueryNarrowsBothPrintsAndNothingSelectedPrintsNothing)
+{
+    report::testing::expectMatchesGolden(ownerPrint("0001", u"OVC:POL = 'M'"_s), golden("flock_0001_rams.txt"));
+    for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
+        bool nothing = false;
+        EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
+        EXPECT_TRUE(nothing) << owner;
+    }
+    report::testing::expectMatchesGolden(registerPrint(u"OVC:SH_VLASNIKA = '0002'"_s), golden("register_0002.txt"));
+    bool nothing = false;
+    EXPECT_FALSE(registerPrint(u"OVC:TETOVIR = 'C01'"_s, &nothing).contains(u"=== page"_s));
+    EXPECT_TRUE(nothing);
+}
+
+// A flock of several pages: the title block and the closing lines once, the
+// headings again at the top of every further page, the numbers running on.
+TEST_P(OvcePrints, OwnersFlockOfSeveralPagesRepeatsOnlyTheHeadings)
+{
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+            r.TETOVIR = u"F%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+            r.ACS = u"RS09%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+            r.SH_VLASNIKA = u"0002"_s;
+            r.POL = u"Ž"_s;
+            r.DATUM = core::dayNumber(2021, 1, 1) + i;
+        }));
+    const QString text = ownerPrint("0002");
+    const QStringList pages = text.split(u"=== page "_s).mid(1);
+    ASSERT_GE(pages.size(), 2);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].count(u"ПОДАЦИ О ПОРЕКЛУ"_s), 1) << i;
+        EXPECT_EQ(pages[i].count(u"SPISAK OVACA"_s), i == 0 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(text.count(u"Основна одгајивачка организација"_s), 1);
+    EXPECT_TRUE(pages.last().contains(u"Основна одгајивачка организација"_s));
+    EXPECT_TRUE(pages.last().contains(u" | 42 | "_s)) << pages.last().toStdString();   // E90, R01 and the forty
+}
+
+// A lookup that cannot read stops the owner's print unprinted, and the
+// procedure says why.
+TEST_P(OvcePrints, ALookupThatCannotReadStopsTheOwnersPrint)
+{
+    exec(u"DROP TABLE {PJAG}"_s);
+    exec(u"CREATE VIEW {PJAG} AS SELECT 'L1' AS TETOVIR"_s);
+    std::shared_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    common::FlockOwnerPrint print(*other, ovce::sheepPrintTables(), ovce::flockPrintLayout(), ovce::sheepPrintHeading(),
+                                  u"0001"_s);
+    report::TextRenderer text;
+    print.controller().setFixedOutput(&text);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Cancelled);
+    EXPECT_NE(print.lookupError(), QString());
+
+    ui::ProcedureRegistry registry;
+    ovce::registerRegistryPrints(registry);
+    pickOwner(*other, "0001");
+    ui::ProcedureCall caller;
+    caller.name = u"OvceVlasnika"_s;
+    caller.session = other;
+    QString printed;
+    QTimer accept;
+    accept.setInterval(5);
+    QObject::connect(&accept, &QTimer::timeout, [&] { answerPrintDialogs(false, &printed); });
+    accept.start();
+    EXPECT_EQ(registry.call(u"IspisOvceVlasnika"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    accept.stop();
+    uitest::settle();
+    EXPECT_EQ(printed, QString());
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().startsWith(u"Ispis nije uspeo.\n"_s)) << shown().last().toStdString();
+}
+
+// The whole register: every living sheep by tattoo, its owner's name, the count.
+TEST_P(OvcePrints, RegisterPrintsEveryLivingSheepByTattooWithTheCount)
+{
+    const QString text = registerPrint();
+    report::testing::expectMatchesGolden(text, golden("register_all.txt"));
+    EXPECT_FALSE(text.contains(u"C01"_s));
+    EXPECT_FALSE(text.contains(u"C03"_s));
+}
+
+// The herd-book text's rule on its own.
+TEST(OvceHerdBookText, KeepsRegisterNumbersAndPrefixesTheRest)
+{
+    const struct { const char *hb, *printed; } cases[] = {
+        {"RB12", "RB12"}, {"rb5", "rb5"}, {"Rb1", "Rb1"}, {"123", "HB:123"}, {"", "HB:"}, {"R12", "HB:R12"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(common::flockHerdBookText(QString::fromLatin1(c.hb), u"RB"_s, u"HB:"_s), QString::fromLatin1(c.printed))
+            << c.hb;
+}
+
+class OvceSheepXml : public PrintsTest
+{
+protected:
+    QByteArray exported(const char *owner, qint64 *written = nullptr)
+    {
+        const QString path = folder.filePath(u"ovce.xml"_s);
+        const data::Result r = common::writeFlockXml(*session, ovce::sheepPrintTables(), ovce::sheepXmlLayout(),
+                                                     QString::fromLatin1(owner), path, {}, written);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+};
+
+// The owner's living sheep by tattoo, "rb" counting the written ones only
+// (right-aligned in six), the dates as dd.mm.yyyy, an empty value as an
+// empty element, "&" escaped, CR LF, code page 1250.
+TEST_P(OvceSheepXml, WritesTheOwnersLivingSheepByteForByte)
+{
+    const auto field = [](const char *name, const QByteArray &value) {
+        const QByteArray n(name);
+        if (value.isEmpty())
+            return "  <" + n + "/>\r\n";
+        return "  <" + n + ">\r\n" + value + "\r\n  </" + n + ">\r\n";
+    };
+    const auto sheep = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
+                           const char *born) {
+        return " <grlo>\r\n" + field("rb", QByteArray::number(rb).rightJustified(6, ' ')) + field("id", id)
+               + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb) + field("datum_rodjenja", born)
+               + " </grlo>\r\n";
+    };
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
+                                + sheep(1, "RS0101", "E01", "PRAMENKA", "123", "31.01.2020")
+                                + sheep(2, "RS0102", "E02", "A&amp;B", "", "")
+                                + sheep(3, "RS0103", "E03", "PRAMENKA", "RB12", "11.01.2020")
+                                + sheep(4, "RS0110", "R10", "PRAMENKA", "rb5", "06.01.2020")
+                                + sheep(5, "RS0111", "Y01", "PRAMENKA", "7", "04.02.2021") + "</spisak_ovaca>\r\n";
+    qint64 written = 0;
+    const QByteArray bytes = exported("0001", &written);
+    EXPECT_EQ(bytes, expected) << bytes.toStdString();
+    EXPECT_EQ(written, 5);
+    // Run again, the file is replaced, not added to.
+    EXPECT_EQ(exported("0001"), expected);
+}
+
+// An owner without living sheep: the declaration and an empty root.
+TEST_P(OvceSheepXml, AnOwnerWithoutLivingSheepGetsAnEmptyRoot)
+{
+    EXPECT_EQ(exported("0003"), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca/>\r\n"));
+}
+
+// A read that fails is the result, and the file written before stays as it was.
+TEST_P(OvceSheepXml, AFailedReadLeavesTheFileThatWasThere)
+{
+    const QString path = folder.filePath(u"ovce.xml"_s);
+    const QByteArray before = exported("0001");
+    // The register replaced by a view that lacks its columns: it cannot be opened, let alone read.
+    exec(u"DROP TABLE {Ovce}"_s);
+    exec(u"CREATE VIEW {Ovce} AS SELECT 'RS1' AS ACS"_s);
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    const data::Result r = common::writeFlockXml(*other, ovce::sheepPrintTables(), ovce::sheepXmlLayout(), u"0001"_s, path);
+    EXPECT_FALSE(r);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// The same engine as another register declares it: the running number as an
+// attribute of the element, and no file content at all without an animal.
+TEST_P(OvceSheepXml, TheNumberMayBeAnAttributeAndAnEmptyFlockAnEmptyFile)
+{
+    common::FlockXmlLayout layout = ovce::sheepXmlLayout();
+    layout.numberAsAttribute = true;
+    layout.emptyWhenNone = true;
+    layout.children = {{u"id"_s, Ovce::Field::ACS}};
+    const QString path = folder.filePath(u"other.xml"_s);
+    const auto bytes = [&](const char *owner) {
+        EXPECT_TRUE(common::writeFlockXml(*session, ovce::sheepPrintTables(), layout, QString::fromLatin1(owner), path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    // E90 before R01, by tattoo.
+    EXPECT_EQ(bytes("0002"), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
+                                        " <grlo rb=\"     1\">\r\n  <id>\r\nRS0202\r\n  </id>\r\n </grlo>\r\n"
+                                        " <grlo rb=\"     2\">\r\n  <id>\r\nRS0201\r\n  </id>\r\n </grlo>\r\n"
+                                        "</spisak_ovaca>\r\n"));
+    EXPECT_EQ(bytes("0003"), QByteArray());
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+// The procedures as the lists start them by name, on the lists' session.
+class OvcePrintProcedures : public PrintsTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ovce::registerRegistryPrints(registry);
+        core::DataRoot::setConfiguredRoot(folder.path());
+        ASSERT_TRUE(core::DataRoot::createFolders());
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        core::DataRoot::setConfiguredRoot(QString());
+        PrintsTest::TearDown();
+    }
+
+    ui::ResponseCode call(const QString &name)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"OvceVlasnika"_s;
+        caller.session = windows;
+        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+    }
+
+    // Starts the print `name` with `query` handed over; answers the output
+    // dialog (or cancels it) and gives the previewed pages' text.
+    QString print(const QString &name, const QString &query, bool cancel = false)
+    {
+        common::handListQuery(*windows, query);
+        QString printed;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
+        poll.start();
+        (void)call(name);
+        poll.stop();
+        uitest::settle();
+        return printed;
+    }
+
+    ui::ProcedureRegistry registry;
+};
+
+// The owner's print is for the owner in the owners' buffer; both prints take
+// the handed query once, printed or cancelled.
+TEST_P(OvcePrintProcedures, PrintsTakeTheHandedQueryOnceForTheOwnerInTheBuffer)
+{
+    pickOwner(*windows, "0001");
+    const QString rams = print(u"IspisOvceVlasnika"_s, u"OVC:POL = 'M'"_s);
+    EXPECT_TRUE(rams.contains(u"R10"_s)) << rams.toStdString();
+    EXPECT_FALSE(rams.contains(u"E01"_s)) << rams.toStdString();
+    EXPECT_EQ(common::takeListQuery(*windows), QString());
+
+    EXPECT_EQ(print(u"IspisSveOvce"_s, u"OVC:SH_VLASNIKA = '0002'"_s, true), QString());
+    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    // The next print has no query left: every living sheep.
+    const QString all = print(u"IspisSveOvce"_s, QString());
+    for (const char *tattoo : {"E01", "E02", "E03", "R10", "Y01", "R01", "E90"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(tattoo))) << tattoo;
+}
+
+// The export writes the owner's file into the data root's XML folder and says
+// so only after the whole file is written; a file it cannot write is told.
+TEST_P(OvcePrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
+{
+    pickOwner(*windows, "0001");
+    const QString path = ovce::sheepXmlPath(u"0001"_s);
+    EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
+    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
+
+    // A folder in the file's place: nothing can be written there.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana:"_s))
+        << shown().last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepXml, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, OvcePrintProcedures, HB_ENGINES);
+
+} // namespace ovce_prints_test
