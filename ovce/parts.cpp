@@ -4,6 +4,7 @@
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/owners/procedures.h"
+#include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
 #include "ovce/registry/procedures.h"
 
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerOwnerProcedures(registry);
     registerPedigreeProcedures(registry);
+    registerPedigreeSheetProcedures(registry);
 }
 
 } // namespace ovce
