@@ -235,7 +235,10 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
         print.cancelText = u"ZAUSTAVI ISPIS"_s;
     print.stop = stop;
     print.printer = printer;
-    return common::printSheet(def, sheetContent(session, kind, head), print, parent, error);
+    const common::SheetContent content = sheetContent(session, kind, head);
+    if (content.band.isEmpty())
+        return ui::ResponseCode::Cancelled;   // no such sheep: no pages, no file, no printer job
+    return common::printSheet(def, content, print, parent, error);
 }
 
 QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)

@@ -142,6 +142,8 @@ TEST_P(SheetsTest, NoSheepNoPages)
     EXPECT_TRUE(common::renderSheet(eweSheetDefinition(u"MListOvca"_s, EweHead::First),
                                     sheetContent(*session, SheetKind::Ewe), text));
     EXPECT_EQ(text.pageCount(), 0);
+    EXPECT_EQ(printSheepSheet(*session, SheetKind::Ewe, Out::Pdf, nullptr, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"OVCE"_s)).isEmpty());
 }
 
 TEST_P(SheetsTest, PdfFilesWithTheirInformation)
