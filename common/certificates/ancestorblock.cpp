@@ -20,17 +20,6 @@ namespace {
 
 using Internal::fieldOf;
 
-bool isText(const data::TableDef &table, int field)
-{
-    switch (table.fields[field].type) {
-    case data::FieldType::String:
-    case data::FieldType::CString:
-    case data::FieldType::PString:
-    case data::FieldType::Memo: return true;
-    default: return false;
-    }
-}
-
 bool isDate(const data::TableDef &table, int field)
 {
     return table.fields[field].type == data::FieldType::Date
@@ -174,7 +163,7 @@ public:
             const int f = fieldOf(m_p.animals, position + v.ownSuffix);
             if (f < 0)
                 continue;
-            const bool text = isText(*m_p.animals, f);
+            const bool text = Internal::isTextField(*m_p.animals, f);
             if (!emptyValue(block.value(v.name, k), text, false))
                 continue;
             QVariant value = registered(v.registerField);
@@ -200,7 +189,7 @@ public:
             const int f = fieldOf(m_p.animals, position + v.ownSuffix);
             if (f < 0 || v.outsideField.isEmpty())
                 continue;
-            if (emptyValue(block.value(v.name, k), isText(*m_p.animals, f), isDate(*m_p.animals, f)))
+            if (emptyValue(block.value(v.name, k), Internal::isTextField(*m_p.animals, f), isDate(*m_p.animals, f)))
                 block.set(v.name, k, outside(v.outsideField));
         }
     }

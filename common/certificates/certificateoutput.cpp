@@ -1,5 +1,7 @@
 #include "certificateoutput.h"
 
+#include "stoppingcontroller.h"
+
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
@@ -52,26 +54,6 @@ public:
     }
 };
 
-// The progress window's Cancel raises the run's stop request as well.
-class StoppingController : public report::ReportController
-{
-public:
-    StoppingController(const report::ReportDefinition &def, report::RecordProcessor &processor, StopRequest *stop)
-        : ReportController(def, processor), m_stop(stop)
-    {
-    }
-
-    void onEvent(report::ReportEvent event) override
-    {
-        if (event == report::ReportEvent::CancelPressed && m_stop)
-            m_stop->raise();
-        ReportController::onEvent(event);
-    }
-
-private:
-    StopRequest *m_stop;
-};
-
 } // namespace
 
 bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
@@ -80,7 +62,7 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     const report::ReportDefinition def = certificateDefinition(form);
     report::MemoryRowSource rows({row});
     CertificateBands processor(rows, form);
-    StoppingController controller(def, processor, stop);
+    Internal::StoppingController controller(def, processor, stop);
     controller.setProgressTitle(form.progressTitle);
     CertificateFileWriter writer(file);
     controller.setFixedOutput(&writer);

@@ -1,5 +1,7 @@
 #include "sheetreport.h"
 
+#include "stoppingcontroller.h"
+
 #include "platform/data/fieldvalue.h"
 #include "platform/data/tabledef.h"
 #include "platform/report/page.h"
@@ -71,25 +73,6 @@ private:
     const SheetPrint &m_print;
 };
 
-class SheetController : public report::ReportController
-{
-public:
-    SheetController(const report::ReportDefinition &def, report::RecordProcessor &processor, StopRequest *stop)
-        : ReportController(def, processor), m_stop(stop)
-    {
-    }
-
-    void onEvent(report::ReportEvent event) override
-    {
-        if (event == report::ReportEvent::CancelPressed && m_stop)
-            m_stop->raise();
-        ReportController::onEvent(event);
-    }
-
-private:
-    StopRequest *m_stop;
-};
-
 } // namespace
 
 void putRecordFields(report::Row &row, const data::TableDef &table, const void *buffer, const QString &prefix)
@@ -115,7 +98,7 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
     report::MemoryRowSource rows({content.row});
     SheetBands processor(rows, content);
     const bool asks = print.output == SheetOutput::Preview || (print.output == SheetOutput::Pdf && print.pdfAsks);
-    SheetController controller(definition, processor, asks ? nullptr : print.stop);
+    Internal::StoppingController controller(definition, processor, asks ? nullptr : print.stop);
     controller.setProgressTitle(print.progressTitle);
     SheetFileWriter writer(print);
     report::ReportRequest request;

@@ -1,6 +1,7 @@
 #pragma once
-// The SQL names the sheet engines write their statements with: a field's
-// column and a table's label, from the program's dictionary.
+// The SQL names the sheet engines write their statements with (a field's
+// column, a table's label) and what kind of value a field holds, from the
+// program's dictionary.
 
 #include "platform/data/tabledef.h"
 
@@ -19,6 +20,14 @@ inline QString columnOf(const data::TableDef &table, const QString &name)
 {
     const int f = fieldOf(&table, name);
     return f < 0 ? name : QString::fromLatin1(table.fields[f].column);
+}
+
+// Whether the field holds a text (blank when empty) rather than a number.
+inline bool isTextField(const data::TableDef &table, int field)
+{
+    const data::FieldType type = table.fields[field].type;
+    return type == data::FieldType::String || type == data::FieldType::CString || type == data::FieldType::PString
+           || type == data::FieldType::Memo;
 }
 
 // The table as a statement names it: "{Label}".

@@ -308,6 +308,48 @@ void drawOffspringHead(QPainter &p, const QRectF &area)
     p.restore();
 }
 
+// The lamb's own weights, left of the sheet's top block, from x = 1 + `dx`.
+void lambWeights(Band &band, double dx)
+{
+    band.add(label(1 + dx, 57, "Tip jagnjenja:"))
+        .add(sheep(19 + dx, 57, "BROJJAGNJADI", "@n1b"))
+        .add(label(1 + dx, 63, "Masa na jagnjenju (kg):"))
+        .add(sheep(32 + dx, 63, "TEZINAJAG", "@n5.2b"))
+        .add(label(1 + dx, 68, "Masa sa 30 dana (kg):"))
+        .add(sheep(32 + dx, 68, "TEZINA30", "@n5.2b"))
+        .add(label(1 + dx, 74, "Masa na zalučenju (kg):"))
+        .add(sheep(32 + dx, 74, "TEZINAZALUC", "@n5.2b"))
+        .add(label(1 + dx, 79, "Datum zalučenja:"))
+        .add(sheep(30 + dx, 79, "DATUMZALUCENJA", "@d5b"));
+}
+
+// The wool columns' heads, as both sheets print them.
+void woolHeads(Band &band, double stapleX)
+{
+    band.add(label(1, 28, "Godina"))
+        .add(label(14, 26, "Datum"))
+        .add(label(14, 30, "striže"))
+        .add(label(32, 19.5, "Neoprane"))
+        .add(upright(32, 42, "Postrige"))
+        .add(upright(45, 42, "Runske vune"))
+        .add(upright(58, 42, "Svega"))
+        .add(upright(72, 42, "Oprane na ovci"))
+        .add(upright(86, 42, "Finoća"))
+        .add(upright(90, 42, "(sortiment)"))
+        .add(upright(stapleX, 42, "Dužina pramena"));
+}
+
+// One production row: year, shearing date and the three unwashed weights.
+void woolLine(Band &band, const char *totals)
+{
+    hline(band, 6);
+    band.add(opr(2, "GODINA", "@n04"))
+        .add(opr(13, "DATUM", "@d5"))
+        .add(opr(28, "POSTRIGE", "@n7.2b"))
+        .add(opr(41, "RUNSKE", totals))
+        .add(opr(54, "SVEGA", totals));
+}
+
 } // namespace
 
 report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
@@ -367,17 +409,8 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
         .add(label(136, 30, "Ojagnjena:"))
         .add(sheep(152, 30, "DATUM", "@d5"))
         .add(label(136, 36, "Prvi pripust:"))
-        .add(sheep(152, 36, "DATUMPRIPUSTA", "@d5b"))
-        .add(label(2, 57, "Tip jagnjenja:"))
-        .add(sheep(20, 57, "BROJJAGNJADI", "@n1b"))
-        .add(label(2, 63, "Masa na jagnjenju (kg):"))
-        .add(sheep(33, 63, "TEZINAJAG", "@n5.2b"))
-        .add(label(2, 68, "Masa sa 30 dana (kg):"))
-        .add(sheep(33, 68, "TEZINA30", "@n5.2b"))
-        .add(label(2, 74, "Masa na zalučenju (kg):"))
-        .add(sheep(33, 74, "TEZINAZALUC", "@n5.2b"))
-        .add(label(2, 79, "Datum zalučenja:"))
-        .add(sheep(31, 79, "DATUMZALUCENJA", "@d5b"));
+        .add(sheep(152, 36, "DATUMPRIPUSTA", "@d5b"));
+    lambWeights(sheet, 1);
     inspections(sheet, 92, 97, 79);
     pedigree(sheet, {.headingY = 121, .top = 126, .bottom = 266, .damTop = 196, .lower = 44,
                      .grand = {126, 161, 196, 230},
@@ -437,19 +470,9 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
     verticals(prodHead, {0, 112, 194}, 12, 43);
     verticals(prodHead, {12, 28, 54, 66, 82, 96, 125, 138, 152, 164}, 18, 43);
     verticals(prodHead, {40}, 24, 43);
+    woolHeads(prodHead, 102);
     prodHead.add(label(50, 13, "VUNE", FormFont::Arial8Bold))
         .add(label(148, 13, "MLEKA", FormFont::Arial8Bold))
-        .add(label(1, 28, "Godina"))
-        .add(label(14, 26, "Datum"))
-        .add(label(14, 30, "striže"))
-        .add(label(32, 19.5, "Neoprane"))
-        .add(upright(32, 42, "Postrige"))
-        .add(upright(45, 42, "Runske vune"))
-        .add(upright(58, 42, "Svega"))
-        .add(upright(72, 42, "Oprane na ovci"))
-        .add(upright(86, 42, "Finoća"))
-        .add(upright(90, 42, "(sortiment)"))
-        .add(upright(102, 42, "Dužina pramena"))
         .add(upright(115, 42, "Dužina laktacije"))
         .add(upright(119, 42, "(dana)"))
         .add(upright(129, 42, "Mleka (kg)"))
@@ -458,12 +481,7 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
         .add(label(172, 28, "Primedba"));
     Band &prod = def.addBand(Band::detail(6, u"PROD"_s));
     verticals(prod, {0, 12, 28, 40, 54, 66, 82, 96, 112, 125, 138, 152, 164, 194}, 0, 6);
-    hline(prod, 6);
-    prod.add(opr(2, "GODINA", "@n04"))
-        .add(opr(13, "DATUM", "@d5"))
-        .add(opr(28, "POSTRIGE", "@n7.2b"))
-        .add(opr(41, "RUNSKE", "@n7.2b"))
-        .add(opr(54, "SVEGA", "@n7.2b"));
+    woolLine(prod, "@n7.2b");
 
     const double frames[3] = {2, 66, 133};
     double widths[3] = {59, 62, 59};
@@ -514,17 +532,8 @@ report::ReportDefinition ramSheetDefinition(const QString &name)
         .add(label(141, 47, "od"))
         .add(sheep(146, 47, "DATUMDOZVOLAOD", "@d5b"))
         .add(label(161, 47, "do"))
-        .add(sheep(166, 47, "DATUMVAZENJAD", "@d5b"))
-        .add(label(1, 57, "Tip jagnjenja:"))
-        .add(sheep(19, 57, "BROJJAGNJADI", "@n1b"))
-        .add(label(1, 63, "Masa na jagnjenju (kg):"))
-        .add(sheep(32, 63, "TEZINAJAG", "@n5.2b"))
-        .add(label(1, 68, "Masa sa 30 dana (kg):"))
-        .add(sheep(32, 68, "TEZINA30", "@n5.2b"))
-        .add(label(1, 74, "Masa na zalučenju (kg):"))
-        .add(sheep(32, 74, "TEZINAZALUC", "@n5.2b"))
-        .add(label(1, 79, "Datum zalučenja:"))
-        .add(sheep(30, 79, "DATUMZALUCENJA", "@d5b"));
+        .add(sheep(166, 47, "DATUMVAZENJAD", "@d5b"));
+    lambWeights(sheet, 0);
     inspections(sheet, 90, 95, 79);
     pedigree(sheet, {.headingY = 117, .top = 123, .bottom = 263, .damTop = 193, .lower = 38,
                      .grand = {123, 158, 193, 226},
@@ -553,26 +562,11 @@ report::ReportDefinition ramSheetDefinition(const QString &name)
     hline(woolHead, 24, 28, 54);
     verticals(woolHead, {0, 12, 28, 54, 66, 82, 96, 114, 194}, 18, 43);
     verticals(woolHead, {40}, 24, 43);
-    woolHead.add(label(1, 28, "Godina"))
-        .add(label(14, 26, "Datum"))
-        .add(label(14, 30, "striže"))
-        .add(label(32, 19.5, "Neoprane"))
-        .add(upright(32, 42, "Postrige"))
-        .add(upright(45, 42, "Runske vune"))
-        .add(upright(58, 42, "Svega"))
-        .add(upright(72, 42, "Oprane na ovci"))
-        .add(upright(86, 42, "Finoća"))
-        .add(upright(90, 42, "(sortiment)"))
-        .add(upright(103, 42, "Dužina pramena"))
-        .add(label(145, 28, "Primedba"));
+    woolHeads(woolHead, 103);
+    woolHead.add(label(145, 28, "Primedba"));
     Band &wool = def.addBand(Band::detail(6, u"PROD"_s));
     verticals(wool, {0, 12, 28, 40, 54, 66, 82, 96, 114, 194}, 0, 6);
-    hline(wool, 6);
-    wool.add(opr(2, "GODINA", "@n04"))
-        .add(opr(13, "DATUM", "@d5"))
-        .add(opr(28, "POSTRIGE", "@n7.2b"))
-        .add(opr(41, "RUNSKE", "@n7.2B"))
-        .add(opr(54, "SVEGA", "@n7.2B"));
+    woolLine(wool, "@n7.2B");
 
     const double frames[3] = {2, 67, 131};
     double widths[3] = {59, 59, 59};

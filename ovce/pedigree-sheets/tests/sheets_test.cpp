@@ -14,8 +14,13 @@
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
 
+#include "platform/ui/reportui/outputtargetdialog.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -165,6 +170,39 @@ TEST_P(SheetsTest, PdfFilesWithTheirInformation)
         EXPECT_TRUE(pdf.contains("(Ovce)")) << c.acs;
         EXPECT_FALSE(stop.raised());
     }
+}
+
+// The second layout's PDF output asks like a preview: nothing without a
+// target, and the sheet's own file when the PDF writer is chosen; its
+// Cancel is no stop request of a run.
+TEST_P(SheetsTest, TheSecondLayoutsPdfOutputAsksForTheTarget)
+{
+    sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    current("RS-BG", "0002");
+    const QString file = currentSheetFile(*session);
+    bool pick = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            if (!pick) {
+                chooser->reject();
+                return;
+            }
+            chooser->pdfButton()->setChecked(true);
+            chooser->setPdfFileAsker([](const QString &proposed) { return proposed; });
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    common::StopRequest stop;
+    EXPECT_EQ(printSheepSheet(*session, SheetKind::EweSecond, Out::Pdf, &stop, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    pick = true;
+    EXPECT_EQ(printSheepSheet(*session, SheetKind::EweSecond, Out::Pdf, &stop, nullptr), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(bytes(file).contains("MATICNI LIST"));
+    EXPECT_FALSE(stop.raised());
 }
 
 TEST_P(SheetsTest, FileNames)
