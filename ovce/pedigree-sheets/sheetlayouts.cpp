@@ -237,7 +237,8 @@ Item opr(double x, const char *field, const char *picture)
     return value(x, 1, u"OPR:"_s + QString::fromLatin1(field), picture);
 }
 
-// The ram's offspring table head ("movan2.JPG"), drawn as vector art over 192 x 34 mm.
+// The ram's offspring table head ("movan2.JPG"), drawn as vector art over
+// 192 x 34 mm: its columns stand over the offspring line's values.
 void drawOffspringHead(QPainter &p, const QRectF &area)
 {
     p.save();
@@ -246,65 +247,80 @@ void drawOffspringHead(QPainter &p, const QRectF &area)
     p.setPen(pen);
     p.translate(area.topLeft());
     p.drawRect(QRectF(0, 0, 192, 34));
-    const double columns[] = {19, 29, 37, 45, 51, 57, 62.5, 68.5, 74, 79.5, 86, 92, 98, 106, 112, 117.5, 123, 134,
-                              140, 147, 153, 161, 166, 172};
-    for (double x : columns)
-        p.drawLine(QPointF(x, x < 29 || x > 171 ? 0 : 14), QPointF(x, 34));
-    // Group rules: under "Od pripuštenih ovaca", "Proizveo jagnjadi", "Upotreba jagnjadi".
-    p.drawLine(QPointF(29, 14), QPointF(172, 14));
-    p.drawLine(QPointF(57, 20), QPointF(92, 20));
-    p.drawLine(QPointF(57, 25), QPointF(92, 25));
-    p.drawLine(QPointF(98, 20), QPointF(123, 20));
-    p.drawLine(QPointF(134, 20), QPointF(172, 20));
-    p.drawLine(QPointF(134, 25), QPointF(172, 25));
-    for (double x : {29.0, 57.0, 98.0, 123.0, 134.0})
-        p.drawLine(QPointF(x, 0), QPointF(x, 14));
+    const auto line = [&](double x1, double y1, double x2, double y2) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); };
+    // Whole-height columns, then the groups' rules and their columns.
+    for (double x : {19.0, 29.0, 37.0, 57.0, 123.0, 134.0, 172.0})
+        line(x, 0, x, 34);
+    line(37, 14, 57, 14);
+    line(57, 14, 123, 14);
+    line(134, 14, 172, 14);
+    for (double x : {44.0, 51.0})
+        line(x, 14, x, 34);
+    for (double x : {93.0, 99.0})
+        line(x, 14, x, 34);
+    line(75, 14, 75, 20);   // the males and females apart, "Klasa" over both
+    line(75, 25, 75, 34);
+    line(57, 20, 93, 20);
+    line(57, 25, 93, 25);
+    line(99, 22, 123, 22);
+    for (double x : {62.0, 68.0, 80.0, 86.0})
+        line(x, 25, x, 34);
+    for (double x : {106.0, 112.0, 118.0})
+        line(x, 22, x, 34);
+    line(134, 22, 172, 22);
+    for (double x : {140.0, 147.0, 153.0, 160.0, 166.0})
+        line(x, x == 147.0 || x == 160.0 ? 14 : 22, x, 34);
     QFont font(u"Arial"_s);
     font.setPixelSize(10);
-    const auto text = [&](double x, double y, const char *t, double size = 2.2) {
+    // A caption centred in [x1, x2] with its top at y, `size` mm high.
+    const auto text = [&](double x1, double x2, double y, const char *t, double size = 2.0) {
+        const QString caption = QString::fromUtf8(t);
         p.save();
-        p.translate(x, y + size);
-        p.scale(size / 10.0, size / 10.0);
         p.setFont(font);
-        p.drawText(QPointF(0, 0), QString::fromUtf8(t));
+        const double width = p.fontMetrics().horizontalAdvance(caption) * size / 10.0;
+        p.translate((x1 + x2 - width) / 2, y + size);
+        p.scale(size / 10.0, size / 10.0);
+        p.drawText(QPointF(0, 0), caption);
         p.restore();
     };
-    text(4, 16, "Godine");
-    text(20, 2, "Klasa");
-    text(20, 5, "pripušt.");
-    text(20, 8, "ovaca");
-    text(30, 2, "Ukupno");
-    text(30, 5, "pripuštenih ovaca");
-    text(38, 9, "Od pripuštenih ovaca");
-    text(37.5, 27, "Ojagnj.", 1.8);
-    text(45.5, 27, "Jalovo", 1.8);
-    text(51.5, 27, "Pobac.", 1.8);
-    text(60, 2, "Proizveo jagnjadi");
-    text(63, 15.5, "Muških");
-    text(75, 15.5, "Ženskih");
-    text(70, 21, "Klasa");
-    const char *classes[] = {"I", "II", "III", "I", "II", "III"};
-    const double classX[] = {59, 64, 70, 76, 81, 88};
+    text(0, 19, 15, "Godine", 2.4);
+    text(19, 29, 12, "Klasa");
+    text(19, 29, 14.5, "pripušt.");
+    text(19, 29, 17, "ovaca");
+    text(29, 37, 12, "Ukupno", 1.7);
+    text(29, 37, 14.5, "pripušt.", 1.7);
+    text(29, 37, 17, "ovaca", 1.7);
+    text(37, 57, 4, "Od pripuštenih");
+    text(37, 57, 7, "ovaca");
+    text(37, 44, 22, "Ojagnj.", 1.5);
+    text(44, 51, 22, "Jalovo", 1.5);
+    text(51, 57, 22, "Pobac.", 1.5);
+    text(57, 123, 5, "Proizveo jagnjadi", 2.4);
+    text(57, 75, 16, "Muških");
+    text(75, 93, 16, "Ženskih");
+    text(57, 93, 21, "Klasa", 1.8);
+    const char *classes[] = {"I", "II", "III"};
+    for (int i = 0; i < 3; ++i) {
+        text(57 + 6 * i, 62 + 6 * i + (i == 2 ? 1 : 0), 28, classes[i]);
+        text(75 + 6 * i, 80 + 6 * i + (i == 2 ? 1 : 0), 28, classes[i]);
+    }
+    text(93, 99, 22, "Ukupno", 1.4);
+    text(99, 123, 17, "Od toga");
+    text(99, 106, 27, "Jedinče", 1.4);
+    text(106, 112, 27, "Dvojke", 1.4);
+    text(112, 118, 27, "Trojke", 1.4);
+    text(118, 123, 27, "Četvorke", 1.1);
+    text(123, 134, 12, "Prosečna", 1.8);
+    text(123, 134, 14.5, "težina na", 1.8);
+    text(123, 134, 17, "jagnjenju", 1.8);
+    text(134, 172, 5, "Upotreba jagnjadi", 2.4);
+    text(134, 147, 17, "Za priplod", 1.7);
+    text(147, 160, 17, "Zaklano", 1.7);
+    text(160, 172, 17, "Uginulo", 1.7);
+    const double sexes[] = {134, 140, 147, 153, 160, 166, 172};
     for (int i = 0; i < 6; ++i)
-        text(classX[i], 27, classes[i]);
-    text(93, 16, "Ukupno", 1.8);
-    text(104, 16, "Od toga");
-    text(98.5, 27, "Jedinče", 1.6);
-    text(106.5, 27, "Dvojke", 1.6);
-    text(112.5, 27, "Trojke", 1.6);
-    text(118, 27, "Četvorke", 1.4);
-    text(124, 2, "Prosečna");
-    text(124, 5, "težina na");
-    text(124, 8, "jagnjenju");
-    text(142, 2, "Upotreba jagnjadi");
-    text(135, 15.5, "Za priplod", 1.8);
-    text(147.5, 15.5, "Zaklano", 1.8);
-    text(161.5, 15.5, "Uginulo", 1.8);
-    const char *sexes[] = {"Muško", "Žensko", "Muško", "Žensko", "Muško", "Žensko"};
-    const double sexX[] = {134.5, 140.5, 147.5, 153.5, 161.5, 166.5};
-    for (int i = 0; i < 6; ++i)
-        text(sexX[i], 27, sexes[i], 1.4);
-    text(175, 16, "Primedba");
+        text(sexes[i], sexes[i + 1], 27, i % 2 ? "Žensko" : "Muško", 1.3);
+    text(172, 192, 15, "Primedba", 2.2);
     p.restore();
 }
 
