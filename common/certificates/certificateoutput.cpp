@@ -62,7 +62,7 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     const report::ReportDefinition def = certificateDefinition(form);
     report::MemoryRowSource rows({row});
     CertificateBands processor(rows, form);
-    Internal::StoppingController controller(def, processor, stop);
+    StoppingController controller(def, processor, stop);
     controller.setProgressTitle(form.progressTitle);
     CertificateFileWriter writer(file);
     controller.setFixedOutput(&writer);

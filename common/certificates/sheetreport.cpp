@@ -98,7 +98,7 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
     report::MemoryRowSource rows({content.row});
     SheetBands processor(rows, content);
     const bool asks = print.output == SheetOutput::Preview || (print.output == SheetOutput::Pdf && print.pdfAsks);
-    Internal::StoppingController controller(definition, processor, asks ? nullptr : print.stop);
+    StoppingController controller(definition, processor, asks ? nullptr : print.stop);
     controller.setProgressTitle(print.progressTitle);
     SheetFileWriter writer(print);
     report::ReportRequest request;

@@ -6,7 +6,7 @@
 
 #include "platform/report/reportcontroller.h"
 
-namespace common::Internal {
+namespace common {
 
 class StoppingController : public report::ReportController
 {
@@ -27,4 +27,4 @@ private:
     StopRequest *m_stop;
 };
 
-} // namespace common::Internal
+} // namespace common
