@@ -15,6 +15,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -203,6 +204,35 @@ TEST_P(SheetsTest, TheSecondLayoutsPdfOutputAsksForTheTarget)
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_TRUE(bytes(file).contains("MATICNI LIST"));
     EXPECT_FALSE(stop.raised());
+}
+
+// Cancel in the progress window of a PDF or printer output raises the run's
+// stop request; the second layout's PDF output leaves it.
+TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
+{
+    sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    QWidget parent;
+    const auto cancelSoon = [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w))
+                    progress->pressCancel();
+        });
+    };
+    const struct { const char *acs, *owner; SheetKind kind; Out output; bool raised; } cases[] = {
+        {"RS-EWE", "0001", SheetKind::Ewe, Out::Pdf, true},
+        {"RS-SIRE", "0001", SheetKind::Ram, Out::Printer, true},
+        {"RS-BG", "0002", SheetKind::EweSecond, Out::Printer, true}};
+    for (const auto &c : cases) {
+        current(c.acs, c.owner);
+        report::TextRenderer printer;
+        common::StopRequest stop;
+        cancelSoon();
+        EXPECT_EQ(printSheepSheet(*session, c.kind, c.output, &stop, &parent, nullptr, &printer),
+                  ui::ResponseCode::Cancelled)
+            << c.acs;
+        EXPECT_EQ(stop.raised(), c.raised) << c.acs;
+    }
 }
 
 TEST_P(SheetsTest, FileNames)
