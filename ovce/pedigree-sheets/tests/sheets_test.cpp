@@ -21,6 +21,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -212,17 +213,24 @@ TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
 {
     sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
     QWidget parent;
-    const auto cancelSoon = [] {
-        QTimer::singleShot(0, [] {
+    QString title, button, tip;
+    const auto cancelSoon = [&] {
+        QTimer::singleShot(0, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w))
+                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
+                    title = progress->windowTitle();
+                    if (auto *cancel = progress->findChild<QPushButton *>()) {
+                        button = cancel->text();
+                        tip = cancel->toolTip();
+                    }
                     progress->pressCancel();
+                }
         });
     };
-    const struct { const char *acs, *owner; SheetKind kind; Out output; bool raised; } cases[] = {
-        {"RS-EWE", "0001", SheetKind::Ewe, Out::Pdf, true},
-        {"RS-SIRE", "0001", SheetKind::Ram, Out::Printer, true},
-        {"RS-BG", "0002", SheetKind::EweSecond, Out::Printer, true}};
+    const struct { const char *acs, *owner; SheetKind kind; Out output; bool raised; const char *button; } cases[] = {
+        {"RS-EWE", "0001", SheetKind::Ewe, Out::Pdf, true, "PREKINI KREIRANJE PDFa"},
+        {"RS-SIRE", "0001", SheetKind::Ram, Out::Printer, true, "ZAUSTAVI ISPIS"},
+        {"RS-BG", "0002", SheetKind::EweSecond, Out::Printer, true, "ZAUSTAVI ISPIS"}};
     for (const auto &c : cases) {
         current(c.acs, c.owner);
         report::TextRenderer printer;
@@ -232,6 +240,9 @@ TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
                   ui::ResponseCode::Cancelled)
             << c.acs;
         EXPECT_EQ(stop.raised(), c.raised) << c.acs;
+        EXPECT_EQ(title, u"Report Ovce"_s);
+        EXPECT_EQ(button, QString::fromLatin1(c.button));
+        EXPECT_EQ(tip, u"Cancel Report"_s);
     }
 }
 
