@@ -4,6 +4,7 @@
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/owners/procedures.h"
+#include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
 #include "ovce/registry/prints.h"
 #include "ovce/registry/procedures.h"
@@ -21,6 +22,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryPrints(registry);
     registerOwnerProcedures(registry);
     registerPedigreeProcedures(registry);
+    registerPedigreeSheetProcedures(registry);
 }
 
 } // namespace ovce

@@ -1,5 +1,7 @@
 #include "certificateoutput.h"
 
+#include "stoppingcontroller.h"
+
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
@@ -50,26 +52,6 @@ public:
                          .subject = QStringLiteral("MaticniList"), .keywords = QString(),
                          .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
     }
-};
-
-// The progress window's Cancel raises the run's stop request as well.
-class StoppingController : public report::ReportController
-{
-public:
-    StoppingController(const report::ReportDefinition &def, report::RecordProcessor &processor, StopRequest *stop)
-        : ReportController(def, processor), m_stop(stop)
-    {
-    }
-
-    void onEvent(report::ReportEvent event) override
-    {
-        if (event == report::ReportEvent::CancelPressed && m_stop)
-            m_stop->raise();
-        ReportController::onEvent(event);
-    }
-
-private:
-    StopRequest *m_stop;
 };
 
 } // namespace

@@ -32,14 +32,14 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
         layout->addLayout(row);
     } else if (m_member.fields == PdfRunMember::Fields::Id4Range) {
         auto *grid = new QGridLayout;
-        const auto field = [](const char *name, const char *primed, int length) {
-            auto *edit = new QLineEdit(QString::fromLatin1(primed));
-            edit->setObjectName(QString::fromLatin1(name));
+        const auto field = [](const QString &name, const QString &primed, int length) {
+            auto *edit = new QLineEdit(primed);
+            edit->setObjectName(name);
             edit->setMaxLength(length);
             return edit;
         };
-        m_from = field("ODCS4", "0000", m_member.fromLength);
-        m_to = field("DOCS4", "9999", 4);
+        m_from = field(m_member.fromName, m_member.fromValue, m_member.fromLength);
+        m_to = field(m_member.toName, m_member.toValue, m_member.toLength);
         grid->addWidget(new QLabel(m_member.fromLabel), 0, 0);
         grid->addWidget(m_from, 0, 1);
         grid->addWidget(new QLabel(m_member.toLabel), 1, 0);
@@ -79,6 +79,12 @@ QString PdfRunWindow::from() const { return m_from ? m_from->text().trimmed() : 
 QString PdfRunWindow::to() const { return m_to ? m_to->text().trimmed() : QString(); }
 
 void PdfRunWindow::showAnimal(const QString &text) { m_animal->setText(text); }
+
+void PdfRunWindow::addField(QWidget *field)
+{
+    auto *box = static_cast<QVBoxLayout *>(layout());
+    box->insertWidget(box->indexOf(m_animal), field);
+}
 
 void PdfRunWindow::reject()
 {
@@ -122,8 +128,14 @@ bool PdfRunWindow::start()
     }
     m_run.setPassRule(m_member.rule);
     m_run.setProgress(this);
-    if (m_member.asksToStop)
+    if (m_member.asksToStop && m_member.stopQuestion.isEmpty())
         m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
+    else if (m_member.asksToStop)
+        m_run.setStopQuestion([this] {
+            return ui::MessageBox::show(m_member.stopQuestion, m_member.stopCaption, ui::MessageIcon::Question,
+                                        QStringLiteral("Da|Ne"), 1, false, this)
+                   == 1;
+        });
     m_running = true;
     m_cancelRequested = false;
     // A run counts among the running reports: the program's close-down waits for it.
@@ -139,6 +151,8 @@ bool PdfRunWindow::start()
                          m_run.failures().isEmpty() && m_run.readError().isEmpty() ? ui::MessageIcon::Information
                                                                                    : ui::MessageIcon::Exclamation,
                          QStringLiteral("&OK"), 1, false, this);
+    if (m_member.closesAfterRun)
+        accept();
     return true;
 }
 

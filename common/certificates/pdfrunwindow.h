@@ -36,11 +36,20 @@ struct PdfRunMember
     QString toLabel = QStringLiteral("DO ID4 broja:");
     QString startLabel = QStringLiteral("Počni od: (CS)");
     int fromLength = 4;                             // the first range field's length (an owner's run: any text)
+    int toLength = 4;
+    QString fromValue = QStringLiteral("0000");     // the range's values when the window opens
+    QString toValue = QStringLiteral("9999");
+    QString fromName = QStringLiteral("ODCS4");     // the range fields' object names
+    QString toName = QStringLiteral("DOCS4");
     QString animalName;                             // the current animal's field (its object name)
     bool counters = false;                          // "n od m"
     bool asksToStop = true;                         // a sheet's Cancel asks "Zaustavi kreiranje PDFa?"
     bool hidesOk = false;                           // OK hides (not only disables) when the run starts
     PdfRun::PassRule rule = PdfRun::PassRule::EmptyOrOne;
+    // The question a sheet's Cancel asks; empty: "Zaustavi kreiranje PDFa?".
+    QString stopQuestion;
+    QString stopCaption;
+    bool closesAfterRun = false;                    // the window closes (accepted) after the summary
 };
 
 class PdfRunWindow : public QDialog, public report::ProgressSink
@@ -73,6 +82,8 @@ public:
     QString to() const;
     // Shows the current animal.
     void showAnimal(const QString &text);
+    // A member's own field (a check box ...), above the current animal.
+    void addField(QWidget *field);
 
     QLineEdit *fromField() const { return m_from; }
     QLineEdit *toField() const { return m_to; }

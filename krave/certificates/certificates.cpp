@@ -3,6 +3,7 @@
 #include "certificateassembly.h"
 #include "certificateforms.h"
 
+#include "common/certificates/stoppingcontroller.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/core/dataroot.h"
 #include "platform/report/pdfreportwriter.h"
@@ -44,26 +45,6 @@ public:
         }
         return Action::Continue;
     }
-};
-
-class CertificateController : public report::ReportController
-{
-public:
-    CertificateController(const report::ReportDefinition &def, report::RecordProcessor &processor,
-                          common::StopRequest *stop)
-        : ReportController(def, processor), m_stop(stop)
-    {
-    }
-
-    void onEvent(report::ReportEvent event) override
-    {
-        if (event == report::ReportEvent::CancelPressed && m_stop)
-            m_stop->raise();
-        ReportController::onEvent(event);
-    }
-
-private:
-    common::StopRequest *m_stop;
 };
 
 } // namespace
@@ -114,7 +95,7 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         const report::ReportDefinition def = common::certificateDefinition(form);
         report::MemoryRowSource rows({assembleCertificate(session, cow, familyOf(key), certificateContext())});
         CertificateProcessor processor(rows);
-        CertificateController controller(def, processor, stop);
+        common::StoppingController controller(def, processor, stop);
         controller.setProgressTitle(QStringLiteral("Report GRLA"));
         report::PdfReportWriter writer;
         writer.setFileName(file);

@@ -1,0 +1,273 @@
+#include "ancestorblock.h"
+
+#include "tablecolumns.h"
+
+#include "common/registry/ancestorpositions.h"
+#include "platform/core/clippedtext.h"
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/row.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace {
+
+using Internal::fieldOf;
+
+bool isDate(const data::TableDef &table, int field)
+{
+    return table.fields[field].type == data::FieldType::Date
+           || table.fields[field].meaning == data::FieldMeaning::DayNumber;
+}
+
+// A text cut to what `field` of `table` holds (a stored tattoo of 15
+// characters is looked up by the 12 of the register's field).
+QString cutTo(const data::TableDef &table, const QString &field, const QString &text)
+{
+    const int f = fieldOf(&table, field);
+    const int chars = f < 0 ? 0 : table.fields[f].maxChars;
+    return core::clipped(chars > 0 ? text.left(chars) : text);
+}
+
+bool emptyValue(const QVariant &v, bool text, bool zeroOrLess)
+{
+    if (text)
+        return v.toString().trimmed().isEmpty();
+    return zeroOrLess ? v.toDouble() <= 0 : v.toDouble() == 0;
+}
+
+// Reads the first row of `sql` into the session's buffer of `table`; the
+// buffer is cleared when there is none.
+bool readFirst(data::Session &session, const data::TableDef &table, const QString &sql, const QVariantMap &values)
+{
+    data::Statement statement(session, sql);
+    statement.bind(values);
+    if (statement.exec() && statement.next() && statement.readInto(table, session.buffer(table)))
+        return true;
+    session.access(table).clearBuffer();
+    return false;
+}
+
+class Filler
+{
+public:
+    Filler(data::Session &session, const AncestorBlockProfile &profile, const void *animal)
+        : m_session(session), m_p(profile), m_animal(animal)
+    {
+    }
+
+    QVariant own(const QString &field) const
+    {
+        const int f = fieldOf(m_p.animals, field);
+        return f < 0 ? QVariant() : data::fieldValue(*m_p.animals, m_animal, f);
+    }
+    QString ownText(const QString &field) const { return own(field).toString(); }
+
+    QString tattooField(const QString &position) const
+    {
+        for (const auto &[p, field] : m_p.tattooFields)
+            if (p == position)
+                return field;
+        return position;
+    }
+
+    // The ancestor's own row in the ancestors' buffer: by the animal's owner
+    // and the tattoo, else by the stored identifier; an empty one finds nothing.
+    bool findRegistered(const QString &tattoo, const QString &id)
+    {
+        const data::TableDef &t = *m_p.ancestors;
+        const QString owner = Internal::columnOf(t, m_p.ownerField);
+        const QString tattooColumn = Internal::columnOf(t, m_p.tattooField);
+        const QString key = ownText(m_p.ownerField).trimmed();
+        const QString cut = cutTo(t, m_p.tattooField, tattoo);
+        if (!cut.trimmed().isEmpty()
+            && readFirst(m_session, t,
+                         u"SELECT * FROM %1 WHERE %2 = :o AND %3 = :t ORDER BY %2, %3, %4"_s.arg(
+                             Internal::labelOf(t), owner, tattooColumn, Internal::columnOf(t, idRegisterField())),
+                         {{u"o"_s, key}, {u"t"_s, cut}}))
+            return true;
+        if (id.trimmed().isEmpty())
+            return false;
+        return readFirst(m_session, t,
+                         u"SELECT * FROM %1 WHERE %2 = :id"_s.arg(Internal::labelOf(t), Internal::columnOf(t, idRegisterField())),
+                         {{u"id"_s, core::clipped(id)}});
+    }
+
+    QString idRegisterField() const
+    {
+        for (const AncestorValue &v : m_p.values)
+            if (v.ownSuffix == m_p.idSuffix)
+                return v.registerField;
+        return QString();
+    }
+
+    QVariant registered(const QString &field) const
+    {
+        const int f = fieldOf(m_p.ancestors, field);
+        return f < 0 ? QVariant() : data::fieldValue(*m_p.ancestors, m_session.buffer(*m_p.ancestors), f);
+    }
+
+    // The position's outside row, by its tattoo and its parents' (each cut to
+    // the key's width); none when any of the three is empty.
+    bool findOutside(const QString &position)
+    {
+        if (!m_p.outside)
+            return false;
+        const data::TableDef &t = *m_p.outside;
+        const QString tattoo = cutTo(t, m_p.outsideTattoo, ownText(tattooField(position)));
+        const QString sire = cutTo(t, m_p.outsideSire, ownText(position + u'O'));
+        const QString dam = cutTo(t, m_p.outsideDam, ownText(position + u'M'));
+        if (tattoo.trimmed().isEmpty() || sire.trimmed().isEmpty() || dam.trimmed().isEmpty())
+            return false;
+        return readFirst(m_session, t,
+                         u"SELECT * FROM %1 WHERE %2 = :t AND %3 = :o AND %4 = :m"_s.arg(
+                             Internal::labelOf(t), Internal::columnOf(t, m_p.outsideTattoo), Internal::columnOf(t, m_p.outsideSire),
+                             Internal::columnOf(t, m_p.outsideDam)),
+                         {{u"t"_s, tattoo}, {u"o"_s, sire}, {u"m"_s, dam}});
+    }
+
+    QVariant outside(const QString &field) const
+    {
+        const int f = fieldOf(m_p.outside, field);
+        return f < 0 ? QVariant() : data::fieldValue(*m_p.outside, m_session.buffer(*m_p.outside), f);
+    }
+
+    void fill(AncestorBlock &block, int k, const QString &position)
+    {
+        const QString tattoo = ownText(tattooField(position));
+        block.set(u"TETOVIR"_s, k, core::clipped(tattoo));
+        for (const AncestorValue &v : m_p.values)
+            block.set(v.name, k, own(position + v.ownSuffix));
+        const QString id = ownText(position + m_p.idSuffix);
+        if (findRegistered(tattoo, id)) {
+            fromRegister(block, k, position, tattoo);
+            return;
+        }
+        if (k <= m_p.outsideUpTo && findOutside(position))
+            fromOutside(block, k, position);
+    }
+
+    void fromRegister(AncestorBlock &block, int k, const QString &position, const QString &tattoo)
+    {
+        if (tattoo.trimmed().isEmpty())
+            block.set(u"TETOVIR"_s, k, core::clipped(registered(m_p.tattooField).toString()));
+        const QString tattooOf = registered(m_p.tattooField).toString();
+        const QString ownerOf = registered(m_p.ownerField).toString();
+        for (const AncestorValue &v : m_p.values) {
+            const int f = fieldOf(m_p.animals, position + v.ownSuffix);
+            if (f < 0)
+                continue;
+            const bool text = Internal::isTextField(*m_p.animals, f);
+            if (!emptyValue(block.value(v.name, k), text, false))
+                continue;
+            QVariant value = registered(v.registerField);
+            if (value.isValid() && !emptyValue(value, text, false)) {
+                block.set(v.name, k, value);
+                continue;
+            }
+            if (value.isValid())
+                block.set(v.name, k, value);
+            if (k > v.computedUpTo)
+                continue;
+            if (v.computed == AncestorComputed::Fertility)
+                block.set(v.name, k,
+                          litterFertility(m_session, m_p, tattooOf, ownerOf, common::ancestry::isFemale(position)));
+            else if (v.computed == AncestorComputed::ProductionAverage)
+                block.set(v.name, k, productionAverage(m_session, m_p, tattooOf, ownerOf));
+        }
+    }
+
+    void fromOutside(AncestorBlock &block, int k, const QString &position)
+    {
+        for (const AncestorValue &v : m_p.values) {
+            const int f = fieldOf(m_p.animals, position + v.ownSuffix);
+            if (f < 0 || v.outsideField.isEmpty())
+                continue;
+            if (emptyValue(block.value(v.name, k), Internal::isTextField(*m_p.animals, f), isDate(*m_p.animals, f)))
+                block.set(v.name, k, outside(v.outsideField));
+        }
+    }
+
+private:
+    data::Session &m_session;
+    const AncestorBlockProfile &m_p;
+    const void *m_animal;
+};
+
+} // namespace
+
+QStringList ancestorBlockPositions()
+{
+    return ancestry::positions(1, 3);
+}
+
+void AncestorBlock::putInto(report::Row &row) const
+{
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        row.set(u"POR_"_s + it.key(), it.value());
+}
+
+AncestorBlock fillAncestorBlock(data::Session &session, const AncestorBlockProfile &profile, const void *animal)
+{
+    AncestorBlock block;
+    Filler filler(session, profile, animal);
+    const QStringList positions = ancestorBlockPositions();
+    for (int k = 1; k <= positions.size(); ++k)
+        filler.fill(block, k, positions[k - 1]);
+    return block;
+}
+
+double litterFertility(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
+                       const QString &owner, bool female)
+{
+    if (!profile.litters || tattoo.trimmed().isEmpty())
+        return 0;
+    const data::TableDef &t = *profile.litters;
+    data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :o AND %4 = :t"_s.arg(
+                                           Internal::columnOf(t, profile.litterType), Internal::labelOf(t), Internal::columnOf(t, profile.litterOwner),
+                                           Internal::columnOf(t, female ? profile.litterDamTattoo : profile.litterSireTattoo)));
+    statement.bind(u"o"_s, owner.trimmed());
+    statement.bind(u"t"_s, core::clipped(tattoo));
+    if (!statement.exec())
+        return 0;
+    qint64 young = 0;
+    qint64 thousandths = 0;
+    while (statement.next()) {
+        ++young;
+        const QString type = core::clipped(statement.value(0).toString());
+        for (const LitterShare &s : profile.shares)
+            if (s.type == type)
+                thousandths += s.thousandths;
+    }
+    return thousandths == 0 ? 0.0 : double(young) * 1000.0 / double(thousandths);
+}
+
+double productionAverage(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
+                         const QString &owner)
+{
+    if (!profile.production || tattoo.trimmed().isEmpty())
+        return 0;
+    const data::TableDef &t = *profile.production;
+    data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :o AND %4 = :t"_s.arg(
+                                           Internal::columnOf(t, profile.productionValue), Internal::labelOf(t),
+                                           Internal::columnOf(t, profile.productionOwner), Internal::columnOf(t, profile.productionTattoo)));
+    statement.bind(u"o"_s, owner.trimmed());
+    statement.bind(u"t"_s, core::clipped(tattoo));
+    if (!statement.exec())
+        return 0;
+    double sum = 0;
+    int rows = 0;
+    while (statement.next()) {
+        sum += statement.value(0).toDouble();
+        ++rows;
+    }
+    return rows == 0 ? 0.0 : sum / rows;
+}
+
+} // namespace common

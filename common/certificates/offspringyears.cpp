@@ -1,0 +1,80 @@
+#include "offspringyears.h"
+
+#include "tablecolumns.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace {
+
+struct Gathered
+{
+    OffspringYear year;
+    qint64 thousandths = 0;
+    double weights = 0;
+};
+
+} // namespace
+
+QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &p, const QString &sireId)
+{
+    QList<OffspringYear> out;
+    if (!p.litters || sireId.trimmed().isEmpty())
+        return out;
+    const data::TableDef &t = *p.litters;
+    data::Statement statement(session, u"SELECT %1, %2, %3, %4, %5, %6 FROM {%7} WHERE %8 = :id"_s.arg(
+                                           Internal::columnOf(t, p.year), Internal::columnOf(t, p.klass), Internal::columnOf(t, p.sex),
+                                           Internal::columnOf(t, p.type), Internal::columnOf(t, p.use), Internal::columnOf(t, p.weight),
+                                           QString::fromLatin1(t.label), Internal::columnOf(t, p.sireId)));
+    statement.bind(u"id"_s, core::clipped(sireId));
+    if (!statement.exec())
+        return out;
+    std::map<int, Gathered> years;
+    while (statement.next()) {
+        const int year = statement.value(0).toInt();
+        Gathered &g = years[year];
+        OffspringYear &y = g.year;
+        y.year = year;
+        const QString klass = core::clipped(statement.value(1).toString());
+        const bool male = core::clipped(statement.value(2).toString()) == p.male;
+        const QString type = core::clipped(statement.value(3).toString());
+        const QString use = core::clipped(statement.value(4).toString());
+        int counted = int(p.classes.indexOf(klass));
+        if (counted < 0 && (use.isEmpty() || p.firstClassUses.contains(use)))
+            counted = 0;
+        if (counted >= 0 && counted < 3)
+            ++(male ? y.male : y.female)[counted];
+        ++y.young;
+        ++y.byType[type == p.single ? 0 : type == p.twins ? 1 : type == p.triplets ? 2 : 3];
+        qint64 share = 1000;
+        for (const LitterShare &s : p.shares)
+            if (s.type == type)
+                share = s.thousandths;
+        g.thousandths += share;
+        g.weights += statement.value(5).toDouble();
+        const QString letter = use.left(1).toUpper();
+        const int side = male ? 0 : 1;
+        if (!letter.isEmpty() && letter == p.slaughtered)
+            ++y.slaughtered[side];
+        else if (!letter.isEmpty() && letter == p.died)
+            ++y.died[side];
+        else
+            ++y.breeding[side];
+    }
+    for (auto &[year, g] : years) {
+        g.year.litters = int((g.thousandths + 500) / 1000);
+        g.year.averageWeight = g.year.young ? g.weights / g.year.young : 0;
+        out.append(g.year);
+    }
+    return out;
+}
+
+} // namespace common

@@ -1,0 +1,55 @@
+#pragma once
+// A sire's offspring by register year, for the use-in-breeding table of his
+// pedigree sheet: every row of the litter register whose sire identifier is
+// his is one young of the year it is registered under, counted by class and
+// sex, by litter type, by use and sex, with its birth weight. The litters
+// are the young's litter shares summed (twins count half a litter each, an
+// unknown type a whole one), rounded to whole litters with halves up, so
+// that a lone twin is one litter. Read only: the years are gathered in memory.
+//
+//     const QList<common::OffspringYear> years = common::offspringYears(session, profile, ramId);
+
+#include "ancestorblock.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+struct TableDef;
+} // namespace data
+
+namespace common {
+
+struct OffspringProfile
+{
+    const data::TableDef *litters = nullptr;
+    QString sireId, year, klass, sex, type, use, weight;
+    QString male;                       // the sex of a male young, exactly
+    QStringList classes;                // the classes I, II, III, exactly
+    // A young of another class counts in the first class while its use is
+    // empty or exactly one of these.
+    QStringList firstClassUses;
+    QString single, twins, triplets;    // the litter types counted apart; any other is the fourth column
+    QList<LitterShare> shares;          // per young; a type not listed counts as a whole litter
+    QString breeding, slaughtered, died; // uses by their first letter in capitals; any other is breeding
+};
+
+struct OffspringYear
+{
+    int year = 0;
+    int litters = 0;                    // mated and lambed
+    int male[3] = {0, 0, 0};
+    int female[3] = {0, 0, 0};
+    int young = 0;
+    int byType[4] = {0, 0, 0, 0};       // single, twins, triplets, others
+    double averageWeight = 0;
+    int breeding[2] = {0, 0};           // male, female
+    int slaughtered[2] = {0, 0};
+    int died[2] = {0, 0};
+};
+
+// The sire's years in year order; none for an empty identifier.
+QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &profile, const QString &sireId);
+
+} // namespace common

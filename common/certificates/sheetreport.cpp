@@ -1,0 +1,134 @@
+#include "sheetreport.h"
+
+#include "stoppingcontroller.h"
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/page.h"
+#include "platform/report/printeroutput.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QPushButton>
+
+namespace common {
+
+namespace {
+
+bool printBands(report::ReportEngine &engine, const SheetContent &content)
+{
+    if (content.band.isEmpty())
+        return true;   // no animal: no pages
+    bool ok = engine.setRecord(content.row) && engine.printBand(content.band);
+    for (const SheetSection &section : content.sections) {
+        ok = ok && engine.printBand(section.heading);
+        for (const report::Row &row : section.rows)
+            ok = ok && engine.setRecord(row) && engine.printBand(section.line);
+        if (!section.closing.isEmpty())
+            ok = ok && engine.setRecord(content.row) && engine.printBand(section.closing);
+    }
+    return ok;
+}
+
+class SheetBands : public report::RecordProcessor
+{
+public:
+    SheetBands(report::RowSource &rows, const SheetContent &content) : RecordProcessor(rows), m_content(content) {}
+
+    Action onRecord(report::ReportEngine *engine, const report::Row &) override
+    {
+        if (engine)
+            printBands(*engine, m_content);
+        return Action::Continue;
+    }
+
+private:
+    const SheetContent &m_content;
+};
+
+// The sheet's file and document information, whether the file is the only
+// output or the one the user chose.
+class SheetFileWriter : public report::PdfReportWriter
+{
+public:
+    explicit SheetFileWriter(const SheetPrint &print) : m_print(print) { setFileName(print.file); }
+
+    void configureOutput(const QString &reportName) override
+    {
+        setFileName(m_print.file);
+        report::PdfDocumentInfo info = m_print.info;
+        if (info.title.isEmpty()) {
+            PdfReportWriter::configureOutput(reportName);
+            info.title = documentInfo().title;
+        }
+        setDocumentInfo(info);
+    }
+
+private:
+    const SheetPrint &m_print;
+};
+
+} // namespace
+
+void putRecordFields(report::Row &row, const data::TableDef &table, const void *buffer, const QString &prefix)
+{
+    for (int i = 0; i < table.fieldCount; ++i)
+        row.set(prefix + u':' + QString::fromLatin1(table.fields[i].name), data::fieldValue(table, buffer, i));
+}
+
+bool renderSheet(const report::ReportDefinition &definition, const SheetContent &content, report::PageSink &sink,
+                 QString *error)
+{
+    report::ReportEngine engine(definition, sink);
+    bool ok = engine.begin() && printBands(engine, content);
+    ok = engine.finish() && ok;
+    if (!ok && error)
+        *error = engine.errorString().isEmpty() ? sink.errorString() : engine.errorString();
+    return ok;
+}
+
+ui::ResponseCode printSheet(const report::ReportDefinition &definition, const SheetContent &content,
+                            const SheetPrint &print, QWidget *parent, QString *error)
+{
+    report::MemoryRowSource rows({content.row});
+    SheetBands processor(rows, content);
+    const bool asks = print.output == SheetOutput::Preview || (print.output == SheetOutput::Pdf && print.pdfAsks);
+    StoppingController controller(definition, processor, asks ? nullptr : print.stop);
+    controller.setProgressTitle(print.progressTitle);
+    SheetFileWriter writer(print);
+    report::ReportRequest request;
+    if (asks) {
+        controller.setPdfWriter(&writer);
+        return reportui::runReport(controller, request, parent);
+    }
+    std::unique_ptr<report::PrinterOutput> printer;
+    if (print.output == SheetOutput::Pdf) {
+        controller.setFixedOutput(&writer);
+    } else if (print.printer) {
+        controller.setFixedOutput(print.printer);
+    } else {
+        printer = std::make_unique<report::PrinterOutput>(&ui::AppState::instance().printer());
+        controller.setFixedOutput(printer.get());
+    }
+    report::ReportOutcome outcome;
+    if (parent) {
+        reportui::ReportProgressWindow window(parent);
+        if (auto *cancel = window.findChild<QPushButton *>()) {
+            cancel->setText(print.cancelText);
+            cancel->setToolTip(print.cancelTip);
+        }
+        outcome = window.run(controller, request);
+    } else {
+        outcome = controller.run(request);
+    }
+    if (outcome == report::ReportOutcome::Failed && error)
+        *error = controller.errorString().isEmpty() ? writer.errorString() : controller.errorString();
+    return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace common

@@ -1,0 +1,52 @@
+#pragma once
+// Ovce's pedigree sheets over common/certificates: what the ancestor block
+// and the ram's offspring figures read of Ovce's tables, a sheet's content
+// for the sheep in the session's buffers (the sheep in Ovce, its owner in
+// VLASNICI, the owner's place in MESTA), its file, and its output.
+//
+//     const common::SheetContent content = sheetContent(session, SheetKind::Ewe, EweHead::First);
+//     printSheepSheet(session, SheetKind::Ram, common::SheetOutput::Pdf, &stop, parent);
+
+#include "sheetlayouts.h"
+
+#include "common/certificates/ancestorblock.h"
+#include "common/certificates/offspringyears.h"
+#include "common/certificates/sheetdispatch.h"
+#include "common/certificates/sheetreport.h"
+
+namespace data {
+class Session;
+}
+
+namespace ovce {
+
+enum class SheetKind { Ewe, EweSecond, Ram };
+
+const common::AncestorBlockProfile &sheepAncestry();
+const common::OffspringProfile &ramOffspring();
+// The procedures of the three sheets, by sex and office layout.
+const common::SheetDispatch &sheetDispatch();
+
+// The sheep's sheet: its row read again by its identifier (none: no pages),
+// its breeder, the ancestor block, and the lambings (a ewe) or the offspring
+// by year (a ram), and the production rows.
+common::SheetContent sheetContent(data::Session &session, SheetKind kind, EweHead head = EweHead::First);
+
+// MLIST/OVCE/place_owner_ID.PDF of the data root, with ",", ";" and '"'
+// blank, Serbian letters plain and "/" as "_".
+QString sheetFile(const QString &place, const QString &owner, const QString &id);
+// The file of the sheep, owner and place in the session's buffers.
+QString currentSheetFile(data::Session &session);
+
+// The sheet of the sheep in the session's buffers to `output`; `stop` is
+// raised by the Cancel of a PDF or printer output (the second layout's PDF
+// output asks like a preview and leaves it).
+ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common::SheetOutput output,
+                                 common::StopRequest *stop, QWidget *parent, QString *error = nullptr,
+                                 report::PageSink *printer = nullptr);
+
+// Makes the owner's place and its office current (cleared when missing)
+// and answers the sheet procedure the sheep gets for `output`.
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output);
+
+} // namespace ovce

@@ -1,0 +1,191 @@
+// The two runs of many sheets on each engine: which sheep each takes (the
+// tattoo range, the culled, the yearlings and the three conditions), the
+// list's query ("", "1", "0", another value, a broken text refused), the
+// stop question answered both ways, the printer box of the owner's run, two
+// windows that do not steer each other, and a ram of a second-layout office
+// counted as not made.
+
+#include "sheetfixture.h"
+
+#include "ovce/pedigree-sheets/batchwindows.h"
+
+#include "platform/core/dataroot.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce;
+
+class RunsTest : public ovcetest::SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        sheep("A1", "T1", [](Ovce &o) {
+            o.HB = u"H1"_s;
+            o.FLAG1 = 1;
+        });
+        sheep("A2", "T2", [](Ovce &o) { o.POL = u"M"_s; });
+        sheep("A3", "T3", [&](Ovce &o) {
+            o.HB = u"H3"_s;
+            o.DATUMIZL = day(2024, 1, 5);
+            o.FLAG1 = 1;
+        });
+        sheep("A4", "T4", [](Ovce &o) { o.SILJEZE = 1; });
+        sheep("A5", "T5", [](Ovce &o) {
+            o.HB = u"H5"_s;
+            o.IZBACISAIZVODA = 1;
+        });
+        sheep("B1", "T0", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        sheep("Z9", "ZZZZZZZ");
+        session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    }
+
+    struct Written
+    {
+        QString id;
+        bool printer;
+    };
+
+    // Runs `kind` with the boxes ticked and answers the sheep whose sheets were made.
+    QStringList run(SheetRun kind, const QStringList &ticked = {}, const QString &query = QString(),
+                    const QString &from = QString(), const QString &to = QString(), const QString &stopAt = QString())
+    {
+        written.clear();
+        SheetRunWindow window(kind, *session, query, nullptr,
+                              [&](bool printer, common::StopRequest &stop, QString *path, QString *) {
+                                  const QString id = session->record<Ovce>().ACS.trimmed();
+                                  written.append({id, printer});
+                                  *path = id;
+                                  if (id == stopAt)
+                                      stop.raise();
+                                  return true;
+                              });
+        for (const QString &name : ticked)
+            window.box(name)->setChecked(true);
+        if (!from.isEmpty())
+            window.fromField()->setText(from);
+        if (!to.isEmpty())
+            window.toField()->setText(to);
+        refused = !window.start();
+        closed = window.result() == QDialog::Accepted;
+        QStringList ids;
+        for (const Written &w : written)
+            ids << w.id;
+        return ids;
+    }
+    static QStringList list(std::initializer_list<const char *> ids)
+    {
+        QStringList out;
+        for (const char *id : ids)
+            out << QString::fromLatin1(id);
+        return out;
+    }
+    bool asked() const
+    {
+        for (const ui::MessageRequest &m : messages->messages())
+            if (m.text == u"Zaustavi kreiranje maticnih listova?"_s && m.caption == u"KREIRAJ PDF"_s)
+                return true;
+        return false;
+    }
+
+    QList<Written> written;
+    bool refused = false;
+    bool closed = false;
+};
+
+TEST_P(RunsTest, TheOwnersFlockByRangeAndBoxes)
+{
+    const struct { QStringList ticked; const char *from, *to; QStringList ids; } cases[] = {
+        {{}, "", "", list({"A1", "A2", "A5"})},
+        {{u"SVE"_s}, "", "", list({"A1"})},
+        {{u"SVE"_s, u"ZAHB_BROJEVE"_s}, "", "", {}},
+        {{u"IDU_IZLUCENA"_s}, "", "", list({"A1", "A2", "A3", "A5"})},
+        {{u"IDU_IZLUCENA"_s, u"SVE"_s}, "", "", list({"A1"})},
+        {{u"IDU_IZLUCENA"_s, u"AUTOM"_s}, "", "", list({"A1"})},
+        {{u"IDU_SILJEZE"_s}, "", "", list({"A1", "A2", "A4", "A5"})},
+        {{u"ZAHB_BROJEVE"_s}, "", "", list({"A2"})},
+        {{u"IDU_IZLUCENA"_s}, "T2", "T3", list({"A2", "A3"})},
+        {{}, "T5", "T1", {}}};
+    int n = 0;
+    for (const auto &c : cases) {
+        EXPECT_EQ(run(SheetRun::Owner, c.ticked, QString(), s(c.from), s(c.to)), c.ids) << n;
+        EXPECT_TRUE(closed) << n++;
+    }
+}
+
+TEST_P(RunsTest, TheWholeRegisterInTattooOrder)
+{
+    EXPECT_EQ(run(SheetRun::Register), list({"B1", "A1", "A2", "A5"}));
+    EXPECT_EQ(run(SheetRun::Register, {}, QString(), QString(), u"ZZZZZZZ"_s), list({"B1", "A1", "A2", "A5", "Z9"}));
+}
+
+TEST_P(RunsTest, TheListsQuery)
+{
+    const struct { const char *query; QStringList ids; bool refused; } cases[] = {
+        {"", list({"A1", "A2", "A5"}), false},
+        {"1", list({"A1", "A2", "A5"}), false},
+        {"0", {}, false},
+        {"OVC:POL = 'M'", list({"A2"}), false},
+        {"OVC:TETOVIR", {}, false},
+        {"OVC:NOSUCH = ((", {}, true}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(run(SheetRun::Owner, {}, s(c.query)), c.ids) << c.query;
+        EXPECT_EQ(refused, c.refused) << c.query;
+    }
+}
+
+TEST_P(RunsTest, ASheetsCancelAsksNeGoesOnDaStops)
+{
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(2);
+    EXPECT_EQ(run(SheetRun::Owner, {}, QString(), QString(), QString(), u"A1"_s), list({"A1", "A2", "A5"}));
+    EXPECT_TRUE(asked());
+    messages->setAnswer(1);
+    EXPECT_EQ(run(SheetRun::Register, {}, QString(), QString(), QString(), u"A1"_s), list({"B1", "A1"}));
+}
+
+TEST_P(RunsTest, EachWindowOwnsItsOutput)
+{
+    SheetRunWindow owner(SheetRun::Owner, *session, QString());
+    owner.box(u"STAMPAC"_s)->setChecked(true);
+    // Another window meanwhile: PDF files, and no printer box at all.
+    run(SheetRun::Register);
+    ASSERT_FALSE(written.isEmpty());
+    for (const Written &w : written)
+        EXPECT_FALSE(w.printer) << w.id.toStdString();
+    EXPECT_EQ(SheetRunWindow(SheetRun::Register, *session, QString()).box(u"STAMPAC"_s), nullptr);
+    run(SheetRun::Owner, {u"STAMPAC"_s});
+    ASSERT_FALSE(written.isEmpty());
+    for (const Written &w : written)
+        EXPECT_TRUE(w.printer) << w.id.toStdString();
+}
+
+TEST_P(RunsTest, ARamOfASecondLayoutOfficeIsNotMade)
+{
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(u"OVCE"_s)));
+    sheep("B2", "T00", [](Ovce &o) {
+        o.SH_VLASNIKA = u"0002"_s;
+        o.POL = u"M"_s;
+    });
+    SheetRunWindow window(SheetRun::Register, *session, QString());
+    window.fromField()->setText(u"T00"_s);   // past the second layout's ewe B1, whose PDF output asks
+    window.toField()->setText(u"T1"_s);
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(window.run().written(), 1);   // A1, of the first layout
+    ASSERT_EQ(window.run().failures().size(), 1);
+    EXPECT_EQ(window.run().failures()[0].path, u"B2"_s);
+    EXPECT_EQ(window.run().failures()[0].error, u"The Procedure MlistOvnaBG2PDF has not been defined."_s);
+    EXPECT_TRUE(window.run().summaryText().contains(u"B2"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RunsTest, HB_ENGINES);
+
+} // namespace

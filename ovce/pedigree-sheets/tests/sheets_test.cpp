@@ -1,0 +1,327 @@
+// The three sheets on each engine: each rendered whole at its positions
+// (the ewe's first layout, its PDF file's moved items, the second layout's
+// head, the ram's with his offspring by year), the PDF files with their
+// document information and names, and the dispatch by sex, office layout
+// and output.
+
+#include "sheetfixture.h"
+
+#include "ovce/pedigree-sheets/procedures.h"
+#include "ovce/pedigree-sheets/sheets.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/procedureregistry.h"
+
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce;
+using Out = common::SheetOutput;
+
+class SheetsTest : public ovcetest::SheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(u"OVCE"_s)));
+        owner("0003", "Breeder Jovan", "00001");
+        sheep("RS-SIRE", "T-SIRE", [](Ovce &o) {
+            o.POL = u"M"_s;
+            o.HB = u"HB-S"_s;
+            o.KLASA = u"E"_s;
+            o.MASA = 85.5;
+        });
+        sheep("RS-EWE", "T-EWE", [&](Ovce &o) {
+            o.KLJUC = 123456;
+            o.DEO = u"A"_s;
+            o.HB = u"HB-1"_s;
+            o.ODGAJIVAC = u"0003"_s;
+            o.RASA = u"Virtemberg"_s;
+            o.DATUM = day(2020, 2, 14);
+            o.BROJ_REGISTRA = 42;
+            o.GODREG = 2020;
+            o.BROJJAGNJADI = 2;
+            o.TEZINAJAG = 4.5;
+            o.GOD1 = 2021;
+            o.RBSMOTRA1 = 7;
+            o.KL1 = u"I"_s;
+            o.TETOVIR_O = u"T-SIRE"_s;
+            o.TETOVIR_M = u"T-DAM"_s;
+            o.M_ID = u"RS-DAM"_s;
+            o.MMM = u"T-MMM"_s;
+            o.MMM_HB = u"HB-14"_s;
+            o.BOJA = u"bela"_s;
+            o.VG1 = 70;
+            o.TEZ1 = 60.25;
+        });
+    }
+    QString rendered(SheetKind kind, EweHead head)
+    {
+        const report::ReportDefinition def =
+            kind == SheetKind::Ram ? ramSheetDefinition(u"MListOvna"_s) : eweSheetDefinition(u"MListOvca"_s, head);
+        report::TextRenderer text;
+        QString error;
+        EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, kind, head), text, &error)) << error.toStdString();
+        return text.text();
+    }
+    static QByteArray bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_P(SheetsTest, EweWithoutLambingsOrProduction)
+{
+    current("RS-EWE");
+    report::testing::expectMatchesGolden(rendered(SheetKind::Ewe, EweHead::First),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/ewe.txt"));
+}
+
+TEST_P(SheetsTest, EweInHerPdfFileAndInTheSecondLayout)
+{
+    lamb([&](PJAG &p) {
+        p.IDM = u"RS-EWE"_s;
+        p.DATUM = day(2022, 3, 1);
+        p.GODREG = 2022;
+        p.TETOVIR_O = u"T-SIRE"_s;
+        p.POL = u"M"_s;
+        p.TEZINA = 4.2;
+    });
+    lamb([&](PJAG &p) {
+        p.IDM = u"RS-EWE"_s;
+        p.DATUM = day(2022, 3, 1);
+        p.GODREG = 2022;
+        p.POL = u"Ž"_s;
+    });
+    datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
+        p.ACS = u"RS-EWE"_s;
+        p.GODINA = 2022;
+        p.DATUM = day(2022, 5, 10);
+        p.POSTRIGE = 3.5;
+        p.SVEGA = 4;
+        p.MLEKA_KG = 120;   // not printed
+    });
+    current("RS-EWE");
+    report::testing::expectMatchesGolden(rendered(SheetKind::Ewe, EweHead::FirstPdf),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/ewe-pdf.txt"));
+    report::testing::expectMatchesGolden(rendered(SheetKind::EweSecond, EweHead::Second),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/ewe-bg.txt"));
+}
+
+TEST_P(SheetsTest, RamWithHisOffspringByYear)
+{
+    for (qint16 year : {2023, 2022, 2023})
+        lamb([&](PJAG &p) {
+            p.IDO = u"RS-SIRE"_s;
+            p.GODREG = year;
+            p.TIP = u"B"_s;
+            p.KLASA = u"I"_s;
+            p.POL = u"M"_s;
+            p.TEZINA = 4;
+        });
+    current("RS-SIRE");
+    report::testing::expectMatchesGolden(rendered(SheetKind::Ram, EweHead::First),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/ram.txt"));
+}
+
+TEST_P(SheetsTest, NoSheepNoPages)
+{
+    current("RS-EWE");
+    session->record<Ovce>().ACS = u"RS-NONE"_s;
+    report::TextRenderer text;
+    EXPECT_TRUE(common::renderSheet(eweSheetDefinition(u"MListOvca"_s, EweHead::First),
+                                    sheetContent(*session, SheetKind::Ewe), text));
+    EXPECT_EQ(text.pageCount(), 0);
+    EXPECT_EQ(printSheepSheet(*session, SheetKind::Ewe, Out::Pdf, nullptr, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"OVCE"_s)).isEmpty());
+}
+
+TEST_P(SheetsTest, PdfFilesWithTheirInformation)
+{
+    const struct { const char *acs; SheetKind kind; bool title; } cases[] = {
+        {"RS-EWE", SheetKind::Ewe, true}, {"RS-SIRE", SheetKind::Ram, false}};
+    for (const auto &c : cases) {
+        current(c.acs);
+        common::StopRequest stop;
+        QString error;
+        EXPECT_EQ(printSheepSheet(*session, c.kind, Out::Pdf, &stop, nullptr, &error), ui::ResponseCode::Completed)
+            << error.toStdString();
+        const QString file = currentSheetFile(*session);
+        EXPECT_EQ(QFileInfo(file).fileName(), u"Sid_Petrovic Ana_"_s + s(c.acs) + u".PDF"_s);
+        const QByteArray pdf = bytes(file);
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << file.toStdString();
+        EXPECT_EQ(pdf.contains("MATICNI LIST"), c.title) << c.acs;
+        EXPECT_TRUE(pdf.contains("MListOvca")) << c.acs;
+        EXPECT_TRUE(pdf.contains("(Ovce)")) << c.acs;
+        EXPECT_FALSE(stop.raised());
+    }
+}
+
+// The second layout's PDF output asks like a preview: nothing without a
+// target, and the sheet's own file when the PDF writer is chosen; its
+// Cancel is no stop request of a run.
+TEST_P(SheetsTest, TheSecondLayoutsPdfOutputAsksForTheTarget)
+{
+    sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    current("RS-BG", "0002");
+    const QString file = currentSheetFile(*session);
+    bool pick = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            if (!pick) {
+                chooser->reject();
+                return;
+            }
+            chooser->pdfButton()->setChecked(true);
+            chooser->setPdfFileAsker([](const QString &proposed) { return proposed; });
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    common::StopRequest stop;
+    EXPECT_EQ(printSheepSheet(*session, SheetKind::EweSecond, Out::Pdf, &stop, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    pick = true;
+    EXPECT_EQ(printSheepSheet(*session, SheetKind::EweSecond, Out::Pdf, &stop, nullptr), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(bytes(file).contains("MATICNI LIST"));
+    EXPECT_FALSE(stop.raised());
+}
+
+// Cancel in the progress window of a PDF or printer output raises the run's
+// stop request; the second layout's PDF output leaves it.
+TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
+{
+    sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    QWidget parent;
+    QString title, button, tip;
+    const auto cancelSoon = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
+                    title = progress->windowTitle();
+                    if (auto *cancel = progress->findChild<QPushButton *>()) {
+                        button = cancel->text();
+                        tip = cancel->toolTip();
+                    }
+                    progress->pressCancel();
+                }
+        });
+    };
+    const struct { const char *acs, *owner; SheetKind kind; Out output; bool raised; const char *button; } cases[] = {
+        {"RS-EWE", "0001", SheetKind::Ewe, Out::Pdf, true, "PREKINI KREIRANJE PDFa"},
+        {"RS-SIRE", "0001", SheetKind::Ram, Out::Printer, true, "ZAUSTAVI ISPIS"},
+        {"RS-BG", "0002", SheetKind::EweSecond, Out::Printer, true, "ZAUSTAVI ISPIS"}};
+    for (const auto &c : cases) {
+        current(c.acs, c.owner);
+        report::TextRenderer printer;
+        common::StopRequest stop;
+        cancelSoon();
+        EXPECT_EQ(printSheepSheet(*session, c.kind, c.output, &stop, &parent, nullptr, &printer),
+                  ui::ResponseCode::Cancelled)
+            << c.acs;
+        EXPECT_EQ(stop.raised(), c.raised) << c.acs;
+        EXPECT_EQ(title, u"Report Ovce"_s);
+        EXPECT_EQ(button, QString::fromLatin1(c.button));
+        EXPECT_EQ(tip, u"Cancel Report"_s);
+    }
+}
+
+TEST_P(SheetsTest, FileNames)
+{
+    const QString folder = core::DataRoot::mlistFolder(u"OVCE"_s);
+    const struct { const char *place, *owner, *id, *file; } cases[] = {
+        {"Šid", "Farma Đurđevo, ZZ", "RS/1", "Sid_Farma Durdevo  ZZ_RS_1.PDF"},
+        {"Čačak ", "Zadruga \"Sloga\"", "RS2", "Cacak_Zadruga  Sloga _RS2.PDF"},
+        {"Žabalj", "Ćirić; Šešelj", "RS3", "Zabalj_Ciric  Seselj_RS3.PDF"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(sheetFile(s(c.place), s(c.owner), s(c.id)), folder + u'/' + s(c.file)) << c.file;
+    const QString dots = sheetFile(u"Šid"_s, u".."_s, u".."_s);
+    EXPECT_EQ(QFileInfo(dots).absolutePath(), QDir(folder).absolutePath()) << dots.toStdString();
+}
+
+TEST(SheetDispatch, BySexLayoutAndOutput)
+{
+    const struct { const char *sex, *layout; const char *preview, *pdf, *printer; } cases[] = {
+        {"M", "NS", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
+        {"M ", "BG", "MListOvnaBG", "MlistOvnaBG2PDF", "MListOvnaBG2Printer"},
+        {"M", "", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
+        {"M", "bg", "MListOvna", "MlistOvna2PDF", "MListOvna2Printer"},
+        {"Ž", "NS", "MListOvca", "MlistOvca2PDF", "MListOvca2Printer"},
+        {"m", "BG ", "MListOvcaBG", "MlistOvcaBG2PDF", "MlistOvcaBG2Printer"},
+        {"", "", "MListOvca", "MlistOvca2PDF", "MListOvca2Printer"}};
+    for (const auto &c : cases) {
+        const QString sex = QString::fromUtf8(c.sex);
+        const QString layout = QString::fromUtf8(c.layout);
+        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Preview), QString::fromLatin1(c.preview));
+        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Pdf), QString::fromLatin1(c.pdf));
+        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Printer), QString::fromLatin1(c.printer));
+    }
+}
+
+TEST_P(SheetsTest, TheDispatchReadsThePlaceAndOffice)
+{
+    sheep("RS-BGRAM", "T-BG", [](Ovce &o) {
+        o.POL = u"M"_s;
+        o.SH_VLASNIKA = u"0002"_s;
+    });
+    current("RS-BGRAM", "0002");
+    EXPECT_EQ(dispatchedSheetProcedure(*session, Out::Pdf), u"MlistOvnaBG2PDF"_s);
+    EXPECT_EQ(session->record<Sluzbe>().NS_BG.trimmed(), u"BG"_s);
+    // Without a place: the first layout, and no place name.
+    owner("0009", "Bez Mesta", "99999");
+    current("RS-EWE", "0009");
+    EXPECT_EQ(dispatchedSheetProcedure(*session, Out::Printer), u"MListOvca2Printer"_s);
+    EXPECT_TRUE(session->record<MESTA>().NAZIV.isEmpty());
+
+    // A ram of a second-layout office: not made, by name, and nothing written.
+    current("RS-BGRAM", "0002");
+    QString path, error;
+    EXPECT_FALSE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error));
+    EXPECT_EQ(path, u"RS-BGRAM"_s);
+    EXPECT_EQ(error, u"The Procedure MlistOvnaBG2PDF has not been defined."_s);
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"OVCE"_s)).isEmpty());
+
+    // A ewe of a first-layout office to her file.
+    current("RS-EWE");
+    EXPECT_TRUE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST_P(SheetsTest, TheSecondLayoutsRamSheetsAreDeclaredNotWritten)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const QString &name : {u"MListOvnaBG"_s, u"MlistOvnaBG2PDF"_s, u"MListOvnaBG2Printer"_s}) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(name, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        EXPECT_EQ(messages->messages()[0].text, u"The Procedure %1 has not been defined."_s.arg(name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SheetsTest, HB_ENGINES);
+
+} // namespace
