@@ -4,6 +4,7 @@
 // (they would keep the focus and the active window, or place a new window
 // beside them) and without the events it left queued.
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -24,9 +25,23 @@ class FreshWindows : public ::testing::EmptyTestEventListener
     }
 };
 
+// The shared data root (exports, certificates, work files) of a test program
+// run without HERDBOOK_DATA_ROOT: a scratch folder of its own, removed when the
+// program ends, so that no test writes into the user's real folders or reads
+// what an earlier run left there.
+inline void keepTheDataRootApart()
+{
+    if (!qEnvironmentVariableIsEmpty("HERDBOOK_DATA_ROOT"))
+        return;
+    static QTemporaryDir scratch;
+    if (scratch.isValid())
+        qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+}
+
 // Call after InitGoogleTest.
 inline void startEachTestFresh()
 {
+    keepTheDataRootApart();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWindows);
 }
 

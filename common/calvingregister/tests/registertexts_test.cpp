@@ -87,9 +87,10 @@ TEST(RegisterExportTexts, TitleAndValues)
 TEST(RegisterExportTexts, BareNameGoesToTheExportFolder)
 {
     QTemporaryDir root;
+    const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
     qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
     const QString bare = RegisterExport::resolvedPath(QStringLiteral(" PSS_Reg_H05.txt "));
-    qunsetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", saved);
     EXPECT_EQ(QDir::cleanPath(bare), QDir::cleanPath(root.path() + QStringLiteral("/EXPORT/PSS_Reg_H05.txt")));
     EXPECT_TRUE(QDir(root.path() + QStringLiteral("/EXPORT")).exists());
     EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));

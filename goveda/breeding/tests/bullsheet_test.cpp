@@ -35,6 +35,7 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
         qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
         datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"00001"_s;
@@ -44,9 +45,10 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
         EngineTest::TearDown();
     }
+    QByteArray savedRoot;
 
     static qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 

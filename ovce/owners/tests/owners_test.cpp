@@ -707,7 +707,8 @@ TEST_P(OvceOwners, ExportWritesTheActiveSheepOwnersByteForByte)
 // message naming it; a file that cannot be written is told.
 TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
 {
-    core::DataRoot::setConfiguredRoot(folder.path());
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica/Pešter "_s);
     const QString name = ownerExportFileName(u"OOO Sjenica/Pešter "_s);
     EXPECT_FALSE(name.contains(u'/')) << name.toStdString();
@@ -729,7 +730,7 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
     ASSERT_TRUE(QDir(folder.path()).mkdir(name));
     run();
     EXPECT_TRUE(shown().last().contains(u"nije kreirana"_s)) << shown().last().toStdString();
-    core::DataRoot::setConfiguredRoot(QString());
+    qputenv("HERDBOOK_DATA_ROOT", root);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);

@@ -303,16 +303,19 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ovce::registerRegistryPrints(registry);
-        core::DataRoot::setConfiguredRoot(folder.path());
+        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
         ASSERT_TRUE(core::DataRoot::createFolders());
     }
 
     void TearDown() override
     {
         uitest::settle();
-        core::DataRoot::setConfiguredRoot(QString());
+        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
         PrintsTest::TearDown();
     }
+
+    QByteArray savedRoot;
 
     ui::ResponseCode call(const QString &name)
     {

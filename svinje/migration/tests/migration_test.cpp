@@ -135,13 +135,15 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        core::DataRoot::setConfiguredRoot(root.path());
+        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
     }
     void TearDown() override
     {
-        core::DataRoot::setConfiguredRoot(QString());
+        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
         EngineTest::TearDown();
     }
+    QByteArray savedRoot;
 
     common::MigrationResult migrate(const QMap<QString, QList<QByteArray>> &files)
     {
