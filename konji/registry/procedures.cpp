@@ -2,6 +2,10 @@
 
 #include "horseform.h"
 #include "horselist.h"
+#include "horsepickers.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/list/listwindow.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -23,6 +27,12 @@ ui::ResponseCode runHorseForm(const ui::ProcedureCall &call)
     return (new UpdateKONJI(call, variant))->execute();
 }
 
+template<HorsePicker picker>
+ui::ResponseCode runHorsePicker(const ui::ProcedureCall &call)
+{
+    return ui::ListWindow::run(call, horsePickerDeclaration(picker, *call.session));
+}
+
 } // namespace
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
@@ -33,6 +43,11 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     // On the caller's session: the owner is the one in its VLASNICI buffer.
     registry.add(u"KonjiVlasnika"_s, K::ListWindow, S::CallersSession, &runHorseList<HorseList::Kind::Owner>);
     registry.add(u"UpdateKONJI"_s, K::Form, S::CallersSession, &runHorseForm<UpdateKONJI::Variant::Register>);
+    // The pickers of the matings', foalings' and requests' forms, on their sessions.
+    registry.add(u"IzaberiKobilu"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::Mare>);
+    registry.add(u"IzaberiPastuva"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::Stallion>);
+    registry.add(u"IzborKonjaV"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::HerdBookRequest>);
+    registry.add(u"IzborKonjaVdnk"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::DnaRequest>);
     registry.add(u"UpdateKONJIv"_s, K::Form, S::CallersSession, &runHorseForm<UpdateKONJI::Variant::Owner>);
 }
 

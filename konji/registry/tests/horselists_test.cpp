@@ -3,8 +3,8 @@
 // horse is grey, the buttons follow the highlighted horse's sex and breed
 // and are disabled on an empty list, a horse without its owner's row is
 // listed, the owner's list keeps its own active horses, starts the register
-// extract by the breed's show form and asks which table 1, and a picker
-// answers with the chosen horse.
+// extract by the breed's show form and asks which table 1, a picker answers
+// with the chosen horse, and each horse picker keeps its own horses.
 
 #include "horsefixture.h"
 
@@ -13,6 +13,8 @@
 #include "konji/registry/procedures.h"
 
 #include "platform/ui/list/recordlistview.h"
+
+#include "rudiv_dict/tables/KONJIAlias.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -243,6 +245,76 @@ TEST_P(RudivHorseLists, APickerLeavesTheChosenHorseInTheBuffer)
     EXPECT_EQ(callWindow(u"BrowseKonji"_s, RequestCode::Select,
                          [](ui::WindowController &c) { uitest::click(uitest::asList(c), u"close"_s); }),
               ResponseCode::Cancelled);
+}
+
+// Each horse picker keeps its own horses: the mares' every horse not male
+// (no sex too), the stallions' the males, the herd-book request's the owner's
+// horses without a herd-book number, the DNA request's the owner's living
+// horses; with an empty owner buffer the owner's pickers keep the horses
+// without an owner code.
+TEST_P(RudivHorseLists, EachPickerKeepsItsOwnHorses)
+{
+    // Two horses of 0001 have a herd-book number; one horse has no owner.
+    exec(u"UPDATE {KONJI} SET BROJ_GME = 'GME1' WHERE MIKROCIP IN (:a, :b)"_s,
+         {{u"a"_s, fortyHorses()[1].chip}, {u"b"_s, fortyHorses()[2].chip}});
+    exec(u"UPDATE {KONJI} SET SH_VLASNIKA = '' WHERE MIKROCIP = :a"_s, {{u"a"_s, fortyHorses()[39].chip}});
+    struct Case { const char *picker; const char *owner; std::function<bool(int, const Horse &)> keeps; };
+    const Case cases[] = {
+        {"IzaberiKobilu", "", [](int, const Horse &h) { return h.sex != "M"_L1; }},
+        {"IzaberiPastuva", "", [](int, const Horse &h) { return h.sex == "M"_L1; }},
+        {"IzborKonjaV", "0001", [](int i, const Horse &h) { return h.owner == "0001"_L1 && i != 2 && i != 3; }},
+        {"IzborKonjaVdnk", "0001", [](int, const Horse &h) { return h.owner == "0001"_L1 && h.status != "I"_L1; }},
+        {"IzborKonjaV", "", [](int i, const Horse &) { return i == 40; }},
+    };
+    const QList<Horse> all = fortyHorses();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.picker) + " " + k.owner);
+        ownerInBuffer(QString::fromLatin1(k.owner));
+        QStringList expected;
+        for (int i = 1; i <= 40; ++i)
+            if (k.keeps(i, all[i - 1]))
+                expected << all[i - 1].chip;
+        expected.sort();
+        const bool byChip = QByteArray(k.picker).startsWith("Izaberi");
+        callWindow(QString::fromLatin1(k.picker), RequestCode::Select, [&](ui::WindowController &c) {
+            ui::ListWindow &w = uitest::asList(c);
+            if (!byChip)
+                w.tabs()->setCurrentIndex(1);
+            QStringList chips = uitest::column(w, 0);
+            chips.sort();
+            EXPECT_EQ(chips, expected);
+        });
+    }
+}
+
+// The mare picker's chip tab keeps every chip with "12" anywhere; a culled
+// mare is grey and is chosen into the second horses' buffer.
+TEST_P(RudivHorseLists, TheMarePickerFindsAChipPartAndChoosesACulledMare)
+{
+    const QList<Horse> all = fortyHorses();
+    QStringList twelve;
+    for (const Horse &h : all)
+        if (h.sex != "M"_L1 && h.chip.contains(u"12"_s))
+            twelve << h.chip;
+    twelve.sort();
+    const Horse culled = all[19];   // 20: a culled mare
+    ASSERT_EQ(culled.status, u"I"_s);
+    ASSERT_NE(culled.sex, u"M"_s);
+    EXPECT_EQ(callWindow(u"IzaberiKobilu"_s, RequestCode::Select, [&](ui::WindowController &c) {
+                  ui::ListWindow &w = uitest::asList(c);
+                  type(w, u"12"_s);
+                  QStringList chips = uitest::column(w, 0);
+                  chips.sort();
+                  EXPECT_EQ(chips, twelve);
+                  type(w, QString());
+                  ASSERT_TRUE(uitest::moveTo(w, culled.chip, 0));
+                  QAbstractItemModel *m = w.list()->table()->model();
+                  EXPECT_EQ(m->index(w.list()->currentIndex(), 0).data(Qt::ForegroundRole).value<QColor>(),
+                            QColor::fromRgb(128, 128, 128));
+                  uitest::click(w, u"select"_s);
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(windows->record<rudiv::KONJIAlias>().MIKROCIP, culled.chip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHorseLists, HB_ENGINES);
