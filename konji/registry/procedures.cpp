@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "chipchange.h"
 #include "horseform.h"
 #include "horselist.h"
 #include "horsepickers.h"
@@ -48,6 +49,17 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IzaberiPastuva"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::Stallion>);
     registry.add(u"IzborKonjaV"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::HerdBookRequest>);
     registry.add(u"IzborKonjaVdnk"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::DnaRequest>);
+    // The microchip change and its log.
+    registry.add(u"RemarkiranjeIzbor"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, remarkingListDeclaration());
+    });
+    registry.add(u"PromeniMikrocip"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return (new PromeniMikrocip(call))->execute();
+    });
+    registry.add(u"SpisakRemarkGrla"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, remarkedListDeclaration());
+    });
+    registry.add(u"IspisRemarkiranihGrla"_s, K::Report, S::CallersSession, &runRemarkedPrint);
     registry.add(u"UpdateKONJIv"_s, K::Form, S::CallersSession, &runHorseForm<UpdateKONJI::Variant::Owner>);
 }
 
