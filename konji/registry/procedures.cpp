@@ -1,9 +1,12 @@
 #include "procedures.h"
 
 #include "chipchange.h"
+#include "grades.h"
 #include "horseform.h"
 #include "horselist.h"
 #include "horsepickers.h"
+
+#include "rudiv_dict/tables/KONJI.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
@@ -49,6 +52,15 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IzaberiPastuva"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::Stallion>);
     registry.add(u"IzborKonjaV"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::HerdBookRequest>);
     registry.add(u"IzborKonjaVdnk"_s, K::ListWindow, S::CallersSession, &runHorsePicker<HorsePicker::DnaRequest>);
+    // The grades and measures of the horse in the KONJI buffer.
+    registry.add(u"BrowseOcene"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, gradesDeclaration(call.session->record<KONJI>().MIKROCIP));
+    });
+    registry.add(ui::FormWindow::procedure<UpdateOCENE>(u"UpdateOCENE"_s));
+    registry.add(u"BrowseMere"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, measuresDeclaration(call.session->record<KONJI>().MIKROCIP));
+    });
+    registry.add(ui::FormWindow::procedure<UpdateMERE>(u"UpdateMERE"_s));
     // The microchip change and its log.
     registry.add(u"RemarkiranjeIzbor"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, remarkingListDeclaration());

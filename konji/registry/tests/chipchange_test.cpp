@@ -225,12 +225,11 @@ TEST_P(RudivChipChange, TheListHandsItsQueryToThePrintOnce)
         r.NOVI_CIP = newChip;
     }));
     QStringList taken;
-    registry.remove(u"IspisRemarkiranihGrla"_s);
-    registry.add(u"IspisRemarkiranihGrla"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [&](const ui::ProcedureCall &call) {
-                     taken << common::takeListQuery(*call.session) << common::takeListQuery(*call.session);
-                     return ResponseCode::Completed;
-                 });
+    stubOut(u"IspisRemarkiranihGrla"_s);
+    stub = [&](const QString &, const ui::ProcedureCall &call) {
+        taken << common::takeListQuery(*call.session) << common::takeListQuery(*call.session);
+        return ResponseCode::Completed;
+    };
     callWindow(u"SpisakRemarkGrla"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = uitest::asList(c);
         ASSERT_TRUE(w.setQuery(u"REM:NOVI_CIP = '%1'"_s.arg(newChip)));

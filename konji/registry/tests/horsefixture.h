@@ -95,18 +95,24 @@ protected:
                                  "BrowseKonjiGOO", "BrowseVlasnici", "BrowseHIDovi", "BrowseRase", "BrowseRIZL",
                                  "BrowsePorekloM", "BrowsePorekloO"}) {
             const QString n = QString::fromLatin1(name);
-            if (registry.contains(n))
-                continue;
-            registry.add(n, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                         [this, n](const ui::ProcedureCall &call) {
-                             started << n;
-                             return stub ? stub(n, call) : ui::ResponseCode::Cancelled;
-                         });
+            if (!registry.contains(n))
+                stubOut(n);
         }
         registry.setSessionFactory([this](const QString &) { return windows; });
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(1366, 768);
         addRows(*session);
+    }
+
+    // The procedure `name` replaced by a recorded stub.
+    void stubOut(const QString &name)
+    {
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                     [this, name](const ui::ProcedureCall &call) {
+                         started << name;
+                         return stub ? stub(name, call) : ui::ResponseCode::Cancelled;
+                     });
     }
 
     void TearDown() override

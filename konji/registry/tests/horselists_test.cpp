@@ -147,6 +147,8 @@ TEST_P(RudivHorseLists, ButtonsFollowTheHorsesSexAndItsBreedsShowForm)
 TEST_P(RudivHorseLists, ButtonsStartTheirProceduresOnTheHighlightedHorse)
 {
     const QList<Horse> all = fortyHorses();
+    for (const char *name : {"BrowseMere", "BrowseOcene"})
+        stubOut(QString::fromLatin1(name));
     QStringList chips;
     stub = [&](const QString &, const ui::ProcedureCall &call) {
         chips << call.session->record<rudiv::KONJI>().MIKROCIP;
