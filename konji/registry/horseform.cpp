@@ -1,5 +1,7 @@
 #include "horseform.h"
 
+#include "photos.h"
+
 #include "rudiv_dict/tables/FOTO.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/POREKLO.h"
@@ -13,7 +15,6 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 
-#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGridLayout>
@@ -26,24 +27,9 @@ namespace rudiv {
 
 namespace {
 
-constexpr int photoSide = 150;
-
 QString clip(const QString &text, int width)
 {
     return text.trimmed().left(width);
-}
-
-// What a photo box shows for a horse without a photo.
-QPixmap noPicture()
-{
-    QPixmap p(photoSide, photoSide);
-    p.fill(Qt::lightGray);
-    QPainter painter(&p);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(0, 0, photoSide - 1, photoSide - 1);
-    painter.drawLine(0, 0, photoSide - 1, photoSide - 1);
-    painter.drawLine(0, photoSide - 1, photoSide - 1, 0);
-    return p;
 }
 
 } // namespace
@@ -283,7 +269,7 @@ void UpdateKONJI::showPhotos()
     for (int i = 0; i < 3; ++i) {
         QPixmap picture;
         const bool shown = !pictures[i].isEmpty() && picture.loadFromData(pictures[i]);
-        m_photos[i]->setPixmap(shown ? picture.scaled(photoSide, photoSide, Qt::KeepAspectRatio) : noPicture());
+        m_photos[i]->setPixmap(shown ? picture.scaled(photoSide, photoSide, Qt::KeepAspectRatio) : noPhoto());
         m_photos[i]->setProperty("placeholder", !shown);
     }
 }

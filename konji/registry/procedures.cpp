@@ -5,6 +5,7 @@
 #include "horseform.h"
 #include "horselist.h"
 #include "horsepickers.h"
+#include "photos.h"
 
 #include "rudiv_dict/tables/KONJI.h"
 
@@ -61,6 +62,11 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
         return ui::ListWindow::run(call, measuresDeclaration(call.session->record<KONJI>().MIKROCIP));
     });
     registry.add(ui::FormWindow::procedure<UpdateMERE>(u"UpdateMERE"_s));
+    // The horses' photos.
+    registry.add(u"BrowseFoto"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, photosDeclaration());
+    });
+    registry.add(ui::FormWindow::procedure<UpdateFOTO>(u"UpdateFOTO"_s));
     // The microchip change and its log.
     registry.add(u"RemarkiranjeIzbor"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, remarkingListDeclaration());
