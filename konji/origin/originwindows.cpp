@@ -34,32 +34,36 @@ OriginUse originRegister()
     return u;
 }
 
-OriginUse sirePicker()
+namespace {
+
+// A picker of the horse forms: its buffer, filter and a new record's sex.
+OriginUse parentPicker(const data::TableDef &table, const QString &list, const QString &title, const QString &filter,
+                       const QString &newSex)
 {
     OriginUse u;
-    u.table = &POREKLOAlias::def();
-    u.list = u"BrowsePorekloO"_s;
-    u.title = u"PODACI O POREKLU (muška grla)"_s;
-    u.form = u"UpdatePOREKLOo"_s;
-    u.filter = u"POR1:POL = 'M'"_s;
-    u.newSex = u"M"_s;
+    u.table = &table;
+    u.list = list;
+    u.title = title;
+    u.form = u"UpdatePOREKLO"_s + list.right(1).toLower();
+    u.filter = filter;
+    u.newSex = newSex;
     u.herdBookPrompt = u"DEO I GME:"_s;
     u.columnsOfRegister = false;
     return u;
 }
 
+} // namespace
+
+OriginUse sirePicker()
+{
+    return parentPicker(POREKLOAlias::def(), u"BrowsePorekloO"_s, u"PODACI O POREKLU (muška grla)"_s,
+                        u"POR1:POL = 'M'"_s, u"M"_s);
+}
+
 OriginUse damPicker()
 {
-    OriginUse u;
-    u.table = &POREKLO::def();
-    u.list = u"BrowsePorekloM"_s;
-    u.title = u"PODACI O POREKLU (ženska grla)"_s;
-    u.form = u"UpdatePOREKLOm"_s;
-    u.filter = u"POR:POL <> 'M'"_s;
-    u.newSex = u"Ž"_s;
-    u.herdBookPrompt = u"DEO I GME:"_s;
-    u.columnsOfRegister = false;
-    return u;
+    return parentPicker(POREKLO::def(), u"BrowsePorekloM"_s, u"PODACI O POREKLU (ženska grla)"_s,
+                        u"POR:POL <> 'M'"_s, u"Ž"_s);
 }
 
 ui::ListDeclaration originListDeclaration(const OriginUse &use)

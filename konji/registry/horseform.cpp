@@ -27,6 +27,17 @@ namespace rudiv {
 
 namespace {
 
+// A button without text beside an entry, the mouse's way (Enter looks the entry up).
+QToolButton *besideButton(const QString &name, const QString &tip)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(u"..."_s);
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 QString clip(const QString &text, int width)
 {
     return text.trimmed().left(width);
@@ -50,11 +61,7 @@ void UpdateKONJI::declare()
         return true;
     });
     auto registryKey = [this] {
-        m_registry = new QToolButton;
-        m_registry->setObjectName(u"registry"_s);
-        m_registry->setText(u"..."_s);
-        m_registry->setToolTip(u"Ključ iz centralnog registra"_s);
-        m_registry->setFocusPolicy(Qt::NoFocus);
+        m_registry = besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
         connect(m_registry, &QToolButton::clicked, this, [this] {
             takeScreen();
             callProcedure(u"BrowseKonjiGOO"_s, ui::RequestCode::Select);
@@ -109,11 +116,7 @@ void UpdateKONJI::declare()
     date(u"DOZVOLA VAŽI DO:"_s, F::DOZVOLA_DO, u"@d6b"_s);
     // The holding is looked up by owner and identifier together.
     entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) { return holdingAccepted(); });
-    m_holdings = new QToolButton;
-    m_holdings->setObjectName(u"holdings"_s);
-    m_holdings->setText(u"..."_s);
-    m_holdings->setToolTip(u"Izbor iz liste: HID"_s);
-    m_holdings->setFocusPolicy(Qt::NoFocus);
+    m_holdings = besideButton(u"holdings"_s, u"Izbor iz liste: HID"_s);
     connect(m_holdings, &QToolButton::clicked, this, [this] { pickHolding(); });
     // The owner's list keeps the key last in the tab's order.
     if (m_variant == Variant::Owner)
