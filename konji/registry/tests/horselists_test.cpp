@@ -16,9 +16,12 @@
 
 #include "rudiv_dict/tables/KONJIAlias.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
@@ -247,6 +250,48 @@ TEST_P(RudivHorseLists, APickerLeavesTheChosenHorseInTheBuffer)
     EXPECT_EQ(callWindow(u"BrowseKonji"_s, RequestCode::Select,
                          [](ui::WindowController &c) { uitest::click(uitest::asList(c), u"close"_s); }),
               ResponseCode::Cancelled);
+}
+
+// The menu's horse list is one window: a pick through the horse picker
+// beside it (the photo form's) and a second start from the menu leave it one.
+TEST_P(RudivHorseLists, TheMenusHorseListStaysOneBesideAPicker)
+{
+    rudiv::keepSingleInstanceLists(registry);
+    frame->show();
+    QMdiArea *area = frame->mdiArea();
+    auto horseLists = [area] {
+        int n = 0;
+        for (QMdiSubWindow *child : area->subWindowList())
+            n += child->widget() && child->widget()->objectName() == "BrowseKonji"_L1 && child->isVisible();
+        return n;
+    };
+    frame->startProcedure(u"BrowseKonji"_s);
+    ASSERT_EQ(horseLists(), 1);
+    // The picker is the list of that name opened to select (the menu's is open beside it).
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            for (ui::ListWindow *w : top->findChildren<ui::ListWindow *>())
+                if (w->procedureName() == "BrowseKonji"_L1 && w->request() == RequestCode::Select && w->isOpen()) {
+                    poll.stop();
+                    if (uitest::moveTo(*w, fortyHorses()[7].chip, 0))
+                        uitest::click(*w, u"select"_s);
+                    if (w->isOpen())
+                        w->finish(ResponseCode::Cancelled);
+                    return;
+                }
+    });
+    poll.start();
+    ui::ProcedureCall caller;
+    caller.name = u"UpdateFOTO"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"BrowseKonji"_s, RequestCode::Select, caller, frame.get()), ResponseCode::Completed);
+    EXPECT_EQ(windows->record<rudiv::KONJI>().MIKROCIP, fortyHorses()[7].chip);
+    frame->startProcedure(u"BrowseKonji"_s);
+    EXPECT_EQ(horseLists(), 1);
+    area->closeAllSubWindows();
 }
 
 // Each horse picker keeps its own horses: the mares' every horse not male
