@@ -99,8 +99,8 @@ void UpdateFOTO::declare()
     entry(u"MIKROČIP:"_s, F::MIKROCIP, u"@s20"_s)
         .lookup(ui::fieldOf<KONJI>(KONJI::F::MIKROCIP), KONJI::Key::PK_MIKROCIP, u"BrowseKonji"_s);
     display(u"IME GRLA :"_s, ui::fieldOf<KONJI>(KONJI::F::IME_GRLA), u"@s100"_s);
-    m_ownerFields << &display(u"VLASNIK:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), u"@s5"_s);
-    m_ownerFields << &display(QString(), ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s49"_s);
+    m_owner = &display(u"VLASNIK:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), u"@s5"_s)
+                   .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s49"_s);
     display(u"DATUM:"_s, ui::fieldOf<KONJI>(KONJI::F::DATUM), u"@d6b"_s);
     display(u"POL:"_s, ui::fieldOf<KONJI>(KONJI::F::POL), u"@s1"_s);
     display(u"KNJIGA:"_s, ui::fieldOf<KONJI>(KONJI::F::KNJIGA), u"@s5"_s);
@@ -175,8 +175,8 @@ void UpdateFOTO::onRefresh()
     if (owner.SH_VLASNIKA.trimmed().isEmpty() || !s.access<VLASNICI>().open()
         || !s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
         owner = VLASNICI();
-    for (ui::FormField *f : m_ownerFields)
-        f->reload();
+    m_owner->reload();
+    m_owner->refreshShown();
 }
 
 void UpdateFOTO::loadFile(int n)

@@ -67,7 +67,7 @@ private:
     QByteArray &stored(int n);
 
     std::array<Box, 3> m_boxes;
-    QList<ui::FormField *> m_ownerFields;
+    ui::FormField *m_owner = nullptr;   // the owner's code, his name beside it
 };
 
 } // namespace rudiv

@@ -204,6 +204,9 @@ TEST_P(RudivPhotos, ViewModeAndTheList)
             }
             EXPECT_TRUE(f.field(FOTO::Field::MIKROCIP)->isReadOnly());
             EXPECT_EQ(f.fieldByPrompt(u"IME GRLA :"_s)->displayText().trimmed(), fortyHorses()[10].name);
+            ui::FormField *owner = f.fieldByPrompt(u"VLASNIK:"_s);
+            EXPECT_EQ(owner->displayText().trimmed(), u"0001"_s);
+            EXPECT_EQ(owner->shownBeside().value(0)->text().trimmed(), u"Ilić Jovan"_s);
         });
     });
 }
