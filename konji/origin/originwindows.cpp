@@ -37,14 +37,14 @@ OriginUse originRegister()
 namespace {
 
 // A picker of the horse forms: its buffer, filter and a new record's sex.
-OriginUse parentPicker(const data::TableDef &table, const QString &list, const QString &title, const QString &filter,
-                       const QString &newSex)
+OriginUse parentPicker(const data::TableDef &table, const QString &list, const QString &form, const QString &title,
+                       const QString &filter, const QString &newSex)
 {
     OriginUse u;
     u.table = &table;
     u.list = list;
     u.title = title;
-    u.form = u"UpdatePOREKLO"_s + list.right(1).toLower();
+    u.form = form;
     u.filter = filter;
     u.newSex = newSex;
     u.herdBookPrompt = u"DEO I GME:"_s;
@@ -56,13 +56,13 @@ OriginUse parentPicker(const data::TableDef &table, const QString &list, const Q
 
 OriginUse sirePicker()
 {
-    return parentPicker(POREKLOAlias::def(), u"BrowsePorekloO"_s, u"PODACI O POREKLU (muška grla)"_s,
+    return parentPicker(POREKLOAlias::def(), u"BrowsePorekloO"_s, u"UpdatePOREKLOo"_s, u"PODACI O POREKLU (muška grla)"_s,
                         u"POR1:POL = 'M'"_s, u"M"_s);
 }
 
 OriginUse damPicker()
 {
-    return parentPicker(POREKLO::def(), u"BrowsePorekloM"_s, u"PODACI O POREKLU (ženska grla)"_s,
+    return parentPicker(POREKLO::def(), u"BrowsePorekloM"_s, u"UpdatePOREKLOm"_s, u"PODACI O POREKLU (ženska grla)"_s,
                         u"POR:POL <> 'M'"_s, u"Ž"_s);
 }
 
