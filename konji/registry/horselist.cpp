@@ -169,7 +169,6 @@ void HorseList::declareButtons(ui::ListDeclaration &d)
         list.list()->refresh();
     });
     print.name = u"print"_s;
-    print.inMenu = true;
     d.action(start("measures", "&TELESNE MERE", "BrowseMere"));
     d.action(start("grades", "&OCENE", "BrowseOcene"));
     d.action(start("sheet", "&MATIČNI LIST", "IspisMLista"));
@@ -215,13 +214,6 @@ void HorseList::askTable1()
     else if (choice == 2)
         callProcedure(u"IspisTabela1M"_s);
     list()->refresh();
-}
-
-void HorseList::primeRecord()
-{
-    // The owner's list adds a horse of that owner (the form primes it from the owner's buffer too).
-    if (m_kind == Kind::Owner)
-        session()->record<KONJI>().SH_VLASNIKA = m_owner;
 }
 
 int HorseList::startup()

@@ -38,7 +38,6 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
-    void primeRecord() override;
 
 private:
     void declareButtons(ui::ListDeclaration &d);

@@ -16,7 +16,9 @@
 
 #include "rudiv_dict/tables/KONJIAlias.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -270,10 +272,15 @@ TEST_P(RudivHorseLists, TheMenusHorseListStaysOneBesideAPicker)
     // The picker is the list of that name opened to select (the menu's is open beside it).
     QTimer poll;
     poll.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget *top : uitest::visibleTopLevels())
+        for (QWidget *top : QApplication::topLevelWidgets())
             for (ui::ListWindow *w : top->findChildren<ui::ListWindow *>())
                 if (w->procedureName() == "BrowseKonji"_L1 && w->request() == RequestCode::Select && w->isOpen()) {
+                    // Its rows first, then the pick.
+                    if (w->list() && w->list()->rowCount() == 0 && waited.elapsed() < 10000)
+                        return;
                     poll.stop();
                     if (uitest::moveTo(*w, fortyHorses()[7].chip, 0))
                         uitest::click(*w, u"select"_s);
@@ -281,6 +288,10 @@ TEST_P(RudivHorseLists, TheMenusHorseListStaysOneBesideAPicker)
                         w->finish(ResponseCode::Cancelled);
                     return;
                 }
+        if (waited.elapsed() > 20000) {
+            poll.stop();
+            ADD_FAILURE() << "the picker did not open";
+        }
     });
     poll.start();
     ui::ProcedureCall caller;
