@@ -179,8 +179,8 @@ void BM_ChipChange(benchmark::State &state)
     QString chip = resetChange();
     int time = 0;
     for (auto _ : state) {
-        const common::AnimalIdChange::Stamp stamp{90000, ++time, u"bench"_s, u"BENCH"_s};
-        const auto r = common::AnimalIdChange::rename(s, rudiv::horseChipProfile(), chip, otherChip(chip), stamp);
+        s.record<rudiv::KONJI>().SH_VLASNIKA = u"0001"_s;
+        const auto r = rudiv::changeChip(s, chip, otherChip(chip), {90000, ++time, u"bench"_s, u"BENCH"_s});
         if (r.outcome != common::AnimalIdChange::Outcome::Renamed)
             state.SkipWithError(qPrintable(u"change failed: "_s + rudiv::transactionError(r)));
         chip = otherChip(chip);
