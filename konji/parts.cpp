@@ -3,6 +3,8 @@
 #include "konji/codelists/procedures.h"
 #include "konji/frame/rudivprocedures.h"
 #include "konji/owners/procedures.h"
+#include "konji/origin/procedures.h"
+#include "konji/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -13,6 +15,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerProcedures(registry);
     registerCodeListProcedures(registry);
     registerOwnerProcedures(registry);
+    registerRegistryProcedures(registry);
+    registerOriginProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }

@@ -135,14 +135,16 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     data::TableAccess &probe = session.access(*kind.animalsAgain);
     if (data::Result r = probe.open(); !r)
         return failed(r);
-    if (data::Result r = probe.setSqlValue(kind.identifier, newId); !r)
-        return failed(r);
-    if (data::Result r = probe.fetch(kind.identifierKey); r.code() != data::RecordNotFound) {
-        if (!r)
+    if (!kind.catalogueHoldsIdentifier) {
+        if (data::Result r = probe.setSqlValue(kind.identifier, newId); !r)
             return failed(r);
-        result.outcome = Outcome::NewExists;
-        result.message = newId + QStringLiteral(" CS vec postoji u bazi");
-        return result;
+        if (data::Result r = probe.fetch(kind.identifierKey); r.code() != data::RecordNotFound) {
+            if (!r)
+                return failed(r);
+            result.outcome = Outcome::NewExists;
+            result.message = newId + QStringLiteral(" CS vec postoji u bazi");
+            return result;
+        }
     }
     if (data::Result r = probe.setSqlValue(kind.identifier, oldId); !r)
         return failed(r);
@@ -155,18 +157,30 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     // The stored spelling of the old identifier (keys compare without regard to case).
     const QString storedOld = clipped(probe.sqlValue(kind.identifier).toString());
 
+    // A failed step: its number and the data layer's text go with it.
+    auto failedAt = [&](int step, const data::Result &r) {
+        failed(r);
+        result.step = step;
+        result.errorText = r.text();
+        return result;
+    };
+
     data::Transaction tx(session);
     if (!tx.started())
         return failed(tx.started());
+    int step = 0;
     for (const auto &[table, field] : columns) {
+        ++step;
         const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old")
                                 .arg(QString::fromLatin1(table->label), column(*table, field));
         if (data::Result r = run(session, sql, storedOld, newId); !r)
-            return failed(r);
+            return failedAt(step, r);
     }
     const QString label = QString::fromLatin1(animalTable.label);
     const QString id = column(animalTable, kind.identifier);
-    if (kind.dam >= 0) {
+    // The catalogue that holds the identifier names the dam references and the own row too.
+    const bool byCatalogue = kind.catalogueHoldsIdentifier;
+    if (kind.dam >= 0 && !byCatalogue) {
         const QString dam = column(animalTable, kind.dam);
         // Offspring: the second dam reference moves only where the dam does.
         if (kind.formerDam >= 0) {
@@ -180,20 +194,21 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
             !r)
             return failed(r);
     }
-    if (kind.shortIdentifier >= 0) {
+    if (kind.shortIdentifier >= 0 && !byCatalogue) {
         const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new, %3 = :short WHERE %2 = :old")
                                 .arg(label, id, column(animalTable, kind.shortIdentifier));
         if (data::Result r = run(session, sql, storedOld, newId, shortId(newId)); !r)
             return failed(r);
-    } else if (data::Result r = run(session, QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old").arg(label, id),
-                                    storedOld, newId);
+    } else if (data::Result r = byCatalogue ? data::Result()
+                                            : run(session, QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old").arg(label, id),
+                                                  storedOld, newId);
                !r) {
         return failed(r);
     }
 
     if (writeRetag) {
         if (data::Result r = writeRetag(); !r)
-            return failed(r);
+            return failedAt(step + 1, r);
         if (data::Result r = tx.commit(); !r)
             return failed(r);
         return result;

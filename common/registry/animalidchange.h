@@ -39,6 +39,11 @@ public:
         Outcome outcome = Outcome::Renamed;
         QString message;     // what the user is told (empty: nothing)
         int errorCode = 0;   // for Failed: the data layer's error code
+        // For Failed inside the change: its step (1 the catalogue's first
+        // statement, one past the catalogue a program's re-tag row; 0 before
+        // the change began) and the data layer's text.
+        int step = 0;
+        QString errorText;
     };
 
     // Renames `oldId` to `newId`; `today` (a day number) dates the re-tagging.

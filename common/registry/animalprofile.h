@@ -59,6 +59,11 @@ struct AnimalProfile
         int field = -1;
     };
     std::vector<RenamedColumn> renamedColumns;
+    // The catalogue names the animal's own identifier column too, and the
+    // change is the catalogue's statements in its order and nothing else: no
+    // look for a taken identifier first (the key refuses it at its step), no
+    // dam or own-row statements of their own.
+    bool catalogueHoldsIdentifier = false;
 
     // The central list of breeds the organisation's breeds are linked to.
     const data::TableDef *centralBreeds = nullptr;

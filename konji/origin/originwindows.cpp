@@ -1,0 +1,169 @@
+#include "originwindows.h"
+
+#include "rudiv_dict/tables/POREKLO.h"
+#include "rudiv_dict/tables/POREKLOAlias.h"
+
+#include "common/registry/ancestorpositions.h"
+
+#include "platform/data/session.h"
+
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using F = POREKLO::Field;
+using common::ancestry::LetterOrder;
+
+} // namespace
+
+OriginUse originRegister()
+{
+    OriginUse u;
+    u.table = &POREKLO::def();
+    u.list = u"BrowsePoreklo"_s;
+    u.title = u"PODACI O POREKLU"_s;
+    u.form = u"UpdatePOREKLO"_s;
+    u.newSex = u"Ž"_s;
+    u.withKey = true;
+    u.herdBookPrompt = u"DEO I BROJ GME:"_s;
+    return u;
+}
+
+namespace {
+
+// A picker of the horse forms: its buffer, filter and a new record's sex.
+OriginUse parentPicker(const data::TableDef &table, const QString &list, const QString &form, const QString &title,
+                       const QString &filter, const QString &newSex)
+{
+    OriginUse u;
+    u.table = &table;
+    u.list = list;
+    u.title = title;
+    u.form = form;
+    u.filter = filter;
+    u.newSex = newSex;
+    u.herdBookPrompt = u"DEO I GME:"_s;
+    u.columnsOfRegister = false;
+    return u;
+}
+
+} // namespace
+
+OriginUse sirePicker()
+{
+    return parentPicker(POREKLOAlias::def(), u"BrowsePorekloO"_s, u"UpdatePOREKLOo"_s, u"PODACI O POREKLU (muška grla)"_s,
+                        u"POR1:POL = 'M'"_s, u"M"_s);
+}
+
+OriginUse damPicker()
+{
+    return parentPicker(POREKLO::def(), u"BrowsePorekloM"_s, u"UpdatePOREKLOm"_s, u"PODACI O POREKLU (ženska grla)"_s,
+                        u"POR:POL <> 'M'"_s, u"Ž"_s);
+}
+
+ui::ListDeclaration originListDeclaration(const OriginUse &use)
+{
+    ui::ListDeclaration d;
+    d.title = use.title;
+    d.primary = use.table;
+    d.form = use.form;
+    d.filter = use.filter;
+    d.headerSorting = true;
+    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s100"_s).width = 30;
+    d.column(u"MIKROCIP"_s, F::MIKROCIP, u"@s20"_s);
+    if (use.columnsOfRegister) {
+        d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
+        d.column(u"POL"_s, F::POL, u"@s1"_s);
+        d.column(u"GODINA"_s, F::GODINA, u"@n04B"_s);
+    } else {
+        d.column(u"GODINA"_s, F::GODINA, u"@n04B"_s);
+        d.column(u"MESTO"_s, F::MESTO, u"@s30"_s).width = 20;
+    }
+    d.column(u"M IME"_s, F::M_IME, u"@s100"_s).width = 30;
+    d.column(u"O IME"_s, F::O_IME, u"@s100"_s).width = 30;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) IME"_s, POREKLO::Key::PK_IME, ui::LocatorKind::Contains);
+    if (use.columnsOfRegister)
+        d.queryFromColumns(use.list);
+    else
+        d.queryButton.clear();
+    return d;
+}
+
+UpdatePOREKLO::UpdatePOREKLO(const ui::ProcedureCall &call, OriginUse use) : FormWindow(call), m_use(std::move(use)) {}
+
+void UpdatePOREKLO::declare()
+{
+    setTable(*m_use.table, u"Form POREKLO"_s);
+    addTab(u"&1) General"_s);
+    entry(u"IME GRLA::"_s, F::IME_GRLA, u"@s100"_s);
+    entry(u"MIKROCIP:"_s, F::MIKROCIP, u"@s20"_s);
+    optionGroup(u"POL:"_s, F::POL, {{u"M"_s, {}}, {u"Ž"_s, {}}});
+    entry(u"GODINA:"_s, F::GODINA, u"@n04B"_s);
+    entry(u"MESTO:"_s, F::MESTO, u"@s30"_s);
+    ancestors({u"M"_s, u"O"_s});
+    entry(m_use.herdBookPrompt, F::DEO, u"@s1"_s);
+    entry(QString(), F::GME, u"@s20"_s);
+    if (m_use.withKey) {
+        auto *key = new QToolButton;
+        key->setObjectName(u"registry"_s);
+        key->setText(u"..."_s);
+        key->setToolTip(u"Ključ iz centralnog registra"_s);
+        connect(key, &QToolButton::clicked, this, [this] {
+            takeScreen();
+            callProcedure(u"BrowseKonjiGOO"_s, ui::RequestCode::Select);
+            refresh();
+        });
+        // The button beside the key.
+        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
+        m_key = key;
+    }
+    addTab(u"&2) II Generacija"_s);
+    ancestors(common::ancestry::positions(2, 2, LetterOrder::DamFirst));
+    addTab(u"&3) III Generacija"_s);
+    ancestors(common::ancestry::positions(3, 3, LetterOrder::DamFirst));
+    const QStringList fourth = common::ancestry::positions(4, 4, LetterOrder::DamFirst);
+    addTab(u"&4) IV Generacija (ž)"_s);
+    ancestors(fourth.mid(0, 8));
+    addTab(u"&5) IV Generacija (m)"_s);
+    ancestors(fourth.mid(8));
+}
+
+// Each position's name, chip, year and place, with the position as its prompt.
+void UpdatePOREKLO::ancestors(const QStringList &positions)
+{
+    const struct { const char *suffix, *prompt, *picture; } parts[] = {
+        {"_IME", "IME:", "@s100"}, {"_CIP", "CIP:", "@s20"}, {"_GOD", "GODINA:", "@n04b"}, {"_MESTO", "MESTO:", "@s30"}};
+    for (const QString &position : positions)
+        for (const auto &part : parts) {
+            const int f = common::ancestry::fieldOf(*m_use.table, position, QString::fromLatin1(part.suffix));
+            if (f >= 0)
+                entry(position + u" "_s + QString::fromLatin1(part.prompt), f, QString::fromLatin1(part.picture));
+        }
+}
+
+int UpdatePOREKLO::startup()
+{
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    if (ui::FormField *beside = m_key ? field(F::KLJUC) : nullptr; beside && beside->row() && beside->row()->layout()) {
+        beside->row()->layout()->addWidget(m_key);
+        m_key->setFocusPolicy(Qt::NoFocus);
+        m_key->setEnabled(!isViewMode());
+    }
+    return 0;
+}
+
+void UpdatePOREKLO::primeRecord()
+{
+    POREKLO &r = *static_cast<POREKLO *>(buffer(*m_use.table));
+    r.POL = m_use.newSex;
+}
+
+} // namespace rudiv

@@ -1,0 +1,249 @@
+// The microchip change driven as a user drives it, on every engine: a horse
+// named by its chip in every catalogued column carries the new chip
+// everywhere (an older ancestor's copy keeps the old one) with one log row;
+// a chip another horse has, a log row the log refuses and "NE" each leave
+// every row as it was. The re-marked horses' print as text in its three
+// orders over a period (both days in, "UKUPNO:"), narrowed by a query the
+// list hands to it once.
+
+#include "horsefixture.h"
+
+#include "konji/registry/chipchange.h"
+#include "konji/registry/procedures.h"
+
+#include "rudiv_dict/tables/REMARK.h"
+
+#include "common/owners/ownerquery.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <QtWidgets/QLineEdit>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace rudiv;
+
+const QString oldChip = u"688000000777000"_s;
+const QString newChip = u"941000000999000"_s;
+
+class RudivChipChange : public HorseFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerRegistryProcedures(r); }
+
+    void SetUp() override
+    {
+        HorseFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2026, 3, 14), QTime(10, 30)));
+        core::Clock::setCurrent(clock.get());
+        state->setLoginName(u"drvk_unos"_s);
+        state->setWorkstationName(u"KANCELARIJA-2"_s);
+        addNamedEverywhere();
+    }
+    void TearDown() override
+    {
+        core::Clock::setCurrent(nullptr);
+        HorseFixture::TearDown();
+    }
+
+    // The horse, a horse it sired and mothered, and one row of every other
+    // catalogued table naming it in each of its catalogued columns; an origin
+    // record names it as its dam's sire too.
+    void addNamedEverywhere()
+    {
+        ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [](KONJI &k) {
+            k.MIKROCIP = oldChip;
+            k.IME_GRLA = u"Remark"_s;
+            k.SH_VLASNIKA = u"00021"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [](KONJI &k) {
+            k.MIKROCIP = u"688000000777001"_s;
+            k.OTAC_CIP = oldChip;
+            k.MAJKA_CIP = oldChip;
+        }));
+        std::set<const data::TableDef *> tables;
+        for (const auto &c : horseChipProfile().renamedColumns)
+            if (c.table != &KONJI::def())
+                tables.insert(c.table);
+        for (const data::TableDef *t : tables) {
+            data::TableAccess &a = session->access(*t);
+            ASSERT_TRUE(a.open());
+            a.clearBuffer();
+            for (const auto &c : horseChipProfile().renamedColumns) {
+                if (c.table == t) {
+                    ASSERT_TRUE(a.setSqlValue(c.field, oldChip));
+                }
+            }
+            if (t == &POREKLO::def()) {
+                ASSERT_TRUE(a.setSqlValue(POREKLO::Field::MO_CIP, oldChip));
+            }
+            ASSERT_TRUE(a.insert()) << t->label;
+        }
+    }
+
+    // How many rows each catalogued column has with `chip`, and the log's rows.
+    QStringList where(const QString &chip)
+    {
+        QStringList out;
+        for (const auto &c : horseChipProfile().renamedColumns)
+            out << u"%1.%2=%3"_s.arg(QString::fromLatin1(c.table->label), QString::fromLatin1(c.table->fields[c.field].column))
+                       .arg(rows(u"SELECT COUNT(*) FROM {%1} WHERE %2 = :c"_s.arg(QString::fromLatin1(c.table->label),
+                                                                                   QString::fromLatin1(c.table->fields[c.field].column)),
+                                 {{u"c"_s, chip}})
+                                .value(0));
+        out << u"REMARK=%1"_s.arg(rows(u"SELECT COUNT(*) FROM {REMARK}"_s).value(0));
+        return out;
+    }
+
+    // The change as the user makes it: the horse highlighted, its button, the new chip, OK.
+    void change(const QString &to)
+    {
+        callWindow(u"RemarkiranjeIzbor"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = uitest::asList(c);
+            ASSERT_TRUE(uitest::moveTo(w, oldChip, 0));
+            uitest::actOn(u"PromeniMikrocip"_s, [&](ui::WindowController &window) {
+                auto &dialog = dynamic_cast<PromeniMikrocip &>(window);
+                EXPECT_EQ(dialog.copyEntry()->text(), oldChip);
+                dialog.newChip()->setText(to);
+                dialog.accept();
+            }, [&] { uitest::click(w, u"change"_s); });
+        });
+    }
+
+    std::unique_ptr<core::FixedClock> clock;
+};
+
+TEST_P(RudivChipChange, EveryCataloguedColumnTakesTheNewChipAndOneLogRowIsWritten)
+{
+    change(newChip);
+    EXPECT_EQ(shown(), QStringList{u"Promena mikročipa: Promena mikročipa: %1 >>> %2?"_s.arg(oldChip, newChip)});
+    for (const QString &column : where(oldChip))
+        EXPECT_TRUE(column.endsWith(u"=0"_s) || column.startsWith(u"REMARK="_s)) << column.toStdString();
+    for (const QString &column : where(newChip))
+        EXPECT_TRUE(column.endsWith(u"=1"_s)) << column.toStdString();
+    // The grandchild's origin record keeps the old chip where its dam's sire stands.
+    EXPECT_EQ(rows(u"SELECT MO_CIP, M_CIP FROM {POREKLO} WHERE MO_CIP = :c"_s, {{u"c"_s, oldChip}}),
+              QStringList{oldChip + u"|"_s + newChip});
+    EXPECT_EQ(rows(u"SELECT STARI_CIP, NOVI_CIP, DATUM, KORISNIK, IME_RACUNARA, SH_VLASNIKA FROM {REMARK}"_s),
+              QStringList{u"%1|%2|%3|drvk_unos|KANCELARIJA-2|0002"_s.arg(oldChip, newChip).arg(clock->today())});
+}
+
+// A chip another horse has (refused at step 01), a log row the log refuses
+// (after the catalogue's last step) and "NE" each leave every row as it was.
+TEST_P(RudivChipChange, ARefusedStepOrNoLeavesEveryRowAsItWas)
+{
+    const QString taken = fortyHorses()[0].chip;
+    const int logStep = int(horseChipProfile().renamedColumns.size()) + 1;
+    struct Case { const char *what; QString to; int answer; QString message; };
+    const Case cases[] = {
+        {"taken", taken, 1, u"#01-"_s},
+        {"log refused", newChip, 1, u"#%1-"_s.arg(logStep, 2, 10, QLatin1Char('0'))},
+        {"NE", newChip, 2, QString()},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        if (QByteArray(k.what) == "log refused") {
+            ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
+                r.STARI_CIP = oldChip;
+                r.NOVI_CIP = u"X"_s;
+                r.DATUM = clock->today();
+                r.VREME = clock->clockNow();
+            }));
+        }
+        const QStringList before = where(oldChip) + where(k.to);
+        answerMessages(k.answer);
+        change(k.to);
+        EXPECT_EQ(where(oldChip) + where(k.to), before);
+        const QStringList messages = shown();
+        if (k.message.isEmpty()) {
+            EXPECT_EQ(messages.size(), 1);
+        } else {
+            ASSERT_EQ(messages.size(), 2);
+            EXPECT_TRUE(messages[1].contains(u"Transaction Error - "_s)) << messages[1].toStdString();
+            EXPECT_TRUE(messages[1].contains(k.message)) << messages[1].toStdString();
+        }
+    }
+}
+
+TEST_P(RudivChipChange, AnEmptyNewChipIsRefused)
+{
+    const QStringList before = where(oldChip);
+    change(QString());
+    EXPECT_EQ(shown(), QStringList{u": Mikročip mora da bude popunjen."_s});
+    EXPECT_EQ(where(oldChip), before);
+}
+
+// The print over a period, both days in, in its three orders; a query narrows it.
+TEST_P(RudivChipChange, TheRemarkedHorsesPrint)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ljubičevo"_s);
+    const struct { const char *from, *to; qint32 day; qint32 time; } log[] = {
+        {"688000000000300", "941000000000001", 90010, 3600001}, {"688000000000100", "941000000000003", 90010, 100},
+        {"688000000000200", "941000000000002", 90012, 500},     {"688000000000400", "941000000000004", 90020, 1},
+    };
+    for (const auto &l : log)
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
+            r.STARI_CIP = QString::fromLatin1(l.from);
+            r.NOVI_CIP = QString::fromLatin1(l.to);
+            r.DATUM = l.day;
+            r.VREME = l.time;
+            r.KORISNIK = u"drvk_unos"_s;
+            r.IME_RACUNARA = u"KANCELARIJA-2"_s;
+        }));
+    ASSERT_EQ(RemarkedPrint::orders(), (QStringList{u"PO STAROM CIPU"_s, u"PO NOVOM CIPU"_s, u"PO DATUMU"_s}));
+    const QString queried = u"REM:NOVI_CIP = '941000000000002'"_s;
+    for (const auto &[order, query, golden] : {std::tuple{"PO STAROM CIPU", QString(), "remarked_po_starom.txt"},
+                                               std::tuple{"PO NOVOM CIPU", QString(), "remarked_po_novom.txt"},
+                                               std::tuple{"PO DATUMU", QString(), "remarked_po_datumu.txt"},
+                                               std::tuple{"PO DATUMU", queried, "remarked_query.txt"}}) {
+        RemarkedPrint print(*windows, QString::fromLatin1(order), 90010, 90012, query);
+        report::TextRenderer text;
+        ASSERT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(golden));
+    }
+}
+
+// The list hands its query to the print it starts, for that one call.
+TEST_P(RudivChipChange, TheListHandsItsQueryToThePrintOnce)
+{
+    ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [](REMARK &r) {
+        r.STARI_CIP = oldChip;
+        r.NOVI_CIP = newChip;
+    }));
+    QStringList taken;
+    stubOut(u"IspisRemarkiranihGrla"_s);
+    stub = [&](const QString &, const ui::ProcedureCall &call) {
+        taken << common::takeListQuery(*call.session) << common::takeListQuery(*call.session);
+        return ResponseCode::Completed;
+    };
+    callWindow(u"SpisakRemarkGrla"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        ASSERT_TRUE(w.setQuery(u"REM:NOVI_CIP = '%1'"_s.arg(newChip)));
+        uitest::click(w, u"print"_s);
+        ASSERT_TRUE(w.setQuery(QString()));
+        uitest::click(w, u"print"_s);
+    });
+    ASSERT_EQ(taken.size(), 4);
+    EXPECT_FALSE(taken[0].isEmpty());
+    EXPECT_TRUE(taken[1].isEmpty());
+    EXPECT_TRUE(taken[2].isEmpty());
+    EXPECT_TRUE(taken[3].isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivChipChange, HB_ENGINES);
+
+} // namespace

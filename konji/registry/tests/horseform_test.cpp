@@ -1,0 +1,258 @@
+// The horse form driven as a user drives it, on every engine: a new horse's
+// defaults and what the sex and status show, the prefill of a new foal from
+// the foaling register (the last row wins, both brands, nothing on change),
+// a dam's pick giving her chip only to an empty chip, a holding's pick
+// giving its owner, a chip taken in other letters refused, the owner's twin
+// with its owner supplied, view mode and the photo boxes.
+
+#include "horsefixture.h"
+
+#include "konji/registry/horseform.h"
+#include "konji/registry/procedures.h"
+
+#include "rudiv_dict/tables/POREKLOAlias.h"
+
+#include "platform/ui/form/formfield.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace rudiv;
+using F = KONJI::Field;
+
+class RudivHorseForm : public HorseFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerRegistryProcedures(r); }
+
+    static UpdateKONJI &form(ui::WindowController &w) { return dynamic_cast<UpdateKONJI &>(w); }
+
+    // The horse `chip` read into the windows' KONJI buffer, as a list leaves it.
+    void horseInBuffer(const QString &chip)
+    {
+        KONJI &k = windows->record<KONJI>();
+        k = KONJI();
+        k.MIKROCIP = chip;
+        ASSERT_TRUE(windows->access<KONJI>().open());
+        ASSERT_TRUE(windows->access<KONJI>().fetch(KONJI::Key::PK_MIKROCIP));
+    }
+    static bool visible(UpdateKONJI &f, int field) { return f.FormWindow::field(field)->isVisible(); }
+};
+
+TEST_P(RudivHorseForm, ANewHorseIsALivingStallionAndSexAndStatusShowTheirFields)
+{
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        EXPECT_EQ(f.record().POL, u"M"_s);
+        EXPECT_EQ(f.record().STATUS_GRLA, u"Ž"_s);
+        EXPECT_TRUE(visible(f, F::DOZVOLA));
+        EXPECT_TRUE(visible(f, F::DOZVOLA_DO));
+        EXPECT_FALSE(visible(f, F::DATUM_IZLUCENJA));
+        EXPECT_FALSE(visible(f, F::SH_RAZLOGA));
+        EXPECT_EQ(f.placeholders(), 3);
+        uitest::enter(f, F::POL, u"Ž"_s);
+        EXPECT_FALSE(visible(f, F::DOZVOLA));
+        EXPECT_FALSE(visible(f, F::DOZVOLA_DO));
+        uitest::enter(f, F::STATUS_GRLA, u"I"_s);
+        EXPECT_TRUE(visible(f, F::DATUM_IZLUCENJA));
+        EXPECT_TRUE(visible(f, F::SH_RAZLOGA));
+        uitest::enter(f, F::STATUS_GRLA, u"Ž"_s);
+        EXPECT_FALSE(visible(f, F::SH_RAZLOGA));
+    });
+}
+
+// A new foal's chip fills the form from the foaling register: of two rows the
+// later in the register's order wins, the brands become "L: (x)D: (y)" and
+// the register number its digits; the holding is that of the owner shown
+// before (none on a new horse). The same chip typed on a change fills nothing.
+TEST_P(RudivHorseForm, ANewFoalsChipFillsTheFormFromTheFoalingRegisterOnInsertOnly)
+{
+    const QString foal = u"941000000000500"_s;
+    EXPECT_EQ(callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  UpdateKONJI &f = form(c);
+                  uitest::enter(f, F::MIKROCIP, foal);
+                  const KONJI &k = f.record();
+                  EXPECT_EQ(k.IME_GRLA, u"Drugo"_s);
+                  EXPECT_EQ(k.ZIGOVI, u"L: (x)D: (y)"_s);
+                  EXPECT_EQ(k.BROJ_REGISTRA, u"57"_s);
+                  EXPECT_EQ(k.SH_VLASNIKA, u"0002"_s);
+                  EXPECT_EQ(k.ODGAJIVAC, u"0002"_s);
+                  EXPECT_EQ(k.POL, u"Ž"_s);
+                  EXPECT_EQ(k.DATUM, 80000);
+                  EXPECT_EQ(k.KNJIGA, u"K1"_s);
+                  EXPECT_EQ(k.RASA, u"LIPICANER"_s);
+                  EXPECT_EQ(k.MAJKA_CIP, u"688000000000222"_s);
+                  EXPECT_EQ(k.OTAC_IME, u"Pastuv Sava"_s);
+                  EXPECT_EQ(k.NAPOMENA, u"Napomena"_s);
+                  EXPECT_EQ(k.BOJE_OZNAKE, u"Siva"_s);
+                  EXPECT_TRUE(k.HID.isEmpty());
+                  EXPECT_EQ(f.field(KONJI::F::SH_VLASNIKA)->shownBeside().value(0)->text().trimmed(), u"Rakić Ana"_s);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(count<KONJI>(F::MIKROCIP, foal), 1);
+
+    const QString first = fortyHorses().first().chip;
+    horseInBuffer(first);
+    callWindow(u"UpdateKONJI"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        EXPECT_EQ(f.placeholders(), 3);   // no photo row
+        uitest::enter(f, F::MIKROCIP, u"941000000000600"_s);
+        EXPECT_EQ(f.record().IME_GRLA, fortyHorses().first().name);
+    });
+    KONJI filled;
+    filled.MIKROCIP = foal;
+    EXPECT_TRUE(UpdateKONJI::prefillFromFoaling(*session, filled, u"H"_s));
+    EXPECT_EQ(filled.HID, u"H"_s);
+    KONJI none;
+    none.MIKROCIP = u"999"_s;
+    EXPECT_FALSE(UpdateKONJI::prefillFromFoaling(*session, none, QString()));
+    EXPECT_TRUE(none.IME_GRLA.isEmpty());
+}
+
+// A dam's name without an origin record opens the dam picker; the picked
+// dam's chip goes only into an empty chip field. A sire is picked the same way.
+TEST_P(RudivHorseForm, APickedDamGivesHerChipOnlyToAnEmptyChip)
+{
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name == "BrowsePorekloM"_L1) {
+            POREKLO &p = call.session->record<POREKLO>();
+            p = POREKLO();
+            p.IME_GRLA = u"Kobila Mara"_s;
+            (void)call.session->access<POREKLO>().fetch(POREKLO::Key::PK_IME);
+        } else if (name == "BrowsePorekloO"_L1) {
+            POREKLOAlias &p = call.session->record<POREKLOAlias>();
+            p = POREKLOAlias();
+            p.IME_GRLA = u"Pastuv Sava"_s;
+            (void)call.session->access<POREKLOAlias>().fetch(POREKLOAlias::Key::PK_IME);
+        }
+        return ResponseCode::Completed;
+    };
+    for (const QString &typedChip : {QString(), u"123"_s}) {
+        callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            UpdateKONJI &f = form(c);
+            uitest::enter(f, F::MAJKA_CIP, typedChip);
+            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, u"Nepoznata"_s));
+            EXPECT_EQ(f.record().MAJKA_IME, u"Kobila Mara"_s);
+            EXPECT_EQ(f.record().MAJKA_CIP, typedChip.isEmpty() ? u"688000000000777"_s : typedChip);
+            EXPECT_TRUE(uitest::enter(f, F::OTAC_IME, u"Niko"_s));
+            EXPECT_EQ(f.record().OTAC_CIP, u"688000000000888"_s);
+        });
+    }
+    EXPECT_EQ(started, (QStringList{u"BrowsePorekloM"_s, u"BrowsePorekloO"_s, u"BrowsePorekloM"_s, u"BrowsePorekloO"_s}));
+    // A dam with her origin record opens no picker; a cancelled pick keeps the form on the field.
+    started.clear();
+    stub = {};
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, u"kobila mara"_s));
+        EXPECT_EQ(f.record().MAJKA_CIP, u"688000000000777"_s);
+        EXPECT_FALSE(uitest::enter(f, F::MAJKA_IME, u"Nepoznata"_s));
+    });
+    EXPECT_EQ(started, QStringList{u"BrowsePorekloM"_s});
+}
+
+// An unknown holding opens the holdings' picker: the pick gives the horse
+// its holding and the holding's owner.
+TEST_P(RudivHorseForm, APickedHoldingGivesItsOwner)
+{
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name != "BrowseHIDovi"_L1)
+            return ResponseCode::Cancelled;
+        HIDOVI &h = call.session->record<HIDOVI>();
+        h.SH_VLASNIKA = u"0002"_s;
+        h.HID = u"RS0022"_s;
+        return ResponseCode::Completed;
+    };
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        uitest::enter(f, F::SH_VLASNIKA, u"0001"_s);
+        EXPECT_TRUE(uitest::enter(f, F::HID, u"RS0001"_s));   // his own: no picker
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_TRUE(uitest::enter(f, F::HID, u"XX"_s));
+        EXPECT_EQ(f.record().SH_VLASNIKA, u"0002"_s);
+        EXPECT_EQ(f.record().HID, u"RS0022"_s);
+        EXPECT_EQ(f.field(KONJI::F::SH_VLASNIKA)->displayText().trimmed(), u"0002"_s);
+    });
+    EXPECT_EQ(started, QStringList{u"BrowseHIDovi"_s});
+}
+
+// A chip that differs from a horse's chip only in letter case is that horse's:
+// the new horse is refused and the form stays open.
+TEST_P(RudivHorseForm, AChipTakenInOtherLettersIsRefused)
+{
+    ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [](KONJI &k) {
+        k.MIKROCIP = u"čip-ab1"_s;
+        k.IME_GRLA = u"Prvi"_s;
+    }));
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        UpdateKONJI &f = form(c);
+        uitest::enter(f, F::MIKROCIP, u"ČIP-AB1"_s);
+        uitest::enter(f, F::IME_GRLA, u"Drugi"_s);
+        EXPECT_FALSE(f.pressOk());
+        EXPECT_TRUE(f.isOpen());
+    });
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_EQ(count<KONJI>(F::IME_GRLA, u"Drugi"_s), 0);
+}
+
+// The owner's twin adds a horse of the owner in the owners' buffer; its
+// foal prefill takes the holding of that owner, shown before it (a holding
+// the foal's owner does not hold, to be mended before OK).
+TEST_P(RudivHorseForm, TheOwnersFormAddsAHorseOfItsOwner)
+{
+    VLASNICI &v = windows->record<VLASNICI>();
+    v.SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    EXPECT_EQ(callWindow(u"UpdateKONJIv"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  UpdateKONJI &f = form(c);
+                  EXPECT_EQ(f.record().SH_VLASNIKA, u"0001"_s);
+                  uitest::enter(f, F::MIKROCIP, u"941000000000500"_s);
+                  EXPECT_EQ(f.record().HID, u"RS0001"_s);
+                  EXPECT_EQ(f.record().SH_VLASNIKA, u"0002"_s);
+                  uitest::enter(f, F::MIKROCIP, u"941000000000501"_s);
+                  uitest::enter(f, F::HID, u"RS0002"_s);   // the new owner's
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(count<KONJI>(F::MIKROCIP, u"941000000000501"_s), 1);
+}
+
+// Viewing: every field read-only, the lookup and key buttons disabled, no
+// photo shown, OK only closes.
+TEST_P(RudivHorseForm, ViewModeChangesNothing)
+{
+    const Horse h = fortyHorses()[1];
+    horseInBuffer(h.chip);
+    EXPECT_EQ(callWindow(u"UpdateKONJI"_s, RequestCode::View, [&](ui::WindowController &c) {
+                  UpdateKONJI &f = form(c);
+                  for (ui::FormField *field : f.fields()) {
+                      if (field->kind() == ui::FieldKind::Display || field->kind() == ui::FieldKind::Control)
+                          continue;
+                      EXPECT_TRUE(field->isReadOnly()) << field->prompt().toStdString();
+                      if (field->lookupButton()) {
+                          EXPECT_FALSE(field->lookupButton()->isEnabled()) << field->prompt().toStdString();
+                      }
+                  }
+                  EXPECT_FALSE(f.registryButton()->isEnabled());
+                  EXPECT_FALSE(f.holdingsButton()->isEnabled());
+                  EXPECT_EQ(f.placeholders(), 0);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(count<KONJI>(F::IME_GRLA, h.name), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivHorseForm, HB_ENGINES);
+
+} // namespace
