@@ -465,10 +465,16 @@ data::Result FlockForm::moveWithOwner(const QString &owner, bool births)
         return {};
     if (births) {
         data::TableAccess &register_ = session()->access(*p.births);
-        const int by = text(p.fields.sex) == p.male ? p.birthFields.sire : p.birthFields.dam;
+        const bool male = text(p.fields.sex) == p.male;
+        QList<int> by{male ? p.birthFields.sire : p.birthFields.dam};
+        QVariantList values{id};
+        if (male && p.sireBirthsOfOldOwnerOnly) {
+            by << p.birthFields.owner;
+            values << m_oldOwner;
+        }
         if (data::Result step = register_.open(); !step)
             return step;
-        if (data::Result step = register_.updateRows({by}, {id}, {p.birthFields.owner}, {owner}); !step)
+        if (data::Result step = register_.updateRows(by, values, {p.birthFields.owner}, {owner}); !step)
             return step;
     }
     data::TableAccess &production = session()->access(*p.productionRecords);
@@ -519,7 +525,7 @@ bool FlockForm::save()
         if (moved)
             if (data::Result step = moveWithOwner(owner, births); !step)
                 return step;
-        if (m_variant == Variant::Flock)
+        if (m_variant == Variant::Flock || m_profile.registerFormWritesBirthIdentifier)
             if (data::Result step = writeIdentifierIntoBirth(); !step)
                 return step;
         return isInsert() ? relations().insert() : relations().update();
