@@ -1,9 +1,9 @@
 // The code lists Ovce shares with the cattle programs are their declarations
 // over Ovce's record types (the contract types, the assistants, the districts,
-// the central regional organisations, the services); the others are declared
-// here over the code-list pattern, with what is Ovce's own: the offices and
-// breeds grey until they are linked centrally, the pens, the assistants'
-// print.
+// the central regional organisations, the services), and those it shares with
+// the goats' program (the breeds, the pens); the others are declared here over
+// the code-list pattern, with what is Ovce's own: the offices grey until they
+// are linked centrally, the assistants' print.
 
 #include "procedures.h"
 

@@ -18,11 +18,12 @@
 //   blank), the parents' herd-book numbers kept in step;
 // - the register's variant: the warning of a parent without an identifier,
 //   and an owner change that moves the animal's births (on "Da": a female's
-//   as dam, a male's as sire) and its production rows in the transaction
+//   as dam, a male's as sire, only his old owner's where the profile says so)
+//   and its production rows in the transaction
 //   that writes it; a blank identifier moves nothing;
 // - the flock's variant: the animal's identifier written into its empty
 //   birth row of the same owner, tattoo and day, in the transaction that
-//   writes the animal; its photograph on the show tab;
+//   writes the animal (the register's too where the profile says so); its photograph on the show tab;
 // - the registry key picked from the registry's animals; the ancestors filled
 //   from the registry by key or by ear tag ("PREUZMI POREKLO").
 
