@@ -29,11 +29,6 @@ using common::flock::FlockForm;
 using GF = Ovce::Field;
 using For = FlockButton::For;
 
-int byName(const QString &name)
-{
-    return Ovce::def().fieldIndex(name.toLatin1().constData());
-}
-
 // The general tab: the goat, its licence, its breed and birth, its holding and pen.
 void general(FlockForm &form, bool flock)
 {
@@ -80,57 +75,6 @@ void general(FlockForm &form, bool flock)
     form.checkBox(u"IZBACI SA IZVODA"_s, GF::IZBACISAIZVODA);
 }
 
-// Three measurements and eight yearly classes; the flock's form measures more
-// and keeps the kidding figures.
-void measures(FlockForm &form, bool flock)
-{
-    form.addTab(u"Telesne mere i ocene"_s);
-    const struct { const char *prompt, *field; } measured[] = {
-        {"Visina grebena:", "VG"}, {"Dužina trupa:", "DT"}, {"Širina grudi:", "SG"},
-        {"Dubina grudi:", "DG"},   {"Obim pred. cev.:", "OBIM"}, {"Težina (kg):", "TEZ"}};
-    const struct { const char *prompt, *field; } flockOnly[] = {
-        {"Obim grudi:", "OBIMGRUDI"}, {"Obim testisa:", "OBIMTESTISA"}, {"Širina karlice:", "SIRINAKARLICE"}};
-    for (int i = 1; i <= 3; ++i) {
-        const QString n = QString::number(i);
-        form.date(u"DATUM MERENJA"_s, byName(u"DATUMM"_s + n), u"@d5b"_s);
-        for (const auto &m : measured)
-            form.entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + n), u"@n3b"_s);
-        if (flock) {
-            for (const auto &m : flockOnly)
-                form.entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + n), u"@n3b"_s);
-            form.checkBox(u"Rogovi:"_s, byName(u"ROGOVI"_s + n));
-        }
-    }
-    for (int i = 1; i <= 8; ++i) {
-        const QString n = QString::number(i);
-        form.entry(u"GODINA"_s, byName(u"GOD"_s + n), u"@n04b"_s);
-        form.entry(u"KLASA"_s, byName(u"KL"_s + n), u"@s3"_s);
-        form.entry(u"Red.br."_s, byName(u"RBSMOTRA"_s + n), u"@n6b"_s);
-    }
-    if (flock) {
-        form.entry(u"Tip jarenja:"_s, GF::TIPJAG, u"@s1"_s);
-        form.entry(u"Plodnost:"_s, GF::PLODN, u"@n10.2b"_s);
-        form.entry(u"Broj jarenja:"_s, GF::RBJAG, u"@n3b"_s);
-        form.entry(u"Br. M:"_s, GF::BRM, u"@n6b"_s);
-        form.entry(u"Br. Z:"_s, GF::BRZ, u"@n6b"_s);
-    }
-}
-
-// The pedigree by tattoo and its details, the milk yield in the wool's column.
-void pedigree(FlockForm &form, bool flock)
-{
-    form.pedigreeTab(u"Poreklo"_s,
-                     [&form] { form.entry(u"Promene vlasnika:"_s, GF::PROMENEVLASNIKA, u"@s120"_s); });
-    form.pedigreeDetailsTab(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s,
-                            {{"_HB", "Broj GME", "@s15"}, {"_DATUM", "DATUM", "@d5b"}, {"_PEDBR", "PEDIGRE", "@s10"},
-                             {"_KLASA", "Kl.", "@s3"},    {"_MASA", "Masa", "@n10.2"}, {"_PLODNOST", "Plodnost", "@n10.2"},
-                             {"_VUNA", "Mleko", "@n10.2"}, {"_MLECNOST", "Mlečnost", "@n10.2"}},
-                            [&form] {
-                                form.entry(u"proteini:"_s, GF::M_PROTEINI, u"@n10.2"_s);
-                                form.entry(u"M. mast:"_s, GF::M_MMAST, u"@n10.2"_s);
-                            });
-}
-
 // The show; the flock's form keeps no yield there and shows the goat's picture.
 void show(FlockForm &form, bool flock)
 {
@@ -158,8 +102,9 @@ void show(FlockForm &form, bool flock)
 void goatForm(FlockForm &form, bool flock)
 {
     general(form, flock);
-    measures(form, flock);
-    pedigree(form, flock);
+    form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jarenja:"_s, u"Broj jarenja:"_s);
+    // The milk yield stands in the wool's column.
+    form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Mleko", "@n10.2");
     show(form, flock);
 }
 

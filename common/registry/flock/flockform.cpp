@@ -248,6 +248,59 @@ void FlockForm::pedigreeDetailsTab(const QString &title, const QList<DetailColum
         connect(take, &QPushButton::clicked, first, &QPushButton::click);
 }
 
+void FlockForm::measuresTab(const QString &title, const QString &birthTypePrompt, const QString &birthsPrompt)
+{
+    const data::TableDef &t = *m_profile.animals;
+    auto byName = [&t](const QString &name) { return t.fieldIndex(name.toLatin1().constData()); };
+    const bool flock = m_variant == Variant::Flock;
+    addTab(title);
+    const struct { const char *prompt, *field; } measured[] = {
+        {"Visina grebena:", "VG"}, {"Dužina trupa:", "DT"},       {"Širina grudi:", "SG"},
+        {"Dubina grudi:", "DG"},   {"Obim pred. cev.:", "OBIM"}, {"Težina (kg):", "TEZ"}};
+    const struct { const char *prompt, *field; } flockOnly[] = {
+        {"Obim grudi:", "OBIMGRUDI"}, {"Obim testisa:", "OBIMTESTISA"}, {"Širina karlice:", "SIRINAKARLICE"}};
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        date(u"DATUM MERENJA"_s, byName(u"DATUMM"_s + n), u"@d5b"_s);
+        for (const auto &m : measured)
+            entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + n), u"@n3b"_s);
+        if (flock) {
+            for (const auto &m : flockOnly)
+                entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + n), u"@n3b"_s);
+            checkBox(u"Rogovi:"_s, byName(u"ROGOVI"_s + n));
+        }
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const QString n = QString::number(i);
+        entry(u"GODINA"_s, byName(u"GOD"_s + n), u"@n04b"_s);
+        entry(u"KLASA"_s, byName(u"KL"_s + n), u"@s3"_s);
+        entry(u"Red.br."_s, byName(u"RBSMOTRA"_s + n), u"@n6b"_s);
+    }
+    if (flock) {
+        entry(birthTypePrompt, byName(u"TIPJAG"_s), u"@s1"_s);
+        entry(u"Plodnost:"_s, byName(u"PLODN"_s), u"@n10.2b"_s);
+        entry(birthsPrompt, byName(u"RBJAG"_s), u"@n3b"_s);
+        entry(u"Br. M:"_s, byName(u"BRM"_s), u"@n6b"_s);
+        entry(u"Br. Z:"_s, byName(u"BRZ"_s), u"@n6b"_s);
+    }
+}
+
+void FlockForm::pedigreeTabs(const QString &detailsTitle, const char *yieldTitle, const char *massPicture)
+{
+    const data::TableDef &t = *m_profile.animals;
+    pedigreeTab(u"Poreklo"_s, [this, &t] {
+        entry(u"Promene vlasnika:"_s, t.fieldIndex("PROMENEVLASNIKA"), u"@s120"_s);
+    });
+    pedigreeDetailsTab(detailsTitle,
+                       {{"_HB", "Broj GME", "@s15"},   {"_DATUM", "DATUM", "@d5b"},     {"_PEDBR", "PEDIGRE", "@s10"},
+                        {"_KLASA", "Kl.", "@s3"},      {"_MASA", "Masa", massPicture}, {"_PLODNOST", "Plodnost", "@n10.2"},
+                        {"_VUNA", yieldTitle, "@n10.2"}, {"_MLECNOST", "Mlečnost", "@n10.2"}},
+                       [this, &t] {
+                           entry(u"proteini:"_s, t.fieldIndex("M_PROTEINI"), u"@n10.2"_s);
+                           entry(u"M. mast:"_s, t.fieldIndex("M_MMAST"), u"@n10.2"_s);
+                       });
+}
+
 void FlockForm::photo()
 {
     m_photo = new QLabel;

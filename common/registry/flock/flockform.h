@@ -83,6 +83,15 @@ public:
     void pedigreeTab(const QString &title, const std::function<void()> &more = {});
     void pedigreeDetailsTab(const QString &title, const QList<DetailColumn> &columns,
                             const std::function<void()> &more = {});
+    // The shared layout's measures tab: three measurements (the flock's form
+    // adds girth, testicles, pelvis and horns), eight yearly classes, and in
+    // the flock's form the birth figures under the program's prompts of the
+    // birth type and the count of births.
+    void measuresTab(const QString &title, const QString &birthTypePrompt, const QString &birthsPrompt);
+    // Both pedigree tabs of the shared layout: the owners' history on the
+    // first, the details in the program's titles of the yield column and the
+    // mass's picture, the dam's protein and fat after them.
+    void pedigreeTabs(const QString &detailsTitle, const char *yieldTitle, const char *massPicture);
     // The animal's photograph (the flock's form), set once when the form opens.
     void photo();
 
