@@ -38,6 +38,8 @@ void general(FlockForm &form, bool flock)
     form.sexField(u"POL"_s);
     form.checkBox(u"ŠILJEŽE"_s, GF::SILJEZE);
     form.identifierField(u"ACS"_s, u"@s20"_s);
+    if (!flock)
+        form.identifierCopy();
     // The flock's owner, without its lookup button, follows the breeder.
     if (!flock)
         form.ownerField(u"VLASNIK"_s, u"@s4"_s);

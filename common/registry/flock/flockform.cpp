@@ -13,6 +13,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -301,6 +302,15 @@ void FlockForm::pedigreeTabs(const QString &detailsTitle, const char *yieldTitle
                        });
 }
 
+void FlockForm::identifierCopy()
+{
+    m_idCopy = new QLineEdit;
+    m_idCopy->setObjectName(u"acsCopy"_s);
+    m_idCopy->setMaxLength(20);
+    addControl(m_idCopy);
+    connect(m_idCopy, &QLineEdit::editingFinished, this, [this] { m_idCopy->setText(text(m_profile.identifier)); });
+}
+
 void FlockForm::photo()
 {
     m_photo = new QLabel;
@@ -354,6 +364,8 @@ void FlockForm::onRefresh()
     if (formRequest() == ui::RequestCode::Change && !text(m_profile.identifier).isEmpty())
         if (ui::FormField *f = field(m_profile.identifier))
             f->readOnly();
+    if (m_idCopy)
+        m_idCopy->setText(text(m_profile.identifier));
     showMaleControls();
     showPedigreeButtons();
 }

@@ -33,6 +33,7 @@
 #include "platform/ui/form/formwindow.h"
 
 class QLabel;
+class QLineEdit;
 
 namespace ui {
 class ProcedureRegistry;
@@ -92,6 +93,10 @@ public:
     // first, the details in the program's titles of the yield column and the
     // mass's picture, the dam's protein and fat after them.
     void pedigreeTabs(const QString &detailsTitle, const char *yieldTitle, const char *massPicture);
+    // A copy of the identifier to select and copy from: what is typed there
+    // gives way to the identifier when the box is left.
+    void identifierCopy();
+    QLineEdit *identifierCopyBox() const { return m_idCopy; }
     // The animal's photograph (the flock's form), set once when the form opens.
     void photo();
 
@@ -124,6 +129,7 @@ private:
     QList<ui::FormField *> m_maleOnly;
     QList<QPushButton *> m_pedigreeButtons;
     QLabel *m_photo = nullptr;
+    QLineEdit *m_idCopy = nullptr;
 };
 
 } // namespace common::flock

@@ -19,6 +19,7 @@
 #include "platform/ui/form/formfield.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -268,6 +269,16 @@ TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
                   }, acs),
                   ResponseCode::Completed);
     };
+    // The register's form shows the identifier to copy; what is typed there gives way to it.
+    runForm(u"UpdateOvce"_s, RequestCode::View, [&](UpdateOvce &f) {
+        QLineEdit *copy = f.identifierCopyBox();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->text(), u"RKM"_s);
+        copy->setText(u"X"_s);
+        emit copy->editingFinished();
+        EXPECT_EQ(copy->text(), u"RKM"_s);
+        f.pressCancel();
+    }, u"RKM"_s);
     moveTo(u"RKM"_s, 2);   // the doe, "Ne": her kiddings stay, her production moves
     EXPECT_EQ(rows(kids), (QStringList{u"K1|0001"_s, u"K2|0001"_s, u"K3|0003"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKM'"_s), QStringList{u"0002"_s});
