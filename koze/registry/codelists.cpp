@@ -132,7 +132,7 @@ void registerRegistryCodeLists(ui::ProcedureRegistry &registry)
 {
     common::registerFlockBreeds<Rase, RaseGOO>(registry);
     common::registerFlockPens<BOKSOVI>(registry);
-    common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables());
+    common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables(), true);
     registry.add(u"BrowseHIDBrojeva"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allHoldings()); });
     registry.add(u"IspisSpiskaHidova"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printHoldings);

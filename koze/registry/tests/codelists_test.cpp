@@ -200,6 +200,14 @@ TEST_P(KozeCodeLists, AHoldingIsRefusedTwiceAndAChangedOneGoesIntoEveryGoat)
     EXPECT_EQ(holdingsOfGoats(), (QStringList{u"RK1|RS102"_s, u"RK2|RS102"_s, u"RK3|RS102"_s, u"RK4|"_s, u"RK5|"_s,
                                               u"RK6|RS300"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Uspesno su upisani HID brojevi."_s));
+    bool asked = false;
+    for (const ui::MessageRequest &m : messages->messages())
+        if (m.text == u"Upis HID brojeva?"_s) {
+            asked = true;
+            EXPECT_EQ(m.icon, ui::MessageIcon::Question);
+            EXPECT_EQ(m.caption, u"UPIS HIDOVA"_s);
+        }
+    EXPECT_TRUE(asked);
 }
 
 TEST_P(KozeCodeLists, TheFillOfMissingHoldingsRunTwiceChangesNothingMore)
