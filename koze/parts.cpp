@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "koze/frame/kozeprocedures.h"
+#include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -9,6 +10,7 @@ namespace koze {
 void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
+    registerRegistryProcedures(registry);
 }
 
 } // namespace koze

@@ -26,7 +26,10 @@ template<class HIDOVI, class VLASNICI>
 class HoldingForm : public ui::FormOf<HIDOVI>
 {
 public:
-    HoldingForm(const ui::ProcedureCall &call, const AnimalProfile &kind) : ui::FormOf<HIDOVI>(call), m_kind(kind) {}
+    HoldingForm(const ui::ProcedureCall &call, const AnimalProfile &kind, bool asQuestion)
+        : ui::FormOf<HIDOVI>(call), m_kind(kind), m_asQuestion(asQuestion)
+    {
+    }
 
 protected:
     void declare() override
@@ -61,19 +64,22 @@ protected:
         if (this->formRequest() != ui::RequestCode::Change || !m_write->isChecked())
             return true;
         const HIDOVI &h = this->record();
-        offerHoldingWrite(*this->session(), m_kind, h.SH_VLASNIKA, h.HID, this->window());
+        offerHoldingWrite(*this->session(), m_kind, h.SH_VLASNIKA, h.HID, this->window(), m_asQuestion);
         return true;
     }
 
 private:
     const AnimalProfile &m_kind;
+    bool m_asQuestion = false;
     QCheckBox *m_write = nullptr;
 };
 
 } // namespace detail
 
+// `asQuestion`: the form's "Upis HID brojeva?" shows the question mark.
 template<class HIDOVI, class VLASNICI>
-void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile &kind, const HoldingTables &tables)
+void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile &kind, const HoldingTables &tables,
+                            bool asQuestion = false)
 {
     registry.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
@@ -93,8 +99,8 @@ void registerHoldingWindows(ui::ProcedureRegistry &registry, const AnimalProfile
                      return ui::ListWindow::run(call, std::move(d));
                  });
     registry.add(QStringLiteral("UpdateHIDOVI"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [&kind](const ui::ProcedureCall &call) {
-                     return (new detail::HoldingForm<HIDOVI, VLASNICI>(call, kind))->execute();
+                 [&kind, asQuestion](const ui::ProcedureCall &call) {
+                     return (new detail::HoldingForm<HIDOVI, VLASNICI>(call, kind, asQuestion))->execute();
                  });
     registry.add(QStringLiteral("UpisHIDova"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [&kind, tables](const ui::ProcedureCall &call) { return runHoldingFill(call, kind, tables); });

@@ -1,9 +1,9 @@
 // The code lists Ovce shares with the cattle programs are their declarations
 // over Ovce's record types (the contract types, the assistants, the districts,
-// the central regional organisations, the services); the others are declared
-// here over the code-list pattern, with what is Ovce's own: the offices and
-// breeds grey until they are linked centrally, the pens, the assistants'
-// print.
+// the central regional organisations, the services), and those it shares with
+// the goats' program (the breeds, the pens); the others are declared here over
+// the code-list pattern, with what is Ovce's own: the offices grey until they
+// are linked centrally, the assistants' print.
 
 #include "procedures.h"
 
@@ -23,6 +23,7 @@
 #include "ovce_dict/tables/Ugovori.h"
 
 #include "common/codelists/codelistprofile.h"
+#include "common/codelists/flocklists.h"
 #include "common/codelists/organisationlists.h"
 #include "common/codelists/ownercodelists.h"
 #include "common/codelists/placelists.h"
@@ -103,63 +104,6 @@ void registerOffices(ui::ProcedureRegistry &registry)
     common::registerCentralOrganisations<ROO>(registry);
 }
 
-// The breeds by name, grey until linked to a central breed; picking one
-// centrally fills only its number.
-void registerBreeds(ui::ProcedureRegistry &registry)
-{
-    using F = Rase::F;
-    common::CodeListProfile<Rase> breeds;
-    breeds.listName = u"BrowseRase"_s;
-    breeds.title = u"RASE GRLA"_s;
-    breeds.formName = u"UpdateRase"_s;
-    breeds.orders = {{u"&1) Rasa"_s, Rase::Key::PO_RASI}};
-    ui::CodeList<Rase> c = common::codeList(breeds);
-    c.list.headerSorting = true;
-    c.list.rowColours = common::greyWhileUnlinked(F::IDRASE);
-    c.field(F::IDRASE).listOnly().titled(u"ID"_s).picture(u"@n02b"_s);
-    c.field(F::RASA).titled(u"RASA"_s).prompted(u"RASA:"_s).picture(u"@s25"_s);
-    common::CentralLink<Rase, RaseGOO> link{u"chooseBreed"_s, u"BrowseRaseGOO"_s, [](Rase &row, const RaseGOO &chosen) {
-                                                if (chosen.IDRASE != 0)
-                                                    row.IDRASE = chosen.IDRASE;
-                                            }};
-    common::linkToCentral(c.field(F::IDRASE).formOnly().prompted(u"ID RASE:"_s).picture(u"@n02"_s), link);
-    c.add(registry);
-
-    common::CentralListProfile<RaseGOO> central;
-    central.listName = u"BrowseRaseGOO"_s;
-    central.title = u"Šifarnik rasa"_s;
-    central.order = {u"&1) ID RASE"_s, RaseGOO::Key::PK__Rase__AFFF60330A2F773A, ui::LocatorKind::Step};
-    central.columns = {RaseGOO::F::IDRASE, RaseGOO::F::NAZIV};
-    ui::CodeList<RaseGOO> list = common::centralList(central);
-    list.items[0].titled(u"ID rase"_s).picture(u"@n02"_s);
-    list.items[1].titled(u"Naziv rase"_s).picture(u"@s50"_s);
-    list.add(registry);
-}
-
-// The pens; their print is not defined.
-void registerPens(ui::ProcedureRegistry &registry)
-{
-    using F = BOKSOVI::F;
-    common::CodeListProfile<BOKSOVI> pens;
-    pens.listName = u"BrowseBoksovi"_s;
-    pens.title = u"BOKSOVI"_s;
-    pens.formName = u"UpdateBOKSOVI"_s;
-    pens.orders = {{u"&1) OZNAKA"_s, BOKSOVI::Key::PO_OZNACI, ui::LocatorKind::Contains},
-                   {u"&2) NAZIV"_s, BOKSOVI::Key::PO_NAZIVU, ui::LocatorKind::Contains}};
-    ui::CodeList<BOKSOVI> c = common::codeList(pens);
-    c.field(F::OZNAKABOKSA).titled(u"OZNAKA"_s).prompted(u"OZNAKA BOKSA:"_s).picture(u"@s9"_s);
-    c.field(F::NAZIVBOKSA).titled(u"NAZIV BOKSA"_s).prompted(u"NAZIV BOKSA:"_s).picture(u"@s30"_s);
-    c.list.queryFields = {{u"OZNAKA"_s, u"BOK:OZNAKABOKSA"_s, u"@s9"_s}, {u"NAZIV BOKSA"_s, u"BOK:NAZIVBOKSA"_s, u"@s30"_s}};
-    ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        common::callOnCurrent(list, u"IspisBoksova"_s, false);
-    });
-    print.name = u"print"_s;
-    print.needsRows = true;
-    c.add(registry);
-    registry.add(u"IspisBoksova"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisBoksova"_s); });
-}
-
 // The services over the finance windows: the price is kept in whole hundredths.
 struct ServiceRecords
 {
@@ -220,8 +164,8 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     Internal::registerPlaces(registry);
     common::registerDistrictLists<Trezor>(registry);
     registerOffices(registry);
-    registerBreeds(registry);
-    registerPens(registry);
+    common::registerFlockBreeds<Rase, RaseGOO>(registry);
+    common::registerFlockPens<BOKSOVI>(registry);
     registerServices(registry);
     Internal::registerHoldings(registry);
 }

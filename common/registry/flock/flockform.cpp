@@ -13,6 +13,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -248,6 +249,68 @@ void FlockForm::pedigreeDetailsTab(const QString &title, const QList<DetailColum
         connect(take, &QPushButton::clicked, first, &QPushButton::click);
 }
 
+void FlockForm::measuresTab(const QString &title, const QString &birthTypePrompt, const QString &birthsPrompt)
+{
+    const data::TableDef &t = *m_profile.animals;
+    auto byName = [&t](const QString &name) { return t.fieldIndex(name.toLatin1().constData()); };
+    const bool flock = m_variant == Variant::Flock;
+    addTab(title);
+    const struct { const char *prompt, *field; } measured[] = {
+        {"Visina grebena:", "VG"}, {"Dužina trupa:", "DT"},       {"Širina grudi:", "SG"},
+        {"Dubina grudi:", "DG"},   {"Obim pred. cev.:", "OBIM"}, {"Težina (kg):", "TEZ"}};
+    const struct { const char *prompt, *field; } flockOnly[] = {
+        {"Obim grudi:", "OBIMGRUDI"}, {"Obim testisa:", "OBIMTESTISA"}, {"Širina karlice:", "SIRINAKARLICE"}};
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        date(u"DATUM MERENJA"_s, byName(u"DATUMM"_s + n), u"@d5b"_s);
+        for (const auto &m : measured)
+            entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + n), u"@n3b"_s);
+        if (flock) {
+            for (const auto &m : flockOnly)
+                entry(QString::fromUtf8(m.prompt), byName(QString::fromLatin1(m.field) + n), u"@n3b"_s);
+            checkBox(u"Rogovi:"_s, byName(u"ROGOVI"_s + n));
+        }
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const QString n = QString::number(i);
+        entry(u"GODINA"_s, byName(u"GOD"_s + n), u"@n04b"_s);
+        entry(u"KLASA"_s, byName(u"KL"_s + n), u"@s3"_s);
+        entry(u"Red.br."_s, byName(u"RBSMOTRA"_s + n), u"@n6b"_s);
+    }
+    if (flock) {
+        entry(birthTypePrompt, byName(u"TIPJAG"_s), u"@s1"_s);
+        entry(u"Plodnost:"_s, byName(u"PLODN"_s), u"@n10.2b"_s);
+        entry(birthsPrompt, byName(u"RBJAG"_s), u"@n3b"_s);
+        entry(u"Br. M:"_s, byName(u"BRM"_s), u"@n6b"_s);
+        entry(u"Br. Z:"_s, byName(u"BRZ"_s), u"@n6b"_s);
+    }
+}
+
+void FlockForm::pedigreeTabs(const QString &detailsTitle, const char *yieldTitle, const char *massPicture)
+{
+    const data::TableDef &t = *m_profile.animals;
+    pedigreeTab(u"Poreklo"_s, [this, &t] {
+        entry(u"Promene vlasnika:"_s, t.fieldIndex("PROMENEVLASNIKA"), u"@s120"_s);
+    });
+    pedigreeDetailsTab(detailsTitle,
+                       {{"_HB", "Broj GME", "@s15"},   {"_DATUM", "DATUM", "@d5b"},     {"_PEDBR", "PEDIGRE", "@s10"},
+                        {"_KLASA", "Kl.", "@s3"},      {"_MASA", "Masa", massPicture}, {"_PLODNOST", "Plodnost", "@n10.2"},
+                        {"_VUNA", yieldTitle, "@n10.2"}, {"_MLECNOST", "Mlečnost", "@n10.2"}},
+                       [this, &t] {
+                           entry(u"proteini:"_s, t.fieldIndex("M_PROTEINI"), u"@n10.2"_s);
+                           entry(u"M. mast:"_s, t.fieldIndex("M_MMAST"), u"@n10.2"_s);
+                       });
+}
+
+void FlockForm::identifierCopy()
+{
+    m_idCopy = new QLineEdit;
+    m_idCopy->setObjectName(u"acsCopy"_s);
+    m_idCopy->setMaxLength(20);
+    addControl(m_idCopy);
+    connect(m_idCopy, &QLineEdit::editingFinished, this, [this] { m_idCopy->setText(text(m_profile.identifier)); });
+}
+
 void FlockForm::photo()
 {
     m_photo = new QLabel;
@@ -301,6 +364,8 @@ void FlockForm::onRefresh()
     if (formRequest() == ui::RequestCode::Change && !text(m_profile.identifier).isEmpty())
         if (ui::FormField *f = field(m_profile.identifier))
             f->readOnly();
+    if (m_idCopy)
+        m_idCopy->setText(text(m_profile.identifier));
     showMaleControls();
     showPedigreeButtons();
 }
@@ -465,10 +530,16 @@ data::Result FlockForm::moveWithOwner(const QString &owner, bool births)
         return {};
     if (births) {
         data::TableAccess &register_ = session()->access(*p.births);
-        const int by = text(p.fields.sex) == p.male ? p.birthFields.sire : p.birthFields.dam;
+        const bool male = text(p.fields.sex) == p.male;
+        QList<int> by{male ? p.birthFields.sire : p.birthFields.dam};
+        QVariantList values{id};
+        if (male && p.sireBirthsOfOldOwnerOnly) {
+            by << p.birthFields.owner;
+            values << m_oldOwner;
+        }
         if (data::Result step = register_.open(); !step)
             return step;
-        if (data::Result step = register_.updateRows({by}, {id}, {p.birthFields.owner}, {owner}); !step)
+        if (data::Result step = register_.updateRows(by, values, {p.birthFields.owner}, {owner}); !step)
             return step;
     }
     data::TableAccess &production = session()->access(*p.productionRecords);
@@ -519,7 +590,7 @@ bool FlockForm::save()
         if (moved)
             if (data::Result step = moveWithOwner(owner, births); !step)
                 return step;
-        if (m_variant == Variant::Flock)
+        if (m_variant == Variant::Flock || m_profile.registerFormWritesBirthIdentifier)
             if (data::Result step = writeIdentifierIntoBirth(); !step)
                 return step;
         return isInsert() ? relations().insert() : relations().update();

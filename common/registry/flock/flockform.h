@@ -18,11 +18,12 @@
 //   blank), the parents' herd-book numbers kept in step;
 // - the register's variant: the warning of a parent without an identifier,
 //   and an owner change that moves the animal's births (on "Da": a female's
-//   as dam, a male's as sire) and its production rows in the transaction
+//   as dam, a male's as sire, only his old owner's where the profile says so)
+//   and its production rows in the transaction
 //   that writes it; a blank identifier moves nothing;
 // - the flock's variant: the animal's identifier written into its empty
 //   birth row of the same owner, tattoo and day, in the transaction that
-//   writes the animal; its photograph on the show tab;
+//   writes the animal (the register's too where the profile says so); its photograph on the show tab;
 // - the registry key picked from the registry's animals; the ancestors filled
 //   from the registry by key or by ear tag ("PREUZMI POREKLO").
 
@@ -32,6 +33,7 @@
 #include "platform/ui/form/formwindow.h"
 
 class QLabel;
+class QLineEdit;
 
 namespace ui {
 class ProcedureRegistry;
@@ -82,6 +84,19 @@ public:
     void pedigreeTab(const QString &title, const std::function<void()> &more = {});
     void pedigreeDetailsTab(const QString &title, const QList<DetailColumn> &columns,
                             const std::function<void()> &more = {});
+    // The shared layout's measures tab: three measurements (the flock's form
+    // adds girth, testicles, pelvis and horns), eight yearly classes, and in
+    // the flock's form the birth figures under the program's prompts of the
+    // birth type and the count of births.
+    void measuresTab(const QString &title, const QString &birthTypePrompt, const QString &birthsPrompt);
+    // Both pedigree tabs of the shared layout: the owners' history on the
+    // first, the details in the program's titles of the yield column and the
+    // mass's picture, the dam's protein and fat after them.
+    void pedigreeTabs(const QString &detailsTitle, const char *yieldTitle, const char *massPicture);
+    // A copy of the identifier to select and copy from: what is typed there
+    // gives way to the identifier when the box is left.
+    void identifierCopy();
+    QLineEdit *identifierCopyBox() const { return m_idCopy; }
     // The animal's photograph (the flock's form), set once when the form opens.
     void photo();
 
@@ -114,6 +129,7 @@ private:
     QList<ui::FormField *> m_maleOnly;
     QList<QPushButton *> m_pedigreeButtons;
     QLabel *m_photo = nullptr;
+    QLineEdit *m_idCopy = nullptr;
 };
 
 } // namespace common::flock

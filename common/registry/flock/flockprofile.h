@@ -125,6 +125,9 @@ struct ShowChoice
     QString viaRegion;      // any other answer
     QString question, caption, buttons;
     QString boxTip;         // the supplement box's tip
+    // The dispatcher's own procedure, registered with the flock (empty: the
+    // button asks itself); it takes the supplement box handed to it.
+    QString procedure{};
 };
 
 // The words of the program (none has a default).
@@ -181,6 +184,12 @@ struct FlockProfile : common::AnimalProfile
     // The flock form's typed owner code takes the young animal's breed too
     // (else only its typed tattoo does).
     bool flockOwnerTakesBreed = false;
+    // A male's owner change answered "Da" moves only the births his old owner
+    // keeps of him as sire (else every birth naming him as sire).
+    bool sireBirthsOfOldOwnerOnly = false;
+    // The register's form too writes the animal's identifier into its empty
+    // birth row, in the transaction that writes the animal.
+    bool registerFormWritesBirthIdentifier = false;
     // The birth types whose litter is 1, 2, 3 and 4.
     QStringList litterTypes;
     // A detail of a parent among the animal's ancestors (the suffix) and the

@@ -11,8 +11,10 @@
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QHash>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -75,6 +77,7 @@ void OwnerFlock::registerList(ui::ProcedureRegistry &registry, const FlockProfil
 {
     registry.add(profile.flockList, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [&profile](const ui::ProcedureCall &call) { return (new OwnerFlock(call, profile))->execute(); });
+    registerShowChoice(registry, profile);
 }
 
 data::Result OwnerFlock::refreshLastBirths(data::Session &session, const FlockProfile &p, const QString &owner)
@@ -94,6 +97,45 @@ data::Result OwnerFlock::refreshLastBirths(data::Session &session, const FlockPr
     data::Statement update(session, sql);
     update.bind(u"owner"_s, owner.trimmed());
     return update.execInTransaction();
+}
+
+namespace {
+
+// The supplement box handed to the show's dispatcher, as the list's query is
+// (sessions live on the GUI thread): taken once.
+QHash<const data::Session *, bool> &handedSupplements()
+{
+    static QHash<const data::Session *, bool> supplements;
+    return supplements;
+}
+
+// The show list, or with the supplement box ticked the supplement the answer chooses.
+void runShowChoice(const ShowChoice &c, bool supplement, QWidget *parent,
+                   const std::function<void(const QString &)> &call)
+{
+    if (!supplement) {
+        call(c.plain);
+        return;
+    }
+    const int answer = ui::MessageBox::show(c.question, c.caption, ui::MessageIcon::Question, c.buttons, 1, false, parent);
+    call(answer == 1 ? c.viaBasic : c.viaRegion);
+}
+
+} // namespace
+
+void OwnerFlock::registerShowChoice(ui::ProcedureRegistry &registry, const FlockProfile &profile)
+{
+    if (profile.showChoice.procedure.isEmpty())
+        return;
+    registry.add(profile.showChoice.procedure, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&profile](const ui::ProcedureCall &call) {
+                     const bool supplement = call.session && handedSupplements().take(call.session.get());
+                     runShowChoice(profile.showChoice, supplement, call.caller, [&call](const QString &name) {
+                         ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         (void)r.call(name, ui::RequestCode::None, call, call.caller);
+                     });
+                     return ui::ResponseCode::Completed;
+                 });
 }
 
 ui::RecordListView *OwnerFlock::createList(data::Session &session, const ui::ListDeclaration &declaration)
@@ -184,14 +226,16 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
 
 void OwnerFlock::showList()
 {
-    // The show list, or with the supplement box ticked the supplement the answer chooses.
+    // The dispatcher of its own takes the box handed over; else the list asks.
     const ShowChoice &c = m_profile.showChoice;
-    if (!m_supplement || !m_supplement->isChecked()) {
-        callProcedure(c.plain);
+    const bool supplement = m_supplement && m_supplement->isChecked();
+    if (!c.procedure.isEmpty()) {
+        handedSupplements().insert(session(), supplement);
+        callProcedure(c.procedure);
+        handedSupplements().remove(session());
         return;
     }
-    const int answer = ui::MessageBox::show(c.question, c.caption, ui::MessageIcon::Question, c.buttons, 1);
-    callProcedure(answer == 1 ? c.viaBasic : c.viaRegion);
+    runShowChoice(c, supplement, widget(), [this](const QString &name) { callProcedure(name); });
 }
 
 int OwnerFlock::startup()

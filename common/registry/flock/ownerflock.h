@@ -29,8 +29,12 @@ public:
     OwnerFlock(const ui::ProcedureCall &call, const FlockProfile &profile);
     ~OwnerFlock() override;
 
-    // Registers the flock under the profile's name, on the caller's session.
+    // Registers the flock under the profile's name, on the caller's session,
+    // and the show's dispatcher where the profile names one.
     static void registerList(ui::ProcedureRegistry &registry, const FlockProfile &profile);
+    // The show's dispatcher: the show list, or with the supplement box the
+    // list handed over ticked, the supplement the answer chooses.
+    static void registerShowChoice(ui::ProcedureRegistry &registry, const FlockProfile &profile);
     // The last birth as a dam of each of the owner's animals, in one statement.
     static data::Result refreshLastBirths(data::Session &session, const FlockProfile &profile, const QString &owner);
 

@@ -1,0 +1,141 @@
+// Koze's breeds, pens and holdings: the breeds and pens the small ruminants'
+// programs keep alike (common/codelists/flocklists.h), the owner's holdings
+// with their form and the fill of missing identifiers (common/registry's
+// holding windows), and every holding with its owner, its query and its print.
+
+#include "holdings.h"
+#include "procedures.h"
+
+#include "goatprofile.h"
+
+#include "koze_dict/tables/BOKSOVI.h"
+#include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/RaseGOO.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "common/codelists/flocklists.h"
+#include "common/owners/ownerquery.h"
+#include "common/registry/flock/flockprofile.h"
+#include "common/registry/holdingwindows.h"
+#include "common/registry/listprintcolumns.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+const common::HoldingTables &holdingTables()
+{
+    static const common::HoldingTables tables = [] {
+        common::HoldingTables t;
+        t.owners = &VLASNICI::def();
+        t.ownerCode = VLASNICI::Field::SH_VLASNIKA;
+        t.ownerHolding = VLASNICI::Field::HID1;
+        t.ownerHoldingAddress = VLASNICI::Field::ADRESA_HID1;
+        t.holdings = &HIDOVI::def();
+        t.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
+        t.holdingId = HIDOVI::Field::HID;
+        t.holdingAddress = HIDOVI::Field::HIDADRESA;
+        t.holdingPlace = HIDOVI::Field::HIDMESTO;
+        return t;
+    }();
+    return tables;
+}
+
+report::ColumnReport holdingsColumns()
+{
+    ui::AppState &state = ui::AppState::instance();
+    return common::holdingsListPrint(
+        holdingTables(),
+        {.ownerBpg = VLASNICI::Field::BPG, .ownerName = VLASNICI::Field::IME, .ownerAddress = VLASNICI::Field::ADRESA,
+         .places = &MESTA::def(), .placeName = MESTA::Field::NAZIV},
+        state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s), state.today(),
+        state.clock().now().time());
+}
+
+// "SPISAK HID BROJEVA" in the order asked, over the query handed to it.
+ui::ResponseCode printHoldings(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString query = common::takeListQuery(*call.session);
+    const std::optional<QString> order = reportui::chooseOrder(holdingsPrintOrders(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    const std::unique_ptr<report::ViewReport> print = holdingsPrint(*call.session, *order, query);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+// BrowseHIDBrojeva: every holding with its owner and the owner's place.
+ui::ListDeclaration allHoldings()
+{
+    using J = data::View::Join;
+    using H = HIDOVI::F;
+    ui::ListOf<HIDOVI> d;
+    d.title = u"Spisak HID brojeva"_s;
+    d.headerSorting = true;
+    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{H::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    const QString bpg = u"PODACI O BPG"_s;
+    const QString hid = u"PODACI O HIDU"_s;
+    d.column(u"ŠIFRA"_s, H::SH_VLASNIKA, u"@s4"_s).group = bpg;
+    d.column(owner, u"BPG"_s, VLASNICI::F::BPG, u"@s12"_s).group = bpg;
+    d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s25"_s).group = bpg;
+    d.column(owner, u"ADRESA"_s, VLASNICI::F::ADRESA, u"@s25"_s).group = bpg;
+    d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).group = bpg;
+    d.column(u"HID"_s, H::HID, u"@s12"_s).group = hid;
+    d.column(u"HID ADRESA"_s, H::HIDADRESA, u"@s50"_s).group = hid;
+    d.column(u"HID MESTO"_s, H::HIDMESTO, u"@s50"_s).group = hid;
+    // Typing narrows the list to the owner codes that contain it.
+    d.order(u"&1) HID"_s, HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains).locatorField = HIDOVI::Field::SH_VLASNIKA;
+    d.queryFromColumns(u"BrowseHIDBrojeva"_s);
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                  common::handListQuery(*list.session(), query.text());
+                  list.callProcedure(u"IspisSpiskaHidova"_s);
+                  (void)common::takeListQuery(*list.session());
+              }});
+    return d;
+}
+
+} // namespace
+
+QStringList holdingsPrintOrders()
+{
+    return holdingsColumns().orderNames();
+}
+
+std::unique_ptr<report::ViewReport> holdingsPrint(data::Session &session, const QString &order, const QString &query)
+{
+    const report::ColumnReport columns = holdingsColumns();
+    auto print = std::make_unique<report::ViewReport>(session, HIDOVI::def(), columns.definition());
+    data::View &view = print->view();
+    view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{HIDOVI::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, 1);
+    columns.applyOrder(view, order);
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void registerRegistryCodeLists(ui::ProcedureRegistry &registry)
+{
+    common::registerFlockBreeds<Rase, RaseGOO>(registry);
+    common::registerFlockPens<BOKSOVI>(registry);
+    common::registerHoldingWindows<HIDOVI, VLASNICI>(registry, goatProfile(), holdingTables(), true);
+    registry.add(u"BrowseHIDBrojeva"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allHoldings()); });
+    registry.add(u"IspisSpiskaHidova"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printHoldings);
+}
+
+} // namespace koze

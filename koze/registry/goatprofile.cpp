@@ -1,0 +1,240 @@
+#include "goatprofile.h"
+
+#include "common/registry/flock/flockform.h"
+#include "common/registry/flock/flocklayout.h"
+#include "common/registry/flock/flockprofile.h"
+#include "koze_dict/dictionary.h"
+#include "koze_dict/tables/AOVCE.h"
+#include "koze_dict/tables/AVLASNICI.h"
+#include "koze_dict/tables/BOKSOVI.h"
+#include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/OPROIZ.h"
+#include "koze_dict/tables/OVCEGOO.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PIZVEST.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+using common::flock::FlockButton;
+using common::flock::FlockForm;
+using GF = Ovce::Field;
+using For = FlockButton::For;
+
+// The general tab: the goat, its licence, its breed and birth, its holding and pen.
+void general(FlockForm &form, bool flock)
+{
+    form.addTab(u"&1) General"_s);
+    form.tattooField(u"TETOVIR"_s, u"@s12"_s);
+    form.keyField(u"KLJUC:"_s, u"@n-14"_s);
+    form.sexField(u"POL"_s);
+    form.checkBox(u"ŠILJEŽE"_s, GF::SILJEZE);
+    form.identifierField(u"ACS"_s, u"@s20"_s);
+    if (!flock)
+        form.identifierCopy();
+    // The flock's owner, without its lookup button, follows the breeder.
+    if (!flock)
+        form.ownerField(u"VLASNIK"_s, u"@s4"_s);
+    form.breederField(u"ODGAJIVAČ"_s, u"@s4"_s);
+    if (flock)
+        form.ownerField(u"VLASNIK"_s, u"@s4"_s, false);
+    form.birthField(u"DATUM"_s, u"@d5"_s);
+    form.maleOnly(form.entry(u"Broj dozvole:"_s, GF::BROJDOZVOLE, u"@s20"_s));
+    form.maleOnly(form.date(flock ? u"Važi od datuma:"_s : u"Važi od dana:"_s, GF::DATUMDOZVOLAOD, u"@d5b"_s));
+    form.maleOnly(form.date(flock ? u"Važi do datuma:"_s : u"Važi do dana:"_s, GF::DATUMVAZENJAD, u"@d5b"_s));
+    form.maleOnly(form.date(u"Datum pregleda:"_s, GF::DATUMODABIRA, u"@d5b"_s));
+    form.entry(u"RASA:"_s, GF::RASA, u"@s25"_s);
+    form.entry(u"HB"_s, GF::DEO, u"@s1"_s);
+    form.entry(QString(), GF::HB, u"@s13"_s);
+    form.checkBox(u"IZBACI SA SPISKA ZA HB"_s, GF::IZBACISAHBSPISKA);
+    form.checkBox(u"POSEBAN ZAHTEV ZA HB"_s, GF::FLAG2);
+    form.entry(u"Broj pedigrea:"_s, GF::BROJPEDIGREA, u"@s10"_s);
+    form.entry(u"BROJ REG."_s, GF::BROJ_REGISTRA, u"@s6"_s);
+    form.entry(u"GODINA REG."_s, GF::GODREG, u"@n04"_s);
+    form.date(u"Prvi pripust:"_s, GF::DATUMPRIPUSTA, u"@d5b"_s);
+    form.entry(u"Broj jaradi u leglu:"_s, GF::BROJJAGNJADI, u"@n1b"_s);
+    form.entry(u"Težina na jarenju:"_s, GF::TEZINAJAG, u"@n5.2b"_s);
+    form.entry(flock ? u"Tezina sa mesec dana:"_s : u"Težina sa mesec dana:"_s, GF::TEZINA30, u"@n5.2b"_s);
+    form.date(u"Datum zalučenja:"_s, GF::DATUMZALUCENJA, u"@d5b"_s);
+    form.entry(u"Težina na zalučenju:"_s, GF::TEZINAZALUC, u"@n5.2b"_s);
+    form.entry(flock ? u"Tezina sa 12 meseci:"_s : u"Težina sa 12 meseci:"_s, GF::MASA365, u"@n6.2"_s);
+    form.entry(u"Boja:"_s, GF::BOJA, u"@s15"_s);
+    form.entry(u"Oznake:"_s, GF::OZNAKE, u"@s30"_s);
+    form.holdingField(u"HID:"_s, u"@s12"_s);
+    form.penField(u"BOKS:"_s, u"@s9"_s);
+    form.date(u"Datum izlučenja:"_s, GF::DATUMIZL, u"@d5b"_s);
+    form.entry(u"Uzrok:"_s, GF::UZROK, u"@s20"_s);
+    form.checkBox(u"LICENCA"_s, GF::LICENCA);
+    form.checkBox(u"DOPUNA IZVODA"_s, GF::FLAG1);
+    form.checkBox(u"IZBACI SA IZVODA"_s, GF::IZBACISAIZVODA);
+}
+
+// The show; the flock's form keeps no yield there and shows the goat's picture.
+void show(FlockForm &form, bool flock)
+{
+    form.addTab(u"Smotra"_s);
+    form.entry(u"Redni broj na poslednjoj smotri:"_s, GF::RBNASMOTRI, u"@n6"_s);
+    form.date(u"Datum poslednje smotre:"_s, GF::DATUMSMOTRE, u"@d5b"_s);
+    form.entry(u"Naziv OOO Smotra:"_s, GF::NAZIVOOO_SMOTRA, u"@s30"_s);
+    form.entry(u"Smotra IDOOO:"_s, GF::SMOTRAIDOOO, u"@n04B"_s);
+    if (!flock) {
+        form.entry(u"(Kg):"_s, GF::VUNA, u"@n10.2B"_s);
+        form.entry(u"Dužina pramena:"_s, GF::DUZINA, u"@n-7B"_s);
+        form.entry(u"Finoća u mikronima:"_s, GF::FINOCA, u"@n-7B"_s);
+        form.entry(u"Sortiment:"_s, GF::SORTIMENT, u"@s15"_s);
+    }
+    form.entry(u"Tip:"_s, GF::OCENATIP, u"@n4.1b"_s);
+    form.entry(u"Oblik:"_s, GF::OCENAOBLIK, u"@n4.1b"_s);
+    form.entry(u"Masa grla (kg):"_s, GF::MASA, u"@n3b"_s);
+    form.entry(u"KLASA:"_s, GF::KLASA, u"@s3"_s);
+    form.entry(u"PRIMEDBA:"_s, GF::PRIMEDBA, u"@s20"_s);
+    form.checkBox(u"IZBACI SA KOMISIJSKOG ZAPISNIKA"_s, GF::IZBACISASMOTRE);
+    if (flock)
+        form.photo();
+}
+
+void goatForm(FlockForm &form, bool flock)
+{
+    general(form, flock);
+    form.measuresTab(u"Telesne mere i ocene"_s, u"Tip jarenja:"_s, u"Broj jarenja:"_s);
+    // The milk yield stands in the wool's column.
+    form.pedigreeTabs(flock ? u"Poreko (detalji)"_s : u"Poreklo (detalji)"_s, "Mleko", "@n10.2");
+    show(form, flock);
+}
+
+common::flock::FlockProfile makeProfile()
+{
+    common::flock::FlockProfile p;
+    p.dictionary = &dictionary();
+    p.animals = &Ovce::def();
+    p.animalsAgain = &AOVCE::def();
+    p.owners = &VLASNICI::def();
+    p.breeders = &AVLASNICI::def();
+    p.places = &MESTA::def();
+    p.offices = &Sluzbe::def();
+    p.breeds = &Rase::def();
+    p.births = &PJAG::def();
+    p.productionRecords = &OPROIZ::def();
+    p.registry = &OVCEGOO::def();
+    p.reportTexts = &PIZVEST::def();
+    p.holdings = &HIDOVI::def();
+    p.pens = &BOKSOVI::def();
+    common::flock::takeLayoutFields(p);
+
+    p.male = u"M"_s;
+    p.female = u"Ž"_s;
+    p.newMarks = u"U RASI"_s;
+    p.litterTypes = {u"J"_s, u"B"_s, u"T"_s, u"4"_s};
+    // The flock form's typed owner takes the kid's breed as its tattoo does;
+    // its breeder's lookup only picks the breeder.
+    p.flockOwnerTakesBreed = true;
+    // A buck's kiddings at other breeders stay theirs.
+    p.sireBirthsOfOldOwnerOnly = true;
+    p.registerFormWritesBirthIdentifier = true;
+
+    common::flock::FlockWords &w = p.words;
+    w.listTitle = u"KOZE"_s;
+    w.formTitle = u"Form Koze"_s;
+    w.counters = {u"Ukupno"_s, u"Šilježadi"_s, u"Koza"_s, u"Jarčeva"_s};
+    w.flockCounters = {u"Ukupno:"_s, u"Šilježad:"_s, u"Koza:"_s, u"Jarčeva:"_s};
+    w.ownerChangeQuestion = u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s;
+    w.ownerChangeCaption = u"PROMENA VLASNIKA"_s;
+    w.missingParents = u"ID brojevi roditelja nisu uneti!"_s;
+    w.lastBirthFailure = u"Podaci o datumu poslednjeg jarenja nisu azurirani! #"_s;
+    w.activeOnly = u"Samo aktivna"_s;
+    w.legend = {u"šilježe"_s, u"izlučeno"_s, u"izbaci sa izvoda"_s};
+    w.lastBirthColumn = u"POSL. JAR."_s;
+    w.lastBirthTip = u"DATUM POSLEDNJEG JARENJA"_s;
+    w.productionColumn = u"MLEKO"_s;
+    w.licenceTip = u"LICENCA JARAC"_s;
+    w.showTip = u"IZBACI SA SMOTRE"_s;
+    w.photoFolder = u"SLIKE_O"_s;
+
+    p.registerList = u"BrowseOvce"_s;
+    p.registerForm = u"UpdateOvce"_s;
+    p.flockList = u"OvceVlasnika"_s;
+    p.flockForm = u"UpdateOvceV"_s;
+    p.productionList = u"BrowseKPROIZ"_s;
+    p.registryList = u"BrowseOvceGOO"_s;
+    p.queryFamily = u"BrowseOvce"_s;
+    p.holdingsList = u"BrowseHIDovi"_s;
+    p.pensList = u"BrowseBoksovi"_s;
+    p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
+    p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
+
+    p.registerButtons = {
+        {u"&ISPIS"_s, u"IspisSveOvce"_s, For::All, true},
+        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
+        {u"&SMOTRA"_s, u"SmotraBlanko"_s},
+        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
+        {u"BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
+        {u"&PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s},
+        {u"IZVEŠTAJ SA LICENCIRANJA"_s, u"IzvestajLicenc"_s, For::Males, false, true},
+        {u"IZVEŠTAJ SA ODABIRA"_s, u"IzvestajOdabir"_s, For::Males, false, true},
+        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
+        {u"&JARENJA"_s, u"BrowsePJAG"_s, For::Females},
+        {u"SPISAK ZA GME *"_s, u"ZahtevHBOvceGr"_s, For::All, true},
+        {u"SPISAK JARČEVA"_s, u"SpisakOvnova"_s, For::All, true},
+        {u"SPISKOVI SPARENIH"_s, u"IspisSvihSparenih"_s, For::All, true},
+        {u"MATIČNI LISTOVI"_s, u"OvceSve2PDF"_s, For::All, true},
+    };
+    p.registerMenu = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
+                      u"SmotraBlanko"_s,   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,
+                      u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"ZahtevHBOvceGr"_s, u"SpisakOvnova"_s,
+                      u"IspisSvihSparenih"_s, u"OvceSve2PDF"_s};
+    p.flockButtons = {
+        {u"&ISPIS"_s, u"IspisOvceVlasnika"_s, For::All, true},
+        {u"I&ZVOD*"_s, u"IzvodOvce"_s},
+        {u"IZVOD IZ &REGISTRA"_s, u"IzborSpiskaZaTetoviranje"_s, For::All, true},
+        {u"&MATIČNI LIST"_s, u"MListGrla"_s},
+        {.text = u"&SMOTRA"_s, .procedure = u"IzborSmotre"_s, .showChoice = true},
+        {u"DOPUNA IZVODA*"_s, u"DopunaIzvodaO"_s},
+        {u"Izveštaj sa odabira"_s, u"IzvestajOdabir"_s, For::Males, false, true},
+        {u"&KNJIGA PRIPUSTA"_s, u"KnjigaPripusta"_s, For::Males},
+        {u"&BIOLOSKI TEST"_s, u"BioTest1"_s, For::Males},
+        {u"&PROIZVODNJA MLEKA"_s, u"BrowseKPROIZ"_s},
+        {u"&KOMISIJSKI ZAPISNIK"_s, u"ZapisnikV"_s, For::All, true},
+        {u"KONTROLA PRODUKTIVNOSTI"_s, u"KontrolaProduktOvce"_s, For::All, true},
+        {u"SPISAK ZA GME*"_s, u"ZahtevZaHB"_s, For::All, true},
+        {u"TABELA 1"_s, u"IspisTabele11"_s},
+        {u"&UPOTREBA U PRIPLODU"_s, u"BrowsePripust"_s, For::Males},
+        {u"Izveštaj sa licenciranja"_s, u"IzvestajLicenc"_s, For::Males, false, true},
+        {u"&JARENJA"_s, u"BrowsePJAG"_s, For::Females},
+        {u"MATIČNI LISTOVI"_s, u"Ovce2PDF"_s, For::All, true},
+        {u"SPISAK SPARENIH"_s, u"SparivanjeOvce"_s, For::Males},
+        {u"SPISAK NESPARENIH GRLA"_s, u"SpisakNesparenih"_s, For::All, false, false, false},
+        {u"ISPIS SPISKA SPARENIH"_s, u"IspisSparenih"_s},
+        {u"XML"_s, u"ExportOvceXML"_s, For::All, false, false, false},
+        {u"PROVERA (nije na smotri)"_s, u"NijeNaSmotri"_s},
+    };
+    p.flockMenu = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"IspisOvceVlasnika"_s, u"MListGrla"_s,
+                   u"IzvodOvce"_s,      u"IzborSpiskaZaTetoviranje"_s, u"IzborSmotre"_s, u"ZapisnikV"_s,
+                   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,        u"ZahtevZaHB"_s,
+                   u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"KontrolaProduktOvce"_s, u"IspisTabele11"_s,
+                   u"DopunaIzvodaO"_s,  u"Ovce2PDF"_s,       u"SparivanjeOvce"_s,    u"IspisSparenih"_s,
+                   u"NijeNaSmotri"_s};
+    p.showChoice = {u"SmotraKoze"_s, u"SmotraKozeD"_s, u"SmotraKozeDroo"_s, u"Dopuna smotre preko OOO ili ROO?"_s,
+                    u"DOPUNA SMOTRE"_s, u"OOO|ROO"_s, u"Dopuna smotre, samo grla koja nisu bila na smotri."_s,
+                    u"IzborSmotre"_s};
+    p.declareForm = [](FlockForm &form) { goatForm(form, false); };
+    p.declareFlockForm = [](FlockForm &form) { goatForm(form, true); };
+    return p;
+}
+
+} // namespace
+
+const common::flock::FlockProfile &goatProfile()
+{
+    static const common::flock::FlockProfile profile = makeProfile();
+    return profile;
+}
+
+} // namespace koze

@@ -1,0 +1,21 @@
+#include "procedures.h"
+
+#include "goatprofile.h"
+
+#include "common/registry/flock/flockform.h"
+#include "common/registry/flock/flockregister.h"
+#include "common/registry/flock/ownerflock.h"
+
+namespace koze {
+
+void registerRegistryProcedures(ui::ProcedureRegistry &registry)
+{
+    const common::flock::FlockProfile &profile = goatProfile();
+    common::flock::FlockRegister::registerList(registry, profile);
+    common::flock::FlockForm::registerForms(registry, profile);
+    common::flock::OwnerFlock::registerList(registry, profile);
+    registerRegistryCodeLists(registry);
+    registerRegistryDialogs(registry);
+}
+
+} // namespace koze

@@ -1,0 +1,258 @@
+// The goat register on every engine over forty goats of three owners: the
+// tabs and their "contains" locators, the rows' colours, the buttons of a
+// buck and of a doe, the text-block spin box at 1 on every opening, the
+// counters under a query, and an empty list's buttons.
+
+#include "common/registry/flock/flockregister.h"
+
+#include "registerfixture.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using namespace koze;
+using BrowseOvce = common::flock::FlockRegister;
+
+// The fourteen buttons that need a row, in the pop-up menu's order.
+const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"IspisSveOvce"_s,   u"MListGrla"_s,
+                               u"SmotraBlanko"_s,   u"BrowsePripust"_s,  u"KnjigaPripusta"_s, u"BioTest1"_s,
+                               u"IzvestajLicenc"_s, u"IzvestajOdabir"_s, u"ZahtevHBOvceGr"_s, u"SpisakOvnova"_s,
+                               u"IspisSvihSparenih"_s, u"OvceSve2PDF"_s};
+const QStringList kBuckOnly = {u"KnjigaPripusta"_s, u"BioTest1"_s, u"IzvestajLicenc"_s, u"IzvestajOdabir"_s,
+                               u"BrowsePripust"_s};
+
+class KozeRegister : public koze_registry_test::RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd();
+    }
+
+    // Three owners; bucks B.., does D.., yearlings Y.., culled and left out
+    // of shows or extracts as named; "A12B" among them; the rest G01..G28 of
+    // owner 0003, every fourth a buck.
+    void herd()
+    {
+        data::Session &s = *session;
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) { r.SH_SLUZBE = 1; }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
+            r.SH_MESTA = u"12"_s;
+            r.SH_SLUZBE = 1;
+        }));
+        for (const char *code : {"0001", "0002", "0003"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.SH_MESTA = u"12"_s;
+            }));
+        ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) { r.RASA = u"SANSKA"_s; }));
+        struct Goat { const char *tattoo, *owner, *sex; int yearling, culled, outOfShow, outOfExtracts; };
+        QList<Goat> goats = {
+            {"B01", "0001", "M", 0, 0, 0, 0},     {"B02", "0002", "M", 0, 81000, 0, 0},
+            {"B03", "0003", "M", 0, 0, 0, 0},     {"D01", "0001", "Ž", 0, 0, 0, 0},
+            {"D02", "0001", "Ž", 0, 0, 1, 1},     {"D03", "0002", "Ž", 0, 0, 0, 1},
+            {"D04", "0003", "Ž", 0, 0, 1, 0},     {"Y01", "0001", "Ž", 1, 0, 0, 0},
+            {"Y02", "0002", "M", 1, 0, 0, 0},     {"Y03", "0003", "Ž", 1, 81500, 0, 0},
+            {"Y04", "0003", "M", 1, 0, 1, 0},     {"A12B", "0001", "Ž", 0, 0, 0, 0},
+        };
+        for (int i = 1; i <= 28; ++i)
+            goats.append({nullptr, "0003", i % 4 == 0 ? "M" : "Ž", 0, 0, 0, 0});
+        int n = 0;
+        for (const Goat &g : goats) {
+            ++n;
+            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
+                o.ACS = u"RK%1"_s.arg(n, 4, 10, QLatin1Char('0'));
+                o.TETOVIR = g.tattoo ? QString::fromLatin1(g.tattoo) : u"G%1"_s.arg(n - 12, 2, 10, QLatin1Char('0'));
+                o.SH_VLASNIKA = QString::fromLatin1(g.owner);
+                o.RASA = u"SANSKA"_s;
+                o.POL = QString::fromUtf8(g.sex);
+                o.SILJEZE = quint8(g.yearling);
+                o.DATUMIZL = g.culled;
+                o.IZBACISASMOTRE = quint8(g.outOfShow);
+                o.IZBACISAIZVODA = quint8(g.outOfExtracts);
+                o.DATUM = 79000 + n;
+            }));
+        }
+        ASSERT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"40"_s});
+    }
+
+    void withRegister(const std::function<void(BrowseOvce &)> &act)
+    {
+        bool opened = false;
+        callWindow<BrowseOvce>(u"BrowseOvce"_s, RequestCode::None, [&](BrowseOvce &w) {
+            opened = true;
+            act(w);
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    static bool moveTo(BrowseOvce &w, const QString &tattoo)
+    {
+        ui::RecordListView &list = *w.list();
+        list.first();
+        for (int guard = 0; guard < 100; ++guard) {
+            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo)
+                return true;
+            const ui::ListRow *before = list.current();
+            list.nextRecord();
+            QApplication::processEvents();
+            if (list.current() == before)
+                break;
+        }
+        return false;
+    }
+
+    static QStringList tattoos(const BrowseOvce &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    }
+
+    static bool shown(BrowseOvce &w, const QString &button)
+    {
+        QPushButton *b = w.button(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        return b && b->isVisibleTo(w.widget());
+    }
+
+    // The database's own counts, in the counters' order, of the goats that match `where`.
+    QList<qint64> counted(const QString &where)
+    {
+        const QString sql = u"SELECT COUNT(*), "
+                            "SUM(CASE WHEN SILJEZE = 1 THEN 1 ELSE 0 END), "
+                            "SUM(CASE WHEN POL <> 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END), "
+                            "SUM(CASE WHEN POL = 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END) "
+                            "FROM {Ovce} WHERE "_s + where;
+        QList<qint64> out;
+        for (const QString &v : rows(sql).value(0).split(u'|'))
+            out << v.toLongLong();
+        return out;
+    }
+};
+
+TEST_P(KozeRegister, TabsLocatorsAndColours)
+{
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_EQ(w.widget()->window()->windowTitle(), u"KOZE"_s);
+        ASSERT_EQ(w.tabs()->count(), 2);
+        EXPECT_EQ(w.tabs()->tabText(0), u"&1) TETOVIR"_s);
+        EXPECT_EQ(w.tabs()->tabText(1), u"&2) ID"_s);
+        auto colourOf = [&](const QString &tattoo) {
+            EXPECT_TRUE(moveTo(w, tattoo)) << tattoo.toStdString();
+            return w.list()->current() ? w.list()->current()->colours.text : QColor();
+        };
+        const struct { const char *tattoo; QColor colour; } cases[] = {
+            {"Y03", QColor(128, 128, 128)},   // a culled yearling is grey, not green
+            {"B02", QColor(128, 128, 128)},   // culled
+            {"Y01", QColor(0, 128, 0)},       // yearling
+            {"Y04", QColor(0, 128, 0)},       // a yearling out of shows stays green
+            {"D02", QColor(128, 0, 0)},       // out of shows and of extracts: dark red
+            {"D04", QColor(128, 0, 0)},
+            {"D03", QColor(128, 128, 128)},   // out of extracts
+            {"D01", QColor()},
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(colourOf(QString::fromLatin1(c.tattoo)), c.colour) << c.tattoo;
+
+        // "12" finds the tattoos that hold it anywhere, "A12B" too.
+        ASSERT_TRUE(w.list()->locate(u"12"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(tattoos(w), (QStringList{u"A12B"_s, u"G12"_s}));
+        ASSERT_TRUE(w.list()->locate(u"a12"_s));   // without regard to case
+        QApplication::processEvents();
+        EXPECT_EQ(tattoos(w), QStringList{u"A12B"_s});
+
+        // The second tab orders by the identifier and locates within it.
+        w.tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.list()->locate(u"K000"_s));   // RK0001 .. RK0009
+        QApplication::processEvents();
+        EXPECT_EQ(tattoos(w), (QStringList{u"B01"_s, u"B02"_s, u"B03"_s, u"D01"_s, u"D02"_s, u"D03"_s, u"D04"_s,
+                                           u"Y01"_s, u"Y02"_s}));
+    });
+}
+
+TEST_P(KozeRegister, TotalCountsUnderTheQuery)
+{
+    withRegister([&](BrowseOvce &w) {
+        EXPECT_TRUE(w.shownCounters().isEmpty());   // TOTAL starts cleared
+        w.totalsBar()->box()->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_EQ(w.shownCounters(), counted(u"1 = 1"_s));
+        EXPECT_EQ(w.shownCounters(), (QList<qint64>{40, 4, 26, 10}));
+        ASSERT_TRUE(w.setQuery(u"OVC:POL = 'M'"_s));
+        QApplication::processEvents();
+        const QList<qint64> bucks = w.shownCounters();
+        EXPECT_EQ(bucks, counted(u"POL = 'M'"_s));
+        ASSERT_EQ(bucks.size(), 4);
+        EXPECT_EQ(bucks[2], 0);                        // "Koza"
+        EXPECT_EQ(bucks[0], bucks[1] + bucks[3]);      // "Ukupno" = "Šilježadi" + "Jarčeva"
+    });
+}
+
+TEST_P(KozeRegister, ButtonsFollowTheSexAndTheSpinStartsAtOne)
+{
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(moveTo(w, u"B01"_s));
+        EXPECT_FALSE(shown(w, u"BrowsePJAG"_s));
+        for (const QString &b : kBuckOnly)
+            EXPECT_TRUE(shown(w, b)) << b.toStdString();
+        EXPECT_TRUE(w.hub()->reportText()->isVisibleTo(w.widget()));
+        EXPECT_EQ(w.hub()->reportText()->value(), 1);
+        w.hub()->reportText()->setValue(7);
+        EXPECT_EQ(w.button(u"BrowseKPROIZ"_s)->text(), u"&PROIZVODNJA MLEKA"_s);
+        EXPECT_EQ(w.button(u"SpisakOvnova"_s)->text(), u"SPISAK JARČEVA"_s);
+
+        ASSERT_TRUE(moveTo(w, u"D01"_s));
+        EXPECT_TRUE(shown(w, u"BrowsePJAG"_s));
+        EXPECT_EQ(w.button(u"BrowsePJAG"_s)->text(), u"&JARENJA"_s);
+        for (const QString &b : kBuckOnly)
+            EXPECT_FALSE(shown(w, b)) << b.toStdString();
+        EXPECT_FALSE(w.hub()->reportText()->isVisibleTo(w.widget()));
+    });
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(moveTo(w, u"B01"_s));
+        EXPECT_EQ(w.hub()->reportText()->value(), 1);   // whatever it was when the list closed
+    });
+}
+
+TEST_P(KozeRegister, AnEmptyListDisablesTheFourteenButtons)
+{
+    withRegister([&](BrowseOvce &w) {
+        ASSERT_TRUE(w.setQuery(u"OVC:TETOVIR = 'NONE'"_s));
+        QApplication::processEvents();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        for (const QString &b : kNeedRows)
+            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+        ASSERT_TRUE(w.setQuery(QString()));
+        QApplication::processEvents();
+        for (const QString &b : kNeedRows)
+            EXPECT_TRUE(w.button(b)->isEnabled()) << b.toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeRegister, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,93 @@
+// The period and copies dialogs under Koze's names on every engine: a period
+// is kept only on OK, an inverted one too; the copies chosen are offered
+// again and a cancel leaves 1.
+
+#include "registerfixture.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/frame/dateentry.h"
+
+#include "platform/core/daynumber.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+class KozeDialogs : public koze_registry_test::RegisterTest
+{
+protected:
+    void TearDown() override
+    {
+        common::setNumberOfCopies(0);
+        RegisterTest::TearDown();
+    }
+
+    static common::DateEntry *date(ui::WindowController &w, const char *name)
+    {
+        return w.widget()->findChild<common::DateEntry *>(QLatin1String(name));
+    }
+    static void press(ui::WindowController &w, const char *button)
+    {
+        w.widget()->findChild<QPushButton *>(QLatin1String(button))->click();
+    }
+};
+
+TEST_P(KozeDialogs, ThePeriodIsKeptOnlyOnOk)
+{
+    const qint32 june = core::dayNumber(2025, 6, 1), may = core::dayNumber(2025, 5, 1);
+    const ui::Period before = state->period();
+    EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI PERIOD"_s);
+                  date(w, "ODDATUMA")->setDay(june);
+                  press(w, "cancel");
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().from, before.from);
+    // OK takes the period as typed, one that ends before it starts too.
+    EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  date(w, "ODDATUMA")->setDay(june);
+                  date(w, "DODATUMA")->setDay(may);
+                  press(w, "ok");
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(state->period().from, june);
+    EXPECT_EQ(state->period().to, may);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatumaRasa"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  EXPECT_EQ(date(w, "ODDATUMA")->day(), june);
+                  press(w, "ok");
+              }),
+              ResponseCode::Completed);
+}
+
+TEST_P(KozeDialogs, TheCopiesChosenAreOfferedAgainAndACancelLeavesOne)
+{
+    const auto copies = [&](int typed, const char *button) {
+        int offered = 0;
+        const ResponseCode r = callWindow<ui::WindowController>(u"IzborBrojaKopija"_s, RequestCode::None,
+                                                                [&](ui::WindowController &w) {
+                                                                    EXPECT_EQ(w.widget()->window()->windowTitle(),
+                                                                              u"ODREDI BROJ KOPIJA"_s);
+                                                                    auto *n = w.widget()->findChild<QSpinBox *>(u"BROJKOPIJA"_s);
+                                                                    offered = n->value();
+                                                                    n->setValue(typed);
+                                                                    press(w, button);
+                                                                });
+        return std::pair{r, offered};
+    };
+    EXPECT_EQ(copies(3, "ok"), std::pair(ResponseCode::Completed, 1));
+    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(copies(3, "ok"), std::pair(ResponseCode::Completed, 3));
+    EXPECT_EQ(common::numberOfCopies(), 3);
+    EXPECT_EQ(copies(5, "cancel"), std::pair(ResponseCode::Cancelled, 3));
+    EXPECT_EQ(common::numberOfCopies(), 1);
+    EXPECT_EQ(copies(1, "cancel").second, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeDialogs, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,331 @@
+// The goat form on every engine, in both variants: the register year of a
+// birth date, a kid taken over from the kidding register by the typed owner
+// (with breed and breeder) or the picked one (with neither), the ancestors
+// and details derived only where empty, the kid's identifier written into its
+// kidding row, an owner change that moves a doe's kiddings and only the
+// buck's old owner's on "Da" and the production rows always, a refused save
+// that changes nothing, and a dam that cannot be deleted.
+
+#include "common/registry/flock/flockform.h"
+
+#include "registerfixture.h"
+#include "koze_dict/tables/OPROIZ.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace koze;
+using UpdateOvce = common::flock::FlockForm;
+using GF = Ovce::Field;
+
+class KozeGoatForm : public koze_registry_test::RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *session;
+        for (const char *code : {"0001", "0002", "0003"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
+        for (const char *breed : {"SANSKA", "ALPINA"})
+            ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
+        // The parents: a buck and a doe of owner 0001 with their own ancestors.
+        ASSERT_TRUE(datatest::insertRow<Ovce>(s, [](Ovce &o) {
+            o.ACS = u"RKO"_s; o.TETOVIR = u"TO"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"M"_s; o.KLJUC = 71;
+            o.TETOVIR_O = u"TOO"_s; o.TETOVIR_M = u"TOM"_s; o.OO = u"TOOO"_s;
+            o.O_ID = u"RKOO"_s; o.M_ID = u"RKOM"_s; o.HB = u"HB-O"_s; o.KLASA = u"E"_s; o.O_HB = u"HB-OO"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ovce>(s, [](Ovce &o) {
+            o.ACS = u"RKM"_s; o.TETOVIR = u"TM"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"Ž"_s; o.KLJUC = 72;
+            o.TETOVIR_O = u"TMO"_s; o.TETOVIR_M = u"TMM"_s; o.MO = u"TMMO"_s;
+            o.O_ID = u"RKMO"_s; o.M_ID = u"RKMM"_s; o.HB = u"HB-M"_s; o.MLECNOST = 300; o.M_MLECNOST = 250;
+        }));
+        // Kids of the pair at owner 0001, and one the buck sired at breeder 0003.
+        const struct { const char *tattoo, *owner, *type, *acs; } kids[] = {
+            {"K1", "0001", "B", "RKK1"}, {"K2", "0001", "X", ""}, {"K3", "0003", "J", "RKK3"}};
+        for (const auto &k : kids)
+            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
+                p.RECNO = QString::fromLatin1(k.tattoo);
+                p.SH_VLASNIKA = QString::fromLatin1(k.owner);
+                p.TETOVIR = QString::fromLatin1(k.tattoo);
+                p.TIP = QString::fromLatin1(k.type);
+                p.ACS = QString::fromLatin1(k.acs);
+                p.POL = u"M"_s;
+                p.RASA = u"ALPINA"_s;
+                p.DATUM = core::dayNumber(2024, 3, 1);
+                p.GODREG = 2024;
+                p.IDM = QString::fromLatin1(k.owner) == "0001"_L1 ? u"RKM"_s : u"RKX"_s;
+                p.IDO = u"RKO"_s;
+                p.TETOVIR_M = u"TM"_s;
+                p.TETOVIR_O = u"TO"_s;
+                p.TEZINA = 3.5;
+            }));
+    }
+
+    ResponseCode runForm(const QString &name, RequestCode request, const std::function<void(UpdateOvce &)> &act,
+                         const QString &acs = {})
+    {
+        if (!acs.isEmpty()) {
+            windows->record<Ovce>() = Ovce();
+            windows->record<Ovce>().ACS = acs;
+        }
+        return callWindow<UpdateOvce>(name, request, act);
+    }
+
+    static void type(UpdateOvce &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        EXPECT_TRUE(f->accept()) << field;
+    }
+
+    QString value(const QString &acs, const QString &column)
+    {
+        return rows(u"SELECT "_s + column + u" FROM {Ovce} WHERE ACS = :a"_s, {{u"a"_s, acs}}).value(0);
+    }
+
+    void pickOwner(const char *code)
+    {
+        ui::registerPicker(VLASNICI::def(), u"BrowseVLASNICI"_s);
+        registry.add(u"BrowseVLASNICI"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [code](const ui::ProcedureCall &call) {
+                         call.session->record<VLASNICI>().SH_VLASNIKA = QString::fromLatin1(code);
+                         return ResponseCode::Completed;
+                     });
+    }
+};
+
+TEST_P(KozeGoatForm, NewGoatTakesItsRegisterYearFromTheBirthDate)
+{
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        const QString acs = u"RKN"_s + QString::fromLatin1(form).right(1);
+        const qsizetype shownBefore = messages->messages().size();
+        EXPECT_EQ(runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+                      EXPECT_EQ(f.record<Ovce>().POL, u"Ž"_s);
+                      EXPECT_EQ(f.record<Ovce>().OZNAKE, u"U RASI"_s);
+                      type(f, GF::TETOVIR, u"N1"_s);
+                      type(f, GF::ACS, acs);
+                      type(f, GF::DATUM, u"30/09/24"_s);
+                      EXPECT_EQ(f.record<Ovce>().GODREG, 2024);
+                      type(f, GF::DATUM, u"01/10/24"_s);
+                      EXPECT_EQ(f.record<Ovce>().GODREG, 2025);
+                      EXPECT_TRUE(f.pressOk());
+                  }),
+                  ResponseCode::Completed)
+            << form;
+        EXPECT_EQ(value(acs, u"GODREG"_s), u"2025"_s) << form;
+        // No parents' identifiers: the register's form warns and saves all the same; the flock's says nothing.
+        EXPECT_EQ(shownMessages().mid(shownBefore).contains(u"ID brojevi roditelja nisu uneti!"_s),
+                  QByteArray(form) == "UpdateOvce")
+            << form;
+    }
+}
+
+TEST_P(KozeGoatForm, KidIsTakenOverByTheTypedOwnerWithBreedAndBreeder)
+{
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        exec(u"DELETE FROM {Ovce} WHERE ACS = 'RKK1'"_s);
+        EXPECT_EQ(runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+                      type(f, GF::BROJJAGNJADI, u"3"_s);
+                      type(f, GF::SH_VLASNIKA, u"0001"_s);
+                      type(f, GF::TETOVIR, u"K1"_s);
+                      if (QByteArray(form) == "UpdateOvce")
+                          type(f, GF::SH_VLASNIKA, u"0001"_s);   // the register's form takes over by the owner
+                      const Ovce &o = f.record<Ovce>();
+                      EXPECT_EQ(o.ACS, u"RKK1"_s);
+                      EXPECT_EQ(o.ODGAJIVAC, u"0001"_s);
+                      EXPECT_EQ(o.RASA, u"ALPINA"_s);
+                      EXPECT_EQ(o.POL, u"M"_s);
+                      EXPECT_EQ(o.SILJEZE, 1);
+                      EXPECT_EQ(o.BROJJAGNJADI, 2);   // "B": twins
+                      EXPECT_EQ(o.MKLJUC, 72);
+                      EXPECT_EQ(o.OKLJUC, 71);
+                      EXPECT_EQ(o.GODREG, 2024);
+                      EXPECT_TRUE(f.pressOk());
+                  }),
+                  ResponseCode::Completed)
+            << form;
+    }
+    // A birth type other than J, B, T and 4 keeps the litter typed.
+    runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+        type(f, GF::TETOVIR, u"K2"_s);
+        type(f, GF::BROJJAGNJADI, u"3"_s);
+        type(f, GF::SH_VLASNIKA, u"0001"_s);
+        EXPECT_EQ(f.record<Ovce>().BROJJAGNJADI, 3);
+        f.pressCancel();
+    });
+}
+
+TEST_P(KozeGoatForm, APickedOwnerTakesTheKidWithoutBreedOrBreeder)
+{
+    pickOwner("0001");
+    runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+        type(f, GF::TETOVIR, u"K1"_s);
+        type(f, GF::ODGAJIVAC, u"0002"_s);
+        ui::FormField *owner = f.field(GF::SH_VLASNIKA);
+        ASSERT_TRUE(owner && owner->lookupButton());
+        owner->lookupButton()->click();
+        const Ovce &o = f.record<Ovce>();
+        EXPECT_EQ(o.ACS, u"RKK1"_s);
+        EXPECT_TRUE(o.RASA.isEmpty());
+        EXPECT_EQ(o.ODGAJIVAC, u"0002"_s);
+        f.pressCancel();
+    });
+    // The flock form's owner has no lookup button, and its breeder's pick takes nothing over.
+    runForm(u"UpdateOvceV"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+        ui::FormField *owner = f.field(GF::SH_VLASNIKA);
+        ASSERT_TRUE(owner);
+        EXPECT_FALSE(owner->lookupButton() && owner->lookupButton()->isVisibleTo(f.widget()));
+        type(f, GF::TETOVIR, u"K1"_s);
+        ui::FormField *breeder = f.field(GF::ODGAJIVAC);
+        ASSERT_TRUE(breeder && breeder->lookupButton());
+        breeder->lookupButton()->click();
+        EXPECT_TRUE(f.record<Ovce>().ACS.isEmpty());
+        f.pressCancel();
+    });
+}
+
+TEST_P(KozeGoatForm, AncestorsAndDetailsFillOnlyWhatIsEmpty)
+{
+    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+                  type(f, GF::TETOVIR, u"N2"_s);
+                  type(f, GF::ACS, u"RKN2"_s);
+                  type(f, GF::SH_VLASNIKA, u"0001"_s);
+                  type(f, GF::TETOVIR_O, u"TO"_s);
+                  type(f, GF::TETOVIR_M, u"TM"_s);
+                  type(f, GF::O_ID, u"RKO"_s);
+                  type(f, GF::M_ID, u"RKM"_s);
+                  type(f, GF::OO, u"HAND"_s);       // the sire's tattoo line stays as typed
+                  type(f, GF::O_KLASA, u"I"_s);     // a detail typed stays
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RKN2"_s, u"OO || '/' || OM || '/' || MO || '/' || MM || '/' || MMO"_s), u"HAND//TMO/TMM/TMMO"_s);
+    EXPECT_EQ(value(u"RKN2"_s, u"OO_ID || '/' || OM_ID || '/' || MO_ID || '/' || MM_ID"_s), u"RKOO/RKOM/RKMO/RKMM"_s);
+    EXPECT_EQ(value(u"RKN2"_s, u"O_HB || '/' || O_KLASA || '/' || M_HB || '/' || OO_HB"_s), u"HB-O/I/HB-M/HB-OO"_s);
+    EXPECT_EQ(value(u"RKN2"_s, u"M_MLECNOST"_s).toDouble(), 300);
+    EXPECT_EQ(value(u"RKN2"_s, u"MM_MLECNOST"_s).toDouble(), 250);
+    EXPECT_FALSE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
+}
+
+TEST_P(KozeGoatForm, BothFormsWriteTheIdentifierIntoAnEmptyKiddingRow)
+{
+    const QString kid = u"SELECT ACS FROM {PJAG} WHERE TETOVIR = 'K2'"_s;
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        exec(u"UPDATE {PJAG} SET ACS = '' WHERE TETOVIR = 'K2'"_s);
+        exec(u"DELETE FROM {Ovce} WHERE TETOVIR = 'K2'"_s);
+        EXPECT_EQ(runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+                      type(f, GF::TETOVIR, u"K2"_s);
+                      type(f, GF::SH_VLASNIKA, u"0001"_s);
+                      type(f, GF::ACS, u"RKK2"_s);
+                      EXPECT_TRUE(f.pressOk());
+                  }),
+                  ResponseCode::Completed)
+            << form;
+        EXPECT_EQ(rows(kid), QStringList{u"RKK2"_s}) << form;
+    }
+    // A row that carries an identifier keeps it.
+    exec(u"DELETE FROM {Ovce} WHERE TETOVIR = 'K1'"_s);
+    runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+        type(f, GF::TETOVIR, u"K1"_s);
+        type(f, GF::SH_VLASNIKA, u"0001"_s);
+        type(f, GF::ACS, u"RKOTHER"_s);
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT ACS FROM {PJAG} WHERE TETOVIR = 'K1'"_s), QStringList{u"RKK1"_s});
+}
+
+TEST_P(KozeGoatForm, OwnerChangeMovesKiddingsOnDaAndProductionAlways)
+{
+    for (const char *acs : {"RKM", "RKO"})
+        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [&](OPROIZ &p) {
+            p.ACS = QString::fromLatin1(acs);
+            p.SH_VLASNIKA = u"0001"_s;
+            p.GODINA = 2024;
+        }));
+    const QString kids = u"SELECT TETOVIR, SH_VLASNIKA FROM {PJAG} ORDER BY TETOVIR"_s;
+    auto moveTo = [&](const QString &acs, int answer, const QString &owner = u"0002"_s) {
+        messages->setAnswer(answer);
+        EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
+                      EXPECT_TRUE(f.field(GF::ACS)->isReadOnly());
+                      type(f, GF::SH_VLASNIKA, owner);
+                      EXPECT_TRUE(f.pressOk());
+                  }, acs),
+                  ResponseCode::Completed);
+    };
+    // The register's form shows the identifier to copy; what is typed there gives way to it.
+    runForm(u"UpdateOvce"_s, RequestCode::View, [&](UpdateOvce &f) {
+        QLineEdit *copy = f.identifierCopyBox();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->text(), u"RKM"_s);
+        copy->setText(u"X"_s);
+        emit copy->editingFinished();
+        EXPECT_EQ(copy->text(), u"RKM"_s);
+        f.pressCancel();
+    }, u"RKM"_s);
+    moveTo(u"RKM"_s, 2);   // the doe, "Ne": her kiddings stay, her production moves
+    EXPECT_EQ(rows(kids), (QStringList{u"K1|0001"_s, u"K2|0001"_s, u"K3|0003"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKM'"_s), QStringList{u"0002"_s});
+    EXPECT_TRUE(shownMessages().contains(u"Prenos jagnjadi iz registra jagnjadi kod novog vlasnika?"_s));
+    moveTo(u"RKO"_s, 1);   // the buck, "Da": his old owner's kiddings go, breeder 0003's stay
+    EXPECT_EQ(rows(kids), (QStringList{u"K1|0002"_s, u"K2|0002"_s, u"K3|0003"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ} WHERE ACS = 'RKO'"_s), QStringList{u"0002"_s});
+    exec(u"UPDATE {PJAG} SET SH_VLASNIKA = '0001' WHERE IDM = 'RKM'"_s);
+    moveTo(u"RKM"_s, 1, u"0003"_s);   // the doe, "Da": every kidding of hers follows her
+    EXPECT_EQ(rows(kids), (QStringList{u"K1|0003"_s, u"K2|0003"_s, u"K3|0003"_s}));
+}
+
+TEST_P(KozeGoatForm, ARefusedSaveLeavesGoatKiddingsAndProductionAsTheyWere)
+{
+    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
+        p.ACS = u"RKM"_s; p.SH_VLASNIKA = u"0001"_s; p.GODINA = 2024;
+    }));
+    const QString all = u"SELECT (SELECT COUNT(*) FROM {PJAG} WHERE SH_VLASNIKA = '0001'), "
+                        "(SELECT COUNT(*) FROM {OPROIZ} WHERE SH_VLASNIKA = '0001'), "
+                        "(SELECT SH_VLASNIKA || KLASA FROM {Ovce} WHERE ACS = 'RKM')"_s;
+    exec(u"UPDATE {Ovce} SET KLASA = 'A' WHERE ACS = 'RKM'"_s);
+    const QStringList before = rows(all);
+    ASSERT_EQ(before, QStringList{u"2|1|0001A"_s});
+    messages->setAnswer(1);
+    runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
+        type(f, GF::SH_VLASNIKA, u"0002"_s);
+        // Another workstation changes the doe first: this write is refused.
+        exec(u"UPDATE {Ovce} SET KLASA = 'X' WHERE ACS = 'RKM'"_s);
+        EXPECT_FALSE(f.pressOk());
+        f.pressCancel();
+    }, u"RKM"_s);
+    EXPECT_EQ(rows(all), QStringList{u"2|1|0001X"_s});
+}
+
+TEST_P(KozeGoatForm, ADamWithKiddingsIsNotDeleted)
+{
+    messages->setAnswer(1);
+    EXPECT_NE(runForm(u"UpdateOvce"_s, RequestCode::Delete, [&](UpdateOvce &f) { f.pressOk(); }, u"RKM"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce} WHERE ACS = 'RKM'"_s), QStringList{u"1"_s});
+    // A goat no row names goes.
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) { o.ACS = u"RKFREE"_s; o.TETOVIR = u"F"_s; }));
+    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Delete, [&](UpdateOvce &f) { f.pressOk(); }, u"RKFREE"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce} WHERE ACS = 'RKFREE'"_s), QStringList{u"0"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeGoatForm, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,183 @@
+// One owner's goats on every engine: the living goats with their last
+// kidding refreshed, the culled ones blue when shown, the counters, the
+// buttons of a buck and of a doe, an owner without goats, and "&SMOTRA"
+// through IzborSmotre: the show report, or with the supplement box ticked
+// the supplement the answer chooses.
+
+#include "common/registry/flock/ownerflock.h"
+
+#include "registerfixture.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace koze;
+using common::flock::OwnerFlock;
+
+class KozeOwnerFlock : public koze_registry_test::RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *session;
+        for (const char *code : {"0001", "0002", "0003"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(code); }));
+        struct Goat { const char *acs, *tattoo, *owner, *sex; int yearling, culled; };
+        const Goat herd[] = {
+            {"RK1", "D1", "0001", "Ž", 0, 0},     {"RK2", "D2", "0001", "Ž", 0, 0}, {"RK3", "B1", "0001", "M", 0, 0},
+            {"RK4", "C1", "0001", "Ž", 1, 81000}, {"RK5", "Y1", "0001", "M", 1, 0}, {"RK6", "O1", "0002", "Ž", 0, 0},
+        };
+        for (const Goat &g : herd)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &o) {
+                o.ACS = QString::fromLatin1(g.acs);
+                o.TETOVIR = QString::fromLatin1(g.tattoo);
+                o.SH_VLASNIKA = QString::fromLatin1(g.owner);
+                o.POL = QString::fromUtf8(g.sex);
+                o.SILJEZE = quint8(g.yearling);
+                o.DATUMIZL = g.culled;
+                o.JAG_DATUM = 5;   // stale: the list refreshes it
+            }));
+        int n = 0;
+        for (auto [dam, day] : {std::pair{"RK1", 80100}, std::pair{"RK1", 80500}})
+            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &p) {
+                p.RECNO = QString::number(++n);
+                p.SH_VLASNIKA = u"0001"_s;
+                p.TETOVIR = u"K%1"_s.arg(n);
+                p.IDM = QString::fromLatin1(dam);
+                p.DATUM = day;
+            }));
+    }
+
+    void withFlock(const QString &owner, const std::function<void(OwnerFlock &)> &act)
+    {
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = owner;
+        bool opened = false;
+        callWindow<OwnerFlock>(u"OvceVlasnika"_s, RequestCode::None, [&](OwnerFlock &w) {
+            opened = true;
+            act(w);
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    static QStringList tattoos(const OwnerFlock &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    }
+
+    static bool moveTo(OwnerFlock &w, const QString &tattoo)
+    {
+        ui::RecordListView &list = *w.list();
+        list.first();
+        for (int guard = 0; guard < 20; ++guard) {
+            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo) {
+                QApplication::processEvents();
+                return true;
+            }
+            list.nextRecord();
+        }
+        return false;
+    }
+
+    static bool shown(OwnerFlock &w, const QString &button)
+    {
+        QPushButton *b = w.button(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        return b && b->isVisibleTo(w.widget());
+    }
+};
+
+TEST_P(KozeOwnerFlock, ShowsTheOwnersLivingGoatsWithTheirLastKidding)
+{
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        EXPECT_EQ(w.widget()->window()->windowTitle(), u"KOZE"_s);
+        EXPECT_TRUE(w.activeBox()->isChecked());
+        EXPECT_EQ(tattoos(w), (QStringList{u"B1"_s, u"D1"_s, u"D2"_s, u"Y1"_s}));
+        // "Ukupno:", "Koza:", "Jarčeva:", "Šilježad:" of the living goats; a yearling buck counts as a yearling.
+        w.totalsBar()->box()->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_EQ(w.counters(), (QList<qint64>{4, 1, 2, 1}));
+        w.activeBox()->setChecked(false);
+        QApplication::processEvents();
+        ASSERT_TRUE(moveTo(w, u"C1"_s));
+        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 0, 255));   // culling wins over the yearling
+        ASSERT_TRUE(moveTo(w, u"Y1"_s));
+        EXPECT_EQ(w.list()->current()->colours.text, QColor(0, 128, 0));
+    });
+    EXPECT_EQ(rows(u"SELECT ACS, JAG_DATUM FROM {Ovce} WHERE SH_VLASNIKA = '0001' ORDER BY ACS"_s),
+              (QStringList{u"RK1|80500"_s, u"RK2|0"_s, u"RK3|0"_s, u"RK4|0"_s, u"RK5|0"_s}));
+    EXPECT_EQ(rows(u"SELECT JAG_DATUM FROM {Ovce} WHERE ACS = 'RK6'"_s), QStringList{u"5"_s});
+}
+
+TEST_P(KozeOwnerFlock, ButtonsFollowTheGoatAndTheShowGoesThroughIzborSmotre)
+{
+    QStringList started;
+    for (const char *name : {"SmotraKoze", "SmotraKozeD", "SmotraKozeDroo"})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&, name](const ui::ProcedureCall &) {
+                         started << QString::fromLatin1(name);
+                         return ResponseCode::Completed;
+                     });
+    const QStringList buckOnly = {u"IzvestajOdabir"_s, u"KnjigaPripusta"_s, u"BioTest1"_s, u"BrowsePripust"_s,
+                                  u"IzvestajLicenc"_s, u"SparivanjeOvce"_s};
+    withFlock(u"0001"_s, [&](OwnerFlock &w) {
+        ASSERT_TRUE(moveTo(w, u"B1"_s));
+        EXPECT_FALSE(shown(w, u"BrowsePJAG"_s));
+        for (const QString &b : buckOnly)
+            EXPECT_TRUE(shown(w, b)) << b.toStdString();
+        EXPECT_TRUE(w.hub()->reportText()->isVisibleTo(w.widget()));
+        ASSERT_TRUE(moveTo(w, u"D1"_s));
+        EXPECT_TRUE(shown(w, u"BrowsePJAG"_s));
+        EXPECT_EQ(w.button(u"BrowsePJAG"_s)->text(), u"&JARENJA"_s);
+        for (const QString &b : buckOnly)
+            EXPECT_FALSE(shown(w, b)) << b.toStdString();
+
+        w.button(u"IzborSmotre"_s)->click();   // the box clear: the show report, nothing asked
+        w.supplementBox()->setChecked(true);
+        messages->setAnswer(1);
+        w.button(u"IzborSmotre"_s)->click();
+        messages->setAnswer(2);
+        w.button(u"IzborSmotre"_s)->click();
+    });
+    EXPECT_EQ(started, (QStringList{u"SmotraKoze"_s, u"SmotraKozeD"_s, u"SmotraKozeDroo"_s}));
+    EXPECT_EQ(shownMessages().count(u"Dopuna smotre preko OOO ili ROO?"_s), 2);
+    // Started by name with no box handed over, it runs the show report.
+    EXPECT_EQ(callWindow<ui::WindowController>(u"IzborSmotre"_s, RequestCode::None, [](ui::WindowController &) {}),
+              ResponseCode::Completed);
+    EXPECT_EQ(started.last(), u"SmotraKoze"_s);
+    EXPECT_EQ(started.size(), 4);
+}
+
+TEST_P(KozeOwnerFlock, AnOwnerWithoutGoatsDisablesTheButtons)
+{
+    withFlock(u"0003"_s, [&](OwnerFlock &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        for (const char *b : {"IspisOvceVlasnika", "IzvodOvce", "IzborSmotre", "ExportOvceXML", "Ovce2PDF", "NijeNaSmotri",
+                              "BrowseKPROIZ", "IspisTabele11"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(b))->isEnabled()) << b;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerFlock, HB_ENGINES);
+
+} // namespace
