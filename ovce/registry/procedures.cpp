@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "retagging.h"
 #include "sheepprofile.h"
 
 #include "common/registry/flock/flockform.h"
@@ -17,6 +18,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     common::flock::OwnerFlock::registerList(registry, profile);
     registerProductionRecords(registry);
     common::flock::registerRegistryAnimals(registry, profile);
+    registerRetaggingProcedures(registry);
 }
 
 } // namespace ovce

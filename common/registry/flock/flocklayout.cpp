@@ -105,6 +105,7 @@ void takeLayoutFields(FlockProfile &p)
     o.productionAnimal = field(p.productionRecords, "ACS");
     o.productionOwner = field(p.productionRecords, "SH_VLASNIKA");
     o.productionKey = key(p.productionRecords, "PO_ACS");
+    o.productionTattoo = field(p.productionRecords, "TETOVIR");
     o.reportTextRow = field(p.reportTexts, "RBI");
     o.holdingOwner = field(p.holdings, "SH_VLASNIKA");
     o.holdingId = field(p.holdings, "HID");

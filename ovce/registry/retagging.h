@@ -1,0 +1,26 @@
+#pragma once
+// Ovce's tattoo and identifier changes: the sheep list they are chosen from
+// (PromenaTetovira), the tattoo change (MenjajTetovir), the identifier change
+// (MenjajID) over common/registry's identifier change with the sheep's
+// catalogue of references, and the re-tag log (BrowseRemark) with the
+// repeated change of a logged row.
+
+namespace common {
+struct AnimalProfile;
+}
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace ovce {
+
+// The sheep register as the identifier change sees it: every reference of a
+// sheep's identifier, each with the number a failure names.
+const common::AnimalProfile &sheepIdProfile();
+
+// The shortest new identifier the change takes.
+constexpr int kShortestNewId = 12;
+
+void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace ovce
