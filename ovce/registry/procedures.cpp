@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "ownerchange.h"
 #include "retagging.h"
 #include "sheepprofile.h"
 
@@ -19,6 +20,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerProductionRecords(registry);
     common::flock::registerRegistryAnimals(registry, profile);
     registerRetaggingProcedures(registry);
+    registerOwnerChangeProcedures(registry);
 }
 
 } // namespace ovce

@@ -259,37 +259,6 @@ private:
     }
 };
 
-// PromenaTetovira: the whole register, yearlings in green.
-ui::ListDeclaration sheepChoiceList()
-{
-    ui::ListDeclaration d;
-    d.title = u"PROMENA TETOVIRA/ID BROJA OVCE - IZABERI OVCU"_s;
-    d.table<Ovce>();
-    const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    const int place = d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
-    d.column(u"TETOVIR"_s, SF::TETOVIR, u"@s12"_s);
-    d.column(u"ID BROJ"_s, SF::ACS, u"@s12"_s);
-    d.column(u"SIFRA"_s, SF::SH_VLASNIKA, u"@s4"_s);
-    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) TETOVIR"_s, Ovce::Key::PO_TETOVIRU, ui::LocatorKind::Contains);
-    d.order(u"&2) ID"_s, Ovce::Key::PO_ACS, ui::LocatorKind::Contains);
-    d.storeSortOrder = true;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, SF::SILJEZE).toInt() == 1)
-            c.text = QColor(0, 128, 0);
-        return c;
-    };
-    d.action({.name = u"MenjajTetovir"_s, .text = u"PROMENA TETOVIRA"_s, .procedure = u"MenjajTetovir"_s,
-              .withCurrentRow = true});
-    d.action({.name = u"MenjajID"_s, .text = u"PROMENA ID BROJA"_s, .procedure = u"MenjajID"_s,
-              .withCurrentRow = true});
-    return d;
-}
-
 // BrowseRemark: the log, its print, and the repeat shown by Ctrl+R.
 class RetagLog : public ui::ListWindow
 {
@@ -408,6 +377,34 @@ common::AnimalProfile makeIdProfile()
 
 } // namespace
 
+ui::ListDeclaration sheepChoiceList(const SheepChoice &choice)
+{
+    ui::ListDeclaration d;
+    d.title = choice.title;
+    d.table<Ovce>();
+    const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+    d.column(u"TETOVIR"_s, SF::TETOVIR, u"@s12"_s);
+    d.column(choice.idHeader, SF::ACS, u"@s12"_s);
+    d.column(u"SIFRA"_s, SF::SH_VLASNIKA, u"@s4"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) TETOVIR"_s, Ovce::Key::PO_TETOVIRU, choice.tattooLocator);
+    d.order(choice.idTab, Ovce::Key::PO_ACS, choice.idLocator);
+    d.storeSortOrder = true;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, SF::SILJEZE).toInt() == 1)
+            c.text = QColor(0, 128, 0);
+        return c;
+    };
+    for (const auto &[text, procedure] : choice.actions)
+        d.action({.name = procedure, .text = text, .procedure = procedure, .withCurrentRow = true});
+    return d;
+}
+
 const common::AnimalProfile &sheepIdProfile()
 {
     static const common::AnimalProfile profile = makeIdProfile();
@@ -417,7 +414,13 @@ const common::AnimalProfile &sheepIdProfile()
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"PromenaTetovira"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, sheepChoiceList()); });
+                 [](const ui::ProcedureCall &call) {
+                     return ui::ListWindow::run(call, sheepChoiceList({u"PROMENA TETOVIRA/ID BROJA OVCE - IZABERI OVCU"_s,
+                                                                       u"ID BROJ"_s, u"&2) ID"_s, ui::LocatorKind::Contains,
+                                                                       ui::LocatorKind::Contains,
+                                                                       {{u"PROMENA TETOVIRA"_s, u"MenjajTetovir"_s},
+                                                                        {u"PROMENA ID BROJA"_s, u"MenjajID"_s}}}));
+                 });
     registry.add(u"MenjajTetovir"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new TattooChangeWindow(call))->execute(); });
     registry.add(u"MenjajID"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,

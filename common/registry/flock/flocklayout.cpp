@@ -40,6 +40,7 @@ void takeLayoutFields(FlockProfile &p)
     FlockFields &f = p.fields;
     const struct { int *role; const char *name; } animal[] = {
         {&f.tattoo, "TETOVIR"},          {&f.key, "KLJUC"},
+        {&f.ownerHistory, "PROMENEVLASNIKA"},
         {&f.damKey, "MKLJUC"},           {&f.sireKey, "OKLJUC"},
         {&f.damTattoo, "TETOVIR_M"},     {&f.sireTattoo, "TETOVIR_O"},
         {&f.breeder, "ODGAJIVAC"},       {&f.breed, "RASA"},

@@ -25,6 +25,7 @@ class FlockForm;
 struct FlockFields
 {
     int tattoo = -1;
+    int ownerHistory = -1;        // the owners' names, each with ", ", as the animal changed hands
     int key = -1;                 // the animal's key in the main organisation's registry
     int damKey = -1;
     int sireKey = -1;
