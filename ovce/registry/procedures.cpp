@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "culled.h"
 #include "ownerchange.h"
 #include "retagging.h"
 #include "sheepprofile.h"
@@ -21,6 +22,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     common::flock::registerRegistryAnimals(registry, profile);
     registerRetaggingProcedures(registry);
     registerOwnerChangeProcedures(registry);
+    registerCulledProcedures(registry);
 }
 
 } // namespace ovce

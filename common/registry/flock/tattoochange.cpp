@@ -3,8 +3,10 @@
 #include "flockprofile.h"
 
 #include "common/registry/ancestorpositions.h"
+#include "common/registry/rolesql.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
@@ -119,6 +121,43 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
                 return r;
         }
         return {};
+    });
+    return out;
+}
+
+TattooCorrection correctYearlingTattoos(data::Session &session, const FlockProfile &p, qint32 from, qint32 to)
+{
+    TattooCorrection out;
+    const BirthFields &b = p.birthFields;
+    const QHash<QString, QString> names{
+        {QStringLiteral("animals"), tattooLabel(*p.animals)},
+        {QStringLiteral("id"), tattooColumn(*p.animals, p.identifier)},
+        {QStringLiteral("tattoo"), tattooColumn(*p.animals, p.fields.tattoo)},
+        {QStringLiteral("yearling"), tattooColumn(*p.animals, p.fields.yearling)},
+        {QStringLiteral("births"), tattooLabel(*p.births)},
+        {QStringLiteral("lamb"), tattooColumn(*p.births, b.identifier)},
+        {QStringLiteral("lambTattoo"), tattooColumn(*p.births, b.tattoo)},
+        {QStringLiteral("day"), tattooColumn(*p.births, b.birth)},
+    };
+    // The period's births of each yearling, and whether they agree on one tattoo.
+    const QString rows = QStringLiteral("FROM {$births} j WHERE j.$lamb = {$animals}.$id AND j.$day >= :from AND j.$day <= :to");
+    const QString agreed = QStringLiteral("(SELECT COUNT(DISTINCT j.$lambTattoo) %1) = 1").arg(rows);
+    const QVariantMap period{{QStringLiteral("from"), from}, {QStringLiteral("to"), to}};
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        const QString leftSql = withRoles(
+            QStringLiteral("SELECT COUNT(*) FROM {$animals} WHERE $yearling = 1 AND (SELECT COUNT(DISTINCT j.$lambTattoo) %1) > 1")
+                .arg(rows),
+            names);
+        data::Result counted;
+        out.left = data::scalar(session, leftSql, period, &counted).toInt();
+        if (!counted)
+            return counted;
+        return data::exec(session,
+                          withRoles(QStringLiteral("UPDATE {$animals} SET $tattoo = (SELECT MIN(j.$lambTattoo) %1)"
+                                                   " WHERE $yearling = 1 AND %2 AND COALESCE($tattoo, '') <> (SELECT MIN(j.$lambTattoo) %1)")
+                                        .arg(rows, agreed),
+                                    names),
+                          period, &out.changed);
     });
     return out;
 }

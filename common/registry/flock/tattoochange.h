@@ -29,4 +29,16 @@ struct TattooChangeResult
 TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &profile, const QString &id,
                                 const QString &newTattoo);
 
+// The yearlings' tattoos put right from the births of the period (both days
+// included): a yearling whose identifier a birth row of the period names
+// takes that row's tattoo; one that rows of the period name with different
+// tattoos is left as it is. One statement.
+struct TattooCorrection
+{
+    data::Result result;
+    int changed = 0;   // yearlings given another tattoo
+    int left = 0;      // yearlings named with different tattoos, left
+};
+TattooCorrection correctYearlingTattoos(data::Session &session, const FlockProfile &profile, qint32 from, qint32 to);
+
 } // namespace common::flock

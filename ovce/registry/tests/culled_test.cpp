@@ -1,0 +1,186 @@
+// Ovce's culled sheep on every engine: the period's bounds both taken, a
+// living sheep never (a from-date 0 too), a sheep without owner or place
+// left out; a ewe's lambings counted by litter (three twin rows and a single
+// one are two), her live, dead and defective lambs and her last lambing, a
+// ram's over the lambs he sired; a sale 31 days before the culling keeps the
+// sheep, 30 days or after it removes it; the list counts its rows. The
+// yearlings' tattoo correction takes the register's tattoo and leaves a
+// yearling that the period's rows name with two tattoos.
+
+#include "registerfixture.h"
+
+#include "ovce/registry/culled.h"
+
+#include "common/registry/flock/culledflock.h"
+#include "ovce_dict/tables/IZLUCENO.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PEDO.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/data/statement.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using namespace ovce;
+
+class OvceCulled : public ovce_registry_test::RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"M1"_s;
+            m.NAZIV = u"Mesto"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Vlasnik"_s;
+            v.SH_MESTA = u"M1"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0002"_s;
+            v.SH_MESTA = u"M9"_s;   // no such place
+        }));
+    }
+    void addSheep(const QString &acs, const QString &sex, qint32 culled, const QString &owner = u"0001"_s,
+                  const std::function<void(Ovce &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = acs.right(3);
+            o.POL = sex;
+            o.SH_VLASNIKA = owner;
+            o.DATUMIZL = culled;
+            if (more)
+                more(o);
+        }));
+    }
+    int recno = 0;
+    void addLamb(const std::function<void(PJAG &)> &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
+            p.RECNO = QString::number(++recno);
+            fill(p);
+        }));
+    }
+    int saleItem = 0;
+    void addSale(const QString &acs, qint32 day)
+    {
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+            p.BROJ = 1;
+            p.RB = qint16(++saleItem);
+            p.ID = acs;
+            p.DATUM_PROD = day;
+        }));
+    }
+    QStringList rows(data::Session &s, const QString &sql)
+    {
+        data::Statement st(s, sql);
+        QStringList out;
+        EXPECT_TRUE(st.exec()) << sql.toStdString();
+        while (st.next()) {
+            QStringList row;
+            for (int c = 0; c < st.columnCount(); ++c)
+                row << st.value(c).toString().trimmed();
+            out << row.join(u'/');
+        }
+        return out;
+    }
+};
+
+TEST_P(OvceCulled, PeriodsCulledSheepWithTheirLambings)
+{
+    addSheep(u"E1"_s, u"Ž"_s, 100);
+    addSheep(u"R1"_s, u"M"_s, 200);
+    addSheep(u"X1"_s, u"Ž"_s, 99);
+    addSheep(u"X2"_s, u"Ž"_s, 201);
+    addSheep(u"X3"_s, u"Ž"_s, 150, u"0002"_s);   // the owner's place is missing
+    addSheep(u"X4"_s, u"Ž"_s, 150, u"0009"_s);   // the owner is missing
+    addSheep(u"S1"_s, u"Ž"_s, 150);
+    addSheep(u"S2"_s, u"Ž"_s, 150);
+    addSheep(u"S3"_s, u"Ž"_s, 150);
+    addSheep(u"L1"_s, u"Ž"_s, 0);
+    addSale(u"S1"_s, 119);
+    addSale(u"S2"_s, 120);
+    addSale(u"S3"_s, 160);
+    // E1: three twin rows and a single lamb, one dead, one with a defect; R1 sired two, one dead.
+    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.IDO = u"R1"_s; });
+    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.UPOTREBA = u"U"_s; p.IDO = u"R1"_s; });
+    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 80; p.MANA = u"Sa manom"_s; });
+    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"J"_s; p.DATUM = 70; });
+
+    const QStringList listed{u"E1/2/4/3/1/1/80/Vlasnik/Mesto"_s, u"R1/0/2/1/1/0/0/Vlasnik/Mesto"_s,
+                             u"S1/0/0/0/0/0/0/Vlasnik/Mesto"_s};
+    // From day 0 the sheep culled before day 100 come in, the living ones do not.
+    for (const auto &[from, expected] : {std::pair{100, listed}, std::pair{0, listed + QStringList{u"X1/0/0/0/0/0/0/Vlasnik/Mesto"_s}}}) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(common::flock::fillCulledFlock(*session, culledSheep(), from, 200), QStringList{});
+        EXPECT_EQ(rows(*session, u"SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, DATUM_PJ, VLASNIK, MESTO FROM {IZLUCENO} ORDER BY ID"_s),
+                  expected);
+    }
+}
+
+TEST_P(OvceCulled, ListCountsItsRowsAndAnEmptyPeriodDisablesThePrint)
+{
+    addSheep(u"E1"_s, u"Ž"_s, 100);
+    addSheep(u"E2"_s, u"Ž"_s, 150);
+    registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    for (const auto &[to, count] : {std::pair{200, 2}, std::pair{90, 0}}) {
+        ui::Period p;
+        p.from = 90;
+        p.to = to;
+        ui::AppState::instance().setPeriod(p);
+        bool opened = false;
+        callWindow<ui::ListWindow>(u"SpisakIzlucenih"_s, RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            EXPECT_EQ(w.window()->windowTitle(), u"SPISAK IZLUČENIH GRLA"_s);
+            auto *label = w.window()->findChild<QLabel *>(u"count"_s);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text().trimmed(), QString::number(count));
+            EXPECT_EQ(w.button(u"IspisIzlucenih"_s)->isEnabled(), count > 0);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
+{
+    const auto yearling = [](Ovce &o) { o.SILJEZE = 1; };
+    addSheep(u"Y00001"_s, u"Ž"_s, 0, u"0001"_s, yearling);
+    addSheep(u"Y00002"_s, u"Ž"_s, 0, u"0001"_s, yearling);
+    addSheep(u"Y00003"_s, u"Ž"_s, 0, u"0001"_s, yearling);
+    addSheep(u"N00004"_s, u"Ž"_s, 0);
+    addLamb([](PJAG &p) { p.ACS = u"Y00001"_s; p.TETOVIR = u"T1"_s; p.DATUM = 100; });
+    addLamb([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T2"_s; p.DATUM = 150; });
+    addLamb([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T9"_s; p.DATUM = 160; });
+    addLamb([](PJAG &p) { p.ACS = u"Y00003"_s; p.TETOVIR = u"T3"_s; p.DATUM = 201; });
+    addLamb([](PJAG &p) { p.ACS = u"N00004"_s; p.TETOVIR = u"T4"_s; p.DATUM = 150; });
+    ui::Period p;
+    p.from = 100;
+    p.to = 200;
+    ui::AppState::instance().setPeriod(p);
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(registry.call(u"KorekcijaTetovirBrojeva"_s, RequestCode::None, caller, frame.get()), ui::ResponseCode::Completed);
+    EXPECT_EQ(shownMessages(), QStringList{u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jagnjenja.\n"
+                                           "Promenjeno: 1, ostavljeno (različiti tetoviri u registru): 1"_s});
+    EXPECT_EQ(rows(*session, u"SELECT ACS, TETOVIR FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"N00004/004"_s, u"Y00001/T1"_s, u"Y00002/002"_s, u"Y00003/003"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceCulled, HB_ENGINES);
+
+} // namespace
