@@ -168,6 +168,7 @@ void registerCulledProcedures(ui::ProcedureRegistry &registry)
     common::flock::registerCulledFlockList(registry, u"SpisakIzlucenih"_s, culledSheep());
     registry.add(u"SetUpisiTetovir"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return (new TattooCorrectionWindow(call))->execute(); });
+    registerCulledPrint(registry);
     registry.add(u"KorekcijaTetovirBrojeva"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runCorrection);
 }
 

@@ -3,8 +3,18 @@
 // tattoos put right from the lambing register (SetUpisiTetovir,
 // KorekcijaTetovirBrojeva).
 
+#include <QtCore/QString>
+
+#include <memory>
+
 namespace common::flock {
 struct CulledFlockDeclaration;
+}
+namespace data {
+class Session;
+}
+namespace report {
+class ViewReport;
 }
 namespace ui {
 class ProcedureRegistry;
@@ -13,6 +23,10 @@ class ProcedureRegistry;
 namespace ovce {
 
 const common::flock::CulledFlockDeclaration &culledSheep();
+
+// IspisIzlucenih over the session's culled list, narrowed by the list's `query`.
+std::unique_ptr<report::ViewReport> culledSheepPrint(data::Session &session, const QString &query);
+void registerCulledPrint(ui::ProcedureRegistry &registry);
 
 void registerCulledProcedures(ui::ProcedureRegistry &registry);
 

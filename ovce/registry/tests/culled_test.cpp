@@ -19,7 +19,13 @@
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -153,6 +159,34 @@ TEST_P(OvceCulled, ListCountsItsRowsAndAnEmptyPeriodDisablesThePrint)
             EXPECT_EQ(w.button(u"IspisIzlucenih"_s)->isEnabled(), count > 0);
         });
         EXPECT_TRUE(opened);
+    }
+}
+
+// The print in culling order, a ram marked, the blank last lambing of a ram
+// and the list's query on top.
+TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
+    core::ClockOverride fixed(clock);
+    ui::AppState::instance().setSetting(u"NAZIVFIRME"_s, u"OOO Test"_s);
+    addSheep(u"RS0000000001"_s, u"Ž"_s, core::dayNumber(2024, 2, 1), u"0001"_s, [](Ovce &o) {
+        o.HB = u"HB-1"_s;
+        o.DATUM = core::dayNumber(2019, 3, 1);
+        o.UZROK = u"Starost"_s;
+    });
+    addSheep(u"RS0000000002"_s, u"M"_s, core::dayNumber(2024, 1, 10));
+    addLamb([](PJAG &p) { p.IDM = u"RS0000000001"_s; p.TIP = u"J"_s; p.DATUM = core::dayNumber(2023, 2, 2); p.IDO = u"RS0000000002"_s; });
+    ui::Period p;
+    p.from = core::dayNumber(2024, 1, 1);
+    p.to = core::dayNumber(2024, 2, 29);
+    ui::AppState::instance().setPeriod(p);
+    ASSERT_EQ(common::flock::fillCulledFlock(*session, culledSheep(), p.from, p.to), QStringList{});
+    for (const auto &[query, file] : {std::pair{QString(), "culled.txt"}, std::pair{u"UPPER(IZL:POL) = 'M'"_s, "culled_rams.txt"}}) {
+        const auto print = culledSheepPrint(*session, query);
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+            << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
     }
 }
 
