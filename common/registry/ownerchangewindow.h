@@ -37,10 +37,10 @@ public:
         QString eventsQuestion = QStringLiteral("Prenos i teladi iz registra?");   // empty: not asked
         QString doneText = QStringLiteral("Preneto je %1 grla.");                   // empty: nothing told
         // Not empty: the current owner, shown and not entered.
-        QString current;
+        QString current{};
         // Not empty: what OK runs once the owners passed the window's checks,
         // in place of the owners engine's change (its count is the done text's %1).
-        std::function<data::Result(data::Session &, const QString &from, const QString &to, bool events, int *moved)> move;
+        std::function<data::Result(data::Session &, const QString &from, const QString &to, bool events, int *moved)> move{};
     };
     OwnerChangeWindow(const ui::ProcedureCall &call, const OwnerProfile &profile, Look look);
 
