@@ -2,6 +2,8 @@
 
 #include "flockprofile.h"
 
+#include "common/registry/rolemap.h"
+
 #include "common/owners/queryaction.h"
 #include "common/registry/rolesql.h"
 
@@ -24,16 +26,6 @@ namespace common::flock {
 
 namespace {
 
-QString culledColumn(const data::TableDef &table, int field)
-{
-    return QString::fromLatin1(table.fields[field].column);
-}
-
-QString culledLabel(const data::TableDef &table)
-{
-    return QString::fromLatin1(table.label);
-}
-
 QHash<QString, QString> culledNames(const CulledFlockDeclaration &d)
 {
     const FlockProfile &p = *d.flock;
@@ -42,33 +34,33 @@ QHash<QString, QString> culledNames(const CulledFlockDeclaration &d)
     const BirthFields &bf = p.birthFields;
     const RelatedFields &r = p.related;
     QHash<QString, QString> n{
-        {QStringLiteral("work"), culledLabel(*d.work)},
-        {QStringLiteral("animals"), culledLabel(a)},
-        {QStringLiteral("id"), culledColumn(a, p.identifier)},
-        {QStringLiteral("herdbook"), culledColumn(a, d.herdbook)},
-        {QStringLiteral("birth"), culledColumn(a, p.birth)},
-        {QStringLiteral("culled"), culledColumn(a, p.cullingDate)},
-        {QStringLiteral("cause"), culledColumn(a, d.cullingCause)},
-        {QStringLiteral("tattoo"), culledColumn(a, p.fields.tattoo)},
-        {QStringLiteral("owner"), culledColumn(a, p.owner)},
-        {QStringLiteral("sex"), culledColumn(a, p.fields.sex)},
-        {QStringLiteral("owners"), culledLabel(*p.owners)},
-        {QStringLiteral("ownerCode"), culledColumn(*p.owners, r.ownerCode)},
-        {QStringLiteral("ownerName"), culledColumn(*p.owners, r.ownerName)},
-        {QStringLiteral("ownerPlace"), culledColumn(*p.owners, r.ownerPlace)},
-        {QStringLiteral("places"), culledLabel(*p.places)},
-        {QStringLiteral("placeCode"), culledColumn(*p.places, r.placeCode)},
-        {QStringLiteral("placeName"), culledColumn(*p.places, d.placeName)},
-        {QStringLiteral("births"), culledLabel(b)},
-        {QStringLiteral("bDam"), culledColumn(b, bf.dam)},
-        {QStringLiteral("bSire"), culledColumn(b, bf.sire)},
-        {QStringLiteral("bType"), culledColumn(b, bf.type)},
-        {QStringLiteral("bUse"), culledColumn(b, d.birthUse)},
-        {QStringLiteral("bDefect"), culledColumn(b, d.birthDefect)},
-        {QStringLiteral("bDay"), culledColumn(b, bf.birth)},
-        {QStringLiteral("sales"), culledLabel(*d.sales)},
-        {QStringLiteral("saleAnimal"), culledColumn(*d.sales, d.saleAnimal)},
-        {QStringLiteral("saleDay"), culledColumn(*d.sales, d.saleDay)},
+        {QStringLiteral("work"), label(*d.work)},
+        {QStringLiteral("animals"), label(a)},
+        {QStringLiteral("id"), fieldColumn(a, p.identifier)},
+        {QStringLiteral("herdbook"), fieldColumn(a, d.herdbook)},
+        {QStringLiteral("birth"), fieldColumn(a, p.birth)},
+        {QStringLiteral("culled"), fieldColumn(a, p.cullingDate)},
+        {QStringLiteral("cause"), fieldColumn(a, d.cullingCause)},
+        {QStringLiteral("tattoo"), fieldColumn(a, p.fields.tattoo)},
+        {QStringLiteral("owner"), fieldColumn(a, p.owner)},
+        {QStringLiteral("sex"), fieldColumn(a, p.fields.sex)},
+        {QStringLiteral("owners"), label(*p.owners)},
+        {QStringLiteral("ownerCode"), fieldColumn(*p.owners, r.ownerCode)},
+        {QStringLiteral("ownerName"), fieldColumn(*p.owners, r.ownerName)},
+        {QStringLiteral("ownerPlace"), fieldColumn(*p.owners, r.ownerPlace)},
+        {QStringLiteral("places"), label(*p.places)},
+        {QStringLiteral("placeCode"), fieldColumn(*p.places, r.placeCode)},
+        {QStringLiteral("placeName"), fieldColumn(*p.places, d.placeName)},
+        {QStringLiteral("births"), label(b)},
+        {QStringLiteral("bDam"), fieldColumn(b, bf.dam)},
+        {QStringLiteral("bSire"), fieldColumn(b, bf.sire)},
+        {QStringLiteral("bType"), fieldColumn(b, bf.type)},
+        {QStringLiteral("bUse"), fieldColumn(b, d.birthUse)},
+        {QStringLiteral("bDefect"), fieldColumn(b, d.birthDefect)},
+        {QStringLiteral("bDay"), fieldColumn(b, bf.birth)},
+        {QStringLiteral("sales"), label(*d.sales)},
+        {QStringLiteral("saleAnimal"), fieldColumn(*d.sales, d.saleAnimal)},
+        {QStringLiteral("saleDay"), fieldColumn(*d.sales, d.saleDay)},
     };
     return n;
 }

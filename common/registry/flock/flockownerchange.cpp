@@ -2,6 +2,8 @@
 
 #include "flockprofile.h"
 
+#include "common/registry/rolemap.h"
+
 #include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -18,16 +20,6 @@ namespace {
 
 using core::clipped;
 
-QString ownerColumn(const data::TableDef &table, int field)
-{
-    return QString::fromLatin1(table.fields[field].column);
-}
-
-QString ownerLabel(const data::TableDef &table)
-{
-    return QString::fromLatin1(table.label);
-}
-
 data::Result refused(const QString &text)
 {
     return data::Error(data::InvalidFieldValue, text);
@@ -40,8 +32,8 @@ QString ownerName(data::Session &session, const FlockProfile &p, const QString &
     *found = false;
     const RelatedFields &o = p.related;
     data::Statement st(session, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :code")
-                                    .arg(ownerColumn(*p.owners, o.ownerName), ownerLabel(*p.owners),
-                                         ownerColumn(*p.owners, o.ownerCode)));
+                                    .arg(fieldColumn(*p.owners, o.ownerName), label(*p.owners),
+                                         fieldColumn(*p.owners, o.ownerCode)));
     st.bind(QStringLiteral("code"), code);
     if (*result = st.exec(); !*result || !st.next())
         return QString();
@@ -100,9 +92,9 @@ data::Result moveAnimalToOwner(data::Session &session, const FlockProfile &p, co
     QString from, tattoo, history;
     {
         data::Statement read(session, QStringLiteral("SELECT %1, %2, %3 FROM {%4} WHERE %5 = :id")
-                                          .arg(ownerColumn(a, p.owner), ownerColumn(a, p.fields.tattoo),
-                                               ownerColumn(a, p.fields.ownerHistory), ownerLabel(a),
-                                               ownerColumn(a, p.identifier)));
+                                          .arg(fieldColumn(a, p.owner), fieldColumn(a, p.fields.tattoo),
+                                               fieldColumn(a, p.fields.ownerHistory), label(a),
+                                               fieldColumn(a, p.identifier)));
         read.bind(QStringLiteral("id"), id);
         if (data::Result r = read.exec(); !r)
             return r;
@@ -121,8 +113,8 @@ data::Result moveAnimalToOwner(data::Session &session, const FlockProfile &p, co
     data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         moved = 0;
         if (data::Result w = data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = :to, %3 = :history WHERE %4 = :id")
-                                                     .arg(ownerLabel(a), ownerColumn(a, p.owner),
-                                                          ownerColumn(a, p.fields.ownerHistory), ownerColumn(a, p.identifier)),
+                                                     .arg(label(a), fieldColumn(a, p.owner),
+                                                          fieldColumn(a, p.fields.ownerHistory), fieldColumn(a, p.identifier)),
                                          values);
             !w)
             return w;
@@ -138,8 +130,8 @@ data::Result moveAnimalToOwner(data::Session &session, const FlockProfile &p, co
                 continue;
             int n = 0;
             if (data::Result w = data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = :to WHERE %2 = :from AND %3 = :tattoo AND %4 = :id")
-                                                         .arg(ownerLabel(*m.table), ownerColumn(*m.table, m.owner),
-                                                              ownerColumn(*m.table, m.tattoo), ownerColumn(*m.table, m.animal)),
+                                                         .arg(label(*m.table), fieldColumn(*m.table, m.owner),
+                                                              fieldColumn(*m.table, m.tattoo), fieldColumn(*m.table, m.animal)),
                                              values, &n);
                 !w)
                 return w;
@@ -178,10 +170,10 @@ data::Result moveFlockToOwner(data::Session &session, const FlockProfile &p, con
     QHash<QString, QString> byTattoo;   // the first owner's animals: tattoo -> identifier (the first in key order)
     {
         data::Statement read(session, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM {%8} WHERE %9 = :from ORDER BY %2, %1")
-                                          .arg(ownerColumn(a, p.identifier), ownerColumn(a, f.tattoo),
-                                               ownerColumn(a, f.ownerHistory), ownerColumn(a, p.dam), ownerColumn(a, p.sire),
-                                               ownerColumn(a, f.damTattoo), ownerColumn(a, f.sireTattoo), ownerLabel(a),
-                                               ownerColumn(a, p.owner)));
+                                          .arg(fieldColumn(a, p.identifier), fieldColumn(a, f.tattoo),
+                                               fieldColumn(a, f.ownerHistory), fieldColumn(a, p.dam), fieldColumn(a, p.sire),
+                                               fieldColumn(a, f.damTattoo), fieldColumn(a, f.sireTattoo), label(a),
+                                               fieldColumn(a, p.owner)));
         read.bind(QStringLiteral("from"), from);
         if (data::Result r = read.exec(); !r)
             return r;
@@ -206,8 +198,8 @@ data::Result moveFlockToOwner(data::Session &session, const FlockProfile &p, con
         }
     }
     const QString move = QStringLiteral("UPDATE {%1} SET %2 = :to, %3 = :history, %4 = :dam, %5 = :sire WHERE %6 = :id")
-                             .arg(ownerLabel(a), ownerColumn(a, p.owner), ownerColumn(a, f.ownerHistory),
-                                  ownerColumn(a, p.dam), ownerColumn(a, p.sire), ownerColumn(a, p.identifier));
+                             .arg(label(a), fieldColumn(a, p.owner), fieldColumn(a, f.ownerHistory),
+                                  fieldColumn(a, p.dam), fieldColumn(a, p.sire), fieldColumn(a, p.identifier));
     return data::Transaction::run(session, [&]() -> data::Result {
         for (const Animal &animal : animals) {
             if (data::Result w = data::exec(session, move,
@@ -226,7 +218,7 @@ data::Result moveFlockToOwner(data::Session &session, const FlockProfile &p, con
             if (!r.table || r.owner < 0)
                 continue;
             if (data::Result w = data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = :to WHERE %2 = :from")
-                                                         .arg(ownerLabel(*r.table), ownerColumn(*r.table, r.owner)),
+                                                         .arg(label(*r.table), fieldColumn(*r.table, r.owner)),
                                              {{QStringLiteral("to"), to}, {QStringLiteral("from"), from}});
                 !w)
                 return w;

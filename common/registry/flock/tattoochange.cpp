@@ -2,6 +2,8 @@
 
 #include "flockprofile.h"
 
+#include "common/registry/rolemap.h"
+
 #include "common/registry/ancestorpositions.h"
 #include "common/registry/rolesql.h"
 
@@ -15,16 +17,6 @@ namespace common::flock {
 
 namespace {
 
-QString tattooColumn(const data::TableDef &table, int field)
-{
-    return QString::fromLatin1(table.fields[field].column);
-}
-
-QString tattooLabel(const data::TableDef &table)
-{
-    return QString::fromLatin1(table.label);
-}
-
 // The sire line of the animals: the sire's tattoo as entered, then the
 // ancestors whose position ends in a sire (O, OO, MO, OOO, ...), up to the
 // great-grandsires.
@@ -32,11 +24,11 @@ QStringList sireLineColumns(const FlockProfile &p)
 {
     QStringList out;
     if (p.fields.sireTattoo >= 0)
-        out << tattooColumn(*p.animals, p.fields.sireTattoo);
+        out << fieldColumn(*p.animals, p.fields.sireTattoo);
     for (const QString &position : ancestry::positions(1, 3)) {
         if (!ancestry::isFemale(position)) {
             if (const int f = ancestry::fieldOf(*p.animals, position); f >= 0)
-                out << tattooColumn(*p.animals, f);
+                out << fieldColumn(*p.animals, f);
         }
     }
     return out;
@@ -51,14 +43,14 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
     const QString id = core::clipped(idIn);
     const QString newTattoo = core::clipped(newTattooIn);
     const data::TableDef &animals = *p.animals;
-    const QString tattoo = tattooColumn(animals, p.fields.tattoo);
-    const QString owner = tattooColumn(animals, p.owner);
+    const QString tattoo = fieldColumn(animals, p.fields.tattoo);
+    const QString owner = fieldColumn(animals, p.owner);
     QString oldTattoo, ownerCode;
     bool male = false;
     {
     data::Statement read(session, QStringLiteral("SELECT %1, %2, %3 FROM {%4} WHERE %5 = :id")
-                                      .arg(tattoo, owner, tattooColumn(animals, p.fields.sex), tattooLabel(animals),
-                                           tattooColumn(animals, p.identifier)));
+                                      .arg(tattoo, owner, fieldColumn(animals, p.fields.sex), label(animals),
+                                           fieldColumn(animals, p.identifier)));
     read.bind(QStringLiteral("id"), id);
     if (out.result = read.exec(); !out.result)
         return out;
@@ -86,7 +78,7 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         out.rows = 0;
         if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :id")
-                                      .arg(tattooLabel(animals), tattoo, tattooColumn(animals, p.identifier)),
+                                      .arg(label(animals), tattoo, fieldColumn(animals, p.identifier)),
                                   nullptr);
             !r)
             return r;
@@ -95,8 +87,8 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
         // The births it stands in as dam, then as sire: under its owner, its old tattoo and its identifier.
         for (const auto &[parentTattoo, parent] : {std::pair{b.damTattoo, b.dam}, std::pair{b.sireTattoo, b.sire}}) {
             if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :owner AND %2 = :old AND %4 = :id")
-                                          .arg(tattooLabel(births), tattooColumn(births, parentTattoo), tattooColumn(births, b.owner),
-                                               tattooColumn(births, parent)),
+                                          .arg(label(births), fieldColumn(births, parentTattoo), fieldColumn(births, b.owner),
+                                               fieldColumn(births, parent)),
                                       &out.rows);
                 !r)
                 return r;
@@ -105,8 +97,8 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
         if (p.productionRecords && o.productionTattoo >= 0) {
             const data::TableDef &production = *p.productionRecords;
             if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :owner AND %2 = :old AND %4 = :id")
-                                          .arg(tattooLabel(production), tattooColumn(production, o.productionTattoo),
-                                               tattooColumn(production, o.productionOwner), tattooColumn(production, o.productionAnimal)),
+                                          .arg(label(production), fieldColumn(production, o.productionTattoo),
+                                               fieldColumn(production, o.productionOwner), fieldColumn(production, o.productionAnimal)),
                                       &out.rows);
                 !r)
                 return r;
@@ -115,7 +107,7 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
             return {};
         for (const QString &c : sireLineColumns(p)) {
             if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old AND %3 = :owner")
-                                          .arg(tattooLabel(animals), c, owner),
+                                          .arg(label(animals), c, owner),
                                       nullptr);
                 !r)
                 return r;
@@ -130,14 +122,14 @@ TattooCorrection correctYearlingTattoos(data::Session &session, const FlockProfi
     TattooCorrection out;
     const BirthFields &b = p.birthFields;
     const QHash<QString, QString> names{
-        {QStringLiteral("animals"), tattooLabel(*p.animals)},
-        {QStringLiteral("id"), tattooColumn(*p.animals, p.identifier)},
-        {QStringLiteral("tattoo"), tattooColumn(*p.animals, p.fields.tattoo)},
-        {QStringLiteral("yearling"), tattooColumn(*p.animals, p.fields.yearling)},
-        {QStringLiteral("births"), tattooLabel(*p.births)},
-        {QStringLiteral("lamb"), tattooColumn(*p.births, b.identifier)},
-        {QStringLiteral("lambTattoo"), tattooColumn(*p.births, b.tattoo)},
-        {QStringLiteral("day"), tattooColumn(*p.births, b.birth)},
+        {QStringLiteral("animals"), label(*p.animals)},
+        {QStringLiteral("id"), fieldColumn(*p.animals, p.identifier)},
+        {QStringLiteral("tattoo"), fieldColumn(*p.animals, p.fields.tattoo)},
+        {QStringLiteral("yearling"), fieldColumn(*p.animals, p.fields.yearling)},
+        {QStringLiteral("births"), label(*p.births)},
+        {QStringLiteral("lamb"), fieldColumn(*p.births, b.identifier)},
+        {QStringLiteral("lambTattoo"), fieldColumn(*p.births, b.tattoo)},
+        {QStringLiteral("day"), fieldColumn(*p.births, b.birth)},
     };
     // The period's births of each yearling, and whether they agree on one tattoo.
     const QString rows = QStringLiteral("FROM {$births} j WHERE j.$lamb = {$animals}.$id AND j.$day >= :from AND j.$day <= :to");

@@ -7,7 +7,7 @@
 // yearlings' tattoo correction takes the register's tattoo and leaves a
 // yearling that the period's rows name with two tattoos.
 
-#include "registerfixture.h"
+#include "sheeprows.h"
 
 #include "ovce/registry/culled.h"
 
@@ -38,12 +38,12 @@ namespace {
 
 using namespace ovce;
 
-class OvceCulled : public ovce_registry_test::RegisterTest
+class OvceCulled : public ovce_registry_test::SheepRowsTest
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        SheepRowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
@@ -60,26 +60,15 @@ protected:
             v.SH_MESTA = u"M9"_s;   // no such place
         }));
     }
-    void addSheep(const QString &acs, const QString &sex, qint32 culled, const QString &owner = u"0001"_s,
-                  const std::function<void(Ovce &)> &more = {})
+    // A sheep culled on day `culled` (0: living), its tattoo the identifier's last three characters.
+    void addCulled(const QString &acs, const QString &sex, qint32 culled, const QString &owner = u"0001"_s,
+                   const std::function<void(Ovce &)> &more = {})
     {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = acs.right(3);
-            o.POL = sex;
-            o.SH_VLASNIKA = owner;
+        addSheep(acs, acs.right(3), owner, sex, [&](Ovce &o) {
             o.DATUMIZL = culled;
             if (more)
                 more(o);
-        }));
-    }
-    int recno = 0;
-    void addLamb(const std::function<void(PJAG &)> &fill)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = QString::number(++recno);
-            fill(p);
-        }));
+        });
     }
     int saleItem = 0;
     void addSale(const QString &acs, qint32 day)
@@ -91,33 +80,20 @@ protected:
             p.DATUM_PROD = day;
         }));
     }
-    QStringList rows(data::Session &s, const QString &sql)
-    {
-        data::Statement st(s, sql);
-        QStringList out;
-        EXPECT_TRUE(st.exec()) << sql.toStdString();
-        while (st.next()) {
-            QStringList row;
-            for (int c = 0; c < st.columnCount(); ++c)
-                row << st.value(c).toString().trimmed();
-            out << row.join(u'/');
-        }
-        return out;
-    }
 };
 
 TEST_P(OvceCulled, PeriodsCulledSheepWithTheirLambings)
 {
-    addSheep(u"E1"_s, u"Ž"_s, 100);
-    addSheep(u"R1"_s, u"M"_s, 200);
-    addSheep(u"X1"_s, u"Ž"_s, 99);
-    addSheep(u"X2"_s, u"Ž"_s, 201);
-    addSheep(u"X3"_s, u"Ž"_s, 150, u"0002"_s);   // the owner's place is missing
-    addSheep(u"X4"_s, u"Ž"_s, 150, u"0009"_s);   // the owner is missing
-    addSheep(u"S1"_s, u"Ž"_s, 150);
-    addSheep(u"S2"_s, u"Ž"_s, 150);
-    addSheep(u"S3"_s, u"Ž"_s, 150);
-    addSheep(u"L1"_s, u"Ž"_s, 0);
+    addCulled(u"E1"_s, u"Ž"_s, 100);
+    addCulled(u"R1"_s, u"M"_s, 200);
+    addCulled(u"X1"_s, u"Ž"_s, 99);
+    addCulled(u"X2"_s, u"Ž"_s, 201);
+    addCulled(u"X3"_s, u"Ž"_s, 150, u"0002"_s);   // the owner's place is missing
+    addCulled(u"X4"_s, u"Ž"_s, 150, u"0009"_s);   // the owner is missing
+    addCulled(u"S1"_s, u"Ž"_s, 150);
+    addCulled(u"S2"_s, u"Ž"_s, 150);
+    addCulled(u"S3"_s, u"Ž"_s, 150);
+    addCulled(u"L1"_s, u"Ž"_s, 0);
     addSale(u"S1"_s, 119);
     addSale(u"S2"_s, 120);
     addSale(u"S3"_s, 160);
@@ -133,15 +109,15 @@ TEST_P(OvceCulled, PeriodsCulledSheepWithTheirLambings)
     for (const auto &[from, expected] : {std::pair{100, listed}, std::pair{0, listed + QStringList{u"X1/0/0/0/0/0/0/Vlasnik/Mesto"_s}}}) {
         SCOPED_TRACE(from);
         EXPECT_EQ(common::flock::fillCulledFlock(*session, culledSheep(), from, 200), QStringList{});
-        EXPECT_EQ(rows(*session, u"SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, DATUM_PJ, VLASNIK, MESTO FROM {IZLUCENO} ORDER BY ID"_s),
+        EXPECT_EQ(rows(u"SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, DATUM_PJ, VLASNIK, MESTO FROM {IZLUCENO} ORDER BY ID"_s),
                   expected);
     }
 }
 
 TEST_P(OvceCulled, ListCountsItsRowsAndAnEmptyPeriodDisablesThePrint)
 {
-    addSheep(u"E1"_s, u"Ž"_s, 100);
-    addSheep(u"E2"_s, u"Ž"_s, 150);
+    addCulled(u"E1"_s, u"Ž"_s, 100);
+    addCulled(u"E2"_s, u"Ž"_s, 150);
     registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     for (const auto &[to, count] : {std::pair{200, 2}, std::pair{90, 0}}) {
@@ -169,12 +145,12 @@ TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
     core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
     core::ClockOverride fixed(clock);
     ui::AppState::instance().setSetting(u"NAZIVFIRME"_s, u"OOO Test"_s);
-    addSheep(u"RS0000000001"_s, u"Ž"_s, core::dayNumber(2024, 2, 1), u"0001"_s, [](Ovce &o) {
+    addCulled(u"RS0000000001"_s, u"Ž"_s, core::dayNumber(2024, 2, 1), u"0001"_s, [](Ovce &o) {
         o.HB = u"HB-1"_s;
         o.DATUM = core::dayNumber(2019, 3, 1);
         o.UZROK = u"Starost"_s;
     });
-    addSheep(u"RS0000000002"_s, u"M"_s, core::dayNumber(2024, 1, 10));
+    addCulled(u"RS0000000002"_s, u"M"_s, core::dayNumber(2024, 1, 10));
     addLamb([](PJAG &p) { p.IDM = u"RS0000000001"_s; p.TIP = u"J"_s; p.DATUM = core::dayNumber(2023, 2, 2); p.IDO = u"RS0000000002"_s; });
     ui::Period p;
     p.from = core::dayNumber(2024, 1, 1);
@@ -193,10 +169,10 @@ TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
 TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
 {
     const auto yearling = [](Ovce &o) { o.SILJEZE = 1; };
-    addSheep(u"Y00001"_s, u"Ž"_s, 0, u"0001"_s, yearling);
-    addSheep(u"Y00002"_s, u"Ž"_s, 0, u"0001"_s, yearling);
-    addSheep(u"Y00003"_s, u"Ž"_s, 0, u"0001"_s, yearling);
-    addSheep(u"N00004"_s, u"Ž"_s, 0);
+    addCulled(u"Y00001"_s, u"Ž"_s, 0, u"0001"_s, yearling);
+    addCulled(u"Y00002"_s, u"Ž"_s, 0, u"0001"_s, yearling);
+    addCulled(u"Y00003"_s, u"Ž"_s, 0, u"0001"_s, yearling);
+    addCulled(u"N00004"_s, u"Ž"_s, 0);
     addLamb([](PJAG &p) { p.ACS = u"Y00001"_s; p.TETOVIR = u"T1"_s; p.DATUM = 100; });
     addLamb([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T2"_s; p.DATUM = 150; });
     addLamb([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T9"_s; p.DATUM = 160; });
@@ -211,7 +187,7 @@ TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
     EXPECT_EQ(registry.call(u"KorekcijaTetovirBrojeva"_s, RequestCode::None, caller, frame.get()), ui::ResponseCode::Completed);
     EXPECT_EQ(shownMessages(), QStringList{u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jagnjenja.\n"
                                            "Promenjeno: 1, ostavljeno (različiti tetoviri u registru): 1"_s});
-    EXPECT_EQ(rows(*session, u"SELECT ACS, TETOVIR FROM {Ovce} ORDER BY ACS"_s),
+    EXPECT_EQ(rows(u"SELECT ACS, TETOVIR FROM {Ovce} ORDER BY ACS"_s),
               (QStringList{u"N00004/004"_s, u"Y00001/T1"_s, u"Y00002/002"_s, u"Y00003/003"_s}));
 }
 

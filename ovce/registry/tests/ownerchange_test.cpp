@@ -5,7 +5,7 @@
 // the first owner whatever the order of the tattoos; a blank, unknown or
 // unchanged new owner moves nothing.
 
-#include "registerfixture.h"
+#include "sheeprows.h"
 
 #include "common/registry/ownerchangewindow.h"
 #include "ovce_dict/tables/OPROIZ.h"
@@ -26,50 +26,16 @@ namespace {
 
 using namespace ovce;
 
-class OvceOwnerChange : public ovce_registry_test::RegisterTest
+class OvceOwnerChange : public ovce_registry_test::SheepRowsTest
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        SheepRowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString &owner : {u"0001"_s, u"0002"_s, u"0003"_s})
             ASSERT_TRUE(datatest::addOwner<VLASNICI>(*session, owner));
-    }
-
-    void addSheep(const QString &acs, const QString &tattoo, const QString &owner,
-                  const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = tattoo;
-            o.SH_VLASNIKA = owner;
-            if (more)
-                more(o);
-        }));
-    }
-    void addLamb(int recno, const std::function<void(PJAG &)> &fill)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = QString::number(recno);
-            p.SH_VLASNIKA = u"0001"_s;
-            fill(p);
-        }));
-    }
-    // The columns of every row of `sql`, each row joined by "/" (NULL as empty).
-    QStringList rows(const QString &sql)
-    {
-        data::Statement st(*session, sql);
-        QStringList out;
-        EXPECT_TRUE(st.exec()) << sql.toStdString();
-        while (st.next()) {
-            QStringList row;
-            for (int c = 0; c < st.columnCount(); ++c)
-                row << st.value(c).toString().trimmed();
-            out << row.join(u'/');
-        }
-        return out;
     }
 
     // The owner change window of `procedure`: the first owner (when it is entered) and the new one, OK.
@@ -94,10 +60,10 @@ protected:
 TEST_P(OvceOwnerChange, OneSheepTakesItsLambingsAndProductionAndItsHistoryStopsAt120)
 {
     addSheep(u"RS01"_s, u"E1"_s, u"0001"_s);
-    addSheep(u"RS02"_s, u"E2"_s, u"0001"_s, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
-    addLamb(1, [](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
-    addLamb(2, [](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
-    addLamb(3, [](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
+    addSheep(u"RS02"_s, u"E2"_s, u"0001"_s, {}, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
+    addLamb([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
+    addLamb([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
+    addLamb([](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
         p.ACS = u"RS01"_s;
         p.TETOVIR = u"E1"_s;
@@ -123,13 +89,13 @@ TEST_P(OvceOwnerChange, OneSheepTakesItsLambingsAndProductionAndItsHistoryStopsA
 
 TEST_P(OvceOwnerChange, FlockMovesWholeWithParentsFoundWhateverTheirOrder)
 {
-    addSheep(u"RS10"_s, u"001"_s, u"0001"_s, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
+    addSheep(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
     addSheep(u"RS11"_s, u"100"_s, u"0001"_s);
     addSheep(u"RS12"_s, u"900"_s, u"0001"_s);
-    addSheep(u"RS13"_s, u"950"_s, u"0001"_s, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.M_ID = u"RS77"_s; });
+    addSheep(u"RS13"_s, u"950"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.M_ID = u"RS77"_s; });
     addSheep(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
-    addLamb(1, [](PJAG &p) { p.TETOVIR = u"L1"_s; });
-    addLamb(2, [](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
+    addLamb([](PJAG &p) { p.TETOVIR = u"L1"_s; });
+    addLamb([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = u"RS99"_s; p.SH_VLASNIKA = u"0001"_s; }));
 
     change(u"PromenaVlasnika"_s, u"0001"_s, u"0002"_s);

@@ -6,7 +6,7 @@
 // into her owner's lambings and production, a ram's also into his owner's
 // sheep's sire lines, and a failure undoes it.
 
-#include "registerfixture.h"
+#include "sheeprows.h"
 
 #include "ovce/registry/retagging.h"
 #include "ovce/registry/sheepprofile.h"
@@ -47,12 +47,12 @@ using namespace ovce;
 const QString kOld = u"RS1000000001"_s;
 const QString kNew = u"RS9000000009"_s;
 
-class OvceRetagging : public ovce_registry_test::RegisterTest
+class OvceRetagging : public ovce_registry_test::SheepRowsTest
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        SheepRowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString &owner : {u"0001"_s, u"0002"_s})
@@ -63,27 +63,6 @@ protected:
     {
         const data::Result r = data::exec(*session, sql);
         ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
-    }
-
-    void addSheep(const QString &acs, const QString &tattoo, const QString &owner, const QString &sex,
-                  const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = tattoo;
-            o.SH_VLASNIKA = owner;
-            o.POL = sex;
-            if (more)
-                more(o);
-        }));
-    }
-    void addLamb(int recno, const std::function<void(PJAG &)> &fill)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = QString::number(recno);
-            p.SH_VLASNIKA = u"0001"_s;
-            fill(p);
-        }));
     }
 
     // A dozen sheep around the ewe kOld: lambs and grandchildren that name
@@ -103,10 +82,10 @@ protected:
         });
         for (int i = 6; i <= 12; ++i)
             addSheep(u"RS500000000%1"_s.arg(i, 2, 10, QLatin1Char('0')).right(12), u"S%1"_s.arg(i), u"0002"_s, u"Ž"_s);
-        addLamb(1, [](PJAG &p) { p.IDM = kOld; p.ACS = u"RS3000000003"_s; p.BROJ_REGISTRA = 4; });
-        addLamb(2, [](PJAG &p) { p.IDM = kOld; p.ACS = u"RS3000000004"_s; });
-        addLamb(3, [](PJAG &p) { p.ACS = kOld; p.BROJ_REGISTRA = 7; });
-        addLamb(4, [](PJAG &p) { p.IDO = kOld; });
+        addLamb([](PJAG &p) { p.IDM = kOld; p.ACS = u"RS3000000003"_s; p.BROJ_REGISTRA = 4; });
+        addLamb([](PJAG &p) { p.IDM = kOld; p.ACS = u"RS3000000004"_s; });
+        addLamb([](PJAG &p) { p.ACS = kOld; p.BROJ_REGISTRA = 7; });
+        addLamb([](PJAG &p) { p.IDO = kOld; });
         ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [](SPARN &s) { s.ID = u"RS2000000002"_s; }));
         ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [](SPARS &s) {
             s.ID = u"RS2000000002"_s;
@@ -243,9 +222,9 @@ TEST_P(OvceRetagging, RepeatKeepsANumberedLambsOwnIdAndRunsTwiceToNoEffect)
     ASSERT_EQ(common::AnimalIdChange::rename(*session, sheepIdProfile(), kOld, kNew, 80000).outcome,
               common::AnimalIdChange::Outcome::Renamed);
     // Rows written under the old identifier after the change.
-    addLamb(10, [](PJAG &p) { p.ACS = kOld; p.BROJ_REGISTRA = 5; });
-    addLamb(11, [](PJAG &p) { p.ACS = kOld; });
-    addLamb(12, [](PJAG &p) { p.IDM = kOld; p.BROJ_REGISTRA = 9; });
+    addLamb([](PJAG &p) { p.ACS = kOld; p.BROJ_REGISTRA = 5; });
+    addLamb([](PJAG &p) { p.ACS = kOld; });
+    addLamb([](PJAG &p) { p.IDM = kOld; p.BROJ_REGISTRA = 9; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = kOld; p.GODINA = 2025; }));
     const int logged = logRows();
     ASSERT_EQ(logged, 1);
@@ -293,27 +272,18 @@ protected:
                 o.MMO = u"200"_s;
                 o.M = u"100"_s;
             });
-        addLamb(1, [](PJAG &p) { p.TETOVIR_M = u"100"_s; p.IDM = u"RS0000000100"_s; });
-        addLamb(2, [](PJAG &p) { p.TETOVIR_M = u"100"_s; p.IDM = u"RS0000000999"_s; });
-        addLamb(3, [](PJAG &p) { p.TETOVIR_O = u"200"_s; p.IDO = u"RS0000000200"_s; });
-        addLamb(4, [](PJAG &p) { p.TETOVIR_O = u"200"_s; p.IDO = u"RS0000000200"_s; p.SH_VLASNIKA = u"0002"_s; });
+        addLamb([](PJAG &p) { p.TETOVIR_M = u"100"_s; p.IDM = u"RS0000000100"_s; });
+        addLamb([](PJAG &p) { p.TETOVIR_M = u"100"_s; p.IDM = u"RS0000000999"_s; });
+        addLamb([](PJAG &p) { p.TETOVIR_O = u"200"_s; p.IDO = u"RS0000000200"_s; });
+        addLamb([](PJAG &p) { p.TETOVIR_O = u"200"_s; p.IDO = u"RS0000000200"_s; p.SH_VLASNIKA = u"0002"_s; });
         ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
             p.ACS = u"RS0000000100"_s;
             p.TETOVIR = u"100"_s;
             p.SH_VLASNIKA = u"0001"_s;
         }));
     }
-    // The first row of `sql`, its columns joined by "/" (NULL as empty).
-    QString rowsOf(const QString &sql)
-    {
-        data::Statement st(*session, sql);
-        QStringList out;
-        if (st.exec() && st.next()) {
-            for (int c = 0; c < st.columnCount(); ++c)
-                out << st.value(c).toString().trimmed();
-        }
-        return out.join(u'/');
-    }
+    // The first row of `sql`.
+    QString rowsOf(const QString &sql) { return rows(sql).value(0); }
     QString tattoos()
     {
         return rowsOf(u"SELECT (SELECT TETOVIR FROM {Ovce} WHERE ACS = 'RS0000000100'), "
