@@ -104,6 +104,18 @@ data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile
     return {};
 }
 
+bool eitherBlank(const QString &oldId, const QString &newId)
+{
+    return oldId.trimmed().isEmpty() || newId.trimmed().isEmpty();
+}
+
+AnimalIdChange::Result blankResult()
+{
+    AnimalIdChange::Result result;
+    result.outcome = AnimalIdChange::Outcome::Blank;
+    return result;
+}
+
 AnimalIdChange::Result failure(const data::Result &r, int step)
 {
     AnimalIdChange::Result result;
@@ -133,13 +145,11 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
                                               const QString &oldIdIn, const QString &newIdIn, qint32 today,
                                               const RetagWriter &writeRetag, data::Result *refusal)
 {
-    Result result;
     const QString oldId = clipped(oldIdIn);
     const QString newId = clipped(newIdIn);
-    if (oldId.trimmed().isEmpty() || newId.trimmed().isEmpty()) {
-        result.outcome = Outcome::Blank;
-        return result;
-    }
+    if (eitherBlank(oldId, newId))
+        return blankResult();
+    Result result;
     int step = 0;
     auto failed = [&](const data::Result &r) {
         if (refusal)
@@ -249,13 +259,11 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
 AnimalIdChange::Result AnimalIdChange::repeat(data::Session &session, const AnimalProfile &kind,
                                               const QString &oldIdIn, const QString &newIdIn)
 {
-    Result result;
     const QString oldId = clipped(oldIdIn);
     const QString newId = clipped(newIdIn);
-    if (oldId.trimmed().isEmpty() || newId.trimmed().isEmpty()) {
-        result.outcome = Outcome::Blank;
-        return result;
-    }
+    if (eitherBlank(oldId, newId))
+        return blankResult();
+    Result result;
     int step = 0;
     auto failed = [&](const data::Result &r) { return failure(r, step); };
     const auto columns = identifierColumns(kind);
