@@ -29,14 +29,17 @@ QString column(const data::TableDef &table, int field)
 // organisation's own database count (the central databases keep what was sent
 // under the old identifier) and no work tables. A program that names its
 // columns in its profile gets those.
-std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const AnimalProfile &kind)
+std::vector<AnimalProfile::RenamedColumn> identifierColumns(const AnimalProfile &kind)
 {
     const data::Dictionary &dict = *kind.dictionary;
     const data::TableDef &animals = *kind.animals;
-    std::vector<std::pair<const data::TableDef *, int>> columns;
+    std::vector<AnimalProfile::RenamedColumn> columns;
     if (!kind.renamedColumns.empty()) {
-        for (const AnimalProfile::RenamedColumn &c : kind.renamedColumns)
-            columns.emplace_back(c.table, c.field);
+        for (const AnimalProfile::RenamedColumn &c : kind.renamedColumns) {
+            columns.push_back(c);
+            if (columns.back().step == 0)
+                columns.back().step = int(columns.size());
+        }
         return columns;
     }
     std::set<std::pair<int, int>> seen;
@@ -46,7 +49,7 @@ std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const Anim
         if (QLatin1String(t.connection) != QLatin1String(animals.connection))
             return;
         if (seen.insert({t.index, field}).second)
-            columns.emplace_back(&t, field);
+            columns.push_back({&t, field, int(columns.size()) + 1});
     };
     for (int i = 0; i < animals.relationCount; ++i) {
         const data::RelationDef &rel = animals.relations[i];
@@ -83,6 +86,47 @@ data::Result run(data::Session &session, const QString &sql, const QString &oldI
     return st.exec();
 }
 
+// The catalogue's columns moved from `oldId` to `newId`, in its order; `step`
+// keeps the number of the statement last run. A repeat narrows each column
+// by its `repeatOnlyWhereZero`.
+data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile::RenamedColumn> &columns,
+                         const QString &oldId, const QString &newId, bool repeat, int &step)
+{
+    for (const AnimalProfile::RenamedColumn &c : columns) {
+        step = c.step;
+        QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old")
+                          .arg(QString::fromLatin1(c.table->label), column(*c.table, c.field));
+        if (repeat && c.repeatOnlyWhereZero >= 0)
+            sql += QStringLiteral(" AND %1 = 0").arg(column(*c.table, c.repeatOnlyWhereZero));
+        if (data::Result r = run(session, sql, oldId, newId); !r)
+            return r;
+    }
+    return {};
+}
+
+bool eitherBlank(const QString &oldId, const QString &newId)
+{
+    return oldId.trimmed().isEmpty() || newId.trimmed().isEmpty();
+}
+
+AnimalIdChange::Result blankResult()
+{
+    AnimalIdChange::Result result;
+    result.outcome = AnimalIdChange::Outcome::Blank;
+    return result;
+}
+
+AnimalIdChange::Result failure(const data::Result &r, int step)
+{
+    AnimalIdChange::Result result;
+    result.outcome = AnimalIdChange::Outcome::Failed;
+    result.errorCode = r.code();
+    result.step = step;
+    result.errorText = r.text();
+    result.message = QStringLiteral("Error : %1").arg(r.code());
+    return result;
+}
+
 } // namespace
 
 QString AnimalIdChange::shortId(const QString &id)
@@ -101,20 +145,16 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
                                               const QString &oldIdIn, const QString &newIdIn, qint32 today,
                                               const RetagWriter &writeRetag, data::Result *refusal)
 {
-    Result result;
     const QString oldId = clipped(oldIdIn);
     const QString newId = clipped(newIdIn);
-    if (oldId.trimmed().isEmpty() || newId.trimmed().isEmpty()) {
-        result.outcome = Outcome::Blank;
-        return result;
-    }
+    if (eitherBlank(oldId, newId))
+        return blankResult();
+    Result result;
+    int step = 0;
     auto failed = [&](const data::Result &r) {
         if (refusal)
             *refusal = r;
-        result.outcome = Outcome::Failed;
-        result.errorCode = r.code();
-        result.message = QStringLiteral("Error : %1").arg(r.code());
-        return result;
+        return failure(r, step);
     };
 
     const data::TableDef &animalTable = *kind.animals;
@@ -124,8 +164,8 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     // The tables that refer to the animal are opened (created when missing)
     // before the transaction, so it holds only the rename.
     const auto columns = identifierColumns(kind);
-    for (const auto &[table, field] : columns) {
-        if (data::Result r = session.access(*table).open(); !r)
+    for (const AnimalProfile::RenamedColumn &c : columns) {
+        if (data::Result r = session.access(*c.table).open(); !r)
             return failed(r);
     }
     data::TableAccess &retags = session.access(*kind.retags);
@@ -157,25 +197,12 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     // The stored spelling of the old identifier (keys compare without regard to case).
     const QString storedOld = clipped(probe.sqlValue(kind.identifier).toString());
 
-    // A failed step: its number and the data layer's text go with it.
-    auto failedAt = [&](int step, const data::Result &r) {
-        failed(r);
-        result.step = step;
-        result.errorText = r.text();
-        return result;
-    };
-
     data::Transaction tx(session);
     if (!tx.started())
         return failed(tx.started());
-    int step = 0;
-    for (const auto &[table, field] : columns) {
-        ++step;
-        const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old")
-                                .arg(QString::fromLatin1(table->label), column(*table, field));
-        if (data::Result r = run(session, sql, storedOld, newId); !r)
-            return failedAt(step, r);
-    }
+    if (data::Result r = moveColumns(session, columns, storedOld, newId, false, step); !r)
+        return failed(r);
+    step = kind.damStep;
     const QString label = QString::fromLatin1(animalTable.label);
     const QString id = column(animalTable, kind.identifier);
     // The catalogue that holds the identifier names the dam references and the own row too.
@@ -194,6 +221,7 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
             !r)
             return failed(r);
     }
+    step = kind.ownRowStep;
     if (kind.shortIdentifier >= 0 && !byCatalogue) {
         const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new, %3 = :short WHERE %2 = :old")
                                 .arg(label, id, column(animalTable, kind.shortIdentifier));
@@ -207,8 +235,10 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
     }
 
     if (writeRetag) {
+        step = kind.retagStep;
         if (data::Result r = writeRetag(); !r)
-            return failedAt(step + 1, r);
+            return failed(r);
+        step = 0;
         if (data::Result r = tx.commit(); !r)
             return failed(r);
         return result;
@@ -225,6 +255,33 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
         }
         return retags.insert();
     });
+    step = 0;
+    if (data::Result r = tx.commit(); !r)
+        return failed(r);
+    return result;
+}
+
+AnimalIdChange::Result AnimalIdChange::repeat(data::Session &session, const AnimalProfile &kind,
+                                              const QString &oldIdIn, const QString &newIdIn)
+{
+    const QString oldId = clipped(oldIdIn);
+    const QString newId = clipped(newIdIn);
+    if (eitherBlank(oldId, newId))
+        return blankResult();
+    Result result;
+    int step = 0;
+    auto failed = [&](const data::Result &r) { return failure(r, step); };
+    const auto columns = identifierColumns(kind);
+    for (const AnimalProfile::RenamedColumn &c : columns) {
+        if (data::Result r = session.access(*c.table).open(); !r)
+            return failed(r);
+    }
+    data::Transaction tx(session);
+    if (!tx.started())
+        return failed(tx.started());
+    if (data::Result r = moveColumns(session, columns, oldId, newId, true, step); !r)
+        return failed(r);
+    step = 0;
     if (data::Result r = tx.commit(); !r)
         return failed(r);
     return result;

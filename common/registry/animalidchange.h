@@ -39,11 +39,8 @@ public:
         Outcome outcome = Outcome::Renamed;
         QString message;     // what the user is told (empty: nothing)
         int errorCode = 0;   // for Failed: the data layer's error code
-        // For Failed inside the change: its step (1 the catalogue's first
-        // statement, one past the catalogue a program's re-tag row; 0 before
-        // the change began) and the data layer's text.
-        int step = 0;
-        QString errorText;
+        int step = 0;        // for Failed: the number of the statement that failed (the profile's steps)
+        QString errorText;   // for Failed: the driver's text
     };
 
     // Renames `oldId` to `newId`; `today` (a day number) dates the re-tagging.
@@ -58,6 +55,14 @@ public:
     static Result rename(data::Session &session, const AnimalProfile &kind, const QString &oldId,
                          const QString &newId, qint32 today, const RetagWriter &writeRetag,
                          data::Result *refusal = nullptr);
+
+    // A logged change repeated: the catalogue's columns (`renamedColumns`)
+    // moved once more from `oldId` to `newId`, each narrowed by its
+    // `repeatOnlyWhereZero`, in one transaction; no dam references, no own
+    // row, no re-tag row, and no look for either animal. Only what still holds
+    // the old identifier changes, so a second run changes nothing.
+    static Result repeat(data::Session &session, const AnimalProfile &kind, const QString &oldId,
+                         const QString &newId);
 
     // The last four characters of a clipped identifier (all of it when shorter).
     static QString shortId(const QString &id);

@@ -57,6 +57,8 @@ struct AnimalProfile
     {
         const data::TableDef *table = nullptr;
         int field = -1;
+        int step = 0;                  // the number a failure names (0: its place in the catalogue, from 1)
+        int repeatOnlyWhereZero = -1;  // a field of `table`: a repeated change moves only its rows holding 0
     };
     std::vector<RenamedColumn> renamedColumns;
     // The catalogue names the animal's own identifier column too, and the
@@ -64,6 +66,11 @@ struct AnimalProfile
     // look for a taken identifier first (the key refuses it at its step), no
     // dam or own-row statements of their own.
     bool catalogueHoldsIdentifier = false;
+    // The numbers a failed rename names for the dam references, the animal's
+    // own row and the re-tag row (0: none).
+    int damStep = 0;
+    int ownRowStep = 0;
+    int retagStep = 0;
 
     // The central list of breeds the organisation's breeds are linked to.
     const data::TableDef *centralBreeds = nullptr;

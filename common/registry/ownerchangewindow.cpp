@@ -46,9 +46,10 @@ const data::TableDef &OwnerChangeWindow::ownersOf(bool first) const
 
 int OwnerChangeWindow::startup()
 {
-    setWindowTitle(QStringLiteral("PROMENA VLASNIKA"));
+    setWindowTitle(m_look.title);
     auto *w = new QWidget;
-    m_first = new QLineEdit(keptCurrentOwner(), w);
+    m_first = new QLineEdit(m_look.current.isEmpty() ? keptCurrentOwner() : m_look.current, w);
+    m_first->setReadOnly(!m_look.current.isEmpty());
     m_first->setObjectName(QStringLiteral("current"));
     m_first->setMaxLength(4);
     m_second = new QLineEdit(keptNewOwner(), w);
@@ -69,12 +70,15 @@ int OwnerChangeWindow::startup()
     secondRow->addWidget(m_second);
     secondRow->addWidget(pickSecond);
     secondRow->addWidget(m_secondName, 1);
-    form->addRow(QStringLiteral("Trenutni vlasnik:"), firstRow);
-    form->addRow(QStringLiteral("Novi vlasnik:"), secondRow);
+    pickFirst->setVisible(m_look.current.isEmpty());
+    form->addRow(m_look.currentPrompt, firstRow);
+    form->addRow(m_look.newPrompt, secondRow);
     auto *layout = new QVBoxLayout(w);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QStringLiteral("Napomena: Na ovaj način sva grla će biti prebačena sa jednog na drugog vlasnika !")));
-    layout->addWidget(new QLabel(QStringLiteral("Prenos samo jednog grla uradite iz matične evidencije.")));
+    if (m_look.notes) {
+        layout->addWidget(new QLabel(QStringLiteral("Napomena: Na ovaj način sva grla će biti prebačena sa jednog na drugog vlasnika !")));
+        layout->addWidget(new QLabel(QStringLiteral("Prenos samo jednog grla uradite iz matične evidencije.")));
+    }
     layout->addLayout(ui::buttonRow({ok, cancel}));
     setWidget(w);
     connect(m_first, &QLineEdit::editingFinished, this, [this] { accept(true); });
@@ -145,20 +149,22 @@ bool OwnerChangeWindow::transfer()
                              QStringLiteral("&OK"), 1, true, window());
         return false;
     }
-    const bool events = ui::MessageBox::show(QStringLiteral("Prenos i teladi iz registra?"), QStringLiteral("PROMENA VLASNIKA"),
+    const bool events = m_look.eventsQuestion.isEmpty() ||
+                        ui::MessageBox::show(m_look.eventsQuestion, QStringLiteral("PROMENA VLASNIKA"),
                                              ui::MessageIcon::Question, QStringLiteral("Da|Ne"), m_look.eventsDefault, false,
                                              window()) == 1;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("PromenaVlasnika"),
                                          .title = QStringLiteral("PRENOS U TOKU ..."),
                                          .cancellable = false,
                                          .caption = QStringLiteral("PROMENA VLASNIKA"),
-                                         .doneText = QStringLiteral("Preneto je %1 grla."),
+                                         .doneText = m_look.doneText,
                                          .failedText = QStringLiteral("Prenos grla nije uspeo:")};
     m_moved = 0;
     const ui::ResponseCode r = ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setText(m_firstName->text() + QStringLiteral(" -> ") + m_secondName->text());
         int moved = 0;
-        data::Result result = engine.changeOwner(from, to, events, &moved);
+        data::Result result = m_look.move ? m_look.move(*session(), from, to, events, &moved)
+                                          : engine.changeOwner(from, to, events, &moved);
         if (result) {
             m_moved = moved;
             run.count(0, moved);

@@ -6,7 +6,10 @@
 
 #include "common/owners/ownerprofile.h"
 
+#include "platform/data/error.h"
 #include "platform/ui/windowcontroller.h"
+
+#include <functional>
 
 // windowcontroller.h's inline accessors need QWidget complete.
 #include <QtWidgets/QWidget>
@@ -27,6 +30,17 @@ public:
         QString currentPicker = QStringLiteral("IzborVlasnika1");
         QString newPicker = QStringLiteral("IzborVlasnika2");
         int eventsDefault = 1;   // the default answer of "Prenos i teladi iz registra?" (1 "Da", 2 "Ne")
+        QString title = QStringLiteral("PROMENA VLASNIKA");
+        QString currentPrompt = QStringLiteral("Trenutni vlasnik:");
+        QString newPrompt = QStringLiteral("Novi vlasnik:");
+        bool notes = true;                     // the two lines on moving every animal
+        QString eventsQuestion = QStringLiteral("Prenos i teladi iz registra?");   // empty: not asked
+        QString doneText = QStringLiteral("Preneto je %1 grla.");                   // empty: nothing told
+        // Not empty: the current owner, shown and not entered.
+        QString current{};
+        // Not empty: what OK runs once the owners passed the window's checks,
+        // in place of the owners engine's change (its count is the done text's %1).
+        std::function<data::Result(data::Session &, const QString &from, const QString &to, bool events, int *moved)> move{};
     };
     OwnerChangeWindow(const ui::ProcedureCall &call, const OwnerProfile &profile, Look look);
 

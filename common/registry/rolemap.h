@@ -33,6 +33,12 @@ inline QString label(const data::TableDef &table)
     return QString::fromLatin1(table.label);
 }
 
+// The SQL column of a table's field by its index (a role).
+inline QString fieldColumn(const data::TableDef &table, int field)
+{
+    return QString::fromLatin1(table.fields[field].column);
+}
+
 // How a table's prefix stands before a field's name: as the dictionary
 // declares it, or upper-cased for the names a window or print writes in
 // capitals.

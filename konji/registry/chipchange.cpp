@@ -81,6 +81,8 @@ const common::AnimalProfile &horseChipProfile()
             {&ZAHTEVHBS::def(), ZAHTEVHBS::Field::MIKROCIP}, {&ZAHTEVHBS::def(), ZAHTEVHBS::Field::O_CIP},
             {&ZAHTEVHBS::def(), ZAHTEVHBS::Field::M_CIP},
         };
+        // The log row is the step after the catalogue's last.
+        k.retagStep = int(k.renamedColumns.size()) + 1;
         return k;
     }();
     return kind;

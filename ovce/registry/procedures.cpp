@@ -1,5 +1,8 @@
 #include "procedures.h"
 
+#include "culled.h"
+#include "ownerchange.h"
+#include "retagging.h"
 #include "sheepprofile.h"
 
 #include "common/registry/flock/flockform.h"
@@ -17,6 +20,9 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     common::flock::OwnerFlock::registerList(registry, profile);
     registerProductionRecords(registry);
     common::flock::registerRegistryAnimals(registry, profile);
+    registerRetaggingProcedures(registry);
+    registerOwnerChangeProcedures(registry);
+    registerCulledProcedures(registry);
 }
 
 } // namespace ovce

@@ -40,6 +40,7 @@ void takeLayoutFields(FlockProfile &p)
     FlockFields &f = p.fields;
     const struct { int *role; const char *name; } animal[] = {
         {&f.tattoo, "TETOVIR"},          {&f.key, "KLJUC"},
+        {&f.ownerHistory, "PROMENEVLASNIKA"},
         {&f.damKey, "MKLJUC"},           {&f.sireKey, "OKLJUC"},
         {&f.damTattoo, "TETOVIR_M"},     {&f.sireTattoo, "TETOVIR_O"},
         {&f.breeder, "ODGAJIVAC"},       {&f.breed, "RASA"},
@@ -105,6 +106,7 @@ void takeLayoutFields(FlockProfile &p)
     o.productionAnimal = field(p.productionRecords, "ACS");
     o.productionOwner = field(p.productionRecords, "SH_VLASNIKA");
     o.productionKey = key(p.productionRecords, "PO_ACS");
+    o.productionTattoo = field(p.productionRecords, "TETOVIR");
     o.reportTextRow = field(p.reportTexts, "RBI");
     o.holdingOwner = field(p.holdings, "SH_VLASNIKA");
     o.holdingId = field(p.holdings, "HID");

@@ -25,6 +25,7 @@ class FlockForm;
 struct FlockFields
 {
     int tattoo = -1;
+    int ownerHistory = -1;        // the owners' names, each with ", ", as the animal changed hands
     int key = -1;                 // the animal's key in the main organisation's registry
     int damKey = -1;
     int sireKey = -1;
@@ -84,6 +85,7 @@ struct RelatedFields
     int officeCode = -1;
     int breedName = -1, breedCentral = -1;   // the breed's code and its number in the central registry
     int productionAnimal = -1, productionOwner = -1, productionKey = -1;
+    int productionTattoo = -1;
     int reportTextRow = -1;           // the report texts' row a male's reports print
     int holdingOwner = -1, holdingId = -1, holdingKey = -1;   // the key on owner and holding
     int penCode = -1, penName = -1, penKey = -1;

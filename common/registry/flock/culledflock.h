@@ -1,0 +1,63 @@
+#pragma once
+// The flock register's culled animals of a period (`SpisakIzlucenih`): the
+// program's period dialog, then the animals culled in the period (both days
+// included, a culling day above 0) whose owner and owner's place exist, built
+// into the work table by twelve marked statements (each one's failure told
+// as its error code, its mark and the driver's text, the rest still run):
+// the females' lambings (single births one each, twins two rows for one,
+// then three and four), the live, dead and defective lambs of the males (as
+// sires) and of the females (as dams), the females' last lambing; an animal
+// sold in the period at most 30 days before it was culled (or after) leaves
+// the list. The list counts its rows; its "&ISPIS" hands the list's query to
+// the program's print. The work table is dropped when the window closes.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data {
+class Session;
+struct TableDef;
+}
+namespace ui {
+class ListDeclaration;
+class ProcedureRegistry;
+}
+
+namespace common::flock {
+
+struct FlockProfile;
+
+// What a program's culled list reads besides its flock profile. The work
+// table is laid out as the small ruminants' culled list (ID, HBRB, DATUMR,
+// DATUMI, DATUM_PJ, RB_JAG, RAZLOG_I, RAZLOG_S, UBJ, UBZ, BMJ, BJA, VLASNIK,
+// MESTO, TETOVIR, SH_VLASNIKA, POL, REDBR).
+struct CulledFlockDeclaration
+{
+    const FlockProfile *flock = nullptr;
+    const data::TableDef *work = nullptr;
+    QString workName;                  // its name while the window is open
+    const data::TableDef *sales = nullptr;   // the sold animals: their identifier and sale day
+    int saleAnimal = -1, saleDay = -1;
+    int cullingCause = -1;             // the animal's culling cause (text)
+    int herdbook = -1;                 // the herd-book number the list shows
+    int placeName = -1;                // the place's name
+    int birthUse = -1, birthDefect = -1;   // a lamb's use and defect in the births
+    QString deadUse;                   // the use of a lamb that died
+    QString defectMark;                // the defect text of a lamb with a defect
+    QString periodDialog;              // asked first; not completed: no list
+    QString title;
+    QString countPicture;              // the count of rows
+    QString printButton, print;        // the print's button and procedure
+    // The list's columns, orders and query over the work table (index 0).
+    std::function<void(ui::ListDeclaration &)> columns;
+};
+
+// Builds the work table for the period; the failures' texts ("<code>#A <text>"), in order.
+QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &declaration, qint32 from, qint32 to);
+
+void registerCulledFlockList(ui::ProcedureRegistry &registry, const QString &name,
+                             const CulledFlockDeclaration &declaration);
+
+} // namespace common::flock
