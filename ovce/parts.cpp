@@ -3,6 +3,7 @@
 #include "ovce/codelists/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
+#include "ovce/lambing-register/procedures.h"
 #include "ovce/owners/procedures.h"
 #include "ovce/pedigree/procedures.h"
 #include "ovce/registry/procedures.h"
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerOwnerProcedures(registry);
     registerPedigreeProcedures(registry);
+    registerLambingRegisterProcedures(registry);
 }
 
 } // namespace ovce
