@@ -16,6 +16,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -194,6 +195,10 @@ void LambingForm::onRefresh()
 void LambingForm::afterOpen()
 {
     FormOf::afterOpen();
+    // The owner of one dam's lambings is checked, not picked.
+    if (damMode())
+        if (QAbstractButton *pick = FormWindow::field(P::SH_VLASNIKA)->lookupButton())
+            pick->hide();
     yearlingRule();
 }
 

@@ -127,6 +127,8 @@ void kinshipRun(ui::ListWindow &list)
     window->deleteLater();
 }
 
+} // namespace
+
 ui::ListDeclaration lambingsList()
 {
     ui::ListOf<PJAG> d;
@@ -172,6 +174,8 @@ ui::ListDeclaration lambingsList()
               .rereadAfter = false});
     return d;
 }
+
+namespace {
 
 // ---- the lambings of one dam ----
 

@@ -12,13 +12,19 @@
 
 namespace data { class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ListDeclaration;
+class ProcedureRegistry;
+}
 
 namespace ovce {
 
 class Ovce;
 
 void registerLambingLists(ui::ProcedureRegistry &registry);
+
+// BrowseJagnjenja's declaration: the lambings of the organisation.
+ui::ListDeclaration lambingsList();
 
 // The pairs (dam, lamb identifier) of the identifiers of at least 8
 // characters that more than one lambing of the period carries: every row
