@@ -468,14 +468,15 @@ void registerLambingLists(ui::ProcedureRegistry &registry)
     registry.add(u"UpdatePJAG"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
         return (new LambingForm(call, LambingForm::Mode::Dam))->execute();
     });
-    registry.add(u"IspisPripusta"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        std::unique_ptr<report::ViewReport> p = servicesPrint(*call.session, call.session->record<Ovce>(), false);
-        return p ? reportui::runReport(p->controller(), p->request(), call.caller) : ui::ResponseCode::Cancelled;
-    });
-    registry.add(u"KnjigaPripusta"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        std::unique_ptr<report::ViewReport> p = servicesPrint(*call.session, call.session->record<Ovce>(), true);
-        return p ? reportui::runReport(p->controller(), p->request(), call.caller) : ui::ResponseCode::Cancelled;
-    });
+    // The two prints of the ram current in the caller's sheep buffer.
+    for (const bool book : {false, true})
+        registry.add(book ? u"KnjigaPripusta"_s : u"IspisPripusta"_s, K::Report, S::CallersSession,
+                     [book](const ui::ProcedureCall &call) {
+                         std::unique_ptr<report::ViewReport> p =
+                             servicesPrint(*call.session, call.session->record<Ovce>(), book);
+                         return p ? reportui::runReport(p->controller(), p->request(), call.caller)
+                                  : ui::ResponseCode::Cancelled;
+                     });
 }
 
 } // namespace ovce

@@ -301,6 +301,9 @@ void registerRegisterEntry(ui::ProcedureRegistry &registry)
         c.name = u"VidiDuple"_s;
         return (new DuplicatesWindow(c, pairs, false))->execute();
     });
+    registry.add(u"VidiDuple"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return (new DuplicatesWindow(call, periodDuplicates(*call.session, call.caller), false))->execute();
+    });
     registry.add(u"ProveraDuplihID"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         if (ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
             r.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)

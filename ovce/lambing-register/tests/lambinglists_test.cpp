@@ -8,6 +8,7 @@
 #include "lambingfixture.h"
 
 #include "ovce/lambing-register/lambinglists.h"
+#include "ovce/lambing-register/registerentry.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +181,54 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
         EXPECT_EQ(w.list()->rowCount(), 0);
         EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
     });
+}
+
+TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
+{
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 2, 28);
+    state->setPeriod(period);
+    auto rowsShown = [](ui::WindowController &w) {
+        auto *table = w.widget()->findChild<QTableWidget *>(u"pairs"_s);
+        return table ? table->rowCount() : -1;
+    };
+    // None: an empty list, its print disabled.
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(rowsShown(w), 0);
+        EXPECT_FALSE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
+    });
+    for (auto [recno, dam] : {std::pair{"1", "RS0000000001"}, std::pair{"2", "RS0000000002"}})
+        ASSERT_TRUE(lambing(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
+                            [](PJAG &p) { p.ACS = u"RS0000009001"_s; }));
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(rowsShown(w), 2);
+        EXPECT_TRUE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
+    });
+    // The register's period dialog keeps what was typed, lists the duplicates
+    // and answers completed; cancelled, it keeps the typed period too.
+    int listed = -1;
+    const ResponseCode ok = callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QLineEdit *>(u"from"_s)->setText(u"05/01/25"_s);
+        w.widget()->findChild<QRadioButton *>(u"bg"_s)->setChecked(true);
+        uitest::callAndAct<ui::WindowController>(
+            u"VidiDuple"_s, [&](ui::WindowController &d) { listed = rowsShown(d); },
+            [&] {
+                w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(ok, ResponseCode::Completed);
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(state->period().from, day(2025, 1, 5));
+    EXPECT_EQ(ovce::registerOffice(), u"BG"_s);
+    const ResponseCode cancelled =
+        callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+            w.widget()->findChild<QLineEdit *>(u"to"_s)->setText(u"20/02/25"_s);
+            w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+    EXPECT_EQ(cancelled, ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().to, day(2025, 2, 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingLists, HB_ENGINES);
