@@ -274,11 +274,7 @@ protected:
         return level;
     }
 
-    void primeRecord() override { record().IDO = m_ram.ACS; }
-
 private:
-    PJAG &record() const { return session()->record<PJAG>(); }
-
     void showRam()
     {
         const ui::ListRow *row = list()->current();

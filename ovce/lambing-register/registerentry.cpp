@@ -9,6 +9,7 @@
 #include "lambingprofile.h"
 
 #include "common/calvings/flockbirthsave.h"
+#include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -249,6 +251,13 @@ protected:
         entry(u"TEŽINA PRI ZALUČENJU:"_s, F::TEZINAZ, u"@n5.2b"_s);
     }
 
+    void afterOpen() override
+    {
+        FormOf::afterOpen();
+        if (QAbstractButton *pick = field(F::SH_VLASNIKA)->lookupButton())
+            pick->hide();
+    }
+
     void primeRecord() override
     {
         PJAG &r = record();
@@ -256,6 +265,8 @@ protected:
         r.OPIS2 = u"normalno"_s;
         r.OPIS1 = u"bez mane"_s;
         r.TIP = u"J"_s;
+        // A service entered from a ram's list is his: the list's range.
+        r.IDO = record<Ovce>().ACS.trimmed();
     }
 
     bool validate() override

@@ -175,6 +175,19 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
                                                               + (book ? u"KnjigaPripusta.txt"_s : u"IspisPripusta.txt"_s));
     }
+    // A service entered from the list is the ram's.
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdatePripust"_s,
+            [](ui::FormWindow &form) {
+                form.field(PJAG::Field::TETOVIR)->typeText(u"NOVO"_s);
+                form.field(PJAG::Field::DATUM)->typeText(u"10/02/25"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return w.callUpdate(RequestCode::Insert); });
+        EXPECT_EQ(w.list()->rowCount(), 3);
+    });
+    EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RS0000000010|2025"_s});
     // A ram without services: an empty list and no print.
     currentSheep(u"RS0000000011"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
