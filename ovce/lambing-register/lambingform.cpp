@@ -460,7 +460,7 @@ bool LambingForm::save()
     PJAG &r = record();
     const common::FlockBirthProfile &p = lambingProfile();
     const bool insert = formRequest() == ui::RequestCode::Insert;
-    if (r.MKLJUC == 0 || r.OKLJUC == 0)
+    if (p.parentKeys && (r.MKLJUC == 0 || r.OKLJUC == 0))
         tell(p.checks.keysMissing, true, window());
     if (damMode()) {
         if (readSireById())

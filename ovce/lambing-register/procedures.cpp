@@ -3,10 +3,14 @@
 #include "lambinglists.h"
 #include "registerentry.h"
 
+#include "common/calvings/flockbirthrules.h"
+
 namespace ovce {
 
 void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
 {
+    // The start-up shift of the service proposals is drawn as the program starts.
+    common::flockStartupShift();
     registerLambingLists(registry);
     registerRegisterEntry(registry);
 }
