@@ -244,6 +244,32 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(state->period().to, day(2025, 2, 20));
 }
 
+TEST_P(OvceLambingLists, TheRegistersEntryAsksThePeriodFirst)
+{
+    // Cancelled, the period dialog shows no books.
+    bool listed = false;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdDoDatumaReg"_s,
+        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
+        [&] {
+            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
+        });
+    EXPECT_FALSE(listed);
+    // Completed, the breeds; the register of the highlighted one is started by name.
+    QStringList books;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
+        [&] {
+            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &w) {
+                books = texts(w, 0);
+                EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
+                w.runAction(u"viewRegister"_s);
+            });
+        });
+    EXPECT_EQ(books, QStringList{u"PRAMENKA"_s});
+    EXPECT_TRUE(shownMessages().join(u" "_s).contains(u"VidiRegistarJagnjenja"_s)) << shownMessages().join(u" / "_s).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingLists, HB_ENGINES);
 
 } // namespace
