@@ -98,6 +98,47 @@ QString FlockBirthSave::newRowId(core::Clock &clock)
     return ids.newRowId(clock.today());
 }
 
+data::Result FlockBirthSave::writeYearling()
+{
+    const FlockBirthTables::Yearling &y = m_tables.yearling;
+    const data::Dictionary &dictionary = m_session.dictionary();
+    const data::TableDef *yearlings = dictionary.table(y.table.toLatin1().constData());
+    const data::TableDef *births = dictionary.table(m_tables.births.table.toLatin1().constData());
+    const data::TableDef *dams = dictionary.table(m_tables.animals.table.toLatin1().constData());
+    if (!yearlings || !births || !dams)
+        return data::Error(-1, u"FlockBirthTables.yearling ?"_s);
+    data::TableAccess &out = m_session.access(*yearlings);
+    const data::TableAccess &birth = m_session.access(*births);
+    const data::TableAccess &dam = m_session.access(*dams);
+    if (data::Result r = out.open(); !r)
+        return r;
+    out.clearBuffer();
+    auto copy = [&out, yearlings](const QList<QPair<QString, QString>> &columns, const data::TableAccess &from,
+                                  const data::TableDef &fromDef) -> data::Result {
+        for (const auto &[to, field] : columns)
+            if (data::Result r = out.setSqlValue(yearlings->fieldIndex(to.toLatin1().constData()),
+                                                 from.sqlValue(fromDef.fieldIndex(field.toLatin1().constData())));
+                !r)
+                return r;
+        return {};
+    };
+    if (data::Result r = copy(y.fromBirth, birth, *births); !r)
+        return r;
+    if (data::Result r = copy(y.fromDam, dam, *dams); !r)
+        return r;
+    if (!y.litterSize.isEmpty()) {
+        const QString type = birth.sqlValue(births->fieldIndex(m_tables.births.type.toLatin1().constData())).toString();
+        if (data::Result r = out.setSqlValue(yearlings->fieldIndex(y.litterSize.toLatin1().constData()),
+                                             litterSize(m_profile, type));
+            !r)
+            return r;
+    }
+    if (!y.mark.isEmpty())
+        if (data::Result r = out.setSqlValue(yearlings->fieldIndex(y.mark.toLatin1().constData()), 1); !r)
+            return r;
+    return out.insert();
+}
+
 FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
 {
     FlockBirthResult out;

@@ -17,6 +17,8 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <functional>
@@ -62,6 +64,18 @@ struct FlockBirthTables
         QString ramsFrom = {};
         QString ramsTo = {};
     } plans = {};
+    // The yearling made of a young: a cleared animal record through the
+    // animals' second buffer, its columns taken from the birth row and the
+    // dam as the session's buffers hold them, its litter's size by the
+    // birth's type and its yearling mark set. No table: none is made.
+    struct Yearling
+    {
+        QString table = {};
+        QList<QPair<QString, QString>> fromBirth = {};   // (animal column, birth column)
+        QList<QPair<QString, QString>> fromDam = {};     // (animal column, dam column)
+        QString litterSize = {};
+        QString mark = {};
+    } yearling = {};
 };
 
 struct FlockBirthWrite
@@ -101,6 +115,9 @@ public:
     bool duplicateYoung(const QString &young, const QString &rowId);
     // A row identifier for a new birth (day, clock, draw), drawn again while a row holds it.
     QString newRowId(core::Clock &clock);
+    // Writes the yearling of the birth row in the session's births buffer,
+    // the dam in its animals buffer (for FlockBirthWrite::writeYearling).
+    data::Result writeYearling();
 
     FlockBirthResult save(const FlockBirthWrite &write);
 

@@ -477,38 +477,10 @@ bool LambingForm::save()
     w.dam = r.IDM;
     w.day = r.DATUM;
     w.updateDam = insert || damMode();
-    if (m_yearling->isChecked() && m_yearlingShown && !clip(r.ACS).isEmpty()) {
-        w.writeYearling = [this] {
-            const PJAG &lamb = record();
-            OvceAlias &y = record<OvceAlias>();
-            y = OvceAlias();
-            y.SH_VLASNIKA = y.ODGAJIVAC = lamb.SH_VLASNIKA;
-            y.TETOVIR = lamb.TETOVIR;
-            y.ACS = lamb.ACS;
-            y.POL = lamb.POL;
-            y.DATUM = lamb.DATUM;
-            y.RASA = lamb.RASA;
-            y.GODREG = lamb.GODREG;
-            y.BROJ_REGISTRA = lamb.BROJ_REGISTRA;
-            y.TETOVIR_M = lamb.TETOVIR_M;
-            y.TETOVIR_O = lamb.TETOVIR_O;
-            y.M_ID = lamb.IDM;
-            y.O_ID = lamb.IDO;
-            y.TEZINAJAG = lamb.TEZINA;
-            y.TEZINA30 = lamb.TEZINA30;
-            y.DATUMZALUCENJA = lamb.DATUMZ;
-            y.TEZINAZALUC = lamb.TEZINAZ;
-            y.BROJJAGNJADI = qint16(common::litterSize(lambingProfile(), lamb.TIP));
-            y.HID = record<Ovce>().HID;
-            y.SILJEZE = 1;
-            data::TableAccess &t = session()->access<OvceAlias>();
-            if (data::Result r = t.open(); !r)
-                return r;
-            return t.insert();
-        };
-    }
-    w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
     common::FlockBirthSave service(*session(), lambingTables(), p);
+    if (m_yearling->isChecked() && m_yearlingShown && !clip(r.ACS).isEmpty())
+        w.writeYearling = [&service] { return service.writeYearling(); };
+    w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
     const common::FlockBirthResult result = service.save(w);
     if (!result.saved()) {
         if (result.duplicate)
