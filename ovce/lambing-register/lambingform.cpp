@@ -395,7 +395,9 @@ bool LambingForm::validate()
     const bool insert = formRequest() == ui::RequestCode::Insert;
     if (insert && !damMode())
         r.REGVLASNIK = r.SH_VLASNIKA;
-    if (damMode()) {
+    // The breed of one dam's lamb is checked once its parents are there.
+    const bool parents = !clip(r.IDM).isEmpty() && !clip(r.IDO).isEmpty();
+    if (damMode() && (parents || !p.parentsRequired)) {
         const Ovce &dam = record<Ovce>();
         Rase &breed = record<Rase>();
         data::TableAccess &t = session()->access<Rase>();
