@@ -3,6 +3,7 @@
 #include "ovce/codelists/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
+#include "ovce/lambing-register/procedures.h"
 #include "ovce/owners/procedures.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerProcedures(registry);
     registerPedigreeProcedures(registry);
     registerPedigreeSheetProcedures(registry);
+    registerLambingRegisterProcedures(registry);
 }
 
 } // namespace ovce

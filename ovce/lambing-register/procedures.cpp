@@ -1,0 +1,18 @@
+#include "procedures.h"
+
+#include "lambinglists.h"
+#include "registerentry.h"
+
+#include "common/calvings/flockbirthrules.h"
+
+namespace ovce {
+
+void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
+{
+    // The start-up shift of the service proposals is drawn as the program starts.
+    common::flockStartupShift();
+    registerLambingLists(registry);
+    registerRegisterEntry(registry);
+}
+
+} // namespace ovce

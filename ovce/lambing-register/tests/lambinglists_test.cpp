@@ -1,0 +1,275 @@
+// The lambing register's lists on each engine: the lambings' list leaving out
+// the dams "..." and colouring the unweaned and the gone; the kinship run
+// asking each lambing's matches and stopping after the lambing answered
+// "Prekini"; the ram pickers (the dam's owner's rams by tattoo, every ram by
+// identifier, never a ewe, the culled in grey); the duplicate identifiers of
+// a period; a ram's services and their two prints against their references.
+
+#include "lambingfixture.h"
+
+#include "ovce/lambing-register/lambinglists.h"
+#include "ovce/lambing-register/registerentry.h"
+
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using ovce::PJAG;
+using ovce_lambing_test::day;
+
+class OvceLambingLists : public ovce_lambing_test::LambingTest
+{
+protected:
+    static QStringList texts(const ui::ListWindow &w, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(column).trimmed();
+        return out;
+    }
+};
+
+TEST_P(OvceLambingLists, TheLambingsListLeavesOutUnknownDamsAndColoursTheRows)
+{
+    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
+    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"B"_s;
+        p.DATUMZ = day(2025, 2, 1);
+        p.UPOTREBA = u"U"_s;
+    }));
+    ASSERT_TRUE(lambing(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"C"_s;
+        p.TETOVIR_M = u"..."_s;
+    }));
+    ASSERT_TRUE(lambing(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"D"_s;
+        p.DATUMZ = day(2025, 2, 1);
+        p.UPOTREBA = u"P"_s;
+    }));
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(texts(w, 2), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
+        EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
+        EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());
+        EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
+    });
+}
+
+TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
+{
+    // Two lambings of E1 by R1 (his sire is hers), a third outside the period.
+    for (auto [recno, on] : {std::pair{"1", day(2025, 1, 5)}, std::pair{"2", day(2025, 1, 6)}, std::pair{"3", day(2025, 3, 1)}})
+        ASSERT_TRUE(lambing(QString::fromLatin1(recno), u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+            p.TETOVIR = u"L"_s + QString::fromLatin1(recno);
+            p.TETOVIR_O = u"R1"_s;
+        }));
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 2, 28);
+    state->setPeriod(period);
+    QStringList asked;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked << m.text;
+        return m.text.startsWith(u"0001-L1"_s) ? 2 : 1;
+    });
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
+                               [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(asked, QStringList{u"0001-L1 OO O - Srodstvo? S1"_s});
+    asked.clear();
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked << m.text;
+        return 1;
+    });
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
+                               [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(asked, (QStringList{u"0001-L1 OO O - Srodstvo? S1"_s, u"0001-L2 OO O - Srodstvo? S1"_s}));
+}
+
+TEST_P(OvceLambingLists, ThePickersListRamsOnly)
+{
+    currentSheep(u"RS0000000001"_s);
+    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        EXPECT_EQ(texts(w, 0), (QStringList{u"R1"_s, u"R3"_s}));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
+    });
+    const ResponseCode chosen = callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        EXPECT_EQ(texts(w, 0), (QStringList{u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s}));
+        w.list()->setCurrentIndex(1);
+        w.selectCurrent();
+    });
+    EXPECT_EQ(chosen, ResponseCode::Completed);
+    EXPECT_EQ(windows->record<ovce::AOVCE>().TETOVIR.trimmed(), u"R2"_s);
+}
+
+TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
+{
+    const qint32 in = day(2025, 1, 10), out = day(2024, 1, 10);
+    struct Row { const char *recno, *dam, *acs; qint32 on; } rows[] = {
+        {"1", "RS0000000001", "RS1", in},           {"2", "RS0000000002", "RS1", in},           // short: never
+        {"3", "RS0000000001", "RS0000009001", in},  {"4", "RS0000000002", "RS0000009001", out}, // once inside
+        {"5", "RS0000000002", "RS0000009002", in},  {"6", "", "RS0000009002", in},
+        {"7", "RS0000000003", "RS0000009002", out},                                             // twice inside, once out
+        {"8", "RS0000000004", "RS0000009003", in},  {"9", "RS0000000004", "RS0000009003", in},  // twins of one dam
+    };
+    for (const Row &r : rows)
+        ASSERT_TRUE(lambing(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
+                            [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
+    const auto pairs = ovce::duplicateLambIds(*session, day(2025, 1, 1), day(2025, 12, 31));
+    QStringList got;
+    for (const auto &p : pairs)
+        got << p.first + u"|"_s + p.second;
+    EXPECT_EQ(got, (QStringList{u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s, u"RS0000000003|RS0000009002"_s,
+                                u"RS0000000004|RS0000009003"_s}));
+    EXPECT_TRUE(ovce::duplicateLambIds(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
+}
+
+TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
+    state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+    state->setSetting(u"MESTO"_s, u"Sombor"_s);
+    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+        p.IDO = u"RS0000000010"_s;
+        p.DATUM_O = day(2024, 8, 5);
+        p.POL = u"M"_s;
+        p.TEZINA = 4.2;
+        p.BROJ_REGISTRA = 12;
+        p.GODREG = 2025;
+        p.PRIMEDBA = u"prvi"_s;
+    }));
+    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
+        p.IDO = u"RS0000000010"_s;
+        p.TETOVIR_M = u"E2"_s;
+        p.POL = u"Ž"_s;
+        p.TEZINA = 3.5;
+    }));
+    // A row with the ram's tattoo but no identifier is not his.
+    ASSERT_TRUE(lambing(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
+    currentSheep(u"RS0000000010"_s);
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
+    for (bool book : {false, true}) {
+        SCOPED_TRACE(book);
+        std::unique_ptr<report::ViewReport> print = ovce::servicesPrint(*windows, windows->record<ovce::Ovce>(), book);
+        ASSERT_TRUE(print);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
+                                                              + (book ? u"KnjigaPripusta.txt"_s : u"IspisPripusta.txt"_s));
+    }
+    // A service entered from the list is the ram's.
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdatePripust"_s,
+            [](ui::FormWindow &form) {
+                form.field(PJAG::Field::TETOVIR)->typeText(u"NOVO"_s);
+                form.field(PJAG::Field::DATUM)->typeText(u"10/02/25"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return w.callUpdate(RequestCode::Insert); });
+        EXPECT_EQ(w.list()->rowCount(), 3);
+    });
+    EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RS0000000010|2025"_s});
+    // A ram without services: an empty list and no print.
+    currentSheep(u"RS0000000011"_s);
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+    });
+}
+
+TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
+{
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 2, 28);
+    state->setPeriod(period);
+    auto rowsShown = [](ui::WindowController &w) {
+        auto *table = w.widget()->findChild<QTableWidget *>(u"pairs"_s);
+        return table ? table->rowCount() : -1;
+    };
+    // None: an empty list, its print disabled.
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(rowsShown(w), 0);
+        EXPECT_FALSE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
+    });
+    for (auto [recno, dam] : {std::pair{"1", "RS0000000001"}, std::pair{"2", "RS0000000002"}})
+        ASSERT_TRUE(lambing(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
+                            [](PJAG &p) { p.ACS = u"RS0000009001"_s; }));
+    callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(rowsShown(w), 2);
+        EXPECT_TRUE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
+    });
+    // The register's period dialog keeps what was typed, lists the duplicates
+    // and answers completed; cancelled, it keeps the typed period too.
+    int listed = -1;
+    const ResponseCode ok = callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QLineEdit *>(u"from"_s)->setText(u"05/01/25"_s);
+        w.widget()->findChild<QRadioButton *>(u"bg"_s)->setChecked(true);
+        uitest::callAndAct<ui::WindowController>(
+            u"VidiDuple"_s, [&](ui::WindowController &d) { listed = rowsShown(d); },
+            [&] {
+                w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(ok, ResponseCode::Completed);
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(state->period().from, day(2025, 1, 5));
+    EXPECT_EQ(ovce::registerOffice(), u"BG"_s);
+    const ResponseCode cancelled =
+        callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+            w.widget()->findChild<QLineEdit *>(u"to"_s)->setText(u"20/02/25"_s);
+            w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+    EXPECT_EQ(cancelled, ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().to, day(2025, 2, 20));
+}
+
+TEST_P(OvceLambingLists, TheRegistersEntryAsksThePeriodFirst)
+{
+    // Cancelled, the period dialog shows no books.
+    bool listed = false;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdDoDatumaReg"_s,
+        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
+        [&] {
+            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
+        });
+    EXPECT_FALSE(listed);
+    // Completed, the breeds; the register of the highlighted one is started by name.
+    QStringList books;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
+        [&] {
+            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &w) {
+                books = texts(w, 0);
+                EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
+                w.runAction(u"viewRegister"_s);
+            });
+        });
+    EXPECT_EQ(books, QStringList{u"PRAMENKA"_s});
+    EXPECT_TRUE(shownMessages().join(u" "_s).contains(u"VidiRegistarJagnjenja"_s)) << shownMessages().join(u" / "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingLists, HB_ENGINES);
+
+} // namespace
