@@ -6,6 +6,7 @@
 #include "svinje/registers/procedures.h"
 #include "svinje/registration/procedures.h"
 #include "svinje/registry/procedures.h"
+#include "svinje/reproduction/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerMigrationProcedures(registry);
     registerRegistrationProcedures(registry);
+    registerReproductionProcedures(registry);
 }
 
 } // namespace svinje

@@ -1,0 +1,47 @@
+#pragma once
+// The litter forms: UpdateSPRAS, the whole litter of a sow opened from her
+// litters, and UpdateSvaPrasenja, its register, weaning, anomaly and health
+// data opened from all litters. Both save through common/calvings'
+// CalvingSave: the litter row alone, in one transaction.
+
+#include "platform/ui/form/formwindow.h"
+
+class QLabel;
+
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+class LitterForm : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    enum class Variant { Sow, AllLitters };
+    LitterForm(const ui::ProcedureCall &call, Variant variant);
+
+    // The boar's picker beside his tattoo, as its button does it.
+    void pickBoar();
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    void onRefresh() override;
+    void beforeSave() override;
+    bool save() override;
+
+private:
+    bool farrowingAccepted();
+    bool boarAccepted();
+    bool firstMaleAccepted();
+    bool weaningAccepted();
+    bool pickBoarOf(const QString &breeder);
+    void readBoar();
+
+    Variant m_variant;
+    QLabel *m_gestation = nullptr;
+    bool m_gestationKnown = false;
+};
+
+void registerLitterForms(ui::ProcedureRegistry &registry);
+
+} // namespace svinje
