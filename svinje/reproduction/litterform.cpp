@@ -1,5 +1,6 @@
 #include "litterform.h"
 
+#include "boarlookup.h"
 #include "litterrules.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -10,7 +11,6 @@
 #include "common/calvings/calvingsave.h"
 
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -137,28 +137,12 @@ void LitterForm::onRefresh()
             weaning->setEnabled(l.REGZAL == 0);
         return;
     }
+    // The boar as the litter names him, for the selection form (none: an empty buffer).
     if (!isAcceptingAll())
-        readBoar();
+        svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO);
     if (m_gestation) {
         const bool shown = formRequest() != ui::RequestCode::Insert || m_gestationKnown;
         m_gestation->setText(shown && l.DATUMP != 0 ? QString::number(l.DATUM - l.DATUMP) : QString());
-    }
-}
-
-// The boar and his breeder as the litter names them, for the names shown and
-// the selection form (a missing row leaves its buffer empty).
-void LitterForm::readBoar()
-{
-    const SPRAS &l = record<SPRAS>();
-    data::Session &s = *session();
-    ASVINJE &boar = s.record<ASVINJE>();
-    data::TableAccess &boars = s.access<ASVINJE>();
-    if (boars.open()) {
-        boar = ASVINJE();
-        boar.SH_ODG = l.SH_VLAO;
-        boar.TETOVIR = l.TETOVIRO;
-        if (l.TETOVIRO.trimmed().isEmpty() || !boars.fetch(ASVINJE::Key::PO_O_TET))
-            boars.clearBuffer();
     }
 }
 
@@ -217,17 +201,9 @@ bool LitterForm::boarAccepted()
     SPRAS &l = record<SPRAS>();
     if (l.TETOVIRO.trimmed().isEmpty())
         return true;
-    data::Session &s = *session();
-    data::TableAccess &boars = s.access<ASVINJE>();
-    ASVINJE &boar = s.record<ASVINJE>();
-    if (boars.open()) {
-        boar = ASVINJE();
-        boar.SH_ODG = l.SH_VLAO;
-        boar.TETOVIR = l.TETOVIRO;
-        if (boars.fetch(ASVINJE::Key::PO_O_TET) && boar.POL.trimmed() == "M"_L1) {
-            l.ORASA = boar.RASA;
-            return true;
-        }
+    if (svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO)) {
+        l.ORASA = record<ASVINJE>().RASA;
+        return true;
     }
     if (pickBoarOf(l.SH_VLAO))
         return true;
@@ -239,13 +215,9 @@ bool LitterForm::boarAccepted()
 
 bool LitterForm::pickBoarOf(const QString &breeder)
 {
-    if (isViewMode())
+    if (isViewMode() || !svinje::pickBoarOf(*this, breeder))
         return false;
-    data::Session &s = *session();
-    s.record<ODGAJIVAC>().SH_VLASNIKA = breeder;
-    if (callProcedure(u"BrowseNerast"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-        return false;
-    const ASVINJE &boar = s.record<ASVINJE>();
+    const ASVINJE &boar = record<ASVINJE>();
     SPRAS &l = record<SPRAS>();
     l.SH_VLAO = boar.SH_ODG;
     l.TETOVIRO = boar.TETOVIR;

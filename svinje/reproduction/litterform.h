@@ -35,7 +35,6 @@ private:
     bool firstMaleAccepted();
     bool weaningAccepted();
     bool pickBoarOf(const QString &breeder);
-    void readBoar();
 
     Variant m_variant;
     QLabel *m_gestation = nullptr;

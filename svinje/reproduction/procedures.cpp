@@ -2,6 +2,8 @@
 
 #include "litterform.h"
 #include "litterlists.h"
+#include "matingform.h"
+#include "matinglists.h"
 
 namespace svinje {
 
@@ -9,6 +11,8 @@ void registerReproductionProcedures(ui::ProcedureRegistry &registry)
 {
     registerLitterForms(registry);
     registerLitterLists(registry);
+    registerMatingForms(registry);
+    registerMatingLists(registry);
 }
 
 } // namespace svinje
