@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "alllitters.h"
 #include "litterform.h"
 #include "litterlists.h"
 #include "matingform.h"
@@ -13,6 +14,7 @@ void registerReproductionProcedures(ui::ProcedureRegistry &registry)
     registerLitterLists(registry);
     registerMatingForms(registry);
     registerMatingLists(registry);
+    registerAllLitters(registry);
 }
 
 } // namespace svinje
