@@ -1,6 +1,7 @@
 #include "alllitters.h"
 
 #include "litterprint.h"
+#include "registryof.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/MESTA.h"
@@ -35,11 +36,6 @@ using F = SPRAS::Field;
 
 QMutex g_exportMutex;
 QString g_exportFile;
-
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
 
 LitterSelection periodSelection(const QString &query)
 {

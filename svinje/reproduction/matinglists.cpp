@@ -1,5 +1,7 @@
 #include "matinglists.h"
 
+#include "registryof.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -124,8 +126,7 @@ ui::ResponseCode runMatingPrint(const ui::ProcedureCall &call, MatingSide side)
         return ui::ResponseCode::Cancelled;
     // The list's query is taken once: the next print starts without it.
     const QString query = common::takeListQuery(*call.session);
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (registryOf(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
     const auto print = matingPrint(*call.session, side, period.from, period.to, query);

@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "alllitters.h"
+#include "boarlitters.h"
 #include "litterform.h"
 #include "litterlists.h"
 #include "matingform.h"
@@ -15,6 +16,7 @@ void registerReproductionProcedures(ui::ProcedureRegistry &registry)
     registerMatingForms(registry);
     registerMatingLists(registry);
     registerAllLitters(registry);
+    registerBoarLitters(registry);
 }
 
 } // namespace svinje
