@@ -1,5 +1,6 @@
 #include "matingrules.h"
 
+#include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
@@ -8,6 +9,8 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QVariantMap>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +124,60 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
         out << u"Krmača nije zalučena!"_s;
     }
     return out;
+}
+
+MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 day, const QString &kind,
+                        qint32 periodEnd)
+{
+    MatingCycle c;
+    c.mark = u"N"_s;
+    if (!session.access<SPRAS>().open() || !session.access<PRIPUST>().open())
+        return c;
+    const QVariantMap sow{{u"owner"_s, pigs.sowOwner.trimmed()}, {u"sow"_s, pigs.sow.trimmed()}, {u"day"_s, day}};
+    auto query = [&](const QString &sql) {
+        auto st = std::make_unique<data::Statement>(session, sql);
+        for (auto it = sow.cbegin(); it != sow.cend(); ++it)
+            st->bind(it.key(), it.value());
+        return st;
+    };
+    // The litter that follows: the first on or after the mating day.
+    qint32 limit = periodEnd;
+    {
+        auto next = query(u"SELECT DATUM, LEGLO FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow "
+                          "AND DATUM >= :day ORDER BY DATUM, RECNO"_s);
+        if (next->exec() && next->next()) {
+            limit = next->value(0).toInt();
+            if (next->value(1).toInt() > 1)
+                c.mark = u"K"_s;
+        }
+    }
+    // The litter before: her services count from it; without one, from her first mating.
+    qint32 start = 0;
+    {
+        auto before = query(u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM < :day"_s);
+        if (before->exec() && before->next() && !before->value(0).isNull()) {
+            start = before->value(0).toInt();
+            c.mark = u"K"_s;
+        }
+    }
+    {
+        auto services = query(u"SELECT DATUM FROM {PRIPUST} WHERE SH_V = :owner AND TETOVIR_K = :sow "
+                              "AND DATUM >= :start AND DATUM < :limit ORDER BY DATUM"_s);
+        services->bind(u"start"_s, start);
+        services->bind(u"limit"_s, limit);
+        if (services->exec())
+            for (int place = 1; place <= 5 && services->next(); ++place)
+                if (services->value(0).toInt() == day) {
+                    c.place = place;
+                    break;
+                }
+    }
+    const QString own = kind.trimmed();
+    if (!own.isEmpty())
+        c.kind = own.left(2);
+    else
+        c.kind = pigs.boarBreeder.trimmed().compare(pigs.sowOwner.trimmed(), Qt::CaseInsensitive) != 0 ? u"VO"_s : u"PP"_s;
+    return c;
 }
 
 } // namespace svinje

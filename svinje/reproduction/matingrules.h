@@ -41,4 +41,21 @@ QStringList kinshipMessages(data::Session &session, const MatingPigs &pigs);
 QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs, qint32 day, int youngLimit,
                                   bool newMating);
 
+// The mating-cycle values of a mating, as the mating registers and lists
+// print them: "K" for a sow (a litter before the mating, or the litter that
+// follows it of a parity above 1), "N" for a gilt; the mating's place among
+// the sow's first five services since her last litter (before the next one,
+// or up to `periodEnd` when none follows; a sow without an earlier litter
+// counts from her first mating), 1 when it is not among them; and the kind
+// of service, the mating's own or "VO" when the boar's breeder is not the
+// sow's owner, else "PP".
+struct MatingCycle
+{
+    QString mark;
+    int place = 1;
+    QString kind;
+};
+MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 day, const QString &kind,
+                        qint32 periodEnd);
+
 } // namespace svinje

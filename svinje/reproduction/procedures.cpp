@@ -6,6 +6,7 @@
 #include "litterlists.h"
 #include "matingform.h"
 #include "matinglists.h"
+#include "periodlists.h"
 
 namespace svinje {
 
@@ -17,6 +18,7 @@ void registerReproductionProcedures(ui::ProcedureRegistry &registry)
     registerMatingLists(registry);
     registerAllLitters(registry);
     registerBoarLitters(registry);
+    registerPeriodLists(registry);
 }
 
 } // namespace svinje
