@@ -5,6 +5,7 @@
 #include "litterform.h"
 #include "litterlists.h"
 #include "matingform.h"
+#include "littermatings.h"
 #include "matinglists.h"
 #include "periodlists.h"
 
@@ -19,6 +20,7 @@ void registerReproductionProcedures(ui::ProcedureRegistry &registry)
     registerAllLitters(registry);
     registerBoarLitters(registry);
     registerPeriodLists(registry);
+    registerLitterMatings(registry);
 }
 
 } // namespace svinje
