@@ -37,17 +37,17 @@ using F = SPRAS::Field;
 QMutex g_exportMutex;
 QString g_exportFile;
 
-LitterSelection periodSelection(const QString &query)
+LitterSelection periodSelection(const QString &query, bool unweanedOnly = false)
 {
     const ui::Period period = ui::AppState::instance().period();
-    return {QString(), QString(), period.from, period.to, query};
+    return {QString(), QString(), period.from, period.to, query, unweanedOnly};
 }
 
 // The list over all litters; its form changes only what the twin form shows.
 class AllLitters : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    AllLitters(const ui::ProcedureCall &call, bool unweanedOnly) : ListWindow(call), m_unweaned(unweanedOnly) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override;
@@ -60,6 +60,9 @@ protected:
                 button->setVisible(false);
         return 0;
     }
+
+private:
+    bool m_unweaned;
 };
 
 void AllLitters::declare(ui::ListDeclaration &d)
@@ -71,11 +74,13 @@ void AllLitters::declare(ui::ListDeclaration &d)
     const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
     const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
     const int place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    d.form = u"UpdateSvaPrasenja"_s;
+    if (!m_unweaned)
+        d.form = u"UpdateSvaPrasenja"_s;
     d.prepare(u"OdrediPeriod"_s, {});
     d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
     d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA)"_s;
+    d.filter = m_unweaned ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:DATUMZ = 0)"_s
+                          : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA)"_s;
     d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
     d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
     d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
@@ -120,9 +125,13 @@ void AllLitters::declare(ui::ListDeclaration &d)
     QList<ui::QueryField> fields;
     for (const auto &q : queries)
         fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    if (m_unweaned)   // the unweaned litters are not asked by the breeds
+        fields.resize(fields.size() - 2);
     d.query(u"RegistarPrasenja"_s, fields);
-    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisSvihPrasenja"_s)).name = u"IspisSvihPrasenja"_s;
-    d.action(common::startWithListQuery(u"EXPORT >>> .txt"_s, u"Prasenja2txt"_s)).name = u"Prasenja2txt"_s;
+    const QString print = m_unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s;
+    d.action(common::startWithListQuery(u"&ISPIS"_s, print)).name = print;
+    if (!m_unweaned)
+        d.action(common::startWithListQuery(u"EXPORT >>> .txt"_s, u"Prasenja2txt"_s)).name = u"Prasenja2txt"_s;
     d.total(u"Ukupno prašenja:"_s, ui::ListTotal::Count, QString(), QString());
     d.showTotals(u"@n-14"_s, QString(), false);
 }
@@ -159,15 +168,20 @@ void setExportFileName(const QString &name)
 
 void registerAllLitters(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"SvaPrasenja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<AllLitters>);
-    registry.add(u"IspisSvihPrasenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const auto print = litterPrint(*call.session, periodSelection(common::takeListQuery(*call.session)));
-                     return reportui::runReport(print->controller(), print->request(), call.caller);
-                 });
+    for (const bool unweaned : {false, true}) {
+        registry.add(unweaned ? u"NezalucenaLegla"_s : u"SvaPrasenja"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::OwnSession, [unweaned](const ui::ProcedureCall &call) {
+                         return (new AllLitters(call, unweaned))->execute();
+                     });
+        registry.add(unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s, ui::ProcedureKind::Report,
+                     ui::SessionUse::CallersSession, [unweaned](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         const auto print = litterPrint(
+                             *call.session, periodSelection(common::takeListQuery(*call.session), unweaned));
+                         return reportui::runReport(print->controller(), print->request(), call.caller);
+                     });
+    }
     registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportAll);
     // Offered "export.txt" at every opening; the name is taken on OK only.
     registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,

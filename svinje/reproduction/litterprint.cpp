@@ -61,6 +61,8 @@ LitterPeople peopleOf(data::Session &session, const QString &sowOwner, const QSt
 data::Condition selectionFilter(const LitterSelection &s)
 {
     data::Condition c = data::Condition::between(0, F::DATUM, s.from, s.to);
+    if (s.unweanedOnly)
+        c = c && data::Condition::compare(0, F::DATUMZ, Op::Equal, 0);
     if (!s.boar.isEmpty())
         c = data::Condition::compare(0, F::SH_VLAO, Op::Equal, s.breeder)
             && data::Condition::compare(0, F::TETOVIRO, Op::Equal, s.boar) && c;
@@ -111,13 +113,16 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9),
                        Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
                        Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
-                       Item::text(120, 4, u"SPISAK PRAŠENJA"_s).points(12).bold(),
+                       Item::text(120, 4, selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s)
+                           .points(12).bold(),
                        Item::text(115, 10, u"od"_s), Item::field(122, 10, u"ODDATUMA"_s, u"@d6."_s),
                        Item::text(145, 10, u"do"_s), Item::field(152, 10, u"DODATUMA"_s, u"@d6."_s),
                        Item::text(16, 15, u"krmača"_s).points(7), Item::text(88, 15, u"nerast"_s).points(7),
                        Item::text(162, 15, u"rođeno"_s).points(7), Item::text(190, 15, u"anomalije"_s).points(7),
                        Item::text(226, 15, u"tetovir prasadi"_s).points(7), Item::text(250, 15, u"zalučeno"_s).points(7),
                        Item::line(0, 28, 285, 28)};
+    if (selection.unweanedOnly)
+        header << Item::text(175, 10, u"(period prašenja)"_s);
     QList<report::Column> columns{
         {u"Red.\nbroj"_s, u"SPR:REDBR"_s, u"@n6B"_s, 0, 10},
         {u"tetovir"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 11},
@@ -145,7 +150,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
             << report::Column{u"kg"_s, u"SPR:KGZ"_s, u"@n5b"_s, 269, 7}
             << report::Column{u"proizvođač"_s, u"VLA_IME"_s, u"@s25"_s, 277};
     const report::ColumnReport layout{
-        .name = all ? u"IspisSvihPrasenja"_s : u"IspisPrasenjaNer"_s,
+        .name = selection.unweanedOnly ? u"IspisNezalucenih"_s : all ? u"IspisSvihPrasenja"_s : u"IspisPrasenjaNer"_s,
         .orientation = QPageLayout::Landscape,
         .margins = QMarginsF(5, 6, 5, 6),
         .headerHeight = 30,
@@ -154,8 +159,8 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         .titleFont = report::FontSpec{.points = 6},
         .columns = columns,
         .detailHeight = 4,
-        .countText = u"Ukupno prašenja:"_s,
-        .countPicture = u"@n6B"_s,
+        .countText = selection.unweanedOnly ? u"Ukupno nezalučenih legala:"_s : u"Ukupno prašenja:"_s,
+        .countPicture = selection.unweanedOnly ? u"@n6"_s : u"@n6B"_s,
         .footer = report::pageNumberFooter(u"Strana"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);

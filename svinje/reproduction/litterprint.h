@@ -34,6 +34,7 @@ struct LitterSelection
     QString breeder, boar;   // empty: all litters
     qint32 from = 0, to = 0;
     QString query;           // the list's query, taken once
+    bool unweanedOnly = false;   // only the litters without a weaning date ("SPISAK NEZALUČENIH LEGALA")
 };
 std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection);
 

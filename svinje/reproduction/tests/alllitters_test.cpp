@@ -134,6 +134,26 @@ TEST_P(SvinjeAllLitters, TheBoarsListIsNotWrittenYet)
     EXPECT_TRUE(messages->messages().last().text.contains(u"SpisakNerastova"_s));
 }
 
+TEST_P(SvinjeAllLitters, TheUnweanedLittersAndTheirPrint)
+{
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 28, KOMZ = 0 WHERE RECNO = 'b'"_s);
+    exec(u"UPDATE {SPRAS} SET KOMZ = 6 WHERE RECNO = 'c'"_s);
+    callWindow(u"NezalucenaLegla"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), QStringList{u"31/03/24"_s});
+        EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(1)});
+        EXPECT_FALSE(w.button(u"change"_s) && w.button(u"change"_s)->isVisible());
+    });
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    const ui::Period period = state->period();
+    const auto print = litterPrint(*windows, {QString(), QString(), period.from, period.to, QString(), true});
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_nezalucenih.txt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeAllLitters, HB_ENGINES);
 
 } // namespace
