@@ -7,6 +7,7 @@
 #include "svinje/registration/procedures.h"
 #include "svinje/registry/procedures.h"
 #include "svinje/reproduction/procedures.h"
+#include "svinje/testing/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -21,6 +22,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerMigrationProcedures(registry);
     registerRegistrationProcedures(registry);
     registerReproductionProcedures(registry);
+    registerTestingProcedures(registry);
 }
 
 } // namespace svinje
