@@ -14,7 +14,9 @@
 #include "common/owners/queryaction.h"
 
 #include "platform/data/condition.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -235,6 +237,103 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
     return print;
 }
 
+QString markedHerdBook(const QString &herdBook, const QString &registerNumber)
+{
+    if (!herdBook.trimmed().isEmpty())
+        return (u"HB:"_s + herdBook.trimmed()).left(10);
+    if (!registerNumber.trimmed().isEmpty())
+        return (u"RB:"_s + registerNumber.trimmed()).left(10);
+    return {};
+}
+
+QString pigletBreed(const QString &sireBreed, const QString &damBreed)
+{
+    const QString sire = sireBreed.trimmed();
+    const QString dam = damBreed.trimmed();
+    return sire == dam ? dam : sire + dam;
+}
+
+std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, bool weanings, qint32 from, qint32 to,
+                                                        const QString &query)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    QList<report::Column> columns;
+    if (weanings)
+        columns = {{u"Red.\nbroj"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
+                   {u"datum\nzalućenja"_s, u"SPR:DATUMZ"_s, u"@D5"_s, 14},
+                   {u"krmača\ntetovir"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 34},
+                   {u"\nrasa"_s, u"SOW_RASA"_s, u"@s15"_s, 54},
+                   {u"\nID broj"_s, u"SOW_ID"_s, u"@s18"_s, 84},
+                   {u"\nHB/RB"_s, u"HBRBM"_s, u"@s10"_s, 120},
+                   {u"zalučeno\nkom"_s, u"SPR:KOMZ"_s, u"@n2"_s, 142, 12},
+                   {u"\nkg"_s, u"SPR:KGZ"_s, u"@n5"_s, 156, 10},
+                   {u"odgajivač"_s, u"VLA_SIFRA"_s, u"@s4"_s, 172}};
+    else
+        columns = {{u"Red.\nbroj"_s, u"SPR:REGPRAS"_s, u"@n6"_s, 0, 12},
+                   {u"tetoviri prasadi\nod"_s, u"ODTET"_s, u"@s6"_s, 14},
+                   {u"\ndo"_s, u"DOTET"_s, u"@s6"_s, 30},
+                   {u"datum\nrodjenja"_s, u"SPR:DATUM"_s, u"@D5"_s, 44},
+                   {u"rasa"_s, u"PRASAD_RASA"_s, u"@s30"_s, 62},
+                   {u"majka\ntetovir"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 118},
+                   {u"\nrasa"_s, u"SOW_RASA"_s, u"@s15"_s, 136},
+                   {u"\nID broj"_s, u"SOW_ID"_s, u"@s18"_s, 166},
+                   {u"\nHB/RB"_s, u"HBRBM"_s, u"@s10"_s, 200},
+                   {u"otac\ntetovir"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 220},
+                   {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 228},
+                   {u"\nrasa"_s, u"SPR:ORASA"_s, u"@s15"_s, 244},
+                   {u"\nHB/RB"_s, u"HBRBO"_s, u"@s10"_s, 262},
+                   {u"odgajivač"_s, u"VLA_SIFRA"_s, u"@s4"_s, 278}};
+    const report::ColumnReport layout{
+        .name = weanings ? u"IspisZalucenjeSve"_s : u"IspisPrasadSve"_s,
+        .orientation = weanings ? QPageLayout::Portrait : QPageLayout::Landscape,
+        .margins = QMarginsF(5, 6, 5, 6),
+        .headerHeight = 30,
+        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9), Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
+                   Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
+                   Item::text(weanings ? 80 : 120, 4, weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s).points(12).bold(),
+                   Item::text(weanings ? 75 : 115, 10, u"od"_s), Item::field(weanings ? 82 : 122, 10, u"ODDATUMA"_s, u"@d6."_s),
+                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s),
+                   Item::line(0, 28, weanings ? 200 : 287, 28)},
+        .titleY = 18,
+        .titleFont = report::FontSpec{.points = 7},
+        .columns = columns,
+        .footer = report::pageNumberFooter(u"Strana"_s)};
+    report::ReportDefinition def = layout.definition();
+    def.addBand(report::Band::reportFooter(14)).items = {Item::text(weanings ? 110 : 200, 3, u"Osnovna odgajivačka organizacija"_s),
+                                                         Item::text(weanings ? 130 : 220, 9, u"M.P."_s)};
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), def);
+    print->view().orderByKey(SPRAS::Key::PO_DATUMU);
+    print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
+    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
+                           {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
+    print->request().pendingFilter = query;
+    data::Session *s = &session;
+    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
+        auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
+        auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
+        data::Statement st(*s, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA FROM {SVINJE} p LEFT JOIN {VLASNICI} o "
+                                "ON o.SH_VLASNIKA = p.SH_VLASNIKA WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
+        st.bind(u"o"_s, text("SPR:SH_VLAM").trimmed());
+        st.bind(u"t"_s, text("SPR:TETOVIRM").trimmed());
+        const bool found = st.exec() && st.next();
+        const QString sowBreed = found ? st.value(1).toString() : QString();
+        e.setValue(u"SOW_ID"_s, found ? st.value(0).toString() : QString());
+        e.setValue(u"SOW_RASA"_s, sowBreed);
+        e.setValue(u"HBRBM"_s, found ? markedHerdBook(st.value(2).toString(), st.value(3).toString()) : QString());
+        e.setValue(u"VLA_SIFRA"_s, found ? st.value(4).toString() : ownerCode(*s, text("SPR:SH_VLAM")));
+        data::Statement b(*s, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
+        b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
+        b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
+        e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
+        e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sowBreed));
+        const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
+        const core::Picture &six = core::Picture::cached(u"@n_6"_s);
+        e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
+        e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+    });
+    return print;
+}
+
 void registerPeriodLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowsePripustiSvi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
@@ -252,6 +351,16 @@ void registerPeriodLists(ui::ProcedureRegistry &registry)
                                                         common::takeListQuery(*call.session));
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
+    for (const bool weanings : {false, true})
+        registry.add(weanings ? u"IspisZalucenjeSve"_s : u"IspisPrasadSve"_s, ui::ProcedureKind::Report,
+                     ui::SessionUse::CallersSession, [weanings](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         const ui::Period period = ui::AppState::instance().period();
+                         const auto print = litterRegisterPrint(*call.session, weanings, period.from, period.to,
+                                                                common::takeListQuery(*call.session));
+                         return reportui::runReport(print->controller(), print->request(), call.caller);
+                     });
 }
 
 } // namespace svinje

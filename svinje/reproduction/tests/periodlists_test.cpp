@@ -111,6 +111,37 @@ TEST_P(SvinjePeriodLists, TheMatingsPrint)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_pripusta_svi.txt"));
 }
 
+TEST(LitterRegisterValues, HerdBookMarksAndPigletBreed)
+{
+    EXPECT_EQ(markedHerdBook(u"123"_s, u"45"_s), u"HB:123"_s);
+    EXPECT_EQ(markedHerdBook(QString(), u"45"_s), u"RB:45"_s);
+    EXPECT_EQ(markedHerdBook(QString(), QString()), QString());
+    EXPECT_EQ(markedHerdBook(u"1234567890"_s, QString()), u"HB:1234567"_s);
+    EXPECT_EQ(pigletBreed(u"VJ"_s, u"VJ"_s), u"VJ"_s);
+    EXPECT_EQ(pigletBreed(u"L "_s, u"VJ"_s), u"LVJ"_s);
+}
+
+TEST_P(SvinjePeriodLists, ThePigletsAndWeaningsPrints)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    exec(u"UPDATE {VLASNICI} SET SIFRA = 'P1'"_s);
+    exec(u"UPDATE {SVINJE} SET HB = '123' WHERE TETOVIR = '101'"_s);
+    exec(u"UPDATE {SVINJE} SET RB = '45' WHERE TETOVIR = '103'"_s);
+    litter(kDay, u"a"_s);
+    litter(kDay + 3, u"b"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103', ORASA = 'L', REGPRAS = 4, ZTETOD = 11, ZTETDO = 15, "
+         "MTETOD = 6, MTETDO = 9, DATUMZ = DATUM + 28, KOMZ = 9, KGZ = 70, REGZAL = 2 WHERE RECNO = 'a'"_s);
+    for (const bool weanings : {false, true}) {
+        const auto print = litterRegisterPrint(*windows, weanings, kDay, kDay + 40, QString());
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
+                                                              + (weanings ? u"spisak_zalucenja.txt"_s : u"spisak_prasadi.txt"_s));
+    }
+    core::Clock::setCurrent(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePeriodLists, HB_ENGINES);
 
 } // namespace
