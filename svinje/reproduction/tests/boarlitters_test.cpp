@@ -6,7 +6,11 @@
 
 #include "svinje/reproduction/boarlitters.h"
 
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
+#include "reportgolden.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -60,6 +64,33 @@ TEST_P(SvinjeBoarLitters, TheBoarsLittersFromHisBirth)
     EXPECT_EQ(totals, (QVariantList{qint64(30), qint64(3), qint64(3)}));
     EXPECT_EQ(boarPeriodStart(), birth);
     EXPECT_EQ(state->period().from, core::dayNumber(2024, 1, 1));   // the program's own start stays
+}
+
+TEST_P(SvinjeBoarLitters, TheRecordOfNaturalMatings)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    const qint32 day = core::dayNumber(2024, 6, 1);
+    // Sow 101's sire is boar 103; sow 104 has no sire.
+    exec(u"UPDATE {SVINJE} SET OTAC = '103', ODG_OTAC = '0001', HB = 'HB101' WHERE TETOVIR = '101'"_s);
+    exec(u"UPDATE {SVINJE} SET HB = 'HB103' WHERE TETOVIR = '103'"_s);
+    exec(u"UPDATE {VLASNICI} SET ADRESA = '' , IME = 'Petrović Marko' WHERE SH_VLASNIKA = '0001'"_s);
+    for (auto [sow, days] : {std::pair{"101", 0}, std::pair{"104", -10}, std::pair{"101", -31}, std::pair{"104", 1}})
+        exec(u"INSERT INTO {PRIPUST} (SH_V, TETOVIR_K, SH_O, TETOVIR_O, DATUM, BROJ_PRIP) VALUES ('0001', :s, '0001', '103', :d, '5')"_s,
+             {{u"s"_s, QString::fromLatin1(sow)}, {u"d"_s, day + days}});
+    exec(u"INSERT INTO {PRIPUST} (SH_V, TETOVIR_K, SH_O, TETOVIR_O, DATUM) VALUES ('0001', '104', '0002', '103', :d)"_s,
+         {{u"d"_s, day - 5}});   // under another breeder code
+    data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = '103'"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
+    data::Statement o(*windows, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s);
+    ASSERT_TRUE(o.exec() && o.next());
+    ASSERT_TRUE(o.readInto(windows->record<VLASNICI>()));
+    const auto print = naturalMatingsPrint(*windows, day - 30, day);
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/evidencija_pp.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeBoarLitters, HB_ENGINES);
