@@ -2,6 +2,7 @@
 
 #include "alllitters.h"
 #include "boarlitters.h"
+#include "expectedfarrowings.h"
 #include "litterform.h"
 #include "litterlists.h"
 #include "matingform.h"
@@ -21,6 +22,7 @@ void registerReproductionProcedures(ui::ProcedureRegistry &registry)
     registerBoarLitters(registry);
     registerPeriodLists(registry);
     registerLitterMatings(registry);
+    registerExpectedFarrowings(registry);
 }
 
 } // namespace svinje
