@@ -1,5 +1,6 @@
 #include "alllitters.h"
 
+#include "litterlists.h"
 #include "litterprint.h"
 #include "registryof.h"
 
@@ -50,7 +51,7 @@ public:
     AllLitters(const ui::ProcedureCall &call, bool unweanedOnly) : ListWindow(call), m_unweaned(unweanedOnly) {}
 
 protected:
-    void declare(ui::ListDeclaration &d) override;
+    void declare(ui::ListDeclaration &d) override { d = allLittersList(m_unweaned); }
     int startup() override
     {
         if (const int level = ListWindow::startup(); level != 0)
@@ -65,8 +66,11 @@ private:
     bool m_unweaned;
 };
 
-void AllLitters::declare(ui::ListDeclaration &d)
+} // namespace
+
+ui::ListDeclaration allLittersList(bool unweanedOnly)
 {
+    ui::ListDeclaration d;
     d.title = u"PRAŠENJA"_s;
     d.table<SPRAS>();
     using S = SVINJE::Field;
@@ -74,12 +78,12 @@ void AllLitters::declare(ui::ListDeclaration &d)
     const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
     const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
     const int place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    if (!m_unweaned)
+    if (!unweanedOnly)
         d.form = u"UpdateSvaPrasenja"_s;
     d.prepare(u"OdrediPeriod"_s, {});
     d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
     d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = m_unweaned ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:DATUMZ = 0)"_s
+    d.filter = unweanedOnly ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:DATUMZ = 0)"_s
                           : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA)"_s;
     d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
     d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
@@ -91,19 +95,8 @@ void AllLitters::declare(ui::ListDeclaration &d)
     d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);
     d.column(u"M"_s, F::MRTVIH, u"@n2"_s);
     d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
-    for (const bool first : {true, false}) {
-        ui::ListColumn c;
-        c.header = first ? u"OD"_s : u"DO"_s;
-        c.group = u"TETOVIRI"_s;
-        c.picture = u"@n_6b"_s;
-        c.editable = false;
-        c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
-            auto at = [&](int f) { return row.values.value(f).toInt(); };
-            const TattooSpan t = tattooSpan(at(F::MTETOD), at(F::MTETDO), at(F::ZTETOD), at(F::ZTETDO));
-            return QVariant(first ? t.first : t.last);
-        };
-        d.columns.append(c);
-    }
+    for (const bool first : {true, false})
+        d.columns.append(tattooSpanColumn(first));
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
@@ -125,16 +118,19 @@ void AllLitters::declare(ui::ListDeclaration &d)
     QList<ui::QueryField> fields;
     for (const auto &q : queries)
         fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    if (m_unweaned)   // the unweaned litters are not asked by the breeds
+    if (unweanedOnly)   // the unweaned litters are not asked by the breeds
         fields.resize(fields.size() - 2);
     d.query(u"RegistarPrasenja"_s, fields);
-    const QString print = m_unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s;
+    const QString print = unweanedOnly ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s;
     d.action(common::startWithListQuery(u"&ISPIS"_s, print)).name = print;
-    if (!m_unweaned)
+    if (!unweanedOnly)
         d.action(common::startWithListQuery(u"EXPORT >>> .txt"_s, u"Prasenja2txt"_s)).name = u"Prasenja2txt"_s;
     d.total(u"Ukupno prašenja:"_s, ui::ListTotal::Count, QString(), QString());
     d.showTotals(u"@n-14"_s, QString(), false);
+    return d;
 }
+
+namespace {
 
 ui::ResponseCode exportAll(const ui::ProcedureCall &call)
 {

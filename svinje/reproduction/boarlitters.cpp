@@ -1,5 +1,6 @@
 #include "boarlitters.h"
 
+#include "litterlists.h"
 #include "litterprint.h"
 #include "registryof.h"
 
@@ -90,23 +91,8 @@ protected:
         d.column(u"VL."_s, F::SH_VLAM, u"@s4"_s);
         d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
         d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
-        d.column(u"ZIVO"_s, F::ZIVIH, u"@n2"_s);
-        d.column(u"MRTVO"_s, F::MRTVIH, u"@n2"_s);
-        d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
-        d.column(u"OD"_s, F::MTETOD, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
-        d.column(u"DO"_s, F::MTETDO, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
-        d.column(u"OD"_s, F::ZTETOD, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
-        d.column(u"DO"_s, F::ZTETDO, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
-        d.column(u"M"_s, F::UKM, u"@N2"_s).group = u"ODABRANO"_s;
-        d.column(u"Z"_s, F::UKZ, u"@n2"_s).group = u"ODABRANO"_s;
-        d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
-        d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
-        d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
-        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        litterTailColumns(d);
         d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TO).locatorField = F::DATUM;
-        d.headerSorting = true;
         d.queryFromColumns(u"BrowsePrasenjaNer"_s);
         d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisPrasenjaNer"_s)).name = u"IspisPrasenjaNer"_s;
         d.total(u"Ukupno:"_s, ui::ListTotal::Sum, u"SPR:ZIVIH"_s, QString());

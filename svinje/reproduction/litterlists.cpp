@@ -1,11 +1,14 @@
 #include "litterlists.h"
 
+#include "litterprint.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODGAJIVAC.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
@@ -19,14 +22,36 @@ namespace {
 
 using F = SPRAS::Field;
 
-ui::ListDeclaration boarsOfBreeder(const QString &breeder)
+} // namespace
+
+void litterTailColumns(ui::ListDeclaration &d)
+{
+    d.column(u"ZIVO"_s, F::ZIVIH, u"@n2"_s);
+    d.column(u"MRTVO"_s, F::MRTVIH, u"@n2"_s);
+    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
+    d.column(u"OD"_s, F::MTETOD, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
+    d.column(u"DO"_s, F::MTETDO, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
+    d.column(u"OD"_s, F::ZTETOD, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
+    d.column(u"DO"_s, F::ZTETDO, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
+    d.column(u"M"_s, F::UKM, u"@N2"_s).group = u"ODABRANO"_s;
+    d.column(u"Z"_s, F::UKZ, u"@n2"_s).group = u"ODABRANO"_s;
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
+    d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.headerSorting = true;
+}
+
+ui::ListDeclaration pigPicker(const QString &title, const QString &code, const QString &filter, int key)
 {
     ui::ListDeclaration d;
-    d.title = u"IZABERI NERASTA"_s;
+    d.title = title;
     d.table<ASVINJE>();
     using A = ASVINJE::Field;
-    d.value(u"ODGAJIVAC"_s, [breeder] { return breeder; });
-    d.filter = u"ASV:SH_ODG = ODGAJIVAC AND ASV:POL = 'M'"_s;
+    d.value(u"KOD"_s, [code] { return code; });
+    d.filter = filter;
     d.column(u"TETOVIR"_s, A::TETOVIR, u"@s9"_s);
     d.column(u"ID"_s, A::ID, u"@s18"_s);
     d.column(u"DATUM"_s, A::DATUM, u"@D5"_s);
@@ -35,12 +60,25 @@ ui::ListDeclaration boarsOfBreeder(const QString &breeder)
     d.column(u"RASA"_s, A::RASA, u"@s20"_s);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.order(u"&1) TETOVIR"_s, ASVINJE::Key::PO_O_TET).locatorField = A::TETOVIR;
+    d.order(u"&1) TETOVIR"_s, key).locatorField = A::TETOVIR;
     d.headerSorting = true;
     return d;
 }
 
-} // namespace
+ui::ListColumn tattooSpanColumn(bool first)
+{
+    ui::ListColumn c;
+    c.header = first ? u"OD"_s : u"DO"_s;
+    c.group = u"TETOVIRI"_s;
+    c.picture = u"@n_6b"_s;
+    c.editable = false;
+    c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
+        auto at = [&](int f) { return row.values.value(f).toInt(); };
+        const TattooSpan t = tattooSpan(at(F::MTETOD), at(F::MTETDO), at(F::ZTETOD), at(F::ZTETDO));
+        return QVariant(first ? t.first : t.last);
+    };
+    return c;
+}
 
 BrowsePrasenja::BrowsePrasenja(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
 
@@ -63,23 +101,8 @@ void BrowsePrasenja::declare(ui::ListDeclaration &d)
     d.column(QString(), F::SH_VLAO, u"@s4"_s);
     d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
     d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
-    d.column(u"ZIVO"_s, F::ZIVIH, u"@n2"_s);
-    d.column(u"MRTVO"_s, F::MRTVIH, u"@n2"_s);
-    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
-    d.column(u"OD"_s, F::MTETOD, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
-    d.column(u"DO"_s, F::MTETDO, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
-    d.column(u"OD"_s, F::ZTETOD, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
-    d.column(u"DO"_s, F::ZTETDO, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
-    d.column(u"M"_s, F::UKM, u"@N2"_s).group = u"ODABRANO"_s;
-    d.column(u"Z"_s, F::UKZ, u"@n2"_s).group = u"ODABRANO"_s;
-    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
-    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
-    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
-    d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    litterTailColumns(d);
     d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TM).locatorField = F::DATUM;
-    d.headerSorting = true;
     d.storeSortOrder = true;
     ui::ListAction print;
     print.name = u"IspisPrasenja"_s;
@@ -108,7 +131,9 @@ void registerLitterLists(ui::ProcedureRegistry &registry)
     registry.add(u"BrowseNerast"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      const QString breeder = call.session ? call.session->record<ODGAJIVAC>().SH_VLASNIKA.trimmed() : QString();
-                     return ui::ListWindow::run(call, boarsOfBreeder(breeder));
+                     return ui::ListWindow::run(call, pigPicker(u"IZABERI NERASTA"_s, breeder,
+                                                                u"ASV:SH_ODG = KOD AND ASV:POL = 'M'"_s,
+                                                                ASVINJE::Key::PO_O_TET));
                  });
 }
 

@@ -26,6 +26,18 @@ private:
     QString m_sow;
 };
 
+// The columns a litter shows after its sow or boar in the lists of one
+// animal's litters: born alive and dead, weaning, the tattoo ranges, the
+// selected males and females, the register and the remark (not editable).
+void litterTailColumns(ui::ListDeclaration &d);
+
+// A picker over the pigs of `ASVINJE`: the males of a breeder or the females
+// of an owner (`filter` over the value "KOD", in `key`'s order).
+ui::ListDeclaration pigPicker(const QString &title, const QString &code, const QString &filter, int key);
+
+// The first or last piglet tattoo of a litter row as a list column ("OD", "DO" under "TETOVIRI").
+ui::ListColumn tattooSpanColumn(bool first);
+
 void registerLitterLists(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -1,5 +1,6 @@
 #include "matinglists.h"
 
+#include "litterlists.h"
 #include "registryof.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -89,27 +90,6 @@ ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
     d.total(u"(+):"_s, ui::ListTotal::Count, QString(), u"NOT "_s + kNegative);
     d.total(u"(-):"_s, ui::ListTotal::Count, QString(), kNegative);
     d.showTotals(u"@n6"_s, QString(), false);
-    return d;
-}
-
-ui::ListDeclaration sowsOfOwner(const QString &owner)
-{
-    ui::ListDeclaration d;
-    d.title = u"IZABERI KRMAČU"_s;
-    d.table<ASVINJE>();
-    using A = ASVINJE::Field;
-    d.value(u"VLASNIK"_s, [owner] { return owner; });
-    d.filter = u"ASV:SH_VLASNIKA = VLASNIK AND ASV:POL <> 'M'"_s;
-    d.column(u"TETOVIR"_s, A::TETOVIR, u"@s9"_s);
-    d.column(u"ID"_s, A::ID, u"@s18"_s);
-    d.column(u"DATUM"_s, A::DATUM, u"@D5"_s);
-    d.column(u"HB"_s, A::HB, u"@s10"_s);
-    d.column(u"RB"_s, A::RB, u"@s10"_s);
-    d.column(u"RASA"_s, A::RASA, u"@s20"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) TETOVIR"_s, ASVINJE::Key::PO_V_TET).locatorField = A::TETOVIR;
-    d.headerSorting = true;
     return d;
 }
 
@@ -203,7 +183,9 @@ void registerMatingLists(ui::ProcedureRegistry &registry)
     registry.add(u"BrowseKrmace"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      const QString owner = call.session ? call.session->record<ASVINJE>().SH_VLASNIKA.trimmed() : QString();
-                     return ui::ListWindow::run(call, sowsOfOwner(owner));
+                     return ui::ListWindow::run(call, pigPicker(u"IZABERI KRMAČU"_s, owner,
+                                                                u"ASV:SH_VLASNIKA = KOD AND ASV:POL <> 'M'"_s,
+                                                                ASVINJE::Key::PO_V_TET));
                  });
 }
 

@@ -1,5 +1,6 @@
 #include "periodlists.h"
 
+#include "litterlists.h"
 #include "litterprint.h"
 #include "matingrules.h"
 
@@ -134,19 +135,8 @@ ui::ListDeclaration allLitters(bool weanings)
         d.column(u"KNJIGA"_s, L::KNJIGA, u"@s5"_s).group = reg;
         d.column(u"GOD."_s, L::GODINA, u"@n04B"_s).group = reg;
         d.column(u"RED.BR."_s, L::REGPRAS, u"@n6b"_s).group = reg;
-        for (const bool first : {true, false}) {
-            ui::ListColumn c;
-            c.header = first ? u"OD"_s : u"DO"_s;
-            c.group = u"TETOVIRI"_s;
-            c.picture = u"@n_6b"_s;
-            c.editable = false;
-            c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
-                auto at = [&](int f) { return row.values.value(f).toInt(); };
-                const TattooSpan t = tattooSpan(at(L::MTETOD), at(L::MTETDO), at(L::ZTETOD), at(L::ZTETDO));
-                return QVariant(first ? t.first : t.last);
-            };
-            d.columns.append(c);
-        }
+        for (const bool first : {true, false})
+            d.columns.append(tattooSpanColumn(first));
         d.column(u"TETOVIR"_s, L::TETOVIRM, u"@s9"_s).group = u"MAJKA"_s;
         d.column(u"RASA"_s, L::MRASA, u"@s20"_s).group = u"MAJKA"_s;
         d.column(QString(), L::SH_VLAO, u"@s4"_s).group = u"OTAC"_s;
