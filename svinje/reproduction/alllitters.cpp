@@ -89,7 +89,7 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
     d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
     d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
-    d.column(QString(), F::SH_VLAO, u"@s4"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
     d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
     d.column(u"RASA"_s, S::RASA, u"@s20"_s, boar);
     d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);

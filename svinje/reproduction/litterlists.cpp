@@ -98,7 +98,7 @@ void BrowsePrasenja::declare(ui::ListDeclaration &d)
     d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
     d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
     d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
-    d.column(QString(), F::SH_VLAO, u"@s4"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
     d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
     d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
     litterTailColumns(d);

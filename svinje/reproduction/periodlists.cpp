@@ -91,10 +91,10 @@ ui::ListDeclaration allMatings()
     d.column(u"GODINA"_s, MF::GODINA, u"@n04B"_s).group = reg;
     d.column(u"BROJ"_s, MF::REGBR, u"@n6B"_s).group = reg;
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s50"_s, owner).group = u"KRMAČA"_s;
-    d.column(QString(), MF::SH_V, u"@s4"_s).group = u"KRMAČA"_s;
+    d.column(u" "_s, MF::SH_V, u"@s4"_s).group = u"KRMAČA"_s;
     d.column(u"TETOVIR"_s, MF::TETOVIR_K, u"@s9"_s).group = u"KRMAČA"_s;
     d.column(u"RASA"_s, S::RASA, u"@s20"_s, sow).group = u"KRMAČA"_s;
-    d.column(QString(), MF::SH_O, u"@s4"_s).group = u"NERAST"_s;
+    d.column(u" "_s, MF::SH_O, u"@s4"_s).group = u"NERAST"_s;
     d.column(u"TETOVIR"_s, MF::TETOVIR_O, u"@s9"_s).group = u"NERAST"_s;
     d.column(u"RASA"_s, S::RASA, u"@s20"_s, boar).group = u"NERAST"_s;
     d.column(u"Pripusnica broj"_s, MF::BROJ_PRIP, u"@s9"_s);
@@ -139,7 +139,7 @@ ui::ListDeclaration allLitters(bool weanings)
             d.columns.append(tattooSpanColumn(first));
         d.column(u"TETOVIR"_s, L::TETOVIRM, u"@s9"_s).group = u"MAJKA"_s;
         d.column(u"RASA"_s, L::MRASA, u"@s20"_s).group = u"MAJKA"_s;
-        d.column(QString(), L::SH_VLAO, u"@s4"_s).group = u"OTAC"_s;
+        d.column(u" "_s, L::SH_VLAO, u"@s4"_s).group = u"OTAC"_s;
         d.column(u"NERAST"_s, L::TETOVIRO, u"@s9"_s).group = u"OTAC"_s;
         d.column(u"RASA"_s, L::ORASA, u"@s20"_s).group = u"OTAC"_s;
     }
