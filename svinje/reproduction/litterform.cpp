@@ -4,13 +4,16 @@
 #include "litterrules.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/ODGAJIVAC.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
 #include "common/calvings/calvingsave.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -18,6 +21,7 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +93,6 @@ void LitterForm::declare()
         entry(u"DO"_s, F::ZTETDO, u"@n_6b"_s);
         entry(u"OD IDa"_s, F::RSOD, u"@s18"_s);
         entry(u"DO IDa"_s, F::RSDO, u"@s18"_s);
-        date(u"DATUM TETOVIRANJA:"_s, F::DATUM_TET, u"@d5b"_s);
     }
     date(u"DATUM ZALUČENJA:"_s, F::DATUMZ, u"@D5B"_s).onAccepted([this](ui::FormField &) { return weaningAccepted(); });
     entry(u"SA DANA:"_s, F::SADANA, u"@n3B"_s);
@@ -114,6 +117,95 @@ void LitterForm::declare()
     for (int i = 0; i < 7; ++i)
         entry(u"ZG %1:"_s.arg(i + 1), codes[i], u"@s2"_s);
     date(u"DATUM SLEDEĆEG PRIPUSTA:"_s, F::DATUMSLED, u"@D5B"_s);
+    if (!sow)
+        return;
+
+    addTab(u"&4) Odabir legla"_s);
+    m_selection = new QTableWidget(0, 7);
+    m_selection->setObjectName(u"selection"_s);
+    m_selection->setHorizontalHeaderLabels({u"TETOVIR"_s, u"ID"_s, u"POL"_s, u"POCETAK"_s, u"KRAJ"_s, u"MASA P"_s, u"MASA K"_s});
+    m_selection->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_selection->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_selection->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_selection->setMinimumSize(520, 220);
+    addControl(m_selection);
+    const struct { const char *name, *text; ui::RequestCode request; } buttons[] = {
+        {"insertSelected", "&Insert", ui::RequestCode::Insert},
+        {"changeSelected", "&Change", ui::RequestCode::Change},
+        {"deleteSelected", "&Delete", ui::RequestCode::Delete}};
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(b.text));
+        button->setObjectName(QLatin1String(b.name));
+        addControl(button);
+        connect(button, &QPushButton::clicked, this, [this, request = b.request] { editSelected(request); });
+    }
+    display(u"OD (MUŠKI)"_s, ui::fieldOf(SPRAS::F::MTETOD), u"@n_6"_s);
+    display(u"DO (MUŠKI)"_s, ui::fieldOf(SPRAS::F::MTETDO), u"@n_6"_s);
+    display(u"OD (ŽENSKI)"_s, ui::fieldOf(SPRAS::F::ZTETOD), u"@n_6"_s);
+    display(u"DO (ŽENSKI)"_s, ui::fieldOf(SPRAS::F::ZTETDO), u"@n_6"_s);
+    m_selectionCount = new QLabel;
+    m_selectionCount->setObjectName(u"UKODABRANO"_s);
+    addControl(m_selectionCount, u"Ukupno odabrano:"_s);
+    date(u"DATUM TETOVIRANJA:"_s, F::DATUM_TET, u"@d5b"_s);
+}
+
+// The litter's chosen animals by their tattoo; a read error leaves the list as it was.
+void LitterForm::reloadSelection()
+{
+    if (!m_selection)
+        return;
+    const SPRAS &l = record<SPRAS>();
+    data::Session &s = *session();
+    if (!s.access<ODABRANO>().open())
+        return;
+    data::Statement st(s, u"SELECT TETOVIR, ID, POL, POCETAKD, KRAJD, MASAP, MASAK FROM {ODABRANO} "
+                          "WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM = :day ORDER BY TETOVIR"_s);
+    st.bind(u"owner"_s, l.SH_VLAM.trimmed());
+    st.bind(u"sow"_s, l.TETOVIRM.trimmed());
+    st.bind(u"day"_s, l.DATUM);
+    if (!st.exec())
+        return;
+    const char *pictures[] = {"@n_6b", "@s18", "@s1", "@D5B", "@D5B", "@n10.2", "@n10.2"};
+    m_selection->setRowCount(0);
+    m_selectionTattoos.clear();
+    while (st.next()) {
+        const int row = m_selection->rowCount();
+        m_selection->insertRow(row);
+        m_selectionTattoos << st.value(0).toInt();
+        for (int c = 0; c < 7; ++c)
+            m_selection->setItem(row, c, new QTableWidgetItem(
+                                             core::Picture::cached(QLatin1String(pictures[c])).format(st.value(c)).trimmed()));
+    }
+    if (m_selectionCount)
+        m_selectionCount->setText(QString::number(m_selectionTattoos.size()));
+}
+
+// UpdateOdabrano on the highlighted animal (insert: a new one of this litter,
+// primed from the litter, the sow in SVINJE and the boar in ASVINJE).
+void LitterForm::editSelected(ui::RequestCode request)
+{
+    if (isViewMode() || !m_selection)
+        return;
+    takeScreen();
+    data::Session &s = *session();
+    ODABRANO &animal = s.record<ODABRANO>();
+    if (request != ui::RequestCode::Insert) {
+        const int row = m_selection->currentRow();
+        if (row < 0 || row >= m_selectionTattoos.size())
+            return;
+        const SPRAS &l = record<SPRAS>();
+        data::Statement st(s, u"SELECT * FROM {ODABRANO} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM = :day "
+                              "AND TETOVIR = :tattoo"_s);
+        st.bind(u"owner"_s, l.SH_VLAM.trimmed());
+        st.bind(u"sow"_s, l.TETOVIRM.trimmed());
+        st.bind(u"day"_s, l.DATUM);
+        st.bind(u"tattoo"_s, m_selectionTattoos.at(row));
+        if (!st.exec() || !st.next() || !st.readInto(animal))
+            return;
+    }
+    svinje::readBoar(s, record<SPRAS>().SH_VLAO, record<SPRAS>().TETOVIRO);
+    callProcedure(u"UpdateOdabrano"_s, request);
+    reloadSelection();
 }
 
 void LitterForm::primeRecord()
@@ -140,6 +232,7 @@ void LitterForm::onRefresh()
     // The boar as the litter names him, for the selection form (none: an empty buffer).
     if (!isAcceptingAll())
         svinje::readBoar(*session(), l.SH_VLAO, l.TETOVIRO);
+    reloadSelection();
     if (m_gestation) {
         const bool shown = formRequest() != ui::RequestCode::Insert || m_gestationKnown;
         m_gestation->setText(shown && l.DATUMP != 0 ? QString::number(l.DATUM - l.DATUMP) : QString());

@@ -5,8 +5,10 @@
 // CalvingSave: the litter row alone, in one transaction.
 
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/procedure.h"
 
 class QLabel;
+class QTableWidget;
 
 namespace ui { class ProcedureRegistry; }
 
@@ -35,9 +37,15 @@ private:
     bool firstMaleAccepted();
     bool weaningAccepted();
     bool pickBoarOf(const QString &breeder);
+    // The selection tab: the litter's young animals chosen for the test.
+    void reloadSelection();
+    void editSelected(ui::RequestCode request);
 
     Variant m_variant;
     QLabel *m_gestation = nullptr;
+    QTableWidget *m_selection = nullptr;
+    QLabel *m_selectionCount = nullptr;
+    QList<qint32> m_selectionTattoos;
     bool m_gestationKnown = false;
 };
 

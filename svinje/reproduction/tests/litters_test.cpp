@@ -6,11 +6,15 @@
 #include "litterfixture.h"
 
 #include "svinje/reproduction/litterrules.h"
+#include "svinje/testing/procedures.h"
+
+#include "svinje_dict/tables/ODABRANO.h"
 
 #include "platform/ui/appstate.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -150,6 +154,39 @@ TEST_P(SvinjeLitters, TheTwinFormChangesWeaningOnlyAndKeepsANumberedWeaning)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(rows(u"SELECT KNJIGA, REDBR, PRIMEDBA FROM {SPRAS}"_s), QStringList{u"RP03|17|ok"_s});
+}
+
+TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
+{
+    svinje::registerTestingProcedures(registry);
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103', ORASA = 'LANDRAS'"_s);
+    exec(u"UPDATE {SVINJE} SET KLASA = 'Ia', SI = 120 WHERE TETOVIR = '103'"_s);
+    for (int t : {5, 3})
+        exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, :t, 'M')"_s,
+             {{u"d"_s, kFarrowing}, {u"t"_s, t}});
+    currentSow();
+    windows->record<SVINJE>().RASA = u"VELIKI JORKSIR"_s;
+    windows->record<SPRAS>() = SPRAS();
+    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        auto *table = form.widget()->window()->findChild<QTableWidget *>(u"selection"_s);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(table->item(0, 0)->text(), u"3"_s);
+        actOn(u"UpdateOdabrano"_s, [&](ui::WindowController &o) {
+            EXPECT_TRUE(enter(asForm(o), ODABRANO::Field::TETOVIR, u"9"_s));
+            EXPECT_TRUE(asForm(o).pressOk());
+        }, [&] { form.widget()->window()->findChild<QPushButton *>(u"insertSelected"_s)->click(); });
+        EXPECT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"UKODABRANO"_s)->text(), u"3"_s);
+        form.pressCancel();
+    });
+    EXPECT_EQ(rows(u"SELECT POL, ORASA, MRASA, O_KLASA FROM {ODABRANO} WHERE TETOVIR = 9"_s),
+              QStringList{u"Ž|LANDRAS|VELIKI JORKSIR|Ia"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitters, HB_ENGINES);
