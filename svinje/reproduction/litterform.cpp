@@ -79,7 +79,7 @@ void LitterForm::declare()
         date(QString(), F::PRIPUSTDAT, u"@D5B"_s);
         m_gestation = new QLabel;
         m_gestation->setObjectName(u"BROJDANA"_s);
-        addControl(m_gestation, u"DANA:"_s);
+        addControl(m_gestation);
         entry(u"KG:"_s, F::KG, u"@n5"_s);
         entry(u"ZIVIH:"_s, F::ZIVIH, u"@n2"_s);
         entry(u"MRTVIH:"_s, F::MRTVIH, u"@n2"_s);
