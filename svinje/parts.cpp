@@ -6,6 +6,8 @@
 #include "svinje/registers/procedures.h"
 #include "svinje/registration/procedures.h"
 #include "svinje/registry/procedures.h"
+#include "svinje/reproduction/procedures.h"
+#include "svinje/testing/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -19,6 +21,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerMigrationProcedures(registry);
     registerRegistrationProcedures(registry);
+    registerReproductionProcedures(registry);
+    registerTestingProcedures(registry);
 }
 
 } // namespace svinje

@@ -5,15 +5,22 @@
 
 #include <QtCore/QDir>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
 
-FileNameDialog::FileNameDialog(const QString &proposed, QWidget *parent) : QDialog(parent)
+FileNameDialog::FileNameDialog(const QString &proposed, QWidget *parent)
+    : FileNameDialog(proposed, ExportFileTexts(), parent)
 {
-    setWindowTitle(QStringLiteral("Odredi naziv datoteke za eksport u excel"));
+}
+
+FileNameDialog::FileNameDialog(const QString &proposed, const ExportFileTexts &texts, QWidget *parent)
+    : QDialog(parent), m_filter(texts.filter)
+{
+    setWindowTitle(texts.title);
     setObjectName(QStringLiteral("IzaberiDatoteku"));
     m_name = new QLineEdit(proposed);
     m_name->setMaxLength(254);
@@ -23,6 +30,8 @@ FileNameDialog::FileNameDialog(const QString &proposed, QWidget *parent) : QDial
     auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
     auto *row = new QHBoxLayout;
+    if (!texts.prompt.isEmpty())
+        row->addWidget(new QLabel(texts.prompt));
     row->addWidget(m_name);
     row->addWidget(pick);
     auto *layout = new QVBoxLayout(this);
@@ -39,13 +48,18 @@ void FileNameDialog::browse()
 {
     const QString current = QDir::currentPath();
     m_name->setText(ui::FileDialogs::openFile(windowTitle(), QString(),
-                                              QStringLiteral("Text (*.txt);;All Files (*)"), this));
+                                              m_filter, this));
     QDir::setCurrent(current);
 }
 
 std::optional<QString> chooseExportFile(const QString &proposed, QWidget *parent)
 {
-    FileNameDialog dialog(proposed, parent);
+    return chooseExportFile(proposed, ExportFileTexts(), parent);
+}
+
+std::optional<QString> chooseExportFile(const QString &proposed, const ExportFileTexts &texts, QWidget *parent)
+{
+    FileNameDialog dialog(proposed, texts, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.fileName();

@@ -18,11 +18,21 @@ class QLineEdit;
 
 namespace common {
 
+// What a program's file-name dialog says: its caption, the prompt before the
+// name (empty: none) and the file dialog's filter.
+struct ExportFileTexts
+{
+    QString title = QStringLiteral("Odredi naziv datoteke za eksport u excel");
+    QString prompt = QString();
+    QString filter = QStringLiteral("Text (*.txt);;All Files (*)");
+};
+
 class FileNameDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit FileNameDialog(const QString &proposed, QWidget *parent = nullptr);
+    FileNameDialog(const QString &proposed, const ExportFileTexts &texts, QWidget *parent = nullptr);
     QString fileName() const;
     QLineEdit *nameEntry() const { return m_name; }
     // The file dialog's choice, as the button gets it.
@@ -30,9 +40,11 @@ public:
 
 private:
     QLineEdit *m_name;
+    QString m_filter;
 };
 
 // The name the user confirmed with OK; nothing on Cancel.
 std::optional<QString> chooseExportFile(const QString &proposed, QWidget *parent = nullptr);
+std::optional<QString> chooseExportFile(const QString &proposed, const ExportFileTexts &texts, QWidget *parent = nullptr);
 
 } // namespace common

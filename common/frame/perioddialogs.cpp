@@ -85,7 +85,8 @@ std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call
     return std::nullopt;
 }
 
-enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas, SetSP, IzaberiDan, Named, NamedWithBreed };
+enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas, SetSP, IzaberiDan, Named, NamedWithBreed,
+                    NamedWithReport };
 
 NamedPeriodDialogs named()
 {
@@ -117,7 +118,10 @@ private:
         return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas || m_layout == Layout::SetSP
                || m_layout == Layout::NamedWithBreed;
     }
-    bool isNamed() const { return m_layout == Layout::Named || m_layout == Layout::NamedWithBreed; }
+    bool isNamed() const
+    {
+        return m_layout == Layout::Named || m_layout == Layout::NamedWithBreed || m_layout == Layout::NamedWithReport;
+    }
     // SetSP takes the breed as typed, with no look-up.
     bool breedLookedUp() const { return m_layout != Layout::SetSP; }
     bool hasCalendars() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan || isNamed(); }
@@ -185,6 +189,8 @@ int PeriodDialog::startup()
     if (isNamed()) {
         m_from = dateRow(grid, texts.fromPrompt, "ODDATUMA", period.from, true);
         m_to = dateRow(grid, texts.toPrompt, "DODATUMA", period.to, true);
+        if (m_layout == Layout::NamedWithReport)
+            m_report = dateRow(grid, texts.reportPrompt, "DATUMIZVESTAJA", period.reportDate, true);
     } else if (m_layout == Layout::IzaberiDan) {
         m_to = dateRow(grid, u8("Stanje na dan:"), "DODATUMA", period.to, true);
         // This dialog always offers today as the report date.
@@ -565,6 +571,9 @@ void registerNamedPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups 
     if (!dialogs.periodAndBreed.isEmpty())
         registry.add(dialogs.periodAndBreed, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                      entryFor(Layout::NamedWithBreed));
+    if (!dialogs.periodAndReportDate.isEmpty())
+        registry.add(dialogs.periodAndReportDate, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     entryFor(Layout::NamedWithReport));
 }
 
 void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family)

@@ -92,6 +92,9 @@ struct NamedPeriodDialogs
     QString toPrompt;
     QString breedPrompt;
     PeriodDialogPolicy policy;   // the order rules do not apply to these two
+    // The period with the report date, each with a calendar button; empty: the program has none.
+    QString periodAndReportDate = QString();
+    QString reportPrompt = QString();
 };
 
 // `onSession` as for registerPeriodDialogs; no breed is offered before one was chosen.

@@ -22,8 +22,8 @@ const ProgramUnderTest &programUnderTest()
         p.registerParts = &svinje::registerParts;
         p.registerEverything = &svinjetest::registerEverything;
         p.addSampleRows = &svinjetest::addSampleRows;
-        // "Izvodi" stays a placeholder.
-        p.placeholders = {QStringLiteral("BrowseIzvodiNalozi")};
+        // "Izvodi", the litters of a sow's print and the boars for registration stay placeholders.
+        p.placeholders = {QStringLiteral("BrowseIzvodiNalozi"), QStringLiteral("IspisPrasenja"), QStringLiteral("SpisakNerastova")};
         return p;
     }();
     return program;

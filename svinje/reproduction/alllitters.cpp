@@ -1,0 +1,199 @@
+#include "alllitters.h"
+
+#include "litterlists.h"
+#include "litterprint.h"
+#include "registryof.h"
+
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/filenamedialog.h"
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QMutex>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+
+QMutex g_exportMutex;
+QString g_exportFile;
+
+LitterSelection periodSelection(const QString &query, bool unweanedOnly = false)
+{
+    const ui::Period period = ui::AppState::instance().period();
+    return {QString(), QString(), period.from, period.to, query, unweanedOnly};
+}
+
+// The list over all litters; its form changes only what the twin form shows.
+class AllLitters : public ui::ListWindow
+{
+public:
+    AllLitters(const ui::ProcedureCall &call, bool unweanedOnly) : ListWindow(call), m_unweaned(unweanedOnly) {}
+
+protected:
+    void declare(ui::ListDeclaration &d) override { d = allLittersList(m_unweaned); }
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        for (const char *b : {"insert", "delete"})
+            if (QPushButton *button = this->button(QLatin1String(b)))
+                button->setVisible(false);
+        return 0;
+    }
+
+private:
+    bool m_unweaned;
+};
+
+} // namespace
+
+ui::ListDeclaration allLittersList(bool unweanedOnly)
+{
+    ui::ListDeclaration d;
+    d.title = u"PRAŠENJA"_s;
+    d.table<SPRAS>();
+    using S = SVINJE::Field;
+    const int boar = d.join(ASVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAO, S::SH_ODG}, {F::TETOVIRO, S::TETOVIR}});
+    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    const int place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    if (!unweanedOnly)
+        d.form = u"UpdateSvaPrasenja"_s;
+    d.prepare(u"OdrediPeriod"_s, {});
+    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.filter = unweanedOnly ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:DATUMZ = 0)"_s
+                          : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA)"_s;
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
+    d.column(u"RASA"_s, S::RASA, u"@s20"_s, boar);
+    d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);
+    d.column(u"M"_s, F::MRTVIH, u"@n2"_s);
+    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
+    for (const bool first : {true, false})
+        d.columns.append(tattooSpanColumn(first));
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
+    d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
+    d.headerSorting = true;
+    const struct { const char *title, *field, *picture; } queries[] = {
+        {"KRMACA", "SPR:TETOVIRM", "@s9"},    {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
+        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"LEGLO", "SPR:LEGLO", "@n2"},   {"ZIVIH", "SPR:ZIVIH", "@n2"},
+        {"MRTVIH", "SPR:MRTVIH", "@n2"},      {"KNJIGA", "SPR:KNJIGA", "@s5"},     {"RED. BR.", "SPR:REDBR", "@n6"},
+        {"GODINA", "SPR:GODINA", "@n04"},     {"VLASNIK", "VLA:IME", "@s25"},      {"MESTO", "MES:NAZIV", "@s25"},
+        {"SIFRA SLUZBE", "MES:SH_SLUZBE", "@n02"}, {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"NERAST ODG.", "SPR:SH_VLAO", "@s4"},
+        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
+    };
+    QList<ui::QueryField> fields;
+    for (const auto &q : queries)
+        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    if (unweanedOnly)   // the unweaned litters are not asked by the breeds
+        fields.resize(fields.size() - 2);
+    d.query(u"RegistarPrasenja"_s, fields);
+    const QString print = unweanedOnly ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s;
+    d.action(common::startWithListQuery(u"&ISPIS"_s, print)).name = print;
+    if (!unweanedOnly)
+        d.action(common::startWithListQuery(u"EXPORT >>> .txt"_s, u"Prasenja2txt"_s)).name = u"Prasenja2txt"_s;
+    d.total(u"Ukupno prašenja:"_s, ui::ListTotal::Count, QString(), QString());
+    d.showTotals(u"@n-14"_s, QString(), false);
+    return d;
+}
+
+namespace {
+
+ui::ResponseCode exportAll(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString query = common::takeListQuery(*call.session);
+    if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+        || exportFileName().trimmed().isEmpty())
+        return ui::ResponseCode::Cancelled;
+    const QString failure = exportLitters(*call.session, periodSelection(query), exportFileName().trimmed());
+    if (failure.isEmpty())
+        return ui::ResponseCode::Completed;
+    ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
+                         ui::MessageIcon::Exclamation);
+    return ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+QString exportFileName()
+{
+    QMutexLocker lock(&g_exportMutex);
+    return g_exportFile;
+}
+
+void setExportFileName(const QString &name)
+{
+    QMutexLocker lock(&g_exportMutex);
+    g_exportFile = name;
+}
+
+void registerAllLitters(ui::ProcedureRegistry &registry)
+{
+    for (const bool unweaned : {false, true}) {
+        registry.add(unweaned ? u"NezalucenaLegla"_s : u"SvaPrasenja"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::OwnSession, [unweaned](const ui::ProcedureCall &call) {
+                         return (new AllLitters(call, unweaned))->execute();
+                     });
+        registry.add(unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s, ui::ProcedureKind::Report,
+                     ui::SessionUse::CallersSession, [unweaned](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         const auto print = litterPrint(
+                             *call.session, periodSelection(common::takeListQuery(*call.session), unweaned));
+                         return reportui::runReport(print->controller(), print->request(), call.caller);
+                     });
+    }
+    registry.add(u"Prasenja2txt"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportAll);
+    // Offered "export.txt" at every opening; the name is taken on OK only.
+    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     common::ExportFileTexts texts;
+                     texts.title = u"IZBOR DATOTEKE ZA EKSPORT"_s;
+                     texts.prompt = u"NAZIV DATOTEKE:"_s;
+                     texts.filter = u"All Files (*.*)"_s;
+                     const std::optional<QString> name = common::chooseExportFile(u"export.txt"_s, texts, call.caller);
+                     if (!name)
+                         return ui::ResponseCode::Cancelled;
+                     setExportFileName(*name);
+                     return ui::ResponseCode::Completed;
+                 });
+    registry.add(u"SpisakNerastova"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"SpisakNerastova"_s); });
+}
+
+} // namespace svinje

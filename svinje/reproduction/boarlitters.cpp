@@ -1,0 +1,244 @@
+#include "boarlitters.h"
+
+#include "litterlists.h"
+#include "litterprint.h"
+#include "registryof.h"
+
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/frame/perioddialogs.h"
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+
+std::atomic<qint32> g_boarFrom{0};
+
+// The shell's period dialog that OdrediPeriodRodj shows.
+const QString kDialog = u"OdrediPeriodRodj.period"_s;
+
+// The dialog offers the boar's birth as the start; the start chosen stays
+// the boar's, the end is the program's.
+ui::ResponseCode askBoarPeriod(const ui::ProcedureCall &call)
+{
+    const qint32 birth = call.session ? call.session->record<SVINJE>().DATUM : 0;
+    g_boarFrom = birth;
+    ui::AppState &state = ui::AppState::instance();
+    const ui::Period before = state.period();
+    ui::Period offered = before;
+    offered.from = birth;
+    state.setPeriod(offered);
+    const ui::ResponseCode r = registryOf(call).call(kDialog, ui::RequestCode::None, call, call.caller);
+    ui::Period after = state.period();
+    if (r == ui::ResponseCode::Completed)
+        g_boarFrom = after.from;
+    after.from = before.from;
+    state.setPeriod(after);
+    return r;
+}
+
+class BoarLitters : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const SVINJE &boar = session()->record<SVINJE>();
+        m_breeder = boar.SH_ODG.trimmed();
+        m_boar = boar.TETOVIR.trimmed();
+        d.title = u"PRIPUSTI"_s;
+        d.table<SPRAS>();
+        d.prepare(u"OdrediPeriodRodj"_s, {});
+        d.value(u"NERASTODG"_s, [this] { return m_breeder; });
+        d.value(u"NERAST"_s, [this] { return m_boar; });
+        d.value(u"ODDATUMARODJ"_s, [] { return boarPeriodStart(); });
+        d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+        d.filter = u"SPR:SH_VLAO = NERASTODG AND SPR:TETOVIRO = NERAST AND "
+                   "(SPR:DATUM >= ODDATUMARODJ AND SPR:DATUM <= DODATUMA)"_s;
+        d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+        d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+        d.column(u"VL."_s, F::SH_VLAM, u"@s4"_s);
+        d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
+        d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
+        litterTailColumns(d);
+        d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TO).locatorField = F::DATUM;
+        d.queryFromColumns(u"BrowsePrasenjaNer"_s);
+        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisPrasenjaNer"_s)).name = u"IspisPrasenjaNer"_s;
+        d.total(u"Ukupno:"_s, ui::ListTotal::Sum, u"SPR:ZIVIH"_s, QString());
+        d.total(u"MRTVIH"_s, ui::ListTotal::Sum, u"SPR:MRTVIH"_s).caption = u" "_s;
+        d.total(u"UK"_s, ui::ListTotal::Count).caption = u"  "_s;
+        d.showTotals(u"@n-7"_s, QString(), false);
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *boar = new QLabel(u"NERAST:  %1  %2"_s.arg(m_breeder, m_boar));
+        boar->setObjectName(u"boar"_s);
+        topArea()->addWidget(boar);
+        return 0;
+    }
+
+private:
+    QString m_breeder;
+    QString m_boar;
+};
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, qint32 from, qint32 to)
+{
+    using report::Item;
+    using MF = PRIPUST::Field;
+    const SVINJE &boar = session.record<SVINJE>();
+    const VLASNICI &owner = session.record<VLASNICI>();
+    QString place;
+    {
+        data::Statement st(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :p"_s);
+        st.bind(u"p"_s, owner.SH_MESTA.trimmed());
+        if (st.exec() && st.next())
+            place = st.value(0).toString().trimmed();
+    }
+    const QString breeder = (owner.IME.trimmed() + u", "_s + owner.ADRESA.trimmed() + u","_s + place).left(80);
+    const QString animal = (u"NERAST, "_s + boar.RASA.trimmed() + u","_s + boar.ID + u","_s + boar.TETOVIR).left(60);
+    const core::Clock &clock = core::Clock::current();
+    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    footer.removeLast();
+    footer << Item::pageNumber(250, 2, u"@pPage <<#p"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisEvidencijePP"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 42,
+        .header = {Item::text(70, 0, u"EVIDENCIJA O PRIRODNOM PARENJU PLOTKINJA"_s).points(12).bold(),
+                   Item::text(100, 7, u"ZA PERIOD:"_s), Item::field(122, 7, u"ODDATUMA"_s, u"@d6."_s),
+                   Item::text(145, 7, u"DO"_s), Item::field(152, 7, u"DODATUMA"_s, u"@d6."_s),
+                   Item::text(0, 13, u"ODGAJIVAČ:"_s), Item::field(35, 13, u"ODGAJIVAC"_s, u"@s80"_s),
+                   Item::text(0, 18, u"VRSTA,RASA I ID:"_s), Item::field(35, 18, u"ZIVOTINJA"_s, u"@s60"_s),
+                   Item::text(0, 23, u"BROJ U GME:"_s), Item::field(35, 23, u"SVI:HB"_s, u"@s10"_s),
+                   Item::text(62, 27, u"P L O T K I NJ A"_s).points(7), Item::text(170, 27, u"OTAC PLOTKINJE"_s).points(7),
+                   Item::text(218, 27, u"Redni broj parenja"_s).points(7), Item::line(0, 40, 285, 40)},
+        .titleY = 31,
+        .titleFont = report::FontSpec{.points = 7},
+        .columns = {{u"Red.\nbroj"_s, u"RB"_s, u"@n4"_s, 0, 10},
+                    {u"Datum\nparenja"_s, u"PRI:DATUM"_s, u"@D5"_s, 12},
+                    {u"ID broj"_s, u"SOW_ID"_s, u"@s18"_s, 30},
+                    {u"Tetovir"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 66},
+                    {u"Broj u GME"_s, u"SOW_HB"_s, u"@s10"_s, 86},
+                    {u"Rasa"_s, u"SOW_RASA"_s, u"@s20"_s, 108},
+                    {u"Datum\nrođenja"_s, u"SOW_DATUM"_s, u"@D5"_s, 146},
+                    {u"Broj u GME"_s, u"SIRE_HB"_s, u"@s20"_s, 164},
+                    {u"Rasa"_s, u"SIRE_RASA"_s, u"@s20"_s, 194},
+                    {u"Prvo\nparenje"_s, u"PRVO"_s, u"@s1"_s, 222},
+                    {u"Ostala\nparenja"_s, u"OSTALA"_s, u"@s1"_s, 236},
+                    {u"Broj potvrde o\nprirodnom parenju"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 252}},
+        .footer = footer};
+    report::ReportDefinition def = layout.definition();
+    // The ruled columns of the detail line.
+    for (report::Band &band : def.bands)
+        if (band.kind == report::BandKind::Detail)
+            for (double x : {11.0, 29.0, 65.0, 85.0, 107.0, 145.0, 163.0, 193.0, 221.0, 235.0, 251.0, 285.0})
+                band.add(Item::line(x, 0, x, 5, 0.1));
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), def);
+    print->view().orderByKey(PRIPUST::Key::PO_NERASTU);
+    using Op = data::Condition::Op;
+    print->setBaseFilter(data::Condition::compare(0, MF::SH_O, Op::Equal, boar.SH_ODG.trimmed())
+                         && data::Condition::compare(0, MF::TETOVIR_O, Op::Equal, boar.TETOVIR.trimmed())
+                         && data::Condition::between(0, MF::DATUM, from, to));
+    print->setStartValues({{u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}, {u"ODGAJIVAC"_s, breeder},
+                           {u"ZIVOTINJA"_s, animal}, {u"SVI:HB"_s, boar.HB}});
+    data::Session *s = &session;
+    auto line = std::make_shared<int>(0);
+    print->onRecord([s, line](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"RB"_s, ++*line);
+        data::Statement st(*s, u"SELECT p.ID, p.HB, p.RASA, p.DATUM, o.HB, o.RASA FROM {SVINJE} p "
+                                "LEFT JOIN {SVINJE} o ON o.SH_ODG = p.ODG_OTAC AND o.TETOVIR = p.OTAC "
+                                "WHERE p.SH_VLASNIKA = :owner AND p.TETOVIR = :sow"_s);
+        st.bind(u"owner"_s, row.value(u"PRI:SH_V"_s).toString().trimmed());
+        st.bind(u"sow"_s, row.value(u"PRI:TETOVIR_K"_s).toString().trimmed());
+        const bool found = st.exec() && st.next();
+        const QStringList names{u"SOW_ID"_s, u"SOW_HB"_s, u"SOW_RASA"_s, u"SOW_DATUM"_s, u"SIRE_HB"_s, u"SIRE_RASA"_s};
+        for (int i = 0; i < names.size(); ++i)
+            e.setValue(names[i], found ? st.value(i) : (i == 3 ? QVariant(0) : QVariant(QString())));
+        e.setValue(u"PRVO"_s, QString());
+        e.setValue(u"OSTALA"_s, QString());
+    });
+    return print;
+}
+
+qint32 boarPeriodStart()
+{
+    return g_boarFrom;
+}
+
+void registerBoarLitters(ui::ProcedureRegistry &registry)
+{
+    common::NamedPeriodDialogs dialog;
+    dialog.period = kDialog;
+    dialog.title = u"ODREDI PERIOD"_s;
+    dialog.fromPrompt = u"od datuma"_s;
+    dialog.toPrompt = u"do datuma"_s;
+    dialog.periodAndReportDate = u"OdrediPeriodX"_s;
+    dialog.reportPrompt = u"datum izveštaja"_s;
+    // A date typed before "&Cancel" stays.
+    dialog.policy.cancelKeepsTyped = true;
+    common::registerNamedPeriodDialogs(
+        registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, dialog);
+    registry.add(u"OdrediPeriodRodj"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &askBoarPeriod);
+    registry.add(u"IspisEvidencijePP"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session
+                         || registryOf(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller)
+                                != ui::ResponseCode::Completed)
+                         return ui::ResponseCode::Cancelled;
+                     const ui::Period period = ui::AppState::instance().period();
+                     const auto print = naturalMatingsPrint(*call.session, period.from, period.to);
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+    registry.add(u"BrowsePrasenjaNer"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<BoarLitters>);
+    registry.add(u"IspisPrasenjaNer"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const SVINJE &boar = call.session->record<SVINJE>();
+                     const LitterSelection selection{boar.SH_ODG.trimmed(), boar.TETOVIR.trimmed(), boarPeriodStart(),
+                                                     ui::AppState::instance().period().to,
+                                                     common::takeListQuery(*call.session)};
+                     const auto print = litterPrint(*call.session, selection);
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,176 @@
+#include "expectedfarrowings.h"
+
+#include "registryof.h"
+
+#include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/OCPRAS.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using E = OCPRAS::Field;
+using report::Item;
+
+const QString kWorkTable = u"#ZZZ_TMP_OCPRAS"_s;
+
+// A litter this many days after a mating is its farrowing.
+constexpr int kFarrowedFrom = 80;
+constexpr int kFarrowedUntil = 145;
+
+class ExpectedFarrowings : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = u"OČEKIVANJA PRAŠENJA U ZADATOM PERIODU"_s;
+        d.table<OCPRAS>();
+        d.prepare(u"OdrediPeriod"_s, [this] {
+            data::Session &s = *session();
+            const ui::Period period = ui::AppState::instance().period();
+            if (data::Result r = fillExpectedFarrowings(s, period.from, period.to); !r)
+                ui::MessageBox::show(QString::number(r.code()) + u"# "_s + r.text(), u"OBRADA U TOKU..."_s,
+                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+            return true;
+        }, {&OCPRAS::def()});
+        d.column(u"DATUM PRIPUSTA"_s, E::DATUM, u"@D5"_s);
+        d.column(u"VLASNIK"_s, E::SH_V, u"@s4"_s).group = u"K R M A Č A"_s;
+        d.column(u"TETOVIR"_s, E::TETOVIR_K, u"@s9"_s).group = u"K R M A Č A"_s;
+        d.column(u"ODG."_s, E::SH_O, u"@s4"_s).group = u"N E R A S T"_s;
+        d.column(u"TETOVIR"_s, E::TETOVIR_O, u"@s9"_s).group = u"N E R A S T"_s;
+        d.column(u"BROJ PRIPUSNICE"_s, E::BROJ_PRIP, u"@s9"_s);
+        d.column(u"PRIMEDBA"_s, E::PRIMEDBA, u"@s19"_s);
+        d.column(u"OČEKIVANI DATUM"_s, E::DATUM_PRAS, u"@D5B"_s);
+        d.column(u"RB"_s, E::RB_PRAS, u"@n2"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.order(u"&1) DATUM"_s, OCPRAS::Key::PO_DATUMU).locatorField = E::DATUM;
+        d.headerSorting = true;
+        d.queryFromColumns(u"OcekivanaPrasenja"_s);
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours colours;
+            if (farrowingOverdue(list.view().value(row, 0, E::DATUM_PRAS).toInt(), ui::AppState::instance().today())) {
+                colours.text = QColor(255, 0, 0);
+                colours.selectedBackground = QColor(255, 0, 0);
+            }
+            return colours;
+        };
+        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOcPrasenja"_s)).name = u"IspisOcPrasenja"_s;
+    }
+};
+
+} // namespace
+
+data::Result fillExpectedFarrowings(data::Session &session, qint32 from, qint32 to)
+{
+    session.setName(names::OcprasName, kWorkTable);
+    for (data::TableAccess *t : {&session.access<OCPRAS>(), &session.access<PRIPUST>(), &session.access<SPRAS>()})
+        if (data::Result r = t->open(); !r)
+            return r;
+    if (data::Result r = session.access<OCPRAS>().removeAll(); !r)
+        return r;
+    // The expected parity: the sow's last litter before the mating's farrowing
+    // window (by date, then record) plus one.
+    const QString lastParity = session.dialect().selectLimited(
+        u"s.LEGLO FROM {SPRAS} s WHERE s.SH_VLAM = p.SH_V AND s.TETOVIRM = p.TETOVIR_K AND s.DATUM <= p.DATUM + :until "
+        "ORDER BY s.DATUM DESC, s.RECNO DESC"_s,
+        1);
+    data::Statement st(session, u"INSERT INTO {OCPRAS} (DATUM, SH_V, TETOVIR_K, SH_O, TETOVIR_O, KONTROLA, BROJ_PRIP, "
+                                "PRIMEDBA, DATUM_PRAS, RB_PRAS) "
+                                "SELECT p.DATUM, p.SH_V, p.TETOVIR_K, p.SH_O, p.TETOVIR_O, p.KONTROLA, p.BROJ_PRIP, "
+                                "p.PRIMEDBA, p.DATUM + :gestation, COALESCE(("_s
+                                    + lastParity
+                                    + u"), 0) + 1 FROM {PRIPUST} p "
+                                      "WHERE p.DATUM >= :from AND p.DATUM <= :to "
+                                      "AND COALESCE(p.KONTROLA, '') <> '-' AND UPPER(COALESCE(p.KONTROLA, '')) <> 'N' "
+                                      "AND NOT EXISTS (SELECT 1 FROM {SPRAS} f WHERE f.SH_VLAM = p.SH_V "
+                                      "AND f.TETOVIRM = p.TETOVIR_K AND f.DATUM >= p.DATUM + :farrowed "
+                                      "AND f.DATUM <= p.DATUM + :until)"_s);
+    st.bind(u"gestation"_s, kGestationDays);
+    st.bind(u"from"_s, from - kGestationDays);
+    st.bind(u"to"_s, to - kGestationDays);
+    st.bind(u"farrowed"_s, kFarrowedFrom);
+    st.bind(u"until"_s, kFarrowedUntil);
+    return st.execInTransaction();
+}
+
+bool farrowingOverdue(qint32 expected, qint32 today)
+{
+    return expected + 7 < today;
+}
+
+std::unique_ptr<report::ViewReport> expectedFarrowingsPrint(data::Session &session, qint32 from, qint32 to,
+                                                            const QString &query)
+{
+    const core::Clock &clock = core::Clock::current();
+    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    footer.removeLast();
+    footer << Item::pageNumber(176, 2, u"@pPage <<#p"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisOcPrasenja"_s,
+        .headerHeight = 30,
+        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(10),
+                   Item::text(20, 6, u"SPISAK OČEKIVANIH DATUMA PRAŠENJA ZA NEOPRAŠENE KRMAČE"_s).points(11).bold(),
+                   Item::text(40, 13, u"ZA PERIOD PRIPUSTA OD"_s), Item::field(90, 13, u"ODDATUMA"_s, u"@d5"_s),
+                   Item::text(112, 13, u"DO"_s), Item::field(120, 13, u"DODATUMA"_s, u"@d5"_s),
+                   Item::line(0, 28, 200, 28)},
+        .titleY = 22,
+        .columns = {{u"DATUM"_s, u"OCP:DATUM"_s, u"@D5"_s, 0},
+                    {u"KRMAČA"_s, u"OCP:SH_V"_s, u"@s4"_s, 18},
+                    {QString(), u"OCP:TETOVIR_K"_s, u"@s9"_s, 27},
+                    {u"NERAST"_s, u"OCP:SH_O"_s, u"@s4"_s, 46},
+                    {QString(), u"OCP:TETOVIR_O"_s, u"@s9"_s, 55},
+                    {u"PRIPUSNICA"_s, u"OCP:BROJ_PRIP"_s, u"@s9"_s, 74},
+                    {u"PRIMEDBA"_s, u"OCP:PRIMEDBA"_s, u"@s19"_s, 94},
+                    {u"PRAŠENJE"_s, u"OCP:DATUM_PRAS"_s, u"@D5B"_s, 130},
+                    {u"VLASNIK KRMAČE"_s, u"VLA:IME"_s, u"@s25"_s, 148}},
+        .footer = footer};
+    auto print = std::make_unique<report::ViewReport>(session, OCPRAS::def(), layout.definition());
+    print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{E::SH_V, VLASNICI::Field::SH_VLASNIKA}});
+    print->view().orderByKey(OCPRAS::Key::PO_DATUMU);
+    print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
+                           {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void registerExpectedFarrowings(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"OcekivanaPrasenja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<ExpectedFarrowings>);
+    registry.add(u"IspisOcPrasenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const ui::Period period = ui::AppState::instance().period();
+                     const auto print = expectedFarrowingsPrint(*call.session, period.from, period.to,
+                                                                common::takeListQuery(*call.session));
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+}
+
+} // namespace svinje

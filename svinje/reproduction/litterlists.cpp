@@ -1,0 +1,140 @@
+#include "litterlists.h"
+
+#include "litterprint.h"
+
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/ODGAJIVAC.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+
+} // namespace
+
+void litterTailColumns(ui::ListDeclaration &d)
+{
+    d.column(u"ZIVO"_s, F::ZIVIH, u"@n2"_s);
+    d.column(u"MRTVO"_s, F::MRTVIH, u"@n2"_s);
+    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
+    d.column(u"OD"_s, F::MTETOD, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
+    d.column(u"DO"_s, F::MTETDO, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
+    d.column(u"OD"_s, F::ZTETOD, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
+    d.column(u"DO"_s, F::ZTETDO, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
+    d.column(u"M"_s, F::UKM, u"@N2"_s).group = u"ODABRANO"_s;
+    d.column(u"Z"_s, F::UKZ, u"@n2"_s).group = u"ODABRANO"_s;
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
+    d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.headerSorting = true;
+}
+
+ui::ListDeclaration pigPicker(const QString &title, const QString &code, const QString &filter, int key)
+{
+    ui::ListDeclaration d;
+    d.title = title;
+    d.table<ASVINJE>();
+    using A = ASVINJE::Field;
+    d.value(u"KOD"_s, [code] { return code; });
+    d.filter = filter;
+    d.column(u"TETOVIR"_s, A::TETOVIR, u"@s9"_s);
+    d.column(u"ID"_s, A::ID, u"@s18"_s);
+    d.column(u"DATUM"_s, A::DATUM, u"@D5"_s);
+    d.column(u"HB"_s, A::HB, u"@s10"_s);
+    d.column(u"RB"_s, A::RB, u"@s10"_s);
+    d.column(u"RASA"_s, A::RASA, u"@s20"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) TETOVIR"_s, key).locatorField = A::TETOVIR;
+    d.headerSorting = true;
+    return d;
+}
+
+ui::ListColumn tattooSpanColumn(bool first)
+{
+    ui::ListColumn c;
+    c.header = first ? u"OD"_s : u"DO"_s;
+    c.group = u"TETOVIRI"_s;
+    c.picture = u"@n_6b"_s;
+    c.editable = false;
+    c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
+        auto at = [&](int f) { return row.values.value(f).toInt(); };
+        const TattooSpan t = tattooSpan(at(F::MTETOD), at(F::MTETDO), at(F::ZTETOD), at(F::ZTETDO));
+        return QVariant(first ? t.first : t.last);
+    };
+    return c;
+}
+
+BrowsePrasenja::BrowsePrasenja(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void BrowsePrasenja::declare(ui::ListDeclaration &d)
+{
+    if (session()) {
+        const SVINJE &sow = session()->record<SVINJE>();
+        m_owner = sow.SH_VLASNIKA.trimmed();
+        m_sow = sow.TETOVIR.trimmed();
+    }
+    d.title = u"PRAŠENJA"_s;
+    d.table<SPRAS>();
+    d.form = u"UpdateSPRAS"_s;
+    d.value(u"KRMACAV"_s, [this] { return m_owner; });
+    d.value(u"KRMACAT"_s, [this] { return m_sow; });
+    d.filter = u"SPR:SH_VLAM = KRMACAV AND SPR:TETOVIRM = KRMACAT"_s;
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
+    litterTailColumns(d);
+    d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TM).locatorField = F::DATUM;
+    d.storeSortOrder = true;
+    ui::ListAction print;
+    print.name = u"IspisPrasenja"_s;
+    print.text = u"&ISPIS"_s;
+    print.procedure = u"IspisPrasenja"_s;
+    print.withCurrentRow = true;
+    d.action(std::move(print));
+}
+
+int BrowsePrasenja::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    auto *sow = new QLabel(u"KRMAČA:  %1  %2"_s.arg(m_owner, m_sow));
+    sow->setObjectName(u"sow"_s);
+    topArea()->addWidget(sow);
+    return 0;
+}
+
+void registerLitterLists(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowsePrasenja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<BrowsePrasenja>);
+    registry.add(u"IspisPrasenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPrasenja"_s); });
+    registry.add(u"BrowseNerast"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const QString breeder = call.session ? call.session->record<ODGAJIVAC>().SH_VLASNIKA.trimmed() : QString();
+                     return ui::ListWindow::run(call, pigPicker(u"IZABERI NERASTA"_s, breeder,
+                                                                u"ASV:SH_ODG = KOD AND ASV:POL = 'M'"_s,
+                                                                ASVINJE::Key::PO_O_TET));
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,87 @@
+#include "littermatings.h"
+
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt)
+{
+    LitterMatingsOutcome out;
+    data::TableAccess &matings = session.access<PRIPUST>();
+    for (data::TableAccess *t : {&session.access<SPRAS>(), &matings, &session.access<SVINJE>()})
+        if (data::Result r = t->open(); !r) {
+            out.result = r;
+            return out;
+        }
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        // The litters by farrowing date: the first litter of a sow's mating date makes it.
+        data::Statement litters(session, u"SELECT s.SH_VLAM, s.TETOVIRM, s.DATUMP, s.SH_VLAO, s.TETOVIRO, b.SH_VLASNIKA "
+                                         "FROM {SPRAS} s LEFT JOIN {SVINJE} b ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO "
+                                         "WHERE NOT EXISTS (SELECT 1 FROM {PRIPUST} p WHERE p.SH_V = s.SH_VLAM "
+                                         "AND p.TETOVIR_K = s.TETOVIRM AND p.DATUM = COALESCE(s.DATUMP, 0)) "
+                                         "ORDER BY s.DATUM, s.SH_VLAM, s.TETOVIRM, s.RECNO"_s);
+        if (data::Result r = litters.exec(); !r)
+            return r;
+        QSet<QString> made;
+        std::vector<PRIPUST> rows;
+        while (litters.next()) {
+            PRIPUST m;
+            m.SH_V = litters.value(0).toString().trimmed();
+            m.TETOVIR_K = litters.value(1).toString().trimmed();
+            m.DATUM = litters.value(2).toInt();
+            m.SH_O = litters.value(3).toString().trimmed();
+            m.TETOVIR_O = litters.value(4).toString().trimmed();
+            m.KONTROLA = u"#"_s;
+            const QString boarOwner = litters.value(5).toString().trimmed();
+            const bool foreign = m.SH_V.compare(m.SH_O, Qt::CaseInsensitive) != 0
+                                 && m.SH_V.compare(boarOwner, Qt::CaseInsensitive) != 0;
+            m.VOPP = foreign ? u"VO"_s : u"PP"_s;
+            const QString key = u"%1|%2|%3"_s.arg(m.SH_V.toUpper(), m.TETOVIR_K.toUpper()).arg(m.DATUM);
+            if (made.contains(key))
+                continue;
+            made.insert(key);
+            rows.push_back(m);
+        }
+        for (const PRIPUST &m : rows) {
+            if (++out.created == failAt)
+                return data::Error(-1, u"#"_s);
+            session.record<PRIPUST>() = m;
+            if (data::Result r = matings.insert(); !r)
+                return r;
+        }
+        return {};
+    });
+    if (!out.result)
+        out.created = 0;
+    return out;
+}
+
+void registerLitterMatings(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"KreirajPripusteIzPrasenja"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const LitterMatingsOutcome out = createMatingsFromLitters(*call.session);
+                     if (out.result)
+                         return ui::ResponseCode::Completed;
+                     // Nothing was added: the failure is told with the driver's words.
+                     ui::MessageBox::show(u"Pripusti nisu kreirani: "_s + out.result.text(), QString(),
+                                          ui::MessageIcon::Exclamation);
+                     return ui::ResponseCode::Cancelled;
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,26 @@
+#pragma once
+// KreirajPripusteIzPrasenja: every litter's mating made sure of. A litter
+// whose sow has no mating on the litter's mating date gets one, from the
+// litter's boar, checked "#", of the kind "PP" when the boar's breeder or
+// his present owner is the sow's owner and "VO" otherwise; all of them in
+// one transaction, or none.
+
+#include "platform/data/error.h"
+
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+struct LitterMatingsOutcome
+{
+    data::Result result;
+    int created = 0;
+};
+
+// `failAt` n > 0 fails the n-th addition (the tests of all-or-none).
+LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt = 0);
+
+void registerLitterMatings(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

@@ -1,0 +1,253 @@
+#include "litterprint.h"
+
+#include "svinje_dict/tables/SPRAS.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/view.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/exchange/delimitedwriter.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+using report::Item;
+using Op = data::Condition::Op;
+
+// What a litter's print and export take from its sow, boar and the sow's owner.
+struct LitterPeople
+{
+    QString sowBreed, sowBook, boarBreed, boarBook, owner;
+};
+
+LitterPeople peopleOf(data::Session &session, const QString &sowOwner, const QString &sow, const QString &breeder,
+                      const QString &boar)
+{
+    LitterPeople p;
+    data::Statement s(session, u"SELECT p.RASA, p.HB, p.RB, o.IME FROM {SVINJE} p "
+                               "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
+                               "WHERE p.SH_VLASNIKA = :owner AND p.TETOVIR = :sow"_s);
+    s.bind(u"owner"_s, sowOwner.trimmed());
+    s.bind(u"sow"_s, sow.trimmed());
+    if (s.exec() && s.next()) {
+        p.sowBreed = s.value(0).toString();
+        p.sowBook = herdBookText(s.value(1).toString(), s.value(2).toString());
+        p.owner = s.value(3).toString();
+    }
+    data::Statement b(session, u"SELECT RASA, HB, RB FROM {SVINJE} WHERE SH_ODG = :breeder AND TETOVIR = :boar"_s);
+    b.bind(u"breeder"_s, breeder.trimmed());
+    b.bind(u"boar"_s, boar.trimmed());
+    if (b.exec() && b.next()) {
+        p.boarBreed = b.value(0).toString();
+        p.boarBook = herdBookText(b.value(1).toString(), b.value(2).toString());
+    }
+    return p;
+}
+
+data::Condition selectionFilter(const LitterSelection &s)
+{
+    data::Condition c = data::Condition::between(0, F::DATUM, s.from, s.to);
+    if (s.unweanedOnly)
+        c = c && data::Condition::compare(0, F::DATUMZ, Op::Equal, 0);
+    if (!s.boar.isEmpty())
+        c = data::Condition::compare(0, F::SH_VLAO, Op::Equal, s.breeder)
+            && data::Condition::compare(0, F::TETOVIRO, Op::Equal, s.boar) && c;
+    return c;
+}
+
+// A value of an export line: a tab, CR or LF in it would break the line apart.
+QString field(const QString &value)
+{
+    QString v = value;
+    for (QChar &c : v)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return v;
+}
+
+} // namespace
+
+TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
+{
+    TattooSpan t;
+    t.last = qMax(maleTo, femaleTo);
+    if (maleFrom != 0 && femaleFrom != 0)
+        t.first = qMin(maleFrom, femaleFrom);
+    else
+        t.first = maleFrom != 0 ? maleFrom : femaleFrom;
+    return t;
+}
+
+QString herdBookText(const QString &herdBook, const QString &registerNumber)
+{
+    const QString hb = herdBook.trimmed();
+    return (hb.isEmpty() ? registerNumber.trimmed() : hb).left(10);
+}
+
+std::pair<int, int> bornAlive(int males, int females, int alive)
+{
+    if (males + females != 0)
+        return {males, females};
+    const int m = alive / 2;
+    return {m, alive - m};
+}
+
+std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const bool all = selection.boar.isEmpty();
+    QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9),
+                       Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
+                       Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
+                       Item::text(120, 4, selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s)
+                           .points(12).bold(),
+                       Item::text(115, 10, u"od"_s), Item::field(122, 10, u"ODDATUMA"_s, u"@d6."_s),
+                       Item::text(145, 10, u"do"_s), Item::field(152, 10, u"DODATUMA"_s, u"@d6."_s),
+                       Item::text(16, 15, u"krmača"_s).points(7), Item::text(88, 15, u"nerast"_s).points(7),
+                       Item::text(162, 15, u"rođeno"_s).points(7), Item::text(190, 15, u"anomalije"_s).points(7),
+                       Item::text(226, 15, u"tetovir prasadi"_s).points(7), Item::text(250, 15, u"zalučeno"_s).points(7),
+                       Item::line(0, 28, 285, 28)};
+    if (selection.unweanedOnly)
+        header << Item::text(175, 10, u"(period prašenja)"_s);
+    QList<report::Column> columns{
+        {u"Red.\nbroj"_s, u"SPR:REDBR"_s, u"@n6B"_s, 0, 10},
+        {u"tetovir"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 11},
+        {u"rasa"_s, all ? u"SOW_RASA"_s : u"SPR:MRASA"_s, all ? u"@s15"_s : u"@s20"_s, 27},
+        {u"HB/RB"_s, u"HBRBM"_s, u"@s10"_s, 52},
+        {u"datum\npripusta"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 68},
+        {u"tetovir"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 84},
+        {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 92},
+        {u"rasa"_s, u"SPR:ORASA"_s, u"@s15"_s, 106},
+        {u"HB/RB"_s, u"HBRBO"_s, u"@s10"_s, 128},
+        {u"datum\nprašenja"_s, u"SPR:DATUM"_s, u"@D5"_s, 144},
+        {u"leglo\npo redu"_s, u"SPR:LEGLO"_s, u"@n2"_s, 157, 8},
+        {u"živo\nm"_s, u"UKM"_s, u"@n2"_s, 166, 5},
+        {u"\nž"_s, u"UKZ"_s, u"@n2"_s, 172, 5},
+        {u"kg"_s, u"SPR:KG"_s, u"@n5b"_s, 177, 8},
+        {u"mrtvo"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 186, 6},
+    };
+    const char *anomalies[] = {"SPR:A1", "SPR:A2", "SPR:A3", "SPR:A4", "SPR:A5", "SPR:A6", "SPR:A7"};
+    for (int i = 0; i < 7; ++i)
+        columns.append({u" %1 "_s.arg(i + 1).trimmed(), QString::fromLatin1(anomalies[i]), i == 0 ? u"@n2b"_s : u"@n2B"_s,
+                        193.0 + i * 4.5, 4.5});
+    columns << report::Column{u"od"_s, u"ODTET"_s, u"@n_6b"_s, 226, 11} << report::Column{u"do"_s, u"DOTET"_s, u"@n_6b"_s, 238, 11}
+            << report::Column{u"datum"_s, u"SPR:DATUMZ"_s, u"@D5B"_s, 250}
+            << report::Column{u"kom"_s, u"SPR:KOMZ"_s, u"@n2"_s, 263, 5}
+            << report::Column{u"kg"_s, u"SPR:KGZ"_s, u"@n5b"_s, 269, 7}
+            << report::Column{u"proizvođač"_s, u"VLA_IME"_s, u"@s25"_s, 277};
+    const report::ColumnReport layout{
+        .name = selection.unweanedOnly ? u"IspisNezalucenih"_s : all ? u"IspisSvihPrasenja"_s : u"IspisPrasenjaNer"_s,
+        .orientation = QPageLayout::Landscape,
+        .margins = QMarginsF(5, 6, 5, 6),
+        .headerHeight = 30,
+        .header = header,
+        .titleY = 19,
+        .titleFont = report::FontSpec{.points = 6},
+        .columns = columns,
+        .detailHeight = 4,
+        .countText = selection.unweanedOnly ? u"Ukupno nezalučenih legala:"_s : u"Ukupno prašenja:"_s,
+        .countPicture = selection.unweanedOnly ? u"@n6"_s : u"@n6B"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
+    print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
+    print->setBaseFilter(selectionFilter(selection));
+    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()},
+                           {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
+                           {u"MESTO"_s, state.setting(u"MESTO"_s)},
+                           {u"ODDATUMA"_s, selection.from},
+                           {u"DODATUMA"_s, selection.to}});
+    print->request().pendingFilter = selection.query;
+    data::Session *s = &session;
+    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
+        auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
+        auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
+        const LitterPeople p = peopleOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"), text("SPR:SH_VLAO"),
+                                        text("SPR:TETOVIRO"));
+        e.setValue(u"SOW_RASA"_s, p.sowBreed);
+        e.setValue(u"HBRBM"_s, p.sowBook);
+        e.setValue(u"HBRBO"_s, p.boarBook);
+        e.setValue(u"VLA_IME"_s, p.owner);
+        const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
+        e.setValue(u"ODTET"_s, t.first);
+        e.setValue(u"DOTET"_s, t.last);
+        const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
+        e.setValue(u"UKM"_s, males);
+        e.setValue(u"UKZ"_s, females);
+    });
+    return print;
+}
+
+QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path)
+{
+    data::View view(session, SPRAS::def());
+    data::Condition where = selectionFilter(selection);
+    if (!selection.query.trimmed().isEmpty()) {
+        QString error;
+        const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
+        if (!query)
+            return error;
+        where = where && *query;
+    }
+    view.setFilter(where);
+    view.orderByKey(SPRAS::Key::PO_REG);
+    if (data::Result r = view.open(); !r)
+        return r.text();
+    // Written beside its name and put in its place at the end: a failed
+    // export leaves the file of the one before.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    exchange::DelimitedWriter writer(exchange::DelimitedFormat::tabSeparated());
+    writer.setDevice(&file);
+    writer.writeHeader({u"RED.BR"_s, u"krmaca"_s, u"rasa krmace"_s, u"HB/RB krmace"_s, u"datum pripusta"_s, u"nerast"_s,
+                        u"HB/RB nerasta"_s, u"rasa nerasta"_s, u"datum prasenja"_s, u"leglo"_s, u"zivo"_s, u"mrtvo"_s,
+                        u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"A6"_s, u"A7"_s, u"od tetovira"_s,
+                        u"do tetovira"_s, u"proizvodjac"_s});
+    const core::Picture &serial = core::Picture::cached(u"@n_6"_s);
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    const core::Picture &two = core::Picture::cached(u"@n2"_s);
+    constexpr int kPage = 500;
+    for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
+        if (!r)
+            return r.text();
+        for (const data::ViewRow &row : view.page()) {
+            auto col = [&](int f) { return view.value(row, 0, f); };
+            const LitterPeople p = peopleOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString(),
+                                            col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
+            const TattooSpan t = tattooSpan(col(F::MTETOD).toInt(), col(F::MTETDO).toInt(), col(F::ZTETOD).toInt(),
+                                            col(F::ZTETDO).toInt());
+            QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), p.sowBreed,
+                             p.sowBook.leftJustified(10), day.format(col(F::DATUMP)), col(F::TETOVIRO).toString(),
+                             p.boarBook.leftJustified(10), p.boarBreed, day.format(col(F::DATUM)),
+                             two.format(col(F::LEGLO)), two.format(col(F::ZIVIH)), two.format(col(F::MRTVIH))};
+            for (int a : {int(F::A1), int(F::A2), int(F::A3), int(F::A4), int(F::A5), int(F::A6), int(F::A7)})
+                line << two.format(col(a));
+            line << serial.format(t.first) << serial.format(t.last) << p.owner;
+            for (QString &v : line)
+                v = field(v);
+            if (!writer.writeFields(line))
+                return writer.errorString();
+        }
+        if (view.atEnd())
+            break;
+    }
+    if (!writer.close() || !file.commit())
+        return file.errorString().isEmpty() ? writer.errorString() : file.errorString();
+    return {};
+}
+
+} // namespace svinje

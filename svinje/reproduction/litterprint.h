@@ -1,0 +1,45 @@
+#pragma once
+// The litters' print "SPISAK PRAŠENJA" (of one boar, or of all sows) and
+// the tab-separated export of all litters of a period, over the values a
+// litter shows beside its own: the piglets' tattoo span, the herd-book texts
+// of sow and boar, the males and females born alive.
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+
+namespace svinje {
+
+// The piglets' tattoos of a litter: the first is the smaller of the two
+// starts that are not 0 (0 when both are), the last the larger end.
+struct TattooSpan
+{
+    qint32 first = 0, last = 0;
+};
+TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo);
+
+// The herd-book number when not blank, else the register number; 10 characters at most.
+QString herdBookText(const QString &herdBook, const QString &registerNumber);
+
+// Males and females born alive: the litter's own when they add up to more
+// than 0, else half of those born alive (rounded down) and the rest.
+std::pair<int, int> bornAlive(int males, int females, int alive);
+
+// Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
+struct LitterSelection
+{
+    QString breeder, boar;   // empty: all litters
+    qint32 from = 0, to = 0;
+    QString query;           // the list's query, taken once
+    bool unweanedOnly = false;   // only the litters without a weaning date ("SPISAK NEZALUČENIH LEGALA")
+};
+std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection);
+
+// Writes the litters of the period (with the list's query) in register
+// order to `path`, replaced; an empty text when written, else what failed.
+QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path);
+
+} // namespace svinje

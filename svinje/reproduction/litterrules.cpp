@@ -1,0 +1,109 @@
+#include "litterrules.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/birthregister/birthregister.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+// The days before a farrowing its mating may lie: from the first, up to the last.
+constexpr int kMatingFrom = 125;
+constexpr int kMatingUntil = 100;
+
+} // namespace
+
+LitterMating litterMating(data::Session &session, const QString &owner, const QString &sow, qint32 farrowing)
+{
+    LitterMating out;
+    if (!session.access<PRIPUST>().open())
+        return out;
+    // The first mating on or after the window's start; later ones are not looked at.
+    data::Statement first(session, u"SELECT MIN(DATUM) FROM {PRIPUST} "
+                                   "WHERE SH_V = :owner AND TETOVIR_K = :sow AND DATUM >= :from"_s);
+    first.bind(u"owner"_s, owner.trimmed());
+    first.bind(u"sow"_s, sow.trimmed());
+    first.bind(u"from"_s, farrowing - kMatingFrom);
+    if (!first.exec() || !first.next() || first.value(0).isNull())
+        return out;
+    const qint32 day = first.value(0).toInt();
+    if (day > farrowing - kMatingUntil)
+        return out;
+    data::Statement st(session, u"SELECT SH_O, TETOVIR_O FROM {PRIPUST} "
+                                "WHERE SH_V = :owner AND TETOVIR_K = :sow AND DATUM = :day"_s);
+    st.bind(u"owner"_s, owner.trimmed());
+    st.bind(u"sow"_s, sow.trimmed());
+    st.bind(u"day"_s, day);
+    if (!st.exec() || !st.next())
+        return out;
+    out = {true, day, st.value(0).toString().trimmed(), st.value(1).toString().trimmed()};
+    return out;
+}
+
+bool gestationWarned(int days)
+{
+    return days < 110 || days > 120;
+}
+
+qint32 lastLitterDay(data::Session &session, const QString &owner, const QString &sow)
+{
+    if (!session.access<SPRAS>().open())
+        return 0;
+    data::Statement st(session, u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow"_s);
+    st.bind(u"owner"_s, owner.trimmed());
+    st.bind(u"sow"_s, sow.trimmed());
+    return st.exec() && st.next() ? st.value(0).toInt() : 0;
+}
+
+bool intervalWarned(qint32 farrowing, qint32 lastLitter)
+{
+    return lastLitter != 0 && farrowing - lastLitter < 140;
+}
+
+TattooRanges tattooRanges(qint32 firstMale, int males, int females)
+{
+    TattooRanges r;
+    r.maleFrom = firstMale;
+    r.maleTo = firstMale + males - 1;
+    r.femaleFrom = firstMale + males;
+    r.femaleTo = r.femaleFrom + females - 1;
+    return r;
+}
+
+int daysToWeaning(int typed, qint32 farrowing, qint32 weaning)
+{
+    return typed == 0 && weaning != 0 ? weaning - farrowing : typed;
+}
+
+QString litterBook(data::Session &session, const QString &owner)
+{
+    int service = 0;
+    if (session.access<VLASNICI>().open() && session.access<MESTA>().open()) {
+        data::Statement st(session, u"SELECT o.POSEBANREG, p.SH_SLUZBE FROM {VLASNICI} o "
+                                    "LEFT JOIN {MESTA} p ON p.SH_MESTA = o.SH_MESTA WHERE o.SH_VLASNIKA = :owner"_s);
+        st.bind(u"owner"_s, owner.trimmed());
+        if (st.exec() && st.next()) {
+            if (st.value(0).toInt() == 1)
+                return owner.trimmed();
+            service = st.value(1).toInt();
+        }
+    }
+    return common::birthregister::bookCode(u"RP"_s, service);
+}
+
+int litterYear(qint32 day)
+{
+    return common::birthregister::livestockYear(day);
+}
+
+} // namespace svinje

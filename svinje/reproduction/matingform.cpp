@@ -1,0 +1,205 @@
+#include "matingform.h"
+
+#include "boarlookup.h"
+#include "matingrules.h"
+
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/ODGAJIVAC.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using MF = PRIPUST::Field;
+
+// The youngest a gilt is mated without a warning, by the form's side.
+constexpr int kYoungGiltSowSide = 180;
+constexpr int kYoungGiltBoarSide = 210;
+
+} // namespace
+
+MatingForm::MatingForm(const ui::ProcedureCall &call, Side side) : ui::FormWindow(call), m_side(side) {}
+
+void MatingForm::declare()
+{
+    const bool sowSide = m_side == Side::Sow;
+    setTable<PRIPUST>(u"Form PRIPUST"_s);
+    addTab(u"&1) General"_s);
+    date(u"DATUM:"_s, MF::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) { return dateAccepted(); });
+    entry(u"KNJIGA:"_s, MF::KNJIGA, u"@s5"_s).readOnly();
+    entry(sowSide ? QString() : u"GODINA:"_s, MF::GODINA, u"@n04"_s).readOnly();
+    entry(sowSide ? u"Reg.br."_s : u"REGBR:"_s, MF::REGBR, u"@n6"_s).readOnly();
+    auto *pick = new QPushButton(u"..."_s);
+    if (sowSide) {
+        entry(u"ODGAJIVAČ"_s, MF::SH_O, u"@s4"_s)
+            .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
+            .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
+        entry(u"TETOVIR:"_s, MF::TETOVIR_O, u"@s9"_s).onAccepted([this](ui::FormField &) { return boarAccepted(); });
+        pick->setObjectName(u"pickBoar"_s);
+    } else {
+        entry(QString(), MF::SH_O, u"@s4"_s).readOnly();
+        entry(u"VLASNIK"_s, MF::SH_V, u"@s4"_s)
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)
+            .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s);
+        entry(u"TETOVIR:"_s, MF::TETOVIR_K, u"@s9"_s).onAccepted([this](ui::FormField &) { return sowAccepted(); });
+        pick->setObjectName(u"pickSow"_s);
+    }
+    addControl(pick);
+    connect(pick, &QPushButton::clicked, this, &MatingForm::pickOther);
+    entry(u"KONTROLA:"_s, MF::KONTROLA, u"@s1"_s);
+    entry(u"Broj pripusnice"_s, MF::BROJ_PRIP, u"@s9"_s);
+    entry(u"Naplaćeno dinara"_s, MF::DINARI, u"@n15.2"_s);
+    entry(u"PRIMEDBA:"_s, MF::PRIMEDBA, u"@s19"_s);
+    optionGroup(u"VO/PP"_s, MF::VOPP, {{u"VO"_s, u"VO"_s}, {u"PP"_s, u"PP"_s}});
+
+    addTab(sowSide ? u"&2) General"_s : u"&2) Ostalo"_s);
+    entry(u"RB PRAŠENJA"_s, MF::RB_PRAS, u"@n2"_s);
+    date(u"DATUM PRAŠENJA"_s, MF::DATUM_PRAS, u"@D5B"_s);
+    entry(u"PRASADI"_s, MF::PRASADI, u"@n3"_s);
+    date(u"DATUM PONAVLJANJA"_s, MF::DATUM_PON, u"@D5B"_s);
+    date(u"DATUM POBAČAJA"_s, MF::DATUM_POB, u"@D5B"_s);
+    date(u"DATUM JALOVOSTI"_s, MF::DATUM_JAL, u"@d5b"_s);
+    date(u"DATUM PRODAJE"_s, MF::DATUM_PRO, u"@d5b"_s);
+    date(u"DATUM NEPOZNATO"_s, MF::DATUM_NEP, u"@d5b"_s);
+}
+
+int MatingForm::startup()
+{
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    if (ui::FormField *check = field(MF::KONTROLA); check && check->widget())
+        check->widget()->setToolTip(u"POZITIVA: OSTAVITE PRAZNO\r\nNEGATIVAN: - ili N ili n"_s);
+    return 0;
+}
+
+// The list's animal: the sow on her side, the boar by his breeder on his.
+void MatingForm::primeRecord()
+{
+    PRIPUST &m = record<PRIPUST>();
+    const SVINJE &pig = record<SVINJE>();
+    if (m_side == Side::Sow) {
+        m.SH_V = pig.SH_VLASNIKA;
+        m.TETOVIR_K = pig.TETOVIR;
+    } else {
+        m.SH_O = pig.SH_ODG;
+        m.TETOVIR_O = pig.TETOVIR;
+    }
+}
+
+MatingPigs MatingForm::pigs() const
+{
+    const PRIPUST &m = record<PRIPUST>();
+    return {m.SH_V, m.TETOVIR_K, m.SH_O, m.TETOVIR_O};
+}
+
+void MatingForm::warnAges()
+{
+    const bool sowSide = m_side == Side::Sow;
+    const QStringList warnings = ageAndWeaningWarnings(*session(), pigs(), record<PRIPUST>().DATUM,
+                                                       sowSide ? kYoungGiltSowSide : kYoungGiltBoarSide,
+                                                       formRequest() == ui::RequestCode::Insert);
+    for (const QString &w : warnings)
+        ui::MessageBox::show(w, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, widget());
+}
+
+void MatingForm::checkKinship()
+{
+    for (const QString &m : kinshipMessages(*session(), pigs()))
+        ui::MessageBox::show(m, kKinshipCaption, ui::MessageIcon::Information, u"&OK"_s, 1, true, widget());
+}
+
+bool MatingForm::dateAccepted()
+{
+    if (m_side == Side::Sow && record<PRIPUST>().DATUM != 0)
+        warnAges();
+    return true;
+}
+
+void MatingForm::okPressed()
+{
+    if (m_side == Side::Boar && !isViewMode())
+        warnAges();
+}
+
+bool MatingForm::boarAccepted()
+{
+    PRIPUST &m = record<PRIPUST>();
+    if (m.TETOVIR_O.trimmed().isEmpty())
+        return true;
+    if (!readBoar(*session(), m.SH_O, m.TETOVIR_O) && !pickBoar())
+        return false;
+    if (!isAcceptingAll())
+        refresh();
+    checkKinship();
+    return true;
+}
+
+bool MatingForm::sowAccepted()
+{
+    PRIPUST &m = record<PRIPUST>();
+    if (m.TETOVIR_K.trimmed().isEmpty())
+        return true;
+    if (!readSow(*session(), m.SH_V, m.TETOVIR_K) && !pickSow())
+        return false;
+    if (!isAcceptingAll())
+        refresh();
+    checkKinship();
+    return true;
+}
+
+bool MatingForm::pickBoar()
+{
+    if (isViewMode() || !pickBoarOf(*this, record<PRIPUST>().SH_O))
+        return false;
+    const ASVINJE &boar = record<ASVINJE>();
+    PRIPUST &m = record<PRIPUST>();
+    m.SH_O = boar.SH_ODG;
+    m.TETOVIR_O = boar.TETOVIR;
+    return true;
+}
+
+bool MatingForm::pickSow()
+{
+    if (isViewMode())
+        return false;
+    data::Session &s = *session();
+    s.record<ASVINJE>().SH_VLASNIKA = record<PRIPUST>().SH_V;
+    if (callProcedure(u"BrowseKrmace"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    // The owner stays as typed; only the tattoo is taken.
+    record<PRIPUST>().TETOVIR_K = s.record<ASVINJE>().TETOVIR;
+    return true;
+}
+
+void MatingForm::pickOther()
+{
+    if (isViewMode())
+        return;
+    takeScreen();
+    if (m_side == Side::Sow ? pickBoar() : pickSow()) {
+        refresh();
+        checkKinship();
+    }
+}
+
+void registerMatingForms(ui::ProcedureRegistry &registry)
+{
+    registry.add({u"UpdatePripustK"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &call) { return (new MatingForm(call, MatingForm::Side::Sow))->execute(); }});
+    registry.add({u"UpdatePripustN"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &call) { return (new MatingForm(call, MatingForm::Side::Boar))->execute(); }});
+}
+
+} // namespace svinje

@@ -1,0 +1,159 @@
+// All litters of a period on every engine: the values a litter shows beside
+// its own (tattoo span, herd-book texts, males and females), the list's
+// period edges and count, the print compared whole, the export byte for
+// byte with a TAB in a value written as a blank, and a second export that
+// replaces the first.
+
+#include "litterfixture.h"
+
+#include "svinje/reproduction/alllitters.h"
+#include "svinje/reproduction/litterprint.h"
+
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/totalsbar.h"
+#include "reportgolden.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_reproduction_test;
+using ui::RequestCode;
+
+namespace {
+
+using namespace svinje;
+
+TEST(LitterValues, TattooSpanHerdBookAndBornAlive)
+{
+    const struct { qint32 mf, mt, ff, ft, first, last; } spans[] = {
+        {96, 99, 0, 0, 96, 99}, {96, 99, 101, 105, 96, 105}, {0, 0, 101, 105, 101, 105}, {0, 0, 0, 0, 0, 0},
+        {104, 107, 101, 103, 101, 107}};
+    for (const auto &s : spans) {
+        const TattooSpan t = tattooSpan(s.mf, s.mt, s.ff, s.ft);
+        EXPECT_EQ(std::pair(t.first, t.last), std::pair(s.first, s.last)) << s.mf << " " << s.ff;
+    }
+    EXPECT_EQ(herdBookText(u"HB1234"_s, u"RB9"_s), u"HB1234"_s);
+    EXPECT_EQ(herdBookText(u"  "_s, u"RB9"_s), u"RB9"_s);
+    EXPECT_EQ(herdBookText(u"HB12345678901"_s, QString()), u"HB12345678"_s);
+    EXPECT_EQ(bornAlive(0, 0, 7), std::pair(3, 4));
+    EXPECT_EQ(bornAlive(5, 6, 7), std::pair(5, 6));
+}
+
+class SvinjeAllLitters : public LitterFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        LitterFixture::registerProcedures(r);
+        r.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+              [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    }
+
+    void SetUp() override
+    {
+        LitterFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {SVINJE} SET HB = 'HB1234', RB = 'RB101' WHERE TETOVIR = '101'"_s);
+        exec(u"UPDATE {SVINJE} SET RB = 'RB103' WHERE TETOVIR = '103'"_s);
+        const struct { int m, d; const char *recno; int redbr, males, females, alive; } litters[] = {
+            {2, 29, "a", 0, 0, 0, 9},     // the day before the period
+            {3, 1, "b", 2, 3, 4, 7},      // its first day
+            {3, 31, "c", 1, 0, 0, 7},     // its last
+            {4, 1, "d", 0, 0, 0, 5},      // the day after
+        };
+        for (const auto &l : litters) {
+            litter(core::dayNumber(2024, l.m, l.d), QString::fromLatin1(l.recno));
+            exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103', ORASA = 'LANDRAS', KNJIGA = 'RP05', "
+                 "GODINA = 2024, REDBR = :r, UKM = :m, UKZ = :f, ZIVIH = :z, MRTVIH = 1, LEGLO = 2, A1 = 1, "
+                 "DATUMP = :p, MTETOD = 96, MTETDO = 99 WHERE RECNO = :n"_s,
+                 {{u"r"_s, l.redbr}, {u"m"_s, l.males}, {u"f"_s, l.females}, {u"z"_s, l.alive},
+                  {u"p"_s, core::dayNumber(2024, l.m, l.d) - 114}, {u"n"_s, QString::fromLatin1(l.recno)}});
+        }
+        exec(u"UPDATE {SPRAS} SET ZTETOD = 101, ZTETDO = 105 WHERE RECNO = 'c'"_s);
+        exec(u"UPDATE {VLASNICI} SET IME = :n WHERE SH_VLASNIKA = '0001'"_s, {{u"n"_s, u"Petrović\tMarko"_s}});
+        ui::Period march = state->period();
+        march.from = core::dayNumber(2024, 3, 1);
+        march.to = core::dayNumber(2024, 3, 31);
+        state->setPeriod(march);
+    }
+};
+
+TEST_P(SvinjeAllLitters, TheListHoldsThePeriodWithBothEnds)
+{
+    callWindow(u"SvaPrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), (QStringList{u"01/03/24"_s, u"31/03/24"_s}));
+        EXPECT_EQ(column(w, 10), (QStringList{u"96"_s, u"96"_s}));
+        EXPECT_EQ(column(w, 11), (QStringList{u"99"_s, u"105"_s}));
+        EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(2)});
+        EXPECT_FALSE(w.button(u"insert"_s)->isVisible());
+    });
+}
+
+TEST_P(SvinjeAllLitters, ThePrintOfAllLitters)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    const ui::Period period = state->period();
+    const auto print = litterPrint(*windows, {QString(), QString(), period.from, period.to, QString()});
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_prasenja.txt"));
+}
+
+TEST_P(SvinjeAllLitters, TheExportIsWrittenByteForByteAndReplaced)
+{
+    const QString path = folder.filePath(u"export.txt"_s);
+    const ui::Period period = state->period();
+    ASSERT_EQ(exportLitters(*windows, {QString(), QString(), period.from, period.to, QString()}, path), QString());
+    const QString reference = QStringLiteral(HERDBOOK_TEST_DATA "/export.txt");
+    if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {   // as the renderings are regenerated
+        QFile::remove(reference);
+        QFile::copy(path, reference);
+    }
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QFile expected(reference);
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.readAll());
+    written.close();
+    // With the list's query: only the litter numbered 1, and the file holds that export alone.
+    ASSERT_EQ(exportLitters(*windows, {QString(), QString(), period.from, period.to, u"SPR:REDBR = 1"_s}, path), QString());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count("\r\n"), 2);
+}
+
+TEST_P(SvinjeAllLitters, TheBoarsListIsNotWrittenYet)
+{
+    EXPECT_EQ(callWindow(u"SpisakNerastova"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().last().text.contains(u"SpisakNerastova"_s));
+}
+
+TEST_P(SvinjeAllLitters, TheUnweanedLittersAndTheirPrint)
+{
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 28, KOMZ = 0 WHERE RECNO = 'b'"_s);
+    exec(u"UPDATE {SPRAS} SET KOMZ = 6 WHERE RECNO = 'c'"_s);
+    callWindow(u"NezalucenaLegla"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), QStringList{u"31/03/24"_s});
+        EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(1)});
+        EXPECT_FALSE(w.button(u"change"_s) && w.button(u"change"_s)->isVisible());
+    });
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    const ui::Period period = state->period();
+    const auto print = litterPrint(*windows, {QString(), QString(), period.from, period.to, QString(), true});
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_nezalucenih.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeAllLitters, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,194 @@
+// The litters on every engine: the rules of a farrowing (the mating it
+// follows, the two warnings, the tattoo ranges, the days to weaning, the
+// book and the register years), the litter form opened from a sow's
+// litters, a sow typed as the boar, and the twin form over all litters.
+
+#include "litterfixture.h"
+
+#include "svinje/reproduction/litterrules.h"
+#include "svinje/testing/procedures.h"
+
+#include "svinje_dict/tables/ODABRANO.h"
+
+#include "platform/ui/appstate.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_reproduction_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace svinje;
+using F = SPRAS::Field;
+
+const qint32 kFarrowing = core::dayNumber(2024, 6, 1);
+
+TEST(LitterRules, WarningsRangesWeaningAndYears)
+{
+    const struct { int days; bool warned; } gestations[] = {{114, false}, {110, false}, {120, false},
+                                                             {105, true},  {109, true},  {122, true}};
+    for (const auto &g : gestations)
+        EXPECT_EQ(gestationWarned(g.days), g.warned) << g.days;
+    EXPECT_TRUE(intervalWarned(kFarrowing, kFarrowing - 139));
+    EXPECT_FALSE(intervalWarned(kFarrowing, kFarrowing - 140));
+    EXPECT_FALSE(intervalWarned(kFarrowing, 0));   // no litter before
+
+    const TattooRanges r = tattooRanges(101, 3, 4);
+    EXPECT_EQ(std::tuple(r.maleFrom, r.maleTo, r.femaleFrom, r.femaleTo), std::tuple(101, 103, 104, 107));
+    const TattooRanges noFemales = tattooRanges(101, 3, 0);
+    EXPECT_EQ(noFemales.femaleTo, noFemales.femaleFrom - 1);
+
+    EXPECT_EQ(daysToWeaning(0, kFarrowing, kFarrowing + 28), 28);
+    EXPECT_EQ(daysToWeaning(30, kFarrowing, kFarrowing + 28), 30);
+    EXPECT_EQ(daysToWeaning(0, kFarrowing, 0), 0);
+
+    EXPECT_EQ(litterYear(core::dayNumber(2024, 9, 30)), 2024);
+    EXPECT_EQ(litterYear(core::dayNumber(2024, 10, 1)), 2025);
+}
+
+class SvinjeLitters : public LitterFixture
+{
+protected:
+    // The sow's litters, then the form the button opens.
+    void withLitterForm(const QString &button, const std::function<void(ui::FormWindow &)> &act)
+    {
+        currentSow();
+        callWindow(u"BrowsePrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), button, u"UpdateSPRAS"_s, act);
+        });
+    }
+};
+
+TEST_P(SvinjeLitters, TheFirstMatingOfTheWindowIsTaken)
+{
+    data::Session &s = *session;
+    // 124 and 112 days before: the earlier one, from the window's start.
+    mating(kFarrowing, 124);
+    mating(kFarrowing, 112, u"104"_s);
+    LitterMating m = litterMating(s, u"0001"_s, u"101"_s, kFarrowing);
+    EXPECT_TRUE(m.found);
+    EXPECT_EQ(kFarrowing - m.day, 124);
+    EXPECT_EQ(m.boar, u"103"_s);
+
+    exec(u"DELETE FROM {PRIPUST}"_s);
+    mating(kFarrowing, 126);
+    mating(kFarrowing, 95);   // the first in the window lies too late: nothing
+    EXPECT_FALSE(litterMating(s, u"0001"_s, u"101"_s, kFarrowing).found);
+
+    exec(u"DELETE FROM {PRIPUST}"_s);
+    mating(kFarrowing, 125);
+    EXPECT_EQ(kFarrowing - litterMating(s, u"0001"_s, u"101"_s, kFarrowing).day, 125);
+
+    EXPECT_EQ(lastLitterDay(s, u"0001"_s, u"101"_s), 0);
+    litter(kFarrowing - 900, u"1"_s);
+    litter(kFarrowing - 130, u"2"_s);
+    EXPECT_EQ(lastLitterDay(s, u"0001"_s, u"101"_s), kFarrowing - 130);
+
+    EXPECT_EQ(litterBook(s, u"0001"_s), u"RP05"_s);
+    EXPECT_EQ(litterBook(s, u"0002"_s), u"0002"_s);   // keeps registers of his own
+    EXPECT_EQ(litterBook(s, u"0009"_s), u"RP00"_s);   // not found
+}
+
+TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
+{
+    mating(kFarrowing, 105);
+    litter(kFarrowing - 139, u"1"_s);
+    withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, F::DATUM, u"01.06.2024"_s));
+        EXPECT_EQ(form.record<SPRAS>().DATUMP, kFarrowing - 105);
+        EXPECT_EQ(form.record<SPRAS>().TETOVIRO.trimmed(), u"103"_s);
+        EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"BROJDANA"_s)->text(), u"105"_s);
+        EXPECT_TRUE(enter(form, F::UKM, u"3"_s));
+        EXPECT_TRUE(enter(form, F::UKZ, u"4"_s));
+        EXPECT_TRUE(enter(form, F::MTETOD, u"101"_s));
+        EXPECT_TRUE(enter(form, F::DATUMZ, u"29.06.2024"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(shown(), (QStringList{u": Nedozvoljen opseg izmedju prasenja i pripusta!"_s,
+                                    u": Razmak izmedju prasenja je manji od 140 dana!"_s}));
+    const QStringList row = rows(u"SELECT DATUMP, TETOVIRO, MTETOD, MTETDO, ZTETOD, ZTETDO, SADANA, KNJIGA, GODINA, "
+                                 "GODINAZ, RECNO FROM {SPRAS} WHERE RECNO <> '1'"_s);
+    ASSERT_EQ(row.size(), 1);
+    const QStringList v = row.value(0).split(u'|');
+    EXPECT_EQ(v.mid(0, 10), (QStringList{QString::number(kFarrowing - 105), u"103"_s, u"101"_s, u"103"_s, u"104"_s,
+                                         u"107"_s, u"28"_s, u"RP05"_s, u"2024"_s, u"2024"_s}));
+    EXPECT_EQ(v.value(10).size(), 15);
+}
+
+TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)
+{
+    withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, F::SH_VLAO, u"0001"_s));
+        QStringList offered;
+        actOn(u"BrowseNerast"_s, [&](ui::WindowController &c) {
+            offered = column(asList(c), 0);
+            EXPECT_TRUE(moveTo(asList(c), u"103"_s, 0));
+            click(asList(c), u"select"_s);
+        }, [&] { EXPECT_TRUE(enter(form, F::TETOVIRO, u"104"_s)); });
+        EXPECT_EQ(offered, QStringList{u"103"_s});   // the breeder's males only
+        EXPECT_EQ(form.record<SPRAS>().TETOVIRO.trimmed(), u"103"_s);
+        EXPECT_EQ(form.record<SPRAS>().ORASA.trimmed(), u"VELIKI JORKSIR"_s);
+        form.pressCancel();
+    });
+}
+
+TEST_P(SvinjeLitters, TheTwinFormChangesWeaningOnlyAndKeepsANumberedWeaning)
+{
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET KNJIGA = 'RP03', REDBR = 17, REGZAL = 4"_s);
+    windows->record<SPRAS>() = SPRAS();
+    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    EXPECT_EQ(callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Insert), ResponseCode::Cancelled);
+    callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_FALSE(form.field(F::DATUMZ)->widget()->isEnabled());
+        EXPECT_FALSE(form.field(F::TETOVIRO));
+        EXPECT_TRUE(enter(form, F::PRIMEDBA, u"ok"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT KNJIGA, REDBR, PRIMEDBA FROM {SPRAS}"_s), QStringList{u"RP03|17|ok"_s});
+}
+
+TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
+{
+    svinje::registerTestingProcedures(registry);
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103', ORASA = 'LANDRAS'"_s);
+    exec(u"UPDATE {SVINJE} SET KLASA = 'Ia', SI = 120 WHERE TETOVIR = '103'"_s);
+    for (int t : {5, 3})
+        exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, :t, 'M')"_s,
+             {{u"d"_s, kFarrowing}, {u"t"_s, t}});
+    currentSow();
+    windows->record<SVINJE>().RASA = u"VELIKI JORKSIR"_s;
+    windows->record<SPRAS>() = SPRAS();
+    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        auto *table = form.widget()->window()->findChild<QTableWidget *>(u"selection"_s);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(table->item(0, 0)->text(), u"3"_s);
+        actOn(u"UpdateOdabrano"_s, [&](ui::WindowController &o) {
+            EXPECT_TRUE(enter(asForm(o), ODABRANO::Field::TETOVIR, u"9"_s));
+            EXPECT_TRUE(asForm(o).pressOk());
+        }, [&] { form.widget()->window()->findChild<QPushButton *>(u"insertSelected"_s)->click(); });
+        EXPECT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"UKODABRANO"_s)->text(), u"3"_s);
+        form.pressCancel();
+    });
+    EXPECT_EQ(rows(u"SELECT POL, ORASA, MRASA, O_KLASA FROM {ODABRANO} WHERE TETOVIR = 9"_s),
+              QStringList{u"Ž|LANDRAS|VELIKI JORKSIR|Ia"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitters, HB_ENGINES);
+
+} // namespace

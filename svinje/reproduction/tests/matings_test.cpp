@@ -1,0 +1,156 @@
+// The matings on every engine: each of the kinship lines between boar and
+// sow, the gilt's age limits of the two sides, a gilt too old and a sow not
+// weaned; the sow's list with its counts of checks, her form taking a boar
+// with the warnings, and the sow's print of a period compared whole.
+
+#include "litterfixture.h"
+
+#include "svinje/reproduction/matinglists.h"
+#include "svinje/reproduction/matingrules.h"
+
+#include "platform/core/clock.h"
+#include "reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/totalsbar.h"
+
+using namespace Qt::StringLiterals;
+using namespace svinje_reproduction_test;
+using ui::RequestCode;
+
+namespace {
+
+using namespace svinje;
+
+const qint32 kMating = core::dayNumber(2024, 6, 1);
+
+class SvinjeMatings : public LitterFixture
+{
+protected:
+    // Sow 201 of owner 0001 and boar 202 of breeder 0003, every ancestor of
+    // each a pig of its own; `sow` and `boar` set positions to one ancestor.
+    void pedigreePigs(const QString &sowSide, const QString &boarSide)
+    {
+        exec(u"DELETE FROM {SVINJE} WHERE TETOVIR IN ('201', '202')"_s);
+        auto column = [](const QString &p) { return p == "O"_L1 ? u"OTAC"_s : p == "M"_L1 ? u"MAJKA"_s : p; };
+        const QStringList positions{u"O"_s, u"M"_s, u"OO"_s, u"OM"_s, u"MO"_s, u"MM"_s, u"OOO"_s, u"OMO"_s, u"MOO"_s, u"MMO"_s};
+        for (const bool isSow : {true, false}) {
+            QStringList names{u"SH_VLASNIKA"_s, u"SH_ODG"_s, u"TETOVIR"_s, u"POL"_s, u"ID"_s};
+            QVariantMap values{{u"v0"_s, isSow ? u"0001"_s : u"0003"_s}, {u"v1"_s, isSow ? u"0001"_s : u"0003"_s},
+                               {u"v2"_s, isSow ? u"201"_s : u"202"_s}, {u"v3"_s, isSow ? u"Ž"_s : u"M"_s},
+                               {u"v4"_s, isSow ? u"RS201"_s : u"RS202"_s}};
+            for (int i = 0; i < positions.size(); ++i) {
+                const QString &p = positions[i];
+                const bool shared = isSow ? p == sowSide : p == boarSide;
+                const QString tattoo = shared ? u"777"_s : u"%1%2"_s.arg(isSow ? 5 : 6).arg(i, 2, 10, QLatin1Char('0'));
+                const QString breeder = shared ? u"0009"_s : u"0001"_s;
+                values.insert(u"v%1"_s.arg(names.size()), tattoo);
+                names << column(p);
+                values.insert(u"v%1"_s.arg(names.size()), breeder);
+                names << u"ODG_"_s + column(p);
+            }
+            QStringList params;
+            for (int i = 0; i < names.size(); ++i)
+                params << u":v%1"_s.arg(i);
+            exec(u"INSERT INTO {SVINJE} (%1) VALUES (%2)"_s.arg(names.join(u", "_s), params.join(u", "_s)), values);
+        }
+    }
+};
+
+TEST_P(SvinjeMatings, EachKinshipLineHoldsAlone)
+{
+    data::Session &s = *session;
+    for (const KinshipLine &line : kinshipLines()) {
+        const QString boarSide = QString::fromLatin1(line.boarSide);
+        const QString sowSide = QString::fromLatin1(line.sowSide);
+        pedigreePigs(sowSide, boarSide);
+        MatingPigs pigs{u"0001"_s, u"201"_s, u"0003"_s, u"202"_s};
+        if (boarSide.isEmpty())   // the boar himself: he is tattooed 777 under breeder 0009
+            pigs = {u"0001"_s, u"201"_s, u"0009"_s, u"777"_s};
+        EXPECT_EQ(kinshipMessages(s, pigs), QStringList{QString::fromLatin1(line.text) + u"777"_s}) << line.text;
+        // The same tattoo under another breeder is no kin.
+        exec(u"UPDATE {SVINJE} SET ODG_%1 = '0008' WHERE TETOVIR = '201'"_s.arg(
+            sowSide == "O"_L1 ? u"OTAC"_s : sowSide == "M"_L1 ? u"MAJKA"_s : sowSide));
+        EXPECT_TRUE(kinshipMessages(s, pigs).isEmpty()) << line.text;
+    }
+    EXPECT_EQ(kinshipLines().size(), 17);
+}
+
+TEST_P(SvinjeMatings, AgesAndWeaningAreWarned)
+{
+    data::Session &s = *session;
+    const MatingPigs pigs{u"0001"_s, u"101"_s, u"0001"_s, u"103"_s};
+    auto bornBefore = [&](int days) {
+        exec(u"UPDATE {SVINJE} SET DATUM = :d WHERE TETOVIR = '101'"_s, {{u"d"_s, kMating - days}});
+    };
+    const struct { int age, limit; bool insert; QStringList expected; } gilts[] = {
+        {179, 180, true, {u"Nazimica je mladja od 180 dana!"_s}},
+        {180, 180, true, {}},
+        {209, 210, false, {u"Nazimica je mladja od 210 dana!"_s}},
+        {210, 210, true, {}},
+        {300, 180, true, {}},
+        {301, 180, true, {u"Nazimica je starija od 300 dana!"_s}},
+        {301, 180, false, {}},   // a change is not asked about age at first mating
+    };
+    for (const auto &g : gilts) {
+        bornBefore(g.age);
+        EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, g.limit, g.insert), g.expected) << g.age;
+    }
+    bornBefore(400);
+    // An older litter weaned, the latest not: not weaned.
+    litter(kMating - 300, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = :d"_s, {{u"d"_s, kMating - 270}});
+    litter(kMating - 30, u"2"_s);
+    EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, 180, true), QStringList{u"Krmača nije zalučena!"_s});
+    EXPECT_TRUE(ageAndWeaningWarnings(s, pigs, kMating, 180, false).isEmpty());
+    exec(u"UPDATE {SPRAS} SET DATUMZ = :d WHERE RECNO = '2'"_s, {{u"d"_s, kMating + 1}});
+    EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, 180, true), QStringList{u"Krmača nije zalučena!"_s});
+    exec(u"UPDATE {SPRAS} SET DATUMZ = :d WHERE RECNO = '2'"_s, {{u"d"_s, kMating}});   // weaned that day
+    EXPECT_TRUE(ageAndWeaningWarnings(s, pigs, kMating, 180, true).isEmpty());
+}
+
+TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
+{
+    for (auto [days, check] : {std::pair{30, ""}, std::pair{20, "N"}, std::pair{10, "-"}}) {
+        mating(kMating, days);
+        exec(u"UPDATE {PRIPUST} SET KONTROLA = :k WHERE DATUM = :d"_s,
+             {{u"k"_s, QString::fromLatin1(check)}, {u"d"_s, kMating - days}});
+    }
+    exec(u"UPDATE {SVINJE} SET DATUM = :d WHERE TETOVIR = '101'"_s, {{u"d"_s, kMating - 179}});
+    currentSow();
+    callWindow(u"BrowsePripustK"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(w.totalsBar()->shown(), (QVariantList{qint64(3), qint64(1), qint64(2)}));
+        withForm(w, u"insert"_s, u"UpdatePripustK"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, PRIPUST::Field::DATUM, u"01.06.2024"_s));
+            EXPECT_TRUE(enter(form, PRIPUST::Field::SH_O, u"0001"_s));
+            EXPECT_TRUE(enter(form, PRIPUST::Field::TETOVIR_O, u"103"_s));
+            EXPECT_TRUE(form.pressOk());
+        });
+        EXPECT_EQ(w.totalsBar()->shown(), (QVariantList{qint64(4), qint64(2), qint64(2)}));
+    });
+    // On the date and again in the completing pass.
+    EXPECT_EQ(shown(), (QStringList{u": Nazimica je mladja od 180 dana!"_s, u": Nazimica je mladja od 180 dana!"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_V, TETOVIR_K, SH_O, TETOVIR_O FROM {PRIPUST} WHERE DATUM = :d"_s, {{u"d"_s, kMating}}),
+              QStringList{u"0001|101|0001|103"_s});
+}
+
+TEST_P(SvinjeMatings, TheSowsPrintHoldsHerMatingsOfThePeriod)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    for (int days : {200, 40, 20, 10})
+        mating(kMating, days);
+    exec(u"UPDATE {PRIPUST} SET KONTROLA = 'N', BROJ_PRIP = '12/24', PRIMEDBA = 'ponovljen' WHERE DATUM = :d"_s,
+         {{u"d"_s, kMating - 20}});
+    currentSow();
+    const auto print = matingPrint(*windows, MatingSide::Sow, kMating - 40, kMating - 10, QString());
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_pripusta_k.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMatings, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,147 @@
+// The period's matings, piglets and weanings on every engine: the
+// mating-cycle values (a litter before: K; the next litter of parity 2: K;
+// none: N; the places 1 to 5 and a sixth service; VO/PP), the lists' period
+// edges on both tabs, and the matings' print compared whole.
+
+#include "litterfixture.h"
+
+#include "svinje/reproduction/matingrules.h"
+#include "svinje/reproduction/periodlists.h"
+
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <QtWidgets/QTabBar>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_reproduction_test;
+using ui::RequestCode;
+
+namespace {
+
+using namespace svinje;
+
+const qint32 kDay = core::dayNumber(2024, 6, 1);
+
+class SvinjePeriodLists : public LitterFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        LitterFixture::registerProcedures(r);
+        r.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+              [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    }
+
+    MatingCycle cycleOf(int days, const QString &kind = QString(), const QString &breeder = u"0001"_s)
+    {
+        return matingCycle(*session, {u"0001"_s, u"101"_s, breeder, u"103"_s}, kDay + days, kind, kDay + 1000);
+    }
+};
+
+TEST_P(SvinjePeriodLists, TheMatingCycleValues)
+{
+    // A gilt mated twice, never farrowed: N, places 1 and 2; the same breeder as owner: PP.
+    mating(kDay, 0);
+    mating(kDay, -20);
+    EXPECT_EQ(cycleOf(0).mark, u"N"_s);
+    EXPECT_EQ(cycleOf(0).place, 1);
+    EXPECT_EQ(cycleOf(20).place, 2);
+    EXPECT_EQ(cycleOf(0).kind, u"PP"_s);
+    EXPECT_EQ(cycleOf(0, QString(), u"0003"_s).kind, u"VO"_s);
+    EXPECT_EQ(cycleOf(0, u"VOX"_s).kind, u"VO"_s);
+    // The next litter of parity 1 leaves her a gilt; of parity 2 she is a sow.
+    litter(kDay + 130, u"n"_s);
+    exec(u"UPDATE {SPRAS} SET LEGLO = 1, REDBR = 7"_s);
+    EXPECT_EQ(cycleOf(0).mark, u"N"_s);
+    exec(u"UPDATE {SPRAS} SET LEGLO = 2, REDBR = 1"_s);
+    EXPECT_EQ(cycleOf(0).mark, u"K"_s);
+    // A litter before: K, and six services after it: the sixth is not among the five.
+    exec(u"DELETE FROM {SPRAS}"_s);
+    exec(u"DELETE FROM {PRIPUST}"_s);
+    litter(kDay - 10, u"p"_s);
+    for (int d = 0; d < 6; ++d)
+        mating(kDay, -3 * d);
+    EXPECT_EQ(cycleOf(0).mark, u"K"_s);
+    for (int d = 0; d < 5; ++d)
+        EXPECT_EQ(cycleOf(3 * d).place, d + 1) << d;
+    EXPECT_EQ(cycleOf(15).place, 1);
+}
+
+TEST_P(SvinjePeriodLists, TheListsHoldThePeriodOnBothTabs)
+{
+    ui::Period p = state->period();
+    p.from = kDay;
+    p.to = kDay + 30;
+    state->setPeriod(p);
+    for (int d : {-1, 0, 30, 31})
+        mating(kDay, -d);
+    litter(kDay - 1, u"a"_s);
+    litter(kDay, u"b"_s);
+    litter(kDay + 30, u"c"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 28, KNJIGA = 'RP05'"_s);
+    exec(u"UPDATE {PRIPUST} SET KNJIGA = 'RP05'"_s);
+    const struct { const char *list; int rows, rowsByBook; } lists[] = {
+        {"BrowsePripustiSvi", 2, 2}, {"BrowsePrasadSve", 2, 2}, {"BrowseZalucenjaSve", 2, 2}};
+    for (const auto &l : lists)
+        callWindow(QString::fromLatin1(l.list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            EXPECT_EQ(w.list()->rowCount(), l.rows) << l.list;
+            w.tabs()->setCurrentIndex(1);
+            QApplication::processEvents();
+            EXPECT_EQ(w.list()->rowCount(), l.rowsByBook) << l.list;
+        });
+}
+
+TEST_P(SvinjePeriodLists, TheMatingsPrint)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    exec(u"UPDATE {VLASNICI} SET SIFRA = 'P1'"_s);
+    litter(kDay - 100, u"p"_s);
+    for (int d : {0, 20})
+        mating(kDay, -d);
+    exec(u"UPDATE {PRIPUST} SET BROJ_PRIP = '7/24', SH_O = '0002' WHERE DATUM = :d"_s, {{u"d"_s, kDay + 20}});
+    const auto print = allMatingsPrint(*windows, kDay, kDay + 30, QString());
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_pripusta_svi.txt"));
+}
+
+TEST(LitterRegisterValues, HerdBookMarksAndPigletBreed)
+{
+    EXPECT_EQ(markedHerdBook(u"123"_s, u"45"_s), u"HB:123"_s);
+    EXPECT_EQ(markedHerdBook(QString(), u"45"_s), u"RB:45"_s);
+    EXPECT_EQ(markedHerdBook(QString(), QString()), QString());
+    EXPECT_EQ(markedHerdBook(u"1234567890"_s, QString()), u"HB:1234567"_s);
+    EXPECT_EQ(pigletBreed(u"VJ"_s, u"VJ"_s), u"VJ"_s);
+    EXPECT_EQ(pigletBreed(u"L "_s, u"VJ"_s), u"LVJ"_s);
+}
+
+TEST_P(SvinjePeriodLists, ThePigletsAndWeaningsPrints)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    exec(u"UPDATE {VLASNICI} SET SIFRA = 'P1'"_s);
+    exec(u"UPDATE {SVINJE} SET HB = '123' WHERE TETOVIR = '101'"_s);
+    exec(u"UPDATE {SVINJE} SET RB = '45' WHERE TETOVIR = '103'"_s);
+    litter(kDay, u"a"_s);
+    litter(kDay + 3, u"b"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103', ORASA = 'L', REGPRAS = 4, ZTETOD = 11, ZTETDO = 15, "
+         "MTETOD = 6, MTETDO = 9, DATUMZ = DATUM + 28, KOMZ = 9, KGZ = 70, REGZAL = 2 WHERE RECNO = 'a'"_s);
+    for (const bool weanings : {false, true}) {
+        const auto print = litterRegisterPrint(*windows, weanings, kDay, kDay + 40, QString());
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
+                                                              + (weanings ? u"spisak_zalucenja.txt"_s : u"spisak_prasadi.txt"_s));
+    }
+    core::Clock::setCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjePeriodLists, HB_ENGINES);
+
+} // namespace
