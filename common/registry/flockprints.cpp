@@ -2,6 +2,7 @@
 
 #include "rolemap.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -13,6 +14,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -71,7 +73,8 @@ void addRuledLine(report::Band &detail, const QList<report::Column> &columns)
 double addOwnerHeadings(report::Band &band, double y, const FlockOwnerPrintLayout &l)
 {
     band.add(Item::text(0, y, l.animalHeading).width(l.originX).align(report::Align::Center).bold());
-    band.add(Item::text(l.originX, y, l.originHeading).width(kWidth - l.originX).align(report::Align::Center).bold());
+    const double originWidth = l.originWidth > 0 ? l.originWidth : kWidth - l.originX;
+    band.add(Item::text(l.originX, y, l.originHeading).width(originWidth).align(report::Align::Center).bold());
     band.add(Item::line(0, y + 4, kWidth, y + 4));
     addTitles(band, y + 5, l.columns);
     band.add(Item::line(0, y + 5 + 3 * kTitleLine + 0.5, kWidth, y + 5 + 3 * kTitleLine + 0.5));
@@ -146,6 +149,18 @@ report::ReportDefinition registerDefinition(const FlockRegisterPrintLayout &l, c
 
 } // namespace
 
+FlockPrintHeading flockPrintHeading()
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const qint32 day = state.period().reportDate;
+    return {.organisation = state.setting(u"NAZIVFIRME"_s),
+            .address = state.setting(u"ADRESA"_s),
+            .place = state.setting(u"MESTO"_s),
+            .telephones = state.setting(u"TELEFONI"_s),
+            .reportDay = day != 0 ? day : state.today(),
+            .printedAt = state.clock().now()};
+}
+
 QString flockHerdBookText(const QString &herdBook, const QString &keptPrefix, const QString &prefix)
 {
     const QString number = herdBook.trimmed();
@@ -208,15 +223,16 @@ struct FlockOwnerPrint::Private
         return false;
     }
 
-    // The herd-book number of the parent with `tattoo`, else of the one with
-    // `id`; never looked up by an empty value, which would match any blank one.
+    // The herd-book number of the parent with `tattoo` (unless the layout
+    // looks parents up by identifier only), else of the one with `id`; never
+    // looked up by an empty value, which would match any blank one.
     QString parentHerdBook(const QString &entered, const QString &tattoo, const QString &id)
     {
         if (!entered.trimmed().isEmpty())
             return entered.trimmed();
         if (!open())
             return QString();
-        if (!tattoo.trimmed().isEmpty()) {
+        if (!layout.parentsByIdentifierOnly && !tattoo.trimmed().isEmpty()) {
             again.clearBuffer();
             (void)again.setSqlValue(t.tattoo, tattoo.trimmed());
             if (found(again.first(t.byTattoo, 1)))

@@ -56,7 +56,8 @@ inline const QString RowNumber = QStringLiteral("FLOCK_ROWNUMBER");
 inline const QString HerdBookText = QStringLiteral("FLOCK_HERDBOOKTEXT");
 // The parents' herd-book numbers: as entered, or else the one of the parent
 // found in the register, first by its tattoo (any owner; the first the key
-// yields) and then by its identifier; empty when neither finds one.
+// yields, unless the layout looks parents up by identifier only) and then by
+// its identifier; empty when neither finds one.
 inline const QString SireHerdBook = QStringLiteral("FLOCK_SIREHERDBOOK");
 inline const QString DamHerdBook = QStringLiteral("FLOCK_DAMHERDBOOK");
 // A female's last birth day in her owner's register; for a male the service
@@ -75,6 +76,11 @@ struct FlockPrintHeading
     QDateTime printedAt;     // the register's footer: when the print was made
 };
 
+// The heading from the organisation's settings (NAZIVFIRME, ADRESA, MESTO,
+// TELEFONI), the report date the owner's list shows and changes (today while
+// none is set) and the clock's now.
+FlockPrintHeading flockPrintHeading();
+
 // The owner's print as the program words it.
 struct FlockOwnerPrintLayout
 {
@@ -84,6 +90,7 @@ struct FlockOwnerPrintLayout
     QString animalHeading;       // over the animal's columns ...
     QString originHeading;       // ... and over the parents', from originX on
     double originX = 0;
+    double originWidth = 0;      // how far the parents' heading reaches; 0: to the sheet's edge
     // The columns: titles of up to three lines ("\n"), the row's fields by
     // their prefixed names and the FlockValues.
     QList<report::Column> columns;
@@ -91,6 +98,9 @@ struct FlockOwnerPrintLayout
     QString pageLabel;           // before the page number
     QString keptPrefix;          // see FlockValues::HerdBookText
     QString herdBookPrefix;
+    // The parents' herd-book numbers not entered are found by the parent's
+    // identifier alone, never by his tattoo (see FlockValues::SireHerdBook).
+    bool parentsByIdentifierOnly = false;
     // The owner's name and address and his place's name in the box under the
     // title, by their prefixed names.
     QString ownerName;
