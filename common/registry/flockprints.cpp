@@ -2,6 +2,7 @@
 
 #include "rolemap.h"
 
+#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -16,6 +17,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
@@ -342,5 +344,31 @@ FlockRegisterPrint::~FlockRegisterPrint() = default;
 report::ReportController &FlockRegisterPrint::controller() { return d->print.controller(); }
 
 report::ReportRequest &FlockRegisterPrint::request() { return d->print.request(); }
+
+// ---- the procedures ----
+
+void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProcedures &p)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    // The owner the owners' buffer holds, as his list left it.
+    const auto owner = [t = p.tables](data::Session &session) {
+        return session.access(*t.owners).sqlValue(t.ownerCode).toString();
+    };
+    registry.add(p.registerPrint.procedure, K::Report, S::CallersSession, [p](const ui::ProcedureCall &call) {
+        const QString query = takeListQuery(*call.session);
+        FlockRegisterPrint print(*call.session, p.tables, p.registerPrint, flockPrintHeading(), query);
+        return reportui::runReport(print.controller(), print.request(), call.caller);
+    });
+    registry.add(p.ownerPrint.procedure, K::Report, S::CallersSession, [p, owner](const ui::ProcedureCall &call) {
+        const QString query = takeListQuery(*call.session);
+        FlockOwnerPrint print(*call.session, p.tables, p.ownerPrint, flockPrintHeading(), owner(*call.session), query);
+        return runFlockOwnerPrint(print, call.caller);
+    });
+    registry.add(p.xmlRun.procedure, K::Process, S::CallersSession, [p, owner](const ui::ProcedureCall &call) {
+        const QString code = owner(*call.session);
+        return runFlockXmlExport(call, p.tables, p.xml, p.xmlRun, code, p.xmlPath(code));
+    });
+}
 
 } // namespace common

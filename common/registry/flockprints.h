@@ -20,6 +20,7 @@
 // named in FlockValues: the running number, the herd-book text, the parents'
 // herd-book numbers and the last birth or service day.
 
+#include "flockexport.h"
 #include "flockprinttables.h"
 
 #include "platform/report/columns.h"
@@ -39,6 +40,7 @@ struct ReportRequest;
 } // namespace report
 
 namespace ui {
+class ProcedureRegistry;
 enum class ResponseCode;
 } // namespace ui
 
@@ -161,6 +163,21 @@ private:
 // Runs the owner's print the usual way (output, progress, preview); a lookup
 // that failed is said as a failed print is.
 ui::ResponseCode runFlockOwnerPrint(FlockOwnerPrint &print, QWidget *parent);
+
+// The register's two prints and the owner's XML export as a program declares
+// them, registered by the names of their layouts: each print takes the query
+// a list handed over, once; the owner's print and the export are for the
+// owner in the owners' buffer, and the export writes `xmlPath(owner)`.
+struct FlockPrintProcedures
+{
+    FlockPrintTables tables;
+    FlockRegisterPrintLayout registerPrint;
+    FlockOwnerPrintLayout ownerPrint;
+    FlockXmlLayout xml;
+    FlockXmlRun xmlRun;
+    std::function<QString(const QString &owner)> xmlPath;
+};
+void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProcedures &procedures);
 
 // The herd-book number as the owner's print shows it (FlockValues::HerdBookText).
 QString flockHerdBookText(const QString &herdBook, const QString &keptPrefix, const QString &prefix);

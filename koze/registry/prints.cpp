@@ -1,6 +1,5 @@
 #include "prints.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/registry/rolemap.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/MESTA.h"
@@ -9,9 +8,6 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
-#include "platform/data/session.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
 
@@ -157,28 +153,15 @@ QString goatXmlPath(const QString &owner)
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add(u"IspisSveOvce"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const QString query = common::takeListQuery(*call.session);
-        common::FlockRegisterPrint print(*call.session, goatPrintTables(), registerPrintLayout(),
-                                         common::flockPrintHeading(), query);
-        return reportui::runReport(print.controller(), print.request(), call.caller);
-    });
-    registry.add(u"IspisOvceVlasnika"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const QString query = common::takeListQuery(*call.session);
-        common::FlockOwnerPrint print(*call.session, goatPrintTables(), ownerGoatsPrintLayout(),
-                                      common::flockPrintHeading(), call.session->record<VLASNICI>().SH_VLASNIKA, query);
-        return common::runFlockOwnerPrint(print, call.caller);
-    });
-    registry.add(u"ExportOvceXML"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA;
-        const common::FlockXmlRun run{.procedure = u"ExportOvceXML"_s,
-                                      .title = u"IZVOZ PODATAKA U XML..."_s,
-                                      .doneText = u"Kreirana je datoteka: "_s,
-                                      .failedText = u"Datoteka %1 nije kreirana:"_s};
-        return common::runFlockXmlExport(call, goatPrintTables(), goatXmlLayout(), run, owner, goatXmlPath(owner));
-    });
+    common::registerFlockPrints(registry, {.tables = goatPrintTables(),
+                                           .registerPrint = registerPrintLayout(),
+                                           .ownerPrint = ownerGoatsPrintLayout(),
+                                           .xml = goatXmlLayout(),
+                                           .xmlRun = {.procedure = u"ExportOvceXML"_s,
+                                                      .title = u"IZVOZ PODATAKA U XML..."_s,
+                                                      .doneText = u"Kreirana je datoteka: "_s,
+                                                      .failedText = u"Datoteka %1 nije kreirana:"_s},
+                                           .xmlPath = goatXmlPath});
 }
 
 } // namespace koze
