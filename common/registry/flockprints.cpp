@@ -2,6 +2,8 @@
 
 #include "rolemap.h"
 
+#include "common/owners/ownerquery.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -13,7 +15,9 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
@@ -71,7 +75,8 @@ void addRuledLine(report::Band &detail, const QList<report::Column> &columns)
 double addOwnerHeadings(report::Band &band, double y, const FlockOwnerPrintLayout &l)
 {
     band.add(Item::text(0, y, l.animalHeading).width(l.originX).align(report::Align::Center).bold());
-    band.add(Item::text(l.originX, y, l.originHeading).width(kWidth - l.originX).align(report::Align::Center).bold());
+    const double originWidth = l.originWidth > 0 ? l.originWidth : kWidth - l.originX;
+    band.add(Item::text(l.originX, y, l.originHeading).width(originWidth).align(report::Align::Center).bold());
     band.add(Item::line(0, y + 4, kWidth, y + 4));
     addTitles(band, y + 5, l.columns);
     band.add(Item::line(0, y + 5 + 3 * kTitleLine + 0.5, kWidth, y + 5 + 3 * kTitleLine + 0.5));
@@ -146,6 +151,18 @@ report::ReportDefinition registerDefinition(const FlockRegisterPrintLayout &l, c
 
 } // namespace
 
+FlockPrintHeading flockPrintHeading()
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const qint32 day = state.period().reportDate;
+    return {.organisation = state.setting(u"NAZIVFIRME"_s),
+            .address = state.setting(u"ADRESA"_s),
+            .place = state.setting(u"MESTO"_s),
+            .telephones = state.setting(u"TELEFONI"_s),
+            .reportDay = day != 0 ? day : state.today(),
+            .printedAt = state.clock().now()};
+}
+
 QString flockHerdBookText(const QString &herdBook, const QString &keptPrefix, const QString &prefix)
 {
     const QString number = herdBook.trimmed();
@@ -208,15 +225,16 @@ struct FlockOwnerPrint::Private
         return false;
     }
 
-    // The herd-book number of the parent with `tattoo`, else of the one with
-    // `id`; never looked up by an empty value, which would match any blank one.
+    // The herd-book number of the parent with `tattoo` (unless the layout
+    // looks parents up by identifier only), else of the one with `id`; never
+    // looked up by an empty value, which would match any blank one.
     QString parentHerdBook(const QString &entered, const QString &tattoo, const QString &id)
     {
         if (!entered.trimmed().isEmpty())
             return entered.trimmed();
         if (!open())
             return QString();
-        if (!tattoo.trimmed().isEmpty()) {
+        if (!layout.parentsByIdentifierOnly && !tattoo.trimmed().isEmpty()) {
             again.clearBuffer();
             (void)again.setSqlValue(t.tattoo, tattoo.trimmed());
             if (found(again.first(t.byTattoo, 1)))
@@ -326,5 +344,31 @@ FlockRegisterPrint::~FlockRegisterPrint() = default;
 report::ReportController &FlockRegisterPrint::controller() { return d->print.controller(); }
 
 report::ReportRequest &FlockRegisterPrint::request() { return d->print.request(); }
+
+// ---- the procedures ----
+
+void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProcedures &p)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    // The owner the owners' buffer holds, as his list left it.
+    const auto owner = [t = p.tables](data::Session &session) {
+        return session.access(*t.owners).sqlValue(t.ownerCode).toString();
+    };
+    registry.add(p.registerPrint.procedure, K::Report, S::CallersSession, [p](const ui::ProcedureCall &call) {
+        const QString query = takeListQuery(*call.session);
+        FlockRegisterPrint print(*call.session, p.tables, p.registerPrint, flockPrintHeading(), query);
+        return reportui::runReport(print.controller(), print.request(), call.caller);
+    });
+    registry.add(p.ownerPrint.procedure, K::Report, S::CallersSession, [p, owner](const ui::ProcedureCall &call) {
+        const QString query = takeListQuery(*call.session);
+        FlockOwnerPrint print(*call.session, p.tables, p.ownerPrint, flockPrintHeading(), owner(*call.session), query);
+        return runFlockOwnerPrint(print, call.caller);
+    });
+    registry.add(p.xmlRun.procedure, K::Process, S::CallersSession, [p, owner](const ui::ProcedureCall &call) {
+        const QString code = owner(*call.session);
+        return runFlockXmlExport(call, p.tables, p.xml, p.xmlRun, code, p.xmlPath(code));
+    });
+}
 
 } // namespace common

@@ -20,6 +20,7 @@
 // named in FlockValues: the running number, the herd-book text, the parents'
 // herd-book numbers and the last birth or service day.
 
+#include "flockexport.h"
 #include "flockprinttables.h"
 
 #include "platform/report/columns.h"
@@ -39,6 +40,7 @@ struct ReportRequest;
 } // namespace report
 
 namespace ui {
+class ProcedureRegistry;
 enum class ResponseCode;
 } // namespace ui
 
@@ -56,7 +58,8 @@ inline const QString RowNumber = QStringLiteral("FLOCK_ROWNUMBER");
 inline const QString HerdBookText = QStringLiteral("FLOCK_HERDBOOKTEXT");
 // The parents' herd-book numbers: as entered, or else the one of the parent
 // found in the register, first by its tattoo (any owner; the first the key
-// yields) and then by its identifier; empty when neither finds one.
+// yields, unless the layout looks parents up by identifier only) and then by
+// its identifier; empty when neither finds one.
 inline const QString SireHerdBook = QStringLiteral("FLOCK_SIREHERDBOOK");
 inline const QString DamHerdBook = QStringLiteral("FLOCK_DAMHERDBOOK");
 // A female's last birth day in her owner's register; for a male the service
@@ -75,6 +78,11 @@ struct FlockPrintHeading
     QDateTime printedAt;     // the register's footer: when the print was made
 };
 
+// The heading from the organisation's settings (NAZIVFIRME, ADRESA, MESTO,
+// TELEFONI), the report date the owner's list shows and changes (today while
+// none is set) and the clock's now.
+FlockPrintHeading flockPrintHeading();
+
 // The owner's print as the program words it.
 struct FlockOwnerPrintLayout
 {
@@ -84,6 +92,7 @@ struct FlockOwnerPrintLayout
     QString animalHeading;       // over the animal's columns ...
     QString originHeading;       // ... and over the parents', from originX on
     double originX = 0;
+    double originWidth = 0;      // how far the parents' heading reaches; 0: to the sheet's edge
     // The columns: titles of up to three lines ("\n"), the row's fields by
     // their prefixed names and the FlockValues.
     QList<report::Column> columns;
@@ -91,6 +100,9 @@ struct FlockOwnerPrintLayout
     QString pageLabel;           // before the page number
     QString keptPrefix;          // see FlockValues::HerdBookText
     QString herdBookPrefix;
+    // The parents' herd-book numbers not entered are found by the parent's
+    // identifier alone, never by his tattoo (see FlockValues::SireHerdBook).
+    bool parentsByIdentifierOnly = false;
     // The owner's name and address and his place's name in the box under the
     // title, by their prefixed names.
     QString ownerName;
@@ -151,6 +163,21 @@ private:
 // Runs the owner's print the usual way (output, progress, preview); a lookup
 // that failed is said as a failed print is.
 ui::ResponseCode runFlockOwnerPrint(FlockOwnerPrint &print, QWidget *parent);
+
+// The register's two prints and the owner's XML export as a program declares
+// them, registered by the names of their layouts: each print takes the query
+// a list handed over, once; the owner's print and the export are for the
+// owner in the owners' buffer, and the export writes `xmlPath(owner)`.
+struct FlockPrintProcedures
+{
+    FlockPrintTables tables;
+    FlockRegisterPrintLayout registerPrint;
+    FlockOwnerPrintLayout ownerPrint;
+    FlockXmlLayout xml;
+    FlockXmlRun xmlRun;
+    std::function<QString(const QString &owner)> xmlPath;
+};
+void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProcedures &procedures);
 
 // The herd-book number as the owner's print shows it (FlockValues::HerdBookText).
 QString flockHerdBookText(const QString &herdBook, const QString &keptPrefix, const QString &prefix);

@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "goatprofile.h"
+#include "prints.h"
 
 #include "common/registry/flock/flockform.h"
 #include "common/registry/flock/flockregister.h"
@@ -16,6 +17,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     common::flock::OwnerFlock::registerList(registry, profile);
     registerRegistryCodeLists(registry);
     registerRegistryDialogs(registry);
+    registerRegistryPrints(registry);
 }
 
 } // namespace koze

@@ -1,0 +1,27 @@
+#pragma once
+// The goat register's prints and XML export, over common/registry's flock
+// prints and export: IspisSveOvce (the register, or the part the list's query
+// selects), IspisOvceVlasnika (the goats of the owner in the VLASNICI buffer,
+// in Cyrillic) and ExportOvceXML (that owner's goats into the data root's XML
+// folder). Each takes the query a list handed over, once.
+
+#include "common/registry/flockexport.h"
+#include "common/registry/flockprints.h"
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace koze {
+
+// The goat register's tables and fields as the flock engines read them.
+common::FlockPrintTables goatPrintTables();
+common::FlockOwnerPrintLayout ownerGoatsPrintLayout();
+common::FlockRegisterPrintLayout registerPrintLayout();
+common::FlockXmlLayout goatXmlLayout();
+// Where ExportOvceXML writes the owner's file.
+QString goatXmlPath(const QString &owner);
+
+void registerRegistryPrints(ui::ProcedureRegistry &registry);
+
+} // namespace koze

@@ -1,0 +1,467 @@
+// The goat register's prints and XML export on every engine, over a small herd
+// of three owners: owner 0001 with does, a buck, a yearling and a culled doe,
+// each picked for one rule of the prints (herd-book texts, parents' numbers as
+// entered or found by identifier, never by tattoo, the last kidding of the
+// same owner only, a buck's service day, a blank birth date, a breed with the
+// characters XML escapes), owner 0002 with the parents, and owner 0003 with
+// only a culled goat. The owner's print and the register are compared whole
+// with their expected texts, the XML file byte for byte, and the three
+// procedures run as the lists start them by name.
+
+#include "koze/registry/prints.h"
+
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+#include "windowdriver.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/previewmodel.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/checkedpages.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtWidgets/QSpinBox>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace koze_prints_test {
+
+namespace {
+
+QString golden(const char *file)
+{
+    return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file);
+}
+
+// A print's pages as text, checked for overlapping or cut texts.
+template<class Print>
+QString rendered(Print &print, bool *printedNothing = nullptr)
+{
+    report::testing::CheckedPages pages;
+    print.controller().setFixedOutput(&pages);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed)
+        << print.controller().errorString().toStdString();
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    if (printedNothing)
+        *printedNothing = print.controller().printedNothing();
+    return pages.text();
+}
+
+// Answers the dialogs of a print started by name: the output dialog (accepted
+// for the printer, or cancelled) and the printer's; a preview's pages are
+// added to `printed` and the preview closed unprinted.
+void answerPrintDialogs(bool cancel, QString *printed)
+{
+    for (QWidget *top : uitest::visibleTopLevels()) {
+        if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
+            for (int i = 1; i <= preview->model().pageCount(); ++i) {
+                preview->pageBox()->setValue(i);
+                *printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
+            }
+            preview->reject();
+        } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
+            if (cancel)
+                output->reject();
+            else
+                output->accept();
+        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
+            printer->accept();
+        }
+    }
+}
+
+} // namespace
+
+class GoatPrints : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The register's footer dates its print in the locale's own form.
+        locale = QLocale();
+        QLocale::setDefault(QLocale::c());
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Koze"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Zlatibor"_s);
+        state->setSetting(u"ADRESA"_s, u"Trg 2"_s);
+        state->setSetting(u"MESTO"_s, u"Čajetina"_s);
+        state->setSetting(u"TELEFONI"_s, u"031 333 444"_s);
+        ui::Period period = state->period();
+        period.reportDate = core::dayNumber(2024, 3, 1);
+        state->setPeriod(period);
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        herd();
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        windows.reset();
+        messages.reset();
+        state.reset();
+        clockGuard.reset();
+        clock.reset();
+        QLocale::setDefault(locale);
+        EngineTest::TearDown();
+    }
+
+    struct Goat
+    {
+        const char *tattoo;
+        const char *acs;
+        const char *owner;
+        const char *sex;
+        int born;            // days after 1 January 2020; 0: no date
+        const char *hb = "";
+        const char *sire = "";
+        const char *sireId = "";
+        const char *sireHb = "";
+        const char *dam = "";
+        const char *damId = "";
+        const char *damHb = "";
+        int culled = 0;
+        int yearling = 0;
+        const char *breed = "SANSKA";
+    };
+
+    void herd()
+    {
+        data::Session &s = *session;
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &r) {
+            r.SH_MESTA = u"31"_s;
+            r.NAZIV = u"Čajetina"_s;
+            r.SH_SLUZBE = 1;
+        }));
+        for (auto [code, name] : {std::pair{"0001", "Jović Mara"}, std::pair{"0002", "Lukić Pera"},
+                                  std::pair{"0003", "Đokić Ivan"}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = QString::fromUtf8(name);
+                r.ADRESA = u"Put "_s + QString::fromLatin1(code);
+                r.SH_MESTA = u"31"_s;
+            }));
+        const qint32 base = core::dayNumber(2020, 1, 1);
+        const Goat goats[] = {
+            // Owner 0001. D01: the sire only by tattoo (not looked up), the dam's number as entered.
+            {"D01", "RS0101", "0001", "Ž", 30, "123", "B01", "", "", "D90", "", "HM1"},
+            // D02: no birth date and no number; the sire found by identifier, the dam by neither.
+            {"D02", "RS0102", "0001", "Ž", 0, "", "", "RS0201", "", "NEMA", "", "", 0, 0, "A&B <'\">"},
+            // D03: a register number in capitals; two kiddings of her own owner and a later one of another;
+            // the sire's number as entered, the dam found by identifier.
+            {"D03", "RS0103", "0001", "Ž", 10, "RB12", "B01", "", "H-OCA", "", "RS0202"},
+            // D04: kiddings in another owner's register only.
+            {"D04", "RS0104", "0001", "Ž", 15, "rb9"},
+            // B10: a buck; his latest kidding is not his latest service.
+            {"B10", "RS0110", "0001", "M", 5, "rb5"},
+            {"Y01", "RS0111", "0001", "Ž", 400, "7", "", "", "", "", "", "", 0, 1},
+            {"C01", "RS0105", "0001", "Ž", 20, "C1", "", "", "", "", "", "", core::dayNumber(2023, 5, 1)},
+            // Owner 0002: the parents.
+            {"B01", "RS0201", "0002", "M", 1, "rb77"},
+            {"D90", "RS0202", "0002", "Ž", 2, "HB-D90"},
+            {"C03", "RS0301", "0003", "M", 3, "", "", "", "", "", "", "", core::dayNumber(2022, 1, 1)},
+        };
+        for (const Goat &o : goats)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
+                r.TETOVIR = QString::fromLatin1(o.tattoo);
+                r.ACS = QString::fromLatin1(o.acs);
+                r.SH_VLASNIKA = QString::fromLatin1(o.owner);
+                r.POL = QString::fromUtf8(o.sex);
+                r.DATUM = o.born ? base + o.born : 0;
+                r.HB = QString::fromLatin1(o.hb);
+                r.TETOVIR_O = QString::fromLatin1(o.sire);
+                r.O_ID = QString::fromLatin1(o.sireId);
+                r.HBOCA = QString::fromLatin1(o.sireHb);
+                r.TETOVIR_M = QString::fromLatin1(o.dam);
+                r.M_ID = QString::fromLatin1(o.damId);
+                r.HBMAJKE = QString::fromLatin1(o.damHb);
+                r.DATUMIZL = o.culled;
+                r.SILJEZE = quint8(o.yearling);
+                r.RASA = QString::fromLatin1(o.breed);
+                r.RBNASMOTRI = o.tattoo[0] == 'D' ? 7 : 0;
+                r.DATUMVAZENJAD = o.sex[0] == 'M' ? core::dayNumber(2025, 6, 30) : 0;
+                r.BROJDOZVOLE = o.sex[0] == 'M' ? QStringLiteral("L-%1").arg(QString::fromLatin1(o.tattoo)) : QString();
+            }));
+        // The kidding register: dam, sire, owner, kidding day, service day.
+        const struct { const char *dam, *sire, *owner; qint32 day, service; } kids[] = {
+            {"D03", "B10", "0001", core::dayNumber(2023, 2, 1), core::dayNumber(2022, 9, 1)},
+            {"D03", "B10", "0001", core::dayNumber(2022, 2, 1), core::dayNumber(2022, 10, 1)},
+            {"D03", "B01", "0002", core::dayNumber(2023, 12, 1), core::dayNumber(2023, 7, 1)},
+            {"D04", "B01", "0002", core::dayNumber(2023, 11, 1), core::dayNumber(2023, 6, 1)},
+        };
+        int row = 0;
+        for (const auto &k : kids)
+            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &r) {
+                r.TETOVIR_M = QString::fromLatin1(k.dam);
+                r.TETOVIR_O = QString::fromLatin1(k.sire);
+                r.SH_VLASNIKA = QString::fromLatin1(k.owner);
+                r.TETOVIR = u"K%1"_s.arg(++row);
+                r.DATUM = k.day;
+                r.DATUM_O = k.service;
+                r.RECNO = u"%1"_s.arg(row, 3, 10, QLatin1Char('0'));
+            }));
+    }
+
+    // Owner `code` in the owners' buffer, as the owner's goats leave him.
+    void pickOwner(data::Session &on, const char *code)
+    {
+        data::TableAccess &owners = on.access<VLASNICI>();
+        ASSERT_TRUE(owners.open());
+        on.record<VLASNICI>().SH_VLASNIKA = QString::fromLatin1(code);
+        ASSERT_TRUE(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    }
+
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
+    {
+        common::FlockOwnerPrint print(*session, koze::goatPrintTables(), koze::ownerGoatsPrintLayout(),
+                                      common::flockPrintHeading(), QString::fromLatin1(owner), query);
+        const QString text = rendered(print, printedNothing);
+        EXPECT_EQ(print.lookupError(), QString());
+        return text;
+    }
+
+    QString registerPrint(const QString &query = QString())
+    {
+        common::FlockRegisterPrint print(*session, koze::goatPrintTables(), koze::registerPrintLayout(),
+                                         common::flockPrintHeading(), query);
+        return rendered(print);
+    }
+
+    QLocale locale;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    std::shared_ptr<data::Session> windows;
+};
+
+// The owner's goats: does before the buck, each by birth; "HB:" before a
+// number, "RB" and "rb" kept, "HB:" alone for none; the parents' numbers as
+// entered or found by identifier (a sire named by tattoo alone gets none);
+// a doe's last kidding in her own owner's register only (another owner's
+// later one, or his only ones, count for nothing), the buck's service day of
+// his latest kidding; the culled doe left out.
+TEST_P(GoatPrints, OwnersGoatsPrintTheLivingGoatsWithTheirComputedValues)
+{
+    const QString text = ownerPrint("0001");
+    report::testing::expectMatchesGolden(text, golden("owner_0001.txt"));
+    EXPECT_FALSE(text.contains(u"C01"_s));
+    // D01's sire B01 is named by tattoo alone: his number is not looked up.
+    EXPECT_TRUE(text.contains(u"| D01 | 31/01/20 | SANSKA | D90 | HM1 | B01 | Ž | 7\n"_s)) << text.toStdString();
+}
+
+// The list's query narrows the owner's print; one that selects nothing, or an
+// owner with only culled goats, prints no page.
+TEST_P(GoatPrints, TheQueryNarrowsTheOwnersPrintAndNothingSelectedPrintsNothing)
+{
+    const QString bucks = ownerPrint("0001", u"OVC:POL = 'M'"_s);
+    EXPECT_TRUE(bucks.contains(u"B10"_s));
+    EXPECT_FALSE(bucks.contains(u"D01"_s));
+    for (const auto &[owner, query] : {std::pair{"0001", u"OVC:TETOVIR = 'C01'"_s}, std::pair{"0003", QString()}}) {
+        bool nothing = false;
+        EXPECT_FALSE(ownerPrint(owner, query, &nothing).contains(u"=== page"_s)) << owner;
+        EXPECT_TRUE(nothing) << owner;
+    }
+}
+
+// The whole register: every living goat by tattoo, its owner's name, the count.
+TEST_P(GoatPrints, RegisterPrintsEveryLivingGoatByTattooWithTheCount)
+{
+    const QString text = registerPrint();
+    report::testing::expectMatchesGolden(text, golden("register_all.txt"));
+    EXPECT_FALSE(text.contains(u"C01"_s));
+    EXPECT_FALSE(text.contains(u"C03"_s));
+}
+
+class GoatXml : public GoatPrints
+{
+protected:
+    QByteArray exported(const char *owner, qint64 *written = nullptr)
+    {
+        const QString path = folder.filePath(u"koze.xml"_s);
+        const data::Result r = common::writeFlockXml(*session, koze::goatPrintTables(), koze::goatXmlLayout(),
+                                                     QString::fromLatin1(owner), path, {}, written);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << owner;
+        return file.readAll();
+    }
+};
+
+// The owner's living goats by tattoo, "rb" an attribute counting the written
+// ones only (right-aligned in six), the dates as dd.mm.yyyy, an empty value as
+// an empty element, the five characters escaped, CR LF, code page 1250; a
+// second run replaces the file; an owner without a living goat gets an empty file.
+TEST_P(GoatXml, WritesTheOwnersLivingGoatsByteForByteAndNothingForNone)
+{
+    const auto field = [](const char *name, const QByteArray &value) {
+        const QByteArray n(name);
+        if (value.isEmpty())
+            return "  <" + n + "/>\r\n";
+        return "  <" + n + ">\r\n" + value + "\r\n  </" + n + ">\r\n";
+    };
+    const auto goat = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
+                          const char *born) {
+        return " <grlo rb=\"" + QByteArray::number(rb).rightJustified(6, ' ') + "\">\r\n" + field("id", id)
+               + field("tetovir", tattoo) + field("rasa", breed) + field("hb", hb) + field("datum_rodjenja", born)
+               + " </grlo>\r\n";
+    };
+    // B10 before C01 (culled, skipped) and the does; "rb" runs on over the gap.
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
+                                + goat(1, "RS0110", "B10", "SANSKA", "rb5", "06.01.2020")
+                                + goat(2, "RS0101", "D01", "SANSKA", "123", "31.01.2020")
+                                + goat(3, "RS0102", "D02", "A&amp;B &lt;&apos;&quot;&gt;", "", "")
+                                + goat(4, "RS0103", "D03", "SANSKA", "RB12", "11.01.2020")
+                                + goat(5, "RS0104", "D04", "SANSKA", "rb9", "16.01.2020")
+                                + goat(6, "RS0111", "Y01", "SANSKA", "7", "04.02.2021") + "</spisak_ovaca>\r\n";
+    qint64 written = 0;
+    const QByteArray bytes = exported("0001", &written);
+    EXPECT_EQ(bytes, expected) << bytes.toStdString();
+    EXPECT_EQ(written, 6);
+    EXPECT_EQ(exported("0001"), expected);
+    EXPECT_EQ(exported("0003"), QByteArray());
+    EXPECT_EQ(exported("0009"), QByteArray());
+}
+
+// The procedures as the lists start them by name, on the lists' session.
+class GoatPrintProcedures : public GoatPrints
+{
+protected:
+    void SetUp() override
+    {
+        GoatPrints::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        koze::registerRegistryPrints(registry);
+        savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+        ASSERT_TRUE(core::DataRoot::createFolders());
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+        GoatPrints::TearDown();
+    }
+
+    ui::ResponseCode call(const QString &name)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"OvceVlasnika"_s;
+        caller.session = windows;
+        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+    }
+
+    // Starts the print `name` with `query` handed over; answers the output
+    // dialog (or cancels it) and gives the previewed pages' text.
+    QString print(const QString &name, const QString &query, bool cancel = false)
+    {
+        common::handListQuery(*windows, query);
+        QString printed;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
+        poll.start();
+        (void)call(name);
+        poll.stop();
+        uitest::settle();
+        return printed;
+    }
+
+    QByteArray savedRoot;
+    ui::ProcedureRegistry registry;
+};
+
+// The register's print under the handed query, then a second run with none
+// handed: the first took it, so every living goat prints (the previewed pages'
+// texts); a cancelled print takes its query too. The owner's print is for the owner in the buffer.
+TEST_P(GoatPrintProcedures, PrintsTakeTheHandedQueryOnce)
+{
+    report::testing::expectMatchesGolden(print(u"IspisSveOvce"_s, u"OVC:SH_VLASNIKA = '0002'"_s),
+                                         golden("register_0002_preview.txt"));
+    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    report::testing::expectMatchesGolden(print(u"IspisSveOvce"_s, QString()), golden("register_all_preview.txt"));
+
+    EXPECT_EQ(print(u"IspisSveOvce"_s, u"OVC:SH_VLASNIKA = '0002'"_s, true), QString());
+    EXPECT_EQ(common::takeListQuery(*windows), QString());
+
+    pickOwner(*windows, "0001");
+    const QString bucks = print(u"IspisOvceVlasnika"_s, u"OVC:POL = 'M'"_s);
+    EXPECT_TRUE(bucks.contains(u"СПИСАК КОЗА"_s)) << bucks.toStdString();
+    EXPECT_TRUE(bucks.contains(u"B10"_s));
+    EXPECT_FALSE(bucks.contains(u"D01"_s));
+    EXPECT_EQ(common::takeListQuery(*windows), QString());
+}
+
+// The export writes the owner's file, its code made safe for the name, into
+// the data root's XML folder, the one the sheep's export of the same name
+// writes to, and says so; a file it cannot write is told, with no confirmation.
+TEST_P(GoatPrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
+{
+    EXPECT_EQ(koze::goatXmlPath(u"A/1 "_s), QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_A_1.XML"_s));
+    pickOwner(*windows, "0001");
+    const QString path = koze::goatXmlPath(u"0001"_s);
+    EXPECT_EQ(path, QDir(core::DataRoot::xml()).filePath(u"spisak_ovce_0001.XML"_s));
+    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown().last(), u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
+
+    pickOwner(*windows, "0003");
+    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(QFileInfo(koze::goatXmlPath(u"0003"_s)).size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(koze::goatXmlPath(u"0003"_s)));
+    ASSERT_EQ(shown().size(), 2);
+
+    // A folder in the file's place: nothing can be written there.
+    pickOwner(*windows, "0001");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 3);
+    EXPECT_TRUE(shown().last().startsWith(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana:"_s))
+        << shown().last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GoatPrints, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GoatXml, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GoatPrintProcedures, HB_ENGINES);
+
+} // namespace koze_prints_test
