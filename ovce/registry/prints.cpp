@@ -1,6 +1,5 @@
 #include "prints.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/registry/rolemap.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -8,12 +7,8 @@
 #include "ovce_dict/tables/PJAGAlias.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
-#include "platform/data/session.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
 
@@ -148,15 +143,7 @@ common::FlockXmlLayout sheepXmlLayout()
 
 common::FlockPrintHeading sheepPrintHeading()
 {
-    const ui::AppState &state = ui::AppState::instance();
-    // The date the owner's flock shows and changes, the one printed on reports.
-    const qint32 day = state.period().reportDate;
-    return {.organisation = state.setting(u"NAZIVFIRME"_s),
-            .address = state.setting(u"ADRESA"_s),
-            .place = state.setting(u"MESTO"_s),
-            .telephones = state.setting(u"TELEFONI"_s),
-            .reportDay = day != 0 ? day : state.today(),
-            .printedAt = state.clock().now()};
+    return common::flockPrintHeading();
 }
 
 QString sheepXmlPath(const QString &owner)
@@ -166,28 +153,15 @@ QString sheepXmlPath(const QString &owner)
 
 void registerRegistryPrints(ui::ProcedureRegistry &registry)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    registry.add(u"IspisSveOvce"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const QString query = common::takeListQuery(*call.session);
-        common::FlockRegisterPrint print(*call.session, sheepPrintTables(), registerPrintLayout(), sheepPrintHeading(),
-                                         query);
-        return reportui::runReport(print.controller(), print.request(), call.caller);
-    });
-    registry.add(u"IspisOvceVlasnika"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const QString query = common::takeListQuery(*call.session);
-        common::FlockOwnerPrint print(*call.session, sheepPrintTables(), flockPrintLayout(), sheepPrintHeading(),
-                                      call.session->record<VLASNICI>().SH_VLASNIKA, query);
-        return common::runFlockOwnerPrint(print, call.caller);
-    });
-    registry.add(u"ExportOvceXML"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA;
-        const common::FlockXmlRun run{.procedure = u"ExportOvceXML"_s,
-                                      .title = u"IZVOZ PODATAKA U XML..."_s,
-                                      .doneText = u"Kreirana je datoteka: "_s,
-                                      .failedText = u"Datoteka %1 nije kreirana:"_s};
-        return common::runFlockXmlExport(call, sheepPrintTables(), sheepXmlLayout(), run, owner, sheepXmlPath(owner));
-    });
+    common::registerFlockPrints(registry, {.tables = sheepPrintTables(),
+                                           .registerPrint = registerPrintLayout(),
+                                           .ownerPrint = flockPrintLayout(),
+                                           .xml = sheepXmlLayout(),
+                                           .xmlRun = {.procedure = u"ExportOvceXML"_s,
+                                                      .title = u"IZVOZ PODATAKA U XML..."_s,
+                                                      .doneText = u"Kreirana je datoteka: "_s,
+                                                      .failedText = u"Datoteka %1 nije kreirana:"_s},
+                                           .xmlPath = sheepXmlPath});
 }
 
 } // namespace ovce
