@@ -107,6 +107,46 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
+// hb_contains(text, needle): whether the needle, as it is, stands in the text
+// folded as hb_fold folds it; 0 for a blank or NULL needle and a NULL text.
+// The "contains" locators call it on every row: plain ASCII is searched in
+// place, folding the text's bytes as they are compared, with nothing made.
+void containsFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto text = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    int size = sqlite3_value_bytes(argv[0]);
+    const auto needle = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[1]));
+    const int needleSize = sqlite3_value_bytes(argv[1]);
+    if (!text || !needle || needleSize == 0) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto ascii = [](const unsigned char *p, int n) { return std::all_of(p, p + n, [](unsigned char c) { return c < 0x80; }); };
+    if (ascii(text, size) && ascii(needle, needleSize)) {
+        while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == 0))
+            --size;
+        const auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; };
+        for (int at = 0; at + needleSize <= size; ++at) {
+            int i = 0;
+            while (i < needleSize && upper(text[at + i]) == needle[i])
+                ++i;
+            if (i == needleSize) {
+                sqlite3_result_int(ctx, 1);
+                return;
+            }
+        }
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const QString folded = core::serbianFold(QString::fromUtf8(reinterpret_cast<const char *>(text), size));
+    const QString wanted = QString::fromUtf8(reinterpret_cast<const char *>(needle), needleSize);
+    sqlite3_result_int(ctx, folded.contains(wanted) ? 1 : 0);
+}
+
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
     const QVariant v = db.driver()->handle();
@@ -240,6 +280,8 @@ Result Connection::open()
         d->link->db = h;
         sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
         sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
+                                nullptr, nullptr);
+        sqlite3_create_function(h, "hb_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsFunction,
                                 nullptr, nullptr);
         // Rollback journal, so that one transaction spans the attached files.
         Result r = exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
