@@ -77,6 +77,17 @@ int serbianCollation(void *, int n1, const void *p1, int n2, const void *p2)
     return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
 }
 
+bool plainAscii(const unsigned char *text, int size)
+{
+    return std::all_of(text, text + size, [](unsigned char c) { return c < 0x80; });
+}
+
+// An ASCII letter in upper case, as the fold makes it.
+char asciiUpper(unsigned char c)
+{
+    return char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+}
+
 void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -88,7 +99,7 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     // Plain ASCII (most codes, tattoos and identifiers) folds byte by byte as
     // the Unicode mapping would: trailing blanks and NULs off, a-z upper.
     // The locators call this once per row, so it stays off the heap.
-    if (std::all_of(text, text + size, [](unsigned char c) { return c < 0x80; })) {
+    if (plainAscii(text, size)) {
         while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == 0))
             --size;
         char small[128];
@@ -98,7 +109,7 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
             return;
         }
         for (int i = 0; i < size; ++i)
-            out[i] = char(text[i] >= 'a' && text[i] <= 'z' ? text[i] - ('a' - 'A') : text[i]);
+            out[i] = asciiUpper(text[i]);
         sqlite3_result_text(ctx, out, size, out == small ? SQLITE_TRANSIENT : sqlite3_free);
         return;
     }
@@ -125,14 +136,12 @@ void containsFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_int(ctx, 0);
         return;
     }
-    const auto ascii = [](const unsigned char *p, int n) { return std::all_of(p, p + n, [](unsigned char c) { return c < 0x80; }); };
-    if (ascii(text, size) && ascii(needle, needleSize)) {
+    if (plainAscii(text, size) && plainAscii(needle, needleSize)) {
         while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == 0))
             --size;
-        const auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; };
         for (int at = 0; at + needleSize <= size; ++at) {
             int i = 0;
-            while (i < needleSize && upper(text[at + i]) == needle[i])
+            while (i < needleSize && asciiUpper(text[at + i]) == char(needle[i]))
                 ++i;
             if (i == needleSize) {
                 sqlite3_result_int(ctx, 1);
