@@ -77,6 +77,17 @@ int serbianCollation(void *, int n1, const void *p1, int n2, const void *p2)
     return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
 }
 
+bool plainAscii(const unsigned char *text, int size)
+{
+    return std::all_of(text, text + size, [](unsigned char c) { return c < 0x80; });
+}
+
+// An ASCII letter in upper case, as the fold makes it.
+char asciiUpper(unsigned char c)
+{
+    return char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+}
+
 void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -88,7 +99,7 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     // Plain ASCII (most codes, tattoos and identifiers) folds byte by byte as
     // the Unicode mapping would: trailing blanks and NULs off, a-z upper.
     // The locators call this once per row, so it stays off the heap.
-    if (std::all_of(text, text + size, [](unsigned char c) { return c < 0x80; })) {
+    if (plainAscii(text, size)) {
         while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == 0))
             --size;
         char small[128];
@@ -98,13 +109,51 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
             return;
         }
         for (int i = 0; i < size; ++i)
-            out[i] = char(text[i] >= 'a' && text[i] <= 'z' ? text[i] - ('a' - 'A') : text[i]);
+            out[i] = asciiUpper(text[i]);
         sqlite3_result_text(ctx, out, size, out == small ? SQLITE_TRANSIENT : sqlite3_free);
         return;
     }
     const QByteArray folded =
         core::serbianFold(QString::fromUtf8(reinterpret_cast<const char *>(text), size)).toUtf8();
     sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+// hb_contains(text, needle): whether the needle, as it is, stands in the text
+// folded as hb_fold folds it; 0 for a blank or NULL needle and a NULL text.
+// The "contains" locators call it on every row: plain ASCII is searched in
+// place, folding the text's bytes as they are compared, with nothing made.
+void containsFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto text = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    int size = sqlite3_value_bytes(argv[0]);
+    const auto needle = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[1]));
+    const int needleSize = sqlite3_value_bytes(argv[1]);
+    if (!text || !needle || needleSize == 0) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    if (plainAscii(text, size) && plainAscii(needle, needleSize)) {
+        while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == 0))
+            --size;
+        for (int at = 0; at + needleSize <= size; ++at) {
+            int i = 0;
+            while (i < needleSize && asciiUpper(text[at + i]) == char(needle[i]))
+                ++i;
+            if (i == needleSize) {
+                sqlite3_result_int(ctx, 1);
+                return;
+            }
+        }
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const QString folded = core::serbianFold(QString::fromUtf8(reinterpret_cast<const char *>(text), size));
+    const QString wanted = QString::fromUtf8(reinterpret_cast<const char *>(needle), needleSize);
+    sqlite3_result_int(ctx, folded.contains(wanted) ? 1 : 0);
 }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
@@ -240,6 +289,8 @@ Result Connection::open()
         d->link->db = h;
         sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
         sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
+                                nullptr, nullptr);
+        sqlite3_create_function(h, "hb_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsFunction,
                                 nullptr, nullptr);
         // Rollback journal, so that one transaction spans the attached files.
         Result r = exec(QStringLiteral("PRAGMA journal_mode = DELETE"));

@@ -90,6 +90,13 @@ public:
     {
         return QStringLiteral("INSTR(%2, %1)").arg(needle, haystack);
     }
+    // Whether `needle`, as it is, stands in `text` folded (fold()); never for
+    // a blank needle, nor for a NULL one or a NULL text. The "contains"
+    // locators' test on every row of a list.
+    virtual QString foldedContains(const QString &needle, const QString &text) const
+    {
+        return QStringLiteral("(%1 <> '' AND %2 > 0)").arg(needle, position(needle, fold(text)));
+    }
     // `||` unless the engine says otherwise.
     virtual QString concat(const QStringList &parts) const;
     virtual QString cast(const QString &e, const QString &sqlType) const

@@ -536,7 +536,13 @@ struct Renderer
         case Node::InString: {
             const bool fold = n.kids[0]->noCaseText || n.kids[1]->noCaseText;
             const QString sub = fold ? dialect.fold(value(*n.kids[0])) : value(*n.kids[0]);
-            const QString s = fold ? dialect.fold(value(*n.kids[1])) : value(*n.kids[1]);
+            // A folded text (the "contains" locators' UPPER(field)) is searched
+            // by the engine's own test, which need not make the folded text.
+            if (fold || n.kids[1]->kind == Node::Upper) {
+                const Node &text = fold ? *n.kids[1] : *n.kids[1]->kids[0];
+                return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(dialect.foldedContains(sub, value(text)));
+            }
+            const QString s = value(*n.kids[1]);
             return QStringLiteral("(CASE WHEN %1 <> '' AND %2 > 0 THEN 1 ELSE 0 END)").arg(sub, dialect.position(sub, s));
         }
         default:

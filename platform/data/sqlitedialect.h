@@ -22,6 +22,11 @@ public:
     QString today() const override;
     QString now() const override { return QStringLiteral("datetime('now', 'localtime')"); }
     QString fold(const QString &e) const override { return QStringLiteral("hb_fold(%1)").arg(e); }
+    // One function that folds and searches in a pass, without making the folded text.
+    QString foldedContains(const QString &needle, const QString &text) const override
+    {
+        return QStringLiteral("hb_contains(%1, %2)").arg(text, needle);
+    }
     QString substring(const QString &e, const QString &start, const QString &length) const override;
     bool datesMayBeText() const override { return true; }
 };

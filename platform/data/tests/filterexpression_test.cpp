@@ -60,6 +60,21 @@ const Case kCases[] = {
     {"INSTRING('ša', OWN:IME)", "RS002 SR006"},
     {"SUB(OWN:IME, 1, 2) = 'ĐU' OR OWN:IME & '!' = 'marković!'", "RS001 RS003 RS004"},
     {"INSTRING('Ć', ANI:OVL_LICE) = 0 AND ANI:OVL_LICE <> ''", "AB005 RS001 RS002 RS004 SR006"},
+    // The "contains" locator's test: the typed text folded in a folded field,
+    // Serbian and Cyrillic letters folded, trailing blanks of both ignored,
+    // a C never an unfolded Č, a blank text no row.
+    {"INSTRING(UPPER('vi'), UPPER(ANI:OVL_LICE), 1, 1)", "AB005 RS001 RS004"},
+    {"INSTRING(UPPER('šćE'), UPPER(ANI:OVL_LICE), 1, 1)", "RS002"},
+    {"INSTRING(UPPER('đ'), UPPER(ANI:OVL_LICE), 1, 1)", "RS004"},
+    {"INSTRING(UPPER('a  '), UPPER(ANI:IME), 1, 1)", "RS001 RS002 RS003 RS004 SR006"},
+    {"INSTRING(UPPER('ca'), UPPER(ANI:IME), 1, 1)", ""},
+    {"INSTRING(UPPER('  '), UPPER(ANI:IME), 1, 1)", ""},
+    {"INSTRING(UPPER('ћаč'), UPPER('Жућа' & ANI:IME), 1, 1)", "RS001 RS002"},
+    {"INSTRING(UPPER('ЖУЋ'), UPPER('жућа' & ANI:OVL_LICE), 1, 1)", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"INSTRING('A ', UPPER(ANI:IME & '   '), 1, 1)", ""},
+    {"INSTRING('A Č', UPPER(ANI:IME & ' ' & ANI:IME), 1, 1)", "RS001 RS002"},
+    {"INSTRING('vi', UPPER(ANI:OVL_LICE), 1, 1)", ""},
+    {"INSTRING('rić', OWN:IME)", "RS002 RS004 SR006"},
     // Whole numbers at the edge of 64 bits: the smallest one % -1 is 0, and
     // results that stay within range are exact on every engine.
     {"(-9223372036854775807 - 1) % -1 = 0", "AB005 RS001 RS002 RS003 RS004 SR006"},
