@@ -16,6 +16,7 @@
 
 #include "rudiv_dict/tables/KONJIAlias.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -282,10 +283,12 @@ TEST_P(RudivHorseLists, TheMenusHorseListStaysOneBesideAPicker)
                     if (w->list() && w->list()->rowCount() == 0 && waited.elapsed() < 10000)
                         return;
                     poll.stop();
+                    // The pick closes the picker, which may be gone once the click returns.
+                    const QPointer<ui::ListWindow> picker(w);
                     if (uitest::moveTo(*w, fortyHorses()[7].chip, 0))
                         uitest::click(*w, u"select"_s);
-                    if (w->isOpen())
-                        w->finish(ResponseCode::Cancelled);
+                    if (picker && picker->isOpen())
+                        picker->finish(ResponseCode::Cancelled);
                     return;
                 }
         if (waited.elapsed() > 20000) {
