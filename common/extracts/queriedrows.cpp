@@ -15,6 +15,11 @@ bool queriedKeys(data::View &view, const QString &query, const QString &key, QSe
     while (rows.next(row))
         keys->insert(row.value(key).toString().trimmed());
     rows.close();
+    if (!rows.readError().isEmpty()) {
+        if (error)
+            *error = rows.readError();
+        return false;
+    }
     return true;
 }
 

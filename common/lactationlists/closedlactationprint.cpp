@@ -92,6 +92,7 @@ public:
         row = m_rows[m_at++];
         return true;
     }
+    QString readError() const override { return m_inner.readError(); }
     void close() override { m_inner.close(); }
 
     const QList<Row> &readAll()
@@ -303,8 +304,13 @@ public:
         for (const auto &[name, value] : values)
             engine.setValue(name, value);
         code.clear();
-        if (send)
-            code = send(m_rows.readAll());
+        // Rows that could not all be read are never sent: the report then
+        // fails with the reason when it reaches their end.
+        if (send) {
+            const QList<Row> &rows = m_rows.readAll();
+            if (m_rows.readError().isEmpty())
+                code = send(rows);
+        }
         engine.setValue(u"KOD"_s, code);
         return true;
     }

@@ -84,6 +84,11 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &session, const QStrin
     while (rows.next(row))
         ids.insert(row.value(u"GRL:IDG"_s).toString().trimmed().toUpper());
     rows.close();
+    if (!rows.readError().isEmpty()) {
+        if (error)
+            *error = rows.readError();
+        return std::nullopt;
+    }
     return ids;
 }
 

@@ -107,7 +107,8 @@ public:
     bool next(Row &row) override
     {
         if (!m_inner.next(row)) {
-            if (!m_done) {
+            // A pass cut short by a read failure is not handed on.
+            if (!m_done && m_inner.readError().isEmpty()) {
                 m_done = true;
                 if (passCompleted)
                     passCompleted(m_rows);
@@ -122,6 +123,7 @@ public:
         m_rows.append(row);
         return true;
     }
+    QString readError() const override { return m_inner.readError(); }
     void close() override { m_inner.close(); }
 
 private:

@@ -102,6 +102,11 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
             animals.append(a);
         }
         rows.close();
+        if (!rows.readError().isEmpty()) {
+            if (error)
+                *error = rows.readError();
+            return {};
+        }
     }
     QList<common::shows::Table1Calf> calves;
     if (options.youngStock) {

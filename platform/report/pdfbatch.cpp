@@ -21,18 +21,23 @@ int PdfBatch::run(RowSource &source, const NameFunction &name, const WriteFuncti
     m_stopped = false;
     QDir().mkpath(m_folder);
 
-    QString error;
+    m_error.clear();
     Row row;
-    if (!source.open(&error))
+    if (!source.open(&m_error))
         return 0;
     while (source.next(row))
         m_counted += !m_selection || m_selection(row) ? 1 : 0;
+    if (!source.readError().isEmpty()) {
+        m_error = source.readError();
+        source.close();
+        return 0;
+    }
     if (m_progress) {
         m_progress->setRange(m_counted);
         m_progress->setValue(0);
     }
 
-    if (!source.open(&error))
+    if (!source.open(&m_error))
         return 0;
     qint64 done = 0;
     while (source.next(row)) {
@@ -54,6 +59,8 @@ int PdfBatch::run(RowSource &source, const NameFunction &name, const WriteFuncti
             m_stopRequested = false;
         }
     }
+    if (!m_stopped)
+        m_error = source.readError();
     source.close();
     return int(m_written.size());
 }

@@ -50,6 +50,9 @@ public:
     QStringList writtenFiles() const { return m_written; }
     QStringList failedFiles() const { return m_failed; }
     bool stopped() const { return m_stopped; }
+    // Why the records could not be read (opened, or read to their end); empty
+    // when they were.
+    QString error() const { return m_error; }
 
 private:
     QString m_folder;
@@ -61,6 +64,7 @@ private:
     qint64 m_counted = 0;
     QStringList m_written;
     QStringList m_failed;
+    QString m_error;
 };
 
 } // namespace report

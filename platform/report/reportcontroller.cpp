@@ -173,6 +173,13 @@ bool ReportController::processRows(int maxRows)
         }
         if (!d->processor.source().next(row)) {
             d->state = Private::State::Done;
+            // Rows that could not be read on leave a report that only looks
+            // whole: it fails with the reason instead.
+            const QString readError = d->processor.source().readError();
+            if (!readError.isEmpty()) {
+                d->failed = true;
+                d->error = readError;
+            }
             return false;
         }
         ++d->rows;

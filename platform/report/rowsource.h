@@ -25,8 +25,12 @@ public:
     // The number of rows the reading will deliver, when it can be known up
     // front (it sizes the progress bar).
     virtual std::optional<qint64> count() { return std::nullopt; }
-    // The next row; false at the end.
+    // The next row; false at the end, and also when the rows could not be
+    // read on: then `readError()` says why.
     virtual bool next(Row &row) = 0;
+    // Why the last `next()` stopped before the end of the rows; empty after a
+    // true end.
+    virtual QString readError() const { return {}; }
     virtual void close() {}
 };
 

@@ -33,6 +33,7 @@ struct ViewRowSource::Private
     std::size_t position = 0;
     bool started = false;
     bool exhausted = false;
+    QString readError;
     bool isOpen = false;
 
     Private(data::View &v, QList<const data::TableDef *> t, int rows) : view(v), tables(std::move(t)), pageRows(rows)
@@ -85,6 +86,7 @@ struct ViewRowSource::Private
         position = 0;
         started = false;
         exhausted = false;
+        readError.clear();
     }
 };
 
@@ -165,6 +167,8 @@ bool ViewRowSource::next(Row &row)
         d->position = 0;
         if (!r || d->view.page().empty()) {
             d->exhausted = true;
+            if (!r)
+                d->readError = r.text();
             return false;
         }
     }
@@ -183,6 +187,11 @@ bool ViewRowSource::next(Row &row)
             row.set(c.plain, value);
     }
     return true;
+}
+
+QString ViewRowSource::readError() const
+{
+    return d->readError;
 }
 
 void ViewRowSource::close()

@@ -44,6 +44,7 @@ public:
     bool applyFilter(const QString &filter, QString *error) override;
     std::optional<qint64> count() override;
     bool next(Row &row) override;
+    QString readError() const override;
     void close() override;
 
 private:

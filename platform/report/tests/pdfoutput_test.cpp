@@ -255,4 +255,55 @@ TEST(PdfBatch, StopQuestionEndsOrContinuesTheRun)
     }
 }
 
+// Records that cannot be read (opened, or read to their end in either pass)
+// say why, and no half run passes for a whole one.
+TEST(PdfBatch, RecordsThatCannotBeReadAreReported)
+{
+    // Gives `readable` rows in each reading, then fails.
+    class FailingSource : public MemoryRowSource
+    {
+    public:
+        FailingSource(QList<Row> rows, int readable, bool opens) : MemoryRowSource(std::move(rows)), m_readable(readable), m_opens(opens) {}
+        bool open(QString *error) override
+        {
+            m_read = 0;
+            m_lost = false;
+            if (!m_opens)
+                *error = QStringLiteral("no connection");
+            return m_opens && MemoryRowSource::open(error);
+        }
+        bool next(Row &row) override
+        {
+            m_lost = m_read == m_readable;
+            return !m_lost && ++m_read && MemoryRowSource::next(row);
+        }
+        QString readError() const override { return m_lost ? QStringLiteral("page lost") : QString(); }
+
+    private:
+        int m_readable;
+        bool m_opens;
+        int m_read = 0;
+        bool m_lost = false;
+    };
+    QTemporaryDir dir;
+    QList<Row> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.append(Row{{QStringLiteral("IDG"), QStringLiteral("RS%1").arg(i)}});
+    struct Case
+    {
+        int readable;
+        bool opens;
+        QString error;
+    };
+    for (const Case &c : {Case{99, true, QString()}, Case{2, true, QStringLiteral("page lost")}, Case{3, false, QStringLiteral("no connection")}}) {
+        FailingSource source(rows, c.readable, c.opens);
+        PdfBatch batch(dir.path());
+        int written = 0;
+        batch.run(source, [](const Row &r) { return r.value(QStringLiteral("IDG")).toString(); },
+                  [&](const Row &, const QString &) { return ++written > 0; });
+        EXPECT_EQ(batch.error(), c.error) << c.readable;
+        EXPECT_EQ(written, c.error.isEmpty() ? 3 : 0) << c.readable;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/report/viewrowsource.h"
 
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/recordprocessor.h"
@@ -143,6 +144,55 @@ TEST_F(ViewRowSourceTest, RowsNameEveryColumnAndTakeValuesSetOnTop)
     Row second;
     ASSERT_TRUE(source.next(second));
     EXPECT_NE(second.value(QStringLiteral("SH_MESTA")), row.value(QStringLiteral("SH_MESTA")));
+}
+
+// Rows that cannot be read on (the table gone between two pages) end the
+// reading with the reason, and the report that was printing them fails with
+// it instead of completing with the rows read so far.
+TEST_F(ViewRowSourceTest, RowsThatCannotBeReadOnFailTheReportWithTheReason)
+{
+    data::View view(*session, MESTA::def());
+    view.orderByKey(MESTA::Key::Po_Sluzbi);
+    ViewRowSource source(view, {&MESTA::def()}, 4);
+
+    class PlacesLostAfterFive : public RecordProcessor
+    {
+    public:
+        PlacesLostAfterFive(RowSource &rows, data::Session &session) : RecordProcessor(rows), m_session(session) {}
+        Action onRecord(ReportEngine *engine, const Row &row) override
+        {
+            if (++m_rows == 5) {
+                EXPECT_TRUE(data::Statement(m_session, QStringLiteral("DROP TABLE MESTA")).exec());
+            }
+            return RecordProcessor::onRecord(engine, row);
+        }
+
+    private:
+        data::Session &m_session;
+        int m_rows = 0;
+    };
+
+    ReportDefinition def(QStringLiteral("IspisMesta"));
+    def.page.size = QPageSize::A6;
+    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
+    PlacesLostAfterFive processor(source, *session);
+    ReportController controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    ReportRequest request{QString(), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
+    EXPECT_EQ(controller.rowsRead(), 8);
+    EXPECT_FALSE(controller.errorString().isEmpty());
+    EXPECT_EQ(controller.errorString(), source.readError());
+
+    // A source read to its true end has no reason to give.
+    QString error;
+    Row row;
+    MemoryRowSource memory({row});
+    ASSERT_TRUE(memory.open(&error));
+    while (memory.next(row)) {
+    }
+    EXPECT_TRUE(memory.readError().isEmpty());
 }
 
 } // namespace
