@@ -1,7 +1,8 @@
-// Ovce's sheep register "OVCE" (BrowseOvce's own declaration over the small
-// ruminants' engine: five tables joined, its columns through their pictures,
-// its row colours and licence mark, the four counters) over 500,000 sheep,
-// against the raw engine on the same SQLite file:
+// A small ruminants' register (BrowseOvce's own declaration over the flock
+// engine: five tables joined, its columns through their pictures, its row
+// colours and licence mark, the four counters) over 500,000 animals, against
+// the raw engine on the same SQLite file. Built twice: Ovce's sheep register
+// and, with HERDBOOK_BENCH_GOATS, Koze's goat register.
 // - BM_ListOpen / BM_RawOpen: the first page (TOTAL unchecked, as the window opens);
 // - BM_ListChangeTab / BM_RawChangeTab: the identifier and tattoo tabs in turn;
 // - BM_ListCount / BM_RawCount: TOTAL ticked on the open list: the page read
@@ -12,11 +13,25 @@
 // The raw side reads the same page with the same prepared keyset query (same
 // joins, same columns, same order) straight on the connection.
 // Target: within 1.5 times the raw query.
-// The file is built once in the build folder (bench-data-ovce-registry/).
+// The file is built once in the build folder (bench-data-ovce-registry/,
+// bench-data-koze-registry/).
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
 #include "common/registry/flock/flockregister.h"
+#if defined(HERDBOOK_BENCH_GOATS)
+#include "koze/registry/goatprofile.h"
+#include "koze_dict/dictionary.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+namespace flock = koze;
+#define FLOCK_PROFILE koze::goatProfile()
+#define FLOCK_DATA "bench-data-koze-registry"
+#define FLOCK_ID_PREFIX "RK"
+#else
 #include "ovce/registry/sheepprofile.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -24,6 +39,11 @@
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
+namespace flock = ovce;
+#define FLOCK_PROFILE ovce::sheepProfile()
+#define FLOCK_DATA "bench-data-ovce-registry"
+#define FLOCK_ID_PREFIX "RS"
+#endif
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -38,13 +58,13 @@
 
 namespace {
 
-constexpr int kSheep = 500000;
+constexpr int kAnimals = 500000;
 constexpr int kPage = 100;   // what the list reads at a time
 
 std::unique_ptr<data::Session> session;
 
-const data::TableDef *const kViewTables[] = {&ovce::Ovce::def(), &ovce::VLASNICI::def(), &ovce::MESTA::def(),
-                                             &ovce::Sluzbe::def(), &ovce::Rase::def()};
+const data::TableDef *const kViewTables[] = {&flock::Ovce::def(), &flock::VLASNICI::def(), &flock::MESTA::def(),
+                                             &flock::Sluzbe::def(), &flock::Rase::def()};
 
 data::Session &bigSession()
 {
@@ -52,7 +72,7 @@ data::Session &bigSession()
         return *session;
     using namespace benchsupport;
     bool fresh = false;
-    session = keptSession(ovce::dictionary(), QStringLiteral("bench-data-ovce-registry"), &fresh);
+    session = keptSession(flock::dictionary(), QStringLiteral(FLOCK_DATA), &fresh);
     openTables(*session, {kViewTables[0], kViewTables[1], kViewTables[2], kViewTables[3], kViewTables[4]});
     if (fresh) {
         data::Session &s = *session;
@@ -62,11 +82,11 @@ data::Session &bigSession()
         run(s, numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, NEAKTIVAN) "
                                               "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300), i % 50 = 0 FROM n"));
         run(s, numbers(6) + QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) SELECT 'RASA ' || i, i + 1 FROM n"));
-        // Every tenth sheep culled, every fifth a yearling, every fourth a ram.
-        run(s, numbers(kSheep) + QStringLiteral(
+        // Every tenth animal culled, every fifth a yearling, every fourth a male.
+        run(s, numbers(kAnimals) + QStringLiteral(
                    "INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, SILJEZE, DATUMIZL, IZBACISASMOTRE, IZBACISAIZVODA, "
                    "LICENCA, RASA, DATUM, GODREG, BROJ_REGISTRA, DEO, HB, TETOVIR_M, TETOVIR_O, KLJUC) "
-                   "SELECT printf('RS%010d', (i * 7) % 500000), printf('T%08d', (i * 13) % 500000), printf('%04d', i % 5000), "
+                   "SELECT printf('" FLOCK_ID_PREFIX "%010d', (i * 7) % 500000), printf('T%08d', (i * 13) % 500000), printf('%04d', i % 5000), "
                    "CASE WHEN i % 4 = 0 THEN 'M' ELSE 'Ž' END, i % 5 = 0, CASE WHEN i % 10 = 0 THEN 80000 ELSE 0 END, "
                    "i % 30 = 0, i % 40 = 0, i % 8 = 0, 'RASA ' || (i % 6), 75000 + i % 9000, 2000 + i % 20, i, "
                    "'A', 'HB' || i, printf('M%08d', i), printf('O%08d', i % 9000), i FROM n"));
@@ -127,7 +147,7 @@ int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &va
 class DeclaredList : public common::flock::FlockRegister
 {
 public:
-    DeclaredList() : FlockRegister(ui::ProcedureCall{}, ovce::sheepProfile()) {}
+    DeclaredList() : FlockRegister(ui::ProcedureCall{}, FLOCK_PROFILE) {}
     ui::ListDeclaration declaration()
     {
         ui::ListDeclaration d;
@@ -203,7 +223,7 @@ void BM_ListCount(benchmark::State &state)
         state.SkipWithError("open failed");
     for (auto _ : state) {
         list->setTotalsEnabled(true);
-        if (list->totalRows() != kSheep)
+        if (list->totalRows() != kAnimals)
             state.SkipWithError("count failed");
         state.PauseTiming();
         list->setTotalsEnabled(false);
