@@ -68,4 +68,51 @@ struct FlockPrintTables
     QString maleSex;
 };
 
+// The tables of a dictionary that keeps the small ruminants' shared layout:
+// the animal table and its second buffer, the register's alias, the owners,
+// places and offices, each under the shared field and key names (ACS,
+// TETOVIR, PO_VL_TET, ...). `maleSex` is the male's sex code.
+template<class Animals, class AnimalsAgain, class Births, class Owners, class Places, class Offices>
+FlockPrintTables sharedFlockPrintTables(const QString &maleSex)
+{
+    using F = typename Animals::Field;
+    using K = typename Animals::Key;
+    using B = typename Births::Field;
+    return {.animals = &Animals::def(),
+            .animalsAgain = &AnimalsAgain::def(),
+            .births = &Births::def(),
+            .owners = &Owners::def(),
+            .places = &Places::def(),
+            .offices = &Offices::def(),
+            .tattoo = F::TETOVIR,
+            .identifier = F::ACS,
+            .owner = F::SH_VLASNIKA,
+            .sex = F::POL,
+            .herdBook = F::HB,
+            .damTattoo = F::TETOVIR_M,
+            .sireTattoo = F::TETOVIR_O,
+            .damId = F::M_ID,
+            .sireId = F::O_ID,
+            .damHerdBook = F::HBMAJKE,
+            .sireHerdBook = F::HBOCA,
+            .culled = F::DATUMIZL,
+            .byOwnerTattoo = K::PO_VL_TET,
+            .byShow = K::PO_SMOTRI,
+            .byTattoo = K::PO_TETOVIRU,
+            .byIdentifier = K::PO_ACS,
+            .birthOwner = B::SH_VLASNIKA,
+            .birthDamTattoo = B::TETOVIR_M,
+            .birthSireTattoo = B::TETOVIR_O,
+            .birthDay = B::DATUM,
+            .serviceDay = B::DATUM_O,
+            .birthsByDam = Births::Key::PO_TETOVIR_M,
+            .birthsBySire = Births::Key::PO_TETOVIR_O,
+            .ownerCode = Owners::Field::SH_VLASNIKA,
+            .ownerPlace = Owners::Field::SH_MESTA,
+            .placeCode = Places::Field::SH_MESTA,
+            .placeOffice = Places::Field::SH_SLUZBE,
+            .officeCode = Offices::Field::SH_SLUZBE,
+            .maleSex = maleSex};
+}
+
 } // namespace common

@@ -25,42 +25,7 @@ QString goat(int field) { return common::filterName(Ovce::def(), field); }
 
 common::FlockPrintTables goatPrintTables()
 {
-    using P = PJAGAlias::Field;
-    return {.animals = &Ovce::def(),
-            .animalsAgain = &AOVCE::def(),
-            .births = &PJAGAlias::def(),
-            .owners = &VLASNICI::def(),
-            .places = &MESTA::def(),
-            .offices = &Sluzbe::def(),
-            .tattoo = F::TETOVIR,
-            .identifier = F::ACS,
-            .owner = F::SH_VLASNIKA,
-            .sex = F::POL,
-            .herdBook = F::HB,
-            .damTattoo = F::TETOVIR_M,
-            .sireTattoo = F::TETOVIR_O,
-            .damId = F::M_ID,
-            .sireId = F::O_ID,
-            .damHerdBook = F::HBMAJKE,
-            .sireHerdBook = F::HBOCA,
-            .culled = F::DATUMIZL,
-            .byOwnerTattoo = Ovce::Key::PO_VL_TET,
-            .byShow = Ovce::Key::PO_SMOTRI,
-            .byTattoo = Ovce::Key::PO_TETOVIRU,
-            .byIdentifier = Ovce::Key::PO_ACS,
-            .birthOwner = P::SH_VLASNIKA,
-            .birthDamTattoo = P::TETOVIR_M,
-            .birthSireTattoo = P::TETOVIR_O,
-            .birthDay = P::DATUM,
-            .serviceDay = P::DATUM_O,
-            .birthsByDam = PJAGAlias::Key::PO_TETOVIR_M,
-            .birthsBySire = PJAGAlias::Key::PO_TETOVIR_O,
-            .ownerCode = VLASNICI::Field::SH_VLASNIKA,
-            .ownerPlace = VLASNICI::Field::SH_MESTA,
-            .placeCode = MESTA::Field::SH_MESTA,
-            .placeOffice = MESTA::Field::SH_SLUZBE,
-            .officeCode = Sluzbe::Field::SH_SLUZBE,
-            .maleSex = u"M"_s};
+    return common::sharedFlockPrintTables<Ovce, AOVCE, PJAGAlias, VLASNICI, MESTA, Sluzbe>(u"M"_s);
 }
 
 // The goat's columns, then the dam's and the sire's under the origin's
