@@ -147,7 +147,7 @@ DrawnForm applicationForm(ApplicationForm kind)
                  {"Пастуви:", 150, value(legal ? 164 : 165, c, "PASTUVI", "@n7", 11)},
                  {"Кобиле:", 104, value(115, c + 5, "KOBILE", "@n7", 11)},
                  {"подмладак (1-3 године):", 104, value(141, c + 10, "PODMLADAK", "@n7", 11)},
-                 {"Ждребад:", 104, value(118, c + 15, "ZDREBAD", "@n7", 11)},
+                 {"Ждребад:", 104, value(120, c + 15, "ZDREBAD", "@n7", 11)},
                  {"УКУПНО:", 104, value(120, c + 20, "UKUPNO", "@n7", 11)}});
 
     // Section 3, the breeding programme: written on the plain forms, preprinted on the Lipizzaner's.
@@ -291,19 +291,21 @@ std::unique_ptr<report::ViewReport> applicationPrint(data::Session &session, App
 std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const QString &owner)
 {
     DrawnForm f = form(u"IspisPodsticaj"_s, false);
-    f.texts << FormText{30, 6, u"ЗАХТЕВ ЗА ОСТВАРИВАЊЕ ПРАВА НА ПОДСТИЦАЈЕ ЗА КВАЛИТЕТНЕ ПРИПЛОДНЕ ГРЛЕ"_s, 10, true}
-            << FormText{75, 12, u"за ______ годину"_s, 10, true}
+    // The year stands in the title's and the statement's gap, between their words.
+    f.texts << FormText{12, 6, u"ЗАХТЕВ ЗА ОСТВАРИВАЊЕ ПРАВА НА ПОДСТИЦАЈЕ ЗА КВАЛИТЕТНЕ ПРИПЛОДНЕ ГРЛЕ"_s, 10, true}
+            << FormText{78, 12, u"за"_s, 10, true} << FormText{98, 12, u"годину"_s, 10, true}
             << FormText{6, 24, u"I ОСНОВНИ ПОДАЦИ О ПОДНОСИОЦУ ЗАХТЕВА"_s, 9, true}
             << FormText{6, 60, u"II ОБРАЧУН ПОДСТИЦАЈА"_s, 9, true}
             << FormText{6, 110, u"III ИЗЈАВА ПОДНОСИОЦА ЗАХТЕВА"_s, 9, true}
-            << FormText{6, 117,
-                        u"Изјављујем да сам за ______ годину поднео захтев само за грла наведена у овом захтеву и да су "
-                        u"сви подаци у захтеву тачни."_s,
-                        8, false, 184, 10}
+            << FormText{6, 117, u"Изјављујем да сам за"_s, 8}
+            << FormText{45, 117, u"годину поднео захтев само за грла наведена у овом захтеву и да су"_s, 8}
+            << FormText{6, 121, u"сви подаци у захтеву тачни."_s, 8}
             << FormText{6, 140, u"Подносилац захтева"_s} << FormText{120, 140, u"Датум"_s};
     f.boxes << QRectF(6, 29, 184, 28) << QRectF(6, 65, 184, 40);
     f.lines << QLineF(6, 153, 70, 153) << QLineF(120, 153, 180, 153);
-    f.values << value(88, 12, "GODINA", "@n04") << value(51, 117, "GODINA", "@n04");
+    FormValue titleYear = value(86, 12, "GODINA", "@n04");
+    titleYear.points = 10;
+    f.values << titleYear << value(37, 117, "GODINA", "@n04");
     addBoxes(f, {{"Име и презиме:", 7, value(45, 30, "VLA:IME", "@s25")},
                  {"ЈМБГ:", 110, value(125, 30, "VLA:JMBG", "@N013b")},
                  {"Адреса:", 7, value(45, 36, "ADRESA1", "@s60")},

@@ -6,6 +6,10 @@
 #include "konji/parts.h"
 
 #include "rudiv_dict/tables/Asist.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/RASE.h"
+#include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
 #include "enginetest.h"
@@ -25,10 +29,43 @@ void registerEverything(ui::ProcedureRegistry &registry)
 
 bool addSampleRows(data::Session &s)
 {
-    return datatest::insertRow<Asist>(s, [](Asist &a) {
+    // An assistant, a place, an owner with a mare and a stallion of one breed.
+    struct Horse
+    {
+        const char *chip;
+        const char *name;
+        const char *sex;
+        int born;
+    };
+    bool ok = datatest::insertRow<Asist>(s, [](Asist &a) {
         a.SHASIST = 1;
         a.NAZIV = QString::fromUtf8("Petar Jovanović");
     });
+    ok = ok && datatest::insertRow<MESTA>(s, [](MESTA &m) {
+        m.SH_MESTA = QStringLiteral("11000");
+        m.NAZIV = QString::fromUtf8("Čačak");
+    });
+    ok = ok && datatest::insertRow<RASE>(s, [](RASE &r) {
+        r.RASA = QStringLiteral("Lipicaner");
+        r.IDRASE = 7;
+    });
+    ok = ok && datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
+        v.SH_VLASNIKA = QStringLiteral("0001");
+        v.IME = QString::fromUtf8("Đorđević Milan");
+        v.SH_MESTA = QStringLiteral("11000");
+    });
+    for (const Horse &h : {Horse{"688000000012345", "Favory Bistra", "M", 80000},
+                           Horse{"688000000012346", "Zora", "Ž", 80500}})
+        ok = ok && datatest::insertRow<KONJI>(s, [&](KONJI &k) {
+            k.MIKROCIP = QString::fromLatin1(h.chip);
+            k.IME_GRLA = QString::fromUtf8(h.name);
+            k.POL = QString::fromUtf8(h.sex);
+            k.DATUM = h.born;
+            k.SH_VLASNIKA = QStringLiteral("0001");
+            k.RASA = QStringLiteral("Lipicaner");
+            k.STATUS_GRLA = QString::fromUtf8("Ž");
+        });
+    return ok;
 }
 
 } // namespace rudivtest

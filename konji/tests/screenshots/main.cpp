@@ -1,5 +1,5 @@
 // Pictures of Rudiv as a new user first sees it on a 1366x768 screen (see
-// tools/screenshots): the frame, the settings list and its form, or the
+// tools/screenshots): the frame, the horse register and its form, or the
 // windows named after the folder.
 //   konji_screenshots <folder> [procedure ...]
 
@@ -12,6 +12,6 @@
 int main(int argc, char **argv)
 {
     return screenshots::run(argc, argv, rudiv::profile(),
-                            {QStringLiteral("rudiv"), QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
+                            {QStringLiteral("rudiv"), QStringLiteral("BrowseKonji"), QStringLiteral("UpdateKONJI"),
                              &rudivtest::registerEverything, &rudivtest::addSampleRows});
 }
