@@ -79,6 +79,7 @@ common::Profile profile()
     p.title = &frameTitle;
     p.connectionLabel = QStringLiteral("KOZE");
     p.splashTitle = utf8("MATIČNA EVIDENCIJA KOZA");
+    p.programIcon = &common::icons::recordCard;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseVLASNICI")};
     p.frame = &frameDeclaration;

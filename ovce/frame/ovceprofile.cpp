@@ -118,6 +118,7 @@ common::Profile profile()
     p.title = &frameTitle;
     p.connectionLabel = QStringLiteral("OVCE");
     p.splashTitle = utf8(kFrameTitle);
+    p.programIcon = &common::icons::recordCard;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseOvce"), QStringLiteral("BrowseVLASNICI")};
     p.frame = &frameDeclaration;
