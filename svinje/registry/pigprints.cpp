@@ -110,6 +110,8 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
 {
     report::ReportDefinition r(u"IspisRadnogLista"_s);
     r.page.orientation = QPageLayout::Landscape;
+    // The sheet's 25 columns take 290 mm of its 297.
+    r.page.margins = QMarginsF(4, 10, 3, 10);
     report::Band &header = r.addBand(report::Band::pageHeader(36));
     header.items = ownerHeader(u"RADNI LIST"_s);
     const struct { double x, y; const char *text; } captions[] = {
@@ -117,7 +119,7 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
         {100, 21, "DATUM"},  {100, 26, "ROĐENJA"},    {122, 21, "P R I P U S T"}, {122, 26, "DATUM"}, {140, 26, "NERAST"},
         {160, 21, "P R A Š E NJ E"}, {160, 26, "DATUM"}, {178, 21, "LEGLO"}, {178, 26, "PO REDU"}, {194, 21, "ŽIVO"},
         {194, 26, "MUŠKIH"}, {208, 26, "ŽENSKIH"},    {222, 26, "MRTVO"}, {236, 21, "MASA (kg)"}, {236, 26, "LEGLA"},
-        {252, 21, "DATUM"},  {252, 26, "ZALUČENJA"},  {270, 21, "ZALUČENO"}, {270, 26, "KOM"},   {282, 26, "KG"},
+        {252, 21, "DATUM"},  {252, 26, "ZALUČENJA"},  {270, 21, "ZALUČENO"}, {270, 26, "KOM"},   {278, 26, "KG"},
     };
     for (const auto &c : captions)
         header.add(Item::text(c.x, c.y, QString::fromUtf8(c.text)).points(7).bold(QByteArray(c.text) == "TETOVIR"));
@@ -132,7 +134,7 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
         Item::field(194, 0, u"MUSKIH"_s, u"@n3b"_s).points(7),     Item::field(208, 0, u"ZENSKIH"_s, u"@n3b"_s).points(7),
         Item::field(222, 0, u"MRTVIH"_s, u"@n3b"_s).points(7),     Item::field(236, 0, u"LEGLO_KG"_s, u"@n8.2b"_s).points(7),
         Item::field(252, 0, u"DATUM_ZAL"_s, u"@d5b"_s).points(7),  Item::field(270, 0, u"ZALUCENO"_s, u"@n3b"_s).points(7),
-        Item::field(282, 0, u"ZAL_KG"_s, u"@n8.2b"_s).points(7),
+        Item::field(278, 0, u"ZAL_KG"_s, u"@n8.2b"_s).points(7),
         Item::field(20, 5, u"SVI:KLASA"_s, u"@s3"_s).points(7),     Item::field(45, 5, u"SVI:SI"_s, u"@n8.2"_s).bold(),
         Item::field(0, 5, u"SVI:RASA"_s, u"@s20"_s).points(7),
         Item::field(194, 4, u"ODM"_s, u"@n9b"_s).points(7),        Item::field(194, 8, u"DOM"_s, u"@n9b"_s).points(7),

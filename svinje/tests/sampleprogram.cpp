@@ -6,7 +6,12 @@
 #include "svinje/parts.h"
 
 #include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Paramet.h"
+#include "svinje_dict/tables/Rase.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
 #include "enginetest.h"
@@ -24,6 +29,52 @@ void registerEverything(ui::ProcedureRegistry &registry)
     registerParts(registry);
 }
 
+namespace {
+
+// An office, a place, a breed, an owner with a sow and a boar.
+bool addSampleHerd(data::Session &s)
+{
+    bool ok = datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) {
+        o.SH_SLUZBE = 1;
+        o.NAZIV1 = QString::fromUtf8("PSS Čačak");
+    });
+    ok = ok && datatest::insertRow<MESTA>(s, [](MESTA &p) {
+        p.SH_MESTA = QStringLiteral("32000");
+        p.NAZIV = QString::fromUtf8("Čačak");
+        p.SH_SLUZBE = 1;
+    });
+    ok = ok && datatest::insertRow<Rase>(s, [](Rase &b) {
+        b.RASA = QStringLiteral("Landras");
+        b.IDRASE = 2;
+    });
+    ok = ok && datatest::insertRow<VLASNICI>(s, [](VLASNICI &o) {
+        o.SH_VLASNIKA = QStringLiteral("0001");
+        o.IME = QString::fromUtf8("Đorđević Milan");
+        o.SH_MESTA = QStringLiteral("32000");
+    });
+    struct Pig
+    {
+        const char *id;
+        const char *tattoo;
+        const char *sex;
+        int born;
+    };
+    for (const Pig &p : {Pig{"RS0000000001", "1001", "Ž", 80000}, Pig{"RS0000000002", "1002", "M", 80400}})
+        ok = ok && datatest::insertRow<SVINJE>(s, [&](SVINJE &a) {
+            a.ID = QString::fromLatin1(p.id);
+            a.TETOVIR = QString::fromLatin1(p.tattoo);
+            a.POL = QString::fromUtf8(p.sex);
+            a.DATUM = p.born;
+            a.SH_VLASNIKA = QStringLiteral("0001");
+            a.SH_MESTA = QStringLiteral("32000");
+            a.SH_SLUZBE = 1;
+            a.RASA = QStringLiteral("Landras");
+        });
+    return ok;
+}
+
+} // namespace
+
 bool addSampleRows(data::Session &s)
 {
     // Rows the start does not make itself (it seeds the settings and the book
@@ -36,7 +87,8 @@ bool addSampleRows(data::Session &s)
            && datatest::insertRow<Knjige>(s, [](Knjige &k) {
                   k.KNJIGA = QStringLiteral("A1");
                   k.NAZIV = QString::fromUtf8("Knjiga prašenja A1");
-              });
+              })
+           && addSampleHerd(s);
 }
 
 } // namespace svinjetest
