@@ -6,7 +6,14 @@
 #include "ovce/parts.h"
 
 #include "ovce_dict/tables/Asist.h"
+#include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/OOOSIFRE.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "common/registry/flock/tests/support/sampleflock.h"
 
 #include "common/frame/profile.h"
 #include "enginetest.h"
@@ -26,7 +33,8 @@ void registerEverything(ui::ProcedureRegistry &registry)
 bool addSampleRows(data::Session &s)
 {
     return datatest::insertRow<Asist>(s, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Petar Jovanović"); })
-           && datatest::insertRow<OOOSIFRE>(s, [](OOOSIFRE &o) { o.IDOOO = QStringLiteral("0812"); });
+           && datatest::insertRow<OOOSIFRE>(s, [](OOOSIFRE &o) { o.IDOOO = QStringLiteral("0812"); })
+           && flocktest::addSampleFlock<Sluzbe, MESTA, Rase, VLASNICI, Ovce>(s, QStringLiteral("RS"), QStringLiteral("Pramenka"));
 }
 
 } // namespace ovcetest
