@@ -14,7 +14,18 @@ QString failureMessage(const data::Result &result, const LabelledStatement &stat
 {
     if (statement.failure.isEmpty())
         return failureMessage(result, statement.mark);
-    return statement.failure.arg(QString::number(result.code()), result.text());
+    // %1 and %2 in one pass, so that neither the text nor a pattern with %2 alone is misread.
+    const QString &f = statement.failure;
+    QString out;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f.at(i) == QLatin1Char('%') && i + 1 < f.size() && (f.at(i + 1) == QLatin1Char('1') || f.at(i + 1) == QLatin1Char('2'))) {
+            out += f.at(i + 1) == QLatin1Char('1') ? QString::number(result.code()) : result.text();
+            ++i;
+        } else {
+            out += f.at(i);
+        }
+    }
+    return out;
 }
 
 namespace {
