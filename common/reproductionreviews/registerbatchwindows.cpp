@@ -83,6 +83,29 @@ BatchPeriod currentPeriod()
     return {p.from, p.to};
 }
 
+// OK and Cancel below the window's content, left out of the Enter key's
+// round: OK runs `accept`, Cancel ends the window cancelled.
+void addOkCancel(ui::WindowController &w, QWidget *page, QVBoxLayout *layout, const std::function<void()> &accept)
+{
+    auto *ok = new QPushButton(QStringLiteral("&OK"), page);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setAutoDefault(false);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &w, accept);
+    w.finishOn(cancel, ui::ResponseCode::Cancelled);
+    if (w.navigator()) {
+        w.navigator()->excludeControl(ok);
+        w.navigator()->excludeControl(cancel);
+    }
+}
+
 // A window of the period with its texts; OK takes the dates into the
 // application state and runs the work, which answers false to keep the
 // window open.
@@ -112,24 +135,8 @@ protected:
         layout->addLayout(grid);
         for (const QString &text : m_texts.below)
             layout->addWidget(new QLabel(text, page));
-        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setAutoDefault(false);
-        auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
-        cancel->setObjectName(QStringLiteral("cancel"));
-        cancel->setAutoDefault(false);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
         setWidget(page);
-        QObject::connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
-        if (navigator()) {
-            navigator()->excludeControl(ok);
-            navigator()->excludeControl(cancel);
-        }
+        addOkCancel(*this, page, layout, [this] { accept(); });
         return 0;
     }
 
@@ -210,24 +217,8 @@ protected:
         row->addWidget(m_year);
         row->addStretch(1);
         layout->addLayout(row);
-        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setAutoDefault(false);
-        auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
-        cancel->setObjectName(QStringLiteral("cancel"));
-        cancel->setAutoDefault(false);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
         setWidget(page);
-        QObject::connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
-        if (navigator()) {
-            navigator()->excludeControl(ok);
-            navigator()->excludeControl(cancel);
-        }
+        addOkCancel(*this, page, layout, [this] { accept(); });
         return 0;
     }
 
