@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "ovce/batches/procedures.h"
 #include "ovce/codelists/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeProcedures(registry);
     registerPedigreeSheetProcedures(registry);
     registerLambingRegisterProcedures(registry);
+    registerBatchProcedures(registry);
 }
 
 } // namespace ovce

@@ -14,6 +14,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 #include <functional>
@@ -27,6 +28,12 @@ struct LabelledStatement
     QString mark;                               // "A"
     QString sql;                                // tables by their labels ({GRLA})
     QList<QPair<QString, QVariant>> values = {};  // bound by name
+    // Further statements of the same step (the same values bound), run with it
+    // in one transaction: the step writes all of them or none.
+    QStringList together = {};
+    // The failure's message where a batch tells it its own way: %1 the error
+    // code, %2 the driver's text ("%2 #A %1"); empty: failureMessage's.
+    QString failure = {};
 };
 
 struct StatementsOutcome
@@ -46,5 +53,7 @@ StatementsOutcome runLabelledStatements(data::Session &session, const QList<Labe
 
 // "<code>#<mark> <text>"
 QString failureMessage(const data::Result &result, const QString &mark);
+// The statement's own message when it has one, failureMessage's otherwise.
+QString failureMessage(const data::Result &result, const LabelledStatement &statement);
 
 } // namespace common::breeding

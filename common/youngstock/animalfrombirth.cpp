@@ -116,13 +116,14 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
     }
 
     // The dam: what is not found, or not kept, stays blank.
-    QString damBreed, damHerdBook;
+    QString damBreed, damHerdBook, damHolding;
     QVariant damOffice = 0;
     const QString damId = calf.text(y.dam);
     if (!damId.isEmpty()) {
         // Each column the program keeps, in this order; a constant for one it does not.
-        data::Statement dam(session, QStringLiteral("SELECT %1, %2, %3 FROM {%4} WHERE %5 = :id")
-                                         .arg(columnOrNull(g.breed), columnOrNull(g.herdBook), columnOrNull(g.office), g.table, g.identifier));
+        data::Statement dam(session, QStringLiteral("SELECT %1, %2, %3, %4 FROM {%5} WHERE %6 = :id")
+                                         .arg(columnOrNull(g.breed), columnOrNull(g.herdBook), columnOrNull(g.office),
+                                              columnOrNull(g.holding), g.table, g.identifier));
         dam.bind(QStringLiteral("id"), damId);
         if (out.result = dam.exec(); !out.result) {
             out.message = kTransferFailedMessage;
@@ -132,7 +133,23 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
             damBreed = core::clipped(dam.value(0));
             damHerdBook = core::clipped(dam.value(1));
             damOffice = dam.value(2).isNull() ? QVariant(0) : dam.value(2);
+            damHolding = core::clipped(dam.value(3));
         }
+    }
+    // The dam's holding, when it is one of the owner's.
+    QString holding;
+    const BirthTables::Holdings &h = tables.holdings;
+    if (!damHolding.isEmpty() && !g.holding.isEmpty() && !h.table.isEmpty()) {
+        data::Statement owned(session, QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :owner AND %3 = :holding")
+                                           .arg(h.table, h.owner, h.holding));
+        owned.bind(QStringLiteral("owner"), calf.text(y.owner));
+        owned.bind(QStringLiteral("holding"), damHolding);
+        if (out.result = owned.exec(); !out.result) {
+            out.message = kTransferFailedMessage;
+            return out;
+        }
+        if (owned.next())
+            holding = damHolding;
     }
 
     data::TableAccess &animals = session.access(*animalDef);
@@ -168,6 +185,21 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
     for (const auto &v : values) {
         if (out.result = a.set(v.field, v.value); !out.result)
             break;
+    }
+    if (out.result && !holding.isEmpty())
+        out.result = a.set(g.holding, holding);
+    for (const auto &[from, to] : tables.copied) {
+        if (!out.result)
+            break;
+        out.result = a.set(to, calf.get(from));
+    }
+    for (const BirthTables::Coded &c : tables.coded) {
+        if (!out.result)
+            break;
+        const QString code = calf.text(c.from);
+        for (const auto &[value, coded] : c.values)
+            if (value == code)
+                out.result = a.set(c.to, coded);
     }
     if (out.result && rules.markTransferred) {
         // The calf's row by its register key, the unique key of the table.

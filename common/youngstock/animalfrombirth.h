@@ -23,7 +23,10 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 namespace data { class Session; }
 
@@ -80,7 +83,28 @@ struct BirthTables
         QString registerNumber = {};
         QString entryDay = {};
         QString status = {};
+        QString holding = {};          // the holding: the dam's, when the owner keeps it (holdings)
     } animals = {};
+    // Columns of the young stock copied as they are into the animal's (the
+    // sex, the weights): young-stock column, animal column.
+    QList<QPair<QString, QString>> copied = {};
+    // An animal column given by a young-stock code (the litter size by the
+    // birth type): a code not listed leaves the column empty.
+    struct Coded
+    {
+        QString from = {};
+        QString to = {};
+        QList<QPair<QString, QVariant>> values = {};
+    };
+    QList<Coded> coded = {};
+    // The owners' holdings: the animal takes its dam's holding only when the
+    // young animal's owner has a holding of that code (animals.holding).
+    struct Holdings
+    {
+        QString table = {};
+        QString owner = {};
+        QString holding = {};
+    } holdings = {};
 };
 
 struct AnimalFromBirthRules

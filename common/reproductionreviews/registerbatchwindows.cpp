@@ -1,0 +1,407 @@
+#include "registerbatchwindows.h"
+
+#include "reviewstatements.h"
+
+#include "common/frame/dateentry.h"
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common::reviews {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+const QString kWorking = QStringLiteral("Obrada u toku...");
+
+// Each failure in a message of its own.
+void tell(const QStringList &failures, QWidget *parent)
+{
+    for (const QString &f : failures)
+        ui::MessageBox::show(f, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, parent);
+}
+
+// The refused writes of a row batch, in one message.
+void tellRefused(const QStringList &refused, QWidget *parent)
+{
+    if (!refused.isEmpty())
+        ui::MessageBox::show(refused.join(QLatin1Char('\n')), QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                             true, parent);
+}
+
+// The small window over a batch's work; the work tells its own outcome.
+void runInWindow(const QString &procedure, const QString &title, ui::ProcessWindow::Look look,
+                 const std::function<void(ui::ProcessRun &)> &work, QWidget *parent)
+{
+    const ui::ProcessDeclaration process{.procedure = procedure,
+                                         .title = title,
+                                         .look = look,
+                                         .text = look == ui::ProcessWindow::Look::ExecutingQuery ? kWorking : QString(),
+                                         .cancellable = false,
+                                         .doneText = QString(),
+                                         .cancelledText = QString(),
+                                         .failedMessage = [](const data::Result &) { return QString(); }};
+    (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        work(run);
+        return {};
+    }, parent);
+}
+
+// The statements one by one in the small window; the failures, once it closed.
+QStringList runStatements(data::Session &session, const QString &procedure, const QString &title,
+                          const QList<LabelledStatement> &statements, QWidget *parent)
+{
+    QStringList failures;
+    runInWindow(procedure, title, ui::ProcessWindow::Look::ExecutingQuery, [&](ui::ProcessRun &run) {
+        run.setRange(statements.size());
+        failures = runEach(session, statements, [&](int done, int) { run.setProgress(done + 1); });
+    }, parent);
+    return failures;
+}
+
+BatchPeriod currentPeriod()
+{
+    const ui::Period p = ui::AppState::instance().period();
+    return {p.from, p.to};
+}
+
+// Wide enough for the title beside the window's icon and buttons.
+void fitTitle(QWidget *page)
+{
+    page->setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(page->windowTitle()) + 160);
+}
+
+// OK and Cancel below the window's content, left out of the Enter key's
+// round: OK runs `accept`, Cancel ends the window cancelled.
+void addOkCancel(ui::WindowController &w, QWidget *page, QVBoxLayout *layout, const std::function<void()> &accept)
+{
+    auto *ok = new QPushButton(QStringLiteral("&OK"), page);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setAutoDefault(false);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &w, accept);
+    w.finishOn(cancel, ui::ResponseCode::Cancelled);
+    if (w.navigator()) {
+        w.navigator()->excludeControl(ok);
+        w.navigator()->excludeControl(cancel);
+    }
+}
+
+// A window of the period with its texts; OK takes the dates into the
+// application state and runs the work, which answers false to keep the
+// window open.
+class PeriodWindow : public ui::WindowController
+{
+public:
+    using Work = std::function<bool(PeriodWindow &)>;
+    PeriodWindow(const ui::ProcedureCall &call, const PeriodWindowTexts &texts, Work work)
+        : WindowController(call, K::Form), m_texts(texts), m_work(std::move(work))
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        if (!session())
+            return 1;
+        const ui::Period period = ui::AppState::instance().period();
+        auto *page = new QWidget;
+        page->setWindowTitle(m_texts.title);
+        fitTitle(page);
+        auto *layout = new QVBoxLayout(page);
+        for (const QString &text : m_texts.above)
+            layout->addWidget(new QLabel(text, page));
+        auto *grid = new QGridLayout;
+        m_from = dateRow(page, grid, m_texts.fromPrompt, "ODDATUMA", period.from);
+        m_to = dateRow(page, grid, m_texts.toPrompt, "DODATUMA", period.to);
+        layout->addLayout(grid);
+        for (const QString &text : m_texts.below)
+            layout->addWidget(new QLabel(text, page));
+        setWidget(page);
+        addOkCancel(*this, page, layout, [this] { accept(); });
+        return 0;
+    }
+
+private:
+    common::DateEntry *dateRow(QWidget *page, QGridLayout *grid, const QString &prompt, const char *name, qint32 day)
+    {
+        const int row = grid->rowCount();
+        auto *entry = new common::DateEntry(page);
+        entry->setObjectName(QLatin1String(name));
+        entry->setDay(day);
+        auto *label = new QLabel(prompt, page);
+        label->setBuddy(entry);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(entry, row, 1);
+        if (m_texts.calendars) {
+            auto *button = new QPushButton(QStringLiteral("..."), page);
+            button->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
+            button->setAutoDefault(false);
+            button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+            QObject::connect(button, &QPushButton::clicked, this, [this, entry] {
+                if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), window()))
+                    entry->setDay(*day);
+            });
+            grid->addWidget(button, row, 2);
+        }
+        return entry;
+    }
+
+    void accept()
+    {
+        // The dates as typed; one that does not read as a date keeps its value.
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period period = state.period();
+        bool ok = false;
+        if (const qint32 from = m_from->day(&ok); ok)
+            period.from = from;
+        if (const qint32 to = m_to->day(&ok); ok)
+            period.to = to;
+        state.setPeriod(period);
+        if (m_work(*this))
+            finish(ui::ResponseCode::Completed);
+    }
+
+    PeriodWindowTexts m_texts;
+    Work m_work;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+};
+
+// The year of the commission records, opened on the working year.
+class YearWindow : public ui::WindowController
+{
+public:
+    YearWindow(const ui::ProcedureCall &call, const RegisterBatchProgram &program)
+        : WindowController(call, K::Form), m_program(program)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        if (!session())
+            return 1;
+        auto *page = new QWidget;
+        page->setWindowTitle(m_program.yieldsTitle);
+        fitTitle(page);
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(new QLabel(m_program.yieldsNote, page));
+        auto *row = new QHBoxLayout;
+        m_year = new QLineEdit(page);
+        m_year->setObjectName(QStringLiteral("GODINAV"));
+        m_year->setValidator(new QIntValidator(0, 9999, m_year));
+        m_year->setMaxLength(4);
+        const int year = ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt();
+        m_year->setText(core::Picture::cached(QStringLiteral("@n04")).format(year));
+        auto *prompt = new QLabel(QStringLiteral("GODINA"), page);
+        prompt->setBuddy(m_year);
+        row->addWidget(prompt);
+        row->addWidget(m_year);
+        row->addStretch(1);
+        layout->addLayout(row);
+        setWidget(page);
+        addOkCancel(*this, page, layout, [this] { accept(); });
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        const int year = m_year->text().trimmed().toInt();
+        if (ui::MessageBox::show(m_program.yieldsQuestion, m_program.yieldsTitle, ui::MessageIcon::Question,
+                                 QStringLiteral("Da|Ne"), 2, false, window())
+            == 1) {
+            tell(runStatements(*session(), procedureName(), QString(),
+                               yieldsFromRecords(session()->dialect(), year, m_program.tables), window()),
+                 window());
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+
+    const RegisterBatchProgram &m_program;
+    QLineEdit *m_year = nullptr;
+};
+
+bool askYesNo(const QString &text, const QString &caption, ui::MessageIcon icon, QWidget *parent)
+{
+    return ui::MessageBox::show(text, caption, icon, QStringLiteral("Da|Ne"), 1, false, parent) == 1;
+}
+
+void tellCount(const QString &text, int count, QWidget *parent)
+{
+    if (count > 0 && !text.isEmpty())
+        ui::MessageBox::show(text.arg(count), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             parent);
+}
+
+void runClasses(data::Session &session, const RegisterBatchProgram &p, const QString &procedure, QWidget *parent)
+{
+    tell(runStatements(session, procedure, p.classesProgress,
+                       classes(session.dialect(), currentPeriod(), p.tables, p.rules), parent),
+         parent);
+}
+
+} // namespace
+
+void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatchProgram &program)
+{
+    // The declaration lives as long as the registrations.
+    const auto p = std::make_shared<const RegisterBatchProgram>(program);
+    const auto add = [&](const QString &name, K kind, S use, std::function<ui::ResponseCode(const ui::ProcedureCall &)> entry) {
+        if (!name.isEmpty())
+            registry.add(name, kind, use, std::move(entry));
+    };
+    add(p->birthScores, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        if (registry.call(p->periodDialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+            return ui::ResponseCode::Cancelled;
+        tell(runStatements(*call.session, call.name, QStringLiteral("Caption"),
+                           birthScores(call.session->dialect(), currentPeriod(), p->tables, p->rules), call.caller),
+             call.caller);
+        return ui::ResponseCode::Completed;
+    });
+    add(p->classes, K::Process, S::CallersSession, [p](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        runClasses(*call.session, *p, call.name, call.caller);
+        return ui::ResponseCode::Completed;
+    });
+    add(p->classesWindow, K::Form, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        return (new PeriodWindow(call, p->classesTexts, [p](PeriodWindow &w) {
+                   runClasses(*w.session(), *p, p->classes, w.window());
+                   return true;
+               }))->execute();
+    });
+    add(p->yields, K::Form, S::OwnSession,
+        [p](const ui::ProcedureCall &call) { return (new YearWindow(call, *p))->execute(); });
+    add(p->weights, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        if (!call.session || !askYesNo(p->weightsQuestion, p->weightsCaption, ui::MessageIcon::Question, call.caller))
+            return ui::ResponseCode::Cancelled;
+        tell(runStatements(*call.session, call.name, p->weightsProgress, weightsFromRegister(call.session->dialect(), p->tables),
+                           call.caller),
+             call.caller);
+        tellCount(p->weightsAmbiguous, ambiguousWeights(*call.session, p->tables), call.caller);
+        return ui::ResponseCode::Completed;
+    });
+    add(p->weaning, K::Form, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        return (new PeriodWindow(call, p->weaningTexts, [p](PeriodWindow &w) {
+                   RowBatchOutcome out;
+                   const core::Picture &d6 = core::Picture::cached(QStringLiteral("@d6."));
+                   const core::Picture &n7 = core::Picture::cached(QStringLiteral("@n7"));
+                   runInWindow(w.procedureName(), p->weaningProgress, ui::ProcessWindow::Look::ExecutingQuery,
+                               [&](ui::ProcessRun &run) {
+                                   out = fillWeaning(*w.session(), currentPeriod(), p->tables, p->rules, core::Clock::current(),
+                                                     [&](int done, int total, qint32 day) {
+                                                         run.setRange(total);
+                                                         run.setProgress(done + 1);
+                                                         run.setText(d6.format(day) + QStringLiteral("   ")
+                                                                     + n7.format(out.written));
+                                                         (void)run.keepGoing();
+                                                     });
+                               },
+                               w.window());
+                   if (!out.result)
+                       tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, w.window());
+                   tellRefused(out.refused, w.window());
+                   return true;
+               }))->execute();
+    });
+    add(p->sires, K::Form, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        return (new PeriodWindow(call, p->siresTexts, [p](PeriodWindow &w) {
+                   data::Session &s = *w.session();
+                   tell(runStatements(s, w.procedureName(), QString(), sireIdentifiers(s.dialect(), currentPeriod(), p->tables),
+                                      w.window()),
+                        w.window());
+                   tellCount(p->siresAmbiguous, ambiguousSires(s, currentPeriod(), p->tables), w.window());
+                   return true;
+               }))->execute();
+    });
+    add(p->tattoos, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        tell(runStatements(*call.session, call.name, QString(), alignedTattoos(p->tables), call.caller), call.caller);
+        return ui::ResponseCode::Completed;
+    });
+    add(p->keys, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        if (!call.session || !askYesNo(p->keysQuestion, p->keysCaption, ui::MessageIcon::Exclamation, call.caller))
+            return ui::ResponseCode::Cancelled;
+        const QStringList failures =
+            runStatements(*call.session, call.name, QString(), parentKeys(call.session->dialect(), p->tables), call.caller);
+        tell(failures, call.caller);
+        // The success only when every step wrote.
+        if (failures.isEmpty())
+            ui::MessageBox::show(p->keysDone, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Completed;
+    });
+    add(p->serviceDays, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        RowBatchOutcome out;
+        runInWindow(call.name, QString(), ui::ProcessWindow::Look::ProcessingRecords, [&](ui::ProcessRun &run) {
+            out = fillServiceDays(*call.session, p->tables, p->rules, core::Clock::current(), [&](int done, int total, qint32) {
+                run.setRange(total);
+                run.setProgress(done + 1);
+                (void)run.keepGoing();
+            });
+        }, call.caller);
+        return ui::ResponseCode::Completed;
+    });
+    add(p->yearlings, K::Form, S::OwnSession, [p](const ui::ProcedureCall &call) {
+        return (new PeriodWindow(call, p->yearlingsTexts, [p](PeriodWindow &w) {
+                   const BatchPeriod period = currentPeriod();
+                   if (period.to - period.from > p->longestPeriod) {
+                       ui::MessageBox::show(QStringLiteral("Interval je prevelik!"), QString(), ui::MessageIcon::None,
+                                            QStringLiteral("&OK"), 1, true, w.window());
+                       return false;
+                   }
+                   YearlingsOutcome out;
+                   runInWindow(w.procedureName(), QString(), ui::ProcessWindow::Look::ExecutingQuery, [&](ui::ProcessRun &run) {
+                       out = transferYearlings(*w.session(), {period.from, period.to}, p->yearlingRules,
+                                               core::Clock::current().today(), p->yearlingTables, p->yearlingSelection,
+                                               [&](int done, int total) {
+                                                   run.setRange(total);
+                                                   run.setProgress(done + 1);
+                                                   (void)run.keepGoing();
+                                               });
+                   }, w.window());
+                   if (!out.result)
+                       tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, w.window());
+                   tellRefused(out.refused, w.window());
+                   ui::MessageBox::show(p->yearlingsDone.arg(out.written), QString(), ui::MessageIcon::None,
+                                        QStringLiteral("&OK"), 1, false, w.window());
+                   return true;
+               }))->execute();
+    });
+}
+
+} // namespace common::reviews

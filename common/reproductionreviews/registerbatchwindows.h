@@ -1,0 +1,85 @@
+#pragma once
+// The windows of the birth register's batches (registerbatches.h) and of the
+// yearlings entered from it (common/youngstock/yearlings.h), declared once:
+// a program names its procedures, its tables, its rules and the texts that
+// name its animals, and registerRegisterBatches() registers them all.
+//
+// A batch that asks a period does so in its own window (the dates and their
+// calendars, the texts above and below) or in the program's period dialog;
+// the period is kept in the application state either way. Each statement's
+// failure is told in a message of its own and the batch goes on.
+
+#include "registerbatches.h"
+
+#include "common/youngstock/yearlings.h"
+
+namespace ui { class ProcedureRegistry; }
+
+namespace common::reviews {
+
+// A window that asks the period before its batch runs.
+struct PeriodWindowTexts
+{
+    QString title = {};
+    QStringList above = {};           // the texts above the dates
+    QString fromPrompt = {};
+    QString toPrompt = {};
+    QStringList below = {};
+    bool calendars = false;           // a calendar button beside each date
+};
+
+struct RegisterBatchProgram
+{
+    RegisterBatchTables tables = {};
+    RegisterBatchRules rules = {};
+    QString periodDialog = {};        // the program's period dialog (the scores' batch asks it)
+
+    // The scores of the period's young, after the period dialog.
+    QString birthScores = {};
+    // The classes: a window of the period whose OK runs `classes`.
+    QString classesWindow = {};
+    QString classes = {};
+    PeriodWindowTexts classesTexts = {};
+    QString classesProgress = {};
+    // The yields of a year from the commission records.
+    QString yields = {};
+    QString yieldsTitle = {};
+    QString yieldsNote = {};
+    QString yieldsQuestion = {};
+    // The weights of the register into the animals'.
+    QString weights = {};
+    QString weightsQuestion = {};
+    QString weightsCaption = {};
+    QString weightsProgress = {};
+    QString weightsAmbiguous = {};    // %1 the animals left as they were
+    // The made-up weaning values.
+    QString weaning = {};
+    PeriodWindowTexts weaningTexts = {};
+    QString weaningProgress = {};
+    // The sires' identifiers by their tattoos.
+    QString sires = {};
+    PeriodWindowTexts siresTexts = {};
+    QString siresAmbiguous = {};      // %1 the rows left as they were
+    // The young's tattoos aligned to the left.
+    QString tattoos = {};
+    // The parents' keys.
+    QString keys = {};
+    QString keysQuestion = {};
+    QString keysCaption = {};
+    QString keysDone = {};
+    // The service days.
+    QString serviceDays = {};
+    // The yearlings from the register.
+    QString yearlings = {};
+    PeriodWindowTexts yearlingsTexts = {};
+    QString yearlingsDone = {};       // %1 the animals entered
+    int longestPeriod = 0;            // days between the dates; a longer period is refused
+    BirthTables yearlingTables = {};
+    AnimalFromBirthRules yearlingRules = {};
+    YearlingSelection yearlingSelection = {};
+};
+
+// Registers every procedure the program names (an empty name: not registered).
+void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatchProgram &program);
+
+} // namespace common::reviews

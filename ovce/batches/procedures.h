@@ -1,0 +1,18 @@
+#pragma once
+
+namespace ui { class ProcedureRegistry; }
+
+namespace common::reviews { struct RegisterBatchProgram; }
+
+namespace ovce {
+
+// The lambing register's batches as Ovce declares them: its tables, its
+// rules and its texts.
+common::reviews::RegisterBatchProgram registerBatchProgram();
+
+// UpisOcenaNaJagnjenju, UpisKlasaRegistarO with UpisKlasa, UpisVuneIzKZ,
+// UpisTezinaIzRegistra, UpisTezinaZ_Set, IspraviIDoca, PoravnajTetovire,
+// UpisKljucevaURegistar, UpisDatumaOplodnje and KreirajSiljezadOvce.
+void registerBatchProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace ovce
