@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "ovce/codelists/procedures.h"
+#include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/lambing-register/procedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeProcedures(registry);
     registerPedigreeSheetProcedures(registry);
     registerLambingRegisterProcedures(registry);
+    registerFinanceProcedures(registry);
 }
 
 } // namespace ovce

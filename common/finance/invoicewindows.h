@@ -18,6 +18,7 @@
 // highlighted invoice or takes its posting back.
 
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
@@ -288,7 +289,7 @@ protected:
         entry(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
         if constexpr (withOwner)
             entry(QStringLiteral("Sifra vlasnika"), Fakture::Field::SH_VLASNIKA, QStringLiteral("@s4"))
-                .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
+                .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), QStringLiteral("BrowseVLASNICI"))
                 .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
                 .required();
         // An invoice has a date: one without is refused.

@@ -6,6 +6,7 @@
 // first line makes that order.
 
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -63,7 +64,7 @@ protected:
         setTable<FPromene>(QStringLiteral("Form FPromene"));
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("Šifra vlasnika"), FPromene::Field::SH_VLASNIKA, QStringLiteral("@s4"))
-            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QString())
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), R::profile().cardOwnerPicker)
             .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
             .required();
         date(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5")).required();
