@@ -228,7 +228,7 @@ protected:
         d.column(QStringLiteral("Duguje"), FStanja::Field::DUGUJE, QStringLiteral("@n-12.2b"));
         d.column(QStringLiteral("Potrazuje"), FStanja::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
         d.column(QStringLiteral("Saldo"), FStanja::Field::SALDO, QStringLiteral("@n-12.2"));
-        ui::ListColumn &mark = d.column(QString(), FStanja::Field::LET_FLAG, QStringLiteral("@s1"));
+        ui::ListColumn &mark = d.column(QStringLiteral(" "), FStanja::Field::LET_FLAG, QStringLiteral("@s1"));
         mark.icon = [](const QVariant &v) {
             return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon();
         };

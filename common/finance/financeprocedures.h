@@ -140,10 +140,9 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("BrowseFKartica"), K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         // The owner and period a caller handed over, else the caller's owner and the program's period.
         if (const std::optional<LedgerCardRequest> handed = takeLedgerCard(*call.session))
-            return ui::ListWindow::run(call, ledgerCardDeclaration<R>(handed->owner, handed->from, handed->to));
+            return (new LedgerCard<R>(call, handed->owner, handed->from, handed->to))->execute();
         const ui::Period period = ui::AppState::instance().period();
-        return ui::ListWindow::run(
-            call, ledgerCardDeclaration<R>(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));
+        return (new LedgerCard<R>(call, call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to))->execute();
     });
     r.add(ui::FormWindow::procedure<LedgerCardForm<R>>(QStringLiteral("UpdateFKartica")));
     r.add(QStringLiteral("IspisFKarice"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -101,7 +101,7 @@ void colourByPosting(ui::ListDeclaration &d)
             c.text = c.selectedBackground = QColor(Qt::red);
         return c;
     };
-    ui::ListColumn &mark = d.column(QString(), Fakture::Field::PROKNJIZENO, QStringLiteral("@s1"));
+    ui::ListColumn &mark = d.column(QStringLiteral(" "), Fakture::Field::PROKNJIZENO, QStringLiteral("@s1"));
     mark.icon = [](const QVariant &v) {
         return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon();
     };

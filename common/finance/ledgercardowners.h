@@ -49,8 +49,8 @@ protected:
         d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
         d.column(QStringLiteral("Mesto"), MESTA::Field::NAZIV, QStringLiteral("@s25"), places);
         d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-        d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
-        d.column(QString(), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
+        d.column(QStringLiteral(" "), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
+        d.column(QStringLiteral(" "), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
         d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@s13"));
         d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@s12"));
         d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));

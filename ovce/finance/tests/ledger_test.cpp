@@ -93,7 +93,9 @@ TEST_P(OvceLedgerTest, AnOrderPostsThePaymentsOfItsInvoiceRange)
                   (QStringList{u"100|Uplata 0000100|0|1000|1"_s, u"101|Uplata 0000101|0|1010|1"_s, u"102|Uplata 0000102|0|1020|1"_s,
                                u"104|Uplata 0000104|0|1040|1"_s, u"105|Uplata 0000105|0|1050|1"_s}));
     }
-    EXPECT_EQ(rows(u"SELECT RECNO FROM {FPROMENE} WHERE COMP = 1 ORDER BY RECNO"_s).size(), 5);
+    EXPECT_EQ(rows(u"SELECT RECNO FROM {FPROMENE} WHERE COMP = 1 ORDER BY RECNO"_s),
+              (QStringList{u"faktureU100001"_s, u"faktureU100002"_s, u"faktureU100003"_s, u"faktureU100004"_s,
+                           u"faktureU100005"_s}));
     // A reversed range takes the payments back and adds none; the typed line stays.
     ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 105, 100).ok());
     EXPECT_EQ(rows(u"SELECT RECNO, POTRAZUJE FROM {FPROMENE}"_s), QStringList{u"typed|5"_s});
@@ -137,6 +139,7 @@ TEST_P(OvceLedgerTest, TheOwnersListAsksThePeriodAndOpensTheCard)
     EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
     periodAnswer = ui::ResponseCode::Completed;
     int cardRows = -1;
+    QString cardCaption;
     run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &w) {
         opened = true;
         ASSERT_EQ(w.list()->rowCount(), 2);   // by name: Jovanović, Petrović
@@ -146,7 +149,11 @@ TEST_P(OvceLedgerTest, TheOwnersListAsksThePeriodAndOpensTheCard)
         w.button(u"place"_s)->click();
         EXPECT_EQ(dynamic_cast<common::LedgerCardOwners<ovce::OvceFinance> &>(w).chosenPlace(), u"11000"_s);
         w.list()->setCurrentIndex(1);
-        uitest::callAndAct<ui::ListWindow>(u"BrowseFKartica"_s, [&](ui::ListWindow &card) { cardRows = card.list()->rowCount(); },
+        uitest::callAndAct<ui::ListWindow>(u"BrowseFKartica"_s, [&](ui::ListWindow &card) {
+                                               cardRows = card.list()->rowCount();
+                                               if (const auto *l = card.widget()->window()->findChild<QLabel *>(u"owner"_s))
+                                                   cardCaption = l->text();
+                                           },
                                            [&] {
                                                w.button(u"card"_s)->click();
                                                return ui::ResponseCode::Completed;
@@ -154,6 +161,7 @@ TEST_P(OvceLedgerTest, TheOwnersListAsksThePeriodAndOpensTheCard)
     });
     EXPECT_TRUE(opened);
     EXPECT_EQ(cardRows, 1);   // the period's line alone
+    EXPECT_EQ(cardCaption, u"PERIOD: 01/03/24 - 11/03/24     0017  Petrović Petar  Glavna 1  Novi Sad"_s);
 }
 
 TEST_P(OvceLedgerTest, BalancesWithDebtorsAndLettersMergedAsWholeWords)
