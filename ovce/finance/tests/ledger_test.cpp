@@ -204,6 +204,28 @@ TEST_P(OvceLedgerTest, BalancesWithDebtorsAndLettersMergedAsWholeWords)
               u"Postovani Petrović Petar, dugujete       150.00 din. (      200.00/       50.00). P:IMEX Novi Sad, 01/06/24."_s);
 }
 
+TEST_P(OvceLedgerTest, ALetterThatCannotBeMadeIsTold)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 P:IME}')"_s);
+    setPeriod(from, to);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        // The templates' table gone after the list opened: no letter can be read.
+        exec(u"DROP TABLE {PISMA}"_s);
+        auto &balances = dynamic_cast<Balances &>(w);
+        balances.createLetters(false);
+        w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
+        balances.createLetters(true);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(messageTexts(), (QStringList{u"Pismo nije kreirano!"_s, u"Nije kreirano pisama: 1"_s}));
+    EXPECT_TRUE(common::LetterQueue::of(windows).documents().isEmpty());
+}
+
 TEST_P(OvceLedgerTest, BalancesOfTheWorkTable)
 {
     const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
