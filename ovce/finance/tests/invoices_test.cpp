@@ -217,6 +217,25 @@ TEST_P(OvceInvoicesTest, InvoicePrintsAsText)
     EXPECT_FALSE(render(registered.print()).contains(u"NIJE U SISTEMU PDVa"_s));
 }
 
+TEST_P(OvceInvoicesTest, InvoiceListsAsText)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES "
+         u"(5, '0017', 'Kontrola', :a, :a, 360, 60, 1), (6, '0018', 'Savet', :b, 0, 120, 10.91, 0), "
+         u"(7, '0017', 'Kasnije', :c, :c, 50, 0, 0)"_s,
+         {{u"a"_s, from + 40}, {u"b"_s, from + 80}, {u"c"_s, to + 3}});
+    common::InvoiceListPrint list(*session, ovce::financeProfile(), ovce::financeOrganisation().name, QString(), from, to);
+    report::testing::expectMatchesGolden(render(list.print()), QStringLiteral(HERDBOOK_TEST_DATA "/invoicelist.txt"));
+    // Under the invoice list's query: one owner's invoices of the period.
+    common::InvoiceListPrint queried(*session, ovce::financeProfile(), ovce::financeOrganisation().name, QString(), from, to);
+    report::TextRenderer text;
+    report::ReportRequest request{.pendingFilter = u"UPPER(FAK:Sh_Vlasnika) = '0018'"_s};
+    ASSERT_EQ(queried.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"0000006"_s));
+    EXPECT_FALSE(text.text().contains(u"0000005"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceInvoicesTest, HB_ENGINES);
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/finance/accounts.h"
+#include "common/finance/balancesprint.h"
+#include "common/finance/postingprints.h"
 #include "common/finance/balanceswindows.h"
 #include "common/finance/financeengine.h"
 #include "common/finance/ledgercardowners.h"
@@ -20,6 +22,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/exchange/rtfreader.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -264,6 +268,37 @@ TEST_P(OvceLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
     exec(u"DROP TABLE {VLASNICI}"_s);
     EXPECT_FALSE(accounts.openingBalance(d).result.ok());
     EXPECT_EQ(opening(), expected);
+}
+
+TEST_P(OvceLedgerTest, LedgerPrintsAsText)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
+    state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+    state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
+    state->setSetting(u"TELEFONI"_s, u"021 123 456"_s);
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('N1', :d, 'Uplate marta', 0, 0, 0)"_s,
+         {{u"d"_s, from + 60}});
+    posting("N1", from + 60, "0017", 0, 50.5, "1");
+    posting("N1", from + 61, "0018", 0, 30, "2");
+    posting("FAK0000007", from + 10, "0017", 480, 0, "3", 1);
+    posting("FAK0000008", to + 1, "0017", 99, 0, "4", 1);   // after the period
+    const auto render = [](report::ViewReport &print) {
+        report::TextRenderer text;
+        report::ReportRequest request;
+        EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const common::FinanceOrganisation firm = ovce::financeOrganisation();
+    common::LedgerCardPrint card(*session, ovce::financeProfile(), firm, u"0017"_s, from, to);
+    report::testing::expectMatchesGolden(render(card.print()), QStringLiteral(HERDBOOK_TEST_DATA "/ledgercard.txt"));
+    common::OrderLinesPrint order(*session, ovce::financeProfile(), firm, u"N1"_s);
+    report::testing::expectMatchesGolden(render(order.print()), QStringLiteral(HERDBOOK_TEST_DATA "/orderlines.txt"));
+    ovce::OvceFinance::nameWorkTable(*session);
+    ASSERT_TRUE(session->access<ovce::FSTANJA>().open().ok());
+    ASSERT_TRUE(common::AccountsEngine(*session, ovce::financeProfile()).fillBalances(from, to).result.ok());
+    common::BalancesPrint balances(*session, ovce::financeProfile(), firm.name, from, to);
+    report::testing::expectMatchesGolden(render(balances.print()), QStringLiteral(HERDBOOK_TEST_DATA "/balances.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLedgerTest, HB_ENGINES);
