@@ -24,6 +24,7 @@
 #include "platform/core/clock.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
@@ -32,9 +33,11 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
 
 namespace common {
 
@@ -256,6 +259,23 @@ protected:
             t.places = 2;
         }
         d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+    }
+
+    // The invoice's number and its owner's name above the lines.
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        const auto &invoice = session()->record<typename R::Fakture>();
+        QString name;
+        {
+            data::Statement read(*session(), QStringLiteral("SELECT IME FROM {%1} WHERE SH_VLASNIKA = :v").arg(R::profile().owners));
+            read.bind(QStringLiteral("v"), invoice.SH_VLASNIKA.trimmed());
+            if (read.exec() && read.next())
+                name = read.value(0).toString().trimmed();
+        }
+        auto *caption = new QLabel(QString::number(invoice.BROJ).rightJustified(7, u'0') + QStringLiteral("   ") + name);
+        caption->setObjectName(QStringLiteral("invoice"));
+        topArea()->insertWidget(0, caption);
     }
 
     // The invoice's totals are the sums of its lines as they stand when the list closes.

@@ -22,6 +22,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,16 @@ TEST_P(OvceInvoicesTest, LinesPricedFromTheGrossPriceAndThePostedDebitKept)
     ASSERT_TRUE(addLine(1, 3)) << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA, LENGTH(RECNO) FROM {STAVKEF}"_s),
               QStringList{u"100|120|300|60|360|20|15"_s});
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+    // The lines' list shows the invoice and its owner above the lines; closed, it writes the totals again.
+    exec(u"UPDATE {FAKTURE} SET IZNOS = 0, IZNOSPDV = 0"_s);
+    QString caption;
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        if (const auto *l = w.widget()->window()->findChild<QLabel *>(u"invoice"_s))
+            caption = l->text();
+    });
+    EXPECT_EQ(caption, u"0000001   Petrović Petar"_s);
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
 
     // The posting button writes the invoice's debit and the row loses its red.
