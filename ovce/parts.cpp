@@ -2,6 +2,7 @@
 
 #include "ovce/batches/procedures.h"
 #include "ovce/codelists/procedures.h"
+#include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/lambing-register/procedures.h"
@@ -27,6 +28,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeSheetProcedures(registry);
     registerLambingRegisterProcedures(registry);
     registerBatchProcedures(registry);
+    registerFinanceProcedures(registry);
 }
 
 } // namespace ovce

@@ -23,6 +23,7 @@
 #include "accounts.h"
 #include "balancesprint.h"
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "common/letters/letterqueue.h"
 #include "common/owners/ownerquery.h"
@@ -56,6 +57,11 @@ namespace common {
 
 // The balances work table's name on the balances list's connection.
 inline constexpr char kBalancesTable[] = "#zzz_fstanja";
+
+// What a profile that reports failed letters says: of the highlighted row,
+// and of a run over every row (%1: how many were not made).
+inline constexpr char kLetterNotMade[] = "Pismo nije kreirano!";
+inline constexpr char kLettersNotMade[] = "Nije kreirano pisama: %1";
 
 // Names the balances work table on the session, creates it and fills it with
 // the balances of the period; the failed step's message (error code, tag and
@@ -162,6 +168,9 @@ public:
             if (made == BalanceLetter::AlreadyMade)
                 ui::MessageBox::show(QStringLiteral("Za ovaj red je vec kreirano pismo!"), QStringLiteral("PISMO"),
                                      ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+            else if (made == BalanceLetter::Failed && R::profile().reportFailedLetters)
+                ui::MessageBox::show(QString::fromUtf8(kLetterNotMade), QStringLiteral("PISMO"), ui::MessageIcon::Exclamation,
+                                     QStringLiteral("&OK"), 1, true, window());
             m_lettersMade = m_lettersMade || made == BalanceLetter::Made;
             list()->refresh();
             return;
@@ -177,13 +186,17 @@ public:
         m_progress->setRange(0, int(owners.size()));
         m_progress->setValue(0);
         m_progress->show();
+        int failed = 0;
         for (const QString &owner : owners) {
-            (void)R::mergeLetter(s, queue, owner, templateName, day);
+            failed += R::mergeLetter(s, queue, owner, templateName, day) ? 0 : 1;
             m_progress->setValue(m_progress->value() + 1);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         m_lettersMade = true;
         m_progress->hide();
+        if (failed != 0 && R::profile().reportFailedLetters)
+            ui::MessageBox::show(QString::fromUtf8(kLettersNotMade).arg(failed), QStringLiteral("PISMO"),
+                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
         // Letters to all are made once per window: the choice goes.
         for (QWidget *w : {static_cast<QWidget *>(m_all), static_cast<QWidget *>(m_letter),
                            static_cast<QWidget *>(m_letterCaption)})
@@ -215,7 +228,7 @@ protected:
         d.column(QStringLiteral("Duguje"), FStanja::Field::DUGUJE, QStringLiteral("@n-12.2b"));
         d.column(QStringLiteral("Potrazuje"), FStanja::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
         d.column(QStringLiteral("Saldo"), FStanja::Field::SALDO, QStringLiteral("@n-12.2"));
-        ui::ListColumn &mark = d.column(QString(), FStanja::Field::LET_FLAG, QStringLiteral("@s1"));
+        ui::ListColumn &mark = d.column(QStringLiteral(" "), FStanja::Field::LET_FLAG, QStringLiteral("@s1"));
         mark.icon = [](const QVariant &v) {
             return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon();
         };
@@ -264,7 +277,7 @@ protected:
                   .needsRows = false, .inMenu = false, .rereadAfter = false});
         d.action({.name = QStringLiteral("letterHelp"), .text = QStringLiteral("?"), .procedure = QStringLiteral("ObjasniPismo1"),
                   .needsRows = false, .inMenu = false, .rereadAfter = false});
-        d.prepare(QStringLiteral("OdrediPeriod"), [this] {
+        d.prepare(R::profile().periodDialog, [this] {
             const ui::Period period = ui::AppState::instance().period();
             const QString failed = fillBalanceTable<R>(*session(), period.from, period.to);
             if (!failed.isEmpty())
@@ -323,7 +336,7 @@ private:
         VLASNICI &owner = session()->template record<VLASNICI>();
         owner.SH_VLASNIKA = session()->template record<FStanja>().SH_VLASNIKA;
         if (session()->template access<VLASNICI>().open())
-            (void)session()->template access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+            (void)session()->template access<VLASNICI>().fetch(ownerCodeKey<R>());
         callProcedure(QStringLiteral("BrowseFKartica"));
         list()->refresh();
     }

@@ -30,7 +30,14 @@ struct FinanceProfile
         QString table, owner, young, status;
     } animals;
     QString culledStatus;
+    // A day column of the animals whose non-zero value marks an animal that
+    // no longer counts (a culling date); when named, it stands for
+    // `animals.status` and `culledStatus`.
+    QString culledDay;
     QString ownerKeepsAnimals;
+    // Every active owner is charged for the animals he has, whatever the
+    // owners' columns say (`ownerKeepsAnimals` then stays empty).
+    bool everyActiveOwnerCharged = false;
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
     // The VAT rates the prints name, highest first.
@@ -42,6 +49,22 @@ struct FinanceProfile
     // Head count and purpose words of the slips ("krava", "junica").
     QString adultWord;
     QString youngWord;
+    // The purpose line's words when they are not the head-count words of the
+    // slip's form; empty: the head-count words.
+    QString purposeAdultWord;
+    QString purposeYoungWord;
+    // The picker a card line's unknown owner code opens; empty: the code is
+    // refused without one.
+    QString cardOwnerPicker;
+    // The period dialog the balances and the invoice lists ask first.
+    QString periodDialog = QStringLiteral("OdrediPeriod");
+    // A balance letter that could not be made is told in a message.
+    bool reportFailedLetters = false;
+    // The invoice with its slip (FakturaUplatnica) is titled an invoice: "FAKTURA",
+    // the invoice's text under "BROJ FI:", the dates of issue and of supply, and
+    // the slip's purpose "Uplata po fakturi br." with the number. Otherwise a
+    // proforma.
+    bool invoiceWithSlipIsInvoice = false;
 };
 
 } // namespace common

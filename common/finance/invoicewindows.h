@@ -18,11 +18,13 @@
 // highlighted invoice or takes its posting back.
 
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
@@ -31,9 +33,11 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
 
 namespace common {
 
@@ -100,7 +104,7 @@ void colourByPosting(ui::ListDeclaration &d)
             c.text = c.selectedBackground = QColor(Qt::red);
         return c;
     };
-    ui::ListColumn &mark = d.column(QString(), Fakture::Field::PROKNJIZENO, QStringLiteral("@s1"));
+    ui::ListColumn &mark = d.column(QStringLiteral(" "), Fakture::Field::PROKNJIZENO, QStringLiteral("@s1"));
     mark.icon = [](const QVariant &v) {
         return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon();
     };
@@ -257,6 +261,23 @@ protected:
         d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
     }
 
+    // The invoice's number and its owner's name above the lines.
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        const auto &invoice = session()->record<typename R::Fakture>();
+        QString name;
+        {
+            data::Statement read(*session(), QStringLiteral("SELECT IME FROM {%1} WHERE SH_VLASNIKA = :v").arg(R::profile().owners));
+            read.bind(QStringLiteral("v"), invoice.SH_VLASNIKA.trimmed());
+            if (read.exec() && read.next())
+                name = read.value(0).toString().trimmed();
+        }
+        auto *caption = new QLabel(QString::number(invoice.BROJ).rightJustified(7, u'0') + QStringLiteral("   ") + name);
+        caption->setObjectName(QStringLiteral("invoice"));
+        topArea()->insertWidget(0, caption);
+    }
+
     // The invoice's totals are the sums of its lines as they stand when the list closes.
     void shutdown() override
     {
@@ -288,7 +309,7 @@ protected:
         entry(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
         if constexpr (withOwner)
             entry(QStringLiteral("Sifra vlasnika"), Fakture::Field::SH_VLASNIKA, QStringLiteral("@s4"))
-                .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
+                .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), QStringLiteral("BrowseVLASNICI"))
                 .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
                 .required();
         // An invoice has a date: one without is refused.

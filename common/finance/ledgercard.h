@@ -1,18 +1,26 @@
 #pragma once
 // An owner's ledger card, typed on a program's record types (see
 // invoicewindows.h for the traits): his posting lines of the period with the
-// balance and the debit and credit sums (`BrowseFKartica`), and the form of a
+// balance and the debit and credit sums (`BrowseFKartica`; `LedgerCard` the
+// window with the period and the owner above them), and the form of a
 // line typed onto the card under the order "ZZ" (`UpdateFKartica`), whose
 // first line makes that order.
 
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/core/picture.h"
+#include "platform/data/statement.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 namespace common {
 
@@ -48,6 +56,45 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qin
     return d;
 }
 
+// The card as a window with the period and the owner (his code, name,
+// address and place) above the lines.
+template<class R>
+class LedgerCard : public ui::ListWindow
+{
+public:
+    LedgerCard(const ui::ProcedureCall &call, const QString &owner, qint32 from, qint32 to)
+        : ListWindow(call, ledgerCardDeclaration<R>(owner, from, to)), m_owner(owner), m_from(from), m_to(to)
+    {
+    }
+
+protected:
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        const core::Picture &day = core::Picture::cached(QStringLiteral("@d5"));
+        QStringList owner{m_owner};
+        {
+            const FinanceProfile &p = R::profile();
+            data::Statement read(*session(), QStringLiteral("SELECT v.IME, v.ADRESA, m.NAZIV FROM {%1} v LEFT OUTER JOIN {%2} m"
+                                                            " ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :v")
+                                                 .arg(p.owners, p.places));
+            read.bind(QStringLiteral("v"), m_owner);
+            if (read.exec() && read.next())
+                for (int i = 0; i < 3; ++i)
+                    owner << read.value(i).toString().trimmed();
+        }
+        auto *caption = new QLabel(QStringLiteral("PERIOD: ") + day.format(m_from) + QStringLiteral(" - ") + day.format(m_to)
+                                   + QStringLiteral("     ") + owner.join(QStringLiteral("  ")));
+        caption->setObjectName(QStringLiteral("owner"));
+        topArea()->insertWidget(0, caption);
+    }
+
+private:
+    QString m_owner;
+    qint32 m_from;
+    qint32 m_to;
+};
+
 template<class R>
 class LedgerCardForm : public ui::FormWindow
 {
@@ -63,7 +110,7 @@ protected:
         setTable<FPromene>(QStringLiteral("Form FPromene"));
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("Šifra vlasnika"), FPromene::Field::SH_VLASNIKA, QStringLiteral("@s4"))
-            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QString())
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), R::profile().cardOwnerPicker)
             .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
             .required();
         date(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5")).required();

@@ -10,6 +10,7 @@
 #include "accounts.h"
 #include "deleteall.h"
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -182,7 +183,7 @@ protected:
         setTable<FPromene>(QStringLiteral("Form FPromene"));
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("Šifra vlasnika"), FPromene::Field::SH_VLASNIKA, QStringLiteral("@s4"))
-            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), QStringLiteral("BrowseVLASNICI"))
             .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"));
         date(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5"));
         entry(QStringLiteral("Opis"), FPromene::Field::OPIS, QStringLiteral("@s30"));

@@ -206,7 +206,7 @@ report::ReportDefinition slipListDefinition()
     for (const auto &t : titles)
         header.add(Item::text(t.x, 25, QString::fromUtf8(t.title)).bold());
     r.addBand(Band::detail(6)).items = {
-        Item::line(0, 6, 194, 6, 0.1), Item::total(2, 1, report::TotalKind::Count, u"STU:SH_VLASNIKA"_s, u"@n5"_s),
+        Item::line(0, 6, 194, 6, 0.1), Item::field(2, 1, u"REDBR"_s, u"@n5"_s),
         Item::field(17, 1, u"STU:SH_VLASNIKA"_s, u"@s4"_s), Item::field(28, 1, u"VLA:IME"_s, u"@s25"_s),
         Item::field(77, 1, u"MES:NAZIV"_s, u"@s25"_s), Item::field(142, 1, u"STU:BRGRLA"_s, u"@n5"_s),
         Item::field(158, 1, u"STU:BRJUNICA"_s, u"@n5"_s), Item::field(168, 1, u"STU:IZNOS"_s, u"@n-14.2b"_s)};
@@ -258,7 +258,13 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
                              {u"MATBROJ"_s, organisation.registrationNumber},
                              {u"EPPDV"_s, organisation.vatNumber},
                              {u"RACUN"_s, organisation.account},
-                             {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" nije u sistemu PDVa."_s}});
+                             {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" nije u sistemu PDVa."_s},
+                             {u"REDBR"_s, 0}});
+    if (kind == SlipPrintKind::List) {
+        // The lines numbered from 1 in the order printed, whatever the slips' own numbers.
+        m_print->onRecord([](report::ReportEngine &e, const report::Row &) { e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1); });
+        return;
+    }
     if (!invoices)
         return;
     const bool inVat = organisation.inVatSystem;
@@ -289,7 +295,7 @@ SlipPrint::~SlipPrint() = default;
 
 namespace {
 
-report::ReportDefinition proformaDefinition()
+report::ReportDefinition proformaDefinition(bool asInvoice)
 {
     report::ReportDefinition r(u"FakturaUplatnica"_s);
     r.page.margins = {6, 6, 6, 0};
@@ -297,11 +303,23 @@ report::ReportDefinition proformaDefinition()
     Band &header = r.addBand(Band::pageHeader(100));
     header.holdUntilFirstBand = true;
     slipInvoiceHeader(header, true);
-    header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(12).bold());
-    header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(12).bold());
-    header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s));
-    header.add(Item::text(4, 77, u"DATUM I MESTO:"_s));
-    header.add(Item::field(30, 77, u"DMESTO"_s, u"@s40"_s));
+    if (asInvoice) {
+        // As the slip invoices head their pages.
+        header.add(Item::text(30, 51, u"FAKTURA"_s).points(12).bold());
+        header.add(Item::field(57, 51, u"STA:BROJ"_s, u"@n07"_s).points(12).bold());
+        header.add(Item::text(4, 67, u"BROJ FI:"_s));
+        header.add(Item::field(24, 67, u"FAK:OPIS"_s, u"@s20"_s));
+        header.add(Item::text(4, 77, u"DATUM I MESTO IZDAVANJA RAČUNA:"_s));
+        header.add(Item::field(63, 77, u"DMESTO"_s, u"@s40"_s));
+        header.add(Item::text(4, 82, u"DATUM I MESTO PROMETA DOBARA I USLUGA:"_s));
+        header.add(Item::field(76, 82, u"DMESTO"_s, u"@s40"_s));
+    } else {
+        header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(12).bold());
+        header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(12).bold());
+        header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s));
+        header.add(Item::text(4, 77, u"DATUM I MESTO:"_s));
+        header.add(Item::field(30, 77, u"DMESTO"_s, u"@s40"_s));
+    }
     header.add(Item::text(4, 87, u"ROK ZA PLAĆANJE:"_s));
     header.add(Item::field(35, 87, u"FAK:VALUTA"_s, u"@d6.b"_s));
     r.addBand(Band::detail(6)).items = {
@@ -325,7 +343,7 @@ report::ReportDefinition proformaDefinition()
                  << Item::text(67, slipTop + 22, u"RSD"_s) << Item::text(133, slipTop + 22, u"RSD"_s)
                  << Item::field(83, slipTop + 22, u"RACUN"_s, u"@s22"_s) << Item::field(150, slipTop + 22, u"RACUN"_s, u"@s22"_s)
                  << Item::field(83, slipTop + 31, u"STA:BROJ"_s, u"@n07"_s) << Item::field(150, slipTop + 31, u"STA:BROJ"_s, u"@n07"_s)
-                 << Item::field(5, slipTop + 41, u"SVRHAUPLATE"_s, u"@s28"_s) << Item::field(131, slipTop + 67, u"SVRHAUPLATE"_s, u"@s28"_s)
+                 << Item::field(5, slipTop + 41, u"SVRHAUPLATE"_s, u"@s30"_s) << Item::field(131, slipTop + 67, u"SVRHAUPLATE"_s, u"@s30"_s)
                  << Item::field(131, slipTop + 45, u"VLA:IME"_s, u"@s30"_s) << Item::field(131, slipTop + 49, u"VLA:ADRESA"_s, u"@s30"_s)
                  << Item::field(131, slipTop + 53, u"MES:NAZIV"_s, u"@s30"_s)
                  << Item::field(5, slipTop + 59, u"NAZIVFIRME"_s, u"@s30"_s) << Item::field(5, slipTop + 63, u"ADRESA"_s, u"@s30"_s)
@@ -344,7 +362,8 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     const data::TableDef &invoices = *d.table(profile.invoices.toLatin1().constData());
     const data::TableDef &owners = *d.table(profile.owners.toLatin1().constData());
     const data::TableDef &places = *d.table(profile.places.toLatin1().constData());
-    m_print = std::make_unique<report::ViewReport>(session, lines, proformaDefinition());
+    const bool asInvoice = profile.invoiceWithSlipIsInvoice;
+    m_print = std::make_unique<report::ViewReport>(session, lines, proformaDefinition(asInvoice));
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});
@@ -363,16 +382,17 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
                              {u"RACUN"_s, organisation.account},
                              {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" nije u sistemu PDVa."_s}});
     const QString place = organisation.place;
-    m_print->onRecord([place](report::ReportEngine &e, const report::Row &row) {
+    m_print->onRecord([place, asInvoice](report::ReportEngine &e, const report::Row &row) {
         // The date and place of issue: "30.04.2022, Mesto".
         e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(row.value(u"FAK:DATUM"_s).toInt()).trimmed()
                                     + u", "_s + place);
         e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
         e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
         const QString text = row.value(u"FAK:OPIS"_s).toString().trimmed();
-        e.setValue(u"SVRHAUPLATE"_s, !text.isEmpty() ? text
-                                                     : u"Uplata po profakturi "_s
-                                                           + QString::number(row.value(u"FAK:BROJ"_s).toInt()).rightJustified(7, u'0'));
+        const QString number = QString::number(row.value(u"FAK:BROJ"_s).toInt()).rightJustified(7, u'0');
+        e.setValue(u"SVRHAUPLATE"_s, asInvoice           ? u"Uplata po fakturi br. "_s + number
+                                     : !text.isEmpty() ? text
+                                                       : u"Uplata po profakturi "_s + number);
         const int rate = qRound(row.value(u"STA:STOPA"_s).toDouble());
         const double vat = row.value(u"STA:IZNOSPDV"_s).toDouble();
         e.setValue(u"VAT10"_s, rate == 10 ? vat : 0.0);

@@ -54,7 +54,8 @@ private:
 };
 
 // The proforma invoice `number` with its slip (FakturaUplatnica): its lines,
-// their services, the buyer and the slip with the invoice's total.
+// their services, the buyer and the slip with the invoice's total (the
+// invoice itself under the profile's `invoiceWithSlipIsInvoice`).
 class ProformaPrint
 {
 public:

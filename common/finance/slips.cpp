@@ -93,17 +93,21 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         // The heads of every owner at once: culled animals never count, young ones
         // only when charged (a flag other than 0 and 1 counts as young all the same).
         const FinanceProfile::Animals &a = m_profile.animals;
-        if (a.table.isEmpty() || a.owner.isEmpty() || a.young.isEmpty() || a.status.isEmpty()
-            || m_profile.culledStatus.isEmpty() || m_profile.ownerKeepsAnimals.isEmpty())
+        const bool byDay = !m_profile.culledDay.isEmpty();
+        if (a.table.isEmpty() || a.owner.isEmpty() || a.young.isEmpty()
+            || (!byDay && (a.status.isEmpty() || m_profile.culledStatus.isEmpty()))
+            || (m_profile.ownerKeepsAnimals.isEmpty() && !m_profile.everyActiveOwnerCharged))
             return data::Error(data::BackEndError, u"The finance profile names no animals to count for the slips."_s);
         QString counting = u"SELECT %1, SUM(CASE WHEN %2 <> 0 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 <> 0 THEN 1 ELSE 0 END) FROM "_s
                                .arg(a.owner, a.young)
-                           + table(a.table) + u" WHERE %1 <> :culled"_s.arg(a.status);
+                           + table(a.table)
+                           + (byDay ? u" WHERE COALESCE(%1, 0) = 0"_s.arg(m_profile.culledDay) : u" WHERE %1 <> :culled"_s.arg(a.status));
         if (!order.chargeYoung)
             counting += u" AND %1 <> 1"_s.arg(a.young);
         counting += u" GROUP BY "_s + a.owner;
         data::Statement heads(m_session, counting);
-        heads.bind(u"culled"_s, m_profile.culledStatus);
+        if (!byDay)
+            heads.bind(u"culled"_s, m_profile.culledStatus);
         if (done = heads.exec(); !done)
             return done;
         QHash<QString, HeadCount> counts;
@@ -113,8 +117,10 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         data::Statement owners(m_session, u"SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM "_s
                                               + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
                                               + u" m ON m.SH_MESTA = v.SH_MESTA"
-                                                u" WHERE v.NEAKTIVAN = 0 AND v."_s + m_profile.ownerKeepsAnimals
-                                              + u" <> 0 ORDER BY v.SH_VLASNIKA"_s);
+                                                u" WHERE v.NEAKTIVAN = 0"_s
+                                              + (m_profile.everyActiveOwnerCharged ? QString()
+                                                                                   : u" AND v."_s + m_profile.ownerKeepsAnimals + u" <> 0"_s)
+                                              + u" ORDER BY v.SH_VLASNIKA"_s);
         if (done = owners.exec(); !done)
             return done;
         // Read to the end before anything is written on the connection.
@@ -136,6 +142,8 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                              u" :sh, :val, :iznos, :racun, :model, :poziv, :vlasnik, :shvlasnika, :shmesta, :mesto,"
                              u" :brgrla, :brjunica, :cena, :rbr)"_s);
         const QString orderText = QString::number(order.number).rightJustified(5, u'0');
+        const QString adultWord = m_profile.purposeAdultWord.isEmpty() ? m_profile.adultWord : m_profile.purposeAdultWord;
+        const QString youngWord = m_profile.purposeYoungWord.isEmpty() ? m_profile.youngWord : m_profile.purposeYoungWord;
         for (const Payer &p : payers) {
             const QString &owner = p.code;
             const HeadCount count = counts.value(owner.toUpper());
@@ -152,9 +160,9 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                 purpose2.chop(1);
             QString purpose3 = order.purpose3.trimmed();
             if (purpose3.isEmpty()) {
-                purpose3 = m_profile.adultWord + u':' + QString::number(count.adults).rightJustified(4, u' ');
+                purpose3 = adultWord + u':' + QString::number(count.adults).rightJustified(4, u' ');
                 if (order.chargeYoung)
-                    purpose3 += u' ' + m_profile.youngWord + u':' + QString::number(count.young).rightJustified(4, u' ');
+                    purpose3 += u' ' + youngWord + u':' + QString::number(count.young).rightJustified(4, u' ');
             }
             ++added;
             const QVariantMap values{{u"broj"_s, order.number}, {u"upl1"_s, p.name}, {u"upl2"_s, p.address},
@@ -185,6 +193,13 @@ data::Result SlipEngine::deleteSlips(qint32 orderNumber) const
 
 data::Result SlipEngine::postCharges(qint32 orderNumber, qint32 orderDay, const QString &period, int *failedStep) const
 {
+    // The posting's number keeps four digits of the order's: a larger order
+    // would post under another order's number and replace its debits.
+    if (orderNumber > kLargestPostedSlipOrder || orderNumber < 0) {
+        if (failedStep)
+            *failedStep = 0;
+        return data::Error(data::BackEndError, QString::fromUtf8(kSlipOrderTooLarge).arg(orderNumber));
+    }
     const QString posting = slipPostingOrder(orderNumber, orderDay);
     int step = 0;
     const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
@@ -229,6 +244,8 @@ data::Result SlipEngine::postCharges(qint32 orderNumber, qint32 orderDay, const 
 
 QString postSlipCharges(data::Session &session, const FinanceProfile &profile, qint32 order, qint32 day, const QString &period)
 {
+    if (order > kLargestPostedSlipOrder || order < 0)
+        return QString::fromUtf8(kSlipOrderTooLarge).arg(order);
     int step = 0;
     const data::Result r = SlipEngine(session, profile).postCharges(order, day, period, &step);
     if (r)

@@ -41,6 +41,11 @@ struct SlipRecipient
 // "Z2403_0012": the posting of order 12 dated in March 2024.
 QString slipPostingOrder(qint32 orderNumber, qint32 orderDay);
 
+// The largest order whose charges can be posted (its number has four digits
+// in the posting's), and what the posting of a larger one says (%1: its number).
+inline constexpr qint32 kLargestPostedSlipOrder = 9999;
+inline constexpr char kSlipOrderTooLarge[] = "Nalog %1 se ne može proknjižiti: broj naloga sme imati najviše četiri cifre.";
+
 // The account in the 18-character form: blanks and "-" dropped, the first
 // three characters kept in front, the rest right-aligned in the last fifteen
 // behind zeros (only the last fifteen kept when there are more).
@@ -78,7 +83,8 @@ public:
     // Runs in one transaction, nested in the caller's.
     data::Result createSlips(const SlipOrder &order, const SlipRecipient &recipient, int *slips = nullptr) const;
 
-    // Posts the order's slips as the owners' debits under slipPostingOrder():
+    // Posts the order's slips as the owners' debits under slipPostingOrder()
+    // (an order above kLargestPostedSlipOrder is refused, nothing written):
     // the earlier automatic debits of that posting are replaced, typed lines
     // and credits stay; the order row is added when missing. One transaction.
     // `failedStep` gets 1 (deletion) or 2 (insertion) when one of them failed.

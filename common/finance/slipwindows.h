@@ -10,6 +10,7 @@
 
 #include "deleteall.h"
 #include "financeengine.h"
+#include "financetraits.h"
 #include "invoiceprint.h"
 #include "slips.h"
 
@@ -291,7 +292,7 @@ protected:
         setDeleteShowsForm(true);
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("Sifra vlasnika"), STUPLAT::Field::SH_VLASNIKA, QStringLiteral("@s4"))
-            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), QStringLiteral("BrowseVLASNICI"))
             .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"));
         const struct { const char *prompt; int field; } lines[] = {
             {"Upl1", STUPLAT::Field::UPL1},   {"Upl2", STUPLAT::Field::UPL2},   {"Upl3", STUPLAT::Field::UPL3},

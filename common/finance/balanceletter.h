@@ -1,0 +1,48 @@
+#pragma once
+// A balance letter: a letter template of `PISMA` merged with an owner's row of
+// the balances work table, his address, place and numbers. The markers are
+// tried in this order: "P:IME", "P:Duguje", "P:Potrazuje", "P:Saldo",
+// "P:Adresa", "P:MESTO", "P:JMBG", "P:BPG", "P:PIB", "P:DATUM"; how they match
+// (whole words, letter case) is the program's merge rule. Amounts are right-
+// aligned in 12 characters with two decimals, the date in "@d5", texts
+// without trailing blanks.
+
+#include "financeprofile.h"
+
+#include "platform/core/decimal.h"
+#include "platform/exchange/templatemerge.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common {
+
+class LetterQueue;
+class TemplateMerge;
+
+struct OwnerBalanceValues
+{
+    QString name;
+    core::Decimal debit;
+    core::Decimal credit;
+    core::Decimal balance;
+    QString address;
+    QString place;
+    QString personalNumber;   // JMBG
+    QString holding;          // BPG
+    QString taxNumber;        // PIB
+};
+
+QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate);
+
+// Merges `owner`'s row with the template named `templateName` (found without
+// regard to case; a name no template has gives an empty letter) into the
+// queue. False when the row or the template could not be read.
+bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profile, const TemplateMerge &merge,
+                             LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate);
+
+} // namespace common

@@ -1,0 +1,19 @@
+#pragma once
+// What the finance windows take from a program's traits struct (see
+// invoicewindows.h) beyond its record types, with the defaults a traits
+// struct that says nothing gets.
+
+namespace common {
+
+// The owners' key by code: the traits' `ownerCodeKey` when they name one (a
+// dictionary that spells the key otherwise), else the owners' `Po_ShVlasnika`.
+template<class R>
+constexpr int ownerCodeKey()
+{
+    if constexpr (requires { R::ownerCodeKey; })
+        return R::ownerCodeKey;
+    else
+        return R::VLASNICI::Key::Po_ShVlasnika;
+}
+
+} // namespace common

@@ -1,0 +1,43 @@
+#include "letterwindows.h"
+
+#include "common/letters/letterprint.h"
+#include "common/letters/letterqueue.h"
+#include "common/letters/markerhelp.h"
+#include "platform/ui/procedure.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call)
+{
+    QDialog dialog(call.caller);
+    dialog.setObjectName(call.name);
+    dialog.setWindowTitle(QString::fromUtf8(kLetterHelpTitle));
+    auto *layout = new QVBoxLayout(&dialog);
+    for (const QString &line : letterMarkerHelp())
+        layout->addWidget(new QLabel(line));
+    auto *ok = new QPushButton(u"&OK"_s);
+    ok->setObjectName(u"ok"_s);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    dialog.exec();
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
+{
+    const LetterQueue &queue = LetterQueue::of(call.session);
+    if (queue.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    LetterPrint print(call.name, queue.documents());
+    return reportui::runReportPreview(print.controller(), print.request(), call.caller);
+}
+
+} // namespace common

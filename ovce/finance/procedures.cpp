@@ -1,0 +1,14 @@
+#include "procedures.h"
+
+#include "ovcefinance.h"
+
+#include "common/finance/financeprocedures.h"
+
+namespace ovce {
+
+void registerFinanceProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerFinanceWindows<OvceFinance>(registry);
+}
+
+} // namespace ovce
