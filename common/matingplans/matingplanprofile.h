@@ -112,6 +112,8 @@ struct MatingPlanProfile
     WorkFields workFields;
     AncestorFields ancestors;
     FemaleRowFields femaleRow;                       // the per-female view's current row
+    // The places' name.
+    int placeName = -1;
     // The births' service day and the owner code the register row was kept under.
     int birthService = -1, birthRegisterOwner = -1;
     // The candidates of the selection list are older than `age` days on the
