@@ -30,8 +30,7 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtGui/QKeySequence>
-#include <QtGui/QShortcut>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -129,6 +128,36 @@ QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictu
     show();
     return label;
 }
+
+// A key pressed anywhere in a window (its own widgets only), before the
+// focused control takes it. Owned by the window.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch(QWidget *window, QKeyCombination key, std::function<void()> pressed)
+        : QObject(window), m_window(window), m_key(key), m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || (w != m_window && !m_window->isAncestorOf(w)))
+            return false;
+        if (static_cast<QKeyEvent *>(event)->keyCombination() != m_key)
+            return false;
+        m_pressed();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+    QKeyCombination m_key;
+    std::function<void()> m_pressed;
+};
 
 // ---- a male's periods ----
 
@@ -460,13 +489,17 @@ protected:
         totalLabel(*this, QStringLiteral("UKGRLA"), "@n-7", row);
         row->addStretch();
         topArea()->addLayout(row);
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setContext(Qt::WindowShortcut);
-        QObject::connect(key, &QShortcut::activated, window(), [this] {
+        return 0;
+    }
+
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        // Ctrl+D anywhere in the window shows "OBRIŠI SVE".
+        qApp->installEventFilter(new KeyWatch(window(), QKeyCombination(Qt::ControlModifier, Qt::Key_D), [this] {
             m_deleteAll = true;
             updateButtons();
-        });
-        return 0;
+        }));
     }
 
     void primeRecord() override

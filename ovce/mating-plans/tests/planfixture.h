@@ -12,6 +12,9 @@
 
 #include "common/matingplans/matingplanprofile.h"
 #include "common/matingplans/planfill.h"
+#include "common/matingplans/plancreation.h"
+#include "ovce_dict/tables/T1.h"
+#include "platform/data/exec.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
