@@ -87,6 +87,16 @@ QString maleId(data::Session &s, const MatingPlanProfile &p)
     return get(s, p.flock->animals, p.flock->identifier).toString().trimmed();
 }
 
+// A new female of the period in the periods' buffer takes its male, year, quarter and from-day.
+void primeFromPeriod(data::Session &s, const MatingPlanProfile &p)
+{
+    const PlannedFields &f = p.plan;
+    put(s, p.planned, f.male, get(s, p.periods, p.period.male));
+    put(s, p.planned, f.year, get(s, p.periods, p.period.year));
+    put(s, p.planned, f.quarter, get(s, p.periods, p.period.quarter));
+    put(s, p.planned, f.from, get(s, p.periods, p.period.from));
+}
+
 // The caller's current owner and place, as the prints name them.
 PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p)
 {
@@ -120,6 +130,8 @@ QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictu
 {
     auto *label = new QLabel;
     label->setObjectName(total);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (picture(pictureText).width() + 1));
     into->addWidget(label);
     const auto show = [&list, label, total, pictureText] {
         label->setText(picture(pictureText).format(list.list()->total(total).toLongLong()));
@@ -242,6 +254,8 @@ protected:
                                                                       : QStyle::SP_DialogCancelButton);
         };
         mark.editable = false;
+        mark.header.clear();
+        mark.width = 6;
         d.total(QStringLiteral("MARKED"), ui::ListTotal::Sum, filterField(m_p.work, w.mark));
         const auto markAll = [this](int value) {
             (void)Internal_markAll(value);
@@ -505,11 +519,7 @@ protected:
     void primeRecord() override
     {
         data::Session &s = *session();
-        const PlannedFields &f = m_p.plan;
-        put(s, m_p.planned, f.male, get(s, m_p.periods, m_p.period.male));
-        put(s, m_p.planned, f.year, get(s, m_p.periods, m_p.period.year));
-        put(s, m_p.planned, f.quarter, get(s, m_p.periods, m_p.period.quarter));
-        put(s, m_p.planned, f.from, get(s, m_p.periods, m_p.period.from));
+        primeFromPeriod(s, m_p);
     }
 
 private:
@@ -578,11 +588,7 @@ protected:
     void primeRecord() override
     {
         data::Session &s = *session();
-        const PlannedFields &f = m_p.plan;
-        put(s, m_p.planned, f.male, get(s, m_p.periods, m_p.period.male));
-        put(s, m_p.planned, f.year, get(s, m_p.periods, m_p.period.year));
-        put(s, m_p.planned, f.quarter, get(s, m_p.periods, m_p.period.quarter));
-        put(s, m_p.planned, f.from, get(s, m_p.periods, m_p.period.from));
+        primeFromPeriod(s, m_p);
         const flock::FlockProfile &fl = *m_p.flock;
         put(s, fl.breeders, fl.related.ownerCode, get(s, m_p.periods, m_p.period.owner));
     }
@@ -679,37 +685,53 @@ protected:
         m_copy = new QCheckBox(QStringLiteral("KOPIRAJ KVARTAL"));
         m_copy->setObjectName(QStringLiteral("copy"));
         addControl(m_copy);
-        m_copyYear = new QLineEdit;
-        m_copyYear->setObjectName(QStringLiteral("copyYear"));
-        m_copyQuarter = new QLineEdit;
-        m_copyQuarter->setObjectName(QStringLiteral("copyQuarter"));
-        m_copyFrom = new QLineEdit;
-        m_copyFrom->setObjectName(QStringLiteral("copyFrom"));
-        m_copyFields = new QWidget;
-        auto *copyRow = new QHBoxLayout(m_copyFields);
-        copyRow->setContentsMargins(0, 0, 0, 0);
-        for (auto [text, edit, width] : {std::tuple{"GODINA:", m_copyYear, 6}, std::tuple{"KVARTAL:", m_copyQuarter, 3},
-                                          std::tuple{"od dana", m_copyFrom, 10}}) {
-            copyRow->addWidget(new QLabel(QString::fromUtf8(text)));
-            edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (width + 2));
-            copyRow->addWidget(edit);
-        }
-        copyRow->addWidget(new QLabel(QStringLiteral("kvartala koji se kopira")));
-        addControl(m_copyFields);
+        // The copy's fields, the fills and the count keep their place while
+        // hidden, so the form has room for whichever the period shows.
+        const auto keepPlace = [](QWidget *w) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+            return w;
+        };
+        const auto copyField = [&](const QString &prompt, const char *name, int width, const QString &after) {
+            auto *row = new QWidget;
+            auto *layout = new QHBoxLayout(row);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(new QLabel(prompt));
+            auto *edit = new QLineEdit;
+            edit->setObjectName(QString::fromLatin1(name));
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (width + 2) + 8);
+            layout->addWidget(edit);
+            if (!after.isEmpty())
+                layout->addWidget(new QLabel(after));
+            layout->addStretch();
+            m_copyRows << keepPlace(row);
+            return edit;
+        };
+        m_copyYear = copyField(QStringLiteral("GODINA:"), "copyYear", 4, QString());
+        m_copyQuarter = copyField(QStringLiteral("KVARTAL:"), "copyQuarter", 1, QString());
+        m_copyFrom = copyField(QStringLiteral("od dana"), "copyFrom", 10, QStringLiteral("kvartala koji se kopira"));
+        for (QWidget *row : m_copyRows)
+            addControl(row);
         m_take = new QCheckBox(QStringLiteral("PREUZMI SVA GRLA"));
         m_take->setObjectName(QStringLiteral("takeAll"));
-        addControl(m_take);
+        addControl(keepPlace(m_take));
         m_choose = ui::namedButton(QStringLiteral("IZABERI GRLA"), QStringLiteral("choose"));
-        addControl(m_choose);
         m_count = new QWidget;
         auto *countRow = new QHBoxLayout(m_count);
         countRow->setContentsMargins(0, 0, 0, 0);
         countRow->addWidget(new QLabel(QStringLiteral("Izabrano")));
         m_countValue = new QLabel(QStringLiteral("0"));
         m_countValue->setObjectName(QStringLiteral("marked"));
+        m_countValue->setMinimumWidth(m_countValue->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
         countRow->addWidget(m_countValue);
-        countRow->addStretch();
-        addControl(m_count);
+        auto *fills = new QWidget;
+        auto *fillRow = new QHBoxLayout(fills);
+        fillRow->setContentsMargins(0, 0, 0, 0);
+        fillRow->addWidget(keepPlace(m_choose));
+        fillRow->addWidget(keepPlace(m_count));
+        fillRow->addStretch();
+        addControl(fills);
         QObject::connect(m_copy, &QCheckBox::toggled, m_copy, [this] { updateChoices(); });
         QObject::connect(m_take, &QCheckBox::toggled, m_take, [this] { updateChoices(); });
         QObject::connect(m_choose, &QPushButton::clicked, m_choose, [this] { choose(); });
@@ -820,7 +842,8 @@ private:
         if (!m_copy)
             return;
         const bool insert = formRequest() == Request::Insert;
-        m_copyFields->setVisible(insert && m_copy->isChecked());
+        for (QWidget *row : m_copyRows)
+            row->setVisible(insert && m_copy->isChecked());
         const int quarter = value(m_p.period.quarter).toInt();
         const bool whole = insert && value(m_p.period.year).toInt() != 0 && quarter >= 1 && quarter <= 4
                            && value(m_p.period.from).toInt() < value(m_p.period.to).toInt()
@@ -849,7 +872,7 @@ private:
     const MatingPlanProfile &m_p;
     QCheckBox *m_copy = nullptr;
     QCheckBox *m_take = nullptr;
-    QWidget *m_copyFields = nullptr;
+    QList<QWidget *> m_copyRows;
     QLineEdit *m_copyYear = nullptr, *m_copyQuarter = nullptr, *m_copyFrom = nullptr;
     QPushButton *m_choose = nullptr;
     QWidget *m_count = nullptr;
@@ -935,6 +958,8 @@ protected:
         auto *layout = new QVBoxLayout(w);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
+        // Wide enough for its title.
+        w->setMinimumWidth(w->fontMetrics().horizontalAdvance(m_p.words.creationTitle) + 160);
         setWidget(w);
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter] {
             setChosenYearQuarter({year->text().trimmed().toInt(), quarter->value()});
