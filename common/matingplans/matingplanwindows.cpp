@@ -189,6 +189,8 @@ protected:
         d.form = m_p.names.periodForm;
         d.value(QStringLiteral("MALE"), [this] { return maleId(*session(), m_p); });
         d.filter = filterField(n, f.male) + QStringLiteral(" = MALE");
+        if (m_p.leaveOutQuarterFive)
+            d.filter += QStringLiteral(" AND %1 <> 5").arg(filterField(n, f.quarter));
         d.order(QStringLiteral("&1) GODINA"), f.key).locatorField = f.year;
         d.column(QStringLiteral("GODINA"), f.year, QStringLiteral("@n04"));
         d.column(QStringLiteral("KVARTAL"), f.quarter, QStringLiteral("@n1"));
@@ -885,8 +887,9 @@ private:
 class YearQuarterDialog : public ui::WindowController
 {
 public:
-    explicit YearQuarterDialog(const ui::ProcedureCall &call, const MatingPlanProfile &p)
-        : WindowController(call, K::Form), m_p(p)
+    // The copies chosen go to `copies` (when given), for the call that opened the dialog.
+    YearQuarterDialog(const ui::ProcedureCall &call, const MatingPlanProfile &p, int *copies)
+        : WindowController(call, K::Form), m_p(p), m_copies(copies)
     {
     }
 
@@ -901,7 +904,7 @@ protected:
         auto *quarter = new QLineEdit(QString::number(chosenYearQuarter().quarter), w);
         quarter->setObjectName(QStringLiteral("quarter"));
         quarter->setMaxLength(1);
-        auto *copies = new QLineEdit(QString::number(numberOfCopies()), w);
+        auto *copies = new QLineEdit(QString::number(m_copies ? *m_copies : 1), w);
         copies->setObjectName(QStringLiteral("copies"));
         copies->setMaxLength(1);
         auto *form = new QFormLayout;
@@ -919,7 +922,8 @@ protected:
         setWidget(w);
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter, copies] {
             setChosenYearQuarter({year->text().trimmed().toInt(), quarter->text().trimmed().toInt()});
-            setNumberOfCopies(copies->text().trimmed().toInt());
+            if (m_copies)
+                *m_copies = std::max(1, copies->text().trimmed().toInt());
             finish(Response::Completed);
         });
         finishOn(cancel, Response::Cancelled);
@@ -928,6 +932,7 @@ protected:
 
 private:
     const MatingPlanProfile &m_p;
+    int *m_copies;
 };
 
 // ---- the creation from the births ----
@@ -1079,12 +1084,16 @@ Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfi
     data::Session &s = *call.session;
     if (allOwners)
         (void)takeListQuery(s);
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(p.names.yearQuarter, Request::None, call, call.caller) != Response::Completed)
+    ui::ProcedureCall dialog = call;
+    dialog.name = p.names.yearQuarter;
+    dialog.request = Request::None;
+    int copies = 1;
+    if ((new YearQuarterDialog(dialog, p, &copies))->execute() != Response::Completed)
         return Response::Cancelled;
     const YearQuarter chosen = chosenYearQuarter();
     auto print = yearPrint(s, p, chosen.year, chosen.quarter, currentOwner(s, p), allOwners);
-    return runPrint(call, *print, allOwners ? 1 : numberOfCopies());
+    // Only the owner's print takes the dialog's copies.
+    return runPrint(call, *print, allOwners ? 1 : copies);
 }
 
 Response femalePrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p)
@@ -1135,7 +1144,7 @@ void registerMatingPlanWindows(ui::ProcedureRegistry &registry, const MatingPlan
     registry.add(n.unplanned, K::ListWindow, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return (new Unplanned(call, *profile))->execute(); });
     registry.add(n.yearQuarter, K::Form, S::CallersSession,
-                 [profile](const ui::ProcedureCall &call) { return (new YearQuarterDialog(call, *profile))->execute(); });
+                 [profile](const ui::ProcedureCall &call) { return (new YearQuarterDialog(call, *profile, nullptr))->execute(); });
     registry.add(n.periodPrint, K::Report, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return periodPrintProcedure(call, *profile); });
     registry.add(n.ownerPrint, K::Report, S::CallersSession,

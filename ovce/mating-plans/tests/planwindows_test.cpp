@@ -212,6 +212,7 @@ TEST_P(PlanWindows, TheYearAndQuarterDialogKeepsItsChoiceOnlyOnOk)
         return callWindow<ui::WindowController>(u"OdaberiKvartal"_s, RequestCode::None, [&](ui::WindowController &w) {
             EXPECT_EQ(child<QLineEdit>(w, u"year"_s)->text(), u"2025"_s);
             EXPECT_EQ(child<QLineEdit>(w, u"quarter"_s)->text(), u"3"_s);
+            EXPECT_EQ(child<QLineEdit>(w, u"copies"_s)->text(), u"1"_s);
             child<QLineEdit>(w, u"quarter"_s)->setText(ok ? u"3"_s : u"4"_s);
             child<QLineEdit>(w, u"copies"_s)->setText(u"2"_s);
             child<QPushButton>(w, ok ? u"ok"_s : u"cancel"_s)->click();
@@ -222,7 +223,30 @@ TEST_P(PlanWindows, TheYearAndQuarterDialogKeepsItsChoiceOnlyOnOk)
     EXPECT_EQ(open(true), ui::ResponseCode::Completed);
     EXPECT_EQ(chosenYearQuarter().year, 2025);
     EXPECT_EQ(chosenYearQuarter().quarter, 3);
-    EXPECT_EQ(common::numberOfCopies(), 2);
+    // The copies belong to the call: the next one offers 1 again.
+    EXPECT_EQ(open(true), ui::ResponseCode::Completed);
+}
+
+TEST_P(PlanWindows, ARamsPeriodsLeaveOutQuarterFiveAndAChangeEditsOnlyTheDescription)
+{
+    ASSERT_TRUE(period(ram, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(period(ram, 2025, 5, day(2025, 1, 2), day(2025, 3, 31)));
+    ASSERT_TRUE(period(u"RS0000000011"_s, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    callWindow<ui::ListWindow>(u"SparivanjeOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateSPARN"_s,
+            [&](ui::FormWindow &form) {
+                for (int field : {N::GODINA, N::KVARTAL, N::ODDANA, N::DODANA, N::SH_VLASNIKA})
+                    EXPECT_FALSE(form.field(field)->widget()->isEnabled()) << field;
+                EXPECT_FALSE(child<QCheckBox>(form, u"copy"_s)->isVisible());
+                form.field(N::OPIS)->typeText(u"jesen"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return list.callUpdate(RequestCode::Change); });
+    });
+    EXPECT_EQ(rows(u"SELECT KVARTAL, OPIS FROM {SPARN} WHERE ID = 'RS0000000010' ORDER BY KVARTAL"_s),
+              (QStringList{u"2|jesen"_s, u"5|"_s}));
 }
 
 // ---- the prints ----
