@@ -97,12 +97,16 @@ void primeFromPeriod(data::Session &s, const MatingPlanProfile &p)
     put(s, p.planned, f.from, get(s, p.periods, p.period.from));
 }
 
-// The caller's current owner and place, as the prints name them.
+// The caller's current owner, and the owner's place as the places name it.
 PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p)
 {
     const flock::FlockProfile &f = *p.flock;
-    return {get(s, f.owners, f.related.ownerCode).toString(), get(s, f.owners, f.related.ownerName).toString(),
-            get(s, f.places, p.placeName).toString()};
+    const QString place =
+        data::scalar(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :place")
+                            .arg(fieldColumn(*f.places, p.placeName), label(*f.places), fieldColumn(*f.places, f.related.placeCode)),
+                     {{QStringLiteral("place"), get(s, f.owners, f.related.ownerPlace).toString().trimmed()}})
+            .toString();
+    return {get(s, f.owners, f.related.ownerCode).toString(), get(s, f.owners, f.related.ownerName).toString(), place};
 }
 
 int workingYear(const MatingPlanProfile &p)
