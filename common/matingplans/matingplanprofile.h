@@ -99,6 +99,11 @@ struct PlanWords
     QString creationTitle;          // the creation's window
     QString creationQuestion;       // asked before it runs (and its menu item's text)
     QString creationDone;           // told when it ran
+    QString periodOwnerColumn;      // the male's periods: the females' owner ("VLASNIK OVACA")
+    QString lastMaleColumn;         // the selection list: the male of her latest pairing ("OVAN")
+    QString lastBirthColumn;        // the selection list: her latest birth ("DATUM JAG.")
+    QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
+    QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
 };
 
 struct MatingPlanProfile

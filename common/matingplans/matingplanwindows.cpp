@@ -200,7 +200,7 @@ protected:
         d.column(QStringLiteral("KVARTAL"), f.quarter, QStringLiteral("@n1"));
         d.column(QStringLiteral("OD DANA"), f.from, QStringLiteral("@d6")).group = QStringLiteral("PERIOD");
         d.column(QStringLiteral("DO DANA"), f.to, QStringLiteral("@d6")).group = QStringLiteral("PERIOD");
-        d.column(QStringLiteral("VLASNIK OVACA"), m_p.flock->related.ownerName, QStringLiteral("@s25"), owner);
+        d.column(m_p.words.periodOwnerColumn, m_p.flock->related.ownerName, QStringLiteral("@s25"), owner);
         d.column(QStringLiteral("OPIS"), f.description, QStringLiteral("@s50"));
         d.action({.name = QStringLiteral("planned"), .text = QStringLiteral("SPARENA GRLA"),
                   .procedure = m_p.names.planned, .withCurrentRow = true});
@@ -251,9 +251,9 @@ protected:
         d.column(QStringLiteral("ID"), w.id, QStringLiteral("@s20"));
         d.column(QStringLiteral("TETOVIR"), w.tattoo, QStringLiteral("@s12"));
         d.column(QStringLiteral("DATUM R."), w.show, QStringLiteral("@d6b"));
-        d.column(QStringLiteral("OVAN"), w.male, QStringLiteral("@s20")).group = QStringLiteral("POSLEDNJE SPARIVANJE");
+        d.column(m_p.words.lastMaleColumn, w.male, QStringLiteral("@s20")).group = QStringLiteral("POSLEDNJE SPARIVANJE");
         d.column(QStringLiteral("DATUM"), w.day, QStringLiteral("@d6b")).group = QStringLiteral("POSLEDNJE SPARIVANJE");
-        d.column(QStringLiteral("DATUM JAG."), w.lastBirth, QStringLiteral("@d6b"));
+        d.column(m_p.words.lastBirthColumn, w.lastBirth, QStringLiteral("@d6b"));
         ui::ListColumn &mark = d.column(QString(), w.mark, QStringLiteral("@n1"));
         mark.icon = [](const QVariant &v) {
             return QApplication::style()->standardIcon(v.toInt() == 1 ? QStyle::SP_DialogApplyButton
@@ -564,7 +564,7 @@ protected:
         const PlannedFields &f = m_p.plan;
         setTable(*m_p.planned, QStringLiteral("Form SPARS"));
         addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("ID OVCE:"), f.female, QStringLiteral("@s20"))
+        entry(m_p.words.plannedFemalePrompt, f.female, QStringLiteral("@s20"))
             .lookup(femaleLookup(m_p))
             .onAccepted([this](ui::FormField &field) {
                 if (field.editValue().toString().trimmed().isEmpty())

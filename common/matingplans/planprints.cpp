@@ -164,7 +164,7 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
         columns << report::Column{QStringLiteral("OD - DO"), named(n, p.period.from), QStringLiteral("@d5"), 152}
                 << report::Column{QString(), named(n, p.period.to), QStringLiteral("@d5"), 170};
     else
-        columns << report::Column{QStringLiteral("DATUM POSL. JAGNJENJA"), QStringLiteral("POSLJAG"), QStringLiteral("@d5b"), 152};
+        columns << report::Column{p.words.lastBirthPrintColumn, QStringLiteral("POSLJAG"), QStringLiteral("@d5b"), 152};
     const QString name = family == Family::Period ? p.names.periodPrint
                          : family == Family::Owner ? p.names.ownerPrint : p.names.allPrint;
     report::ColumnReport layout{.name = name, .headerHeight = 40, .header = header, .titleY = 34, .columns = columns,
@@ -295,7 +295,7 @@ std::unique_ptr<report::ViewReport> unplannedPrint(data::Session &s, const Matin
         .columns = {{QStringLiteral("ID"), plain(w, p.workFields.id), QStringLiteral("@s20"), 0},
                     {QStringLiteral("TETOVIR"), plain(w, p.workFields.tattoo), QStringLiteral("@s12"), 45},
                     {QStringLiteral("DATUM RODJENJA"), plain(w, p.workFields.day), QStringLiteral("@d5b"), 75},
-                    {QStringLiteral("DATUM POSL. JAGNJENJA"), QStringLiteral("POSLEDNJID"), QStringLiteral("@d5b"), 110}},
+                    {p.words.lastBirthPrintColumn, QStringLiteral("POSLEDNJID"), QStringLiteral("@d5b"), 110}},
         .countText = QStringLiteral("UKUPNO:"),
         .countX = 20,
         .countPicture = QStringLiteral("@n6"),

@@ -85,6 +85,11 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.creationTitle = u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JAGNJENJA"_s;
     w.creationQuestion = u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s;
     w.creationDone = u"Kreirana su sparivanja na osnovu unetih jagnjenja."_s;
+    w.periodOwnerColumn = u"VLASNIK OVACA"_s;
+    w.lastMaleColumn = u"OVAN"_s;
+    w.lastBirthColumn = u"DATUM JAG."_s;
+    w.plannedFemalePrompt = u"ID OVCE:"_s;
+    w.lastBirthPrintColumn = u"DATUM POSL. JAGNJENJA"_s;
     return p;
 }
 
