@@ -270,6 +270,33 @@ TEST_P(PlanWindows, TheCreationAsksThenTells)
     EXPECT_EQ(messages->messages().first().defaultButton, 2);
 }
 
+TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
+{
+    ASSERT_TRUE(sheep({"RS0000000961", "N1", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(sheep({"RS0000000962", "N2", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(planned(ram, 2025, 2, day(2025, 1, 1), u"RS0000000962"_s, u"0001"_s, u"N2"_s));
+    const auto open = [&](const QString &quarter, int rowsShown) {
+        uitest::callAndAct<ui::ListWindow>(
+            u"SpisakNesparenih"_s,
+            [&](ui::ListWindow &list) {
+                EXPECT_EQ(list.list()->rowCount(), rowsShown);
+                EXPECT_EQ(child<QLabel>(list, u"UK"_s)->text().trimmed(), QString::number(rowsShown));
+                EXPECT_EQ(list.button(u"print"_s)->isEnabled(), rowsShown > 0);
+            },
+            [&] {
+                return uitest::callAndAct<ui::WindowController>(
+                    u"OdaberiKvartal"_s,
+                    [&](ui::WindowController &w) {
+                        child<QLineEdit>(w, u"quarter"_s)->setText(quarter);
+                        child<QPushButton>(w, u"ok"_s)->click();
+                    },
+                    [&] { return registry.call(u"SpisakNesparenih"_s, RequestCode::None, caller(), frame.get()); });
+            });
+    };
+    open(u"2"_s, 1);
+    open(u"3"_s, 2);
+}
+
 // ---- the prints ----
 
 class PlanPrints : public PlanWindows
