@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace planyear_test {
 
 using namespace common::matingplans;
 
@@ -76,4 +76,4 @@ TEST(PairKinship, TheLastMatchWinsAndABlankNeverMatches)
     EXPECT_EQ(pairKinship(QStringLiteral("R1"), male, female), QStringLiteral("OO O - Srodstvo? S1"));
 }
 
-} // namespace
+} // namespace planyear_test
