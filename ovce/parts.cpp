@@ -6,6 +6,7 @@
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/lambing-register/procedures.h"
+#include "ovce/mating-plans/matingplans.h"
 #include "ovce/owners/procedures.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
@@ -29,6 +30,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLambingRegisterProcedures(registry);
     registerBatchProcedures(registry);
     registerFinanceProcedures(registry);
+    registerMatingPlanProcedures(registry);
 }
 
 } // namespace ovce

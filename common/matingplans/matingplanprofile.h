@@ -1,0 +1,146 @@
+#pragma once
+// What the mating-plan engine knows of a program: its flock (the animals, the
+// owners and places, the births, through the flock profile), the two plan
+// tables with the fields of each role, the work table the lists fill, the
+// ancestors the kinship check compares, the age limits of the candidates,
+// the procedures' names and the program's words. Nothing here has a
+// program's value as its default; a program fills one (Ovce in
+// ovce/mating-plans/matingplans.cpp).
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+struct TableDef;
+}
+
+namespace common::flock {
+struct FlockProfile;
+}
+
+namespace common::matingplans {
+
+// A male's period of one plan year's quarter (field indices of the table).
+struct PeriodFields
+{
+    int male = -1, year = -1, quarter = -1, from = -1, to = -1, owner = -1, description = -1, place = -1;
+    int key = -1;   // unique on male, year, quarter, from-day
+};
+
+// A female put to the male of a period.
+struct PlannedFields
+{
+    int male = -1, year = -1, quarter = -1, from = -1, female = -1, owner = -1, tattoo = -1, note = -1;
+    int key = -1;          // unique on male, year, quarter, from-day, female
+    int byFemale = -1;     // unique on female, from-day
+    int byQuarter = -1;    // year, quarter, male, owner (duplicates)
+};
+
+// The work table of the lists (one row per animal).
+struct WorkFields
+{
+    int mark = -1, id = -1, tattoo = -1, category = -1, herdbook = -1, registerNumber = -1;
+    int show = -1, male = -1, day = -1, lastBirth = -1;
+    int key = -1;   // unique on the identifier
+};
+
+// The ancestors' tattoos of an animal, in the kinship check's order: sire,
+// dam, the four grandparents (OO, OM, MO, MM), the eight great-grandparents
+// (OOO, OOM, OMO, OMM, MOO, MOM, MMO, MMM).
+struct AncestorFields
+{
+    QList<int> fields;
+};
+
+// The per-female view's row: the female, her owner and her tattoo.
+struct FemaleRowFields
+{
+    const data::TableDef *table = nullptr;
+    int female = -1, owner = -1, tattoo = -1;
+};
+
+// The procedures the engine registers, and the ones it calls by name.
+struct PlanProcedures
+{
+    QString malePlan;        // the male's periods
+    QString periodForm;      // a period's form
+    QString selection;       // the females offered to a new period
+    QString selectionForm;   // a female added to them by hand
+    QString femalePicker;    // a living female of an owner
+    QString planned;         // the females of one period
+    QString plannedForm;     // one female of a period
+    QString periodPrint;     // the females of one period, printed
+    QString ownerPrint;      // an owner's periods of a year and quarter
+    QString allPrint;        // every owner's periods of a year and quarter
+    QString femalePrint;     // every period of one female
+    QString unplanned;       // the owner's females without a period
+    QString unplannedPrint;
+    QString creation;        // the periods made from the births
+    QString yearQuarter;     // the year, quarter and copies dialog
+    QString ownerPicker;     // called: the owners' picker of the period's owner
+    QString copies;          // called: the copies dialog
+};
+
+// The program's words. The ones named after a male or a female differ by
+// species; the rest are the system's own texts, filled by the program too.
+struct PlanWords
+{
+    QString malePlanTitle;          // "SPARIVANJE - OVAN"
+    QString plannedTitle;           // the list of one period's females
+    QString maleLabel;              // above that list ("OVAN ID:")
+    QString femaleColumn;           // its first column ("ID OVCE")
+    QString noRegistryKey;          // a male without a key in the main registry
+    QString noLicence;              // a male without a valid licence
+    QString printMaleId;            // "ID OVNA:"
+    QString printMaleTattoo;        // "TETOVIR OVNA:"
+    QString femalePrintTitle;       // "ISPIS SPARENIH OVACA"
+    QString femalePrintId;          // "ID OVCE :"
+    QString femalePrintMale;        // "ID OVNA"
+    QString creationTitle;          // the creation's window
+    QString creationQuestion;       // asked before it runs (and its menu item's text)
+    QString creationDone;           // told when it ran
+    QString periodOwnerColumn;      // the male's periods: the females' owner ("VLASNIK OVACA")
+    QString lastMaleColumn;         // the selection list: the male of her latest pairing ("OVAN")
+    QString lastBirthColumn;        // the selection list: her latest birth ("DATUM JAG.")
+    QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
+    QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
+};
+
+struct MatingPlanProfile
+{
+    const flock::FlockProfile *flock = nullptr;
+    const data::TableDef *periods = nullptr;         // a male's periods
+    const data::TableDef *planned = nullptr;         // the females of a period
+    const data::TableDef *work = nullptr;            // the lists' work table (its name set per list)
+    PeriodFields period;
+    PlannedFields plan;
+    WorkFields workFields;
+    AncestorFields ancestors;
+    FemaleRowFields femaleRow;                       // the per-female view's current row
+    // The places' name.
+    int placeName = -1;
+    // The births' service day and the owner code the register row was kept under.
+    int birthService = -1, birthRegisterOwner = -1;
+    // The candidates of the selection list are older than `age` days on the
+    // from-day, or than `youngBreedAge` for a breed whose name begins with
+    // `youngBreedPrefix` (upper case); taking all uses `age` for every breed.
+    int age = 0;
+    int youngBreedAge = 0;
+    QString youngBreedPrefix;
+    // A period's other females count as overlapping only from this many days
+    // before the new from-day.
+    int overlapLookBack = 0;
+    // Quarter 5 (periods taken over with the animals) is left out of the
+    // counts, lists and prints of the plans.
+    bool leaveOutQuarterFive = false;
+    // The creation's transaction waits at most this long for another's lock.
+    int creationLockWaitMs = 0;
+    // The lists' work table names.
+    QString selectionTable, unplannedTable, creationTable;
+    // The working year's setting ("GODINA").
+    QString yearSetting;
+    PlanProcedures names;
+    PlanWords words;
+};
+
+} // namespace common::matingplans

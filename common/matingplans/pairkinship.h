@@ -1,0 +1,34 @@
+#pragma once
+// The kinship check of a planned pair: the male's own tattoo and his
+// ancestors compared with the female's ancestors by the birth forms' warning
+// table (common/calvings/kinship.h). It answers "OK" or the last match's text
+// followed by the male's tattoo, at most 30 characters; the caller decides
+// what a finding means.
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common {
+struct KinshipPedigree;
+}
+
+namespace common::matingplans {
+
+struct MatingPlanProfile;
+
+QString pairKinship(const QString &maleTattoo, const KinshipPedigree &male, const KinshipPedigree &female);
+
+// The pedigree of the animal with identifier `id`, read from the animals
+// table by the profile's ancestor fields (empty when there is none); its own
+// tattoo in `tattoo`.
+KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &profile, const QString &id,
+                           QString *tattoo = nullptr);
+
+// pairKinship of the two animals as the table holds them now.
+QString pairKinship(data::Session &session, const MatingPlanProfile &profile, const QString &maleId,
+                    const QString &femaleId);
+
+} // namespace common::matingplans

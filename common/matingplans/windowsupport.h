@@ -1,0 +1,84 @@
+#pragma once
+// What the mating plans' windows share: the caller's record buffers read and
+// written by role, the period in the periods' buffer, the owner the prints
+// name, a total shown beside a list's buttons and a key watched in a window.
+
+#include "common/matingplans/planfill.h"
+#include "common/matingplans/planprints.h"
+
+#include "platform/ui/form/formfield.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtGui/QColor>
+
+#include <functional>
+
+class QBoxLayout;
+class QLabel;
+class QWidget;
+
+namespace core {
+class Picture;
+}
+namespace data {
+class Session;
+struct TableDef;
+}
+namespace ui {
+class ListWindow;
+class ProcedureRegistry;
+}
+
+namespace common::matingplans {
+
+struct MatingPlanProfile;
+
+namespace Internal {
+
+inline const QColor kYoungRed(255, 0, 0);
+inline const QColor kYearlingGreen(0, 128, 0);
+
+// A field of the session's buffer of `table`, by its index.
+QVariant get(data::Session &s, const data::TableDef *table, int field);
+void put(data::Session &s, const data::TableDef *table, int field, const QVariant &value);
+const core::Picture &picture(const char *text);
+
+// The period in the periods' buffer.
+Period bufferedPeriod(data::Session &s, const MatingPlanProfile &p);
+// The male in the animals' buffer.
+QString maleId(data::Session &s, const MatingPlanProfile &p);
+// A new female of the period in the periods' buffer takes its male, year, quarter and from-day.
+void primeFromPeriod(data::Session &s, const MatingPlanProfile &p);
+// The caller's current owner, and the owner's place as the places name it.
+PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p);
+int workingYear(const MatingPlanProfile &p);
+QString filterField(const data::TableDef *table, int field);
+// The lookup of a female by her identifier, her picker the profile's.
+ui::FieldLookup femaleLookup(const MatingPlanProfile &p);
+// A number shown in `into`, counted again with the list's totals.
+QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictureText, QBoxLayout *into);
+
+// A key pressed anywhere in a window (its own widgets only), before the
+// focused control takes it. Owned by the window; install it on the application.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch(QWidget *window, QKeyCombination key, std::function<void()> pressed);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QKeyCombination m_key;
+    std::function<void()> m_pressed;
+};
+
+// The windows of each group, under the profile's names.
+void registerPeriodWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+void registerPlannedWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+void registerListAndPrintWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+
+} // namespace Internal
+} // namespace common::matingplans

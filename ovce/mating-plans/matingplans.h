@@ -1,0 +1,18 @@
+#pragma once
+// Ovce's mating plans: its declaration to the mating-plan engine
+// (common/matingplans) and the procedures registered from it.
+
+namespace common::matingplans {
+struct MatingPlanProfile;
+}
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace ovce {
+
+const common::matingplans::MatingPlanProfile &matingPlanProfile();
+
+void registerMatingPlanProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace ovce

@@ -1,0 +1,375 @@
+// The plans' windows: a period's form with its checks and fills, the
+// selection list, a period's ewes, the year and quarter dialog, and the
+// prints as text.
+
+#include "planfixture.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/matingplans/planprints.h"
+#include "common/matingplans/planyear.h"
+#include "ovce_dict/tables/AOVCE.h"
+#include "ovce_dict/tables/SPAR_OA.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "reportgolden.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace ovce_plans_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace common::matingplans;
+using ui::RequestCode;
+using N = ovce::SPARN::Field;
+
+class PlanWindows : public PlanTest
+{
+protected:
+    const QString ram = u"RS0000000010"_s;
+
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        currentOwner(u"0001"_s);
+        currentSheep(ram);
+    }
+
+    template<class W> W *child(ui::WindowController &w, const QString &name)
+    {
+        return w.window()->findChild<W *>(name);
+    }
+
+    static bool typeAndAccept(ui::FormWindow &form, int field, const QString &text)
+    {
+        form.field(field)->typeText(text);
+        return form.field(field)->accept();
+    }
+
+    QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+};
+
+TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
+{
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        EXPECT_EQ(form.field(N::GODINA)->displayText(), u"2025"_s);
+        EXPECT_EQ(form.field(N::SH_VLASNIKA)->displayText().trimmed(), u"0001"_s);
+        // Nothing to fill the period with until it is whole.
+        EXPECT_FALSE(child<QCheckBox>(form, u"takeAll"_s)->isVisible());
+        EXPECT_FALSE(child<QPushButton>(form, u"choose"_s)->isVisible());
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"1"_s));
+        EXPECT_EQ(form.record<ovce::SPARN>().ODDANA, day(2024, 10, 1));
+        EXPECT_EQ(form.record<ovce::SPARN>().DODANA, day(2024, 12, 31));
+        EXPECT_TRUE(child<QCheckBox>(form, u"takeAll"_s)->isVisible());
+        EXPECT_TRUE(child<QPushButton>(form, u"choose"_s)->isVisible());
+        EXPECT_TRUE(typeAndAccept(form, N::ODDANA, u"15.11.24"_s));
+        ASSERT_TRUE(typeAndAccept(form, N::GODINA, u"2024"_s));
+        EXPECT_FALSE(typeAndAccept(form, N::ODDANA, u"15.11.24"_s));
+        EXPECT_EQ(shownMessages().count(u"Datum nije odabranom kvartalu!"_s), 1);
+        ASSERT_TRUE(typeAndAccept(form, N::GODINA, u"2025"_s));
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"3"_s));
+        EXPECT_TRUE(typeAndAccept(form, N::ODDANA, u"30.06.25"_s));
+        EXPECT_FALSE(typeAndAccept(form, N::DODANA, u"01.07.25"_s));
+    });
+    // The licence: a number and no end (none), an end before the to-day (the warning).
+    const QString warning = u"Ovan nema dozvolu ili mu je istekla"_s;
+    EXPECT_FALSE(shownMessages().contains(warning));
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET DATUMVAZENJAD = :d WHERE ACS = :a"_s,
+                           {{u"d"_s, day(2025, 3, 30)}, {u"a"_s, ram}}));
+    currentSheep(ram);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"31.03.25"_s));
+    });
+    EXPECT_EQ(shownMessages().count(warning), 1);
+}
+
+TEST_P(PlanWindows, ARamWithoutARegistryKeyGetsNoForm)
+{
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET KLJUC = 0 WHERE ACS = :a"_s, {{u"a"_s, ram}}));
+    currentSheep(ram);
+    EXPECT_EQ(registry.call(u"UpdateSPARN"_s, RequestCode::Insert, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shownMessages(), QStringList{u"Ovan nije povezan sa GOO, unesti mu ključ!"_s});
+}
+
+TEST_P(PlanWindows, MarkedEwesAreStoredWithTheirPeriodOrNotAtAll)
+{
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(sheep({QStringLiteral("RS%1").arg(700 + i, 10, 10, QLatin1Char('0')).toLatin1().constData(),
+                           QStringLiteral("M%1").arg(i).toLatin1().constData(), "0001", "Ž", day(2022, 1, 1)}));
+    currentSheep(ram);
+    const auto fill = [&](ui::FormWindow &form, int expected) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        uitest::callAndAct<ui::ListWindow>(
+            u"IzaberiSparivanje"_s,
+            [&](ui::ListWindow &list) {
+                list.runAction(u"markAll"_s);
+                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), expected);
+                list.finish(ui::ResponseCode::Completed);
+            },
+            [&] {
+                child<QPushButton>(form, u"choose"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(child<QLabel>(form, u"marked"_s)->text(), QString::number(expected));
+        EXPECT_FALSE(child<QCheckBox>(form, u"takeAll"_s)->isVisible());
+    };
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        fill(form, 40);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS} WHERE ID = 'RS0000000010' AND KVARTAL = 2"_s), QStringList{u"40"_s})
+        << shownMessages().join(u" / "_s).toStdString();
+    // The same period again: the key refuses it, and its ewes go with it.
+    ASSERT_TRUE(data::exec(*windows, u"DELETE FROM {SPARS}"_s));
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        fill(form, 40);
+        EXPECT_FALSE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s});
+}
+
+TEST_P(PlanWindows, AnEweAddedByHandIsStoredAfterTheKinshipMessage)
+{
+    // Her sire is the ram.
+    ASSERT_TRUE(sheep({"RS0000000801", "K1", "0001", "Ž", day(2022, 1, 1), "PRAMENKA", 0, "R1"}));
+    currentSheep(ram);
+    ASSERT_TRUE(period(ram, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    windows->record<ovce::SPARN>().ID = ram;
+    windows->record<ovce::SPARN>().GODINA = 2025;
+    windows->record<ovce::SPARN>().KVARTAL = 2;
+    windows->record<ovce::SPARN>().ODDANA = day(2025, 1, 1);
+    ASSERT_TRUE(windows->access<ovce::SPARN>().open());
+    ASSERT_TRUE(windows->access<ovce::SPARN>().fetch(ovce::SPARN::Key::PO_ID));
+    uitest::callAndAct<ui::ListWindow>(
+        u"IzaberiSparivanje"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_TRUE(list.list()->isEmpty());
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateT1"_s,
+                [&](ui::FormWindow &form) {
+                    ASSERT_TRUE(typeAndAccept(form, ovce::T1::Field::ID, u"RS0000000801"_s));
+                    EXPECT_TRUE(form.pressOk());
+                },
+                [&] { return list.callUpdate(RequestCode::Insert); });
+            EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 1);
+            // A change flips the mark.
+            list.list()->first();
+            list.callUpdate(RequestCode::Change);
+            EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 0);
+        },
+        [&] { return registry.call(u"IzaberiSparivanje"_s, RequestCode::None, caller(), frame.get()); });
+    EXPECT_EQ(shownMessages(), QStringList{u"O O - Srodstvo? R1"_s});
+}
+
+TEST_P(PlanWindows, APeriodsEwesHideTheirDeleteAllUntilCtrlD)
+{
+    ASSERT_TRUE(sheep({"RS0000000901", "P1", "0001", "Ž", day(2024, 1, 1) - 299}));
+    currentSheep(ram);
+    ASSERT_TRUE(period(ram, 2025, 2, day(2024, 1, 1), day(2024, 3, 31)));
+    ASSERT_TRUE(planned(ram, 2025, 2, day(2024, 1, 1), u"RS0000000901"_s, u"0001"_s, u"P1"_s));
+    windows->record<ovce::SPARN>().ID = ram;
+    windows->record<ovce::SPARN>().GODINA = 2025;
+    windows->record<ovce::SPARN>().KVARTAL = 2;
+    windows->record<ovce::SPARN>().ODDANA = day(2024, 1, 1);
+    callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(child<QLabel>(list, u"UKGRLA"_s)->text().trimmed(), u"1"_s);
+        QPushButton *all = list.button(u"deleteAll"_s);
+        ASSERT_TRUE(all);
+        EXPECT_FALSE(all->isVisible());
+        QTest::keyClick(list.window(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(all->isVisible());
+        all->click();
+        EXPECT_FALSE(all->isVisible());
+        EXPECT_TRUE(list.list()->isEmpty());
+        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
+    });
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(PlanWindows, TheYearAndQuarterDialogKeepsItsChoiceOnlyOnOk)
+{
+    setChosenYearQuarter({2020, 3});
+    const auto open = [&](bool ok) {
+        return callWindow<ui::WindowController>(u"OdaberiKvartal"_s, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(child<QLineEdit>(w, u"year"_s)->text(), u"2025"_s);
+            EXPECT_EQ(child<QLineEdit>(w, u"quarter"_s)->text(), u"3"_s);
+            EXPECT_EQ(child<QLineEdit>(w, u"copies"_s)->text(), u"1"_s);
+            child<QLineEdit>(w, u"quarter"_s)->setText(ok ? u"3"_s : u"4"_s);
+            child<QLineEdit>(w, u"copies"_s)->setText(u"2"_s);
+            child<QPushButton>(w, ok ? u"ok"_s : u"cancel"_s)->click();
+        });
+    };
+    EXPECT_EQ(open(false), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(chosenYearQuarter().year, 2020);
+    EXPECT_EQ(open(true), ui::ResponseCode::Completed);
+    EXPECT_EQ(chosenYearQuarter().year, 2025);
+    EXPECT_EQ(chosenYearQuarter().quarter, 3);
+    // The copies belong to the call: the next one offers 1 again.
+    EXPECT_EQ(open(true), ui::ResponseCode::Completed);
+}
+
+TEST_P(PlanWindows, ARamsPeriodsLeaveOutQuarterFiveAndAChangeEditsOnlyTheDescription)
+{
+    ASSERT_TRUE(period(ram, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(period(ram, 2025, 5, day(2025, 1, 2), day(2025, 3, 31)));
+    ASSERT_TRUE(period(u"RS0000000011"_s, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    callWindow<ui::ListWindow>(u"SparivanjeOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateSPARN"_s,
+            [&](ui::FormWindow &form) {
+                for (int field : {N::GODINA, N::KVARTAL, N::ODDANA, N::DODANA, N::SH_VLASNIKA})
+                    EXPECT_FALSE(form.field(field)->widget()->isEnabled()) << field;
+                EXPECT_FALSE(child<QCheckBox>(form, u"copy"_s)->isVisible());
+                form.field(N::OPIS)->typeText(u"jesen"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return list.callUpdate(RequestCode::Change); });
+    });
+    EXPECT_EQ(rows(u"SELECT KVARTAL, OPIS FROM {SPARN} WHERE ID = 'RS0000000010' ORDER BY KVARTAL"_s),
+              (QStringList{u"2|jesen"_s, u"5|"_s}));
+}
+
+TEST_P(PlanWindows, TheCreationAsksThenTells)
+{
+    ASSERT_TRUE(sheep({"RS0000000951", "C1", "0001", "Ž", day(2020, 1, 1)}));
+    ASSERT_TRUE(lambing(u"A1"_s, u"RS0000000951"_s, ram, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"C1"_s));
+    const auto run = [&](int answer) {
+        messages->setAnswer(answer);
+        return callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(child<QLineEdit>(w, u"year"_s)->text(), u"2025"_s);
+            child<QPushButton>(w, u"ok"_s)->click();
+        });
+    };
+    run(2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+    run(1);
+    EXPECT_EQ(shownMessages(), (QStringList{u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s,
+                                            u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s,
+                                            u"Kreirana su sparivanja na osnovu unetih jagnjenja."_s}));
+    EXPECT_EQ(rows(u"SELECT ID, ID_OVCE, NAPOMENA FROM {SPARS}"_s), QStringList{u"RS0000000010|RS0000000951|#"_s});
+    EXPECT_EQ(messages->messages().first().defaultButton, 2);
+}
+
+TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
+{
+    ASSERT_TRUE(sheep({"RS0000000961", "N1", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(sheep({"RS0000000962", "N2", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(planned(ram, 2025, 2, day(2025, 1, 1), u"RS0000000962"_s, u"0001"_s, u"N2"_s));
+    const auto open = [&](const QString &quarter, int rowsShown) {
+        uitest::callAndAct<ui::ListWindow>(
+            u"SpisakNesparenih"_s,
+            [&](ui::ListWindow &list) {
+                EXPECT_EQ(list.list()->rowCount(), rowsShown);
+                EXPECT_EQ(child<QLabel>(list, u"UK"_s)->text().trimmed(), QString::number(rowsShown));
+                EXPECT_EQ(list.button(u"print"_s)->isEnabled(), rowsShown > 0);
+            },
+            [&] {
+                return uitest::callAndAct<ui::WindowController>(
+                    u"OdaberiKvartal"_s,
+                    [&](ui::WindowController &w) {
+                        child<QLineEdit>(w, u"quarter"_s)->setText(quarter);
+                        child<QPushButton>(w, u"ok"_s)->click();
+                    },
+                    [&] { return registry.call(u"SpisakNesparenih"_s, RequestCode::None, caller(), frame.get()); });
+            });
+    };
+    open(u"2"_s, 1);
+    open(u"3"_s, 2);
+}
+
+// ---- the prints ----
+
+class PlanPrints : public PlanWindows
+{
+protected:
+    void SetUp() override
+    {
+        PlanWindows::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(sheep({"RS0000000601", "T1", "0001", "Ž", day(2022, 2, 1)}));
+        ASSERT_TRUE(sheep({"RS0000000602", "T2", "0001", "Ž", 0}));
+        ASSERT_TRUE(sheep({"RS0000000603", "T3", "0002", "Ž", day(2021, 4, 1), "ROMANOVSKA"}));
+        ASSERT_TRUE(sheep({"RS0000000604", "T4", "0001", "Ž", day(2020, 6, 1)}));
+        const qint32 q1 = day(2024, 10, 1), q2 = day(2025, 1, 1);
+        ASSERT_TRUE(period(ram, 2025, 1, q1, day(2024, 12, 31)));
+        ASSERT_TRUE(period(ram, 2025, 1, day(2024, 11, 1), day(2024, 12, 31)));
+        ASSERT_TRUE(period(ram, 2025, 2, q2, day(2025, 3, 31)));
+        ASSERT_TRUE(period(u"RS0000000011"_s, 2025, 5, q2, day(2025, 3, 31)));
+        ASSERT_TRUE(planned(ram, 2025, 1, q1, u"RS0000000601"_s, u"0001"_s, u"T1"_s));
+        ASSERT_TRUE(planned(ram, 2025, 1, day(2024, 11, 1), u"RS0000000602"_s, u"0001"_s, u"T2"_s));
+        ASSERT_TRUE(planned(ram, 2025, 1, q1, u"RS0000000603"_s, u"0002"_s, u"T3"_s));
+        ASSERT_TRUE(planned(ram, 2025, 2, q2, u"RS0000000604"_s, u"0001"_s, u"T4"_s));
+        ASSERT_TRUE(planned(u"RS0000000011"_s, 2025, 5, q2, u"RS0000000601"_s, u"0001"_s, u"T1"_s));
+        // T1 lambed before and after the first from-day, T4 only after hers.
+        ASSERT_TRUE(lambing(u"L1"_s, u"RS0000000601"_s, ram, day(2023, 9, 1), day(2024, 2, 3), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(lambing(u"L2"_s, u"RS0000000601"_s, ram, day(2024, 3, 1), day(2024, 9, 20), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(lambing(u"L3"_s, u"RS0000000601"_s, ram, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(lambing(u"L4"_s, u"RS0000000604"_s, ram, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
+    }
+
+    void golden(const QString &text, const QString &file)
+    {
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+};
+
+TEST_P(PlanPrints, AnOwnersPairingsOfTheWholeYearGroupedPerRamAndOwner)
+{
+    const PrintOwner owner{u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s};
+    golden(rendered(*yearPrint(*windows, profile(), 2025, 0, owner, false)), u"IspisSparenih.txt"_s);
+    golden(rendered(*yearPrint(*windows, profile(), 2025, 1, owner, true)), u"IspisSvihSparenih.txt"_s);
+}
+
+TEST_P(PlanPrints, APeriodsEwesInTheChosenOrder)
+{
+    const Period first{ram, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
+    const PrintOwner owner{u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s};
+    // A ewe without a birth day comes first by birth day.
+    ASSERT_TRUE(planned(ram, 2025, 1, day(2024, 10, 1), u"RS0000000602"_s, u"0001"_s, u"T2"_s));
+    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, owner)), u"SpisakSparenihOvaca.txt"_s);
+}
+
+TEST_P(PlanPrints, AnEwesPairingsNarrowedOnceByAHandedOverQuery)
+{
+    auto all = femalePrint(*windows, profile(), u"RS0000000601"_s, u"0001"_s, u"T1"_s, u"Vlasnik 0001"_s, QString());
+    golden(rendered(*all), u"SpisakSparenih_po_ovcama.txt"_s);
+    auto narrowed = femalePrint(*windows, profile(), u"RS0000000601"_s, u"0001"_s, u"T1"_s, u"Vlasnik 0001"_s,
+                                u"SSO:KVARTAL = 5"_s);
+    const QString text = rendered(*narrowed);
+    EXPECT_TRUE(text.contains(u"RS0000000011"_s));
+    EXPECT_FALSE(text.contains(u"RS0000000010"_s));
+}
+
+TEST_P(PlanPrints, TheUnmatedEwesWithTheirLastLambingAndTotal)
+{
+    ASSERT_TRUE(fillUnplanned(*windows, profile(), u"0001"_s, 2025, 2).isEmpty());
+    golden(rendered(*unplannedPrint(*windows, profile(), {u"0001"_s, u"Vlasnik 0001"_s, u"Beograd"_s})),
+           u"IspisNesparenih.txt"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PlanWindows, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, PlanPrints, HB_ENGINES);
+
+} // namespace
+} // namespace ovce_plans_test
