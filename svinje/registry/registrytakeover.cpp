@@ -7,15 +7,23 @@
 
 #include "common/registry/registrywalk.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
 
 #include <functional>
 
@@ -240,6 +248,154 @@ ui::ResponseCode runTakeHerdBookNumbers(const ui::ProcedureCall &call)
     return ui::ResponseCode::Completed;
 }
 
+// How a pig of the register is matched with a row `g` of the registry: the
+// condition in SQL over {SVINJE} (the pig) and g, and the mark its failure is
+// told with.
+struct KeyRule
+{
+    QString condition;
+    QString mark;
+};
+
+QList<KeyRule> keyRules(const data::Dialect &d, bool fullId)
+{
+    const QString id = u"{SVINJE}.ID"_s;
+    if (fullId)
+        // The ear tag as the identifier, then with its third character first.
+        return {{u"g.USNAMARKICA = "_s + id, u" #A "_s},
+                {u"g.USNAMARKICA = "_s + d.concat({d.substring(id, u"3"_s, u"1"_s), d.substring(id, u"1"_s, u"2"_s),
+                                                    d.substring(id, u"4"_s, u"13"_s)}),
+                 u" #Ax "_s}};
+    // The number without the identifier's letter, and that letter.
+    return {{d.fold(u"g.ID_BROJ"_s) + u" = "_s + d.fold(d.substring(id, u"2"_s, u"18"_s)) + u" AND "_s
+                 + d.fold(d.substring(u"g.ID_SLOVO"_s, u"1"_s, u"1"_s)) + u" = "_s + d.fold(d.substring(id, u"1"_s, u"1"_s)),
+             u" #A "_s}};
+}
+
+QString failure(const data::Result &r, const QString &mark)
+{
+    return QString::number(r.code()) + mark + r.text();
+}
+
+} // namespace
+
+KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std::function<void()> &step)
+{
+    KeyTakeOver out;
+    data::Result r = session.access<SVINJE>().open();
+    if (r)
+        r = session.access<SVINJEGOO>().open();
+    if (!r) {
+        out.failure = failure(r, u" #A "_s);
+        return out;
+    }
+    const QList<KeyRule> rules = keyRules(session.dialect(), fullId);
+    const QString withoutKey = u"(KLJUC = 0 OR KLJUC IS NULL)"_s;
+    const auto matches = [](const KeyRule &rule) { return u"(SELECT COUNT(*) FROM {SVINJEGOO} g WHERE "_s + rule.condition + u')'; };
+    data::Transaction tx(session);
+    for (const KeyRule &rule : rules) {
+        if (step)
+            step();
+        const auto take = [&rule](const QString &column) {
+            return u"(SELECT "_s + column + u" FROM {SVINJEGOO} g WHERE "_s + rule.condition + u')';
+        };
+        data::Statement st(session, u"UPDATE {SVINJE} SET KLJUC = "_s + take(u"g.GRLO"_s) + u", MB = "_s
+                                        + take(session.dialect().substring(u"g.MATICNI_BROJ"_s, u"1"_s, u"19"_s))
+                                        + u", OKLJUC = "_s + take(u"g.OTAC"_s) + u", MKLJUC = "_s + take(u"g.MAJKA"_s)
+                                        + u" WHERE "_s + withoutKey + u" AND "_s + matches(rule) + u" = 1"_s);
+        if (r = st.exec(); !r) {
+            out.failure = failure(r, rule.mark);
+            return out;
+        }
+        out.taken += st.rowsAffected();
+    }
+    // The pigs still without a key that the registry holds more than once.
+    QStringList several;
+    for (const KeyRule &rule : rules)
+        several << matches(rule) + u" > 1"_s;
+    data::Statement ambiguous(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
+                                           + several.join(u" OR "_s) + u") ORDER BY ID"_s);
+    if (r = ambiguous.exec(); !r) {
+        out.failure = failure(r, u" #A "_s);
+        return out;
+    }
+    while (ambiguous.next())
+        out.ambiguous << ambiguous.value(0).toString();
+    data::Statement reset(session, u"UPDATE {SVINJE} SET KLJUC = 0 WHERE KLJUC IS NULL"_s);
+    if (r = reset.exec(); r)
+        r = tx.commit();
+    if (!r) {
+        out.failure = failure(r, u" #B "_s);
+        out.taken = 0;
+        out.ambiguous.clear();
+    }
+    return out;
+}
+
+namespace {
+
+// PreuzmiKljuceve: the window that asks before the keys are taken; OK asks
+// how the pigs are matched and runs the take-over, and both buttons close it.
+class KeysWindow : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));
+        auto *row = new QHBoxLayout;
+        auto *ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), QString());
+        ok->setObjectName(u"ok"_s);
+        ok->setToolTip(u"Accept operation"_s);
+        auto *cancel = new QPushButton(u"&Cancel"_s);
+        cancel->setObjectName(u"cancel"_s);
+        row->addStretch();
+        row->addWidget(ok);
+        row->addWidget(cancel);
+        layout->addLayout(row);
+        setWidget(content);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            run();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void run()
+    {
+        const int how = ui::MessageBox::show(u"Preuzmi kljuceva za grla kojima nije upisan kljuc?"_s, u"UPIS KLJUCEVA"_s,
+                                             ui::MessageIcon::Question, u"PUN ID|NUMERICKI DEO IDa|ODUSTANI"_s, 3, false,
+                                             widget());
+        if (how != 1 && how != 2)
+            return;
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, widget());
+        progress.setProcedureName(u"PreuzmiKljuceve"_s);
+        progress.setWindowTitle(u"PREUZIMANJE U TOKU..."_s);
+        progress.setRange(2);
+        progress.show();
+        const KeyTakeOver done = takeOverRegistryKeys(*session(), how == 1, [&progress] {
+            progress.step();
+            progress.refresh();
+        });
+        progress.close();
+        if (!done.failure.isEmpty()) {
+            ui::MessageBox::show(done.failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, widget());
+            return;
+        }
+        QString told = u"Upisano ključeva: %1."_s.arg(done.taken);
+        if (!done.ambiguous.isEmpty())
+            told += u"\nGrla koja su u bazi GOO više puta (nisu upisana): "_s + done.ambiguous.join(u", "_s);
+        ui::MessageBox::show(told, u"UPIS KLJUCEVA"_s, ui::MessageIcon::Information, u"&OK"_s, 1, false, widget());
+    }
+};
+
 } // namespace
 
 RegistryNumberOrigin originOfRegistryNumber(const QString &number)
@@ -274,6 +430,8 @@ bool takeOverNumber(SVINJE &pig, bool herdBook, qint32 central, const QString &c
 
 void registerRegistryTakeOver(ui::ProcedureRegistry &registry)
 {
+    registry.add(u"PreuzmiKljuceve"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new KeysWindow(call))->execute(); });
     registry.add(u"PreuzmiPorekloIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runTakeOrigin);
     registry.add(u"PreuzmiHBBrojeveIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  &runTakeHerdBookNumbers);

@@ -16,6 +16,8 @@
 
 #include "platform/ui/messagebox.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
 using ui::ResponseCode;
@@ -66,6 +68,7 @@ protected:
     void answerBy(std::function<int(const QString &text)> answer)
     {
         messages.reset();
+        shown.clear();
         ui::MessageBox::setResponder([this, answer](const ui::MessageRequest &m) {
             shown << m;
             return answer(m.text);
@@ -220,6 +223,53 @@ TEST_P(SvinjeRegistryTakeOver, ARequestsAnimalsTakeTheirNumbersInOneRun)
     EXPECT_EQ(texts[0], u"Preuzmi brojeve GME iz baze GOO?"_s);
     EXPECT_EQ(texts[1], u"Uneti HB broj (12) nije isti kao u bazi GOO (444), da upišem broj iz GOO?"_s);
     EXPECT_EQ(texts[2], u"Upisano grla: 2, preskočeno: 1."_s);
+}
+
+TEST_P(SvinjeRegistryTakeOver, KeysGoToThePigsWithoutOneThatTheRegistryHoldsOnce)
+{
+    struct Row { qint32 key; const char *earTag, *letter, *number, *registryNumber; };
+    const Row registry[] = {
+        {2001, "rs7004", "", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},   // pig 104, the case aside
+        {2002, "7RS005", "", "", "0005-105"},                     // pig 105, its third character first
+        {2003, "RS7006", "", "", ""},  {2004, "RS7006", "", "", ""},   // pig 106 twice: passed over
+        {2005, "RS7001", "", "", ""},                             // pig 101 keeps the key it has
+        {2006, "", "r", "S7007", "0007-107"},                     // pig 107 by its letter and number
+    };
+    for (const Row &r : registry)
+        ASSERT_TRUE(datatest::insertRow<SVINJEGOO>(*session, [&](SVINJEGOO &g) {
+            g.GRLO = r.key;
+            g.OTAC = r.key + 10000;
+            g.MAJKA = r.key + 20000;
+            g.USNAMARKICA = QString::fromLatin1(r.earTag);
+            g.ID_SLOVO = QString::fromLatin1(r.letter);
+            g.ID_BROJ = QString::fromLatin1(r.number);
+            g.MATICNI_BROJ = QString::fromLatin1(r.registryNumber);
+        }));
+    exec(u"UPDATE {SVINJE} SET KLJUC = NULL WHERE ID = 'RS7008'"_s);
+    const auto keys = [this] {
+        return rows(u"SELECT ID, KLJUC, MB, OKLJUC, MKLJUC FROM {SVINJE} WHERE ID IN "
+                    "('RS7001', 'RS7004', 'RS7005', 'RS7006', 'RS7007', 'RS7008') ORDER BY ID"_s);
+    };
+    const QStringList before = keys();
+    const auto runWith = [&](int how) {
+        answerBy([how](const QString &text) { return text.startsWith(u"Preuzmi kljuceva"_s) ? how : 1; });
+        callWindow(u"PreuzmiKljuceve"_s, ui::RequestCode::None, [](ui::WindowController &c) {
+            c.widget()->window()->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+        return shownTexts().value(1);
+    };
+    EXPECT_EQ(runWith(3), QString());   // "ODUSTANI"
+    EXPECT_EQ(keys(), before);
+    EXPECT_EQ(runWith(1), u"Upisano ključeva: 2.\nGrla koja su u bazi GOO više puta (nisu upisana): RS7006"_s);
+    EXPECT_EQ(shown.value(0).defaultButton, 3);
+    const QStringList once = keys();
+    EXPECT_EQ(once, (QStringList{u"RS7001|1000||0|0"_s, u"RS7004|2001|ABCDEFGHIJKLMNOPQRS|12001|22001"_s,
+                                 u"RS7005|2002|0005-105|12002|22002"_s, u"RS7006|0||0|0"_s, u"RS7007|0||0|0"_s,
+                                 u"RS7008|0||0|0"_s}));
+    EXPECT_EQ(runWith(1), u"Upisano ključeva: 0.\nGrla koja su u bazi GOO više puta (nisu upisana): RS7006"_s);
+    EXPECT_EQ(keys(), once);
+    EXPECT_EQ(runWith(2), u"Upisano ključeva: 1."_s);
+    EXPECT_EQ(keys().value(4), u"RS7007|2006|0007-107|12006|22006"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegistryTakeOver, HB_ENGINES);
