@@ -2,6 +2,9 @@
 // - a view over 1,000,000 animals in key order: open and read the first page
 //   of 50 rows, and jump to a locator value (target: within 1.5 times the raw
 //   keyset query);
+// - the count of a view of about 100,000 of those animals (a range of dates) with
+//   their owner joined, as a list counts its rows, against COUNT(*) of the
+//   same range sent raw (target: within 1.5 times);
 // - 100,000 inserts through the table manager in one transaction (target:
 //   within 2 times the raw prepared insert).
 // Each raw side (through Qt SQL) has a C API side beside it (BM_CApi...): the
@@ -29,6 +32,10 @@ using benchdict::ANIMAL;
 namespace {
 
 constexpr int kRows = 1000000;
+constexpr int kOwners = 5000;
+// A range of 900 of the 9,000 days: about 100,000 animals.
+constexpr int kFromDay = 70000;
+constexpr int kToDay = 70899;
 
 QString benchFolder()
 {
@@ -82,6 +89,25 @@ data::Session &bigSession()
         }
         if (!session->commit())
             qFatal("cannot commit the fill");
+    }
+    // The owners came later than the animals: a file made before has none yet.
+    data::TableAccess &owners = session->access<benchdict::OWNER>();
+    if (!owners.open())
+        qFatal("cannot open the owners");
+    if (!owners.first(benchdict::OWNER::Key::Po_Sifri)) {
+        benchdict::OWNER &o = session->record<benchdict::OWNER>();
+        if (!session->begin())
+            qFatal("cannot start the owners' fill");
+        for (int i = 0; i < kOwners; ++i) {
+            owners.clearBuffer();
+            o.SH_VLASNIKA = QString::number(i);
+            o.IME = QStringLiteral("Vlasnik %1").arg(i);
+            o.MESTO = QStringLiteral("Mesto %1").arg(i % 50);
+            if (!owners.insert())
+                qFatal("cannot fill the owners");
+        }
+        if (!session->commit())
+            qFatal("cannot commit the owners' fill");
     }
     return *session;
 }
@@ -187,6 +213,39 @@ void BM_CApiLocate(benchmark::State &state)
     for (auto _ : state) {
         q.bind(0, QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0')));
         q.rows(state, rows);
+    }
+}
+
+// The view's count of a range with each animal's owner joined: the owner
+// neither drops nor repeats an animal, so the count is the range's alone.
+void BM_ViewJoinedCount(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    for (auto _ : state) {
+        data::View v(s, ANIMAL::def());
+        v.join(benchdict::OWNER::def(), data::View::Join::LeftOuter,
+               {{ANIMAL::Field::SH_VLASNIKA, benchdict::OWNER::Field::SH_VLASNIKA}});
+        v.setFilter(data::Condition::compare(0, ANIMAL::Field::DATUM, data::Condition::Op::GreaterOrEqual, kFromDay)
+                    && data::Condition::compare(0, ANIMAL::Field::DATUM, data::Condition::Op::LessOrEqual, kToDay));
+        v.orderByKey(ANIMAL::Key::Po_IDG);
+        qint64 rows = 0;
+        if (!v.count(&rows) || rows == 0)
+            state.SkipWithError("count failed");
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_RawCount(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    QSqlQuery q = s.connection().query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"ANIMAL\" WHERE \"DATUM\" >= ? AND \"DATUM\" <= ?"));
+    for (auto _ : state) {
+        q.addBindValue(kFromDay);
+        q.addBindValue(kToDay);
+        if (!q.exec() || !q.next() || q.value(0).toInt() == 0)
+            state.SkipWithError("raw count failed");
+        q.finish();
     }
 }
 
@@ -319,6 +378,8 @@ BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewJoinedCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CApiInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);

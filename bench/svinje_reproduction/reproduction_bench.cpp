@@ -103,8 +103,9 @@ void BM_ListOpen(benchmark::State &state)
     static const ui::ListDeclaration declaration = svinje::allLittersList(false);
     for (auto _ : state) {
         ui::RecordListView list(bigSession(), declaration);
+        // The count is the list's own, "Ukupno prašenja:", made as it opens.
         qint64 rows = 0;
-        if (!list.open() || list.rowCount() == 0 || !list.view().count(&rows) || rows == 0)
+        if (!list.open() || list.rowCount() == 0 || (rows = list.total(u"Ukupno prašenja:"_s).toLongLong()) == 0)
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(rows);
     }

@@ -39,6 +39,23 @@ RegistryWalk::RegistryWalk(data::Session &session, const RegistryAncestry &ances
 {
 }
 
+data::Result RegistryWalk::readRow(qint32 key)
+{
+    const RegistryAncestry &a = m_ancestry;
+    data::TableAccess &registry = m_session.access(*a.registry);
+    if (key == 0) {
+        registry.clearBuffer();
+        return data::Error(data::RecordNotFound, QStringLiteral("No registry key."));
+    }
+    if (data::Result r = registry.open(); !r)
+        return r;
+    registry.clearBuffer();
+    data::Result r = registry.setSqlValue(a.animal, key) ? registry.fetch(a.registryKey)
+                                                         : data::Result(data::Error(data::RecordNotFound, QStringLiteral("No registry key.")));
+    registry.close();
+    return r;
+}
+
 qint32 RegistryWalk::ancestorKey(qint32 key, QStringView path)
 {
     const RegistryAncestry &a = m_ancestry;

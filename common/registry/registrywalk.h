@@ -105,6 +105,11 @@ public:
     // `key` again and leaves the last row read in the registry's buffer.
     qint32 ancestorKey(qint32 key, QStringView path);
 
+    // Reads the registry's row of `key` into the registry's buffer (cleared
+    // first) and answers the table's result: RecordNotFound for a key the
+    // registry does not hold, the key 0 included (never looked up).
+    data::Result readRow(qint32 key);
+
     // The registry key of the animal whose ear tag is `earTag` exactly (case
     // included, trailing blanks ignored), the highest where several carry it;
     // 0 when none does or `earTag` is empty.

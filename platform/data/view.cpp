@@ -12,6 +12,8 @@
 
 #include "platform/core/decimal.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <unordered_map>
 #include <cmath>
 
@@ -45,10 +47,63 @@ struct View::Private
 
     // Built by open().
     QString from, select, orderSql;
+    QStringList joins;             // per table after the first, its JOIN ... ON clause
     QList<Internal::OrderColumn> orderColumns;
     QList<int> orderIndex;         // index of each order column in a row
 
     const Dialect &dialect() const { return session->connection().dialect(); }
+
+    // Whether joining table `t` leaves the rows of the view as they are:
+    // an outer join on every component of a unique key of the joined table
+    // matches one row or none, so it neither drops nor repeats a row. A key
+    // that leaves blank rows out is not unique over them, and is not taken.
+    bool keepsRows(size_t t) const
+    {
+        const Table &tb = tables[t];
+        if (tb.kind != Join::LeftOuter)
+            return false;
+        for (int k = 0; k < tb.def->keyCount; ++k) {
+            const KeyDef &key = tb.def->keys[k];
+            if (!key.isUnique() || key.has(KeyOptional))
+                continue;
+            bool covered = true;
+            for (int c = 0; covered && c < key.componentCount; ++c) {
+                bool joined = false;
+                for (const auto &p : tb.on)
+                    joined = joined || p.second == key.components[c].field;
+                covered = joined;
+            }
+            if (covered)
+                return true;
+        }
+        return false;
+    }
+
+    // The FROM clause of a count or total whose own SQL is `used` (its
+    // expressions and WHERE as sent): the joined tables that keep the rows
+    // and that nothing of `used` names are left out, with every table a
+    // remaining join is made from kept. A million-row count with its lookups
+    // joined costs a key search per row and table for values it never reads.
+    QString countingFrom(const QString &used) const
+    {
+        static const QRegularExpression alias(QStringLiteral("(?<![A-Za-z0-9_$\"])t([0-9]+)\\."));
+        std::vector<bool> needed(tables.size(), false);
+        for (auto it = alias.globalMatch(used); it.hasNext();) {
+            const size_t t = it.next().captured(1).toUInt();
+            if (t < needed.size())
+                needed[t] = true;
+        }
+        for (size_t t = tables.size(); t-- > 1;) {
+            needed[t] = needed[t] || !keepsRows(t);
+            if (needed[t])
+                needed[size_t(tables[t].from)] = true;
+        }
+        QString out = session->access(*tables[0].def).sqlName() + QLatin1String(" t0");
+        for (size_t t = 1; t < tables.size(); ++t)
+            if (needed[t])
+                out += joins[qsizetype(t - 1)];
+        return out;
+    }
 
     QString column(int t, int field) const { return columnsOf(t).value(field); }
 
@@ -98,13 +153,14 @@ struct View::Private
         return s;
     }
 
-    // `sql` followed by the view's filter as its WHERE clause, when it has one.
-    QString withFilter(QString sql, QVariantList *params, Error *error) const
+    // `SELECT columns` of a count or total over the view's rows: the FROM
+    // of the tables it needs and the view's filter as its WHERE clause, when
+    // it has one.
+    QString counting(const QString &columns, QVariantList *params, Error *error) const
     {
         const QString f = render(filter, params, error);
-        if (!f.isEmpty())
-            sql += QLatin1String(" WHERE ") + f;
-        return sql;
+        const QString where = f.isEmpty() ? QString() : QLatin1String(" WHERE ") + f;
+        return QLatin1String("SELECT ") + columns + QLatin1String(" FROM ") + countingFrom(columns + where) + where;
     }
 
     QString render(const Condition &c, QVariantList *params, Error *error) const
@@ -334,6 +390,7 @@ Result View::open()
     }
     d->select = cols.join(QLatin1String(", "));
     d->from = d->session->access(*d->tables[0].def).sqlName() + QLatin1String(" t0");
+    d->joins.clear();
     for (size_t t = 1; t < d->tables.size(); ++t) {
         const auto &tb = d->tables[t];
         QStringList on;
@@ -342,9 +399,10 @@ Result View::open()
         // index is used instead of a scan of that table for every row.
         for (const auto &p : tb.on)
             on << d->column(int(t), p.second) + QLatin1String(" = ") + d->column(tb.from, p.first);
-        d->from += (tb.kind == Join::Inner ? QLatin1String(" JOIN ") : QLatin1String(" LEFT JOIN "))
-                   + d->session->access(*tb.def).sqlName() + QStringLiteral(" t%1 ON ").arg(t)
-                   + on.join(QLatin1String(" AND "));
+        d->joins << (tb.kind == Join::Inner ? QLatin1String(" JOIN ") : QLatin1String(" LEFT JOIN "))
+                        + d->session->access(*tb.def).sqlName() + QStringLiteral(" t%1 ON ").arg(t)
+                        + on.join(QLatin1String(" AND "));
+        d->from += d->joins.back();
     }
 
     // The order: the key's or the chosen columns, then the primary key of the
@@ -442,7 +500,7 @@ Result View::count(qint64 *rows)
         return r;
     QVariantList params;
     Error error;
-    const QString sql = d->withFilter(QStringLiteral("SELECT COUNT(*) FROM ") + d->from, &params, &error);
+    const QString sql = d->counting(QStringLiteral("COUNT(*)"), &params, &error);
     if (error.isError())
         return error;
     SqlQuery *q = d->run(sql, params, &error);
@@ -460,8 +518,7 @@ Result View::aggregate(const QStringList &expressions, QVariantList *values)
         return r;
     QVariantList params;
     Error error;
-    const QString sql = d->withFilter(QStringLiteral("SELECT ") + d->aliases(expressions.join(QLatin1String(", "))) +
-                  QStringLiteral(" FROM ") + d->from, &params, &error);
+    const QString sql = d->counting(d->aliases(expressions.join(QLatin1String(", "))), &params, &error);
     if (error.isError())
         return error;
     SqlQuery *q = d->run(sql, params, &error);
@@ -557,7 +614,7 @@ Result View::totals(const QList<Total> &totals, QVariantList *values)
         columnOf << int(select.size());
         select << column;
     }
-    const QString sql = d->withFilter(QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + d->from, &params, &error);
+    const QString sql = d->counting(select.join(QLatin1String(", ")), &params, &error);
     if (error.isError())
         return error;
     SqlQuery *q = d->run(sql, params, &error);

@@ -8,6 +8,7 @@
 #include "pigform.h"
 #include "pigmoves.h"
 #include "pigprints.h"
+#include "registrytakeover.h"
 #include "retags.h"
 
 #include "svinje_dict/tables/RIZL.h"
@@ -115,6 +116,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerPigMoves(registry);
     registerRetags(registry);
     registerPigPrints(registry);
+    registerRegistryTakeOver(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);

@@ -16,12 +16,16 @@
 #include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/listformatmanager.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +53,8 @@ common::CalvingTables litterTables()
 } // namespace
 
 LitterForm::LitterForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant) {}
+
+LitterForm::~LitterForm() = default;
 
 void LitterForm::declare()
 {
@@ -121,14 +127,38 @@ void LitterForm::declare()
         return;
 
     addTab(u"&4) Odabir legla"_s);
-    m_selection = new QTableWidget(0, 7);
-    m_selection->setObjectName(u"selection"_s);
-    m_selection->setHorizontalHeaderLabels({u"TETOVIR"_s, u"ID"_s, u"POL"_s, u"POCETAK"_s, u"KRAJ"_s, u"MASA P"_s, u"MASA K"_s});
-    m_selection->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_selection->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_selection->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_selection->setMinimumSize(520, 220);
-    addControl(m_selection);
+    // The litter's chosen animals as a list of their own: ranged on the
+    // litter, by tattoo with its locator, the columns' layout kept by the
+    // list-format manager under the form's name.
+    ui::ListDeclaration d;
+    d.title = u"Odabir legla"_s;
+    d.table<ODABRANO>();
+    using O = ODABRANO::Field;
+    d.value(u"LEGLO_VLA"_s, [this] { return record<SPRAS>().SH_VLAM.trimmed(); });
+    d.value(u"LEGLO_KRM"_s, [this] { return record<SPRAS>().TETOVIRM.trimmed(); });
+    d.value(u"LEGLO_DAT"_s, [this] { return record<SPRAS>().DATUM; });
+    d.filter = u"(ODA:SH_VLAM = LEGLO_VLA AND ODA:TETOVIRM = LEGLO_KRM AND ODA:DATUM = LEGLO_DAT)"_s;
+    d.column(u"TETOVIR"_s, O::TETOVIR, u"@n_6b"_s);
+    d.column(u"ID"_s, O::ID, u"@s18"_s);
+    d.column(u"POL"_s, O::POL, u"@s1"_s);
+    d.column(u"POCETAK"_s, O::POCETAKD, u"@D5B"_s);
+    d.column(u"KRAJ"_s, O::KRAJD, u"@D5B"_s);
+    d.column(u"MASA P"_s, O::MASAP, u"@n10.2"_s);
+    d.column(u"MASA K"_s, O::MASAK, u"@n10.2"_s);
+    d.order(u"&1) TETOVIR"_s, ODABRANO::Key::PO_TETOVIRU).locatorField = O::TETOVIR;
+    m_selection = new ui::RecordListView(*session(), d, this);
+    m_selection->setReadOnly(true);
+    QTableView *grid = m_selection->table();
+    grid->setObjectName(u"selection"_s);
+    grid->setMinimumSize(720, 200);   // the seven columns whole
+    m_selectionFormats = std::make_unique<ui::ListFormatManager>(session(), ui::AppState::instance().programName(),
+                                                                 u"UpdateSPRAS"_s, u"selection"_s);
+    m_selectionLocator = new QLineEdit;
+    m_selectionLocator->setObjectName(u"selectionLocator"_s);
+    m_selectionLocator->setPlaceholderText(u"Traži"_s);
+    connect(m_selectionLocator, &QLineEdit::textEdited, this, [this](const QString &text) { m_selection->locate(text); });
+    addControl(m_selectionLocator);
+    addControl(grid);
     const struct { const char *name, *text; ui::RequestCode request; } buttons[] = {
         {"insertSelected", "&Insert", ui::RequestCode::Insert},
         {"changeSelected", "&Change", ui::RequestCode::Change},
@@ -149,35 +179,36 @@ void LitterForm::declare()
     date(u"DATUM TETOVIRANJA:"_s, F::DATUM_TET, u"@d5b"_s);
 }
 
-// The litter's chosen animals by their tattoo; a read error leaves the list as it was.
+// The litter's chosen animals read again, staying on the animal in the
+// ODABRANO buffer (after its form); the stored layout of the columns is put
+// on the first reading. A read error leaves the list as it was.
 void LitterForm::reloadSelection()
 {
     if (!m_selection)
         return;
-    const SPRAS &l = record<SPRAS>();
-    data::Session &s = *session();
-    if (!s.access<ODABRANO>().open())
-        return;
-    data::Statement st(s, u"SELECT TETOVIR, ID, POL, POCETAKD, KRAJD, MASAP, MASAK FROM {ODABRANO} "
-                          "WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM = :day ORDER BY TETOVIR"_s);
-    st.bind(u"owner"_s, l.SH_VLAM.trimmed());
-    st.bind(u"sow"_s, l.TETOVIRM.trimmed());
-    st.bind(u"day"_s, l.DATUM);
-    if (!st.exec())
-        return;
-    const char *pictures[] = {"@n_6b", "@s18", "@s1", "@D5B", "@D5B", "@n10.2", "@n10.2"};
-    m_selection->setRowCount(0);
-    m_selectionTattoos.clear();
-    while (st.next()) {
-        const int row = m_selection->rowCount();
-        m_selection->insertRow(row);
-        m_selectionTattoos << st.value(0).toInt();
-        for (int c = 0; c < 7; ++c)
-            m_selection->setItem(row, c, new QTableWidgetItem(
-                                             core::Picture::cached(QLatin1String(pictures[c])).format(st.value(c)).trimmed()));
+    const bool first = !m_selectionOpen;
+    if (first) {
+        if (!m_selection->open())
+            return;
+        m_selectionOpen = true;
+        ui::ListFormatManager::apply(*m_selection->table()->horizontalHeader(),
+                                     m_selectionFormats->layout(ui::ListFormatManager::kOwnLayout));
+    } else {
+        m_selection->refreshToBuffers();
     }
-    if (m_selectionCount)
-        m_selectionCount->setText(QString::number(m_selectionTattoos.size()));
+    if (m_selectionCount) {
+        qint64 chosen = 0;
+        if (m_selection->view().count(&chosen))
+            m_selectionCount->setText(QString::number(chosen));
+    }
+}
+
+void LitterForm::shutdown()
+{
+    if (m_selection && m_selectionOpen)
+        m_selectionFormats->store(ui::ListFormatManager::kOwnLayout, QString(),
+                                  ui::ListFormatManager::layoutOf(*m_selection->table()->horizontalHeader()));
+    ui::FormWindow::shutdown();
 }
 
 // UpdateOdabrano on the highlighted animal (insert: a new one of this litter,
@@ -188,21 +219,8 @@ void LitterForm::editSelected(ui::RequestCode request)
         return;
     takeScreen();
     data::Session &s = *session();
-    ODABRANO &animal = s.record<ODABRANO>();
-    if (request != ui::RequestCode::Insert) {
-        const int row = m_selection->currentRow();
-        if (row < 0 || row >= m_selectionTattoos.size())
-            return;
-        const SPRAS &l = record<SPRAS>();
-        data::Statement st(s, u"SELECT * FROM {ODABRANO} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM = :day "
-                              "AND TETOVIR = :tattoo"_s);
-        st.bind(u"owner"_s, l.SH_VLAM.trimmed());
-        st.bind(u"sow"_s, l.TETOVIRM.trimmed());
-        st.bind(u"day"_s, l.DATUM);
-        st.bind(u"tattoo"_s, m_selectionTattoos.at(row));
-        if (!st.exec() || !st.next() || !st.readInto(animal))
-            return;
-    }
+    if (request != ui::RequestCode::Insert && !m_selection->loadCurrent())
+        return;
     svinje::readBoar(s, record<SPRAS>().SH_VLAO, record<SPRAS>().TETOVIRO);
     callProcedure(u"UpdateOdabrano"_s, request);
     reloadSelection();

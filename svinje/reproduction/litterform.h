@@ -7,10 +7,16 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedure.h"
 
-class QLabel;
-class QTableWidget;
+#include <memory>
 
-namespace ui { class ProcedureRegistry; }
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+class ListFormatManager;
+class ProcedureRegistry;
+class RecordListView;
+}
 
 namespace svinje {
 
@@ -20,6 +26,7 @@ class LitterForm : public ui::FormWindow
 public:
     enum class Variant { Sow, AllLitters };
     LitterForm(const ui::ProcedureCall &call, Variant variant);
+    ~LitterForm() override;
 
     // The boar's picker beside his tattoo, as its button does it.
     void pickBoar();
@@ -30,6 +37,7 @@ protected:
     void onRefresh() override;
     void beforeSave() override;
     bool save() override;
+    void shutdown() override;
 
 private:
     bool farrowingAccepted();
@@ -43,9 +51,11 @@ private:
 
     Variant m_variant;
     QLabel *m_gestation = nullptr;
-    QTableWidget *m_selection = nullptr;
+    ui::RecordListView *m_selection = nullptr;
+    std::unique_ptr<ui::ListFormatManager> m_selectionFormats;
+    QLineEdit *m_selectionLocator = nullptr;
+    bool m_selectionOpen = false;
     QLabel *m_selectionCount = nullptr;
-    QList<qint32> m_selectionTattoos;
     bool m_gestationKnown = false;
 };
 

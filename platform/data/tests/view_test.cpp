@@ -12,7 +12,10 @@
 #include "testdict_dict/tables/ANIMALS.h"
 #include "testdict_dict/tables/OWNERS.h"
 #include "testdict_dict/tables/PLACES.h"
+#include "testdict_dict/tables/PLACES.h"
 #include "testdict_dict/tables/WORK.h"
+
+#include <functional>
 
 using namespace testdict;
 using data::Condition;
@@ -135,6 +138,89 @@ TEST_P(ViewTest, JoinsFiltersAndCounts)
     ASSERT_TRUE(inner.first(3));
     EXPECT_EQ(ids(inner), (QStringList{QStringLiteral("RS0203"), QStringLiteral("RS0205"), QStringLiteral("RS0207")}));
     EXPECT_EQ(inner.value(inner.page()[0], owners, OWNERS::Field::IME).toString(), QStringLiteral("Owner 3"));
+}
+
+// Counts and totals leave out the outer joins that cannot change the rows;
+// what a join on a key that is not unique repeats, an inner join drops or a
+// filter or total names (through the table it is joined from, too) still counts.
+TEST_P(ViewTest, CountsAndTotalsKeepEveryJoinThatChangesTheRows)
+{
+    auto &places = session->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    session->record<PLACES>().SIFRA = QStringLiteral("NS");
+    session->record<PLACES>().NAZIV = QStringLiteral("Novi Sad");
+    ASSERT_TRUE(places.insert());
+    auto &owners = session->access<OWNERS>();
+    session->record<OWNERS>().SIFRA = 1;
+    ASSERT_TRUE(owners.fetch(OWNERS::Key::Po_Sifri));
+    session->record<OWNERS>().MESTO = QStringLiteral("ns");   // the place's key is case-insensitive
+    ASSERT_TRUE(owners.update());
+
+    using Join = data::View::Join;
+    const auto named = [](int table, int field, const char *value) {
+        return Condition::compare(table, field, Condition::Op::Equal, QString::fromLatin1(value));
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void(data::View &)> make;
+        qint64 rows;
+    };
+    const Case cases[] = {
+        {"an owner or none for each animal",
+         [](data::View &v) { v.join(OWNERS::def(), Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}}); }, 250},
+        {"only the animals with an owner",
+         [](data::View &v) { v.join(OWNERS::def(), Join::Inner, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}}); }, 187},
+        {"the owner's name filtered",
+         [&](data::View &v) {
+             const int o = v.join(OWNERS::def(), Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+             v.setFilter(named(o, OWNERS::Field::IME, "Owner 2"));
+         }, 62},
+        {"the place of the owner filtered, through the owner",
+         [&](data::View &v) {
+             const int o = v.join(OWNERS::def(), Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+             const int p = v.join(PLACES::def(), Join::LeftOuter, {{OWNERS::Field::MESTO, PLACES::Field::SIFRA}}, o);
+             v.setFilter(Condition::sql(QStringLiteral("{t%1}.NAZIV = :name").arg(p), {{QStringLiteral("name"), QStringLiteral("Novi Sad")}}));
+         }, 63},
+        {"only the animals whose owner has a place",
+         [&](data::View &v) {
+             const int o = v.join(OWNERS::def(), Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+             v.join(PLACES::def(), Join::Inner, {{OWNERS::Field::MESTO, PLACES::Field::SIFRA}}, o);
+         }, 63},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        data::View v(*session, ANIMALS::def());
+        c.make(v);
+        v.orderByKey(ANIMALS::Key::Po_IDG);
+        qint64 n = 0;
+        ASSERT_TRUE(v.count(&n));
+        EXPECT_EQ(n, c.rows);
+        QVariantList totals;
+        ASSERT_TRUE(v.totals({data::View::Total{}}, &totals));
+        EXPECT_EQ(totals.value(0).toLongLong(), c.rows);
+        QVariantList aggregate;
+        ASSERT_TRUE(v.aggregate({QStringLiteral("COUNT(*)")}, &aggregate));
+        EXPECT_EQ(aggregate.value(0).toLongLong(), c.rows);
+    }
+
+    // Each owner's animals: the join repeats the owner, and a total names the joined table.
+    data::View each(*session, OWNERS::def());
+    const int animals = each.join(ANIMALS::def(), Join::LeftOuter, {{OWNERS::Field::SIFRA, ANIMALS::Field::VLASNIK}});
+    each.orderByKey(OWNERS::Key::Po_Sifri);
+    qint64 n = 0;
+    ASSERT_TRUE(each.count(&n));
+    EXPECT_EQ(n, 187);
+    data::View withOwners(*session, ANIMALS::def());
+    const int o = withOwners.join(OWNERS::def(), Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    QVariantList values;
+    data::View::Total fromPlace;
+    fromPlace.where = named(o, OWNERS::Field::MESTO, "ns");
+    data::View::Total distinctOwners{data::View::Total::CountDistinct, withOwners.column(o, OWNERS::Field::IME)};
+    ASSERT_TRUE(withOwners.totals({fromPlace, distinctOwners}, &values));
+    EXPECT_EQ(values, (QVariantList{QVariant::fromValue(qint64(63)), QVariant::fromValue(qint64(3))}));
+    ASSERT_TRUE(each.aggregate({QStringLiteral("COUNT(DISTINCT %1)").arg(each.column(animals, ANIMALS::Field::IDG))}, &values));
+    EXPECT_EQ(values.value(0).toLongLong(), 187);
 }
 
 TEST_P(ViewTest, LikeComparesWithSerbianLettersFolded)

@@ -14,7 +14,10 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableWidget>
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -165,6 +168,8 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
     for (int t : {5, 3})
         exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, :t, 'M')"_s,
              {{u"d"_s, kFarrowing}, {u"t"_s, t}});
+    exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, 4, 'M')"_s,
+         {{u"d"_s, kFarrowing - 200}});
     currentSow();
     windows->record<SVINJE>().RASA = u"VELIKI JORKSIR"_s;
     windows->record<SPRAS>() = SPRAS();
@@ -173,20 +178,44 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
     ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
     callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
-        auto *table = form.widget()->window()->findChild<QTableWidget *>(u"selection"_s);
+        auto *table = form.widget()->window()->findChild<QTableView *>(u"selection"_s);
         ASSERT_TRUE(table);
-        EXPECT_EQ(table->rowCount(), 2);
-        EXPECT_EQ(table->item(0, 0)->text(), u"3"_s);
+        const auto tattoos = [table] {
+            QStringList out;
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                out << table->model()->index(r, 0).data().toString().trimmed();
+            return out;
+        };
+        EXPECT_EQ(tattoos(), (QStringList{u"3"_s, u"5"_s}));   // another litter's animal is not listed
         actOn(u"UpdateOdabrano"_s, [&](ui::WindowController &o) {
             EXPECT_TRUE(enter(asForm(o), ODABRANO::Field::TETOVIR, u"9"_s));
             EXPECT_TRUE(asForm(o).pressOk());
         }, [&] { form.widget()->window()->findChild<QPushButton *>(u"insertSelected"_s)->click(); });
-        EXPECT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(tattoos(), (QStringList{u"3"_s, u"5"_s, u"9"_s}));
+        EXPECT_EQ(table->currentIndex().row(), 2);   // on the animal added
         EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"UKODABRANO"_s)->text(), u"3"_s);
+        // The locator finds the tattoo typed, within the litter.
+        auto *locator = form.widget()->window()->findChild<QLineEdit *>(u"selectionLocator"_s);
+        ASSERT_TRUE(locator);
+        QTest::keyClicks(locator, u"5"_s);
+        EXPECT_EQ(table->currentIndex().row(), 1);
+        // Changed through its form, the animal highlighted.
+        actOn(u"UpdateOdabrano"_s, [&](ui::WindowController &o) {
+            EXPECT_EQ(asForm(o).record<ODABRANO>().TETOVIR, 5);
+            asForm(o).pressCancel();
+        }, [&] { form.widget()->window()->findChild<QPushButton *>(u"changeSelected"_s)->click(); });
+        // A column moved is kept for the next opening.
+        table->horizontalHeader()->moveSection(table->horizontalHeader()->visualIndex(1), 0);
         form.pressCancel();
     });
     EXPECT_EQ(rows(u"SELECT POL, ORASA, MRASA, O_KLASA FROM {ODABRANO} WHERE TETOVIR = 9"_s),
               QStringList{u"Ž|LANDRAS|VELIKI JORKSIR|Ia"_s});
+    callWindow(u"UpdateSPRAS"_s, RequestCode::View, [&](ui::WindowController &c) {
+        auto *table = asForm(c).widget()->window()->findChild<QTableView *>(u"selection"_s);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->horizontalHeader()->visualIndex(1), 0);   // "ID" first
+        asForm(c).pressCancel();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitters, HB_ENGINES);

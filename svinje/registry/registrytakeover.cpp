@@ -1,0 +1,440 @@
+#include "registrytakeover.h"
+
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/SVINJEGOO.h"
+#include "svinje_dict/tables/ZAHTEVHBSZ.h"
+#include "svinje_dict/tables/ZAHTEVHBZ.h"
+
+#include "common/registry/registrywalk.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SVINJE::Field;
+using GF = SVINJEGOO::Field;
+
+// The registry as the walk reads it: each pig's key and its parents' keys.
+const common::RegistryAncestry &pigRegistry()
+{
+    static const common::RegistryAncestry ancestry = [] {
+        common::RegistryAncestry a;
+        a.registry = &SVINJEGOO::def();
+        a.registryKey = SVINJEGOO::Key::PO_GRLU;
+        a.animal = GF::GRLO;
+        a.dam = GF::MAJKA;
+        a.sire = GF::OTAC;
+        a.generations = 3;
+        return a;
+    }();
+    return ancestry;
+}
+
+QString rightTrimmed(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
+// The number a herd-book text holds: its digits read as one number (blanks
+// and other characters around them do not count), 0 for none.
+qint64 numericValue(const QString &text)
+{
+    qint64 value = 0;
+    for (QChar c : text)
+        if (c.isDigit() && value < 100000000000000000LL)
+            value = value * 10 + c.digitValue();
+    return value;
+}
+
+// A parent's herd-book text: its herd-book number, else "RB:" and its
+// register number, else its former herd-book text.
+QString parentHerdBook(const SVINJEGOO &row)
+{
+    if (row.GME_HB != 0)
+        return QString::number(row.GME_HB);
+    if (row.GME_RB != 0)
+        return u"RB:"_s + QString::number(row.GME_RB);
+    return rightTrimmed(row.GME_HB_STARI.left(20));
+}
+
+void setWhenGiven(QString &field, const QString &value)
+{
+    if (!value.trimmed().isEmpty())
+        field = value;
+}
+
+// The fourteen ancestors in the order they are taken, by their path from the
+// pig ("o" the sire, "m" the dam, "om" the sire's dam) and their fields.
+struct Ancestor
+{
+    const char16_t *path;
+    QString SVINJE::*breeder;
+    QString SVINJE::*tattoo;
+};
+const Ancestor kAncestors[] = {
+    {u"o", &SVINJE::ODG_OTAC, &SVINJE::OTAC}, {u"m", &SVINJE::ODG_MAJKA, &SVINJE::MAJKA},
+    {u"oo", &SVINJE::ODG_OO, &SVINJE::OO},    {u"om", &SVINJE::ODG_OM, &SVINJE::OM},
+    {u"mo", &SVINJE::ODG_MO, &SVINJE::MO},    {u"mm", &SVINJE::ODG_MM, &SVINJE::MM},
+    {u"ooo", &SVINJE::ODG_OOO, &SVINJE::OOO}, {u"oom", &SVINJE::ODG_OOM, &SVINJE::OOM},
+    {u"omo", &SVINJE::ODG_OMO, &SVINJE::OMO}, {u"omm", &SVINJE::ODG_OMM, &SVINJE::OMM},
+    {u"moo", &SVINJE::ODG_MOO, &SVINJE::MOO}, {u"mom", &SVINJE::ODG_MOM, &SVINJE::MOM},
+    {u"mmo", &SVINJE::ODG_MMO, &SVINJE::MMO}, {u"mmm", &SVINJE::ODG_MMM, &SVINJE::MMM},
+};
+
+// The origin and the numbers of `pig` from its registry row (its KLJUC): the
+// herd-book and register numbers taken over, then the keys of the ancestors
+// gathered from the rows of the parents and grandparents, then each
+// ancestor's breeder and tattoo (a parent's number and herd-book text and its
+// key too). A missing sire or dam is told; a missing row further back is
+// passed over. `step` hears each read of the registry (21 in all). False
+// when the registry holds no row of the pig: it is then as it was.
+bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()> &step, QWidget *parent)
+{
+    common::RegistryWalk walk(session, pigRegistry());
+    const SVINJEGOO &row = session.record<SVINJEGOO>();
+    step();
+    if (!walk.readRow(pig.KLJUC))
+        return false;
+    QHash<QString, qint32> keys{{u"o"_s, row.OTAC}, {u"m"_s, row.MAJKA}};
+    const QString part = row.GME_DEO;
+    const qint32 herdBook = row.GME_HB, registerNumber = row.GME_RB;
+    takeOverNumber(pig, true, herdBook, part, parent);
+    takeOverNumber(pig, false, registerNumber, part, parent);
+    for (const QString &of : {u"o"_s, u"m"_s, u"oo"_s, u"om"_s, u"mm"_s, u"mo"_s}) {
+        step();
+        const bool read = bool(walk.readRow(keys.value(of)));
+        keys.insert(of + u'o', read ? row.OTAC : 0);
+        keys.insert(of + u'm', read ? row.MAJKA : 0);
+    }
+    for (const Ancestor &a : kAncestors) {
+        step();
+        const QString path = QString::fromUtf16(a.path);
+        const qint32 key = keys.value(path);
+        const data::Result r = walk.readRow(key);
+        const bool parentRow = path.size() == 1;
+        if (!r) {
+            if (parentRow)
+                ui::MessageBox::show(u"%1 #%2 %3"_s.arg(r.code()).arg(path == u"o" ? u"O"_s : u"M"_s, r.text()), QString(),
+                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+            continue;
+        }
+        const RegistryNumberOrigin origin = originOfRegistryNumber(row.MATICNI_BROJ);
+        if (origin.found) {
+            if (parentRow) {
+                setWhenGiven(path == u"o" ? pig.MB_O : pig.MB_M, row.MATICNI_BROJ.left(19));
+                setWhenGiven(path == u"o" ? pig.HBOCA : pig.HBMAJKE, parentHerdBook(row));
+            }
+            setWhenGiven(pig.*a.breeder, origin.breeder);
+            setWhenGiven(pig.*a.tattoo, origin.tattoo);
+        }
+        if (parentRow)
+            (path == u"o" ? pig.OKLJUC : pig.MKLJUC) = key;
+    }
+    return true;
+}
+
+// PreuzmiPorekloIzGOO: the pig in the caller's SVINJE buffer, after asking;
+// the form shows and saves what changed.
+ui::ResponseCode runTakeOrigin(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(u"PREUZMI POREKLO I GME BROJ IZ GOO?"_s, u"PREUZIMANJE POREKLA"_s, ui::MessageIcon::Question,
+                             u"DA|NE"_s, 1, false, call.caller) != 1)
+        return ui::ResponseCode::Cancelled;
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
+    progress.setProcedureName(u"PreuzmiPorekloIzGOO"_s);
+    progress.setWindowTitle(u"PREUZIMANJE POREKLA..."_s);
+    progress.setRange(21);
+    progress.show();
+    const bool found = takeOrigin(*call.session, call.session->record<SVINJE>(), [&progress] {
+        progress.step();
+        progress.refresh();
+    }, call.caller);
+    progress.close();
+    return found ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+// PreuzmiHBBrojeveIzGOO: every animal of the request in the caller's
+// ZAHTEVHBZ buffer that the register and the registry both hold takes the
+// registry's numbers (asked where they differ) and is written back, all in
+// one transaction, each write refused when another workstation changed the
+// pig first; the counts are told at the end.
+ui::ResponseCode runTakeHerdBookNumbers(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    if (ui::MessageBox::show(u"Preuzmi brojeve GME iz baze GOO?"_s, u"PREUZIMANJE HB BROJEVA"_s, ui::MessageIcon::Question,
+                             u"DA|NE"_s, 1, false, call.caller) != 1)
+        return ui::ResponseCode::Cancelled;
+    const ZAHTEVHBZ &request = s.record<ZAHTEVHBZ>();
+    QStringList ids;
+    data::Result r = s.access<ZAHTEVHBSZ>().open();
+    if (r) {
+        data::Statement lines(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s);
+        lines.bind(u"number"_s, request.BROJ);
+        r = lines.exec();
+        while (r && lines.next())
+            ids << lines.value(0).toString();
+    }
+    data::TableAccess &pigs = s.access<SVINJE>();
+    if (r)
+        r = pigs.open();
+    if (!r) {
+        ui::MessageBox::show(u"%1# %2"_s.arg(r.code()).arg(r.text()), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                             false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
+    progress.setProcedureName(u"PreuzmiHBBrojeveIzGOO"_s);
+    progress.setWindowTitle(u"PREUZIMANJE U TOKU..."_s);
+    progress.setRange(request.UKGRLA);
+    progress.show();
+    common::RegistryWalk walk(s, pigRegistry());
+    SVINJE &pig = s.record<SVINJE>();
+    const SVINJEGOO &row = s.record<SVINJEGOO>();
+    int stored = 0, refused = 0;
+    data::Transaction tx(s);
+    for (const QString &id : std::as_const(ids)) {
+        progress.step();
+        progress.refresh();
+        pigs.clearBuffer();
+        pig.ID = id;
+        if (!pigs.fetch(SVINJE::Key::PO_ID) || pig.KLJUC == 0 || !walk.readRow(pig.KLJUC))
+            continue;
+        takeOverNumber(pig, true, row.GME_HB, row.GME_DEO, call.caller);
+        takeOverNumber(pig, false, row.GME_RB, row.GME_DEO, call.caller);
+        if (pigs.update())
+            ++stored;
+        else
+            ++refused;
+    }
+    r = tx.commit();
+    progress.close();
+    if (!r) {
+        ui::MessageBox::show(u"%1# %2"_s.arg(r.code()).arg(r.text()), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                             false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    QString told = u"Upisano grla: %1, preskočeno: %2."_s.arg(stored).arg(ids.size() - stored - refused);
+    if (refused > 0)
+        told += u"\nNije upisano (grlo je u međuvremenu promenjeno): %1."_s.arg(refused);
+    ui::MessageBox::show(told, u"PREUZIMANJE HB BROJEVA"_s, ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+// How a pig of the register is matched with a row `g` of the registry: the
+// condition in SQL over {SVINJE} (the pig) and g, and the mark its failure is
+// told with.
+struct KeyRule
+{
+    QString condition;
+    QString mark;
+};
+
+QList<KeyRule> keyRules(const data::Dialect &d, bool fullId)
+{
+    const QString id = u"{SVINJE}.ID"_s;
+    if (fullId)
+        // The ear tag as the identifier, then with its third character first.
+        return {{u"g.USNAMARKICA = "_s + id, u" #A "_s},
+                {u"g.USNAMARKICA = "_s + d.concat({d.substring(id, u"3"_s, u"1"_s), d.substring(id, u"1"_s, u"2"_s),
+                                                    d.substring(id, u"4"_s, u"13"_s)}),
+                 u" #Ax "_s}};
+    // The number without the identifier's letter, and that letter.
+    return {{d.fold(u"g.ID_BROJ"_s) + u" = "_s + d.fold(d.substring(id, u"2"_s, u"18"_s)) + u" AND "_s
+                 + d.fold(d.substring(u"g.ID_SLOVO"_s, u"1"_s, u"1"_s)) + u" = "_s + d.fold(d.substring(id, u"1"_s, u"1"_s)),
+             u" #A "_s}};
+}
+
+QString failure(const data::Result &r, const QString &mark)
+{
+    return QString::number(r.code()) + mark + r.text();
+}
+
+} // namespace
+
+KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std::function<void()> &step)
+{
+    KeyTakeOver out;
+    data::Result r = session.access<SVINJE>().open();
+    if (r)
+        r = session.access<SVINJEGOO>().open();
+    if (!r) {
+        out.failure = failure(r, u" #A "_s);
+        return out;
+    }
+    const QList<KeyRule> rules = keyRules(session.dialect(), fullId);
+    const QString withoutKey = u"(KLJUC = 0 OR KLJUC IS NULL)"_s;
+    const auto matches = [](const KeyRule &rule) { return u"(SELECT COUNT(*) FROM {SVINJEGOO} g WHERE "_s + rule.condition + u')'; };
+    data::Transaction tx(session);
+    for (const KeyRule &rule : rules) {
+        if (step)
+            step();
+        const auto take = [&rule](const QString &column) {
+            return u"(SELECT "_s + column + u" FROM {SVINJEGOO} g WHERE "_s + rule.condition + u')';
+        };
+        data::Statement st(session, u"UPDATE {SVINJE} SET KLJUC = "_s + take(u"g.GRLO"_s) + u", MB = "_s
+                                        + take(session.dialect().substring(u"g.MATICNI_BROJ"_s, u"1"_s, u"19"_s))
+                                        + u", OKLJUC = "_s + take(u"g.OTAC"_s) + u", MKLJUC = "_s + take(u"g.MAJKA"_s)
+                                        + u" WHERE "_s + withoutKey + u" AND "_s + matches(rule) + u" = 1"_s);
+        if (r = st.exec(); !r) {
+            out.failure = failure(r, rule.mark);
+            return out;
+        }
+        out.taken += st.rowsAffected();
+    }
+    // The pigs still without a key that the registry holds more than once.
+    QStringList several;
+    for (const KeyRule &rule : rules)
+        several << matches(rule) + u" > 1"_s;
+    data::Statement ambiguous(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
+                                           + several.join(u" OR "_s) + u") ORDER BY ID"_s);
+    if (r = ambiguous.exec(); !r) {
+        out.failure = failure(r, u" #A "_s);
+        return out;
+    }
+    while (ambiguous.next())
+        out.ambiguous << ambiguous.value(0).toString();
+    data::Statement reset(session, u"UPDATE {SVINJE} SET KLJUC = 0 WHERE KLJUC IS NULL"_s);
+    if (r = reset.exec(); r)
+        r = tx.commit();
+    if (!r) {
+        out.failure = failure(r, u" #B "_s);
+        out.taken = 0;
+        out.ambiguous.clear();
+    }
+    return out;
+}
+
+namespace {
+
+// PreuzmiKljuceve: the window that asks before the keys are taken; OK asks
+// how the pigs are matched and runs the take-over, and both buttons close it.
+class KeysWindow : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));
+        auto *row = new QHBoxLayout;
+        auto *ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), QString());
+        ok->setObjectName(u"ok"_s);
+        ok->setToolTip(u"Accept operation"_s);
+        auto *cancel = new QPushButton(u"&Cancel"_s);
+        cancel->setObjectName(u"cancel"_s);
+        row->addStretch();
+        row->addWidget(ok);
+        row->addWidget(cancel);
+        layout->addLayout(row);
+        setWidget(content);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            run();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void run()
+    {
+        const int how = ui::MessageBox::show(u"Preuzmi kljuceva za grla kojima nije upisan kljuc?"_s, u"UPIS KLJUCEVA"_s,
+                                             ui::MessageIcon::Question, u"PUN ID|NUMERICKI DEO IDa|ODUSTANI"_s, 3, false,
+                                             widget());
+        if (how != 1 && how != 2)
+            return;
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, widget());
+        progress.setProcedureName(u"PreuzmiKljuceve"_s);
+        progress.setWindowTitle(u"PREUZIMANJE U TOKU..."_s);
+        progress.setRange(2);
+        progress.show();
+        const KeyTakeOver done = takeOverRegistryKeys(*session(), how == 1, [&progress] {
+            progress.step();
+            progress.refresh();
+        });
+        progress.close();
+        if (!done.failure.isEmpty()) {
+            ui::MessageBox::show(done.failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, widget());
+            return;
+        }
+        QString told = u"Upisano ključeva: %1."_s.arg(done.taken);
+        if (!done.ambiguous.isEmpty())
+            told += u"\nGrla koja su u bazi GOO više puta (nisu upisana): "_s + done.ambiguous.join(u", "_s);
+        ui::MessageBox::show(told, u"UPIS KLJUCEVA"_s, ui::MessageIcon::Information, u"&OK"_s, 1, false, widget());
+    }
+};
+
+} // namespace
+
+RegistryNumberOrigin originOfRegistryNumber(const QString &number)
+{
+    const qsizetype p = number.indexOf(u'-') + 1;
+    if (p <= 4)
+        return {};
+    return {number.left(p - 3).left(4), number.mid(p, 9), true};
+}
+
+bool takeOverNumber(SVINJE &pig, bool herdBook, qint32 central, const QString &centralPart, QWidget *parent)
+{
+    QString &local = herdBook ? pig.HB : pig.RB;
+    const QString digits = QString::number(central);
+    if (local.trimmed().isEmpty()) {
+        if (central == 0)
+            return false;
+    } else {
+        if (numericValue(local) == central)
+            return false;
+        const QString kind = herdBook ? u"HB"_s : u"RB"_s;
+        const QString question = u"Uneti %1 broj (%2) nije isti kao u bazi GOO (%3), da upišem broj iz GOO?"_s.arg(
+            kind, rightTrimmed(local), digits);
+        if (ui::MessageBox::show(question, u"UPIS %1 BROJA"_s.arg(kind), ui::MessageIcon::Question, u"DA|NE"_s, 2, false,
+                                 parent) != 1)
+            return false;
+    }
+    local = digits;
+    pig.GME_DEO = centralPart;
+    return true;
+}
+
+void registerRegistryTakeOver(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"PreuzmiKljuceve"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new KeysWindow(call))->execute(); });
+    registry.add(u"PreuzmiPorekloIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &runTakeOrigin);
+    registry.add(u"PreuzmiHBBrojeveIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 &runTakeHerdBookNumbers);
+}
+
+} // namespace svinje
