@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "closedregister.h"
 #include "lambinglists.h"
 #include "registerentry.h"
 
@@ -13,6 +14,7 @@ void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
     common::flockStartupShift();
     registerLambingLists(registry);
     registerRegisterEntry(registry);
+    registerClosedRegisterWindows(registry);
 }
 
 } // namespace ovce
