@@ -3,6 +3,7 @@
 #include "closedregister.h"
 #include "lambinglists.h"
 #include "registerentry.h"
+#include "registerview.h"
 
 #include "common/calvings/flockbirthrules.h"
 
@@ -15,6 +16,7 @@ void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
     registerLambingLists(registry);
     registerRegisterEntry(registry);
     registerClosedRegisterWindows(registry);
+    registerRegisterView(registry);
 }
 
 } // namespace ovce
