@@ -3,6 +3,7 @@
 #include "closedregister.h"
 #include "lambinglists.h"
 #include "registerentry.h"
+#include "registerextracts.h"
 #include "registerview.h"
 
 #include "common/calvings/flockbirthrules.h"
@@ -17,6 +18,7 @@ void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
     registerRegisterEntry(registry);
     registerClosedRegisterWindows(registry);
     registerRegisterView(registry);
+    registerRegisterExtracts(registry);
 }
 
 } // namespace ovce

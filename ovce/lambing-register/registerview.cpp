@@ -84,51 +84,6 @@ data::Condition selectionFilter(const RegisterSelection &s)
     return c;
 }
 
-// A sheep's identifier and herd-book number: by the identifier the row holds,
-// else by the owner and the tattoo.
-struct Parent
-{
-    QString id;
-    QString herdBook;
-};
-
-Parent findParent(data::Session &session, const QString &id, const QString &owner, const QString &tattoo)
-{
-    Parent p;
-    p.id = core::clipped(id);
-    if (p.id.isEmpty()) {
-        data::Statement st(session, u"SELECT ACS FROM {AOVCE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
-        st.bind(u"owner"_s, core::clipped(owner));
-        st.bind(u"tattoo"_s, core::clipped(tattoo));
-        if (!core::clipped(tattoo).isEmpty() && st.exec() && st.next())
-            p.id = core::clipped(st.value(0).toString());
-    }
-    if (!p.id.isEmpty()) {
-        data::Statement st(session, u"SELECT HB FROM {AOVCE} WHERE ACS = :id"_s);
-        st.bind(u"id"_s, p.id);
-        if (st.exec() && st.next())
-            p.herdBook = core::clipped(st.value(0).toString());
-    }
-    return p;
-}
-
-// The note of a lamb: its remark, else a word for its use.
-QString useNote(const QString &remark, const QString &use, const QString &lamb)
-{
-    if (!core::clipped(remark).isEmpty())
-        return core::clipped(remark);
-    const QString u = core::clipped(use).toUpper();
-    if (u == u"I"_s)
-        return u"izluceno"_s;
-    if (u == u"U"_s)
-        return u"uginulo"_s;
-    if (u == u"Z"_s)
-        return u"zaklano"_s;
-    if (u == u"T"_s)
-        return u"tov"_s;
-    return core::clipped(lamb).isEmpty() ? u"tov"_s : u"priplod"_s;
-}
-
 // ---- the text export ----
 
 // A value as the file holds it: a ";", CR or LF inside it as a blank.
@@ -169,6 +124,45 @@ QStringList textLine(const data::View &view, const data::ViewRow &row)
 }
 
 } // namespace
+
+// A sheep's identifier and herd-book number: by the identifier the row holds,
+// else by the owner and the tattoo.
+RegisterParent findRegisterParent(data::Session &session, const QString &id, const QString &owner, const QString &tattoo)
+{
+    RegisterParent p;
+    p.id = core::clipped(id);
+    if (p.id.isEmpty()) {
+        data::Statement st(session, u"SELECT ACS FROM {AOVCE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
+        st.bind(u"owner"_s, core::clipped(owner));
+        st.bind(u"tattoo"_s, core::clipped(tattoo));
+        if (!core::clipped(tattoo).isEmpty() && st.exec() && st.next())
+            p.id = core::clipped(st.value(0).toString());
+    }
+    if (!p.id.isEmpty()) {
+        data::Statement st(session, u"SELECT HB FROM {AOVCE} WHERE ACS = :id"_s);
+        st.bind(u"id"_s, p.id);
+        if (st.exec() && st.next())
+            p.herdBook = core::clipped(st.value(0).toString());
+    }
+    return p;
+}
+
+// The note of a lamb: its remark, else a word for its use.
+QString lambNote(const QString &remark, const QString &use, const QString &lamb)
+{
+    if (!core::clipped(remark).isEmpty())
+        return core::clipped(remark);
+    const QString u = core::clipped(use).toUpper();
+    if (u == u"I"_s)
+        return u"izluceno"_s;
+    if (u == u"U"_s)
+        return u"uginulo"_s;
+    if (u == u"Z"_s)
+        return u"zaklano"_s;
+    if (u == u"T"_s)
+        return u"tov"_s;
+    return core::clipped(lamb).isEmpty() ? u"tov"_s : u"priplod"_s;
+}
 
 void joinRegisterView(data::View &view)
 {
@@ -489,13 +483,13 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, Regist
         // The Cyrillic layout finds the parents by the lamb's owner and their
         // tattoos only; the newer one by the identifiers the row holds first.
         const bool byTattoo = layout == RegisterLayout::Cyrillic;
-        const Parent dam = findParent(*db, byTattoo ? QString() : text("IDM"), text("SH_VLASNIKA"), text("TETOVIR_M"));
-        const Parent sire = findParent(*db, byTattoo ? QString() : text("IDO"), text("SH_VLASNIKA"), text("TETOVIR_O"));
+        const RegisterParent dam = findRegisterParent(*db, byTattoo ? QString() : text("IDM"), text("SH_VLASNIKA"), text("TETOVIR_M"));
+        const RegisterParent sire = findRegisterParent(*db, byTattoo ? QString() : text("IDO"), text("SH_VLASNIKA"), text("TETOVIR_O"));
         e.setValue(u"IDMAJKE"_s, dam.id);
         e.setValue(u"HBMAJKE"_s, dam.herdBook);
         e.setValue(u"IDOCA"_s, sire.id);
         e.setValue(u"HBOCA"_s, sire.herdBook);
-        e.setValue(u"NAPOM"_s, useNote(text("MANA"), text("UPOTREBA"), lamb));
+        e.setValue(u"NAPOM"_s, lambNote(text("MANA"), text("UPOTREBA"), lamb));
     });
     return print;
 }

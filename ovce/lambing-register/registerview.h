@@ -44,6 +44,19 @@ struct RegisterSelection
     bool numberedOnly = false;
 };
 
+// A sheep's identifier and herd-book number: by the identifier the row
+// holds, else by the lamb's owner and the tattoo (empty when not found).
+struct RegisterParent
+{
+    QString id;
+    QString herdBook;
+};
+RegisterParent findRegisterParent(data::Session &session, const QString &id, const QString &owner,
+                                  const QString &tattoo);
+// The note of a lamb: its remark, else a word for its use ("priplod" or
+// "tov" by whether it has an identifier where the use says nothing else).
+QString lambNote(const QString &remark, const QString &use, const QString &lamb);
+
 // ---- the text export ----
 
 // Writes the selection's lines to `path` (replaced): fifteen fields separated

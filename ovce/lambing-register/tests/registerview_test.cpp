@@ -7,9 +7,12 @@
 
 #include "lambingfixture.h"
 
+#include "ovce/lambing-register/registerextracts.h"
 #include "ovce/lambing-register/registerview.h"
 
 #include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/SPARN.h"
+#include "ovce_dict/tables/SPARS.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "platform/data/exec.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -168,6 +171,47 @@ TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
     EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
               (QStringList{u"1|RS0000000100"_s, u"5|RS0000000200"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
+}
+
+TEST_P(OvceRegisterView, TheExtractsForTattooing)
+{
+    // The first lamb's service lies in a plan of its dam begun 310 to 144 days
+    // before the lambing; the second has none. A row without an owner takes
+    // its owner at registration, another owner's too.
+    ASSERT_TRUE(datatest::insertRow<ovce::SPARN>(*session, [](ovce::SPARN &n) {
+        n.ID = u"RS0000000010"_s;
+        n.GODINA = 2024;
+        n.KVARTAL = 1;
+        n.ODDANA = day(2023, 7, 1);
+        n.DODANA = day(2023, 9, 30);
+    }));
+    ASSERT_TRUE(datatest::insertRow<ovce::SPARS>(*session, [](ovce::SPARS &s) {
+        s.ID = u"RS0000000010"_s;
+        s.GODINA = 2024;
+        s.KVARTAL = 1;
+        s.ODDANA = day(2023, 7, 1);
+        s.ID_OVCE = u"RS0000000001"_s;
+    }));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = '1'"_s, {{u"d"_s, day(2023, 9, 25)}}));
+    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
+        p.SH_VLASNIKA = QString();
+        p.REGVLASNIK = u"0002"_s;
+    });
+    ASSERT_TRUE(ovce::fillMissingOwners(*session));
+    EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{u"0002"_s});
+    for (const bool shortForm : {false, true})
+        for (const bool tagged : {false, true}) {
+            const QString name = (shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s)
+                                 + (tagged ? u"_markica"_s : QString());
+            SCOPED_TRACE(name.toStdString());
+            std::unique_ptr<report::ViewReport> print = ovce::extractPrint(
+                *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .onlyTagged = tagged,
+                           .shortForm = shortForm});
+            report::TextRenderer text;
+            EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+            if (!tagged || !shortForm)
+                report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
