@@ -50,6 +50,9 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -682,6 +685,36 @@ ui::ListDeclaration registerList(data::Session &session)
     return d;
 }
 
+// The list with the legends of its colours under the grid.
+class RegisterList : public ui::ListWindow
+{
+public:
+    RegisterList(const ui::ProcedureCall &call, ui::ListDeclaration declaration)
+        : ListWindow(call, std::move(declaration))
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const int r = ListWindow::startup();
+        auto *weaning = new QLabel(u"* nije unet datum zalucenja"_s);
+        QPalette blue = weaning->palette();
+        blue.setColor(QPalette::WindowText, kNotWeaned);
+        weaning->setPalette(blue);
+        auto *keys = new QLabel(u"* nisu uneti kljucevi roditelja"_s);
+        QPalette red = keys->palette();
+        red.setColor(QPalette::WindowText, kNoKeys);
+        keys->setPalette(red);
+        auto *legends = new QHBoxLayout;
+        legends->addWidget(weaning);
+        legends->addWidget(keys);
+        legends->addStretch();
+        bottomArea()->addLayout(legends);
+        return r;
+    }
+};
+
 // "Odredi naziv datoteke za eksport": the name, primed with EKSPORT.TXT each time.
 QString &exportFileName()
 {
@@ -729,7 +762,7 @@ ui::ResponseCode exportRegister(const ui::ProcedureCall &call)
 void registerRegisterView(ui::ProcedureRegistry &registry)
 {
     registry.add(u"VidiRegistarJagnjenja"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? ui::ListWindow::run(call, registerList(*call.session)) : ui::ResponseCode::Cancelled;
+        return call.session ? (new RegisterList(call, registerList(*call.session)))->execute() : ui::ResponseCode::Cancelled;
     });
     registry.add(u"IspisRegistra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return printRegister(call, registerLayout(registerOffice(), ui::AppState::instance().period().from));
