@@ -55,13 +55,17 @@ data::Session &bigSession()
                                               "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300), "
                                               "'Ulica ' || i FROM n"));
         // Two breeds, alternating, over the register year; every hundredth a lamb of another organisation.
-        run(s, numbers(kLambings) + QStringLiteral(
-                   "INSERT INTO {PJAG} (RECNO, SH_VLASNIKA, REGVLASNIK, TETOVIR, ACS, IDM, TETOVIR_M, TETOVIR_O, DATUM, "
-                   "TIP, POL, GODREG, BROJ_REGISTRA, RASA, TEZINA, TEZINA30, TEZINAZ, MANA, KLASA) "
-                   "SELECT printf('%015d', i), printf('%04d', i % 5000), printf('%04d', i % 5000), printf('L%08d', i), "
-                   "printf('RL%010d', i), printf('RS%010d', i % 100000), printf('E%08d', i % 100000), 'R1', "
-                   "%1 + (i / 2) % 366, 'J', 'Ž', 2024, 0, CASE WHEN i % 2 = 0 THEN 'PRAMENKA' ELSE 'VIRTEMBERG' END, "
-                   "4.5, 12.25, 20.0, CASE WHEN i % 100 = 0 THEN 'X' ELSE '' END, 'I' FROM n").arg(kFrom));
+        const QString lambings =
+            QStringLiteral("INSERT INTO {PJAG} (RECNO, SH_VLASNIKA, REGVLASNIK, TETOVIR, ACS, IDM, TETOVIR_M, TETOVIR_O,"
+                           " DATUM, TIP, POL, GODREG, BROJ_REGISTRA, RASA, TEZINA, TEZINA30, TEZINAZ, MANA, KLASA)"
+                           " SELECT printf('%015d', i), printf('%04d', i % 5000), printf('%04d', i % 5000),"
+                           " printf('L%08d', i), printf('RL%010d', i), printf('RS%010d', i % 100000),"
+                           " printf('E%08d', i % 100000), 'R1', ")
+            + QString::number(kFrom)
+            + QStringLiteral(" + (i / 2) % 366, 'J', 'Ž', 2024, 0,"
+                             " CASE WHEN i % 2 = 0 THEN 'PRAMENKA' ELSE 'VIRTEMBERG' END, 4.5, 12.25, 20.0,"
+                             " CASE WHEN i % 100 = 0 THEN 'X' ELSE '' END, 'I' FROM n");
+        run(s, numbers(kLambings) + lambings);
         commitFill(fill);
         run(s, QStringLiteral("ANALYZE"));
     }

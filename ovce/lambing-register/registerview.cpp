@@ -179,11 +179,82 @@ void joinRegisterView(data::View &view)
               RegBreederPlace);
 }
 
+namespace {
+
+// The lines straight from one statement where no query narrows the rows (a
+// query is a condition over the whole view and needs it): the owner at
+// registration and his place joined, the same order.
+data::Result streamRegisterText(data::Session &session, const RegisterSelection &s,
+                                exchange::DelimitedWriter &writer, const std::function<bool(int)> &progress,
+                                bool *cancelled)
+{
+    const QString from = u" FROM {PJAG} p LEFT JOIN {AVLASNICI} a ON a.SH_VLASNIKA = p.REGVLASNIK"
+                         u" LEFT JOIN {AMESTA} m ON m.SH_MESTA = a.SH_MESTA"
+                         u" WHERE p.RASA = :breed AND p.DATUM >= :from AND p.DATUM <= :to"
+                         u" AND UPPER(COALESCE(p.MANA, '')) NOT LIKE 'X%'%1"_s
+                             .arg(s.numberedOnly ? u" AND p.BROJ_REGISTRA <> 0"_s : QString());
+    const QVariantMap values{{u"breed"_s, s.breed}, {u"from"_s, s.from}, {u"to"_s, s.to}};
+    qint64 total = 0;
+    if (progress) {
+        data::Statement count(session, u"SELECT COUNT(*)"_s + from);
+        count.bind(values);
+        if (data::Result r = count.exec(); !r)
+            return r;
+        if (count.next())
+            total = count.value(0).toLongLong();
+    }
+    data::Statement rows(session, u"SELECT p.BROJ_REGISTRA, p.GODREG, a.IME, m.NAZIV, a.ADRESA, p.TETOVIR, p.POL,"
+                                  u" p.DATUM, p.DATUMZ, p.TIP, p.TETOVIR_O, p.TETOVIR_M, p.TEZINA, p.TEZINA30,"
+                                  u" p.TEZINAZ, p.KLASA, p.MANA"_s
+                                      + from + u" ORDER BY p.RASA, p.DATUM, p.GODREG, p.BROJ_REGISTRA"_s);
+    rows.bind(values);
+    if (data::Result r = rows.exec(); !r)
+        return r;
+    const core::Picture &year = core::Picture::cached(u"@N04"_s);
+    const core::Picture &weight = core::Picture::cached(u"@N_6.2"_s);
+    const auto number = [](const QVariant &v) { return v.isNull() ? QVariant(0) : v; };
+    qint64 done = 0;
+    int shown = -1;
+    while (rows.next()) {
+        const auto v = [&](int i) { return rows.value(i); };
+        writer.writeFields({QString::number(v(0).toInt()) + u' ' + year.format(number(v(1))), fileValue(v(2)),
+                            fileValue(placeLine(v(3).toString(), v(4).toString(), u","_s)), fileValue(v(5)),
+                            fileValue(v(6)), dayOrBlank(v(7)), dayOrBlank(v(8)), fileValue(v(9)), fileValue(v(10)),
+                            fileValue(v(11)), weight.format(number(v(12))), weight.format(number(v(13))),
+                            weight.format(number(v(14))), fileValue(v(15)), fileValue(v(16))});
+        ++done;
+        if (progress && total > 0 && int(done * 100 / total) != shown) {
+            shown = int(done * 100 / total);
+            if (!progress(shown)) {
+                *cancelled = true;
+                return {};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 data::Result writeRegisterText(data::Session &session, const RegisterSelection &selection, const QString &path,
                                const std::function<bool(int)> &progress, bool *cancelled)
 {
     if (cancelled)
         *cancelled = false;
+    if (selection.query.trimmed().isEmpty()) {
+        if (data::Result r = session.access<PJAG>().open(); !r)
+            return r;
+        exchange::DelimitedWriter writer(exchange::DelimitedFormat::semicolonSeparated());
+        if (!writer.open(path))
+            return data::Error(data::FileCreationError, writer.errorString());
+        bool stopped = false;
+        const data::Result r = streamRegisterText(session, selection, writer, progress, &stopped);
+        if (cancelled)
+            *cancelled = stopped;
+        if (!writer.close() && r)
+            return data::Error(data::BackEndError, writer.errorString());
+        return r;
+    }
     data::View view(session, PJAG::def());
     joinRegisterView(view);
     view.orderByKey(PJAG::Key::PO_REGISTRU);
