@@ -24,7 +24,7 @@ data::Result requireBreedRegister(const BreedRegister &r)
     const BirthRoles &b = r.profile.tables.births;
     return requireRoles({{"births.table", b.table}, {"births.rowId", b.rowId}, {"births.birthDay", b.birthDay},
                          {"births.registerYear", b.registerYear}, {"births.registerNumber", b.registerNumber},
-                         {"breeds.breed", r.roles.breed}});
+                         {"roles.breed", r.roles.breed}});
 }
 
 // " AND <the remark begins with no excluded mark>", its values into `values`.

@@ -658,12 +658,8 @@ data::Result writeRegisterRow(ui::RowWrite write, data::Session &session)
             dam = Ovce();
         if (!(rams.open() && rams.fetch(AOVCE::Key::PO_ACS)))
             ram = AOVCE();
-        const auto pedigree = [](const auto &a) {
-            return common::KinshipPedigree{a.TETOVIR_O, a.TETOVIR_M, a.OO,  a.OM,  a.MO,  a.MM,  a.OOO,
-                                           a.OOM,       a.OMO,       a.OMM, a.MOO, a.MOM, a.MMO, a.MMM};
-        };
         for (const common::KinshipMatch &m :
-             common::kinshipMatches(common::KinshipForm::Warning, r.TETOVIR_O, pedigree(ram), pedigree(dam)))
+             common::kinshipMatches(common::KinshipForm::Warning, r.TETOVIR_O, sheepPedigree(ram), sheepPedigree(dam)))
             ui::MessageBox::show(m.text + m.tattoo, u"PROVERA SRODSTVA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                  true, nullptr);
     }
