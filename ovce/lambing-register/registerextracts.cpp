@@ -5,6 +5,7 @@
 
 #include "registerview.h"
 
+#include "common/frame/periodlookups.h"
 #include "common/owners/ownerquery.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/VLASNICI.h"
@@ -227,7 +228,7 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool shortForm)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const QString query = common::takeListQuery(*call.session);
-    if (ui::ProcedureRegistry::program().call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
+    if (common::callersRegistry(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     if (data::Result r = fillMissingOwners(*call.session); !r) {

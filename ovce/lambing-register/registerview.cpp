@@ -11,6 +11,7 @@
 #include "common/calvings/flockbirthsave.h"
 #include "common/calvings/kinship.h"
 #include "common/frame/copiesdialog.h"
+#include "common/frame/periodlookups.h"
 #include "common/owners/ownerquery.h"
 #include "ovce_dict/tables/AMESTA.h"
 #include "ovce_dict/tables/AOVCE.h"
@@ -600,7 +601,7 @@ ui::ResponseCode printRegister(const ui::ProcedureCall &call, RegisterLayout lay
         return ui::ResponseCode::Cancelled;
     int copies = 1;
     if (layout != RegisterLayout::Latin) {
-        if (ui::ProcedureRegistry::program().call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+        if (common::callersRegistry(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
         copies = common::numberOfCopies();
@@ -804,7 +805,7 @@ ui::ResponseCode exportRegister(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const QString query = common::takeListQuery(*call.session);
-    if (ui::ProcedureRegistry::program().call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller)
+    if (common::callersRegistry(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed
         || exportFileName().isEmpty())
         return ui::ResponseCode::Cancelled;
