@@ -214,6 +214,16 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
         }
 }
 
+TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)
+{
+    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) { p.SH_VLASNIKA = QString(); });
+    windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    periodAnswer = ui::ResponseCode::Cancelled;
+    for (const QString &name : {u"IzvodRegistraNov"_s, u"IzvodRegistraNov_Skracen"_s})
+        EXPECT_EQ(registry.call(name, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(column(u"SELECT COALESCE(SH_VLASNIKA, '') FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{QString()});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
 
 } // namespace
