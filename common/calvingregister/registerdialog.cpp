@@ -106,8 +106,8 @@ void RegisterDialog::addBookRow(const QString &prompt, const QString &book, cons
     auto *label = new QLabel(prompt, m_page);
     m_book = new QLineEdit(book, m_page);
     m_book->setObjectName(QStringLiteral("book"));
-    m_book->setMaxLength(3);
-    m_book->setMaximumWidth(60);
+    m_book->setMaxLength(m_books.codeWidth);
+    m_book->setMaximumWidth(m_books.codeWidth > 3 ? 220 : 60);
     auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
     lookup->setObjectName(QStringLiteral("bookLookup"));
     lookup->setAutoDefault(false);
@@ -155,7 +155,9 @@ void RegisterDialog::finishLayout()
 
 QString RegisterDialog::book() const
 {
-    return m_book ? m_book->text().trimmed().toUpper() : QString();
+    if (!m_book)
+        return QString();
+    return m_books.upperCase ? m_book->text().trimmed().toUpper() : m_book->text().trimmed();
 }
 
 void RegisterDialog::setBook(const QString &code)
@@ -177,7 +179,7 @@ bool RegisterDialog::pickBook()
 {
     m_picking = true;
     m_books.position(*session(), book());
-    const bool chosen = callProcedure(QStringLiteral("BrowseKnjige"), ui::RequestCode::Select) == ui::ResponseCode::Completed;
+    const bool chosen = callProcedure(m_books.picker, ui::RequestCode::Select) == ui::ResponseCode::Completed;
     m_picking = false;
     if (chosen)
         setBook(m_books.chosen(*session()).trimmed());

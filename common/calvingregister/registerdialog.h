@@ -33,6 +33,10 @@ struct RegisterBooks
     std::function<bool(data::Session &, const QString &code, QString *name)> fetch;
     std::function<void(data::Session &, const QString &code)> position;
     std::function<QString(data::Session &)> chosen;
+    // The list the code is chosen from and the code's width.
+    QString picker = QStringLiteral("BrowseKnjige");
+    int codeWidth = 3;
+    bool upperCase = true;        // the code as typed in capitals
 };
 
 // The book table of the birth register's roles: its key on the code, the

@@ -43,12 +43,6 @@ void tell(const QString &text, bool beep, QWidget *parent)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::None, u"&OK"_s, 1, beep, parent);
 }
 
-template<class R>
-common::KinshipPedigree pedigreeOf(const R &r)
-{
-    return {r.TETOVIR_O, r.TETOVIR_M, r.OO, r.OM, r.MO, r.MM, r.OOO, r.OOM, r.OMO, r.OMM, r.MOO, r.MOM, r.MMO, r.MMM};
-}
-
 ui::FieldLookup lookupInto(ui::FieldRef code, int key, const QString &picker, QList<QPair<int, int>> copies)
 {
     ui::FieldLookup l;
@@ -314,7 +308,7 @@ bool LambingForm::readSireById()
 void LambingForm::checkKinship()
 {
     for (const common::KinshipMatch &m : common::kinshipMatches(
-             common::KinshipForm::Warning, record().TETOVIR_O, pedigreeOf(record<AOVCE>()), pedigreeOf(record<Ovce>())))
+             common::KinshipForm::Warning, record().TETOVIR_O, sheepPedigree(record<AOVCE>()), sheepPedigree(record<Ovce>())))
         ui::MessageBox::show(m.text + m.tattoo, u"PROVERA SRODSTVA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
                              window());
 }

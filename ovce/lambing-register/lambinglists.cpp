@@ -110,12 +110,8 @@ void kinshipRun(ui::ListWindow &list)
         if (!ewes.fetch(Ovce::Key::PO_VL_TET) || !rams.fetch(AOVCE::Key::PO_VL_TET))
             continue;
         bool stop = false;
-        const auto pedigree = [](const auto &r) {
-            return common::KinshipPedigree{r.TETOVIR_O, r.TETOVIR_M, r.OO,  r.OM,  r.MO,  r.MM,  r.OOO,
-                                           r.OOM,       r.OMO,       r.OMM, r.MOO, r.MOM, r.MMO, r.MMM};
-        };
         for (const common::KinshipMatch &m :
-             common::kinshipMatches(common::KinshipForm::Ask, l.sire, pedigree(ram), pedigree(ewe)))
+             common::kinshipMatches(common::KinshipForm::Ask, l.sire, sheepPedigree(ram), sheepPedigree(ewe)))
             if (ui::MessageBox::show(l.owner.trimmed() + u"-"_s + l.tattoo.trimmed() + m.text + m.tattoo,
                                      u"PROVERA SRODSTVA"_s, ui::MessageIcon::Exclamation, u"Nastavi|Prekini"_s, 1, true,
                                      window)

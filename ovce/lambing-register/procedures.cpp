@@ -1,7 +1,10 @@
 #include "procedures.h"
 
+#include "closedregister.h"
 #include "lambinglists.h"
 #include "registerentry.h"
+#include "registerextracts.h"
+#include "registerview.h"
 
 #include "common/calvings/flockbirthrules.h"
 
@@ -13,6 +16,9 @@ void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
     common::flockStartupShift();
     registerLambingLists(registry);
     registerRegisterEntry(registry);
+    registerClosedRegisterWindows(registry);
+    registerRegisterView(registry);
+    registerRegisterExtracts(registry);
 }
 
 } // namespace ovce

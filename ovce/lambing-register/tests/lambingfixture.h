@@ -56,7 +56,7 @@ protected:
         messages = std::make_unique<ui::MessageRecorder>(1);
         ovce::registerLambingRegisterProcedures(registry);
         registry.add(QStringLiteral("OdDoDatuma"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                     [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+                     [this](const ui::ProcedureCall &) { return periodAnswer; });
         registry.setSessionFactory([this](const QString &) { return windows; });
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(1366, 768);
@@ -186,6 +186,7 @@ protected:
         return out;
     }
 
+    ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;   // what the period dialog answers
     std::unique_ptr<core::FixedClock> clock;
     std::unique_ptr<core::ClockOverride> clockGuard;
     std::shared_ptr<data::Session> windows;

@@ -257,17 +257,23 @@ TEST_P(OvceLambingLists, TheRegistersEntryAsksThePeriodFirst)
     EXPECT_FALSE(listed);
     // Completed, the breeds; the register of the highlighted one is started by name.
     QStringList books;
+    QString registerTitle;
     uitest::callAndAct<ui::WindowController>(
         u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
         [&] {
             return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &w) {
                 books = texts(w, 0);
                 EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
-                w.runAction(u"viewRegister"_s);
+                uitest::callAndAct<ui::ListWindow>(
+                    u"VidiRegistarJagnjenja"_s, [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },
+                    [&] {
+                        w.runAction(u"viewRegister"_s);
+                        return ResponseCode::Completed;
+                    });
             });
         });
     EXPECT_EQ(books, QStringList{u"PRAMENKA"_s});
-    EXPECT_TRUE(shownMessages().join(u" "_s).contains(u"VidiRegistarJagnjenja"_s)) << shownMessages().join(u" / "_s).toStdString();
+    EXPECT_EQ(registerTitle, u"REGISTAR JAGNJENJA"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLambingLists, HB_ENGINES);

@@ -1,0 +1,128 @@
+// A register without books over the small flock on each engine: its lambing
+// register PJAG keeps no remark and no owner at registration, so nothing is
+// kept out and a date's lambs are numbered by owner, then row; the closing
+// from a typed start, its refusal below the year's highest number, the
+// deletion, the copy into the sheep, the tattoos and a role left empty.
+
+#include "common/birthregister/breedregister.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/statement.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/Ovce.h"
+#include "smallherd_dict/tables/PJAG.h"
+
+namespace breedregistertest {
+
+namespace br = common::birthregister;
+using namespace smallherd;
+
+qint32 on(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+br::BreedRegister breedRegister()
+{
+    br::BreedRegister r;
+    br::RegisterTables &t = r.profile.tables;
+    t.births = {.table = QStringLiteral("PJAG"), .rowId = QStringLiteral("RECNO"), .birthDay = QStringLiteral("DATUM"),
+                .owner = QStringLiteral("SH_VLASNIKA"), .registerYear = QStringLiteral("GODREG"),
+                .registerNumber = QStringLiteral("BROJ_REGISTRA"), .damTattoo = QStringLiteral("TETOVIR_M"),
+                .newborn = QStringLiteral("ACS"), .tattoo = QStringLiteral("TETOVIR")};
+    t.animals = {.table = QStringLiteral("Ovce"), .identifier = QStringLiteral("ACS"),
+                 .registerYear = QStringLiteral("GODREG"), .registerNumber = QStringLiteral("BROJ_REGISTRA")};
+    r.roles.breed = QStringLiteral("RASA");
+    return r;
+}
+
+class BreedRegisterTest : public datatest::DatabaseTest
+{
+protected:
+    BreedRegisterTest() : DatabaseTest(smallherd::dictionary()) {}
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        lamb("R2", "0002", on(2024, 3, 10));
+        lamb("R1", "0002", on(2024, 3, 10));
+        lamb("R3", "0001", on(2024, 3, 10));
+        lamb("R4", "0001", on(2024, 3, 5));
+        lamb("R5", "0001", on(2024, 3, 6), "VIRT");
+        datatest::insertRow<Ovce>(*session, [](Ovce &o) { o.ACS = QStringLiteral("A-R4"); });
+    }
+
+    void lamb(const char *row, const char *owner, qint32 on, const char *breed = "IDF")
+    {
+        datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
+            j.RECNO = QString::fromLatin1(row);
+            j.ACS = QStringLiteral("A-") + j.RECNO;
+            j.SH_VLASNIKA = QString::fromLatin1(owner);
+            j.DATUM = on;
+            j.RASA = QString::fromLatin1(breed);
+            j.GODREG = 2024;
+        });
+    }
+
+    QStringList column(const QString &sql)
+    {
+        QStringList out;
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        while (st.next())
+            out << st.value(0).toString().trimmed() + QLatin1Char('|') + st.value(1).toString().trimmed();
+        return out;
+    }
+    QStringList numbers() { return column(QStringLiteral("SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO")); }
+};
+
+TEST_P(BreedRegisterTest, ClosingDeletionAndCopy)
+{
+    const br::BreedRegister r = breedRegister();
+    const br::BreedPeriod march{.breed = QStringLiteral("IDF"), .from = on(2024, 3, 1), .to = on(2024, 3, 31)};
+    const br::BreedClosing closed = br::closeBreedRegister(*session, r, march, 20);
+    ASSERT_TRUE(closed.ok()) << closed.result.text().toStdString();
+    EXPECT_EQ(closed.numbered, 4);
+    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("R1|23"), QStringLiteral("R2|24"), QStringLiteral("R3|22"),
+                                      QStringLiteral("R4|21"), QStringLiteral("R5|0")}));
+    qint32 shown = 0;
+    ASSERT_TRUE(br::shownMaximum(*session, r, QStringLiteral("IDF"), on(2024, 4, 1), &shown));
+    EXPECT_EQ(shown, 24);
+    lamb("R6", "0001", on(2024, 4, 2));
+    EXPECT_TRUE(br::closeBreedRegister(*session, r, {QStringLiteral("IDF"), on(2024, 4, 1), on(2024, 4, 30)}, 3)
+                    .belowMaximum);
+    ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, r, march.from, march.to, false));
+    EXPECT_EQ(column(QStringLiteral("SELECT ACS, BROJ_REGISTRA FROM {Ovce}")), QStringList{QStringLiteral("A-R4|21")});
+    int cleared = 0;
+    ASSERT_TRUE(br::deleteBreedNumbers(*session, r, march, &cleared));
+    EXPECT_EQ(cleared, 4);
+    EXPECT_EQ(numbers().first(), QStringLiteral("R1|0"));
+}
+
+TEST_P(BreedRegisterTest, TattoosAndARoleLeftEmpty)
+{
+    br::BreedRegister r = breedRegister();
+    const br::FlockTattooOutcome out = br::assignFlockTattoos(
+        *session, r,
+        {.period = {.breed = QStringLiteral("IDF"), .from = on(2024, 3, 1), .to = on(2024, 3, 31)}, .first = 7,
+         .format = {.digits = 4, .withYear = true, .yearBefore = true}});
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.given, 4);
+    EXPECT_EQ(column(QStringLiteral("SELECT RECNO, TETOVIR FROM {PJAG} WHERE RECNO = 'R4'")),
+              QStringList{QStringLiteral("R4|240007")});
+    int cleared = 0;
+    ASSERT_TRUE(br::clearFlockTattoos(*session, r, {.period = {.from = on(2024, 3, 1), .to = on(2024, 3, 31)}}, &cleared));
+    EXPECT_EQ(cleared, 5);   // every breed's row of the period, the other breed's empty tattoo too
+    EXPECT_TRUE(column(QStringLiteral("SELECT RECNO, TETOVIR FROM {PJAG} WHERE TETOVIR <> ''")).isEmpty());
+    r.roles.breed.clear();
+    const br::BreedClosing refused = br::closeBreedRegister(*session, r, {QStringLiteral("IDF"), 0, 99999}, 0);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.result.text().contains(QStringLiteral("roles.breed"))) << refused.result.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BreedRegisterTest, HB_ENGINES);
+
+} // namespace breedregistertest

@@ -1,0 +1,57 @@
+#pragma once
+// The windows of a register numbered by breed and period (no books), over
+// common/birthregister/breedregister.h: the closing, the deletion, the copy of
+// the numbers into the animal records, the tattoo assignment and clearing.
+// The breed entry is a RegisterDialog's code row over the program's breeds;
+// the breed and the period are the program's (ui::AppState), the other
+// values one copy for the program's run (`breedRegisterValues()`).
+//
+//   common::registerBreedRegisterWindows(registry, {.reg = &lambingRegister, .breeds = breedsEntry(),
+//                                                   .texts = {...}});
+//
+// registers SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr,
+// SetDodelaTetovira and SetBrisanjeTetovira.
+
+#include "registerdialog.h"
+
+#include "common/birthregister/breedregister.h"
+
+namespace ui { class ProcedureRegistry; }
+
+namespace common {
+
+struct BreedRegisterValues
+{
+    qint32 lastNumber = 0;        // the closing's typed start (the last number already used)
+    bool alsoNumbered = false;    // the copy also corrects numbers the animals carry
+    QString owner = QString();    // the tattoo windows' owner, emptied as they open
+    quint32 firstTattoo = 1;
+    QString digits = QString();   // "4" or "5"; blank: five
+    bool noLeadingZeros = false;
+    bool withYear = false;
+    bool yearBefore = false;      // "Ispred"; set back to "Iza" as the window opens
+    QString firstClearedTattoo = QString();
+    QString lastClearedTattoo = QStringLiteral("999999999999");
+};
+BreedRegisterValues &breedRegisterValues();
+
+// The program's words in the windows' titles and messages.
+struct BreedRegisterTexts
+{
+    QString closingTitle = QString();     // Ovce's "ZAKLJUČIVANJE REGISTRA JAGNJENJA"
+    QString deletionTitle = QString();    // "BRISANJE REGISTRA JAGNJENJA"
+    QString copyText = QString();         // "Upis brojeva registra u matičnu evidenciju ovaca"
+    QString copiedMessage = QString();    // "Upisani su brojevi registara u maticnu evidenciju iz registra jagnjenja."
+    QString tattooTitle = QString();      // "DODELA TETOVIR BROJEVA (OVCE)"
+};
+
+struct BreedRegisterWindows
+{
+    std::function<birthregister::BreedRegister()> reg;
+    RegisterBooks breeds;
+    BreedRegisterTexts texts;
+};
+
+void registerBreedRegisterWindows(ui::ProcedureRegistry &registry, const BreedRegisterWindows &windows);
+
+} // namespace common

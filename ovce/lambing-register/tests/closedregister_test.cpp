@@ -1,0 +1,332 @@
+// The closing of Ovce's lambing register on each engine: the highest number
+// shown beside the typed start, the numbering's order, the rows it leaves
+// alone, the refusal of a start below the highest number, the deletion and a
+// new closing, the copy into the sheep register, two closings on two
+// connections, a failure that leaves every number as it was; the tattoo
+// formats, their assignment and their clearing; and the windows over them.
+
+#include "lambingfixture.h"
+
+#include "ovce/lambing-register/closedregister.h"
+
+#include "common/calvingregister/breedregisterwindows.h"
+#include "platform/data/exec.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+namespace br = common::birthregister;
+using ovce::PJAG;
+using ovce_lambing_test::day;
+
+const QString kBreed = u"PRAMENKA"_s;
+
+class OvceClosedRegister : public ovce_lambing_test::LambingTest
+{
+protected:
+    void SetUp() override
+    {
+        // The windows' values are the program's: each test starts from the program's start.
+        common::breedRegisterValues() = {};
+        LambingTest::SetUp();
+    }
+
+    // A lamb of the breed: its row key, day, register owner, dam's tattoo, number, register year, remark.
+    void lamb(const QString &recno, qint32 on, const QString &owner = u"0001"_s, const QString &dam = u"E1"_s,
+              qint32 number = 0, int year = 0, const QString &remark = QString(), const QString &breed = kBreed)
+    {
+        ASSERT_TRUE(lambing(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+            p.RASA = breed;
+            p.REGVLASNIK = owner;
+            p.TETOVIR_M = dam;
+            p.BROJ_REGISTRA = number;
+            p.GODREG = qint16(year != 0 ? year : br::livestockYear(on));
+            p.MANA = remark;
+            p.ACS = u"L-"_s + recno;
+        }));
+    }
+
+    QStringList numbers() { return column(u"SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO"_s); }
+    QStringList tattoos() { return column(u"SELECT RECNO, TETOVIR FROM {PJAG} ORDER BY RECNO"_s); }
+
+    br::BreedClosing close(data::Session &s, qint32 from, qint32 to, qint32 last)
+    {
+        return br::closeBreedRegister(s, ovce::lambingRegister(), {.breed = kBreed, .from = from, .to = to}, last);
+    }
+
+    // A unique index over `columns` of the register's rows where `where`:
+    // the failure a closing or an assignment meets halfway.
+    void uniqueIndex(const QString &columns, const QString &where)
+    {
+        ASSERT_TRUE(data::exec(*session, u"CREATE UNIQUE INDEX PJAG_TEST_UNIQUE ON {PJAG} (%1) WHERE %2"_s.arg(columns, where)));
+    }
+};
+
+TEST_P(OvceClosedRegister, TheShownMaximumLooksInTheRegisterYearOfTheFromDate)
+{
+    lamb(u"a"_s, day(2023, 10, 1), u"0001"_s, u"E1"_s, 7, 2024);
+    lamb(u"b"_s, day(2023, 9, 30), u"0001"_s, u"E1"_s, 50, 2023);     // register year 2023
+    lamb(u"c"_s, day(2023, 10, 20), u"0001"_s, u"E1"_s, 9, 2024);     // on or after the from-date
+    lamb(u"d"_s, day(2023, 10, 2), u"0001"_s, u"E1"_s, 99, 2024, u"X iz druge"_s);
+    lamb(u"e"_s, day(2023, 10, 3), u"0001"_s, u"E1"_s, 80, 2024, QString(), u"VIRTEMBERG"_s);
+    qint32 shown = -1;
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 15), &shown));
+    EXPECT_EQ(shown, 7);
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 1), &shown));
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_P(OvceClosedRegister, TheClosingNumbersByDateOwnerDamAndRowKey)
+{
+    // One date, two register owners; twins of one dam by their row keys; a
+    // numbered row keeps its number and uses none; an "X" row and another
+    // breed stay 0; a row after the period stays 0.
+    lamb(u"a"_s, day(2024, 3, 1), u"0002"_s);
+    lamb(u"b"_s, day(2024, 3, 1), u"0001"_s, u"E9"_s);
+    lamb(u"c"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s);
+    lamb(u"t2"_s, day(2024, 3, 2));
+    lamb(u"t1"_s, day(2024, 3, 2));
+    lamb(u"n"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 500);
+    lamb(u"x"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 0, 0, u"x druga OOO"_s);
+    lamb(u"v"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 0, 0, QString(), u"VIRTEMBERG"_s);
+    lamb(u"z"_s, day(2024, 4, 1));
+    const br::BreedClosing out = close(*session, day(2024, 3, 1), day(2024, 3, 31), 10);
+    ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
+    EXPECT_EQ(out.numbered, 5);
+    EXPECT_EQ(out.firstNumber, 11);
+    EXPECT_EQ(numbers(), (QStringList{u"a|13"_s, u"b|12"_s, u"c|11"_s, u"n|500"_s, u"t1|14"_s, u"t2|15"_s,
+                                      u"v|0"_s, u"x|0"_s, u"z|0"_s}));
+}
+
+TEST_P(OvceClosedRegister, AStartBelowTheShownMaximumIsRefusedWithNothingWritten)
+{
+    lamb(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
+    lamb(u"b"_s, day(2024, 2, 5));
+    const br::BreedClosing out = close(*session, day(2024, 2, 1), day(2024, 2, 28), 5);
+    EXPECT_TRUE(out.belowMaximum);
+    EXPECT_EQ(out.maximum, 7);
+    EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|0"_s}));
+    // Numbers go on across register years unless a new start is typed.
+    EXPECT_TRUE(close(*session, day(2024, 2, 1), day(2024, 2, 28), 7).ok());
+    lamb(u"c"_s, day(2024, 10, 2));
+    EXPECT_TRUE(close(*session, day(2024, 10, 1), day(2024, 10, 31), 8).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s, u"c|9"_s}));
+}
+
+TEST_P(OvceClosedRegister, ADeletionClearsTheBreedAndPeriodAndANewClosingNumbersThemAgain)
+{
+    lamb(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1);
+    lamb(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 2);
+    lamb(u"x"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 3, 0, u"X"_s);
+    lamb(u"o"_s, day(2024, 4, 2), u"0001"_s, u"E1"_s, 4);
+    lamb(u"v"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 5, 0, QString(), u"VIRTEMBERG"_s);
+    int cleared = 0;
+    ASSERT_TRUE(br::deleteBreedNumbers(*session, ovce::lambingRegister(),
+                                       {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, &cleared));
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"o|4"_s, u"v|5"_s, u"x|3"_s}));
+    ASSERT_TRUE(close(*session, day(2024, 3, 1), day(2024, 3, 31), 20).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|21"_s, u"b|22"_s, u"o|4"_s, u"v|5"_s, u"x|3"_s}));
+}
+
+TEST_P(OvceClosedRegister, TheCopyIntoTheSheepRegisterWithAndWithoutCorrection)
+{
+    for (const char *acs : {"L-a", "L-b"})
+        ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
+            o.ACS = QString::fromLatin1(acs);
+            o.SH_VLASNIKA = u"0001"_s;
+            o.BROJ_REGISTRA = acs == std::string_view("L-b") ? 3 : 0;
+            o.GODREG = 2020;
+        }));
+    lamb(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 11);
+    lamb(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 12);
+    lamb(u"c"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 13);   // no sheep of that identifier
+    const auto flock = [this] {
+        return column(u"SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE 'L-%' ORDER BY ACS"_s);
+    };
+    int copied = -1;
+    ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
+                                                false, &copied));
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(flock(), (QStringList{u"L-a|11|2024"_s, u"L-b|3|2020"_s}));
+    ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, ovce::lambingRegister(), day(2024, 3, 1), day(2024, 3, 31),
+                                                true, &copied));
+    EXPECT_EQ(flock(), (QStringList{u"L-a|11|2024"_s, u"L-b|12|2024"_s}));
+}
+
+TEST_P(OvceClosedRegister, TwoClosingsOnTwoConnectionsGiveUniqueNumbers)
+{
+    lamb(u"a"_s, day(2023, 11, 1));
+    lamb(u"b"_s, day(2023, 12, 1));
+    lamb(u"c"_s, day(2024, 1, 10));
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    // Both read 0 as the highest number before either closed.
+    ASSERT_TRUE(close(*session, day(2023, 10, 1), day(2023, 12, 31), 0).ok());
+    const br::BreedClosing again = close(*other, day(2023, 10, 1), day(2023, 12, 31), 0);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.numbered, 0);
+    const br::BreedClosing later = close(*other, day(2024, 1, 1), day(2024, 3, 31), 0);
+    EXPECT_TRUE(later.belowMaximum);
+    EXPECT_EQ(later.maximum, 2);
+    ASSERT_TRUE(close(*other, day(2024, 1, 1), day(2024, 3, 31), later.maximum).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|1"_s, u"b|2"_s, u"c|3"_s}));
+}
+
+TEST_P(OvceClosedRegister, AFailedClosingLeavesEveryNumberAsBefore)
+{
+    lamb(u"a"_s, day(2024, 3, 1));
+    lamb(u"b"_s, day(2024, 3, 2));
+    lamb(u"c"_s, day(2024, 3, 3));
+    lamb(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 12, 2023);
+    uniqueIndex(u"RASA, BROJ_REGISTRA"_s, u"BROJ_REGISTRA <> 0"_s);
+    const br::BreedClosing out = close(*session, day(2024, 3, 1), day(2024, 3, 31), 10);
+    EXPECT_FALSE(out.ok());
+    EXPECT_TRUE(out.result.text().startsWith(u"#Z "_s)) << out.result.text().toStdString();
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"c|0"_s, u"o|12"_s}));
+}
+
+TEST_P(OvceClosedRegister, TheTattooFormats)
+{
+    struct Case
+    {
+        quint32 number;
+        br::FlockTattooFormat format;
+        qint32 on;
+        const char *tattoo;
+    } cases[] = {
+        {7, {.leadingZeros = false, .withYear = true}, day(2024, 3, 10), "724"},
+        {7, {.leadingZeros = false, .withYear = true, .yearBefore = true}, day(2024, 3, 10), "247"},
+        {7, {.digits = 4, .withYear = true}, day(2024, 3, 10), "000724"},
+        {7, {.digits = 4, .withYear = true, .yearBefore = true}, day(2024, 3, 10), "240007"},
+        {7, {.digits = 4, .withYear = true, .yearBefore = true}, day(2024, 11, 10), "250007"},
+        {7, {.digits = 5}, day(2024, 3, 10), "00007"},
+        {7, {.leadingZeros = false}, day(2024, 3, 10), "7"},
+        {9999, {.digits = 4}, day(2024, 3, 10), "9999"},
+        {10000, {.digits = 4}, day(2024, 3, 10), "10000"},
+        {12, {.digits = 5, .withYear = true}, day(2024, 10, 1), "0001225"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(br::flockTattooText(c.number, c.format, c.on), QString::fromLatin1(c.tattoo)) << c.tattoo;
+}
+
+TEST_P(OvceClosedRegister, TheTattooAssignmentSkipsTheMarkedAndTattooedLambs)
+{
+    lamb(u"1"_s, day(2024, 3, 1));
+    lamb(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 0, 0, u"U"_s);
+    lamb(u"3"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 0, 0, u"m"_s);
+    lamb(u"4"_s, day(2024, 3, 4), u"0001"_s, u"E1"_s, 0, 0, u"X"_s);
+    lamb(u"5"_s, day(2024, 3, 5), u"0001"_s, u"E1"_s, 0, 0, u"+ dobro"_s);
+    lamb(u"6"_s, day(2024, 3, 6), u"0001"_s, u"E1"_s, 4);      // numbered
+    lamb(u"7"_s, day(2024, 3, 7), u"0002"_s);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = 'T7' WHERE RECNO = '7'"_s));
+    lamb(u"8"_s, day(2024, 3, 8));
+    br::FlockTattooRequest request{.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)},
+                                   .first = 9999, .format = {.digits = 4}};
+    br::FlockTattooOutcome out = br::assignFlockTattoos(*session, ovce::lambingRegister(), request);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.given, 3);
+    EXPECT_EQ(out.next, 10002u);
+    EXPECT_EQ(out.digits, 5);
+    EXPECT_EQ(tattoos(), (QStringList{u"1|9999"_s, u"2|"_s, u"3|"_s, u"4|"_s, u"5|10000"_s, u"6|"_s, u"7|T7"_s,
+                                      u"8|10001"_s}));
+    // With the numbered rows asked for too, and only one owner's.
+    request.alsoNumbered = true;
+    request.first = 1;
+    request.owner = u"0001"_s;
+    ASSERT_TRUE(br::assignFlockTattoos(*session, ovce::lambingRegister(), request).result);
+    EXPECT_EQ(tattoos().at(5), u"6|0001"_s);
+}
+
+TEST_P(OvceClosedRegister, AFailedTattooWriteUndoesTheRunAndIsTold)
+{
+    lamb(u"1"_s, day(2024, 3, 1));
+    lamb(u"2"_s, day(2024, 3, 2));
+    lamb(u"3"_s, day(2024, 3, 3));
+    lamb(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 0, 0, QString(), u"VIRTEMBERG"_s);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = '00002' WHERE RECNO = 'o'"_s));
+    uniqueIndex(u"TETOVIR"_s, u"TETOVIR <> ''"_s);
+    const br::FlockTattooOutcome out = br::assignFlockTattoos(
+        *session, ovce::lambingRegister(),
+        {.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, .first = 1, .format = {}});
+    EXPECT_FALSE(out.result);
+    EXPECT_TRUE(out.result.text().startsWith(u"#T "_s)) << out.result.text().toStdString();
+    EXPECT_EQ(out.given, 0);
+    EXPECT_EQ(tattoos(), (QStringList{u"1|"_s, u"2|"_s, u"3|"_s, u"o|00002"_s}));
+}
+
+TEST_P(OvceClosedRegister, TheTattooClearingLeavesTakenOverAndNumberedLambs)
+{
+    lamb(u"1"_s, day(2024, 3, 1));
+    lamb(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 0, 0, u"X"_s);
+    lamb(u"3"_s, day(2024, 3, 3), u"0001"_s, u"E1"_s, 5);
+    lamb(u"4"_s, day(2024, 3, 4));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = RECNO"_s));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = 'A1' WHERE RECNO = '4'"_s));
+    int cleared = 0;
+    ASSERT_TRUE(br::clearFlockTattoos(*session, ovce::lambingRegister(),
+                                      {.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}},
+                                      &cleared));
+    EXPECT_EQ(cleared, 1);   // "A1" sorts after "999999999999"
+    EXPECT_EQ(tattoos(), (QStringList{u"1|"_s, u"2|2"_s, u"3|3"_s, u"4|A1"_s}));
+}
+
+TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
+{
+    lamb(u"a"_s, day(2024, 1, 5), u"0001"_s, u"E1"_s, 7);
+    lamb(u"b"_s, day(2024, 2, 5));
+    ui::Period p = state->period();
+    p.breed = kBreed;
+    p.from = day(2024, 2, 1);
+    p.to = day(2024, 2, 28);
+    state->setPeriod(p);
+    common::breedRegisterValues().lastNumber = 3;
+    callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JAGNJENJA"_s);
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"maximum"_s)->text().trimmed(), u"7"_s);
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+        w.widget()->findChild<QLineEdit *>(u"last"_s)->setText(u"7"_s);
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_TRUE(shownMessages().join(u" "_s).contains(u"manji od najvećeg"_s)) << shownMessages().join(u"/"_s).toStdString();
+    EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s}));
+    EXPECT_EQ(common::breedRegisterValues().lastNumber, 7);
+}
+
+TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextNumber)
+{
+    lamb(u"1"_s, day(2024, 3, 1));
+    lamb(u"2"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 4);
+    ui::Period p = state->period();
+    p.breed = kBreed;
+    p.from = day(2024, 3, 1);
+    p.to = day(2024, 3, 31);
+    state->setPeriod(p);
+    messages->setAnswer(2);   // "Ne": not the numbered lambs
+    callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *page = w.widget();
+        EXPECT_FALSE(page->findChild<QWidget *>(u"position"_s)->isVisibleTo(page));
+        page->findChild<QCheckBox *>(u"year"_s)->setChecked(true);
+        EXPECT_TRUE(page->findChild<QWidget *>(u"position"_s)->isVisibleTo(page));
+        page->findChild<QRadioButton *>(u"before"_s)->setChecked(true);
+        page->findChild<QRadioButton *>(u"four"_s)->setChecked(true);
+        page->findChild<QLineEdit *>(u"first"_s)->setText(u"7"_s);
+        page->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_TRUE(shownMessages().contains(u"Upis tetovira i kod grla koja imaju dodeljen broj registra?"_s));
+    EXPECT_EQ(tattoos(), (QStringList{u"1|240007"_s, u"2|"_s}));
+    EXPECT_EQ(common::breedRegisterValues().firstTattoo, 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceClosedRegister, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,229 @@
+// The register of a breed on each engine: the text export byte for byte, the
+// three print layouts as text (the Latin one with its unnumbered lambs, the
+// Cyrillic one with the numbered only and the parents found by the lamb's
+// owner, the newer one with its notes and its closing count), the layout
+// chosen by office and period, the copies on the request, and the list's
+// in-place edit refusing a lamb identifier another row carries.
+
+#include "lambingfixture.h"
+
+#include "ovce/lambing-register/registerextracts.h"
+#include "ovce/lambing-register/registerview.h"
+
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/SPARN.h"
+#include "ovce_dict/tables/SPARS.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "platform/data/exec.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using ovce::PJAG;
+using ovce_lambing_test::day;
+
+class OvceRegisterView : public ovce_lambing_test::LambingTest
+{
+protected:
+    void SetUp() override
+    {
+        LambingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<ovce::Sluzbe>(*session, [](ovce::Sluzbe &s) { s.SH_SLUZBE = 3; }));
+        ASSERT_TRUE(datatest::insertRow<ovce::MESTA>(*session, [](ovce::MESTA &m) {
+            m.SH_MESTA = u"21000"_s;
+            m.NAZIV = u"Novi Sad"_s;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' WHERE SH_VLASNIKA = '0001'"_s));
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
+        state->setSetting(u"MESTO"_s, u"Sombor"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        // Numbered, unnumbered, from another organisation, of another breed.
+        lamb(u"1"_s, day(2024, 3, 1), [](PJAG &p) {
+            p.BROJ_REGISTRA = 17;
+            p.TETOVIR = u"0001724"_s;
+            p.ACS = u"RS0000000100"_s;
+            p.POL = u"M"_s;
+            p.TEZINA = 4.5;
+            p.TETOVIR_O = u"R1"_s;
+            p.IDO = u"RS0000000010"_s;
+            p.DATUMZ = day(2024, 5, 10);
+            p.TEZINAZ = 22.25;
+            p.KLASA = u"I"_s;
+            p.MKLJUC = 101;
+            p.OKLJUC = 201;
+        });
+        lamb(u"2"_s, day(2024, 3, 2), [](PJAG &p) {
+            p.BROJ_REGISTRA = 18;
+            p.TETOVIR = u"0002"_s;
+            p.TETOVIR_O = u"R2"_s;      // the other owner's ram
+            p.UPOTREBA = u"U"_s;
+        });
+        lamb(u"5"_s, day(2024, 3, 4), [](PJAG &p) {
+            p.TETOVIR = u"0005"_s;
+            p.MANA = u"slab"_s;
+        });
+        lamb(u"3"_s, day(2024, 3, 3), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
+        lamb(u"4"_s, day(2024, 3, 3), [](PJAG &p) { p.RASA = u"VIRTEMBERG"_s; });
+        windows->record<ovce::Rase>().RASA = u"PRAMENKA"_s;
+        ui::Period p = state->period();
+        p.from = day(2023, 10, 1);
+        p.to = day(2024, 9, 30);
+        p.workingDate = day(2025, 3, 1);
+        state->setPeriod(p);
+    }
+
+    void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
+    {
+        ASSERT_TRUE(lambing(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+            p.RASA = u"PRAMENKA"_s;
+            p.REGVLASNIK = u"0001"_s;
+            p.GODREG = 2024;
+            more(p);
+        }));
+    }
+
+    ovce::RegisterSelection selection() const
+    {
+        return {.breed = u"PRAMENKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30)};
+    }
+};
+
+TEST_P(OvceRegisterView, TheTextExportByteForByte)
+{
+    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
+    ASSERT_TRUE(ovce::writeRegisterText(*session, selection(), path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;01/03/24;10/05/24;J;R1;E1;  4.50;  0.00; 22.25;I;\r\n"
+        "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;02/03/24;;J;R2;E1;  0.00;  0.00;  0.00;;\r\n"
+        "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;slab\r\n";
+    EXPECT_EQ(f.readAll(), expected);
+    // The list's query narrows it; a Latin-2 letter is written in code page 1250.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET MANA = 'ž' WHERE RECNO = '5'"_s));
+    ASSERT_TRUE(ovce::writeRegisterText(*session, {.breed = u"PRAMENKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30),
+                                                   .query = u"PJA:TETOVIR = '0005'"_s},
+                                        path));
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;04/03/24;;J;;E1;  0.00;  0.00;  0.00;;\x9e\r\n"));
+}
+
+TEST_P(OvceRegisterView, ThePrintsAsText)
+{
+    struct Case
+    {
+        ovce::RegisterLayout layout;
+        const char *golden;
+        int copies;
+    } cases[] = {{ovce::RegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
+                 {ovce::RegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
+                 {ovce::RegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.golden);
+        std::unique_ptr<report::ViewReport> print = ovce::registerPrint(*windows, c.layout, selection(), 3);
+        EXPECT_EQ(print->request().copies, c.copies);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
+    }
+    EXPECT_EQ(ovce::missingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
+    EXPECT_TRUE(ovce::missingKeysMessage(0).isEmpty());
+}
+
+TEST_P(OvceRegisterView, TheLayoutByOfficeAndPeriod)
+{
+    EXPECT_EQ(ovce::registerLayout(u"NS"_s, day(2016, 9, 30)), ovce::RegisterLayout::Latin);
+    EXPECT_EQ(ovce::registerLayout(u"NS"_s, day(2016, 10, 1)), ovce::RegisterLayout::Newer);
+    EXPECT_EQ(ovce::registerLayout(u"BG"_s, day(2016, 9, 30)), ovce::RegisterLayout::Cyrillic);
+    EXPECT_EQ(ovce::registerLayout(u"BG"_s, day(2024, 1, 1)), ovce::RegisterLayout::Cyrillic);
+}
+
+TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
+{
+    messages->setAnswer(2);   // "NE" to the kinship question
+    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        EXPECT_EQ(list->rowCount(), 3);
+        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
+        // The unnumbered lamb takes the numbered one's identifier: refused.
+        list->setCurrentIndex(2);
+        const int id = 3;   // the "ID" column
+        ASSERT_TRUE(list->setCellText(2, id, u"RS0000000100"_s));
+        EXPECT_FALSE(list->commitEdit());
+        list->cancelEdit();
+        ASSERT_TRUE(list->setCellText(2, id, u"RS0000000200"_s));
+        EXPECT_TRUE(list->commitEdit());
+    });
+    EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
+              (QStringList{u"1|RS0000000100"_s, u"5|RS0000000200"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
+}
+
+TEST_P(OvceRegisterView, TheExtractsForTattooing)
+{
+    // The first lamb's service lies in a plan of its dam begun 310 to 144 days
+    // before the lambing; the second has none. A row without an owner takes
+    // its owner at registration, another owner's too.
+    ASSERT_TRUE(datatest::insertRow<ovce::SPARN>(*session, [](ovce::SPARN &n) {
+        n.ID = u"RS0000000010"_s;
+        n.GODINA = 2024;
+        n.KVARTAL = 1;
+        n.ODDANA = day(2023, 7, 1);
+        n.DODANA = day(2023, 9, 30);
+    }));
+    ASSERT_TRUE(datatest::insertRow<ovce::SPARS>(*session, [](ovce::SPARS &s) {
+        s.ID = u"RS0000000010"_s;
+        s.GODINA = 2024;
+        s.KVARTAL = 1;
+        s.ODDANA = day(2023, 7, 1);
+        s.ID_OVCE = u"RS0000000001"_s;
+    }));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = '1'"_s, {{u"d"_s, day(2023, 9, 25)}}));
+    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
+        p.SH_VLASNIKA = QString();
+        p.REGVLASNIK = u"0002"_s;
+    });
+    ASSERT_TRUE(ovce::fillMissingOwners(*session));
+    EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{u"0002"_s});
+    for (const bool shortForm : {false, true})
+        for (const bool tagged : {false, true}) {
+            const QString name = (shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s)
+                                 + (tagged ? u"_markica"_s : QString());
+            SCOPED_TRACE(name.toStdString());
+            std::unique_ptr<report::ViewReport> print = ovce::extractPrint(
+                *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .onlyTagged = tagged,
+                           .shortForm = shortForm});
+            report::TextRenderer text;
+            EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+            if (!tagged || !shortForm)
+                report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
+        }
+}
+
+TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)
+{
+    lamb(u"6"_s, day(2024, 3, 5), [](PJAG &p) { p.SH_VLASNIKA = QString(); });
+    windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    periodAnswer = ui::ResponseCode::Cancelled;
+    for (const QString &name : {u"IzvodRegistraNov"_s, u"IzvodRegistraNov_Skracen"_s})
+        EXPECT_EQ(registry.call(name, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(column(u"SELECT COALESCE(SH_VLASNIKA, '') FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{QString()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
+
+} // namespace
