@@ -1,0 +1,20 @@
+#pragma once
+// Ovce's declaration of the pedigree linking (common/registry/pedigreelink.h):
+// the sheep register `Ovce`, the lambing register `PJAG`, their columns and
+// the statements' marks.
+
+namespace common {
+struct PedigreeLinkDeclaration;
+}
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace ovce {
+
+const common::PedigreeLinkDeclaration &sheepPedigreeLinks();
+
+// PoveziPoreklo, PoveziPorekloKorekcija, UpisIDaRoditelja, UpisIDBrojevaUPoreklo.
+void registerPedigreeLinkProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace ovce
