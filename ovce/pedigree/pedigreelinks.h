@@ -5,6 +5,7 @@
 
 namespace common {
 struct PedigreeLinkDeclaration;
+struct RegistryKeysDeclaration;
 }
 namespace ui {
 class ProcedureRegistry;
@@ -16,5 +17,9 @@ const common::PedigreeLinkDeclaration &sheepPedigreeLinks();
 
 // PoveziPoreklo, PoveziPorekloKorekcija, UpisIDaRoditelja, UpisIDBrojevaUPoreklo.
 void registerPedigreeLinkProcedures(ui::ProcedureRegistry &registry);
+
+// PreuzmiKljuceve (registrykeys.cpp).
+const common::RegistryKeysDeclaration &sheepRegistryKeys();
+void registerRegistryKeyProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

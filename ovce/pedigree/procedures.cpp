@@ -31,6 +31,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     registry.add(registryFill(u"PreuzmiPorekloIzGOO"_s, common::RegistryStart::OwnKey));
     registry.add(registryFill(u"PreuzmiPorekloIzGOOPoMarkici"_s, common::RegistryStart::ParentsEarTags));
     registerPedigreeLinkProcedures(registry);
+    registerRegistryKeyProcedures(registry);
 }
 
 } // namespace ovce
