@@ -6,6 +6,7 @@
 namespace common {
 struct PedigreeLinkDeclaration;
 struct RegistryKeysDeclaration;
+struct KinshipCheckDeclaration;
 }
 namespace ui {
 class ProcedureRegistry;
@@ -21,5 +22,9 @@ void registerPedigreeLinkProcedures(ui::ProcedureRegistry &registry);
 // PreuzmiKljuceve (registrykeys.cpp).
 const common::RegistryKeysDeclaration &sheepRegistryKeys();
 void registerRegistryKeyProcedures(ui::ProcedureRegistry &registry);
+
+// The kinship checks by ID and by tattoo, the ram picker and the print (kinship.cpp).
+const common::KinshipCheckDeclaration &sheepKinshipChecks();
+void registerKinshipProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -32,6 +32,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     registry.add(registryFill(u"PreuzmiPorekloIzGOOPoMarkici"_s, common::RegistryStart::ParentsEarTags));
     registerPedigreeLinkProcedures(registry);
     registerRegistryKeyProcedures(registry);
+    registerKinshipProcedures(registry);
 }
 
 } // namespace ovce
