@@ -7,6 +7,7 @@ namespace common {
 struct PedigreeLinkDeclaration;
 struct RegistryKeysDeclaration;
 struct KinshipCheckDeclaration;
+struct CentralPedigreeDeclaration;
 }
 namespace ui {
 class ProcedureRegistry;
@@ -26,5 +27,9 @@ void registerRegistryKeyProcedures(ui::ProcedureRegistry &registry);
 // The kinship checks by ID and by tattoo, the ram picker and the print (kinship.cpp).
 const common::KinshipCheckDeclaration &sheepKinshipChecks();
 void registerKinshipProcedures(ui::ProcedureRegistry &registry);
+
+// The central pedigree table's list, form and take-overs (centralpedigree.cpp).
+const common::CentralPedigreeDeclaration &sheepCentralPedigree();
+void registerCentralPedigreeProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

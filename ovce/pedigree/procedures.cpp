@@ -33,6 +33,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     registerPedigreeLinkProcedures(registry);
     registerRegistryKeyProcedures(registry);
     registerKinshipProcedures(registry);
+    registerCentralPedigreeProcedures(registry);
 }
 
 } // namespace ovce

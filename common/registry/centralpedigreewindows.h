@@ -1,0 +1,35 @@
+#pragma once
+// The windows of the central pedigree table (centralpedigree.h): the list of
+// every organisation's rows with the buttons that send and delete the
+// organisation's own, show one row and start the two take-overs; the read-only
+// form of a row (it refuses to insert, change or delete); the two take-overs'
+// windows, whose logs are made anew when they open.
+
+#include "centralpedigree.h"
+
+#include "platform/ui/list/listdeclaration.h"
+
+namespace common {
+
+struct CentralPedigreeWindows
+{
+    QString list, listTitle, form, idTakeOver, dataTakeOver;
+    // The list's columns and tabs, the program's (the organisation's and the
+    // holder's names joined in).
+    std::function<void(ui::ListDeclaration &)> columns;
+    // The form's fields, as "prompt" and the central field's name, and the names shown beside.
+    QList<QPair<QString, QString>> formFields;
+    QString sendButton, deleteButton, viewButton, idButton, dataButton;
+    QString sendQuestion, sendCaption, sendTitle, deleteQuestion, deleteCaption;
+    QString idTitle, idText, idProgressTitle, idCountPrompt;
+    QString dataTitle, dataText, dataProgressTitle, dataCountPrompt;
+    // The organisation's number in the registry.
+    std::function<int()> organisation;
+    // Where the logs are written.
+    std::function<QString()> logFolder;
+};
+
+void registerCentralPedigree(ui::ProcedureRegistry &registry, const CentralPedigreeDeclaration &d,
+                             const CentralPedigreeWindows &w);
+
+} // namespace common
