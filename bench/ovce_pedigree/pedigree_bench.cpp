@@ -36,9 +36,11 @@ constexpr int kOwners = 500;
 
 std::unique_ptr<data::Session> session;
 
+data::Session &bigSession();
+
 QString sqlName(const data::TableDef &t)
 {
-    return session->access(t).sqlName();
+    return bigSession().access(t).sqlName();
 }
 
 // Every column of the register: the values given, a blank for the others.

@@ -1,6 +1,7 @@
 #include "centralpedigreewindows.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -123,12 +124,14 @@ protected:
         const data::TableAccess &row = session()->access(*m_d.central);
         auto *w = new QWidget;
         auto *form = new QFormLayout;
-        for (const auto &[prompt, field] : m_w.formFields) {
-            const int i = m_d.central->fieldIndex(field.toLatin1().constData());
-            auto *value = new QLineEdit(i >= 0 ? row.sqlValue(i).toString().trimmed() : QString(), w);
+        for (const CentralPedigreeWindows::FormField &f : m_w.formFields) {
+            const int i = m_d.central->fieldIndex(f.field.toLatin1().constData());
+            const QVariant v = i >= 0 ? row.sqlValue(i) : QVariant();
+            auto *value = new QLineEdit(f.picture.isEmpty() ? v.toString().trimmed()
+                                                            : core::Picture::cached(f.picture).format(v).trimmed(), w);
             value->setReadOnly(true);
-            value->setObjectName(field);
-            form->addRow(prompt, value);
+            value->setObjectName(f.field);
+            form->addRow(f.prompt, value);
         }
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);

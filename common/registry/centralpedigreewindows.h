@@ -17,8 +17,12 @@ struct CentralPedigreeWindows
     // The list's columns and tabs, the program's (the organisation's and the
     // holder's names joined in).
     std::function<void(ui::ListDeclaration &)> columns;
-    // The form's fields, as "prompt" and the central field's name, and the names shown beside.
-    QList<QPair<QString, QString>> formFields;
+    // The form's fields: prompt, the central field's name, its picture.
+    struct FormField
+    {
+        QString prompt, field, picture;
+    };
+    QList<FormField> formFields;
     QString sendButton, deleteButton, viewButton, idButton, dataButton;
     QString sendQuestion, sendCaption, sendTitle, deleteQuestion, deleteCaption;
     QString idTitle, idText, idProgressTitle, idCountPrompt;

@@ -101,12 +101,15 @@ const common::CentralPedigreeWindows &sheepCentralWindows()
             l.order(u"&1) ID"_s, POREKLO_O::Key::PO_ID, ui::LocatorKind::Contains);
             l.order(u"&2) TETOVIR"_s, POREKLO_O::Key::PO_GOM, ui::LocatorKind::Contains);
         };
-        w.formFields = {{u"ID:"_s, u"ID"_s},           {u"TETOVIR:"_s, u"TETOVIR"_s}, {u"HB:"_s, u"HB"_s},
-                        {u"DATUM:"_s, u"DATUM"_s},     {u"POL:"_s, u"POL"_s},         {u"PEDIGRE:"_s, u"PEDIGRE"_s},
-                        {u"KLASA:"_s, u"KLASA"_s},     {u"MASA:"_s, u"MASA"_s},       {u"PLODNOST:"_s, u"PLODNOST"_s},
-                        {u"VUNA:"_s, u"VUNA"_s},       {u"DATUM IZL:"_s, u"DATUM_IZL"_s}, {u"ID OCA:"_s, u"ID_O"_s},
-                        {u"ID MAJKE:"_s, u"ID_M"_s},   {u"TETOVIR O:"_s, u"TETOVIR_O"_s}, {u"TETOVIR M:"_s, u"TETOVIR_M"_s},
-                        {u"VLASNIK:"_s, u"IDPKPO"_s},  {u"AŽURIRANO:"_s, u"DATUM_SIN"_s}};
+        w.formFields = {{u"ID:"_s, u"ID"_s, u"@s20"_s},           {u"TETOVIR:"_s, u"TETOVIR"_s, u"@s19"_s},
+                        {u"HB:"_s, u"HB"_s, u"@s19"_s},           {u"DATUM:"_s, u"DATUM"_s, u"@D5"_s},
+                        {u"POL:"_s, u"POL"_s, u"@s1"_s},          {u"PEDIGRE:"_s, u"PEDIGRE"_s, u"@s19"_s},
+                        {u"KLASA:"_s, u"KLASA"_s, u"@s3"_s},      {u"MASA:"_s, u"MASA"_s, u"@n10.2"_s},
+                        {u"PLODNOST:"_s, u"PLODNOST"_s, u"@n10.2"_s}, {u"VUNA:"_s, u"VUNA"_s, u"@n10.2"_s},
+                        {u"DATUM IZL:"_s, u"DATUM_IZL"_s, u"@D5"_s}, {u"ID OCA:"_s, u"ID_O"_s, u"@s20"_s},
+                        {u"ID MAJKE:"_s, u"ID_M"_s, u"@s20"_s},   {u"TETOVIR O:"_s, u"TETOVIR_O"_s, u"@s19"_s},
+                        {u"TETOVIR M:"_s, u"TETOVIR_M"_s, u"@s19"_s}, {u"VLASNIK:"_s, u"IDPKPO"_s, u"@n-14"_s},
+                        {u"AŽURIRANO:"_s, u"DATUM_SIN"_s, u"@d5"_s}};
         w.sendButton = u"SLANJE PODATAKA"_s;
         w.deleteButton = u"OBRIŠI"_s;
         w.viewButton = u"&VIDI GRLO"_s;
