@@ -1,6 +1,7 @@
 #include "centralpedigree.h"
 
 #include "ancestorpositions.h"
+#include "pedigreelink.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -23,17 +24,7 @@ QString centralRef(const data::TableDef &t)
 
 bool isTextField(const data::TableDef &t, const QString &column)
 {
-    const int i = t.fieldIndex(column.toLatin1().constData());
-    Q_ASSERT_X(i >= 0, "centralpedigree", qPrintable(column));
-    switch (t.fields[i].type) {
-    case data::FieldType::String:
-    case data::FieldType::CString:
-    case data::FieldType::PString:
-    case data::FieldType::Memo:
-        return true;
-    default:
-        return false;
-    }
+    return isTextColumn(t, column);
 }
 
 bool blank(const QVariant &v, bool text)
@@ -92,6 +83,45 @@ data::Result writeAnimal(data::Session &session, const CentralPedigreeDeclaratio
     return write.exec();
 }
 
+// One pass over the animals in the order of owner and tattoo in one
+// transaction: `each` fills the changes of an animal and the log's lines;
+// each animal changed is written once, the log after the commit.
+using AnimalValue = std::function<QVariant(const QString &column)>;
+using EachAnimal = std::function<data::Result(const AnimalValue &at, QVariantMap &changes, QStringList &lines,
+                                              TakeOverCount &counted)>;
+
+data::Result takeOver(data::Session &session, const CentralPedigreeDeclaration &d, const QStringList &columns,
+                      const QString &logPath, const QString &header, TakeOverCount *count,
+                      const std::function<bool(const TakeOverCount &)> &keepGoing, const EachAnimal &each)
+{
+    for (const data::TableDef *t : {d.central, d.animals})
+        if (data::Result r = session.access(*t).open(); !r)
+            return r;
+    QList<QVariantList> rows;
+    if (data::Result r = readAnimals(session, d, columns, &rows); !r)
+        return r;
+    TakeOverCount counted;
+    QStringList lines;
+    data::Transaction tx(session);
+    for (const QVariantList &row : rows) {
+        ++counted.animals;
+        if (keepGoing && !keepGoing(counted))
+            return data::Error(data::BackEndError, QString());
+        const AnimalValue at = [&](const QString &c) { return row.at(columns.indexOf(c)); };
+        QVariantMap changes;
+        if (data::Result r = each(at, changes, lines, counted); !r)
+            return r;
+        if (!changes.isEmpty())
+            if (data::Result r = writeAnimal(session, d, at(d.id), changes); !r)
+                return r;
+    }
+    if (data::Result r = tx.commit(); !r)
+        return r;
+    if (count)
+        *count = counted;
+    return writeLog(logPath, header, lines);
+}
+
 } // namespace
 
 data::Result sendCentralPedigree(data::Session &session, const CentralPedigreeDeclaration &d, int organisation,
@@ -141,9 +171,6 @@ data::Result deleteCentralPedigree(data::Session &session, const CentralPedigree
 data::Result takeOverIds(data::Session &session, const CentralPedigreeDeclaration &d, const QString &logPath,
                          TakeOverCount *count, const std::function<bool(const TakeOverCount &)> &keepGoing)
 {
-    for (const data::TableDef *t : {d.central, d.animals})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
     // The animal, its sire, its dam: the three tattoos a central row is found
     // by and the two identifiers its sire's and dam's take.
     struct Group
@@ -165,19 +192,9 @@ data::Result takeOverIds(data::Session &session, const CentralPedigreeDeclaratio
                 columns << c;
     for (const Group &g : groups)
         columns << g.ids[0] << g.ids[1];
-    QList<QVariantList> rows;
-    if (data::Result r = readAnimals(session, d, columns, &rows); !r)
-        return r;
     const QString collation = session.dialect().noCaseCollation();
-    TakeOverCount counted;
-    QStringList lines;
-    data::Transaction tx(session);
-    for (const QVariantList &row : rows) {
-        ++counted.animals;
-        if (keepGoing && !keepGoing(counted))
-            return data::Error(data::BackEndError, QString());
-        auto at = [&](const QString &c) { return row.at(columns.indexOf(c)); };
-        QVariantMap changes;
+    return takeOver(session, d, columns, logPath, d.idLogHeader, count, keepGoing,
+                    [&](const AnimalValue &at, QVariantMap &changes, QStringList &lines, TakeOverCount &counted) -> data::Result {
         for (const Group &g : groups) {
             if (!text(at(g.ids[0])).isEmpty() && !text(at(g.ids[1])).isEmpty())
                 continue;
@@ -209,23 +226,13 @@ data::Result takeOverIds(data::Session &session, const CentralPedigreeDeclaratio
                 lines << text(at(d.owner)) + u';' + text(at(d.tattoo)) + g.marks[i] + found.first().at(i);
             }
         }
-        if (!changes.isEmpty())
-            if (data::Result r = writeAnimal(session, d, at(d.id), changes); !r)
-                return r;
-    }
-    if (data::Result r = tx.commit(); !r)
-        return r;
-    if (count)
-        *count = counted;
-    return writeLog(logPath, d.idLogHeader, lines);
+        return {};
+    });
 }
 
 data::Result takeOverData(data::Session &session, const CentralPedigreeDeclaration &d, const QString &logPath,
                           TakeOverCount *count, const std::function<bool(const TakeOverCount &)> &keepGoing)
 {
-    for (const data::TableDef *t : {d.central, d.animals})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
     const QStringList positions = ancestry::positions(1, 3);
     QStringList columns = {d.id, d.owner, d.tattoo};
     for (const QString &p : positions) {
@@ -233,21 +240,11 @@ data::Result takeOverData(data::Session &session, const CentralPedigreeDeclarati
         for (const CentralPedigreeDeclaration::Sent &datum : d.data)
             columns << p + datum.animal;
     }
-    QList<QVariantList> rows;
-    if (data::Result r = readAnimals(session, d, columns, &rows); !r)
-        return r;
     QStringList centralColumns;
     for (const CentralPedigreeDeclaration::Sent &datum : d.data)
         centralColumns << u"COALESCE(%1, %2)"_s.arg(datum.central, isTextField(*d.central, datum.central) ? u"''"_s : u"0"_s);
-    TakeOverCount counted;
-    QStringList lines;
-    data::Transaction tx(session);
-    for (const QVariantList &row : rows) {
-        ++counted.animals;
-        if (keepGoing && !keepGoing(counted))
-            return data::Error(data::BackEndError, QString());
-        auto at = [&](const QString &c) { return row.at(columns.indexOf(c)); };
-        QVariantMap changes;
+    return takeOver(session, d, columns, logPath, d.dataLogHeader, count, keepGoing,
+                    [&](const AnimalValue &at, QVariantMap &changes, QStringList &lines, TakeOverCount &counted) -> data::Result {
         for (const QString &p : positions) {
             const QString id = text(at(p + d.idSuffix));
             bool needed = false;
@@ -302,15 +299,8 @@ data::Result takeOverData(data::Session &session, const CentralPedigreeDeclarati
                 lines << text(at(d.owner)) + u';' + text(at(d.tattoo)) + u";--"_s + p.toLower() + u'_' + name + u':' + shown;
             }
         }
-        if (!changes.isEmpty())
-            if (data::Result r = writeAnimal(session, d, at(d.id), changes); !r)
-                return r;
-    }
-    if (data::Result r = tx.commit(); !r)
-        return r;
-    if (count)
-        *count = counted;
-    return writeLog(logPath, d.dataLogHeader, lines);
+        return {};
+    });
 }
 
 } // namespace common

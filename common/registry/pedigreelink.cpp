@@ -16,7 +16,9 @@ namespace {
 using ancestry::LetterOrder;
 using ancestry::positions;
 
-bool isText(const data::TableDef &table, const QString &column)
+} // namespace
+
+bool isTextColumn(const data::TableDef &table, const QString &column)
 {
     for (int i = 0; i < table.fieldCount; ++i) {
         const data::FieldDef &f = table.fields[i];
@@ -36,9 +38,11 @@ bool isText(const data::TableDef &table, const QString &column)
     return false;
 }
 
+namespace {
+
 QString blankOf(const data::TableDef &table, const QString &column)
 {
-    return isText(table, column) ? u"''"_s : u"0"_s;
+    return isTextColumn(table, column) ? u"''"_s : u"0"_s;
 }
 
 // A column with NULL read as its blank.

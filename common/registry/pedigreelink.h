@@ -38,6 +38,9 @@ namespace common {
 // target a source is found for, an empty source value too.
 enum class LinkMode { Fill, Overwrite };
 
+// Whether a table's column holds text (its blank is '' rather than 0).
+bool isTextColumn(const data::TableDef &table, const QString &column);
+
 // One statement: targets of `target` (alias O) set from `source` (alias A).
 struct LinkStatement
 {
