@@ -14,6 +14,12 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/fieldvalue.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/procedurewindows.h"
+#include "ovce/pedigree/procedures.h"
+
+#include <QtWidgets/QPushButton>
 
 #include <QtCore/QFile>
 
@@ -172,6 +178,30 @@ TEST_P(OvceCentralPedigree, OtherDataTakenOverForAncestorsTheRegisterDoesNotHold
                                     "A001;Q1;--o_vuna:  3.50\r\n"));
     EXPECT_EQ(rows(u"SELECT O_DATUM, O_HB, O_KLASA, O_MASA, O_VUNA, M_DATUM, OO_HB FROM {Ovce} WHERE ACS = 'C1'"_s),
               QStringList{QString::number(core::dayNumber(2005, 6, 15)) + u"|HB-LONGER-THAN-|I|0|3.5|0|"_s});
+}
+
+// The list as the menu opens it: "SLANJE PODATAKA" asks, then sends under the
+// organisation's number; the row's form refuses to insert.
+TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
+{
+    register_();
+    std::shared_ptr<data::Session> shared = newSession();
+    ASSERT_TRUE(shared->connect());
+    uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures);
+    windows.state.setSetting(u"IDOOO"_s, u"5"_s);
+    EXPECT_TRUE(windows.call<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, shared, [](ui::ListWindow &l) {
+        EXPECT_EQ(l.window()->windowTitle(), u"OVCE - poreklo"_s);
+        EXPECT_EQ(l.list()->rowCount(), 1);
+        l.button(u"send"_s)->click();
+        EXPECT_EQ(l.list()->rowCount(), 3);
+    }));
+    EXPECT_EQ(rows(u"SELECT ID FROM {POREKLO_O} WHERE IDOOO = 5 ORDER BY ID"_s), (QStringList{u"A1"_s, u"A3"_s}));
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"VidiPOREKLO_O"_s, ui::RequestCode::Insert, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(windows.texts(), (QStringList{u"Slanje podataka u zajednicku bazu?"_s,
+                                            u"This form cannot be used to insert a record"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCentralPedigree, HB_ENGINES);
