@@ -193,6 +193,32 @@ TEST_P(OvceKinship, AnUnknownRamOpensThePickerOfTheOwnersRams)
     EXPECT_EQ(offered, QStringList{u"R1"_s});
 }
 
+TEST_P(OvceKinship, ACancelledInputOpensNoListAndTheNextStartsWithTheOwner)
+{
+    std::shared_ptr<data::Session> shared = newSession();
+    ASSERT_TRUE(shared->connect());
+    uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures);
+    bool listed = false;
+    QString owner;
+    for (int run = 0; run < 2; ++run)
+        uitest::callAndAct<ui::WindowController>(
+            u"TetovirSrodstvo"_s,
+            [&](ui::WindowController &w) {
+                auto *entry = w.window()->findChild<QLineEdit *>(u"owner"_s);
+                owner = entry->text();
+                entry->setText(u"B002"_s);
+                emit entry->editingFinished();
+                w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] {
+                (void)windows.call<ui::ListWindow>(u"SrodstvoOvce"_s, ui::RequestCode::None, shared,
+                                                   [&](ui::ListWindow &) { listed = true; });
+                return ui::ResponseCode::Completed;
+            });
+    EXPECT_FALSE(listed);
+    EXPECT_EQ(owner, u"B002"_s);
+}
+
 TEST_P(OvceKinship, ThePrintListsWhatTheCheckCompared)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
