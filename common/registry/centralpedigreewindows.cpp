@@ -133,6 +133,12 @@ protected:
             value->setObjectName(f.field);
             form->addRow(f.prompt, value);
         }
+        if (m_w.formNames)
+            for (const QString &name : m_w.formNames(*session())) {
+                auto *shown = new QLabel(name, w);
+                shown->setObjectName(u"name%1"_s.arg(form->rowCount()));
+                form->addRow(QString(), shown);
+            }
         auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
         auto *layout = new QVBoxLayout(w);

@@ -23,6 +23,9 @@ struct CentralPedigreeWindows
         QString prompt, field, picture;
     };
     QList<FormField> formFields;
+    // The names shown below the fields (the sending organisation's, the
+    // holder's), read for the row in the central table's buffer.
+    std::function<QStringList(data::Session &)> formNames;
     QString sendButton, deleteButton, viewButton, idButton, dataButton;
     QString sendQuestion, sendCaption, sendTitle, deleteQuestion, deleteCaption;
     QString idTitle, idText, idProgressTitle, idCountPrompt;

@@ -13,6 +13,8 @@
 #include "ovce_dict/tables/pkpo.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -110,6 +112,19 @@ const common::CentralPedigreeWindows &sheepCentralWindows()
                         {u"ID MAJKE:"_s, u"ID_M"_s, u"@s20"_s},   {u"TETOVIR O:"_s, u"TETOVIR_O"_s, u"@s19"_s},
                         {u"TETOVIR M:"_s, u"TETOVIR_M"_s, u"@s19"_s}, {u"VLASNIK:"_s, u"IDPKPO"_s, u"@n-14"_s},
                         {u"AŽURIRANO:"_s, u"DATUM_SIN"_s, u"@d5"_s}};
+        w.formNames = [](data::Session &session) {
+            const POREKLO_O &row = session.record<POREKLO_O>();
+            QStringList names;
+            const std::pair<QString, QVariant> lookups[] = {
+                {u"SELECT IME FROM {pkpo} WHERE IDPKPO = :k"_s, row.IDPKPO},
+                {u"SELECT NAZIV FROM {OOO} WHERE IDOOO = :k"_s, row.IDOOO}};
+            for (const auto &[sql, key] : lookups) {
+                data::Statement read(session, sql);
+                read.bind(u"k"_s, key);
+                names << (read.exec() && read.next() ? read.value(0).toString().trimmed() : QString());
+            }
+            return names;
+        };
         w.sendButton = u"SLANJE PODATAKA"_s;
         w.deleteButton = u"OBRIŠI"_s;
         w.viewButton = u"&VIDI GRLO"_s;

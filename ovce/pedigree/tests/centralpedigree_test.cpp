@@ -19,6 +19,7 @@
 #include "platform/ui/tests/support/procedurewindows.h"
 #include "ovce/pedigree/procedures.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <QtCore/QFile>
@@ -196,6 +197,16 @@ TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
         EXPECT_EQ(l.list()->rowCount(), 3);
     }));
     EXPECT_EQ(rows(u"SELECT ID FROM {POREKLO_O} WHERE IDOOO = 5 ORDER BY ID"_s), (QStringList{u"A1"_s, u"A3"_s}));
+    // The row's form names the holder and the organisation of the row in the buffer.
+    exec(u"INSERT INTO {OOO} (IDOOO, NAZIV) VALUES (9, 'OOO Devet')"_s);
+    shared->record<ovce::POREKLO_O>().IDOOO = 9;
+    EXPECT_TRUE(windows.call<ui::WindowController>(u"VidiPOREKLO_O"_s, ui::RequestCode::View, shared,
+                                                   [](ui::WindowController &w) {
+                                                       QStringList shown;
+                                                       for (QLabel *l : w.window()->findChildren<QLabel *>())
+                                                           shown << l->text();
+                                                       EXPECT_TRUE(shown.contains(u"OOO Devet"_s)) << shown.join(u',').toStdString();
+                                                   }));
     ui::ProcedureCall caller;
     caller.session = shared;
     EXPECT_EQ(ui::ProcedureRegistry::program().call(u"VidiPOREKLO_O"_s, ui::RequestCode::Insert, caller, nullptr),
