@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "pedigreelinks.h"
 #include "registryancestors.h"
 
 #include "common/registry/registrywalkwindow.h"
@@ -29,6 +30,10 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(registryFill(u"PreuzmiPorekloIzGOO"_s, common::RegistryStart::OwnKey));
     registry.add(registryFill(u"PreuzmiPorekloIzGOOPoMarkici"_s, common::RegistryStart::ParentsEarTags));
+    registerPedigreeLinkProcedures(registry);
+    registerRegistryKeyProcedures(registry);
+    registerKinshipProcedures(registry);
+    registerCentralPedigreeProcedures(registry);
 }
 
 } // namespace ovce

@@ -1,0 +1,42 @@
+#pragma once
+// The windows of the central pedigree table (centralpedigree.h): the list of
+// every organisation's rows with the buttons that send and delete the
+// organisation's own, show one row and start the two take-overs; the read-only
+// form of a row (it refuses to insert, change or delete); the two take-overs'
+// windows, whose logs are made anew when they open.
+
+#include "centralpedigree.h"
+
+#include "platform/ui/list/listdeclaration.h"
+
+namespace common {
+
+struct CentralPedigreeWindows
+{
+    QString list, listTitle, form, idTakeOver, dataTakeOver;
+    // The list's columns and tabs, the program's (the organisation's and the
+    // holder's names joined in).
+    std::function<void(ui::ListDeclaration &)> columns;
+    // The form's fields: prompt, the central field's name, its picture.
+    struct FormField
+    {
+        QString prompt, field, picture;
+    };
+    QList<FormField> formFields;
+    // The names shown below the fields (the sending organisation's, the
+    // holder's), read for the row in the central table's buffer.
+    std::function<QStringList(data::Session &)> formNames;
+    QString sendButton, deleteButton, viewButton, idButton, dataButton;
+    QString sendQuestion, sendCaption, sendTitle, deleteQuestion, deleteCaption;
+    QString idTitle, idText, idProgressTitle, idCountPrompt;
+    QString dataTitle, dataText, dataProgressTitle, dataCountPrompt;
+    // The organisation's number in the registry.
+    std::function<int()> organisation;
+    // Where the logs are written.
+    std::function<QString()> logFolder;
+};
+
+void registerCentralPedigree(ui::ProcedureRegistry &registry, const CentralPedigreeDeclaration &d,
+                             const CentralPedigreeWindows &w);
+
+} // namespace common

@@ -1,0 +1,68 @@
+#include "pedigreelinkwindow.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkStatement> &statements,
+                              const LinkBatch &batch)
+{
+    if (ui::MessageBox::show(batch.question, batch.caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false,
+                             call.caller)
+            != 1
+        || !call.session)
+        return ui::ResponseCode::Cancelled;
+    // The tables are opened as their managers open them (created when
+    // missing); a failure is then told by the statements that read them.
+    QList<const data::TableDef *> tables;
+    for (const LinkStatement &s : statements)
+        for (const data::TableDef *t : {s.target, s.source})
+            if (t && !tables.contains(t)) {
+                tables << t;
+                (void)call.session->access(*t).open();
+            }
+    LinkOutcome outcome;
+    const ui::ProcessDeclaration progress{.procedure = call.name, .title = batch.title, .cancellable = false,
+                                          .caption = batch.caption, .doneText = QString()};
+    (void)ui::runProcess(
+        progress,
+        [&](ui::ProcessRun &run) -> data::Result {
+            run.setRange(batch.range);
+            run.setProgress(qMin(batch.startAt, batch.range));
+            qint64 at = qMin(batch.startAt, batch.range);
+            outcome = runLinkStatements(
+                *call.session, statements,
+                [&](int i) {
+                    if (statements.at(i).advances)
+                        run.setProgress(at = qMin<qint64>(at + 1, batch.range));
+                    (void)run.keepGoing();
+                },
+                [&](const LinkStatement &s, const data::Result &r) {
+                    ui::MessageBox::show(QString::number(r.code()) + s.mark + r.text(), QString(),
+                                         ui::MessageIcon::None, u"&OK"_s, 1, false, &run.window());
+                });
+            return {};
+        },
+        call.caller);
+    if (outcome.ambiguous > 0 && !batch.ambiguousText.isEmpty())
+        ui::MessageBox::show(batch.ambiguousText.arg(outcome.ambiguous), batch.caption, ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<LinkStatement>()> statements,
+                                     LinkBatch batch)
+{
+    return {name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+            [statements = std::move(statements), batch = std::move(batch)](const ui::ProcedureCall &call) {
+                return runLinkBatch(call, statements(), batch);
+            },
+            ui::DataUse::Writes};
+}
+
+} // namespace common

@@ -1,0 +1,35 @@
+#pragma once
+// A run of pedigree linking statements as the menu starts it: a question
+// with "Da|Ne" ("Ne" the default) first, then a progress window with a bar
+// only while the statements run one by one; a failed statement is told as
+// its error code, its mark and the driver's text, and the run goes on. When
+// targets were left for disagreeing sources, a closing message counts them.
+//
+//     common::runLinkBatch(call, common::pedigreeLinkStatements(d, common::LinkMode::Fill), linking);
+
+#include "pedigreelink.h"
+
+#include "platform/ui/procedure.h"
+
+namespace common {
+
+struct LinkBatch
+{
+    QString question;
+    QString caption;        // of the question
+    QString title;          // of the progress window
+    int range = 0;          // the bar's upper bound
+    int startAt = 0;        // its value before the first statement
+    QString ambiguousText;  // "%1" the targets left
+};
+
+// Completed when the statements ran (failures told on the way), cancelled
+// when the question was not answered "Da".
+ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkStatement> &statements,
+                              const LinkBatch &batch);
+
+// A procedure of the menu that runs `statements()` as `batch` says.
+ui::ProcedureInfo linkBatchProcedure(const QString &name, std::function<QList<LinkStatement>()> statements,
+                                     LinkBatch batch);
+
+} // namespace common

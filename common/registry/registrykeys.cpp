@@ -1,0 +1,125 @@
+#include "registrykeys.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+LinkStatement registryKeyStatement(const data::Session &session, const RegistryKeysDeclaration &d, KeyRule rule)
+{
+    LinkStatement s;
+    s.mark = u" #A "_s;
+    s.target = d.animals;
+    s.source = d.registry;
+    s.copies = {{d.key, d.registryKey}};
+    s.emptyTargets = {d.key};
+    if (rule == KeyRule::WholeEarTag) {
+        s.keys = {{d.earTag, d.id}};
+        return s;
+    }
+    const data::Dialect &dialect = session.dialect();
+    const QString collation = dialect.noCaseCollation();
+    s.extra = u"O.%1 <> '' AND A.%2 <> '' AND A.%2 = %3 %5 AND %4 = %6 %5"_s.arg(
+        d.id, d.idNumber, dialect.substring(u"O."_s + d.id, u"2"_s, u"30"_s),
+        dialect.substring(u"A."_s + d.idLetters, u"1"_s, u"1"_s), collation,
+        dialect.substring(u"O."_s + d.id, u"1"_s, u"1"_s));
+    return s;
+}
+
+QString nullKeysSql(const RegistryKeysDeclaration &d)
+{
+    return u"UPDATE {%1} SET %2 = 0 WHERE %2 IS NULL"_s.arg(QLatin1String(d.animals->label), d.key);
+}
+
+namespace {
+
+class RegistryKeysWindow : public ui::WindowController
+{
+public:
+    RegistryKeysWindow(const ui::ProcedureCall &call, const RegistryKeysDeclaration &d)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_d(d)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(m_d.title);
+        auto *w = new QWidget;
+        auto *text = new QLabel(m_d.text, w);
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        auto *help = ui::namedButton(u"&Help"_s, u"help"_s, w);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(text);
+        layout->addLayout(ui::buttonRow({ok, cancel, help}));
+        setWidget(w);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            run();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void run()
+    {
+        const int answer = ui::MessageBox::show(m_d.question, m_d.caption, ui::MessageIcon::Exclamation, m_d.buttons, 3,
+                                                false, window());
+        if (answer != 1 && answer != 2)
+            return;
+        data::Session &s = *session();
+        for (const data::TableDef *t : {m_d.animals, m_d.registry})
+            (void)s.access(*t).open();
+        const LinkStatement take = registryKeyStatement(s, m_d, answer == 1 ? KeyRule::WholeEarTag : KeyRule::NumberAndLetter);
+        LinkOutcome outcome;
+        const ui::ProcessDeclaration progress{.procedure = procedureName(), .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                              .cancellable = false, .doneText = QString()};
+        (void)ui::runProcess(
+            progress,
+            [&](ui::ProcessRun &run) -> data::Result {
+                run.setRange(2);
+                auto tell = [&](const QString &mark, const data::Result &r) {
+                    ui::MessageBox::show(QString::number(r.code()) + mark + r.text(), QString(), ui::MessageIcon::None,
+                                         u"&OK"_s, 1, false, &run.window());
+                };
+                outcome = runLinkStatements(s, {take}, [&](int) { run.setProgress(1); },
+                                            [&](const LinkStatement &st, const data::Result &r) { tell(st.mark, r); });
+                run.setProgress(2);
+                data::Statement nulls(s, nullKeysSql(m_d));
+                if (const data::Result r = nulls.exec(); !r)
+                    tell(u" #B "_s, r);
+                return {};
+            },
+            window());
+        if (outcome.ambiguous > 0 && !m_d.ambiguousText.isEmpty())
+            ui::MessageBox::show(m_d.ambiguousText.arg(outcome.ambiguous), m_d.caption, ui::MessageIcon::Exclamation,
+                                 u"&OK"_s, 1, false, window());
+    }
+
+    const RegistryKeysDeclaration &m_d;
+};
+
+} // namespace
+
+ui::ProcedureInfo registryKeysProcedure(const QString &name, const RegistryKeysDeclaration &d)
+{
+    return {name, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+            [&d](const ui::ProcedureCall &call) { return (new RegistryKeysWindow(call, d))->execute(); },
+            ui::DataUse::Writes};
+}
+
+} // namespace common

@@ -1,0 +1,221 @@
+// The central pedigree table on every engine: the organisation's rows sent
+// (only sheep whose parents are known, of owners with a holding, the weight
+// as 0), sent again the same day, deleted, and a failed send that leaves the
+// rows it found; both take-overs into the register with their logs compared
+// byte for byte, and an ancestor whose central rows disagree left and counted.
+
+#include "ovce/pedigree/pedigreelinks.h"
+
+#include "common/registry/centralpedigree.h"
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/POREKLO_O.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/procedurewindows.h"
+#include "ovce/pedigree/procedures.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace centraltest {
+namespace {
+
+using Fields = QList<std::pair<const char *, QVariant>>;
+
+const qint32 kToday = core::dayNumber(2024, 3, 5);
+
+class OvceCentralPedigree : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto &[code, holder] : {std::pair{"A001", 77}, std::pair{"B002", 0}})
+            ASSERT_TRUE(datatest::insertRow<ovce::VLASNICI>(*session, [&](ovce::VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IDPO_O = holder;
+            }));
+        ASSERT_TRUE(session->access<ovce::POREKLO_O>().open());
+    }
+
+    void sheep(const QString &acs, const Fields &fields)
+    {
+        ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [&](ovce::Ovce &o) {
+            o.ACS = acs;
+            o.SH_VLASNIKA = u"A001"_s;
+            for (const auto &[name, value] : fields)
+                ASSERT_TRUE(data::setFieldValue(ovce::Ovce::def(), &o, ovce::Ovce::def().fieldIndex(name), value));
+        }));
+    }
+
+    void central(const Fields &fields)
+    {
+        ASSERT_TRUE(datatest::insertRow<ovce::POREKLO_O>(*session, [&](ovce::POREKLO_O &p) {
+            for (const auto &[name, value] : fields)
+                ASSERT_TRUE(data::setFieldValue(ovce::POREKLO_O::def(), &p, ovce::POREKLO_O::def().fieldIndex(name), value));
+        }));
+    }
+
+    // The sheep the send takes and the ones it leaves.
+    void register_()
+    {
+        sheep(u"A1"_s, {{"TETOVIR", "T1"}, {"O_ID", "PS"}, {"M_ID", "PD"}, {"TETOVIR_O", "TS"}, {"TETOVIR_M", "TD"},
+                        {"HB", "HB1"}, {"DATUM", 80000}, {"POL", "M"}, {"BROJPEDIGREA", "P1"}, {"KLASA", "E"},
+                        {"PLODN", 1.5}, {"VUNA", 4.25}, {"MASA", 70}});
+        sheep(u"A2"_s, {{"TETOVIR", "T2"}, {"O_ID", "PS"}, {"TETOVIR_O", "TS"}, {"TETOVIR_M", "TD"}});
+        sheep(u"A3"_s, {{"TETOVIR", "T3"}, {"TETOVIR_O", "TS"}, {"TETOVIR_M", "TD"}, {"DATUMIZL", 81000}});
+        sheep(u"A4"_s, {{"TETOVIR", "T4"}, {"SH_VLASNIKA", "B002"}, {"O_ID", "PS"}, {"M_ID", "PD"}});
+        central({{"ID", "Z1"}, {"TETOVIR", "ZT"}, {"IDOOO", 9}, {"DATUM_SIN", 70000}});
+    }
+
+    QStringList centralRows()
+    {
+        return rows(u"SELECT ID, IDOOO, IDPKPO, DATUM_SIN, HB, MASA, VUNA, ID_O, TETOVIR_M, DATUM_IZL FROM {POREKLO_O} ORDER BY IDOOO, ID"_s);
+    }
+
+    static QByteArray file(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+};
+
+TEST_P(OvceCentralPedigree, SendingReplacesTheOrganisationsRowsAndDeletingRemovesThem)
+{
+    register_();
+    const common::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
+    int sent = 0;
+    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday, &sent));
+    EXPECT_EQ(sent, 2);
+    const QString day = QString::number(kToday);
+    EXPECT_EQ(centralRows(), (QStringList{u"A1|5|77|"_s + day + u"|HB1|0|4.25|PS|TD|0"_s,
+                                          u"A3|5|77|"_s + day + u"||0|0||TD|81000"_s, u"Z1|9|0|70000||0|0|||0"_s}));
+    // Again the same day, A1 with another herd-book number: replaced, not doubled.
+    exec(u"UPDATE {Ovce} SET HB = 'HB1X' WHERE ACS = 'A1'"_s);
+    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday, &sent));
+    EXPECT_EQ(centralRows(), (QStringList{u"A1|5|77|"_s + day + u"|HB1X|0|4.25|PS|TD|0"_s,
+                                          u"A3|5|77|"_s + day + u"||0|0||TD|81000"_s, u"Z1|9|0|70000||0|0|||0"_s}));
+    ASSERT_TRUE(common::deleteCentralPedigree(*session, d, 5));
+    EXPECT_EQ(centralRows(), QStringList{u"Z1|9|0|70000||0|0|||0"_s});
+}
+
+TEST_P(OvceCentralPedigree, AFailedSendLeavesTheRowsItFound)
+{
+    register_();
+    const common::CentralPedigreeDeclaration &d = ovce::sheepCentralPedigree();
+    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday - 1));
+    const QStringList before = centralRows();
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION hb_fail() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$ BEGIN IF NEW.id = 'A3' THEN RAISE EXCEPTION 'injected'; END IF; RETURN NEW; END $$"_s);
+        exec(u"CREATE TRIGGER hb_fail BEFORE INSERT ON {POREKLO_O} FOR EACH ROW EXECUTE FUNCTION hb_fail()"_s);
+    } else {
+        // A trigger of the central file's own schema.
+        exec(u"CREATE TRIGGER DRVC_000.hb_fail BEFORE INSERT ON POREKLO_O WHEN NEW.ID = 'A3' "
+             "BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    }
+    const data::Result r = common::sendCentralPedigree(*session, d, 5, kToday);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.text().contains(u"injected"_s)) << r.text().toStdString();
+    EXPECT_EQ(centralRows(), before);
+}
+
+TEST_P(OvceCentralPedigree, IdsTakenOverByTheTattoosWithTheirLog)
+{
+    // K1's own row (its dam's tattoo empty in both) and its sire's; K2's rows disagree.
+    sheep(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}, {"OO", "KSS"}, {"OM", "KSD"}});
+    sheep(u"B2"_s, {{"TETOVIR", "K2"}, {"TETOVIR_O", "K2S"}, {"TETOVIR_M", "K2D"}});
+    sheep(u"B3"_s, {{"TETOVIR", "K3"}, {"TETOVIR_O", "KS"}, {"TETOVIR_M", "X"}, {"O_ID", "KEEP"}, {"M_ID", "KEEPM"}});
+    central({{"ID", "C1"}, {"TETOVIR", "k1"}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"}, {"IDOOO", 9}});
+    central({{"ID", "C2"}, {"TETOVIR", "KS"}, {"TETOVIR_O", "KSS"}, {"TETOVIR_M", "KSD"}, {"ID_O", "C-KSS"},
+             {"ID_M", "C-KSD"}, {"IDOOO", 9}});
+    central({{"ID", "C3"}, {"TETOVIR", "K2"}, {"TETOVIR_O", "K2S"}, {"TETOVIR_M", "K2D"}, {"ID_O", "ONE"}, {"IDOOO", 9}});
+    central({{"ID", "C3"}, {"TETOVIR", "K2"}, {"TETOVIR_O", "K2S"}, {"TETOVIR_M", "K2D"}, {"ID_O", "TWO"}, {"IDOOO", 8}});
+    central({{"ID", "C4"}, {"TETOVIR", "K3"}, {"TETOVIR_O", "KS"}, {"TETOVIR_M", "X"}, {"ID_O", "NEW"}, {"IDOOO", 9}});
+    const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
+    common::TakeOverCount count;
+    ASSERT_TRUE(common::takeOverIds(*session, ovce::sheepCentralPedigree(), log, &count));
+    EXPECT_EQ(count.written, 4);
+    EXPECT_EQ(count.animals, 3);
+    EXPECT_EQ(count.ambiguous, 1);
+    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
+                                    "A001;K1;--O:C-KS\r\n"
+                                    "A001;K1;--M:\r\n"
+                                    "A001;K1;--OO:C-KSS\r\n"
+                                    "A001;K1;--OM:C-KSD\r\n"));
+    EXPECT_EQ(rows(u"SELECT ACS, O_ID, M_ID, OO_ID, OM_ID FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"B1|C-KS||C-KSS|C-KSD"_s, u"B2||||"_s, u"B3|KEEP|KEEPM||"_s}));
+}
+
+TEST_P(OvceCentralPedigree, OtherDataTakenOverForAncestorsTheRegisterDoesNotHold)
+{
+    sheep(u"HELD"_s, {{"TETOVIR", "H1"}});
+    sheep(u"C1"_s, {{"TETOVIR", "Q1"}, {"O_ID", "ANC1"}, {"O_KLASA", "I"}, {"M_ID", "ANC2"}, {"OO_ID", "HELD"}});
+    central({{"ID", "ANC1"}, {"DATUM", core::dayNumber(2005, 6, 15)}, {"HB", "HB-LONGER-THAN-15C"}, {"KLASA", "E"},
+             {"MASA", 0}, {"VUNA", 3.5}, {"IDOOO", 9}});
+    central({{"ID", "ANC2"}, {"DATUM", 70000}, {"IDOOO", 9}});
+    central({{"ID", "ANC2"}, {"DATUM", 70001}, {"IDOOO", 8}});
+    central({{"ID", "HELD"}, {"DATUM", 70000}, {"HB", "NOT TAKEN"}, {"IDOOO", 9}});
+    const QString log = folder.filePath(u"UpisanoOST_poreklo.txt"_s);
+    common::TakeOverCount count;
+    ASSERT_TRUE(common::takeOverData(*session, ovce::sheepCentralPedigree(), log, &count));
+    EXPECT_EQ(count.written, 4);
+    EXPECT_EQ(count.ambiguous, 1);
+    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;--\r\n"
+                                    "A001;Q1;--o_datum:15/06/05\r\n"
+                                    "A001;Q1;--o_hb:HB-LONGER-THAN-15C\r\n"
+                                    "A001;Q1;--o_masa:   0\r\n"
+                                    "A001;Q1;--o_vuna:  3.50\r\n"));
+    EXPECT_EQ(rows(u"SELECT O_DATUM, O_HB, O_KLASA, O_MASA, O_VUNA, M_DATUM, OO_HB FROM {Ovce} WHERE ACS = 'C1'"_s),
+              QStringList{QString::number(core::dayNumber(2005, 6, 15)) + u"|HB-LONGER-THAN-|I|0|3.5|0|"_s});
+}
+
+// The list as the menu opens it: "SLANJE PODATAKA" asks, then sends under the
+// organisation's number; the row's form refuses to insert.
+TEST_P(OvceCentralPedigree, TheListSendsAfterItsQuestionAndTheFormOnlyShows)
+{
+    register_();
+    std::shared_ptr<data::Session> shared = newSession();
+    ASSERT_TRUE(shared->connect());
+    uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures);
+    windows.state.setSetting(u"IDOOO"_s, u"5"_s);
+    EXPECT_TRUE(windows.call<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, shared, [](ui::ListWindow &l) {
+        EXPECT_EQ(l.window()->windowTitle(), u"OVCE - poreklo"_s);
+        EXPECT_EQ(l.list()->rowCount(), 1);
+        l.button(u"send"_s)->click();
+        EXPECT_EQ(l.list()->rowCount(), 3);
+    }));
+    EXPECT_EQ(rows(u"SELECT ID FROM {POREKLO_O} WHERE IDOOO = 5 ORDER BY ID"_s), (QStringList{u"A1"_s, u"A3"_s}));
+    // The row's form names the holder and the organisation of the row in the buffer.
+    exec(u"INSERT INTO {OOO} (IDOOO, NAZIV) VALUES (9, 'OOO Devet')"_s);
+    shared->record<ovce::POREKLO_O>().IDOOO = 9;
+    EXPECT_TRUE(windows.call<ui::WindowController>(u"VidiPOREKLO_O"_s, ui::RequestCode::View, shared,
+                                                   [](ui::WindowController &w) {
+                                                       QStringList shown;
+                                                       for (QLabel *l : w.window()->findChildren<QLabel *>())
+                                                           shown << l->text();
+                                                       EXPECT_TRUE(shown.contains(u"OOO Devet"_s)) << shown.join(u',').toStdString();
+                                                   }));
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"VidiPOREKLO_O"_s, ui::RequestCode::Insert, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(windows.texts(), (QStringList{u"Slanje podataka u zajednicku bazu?"_s,
+                                            u"This form cannot be used to insert a record"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceCentralPedigree, HB_ENGINES);
+
+} // namespace
+} // namespace centraltest
