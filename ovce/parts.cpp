@@ -4,6 +4,7 @@
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/lambing-register/procedures.h"
+#include "ovce/milk-recording/procedures.h"
 #include "ovce/owners/procedures.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeProcedures(registry);
     registerPedigreeSheetProcedures(registry);
     registerLambingRegisterProcedures(registry);
+    registerMilkRecordingProcedures(registry);
 }
 
 } // namespace ovce
