@@ -5,6 +5,7 @@
 #include "common/lactationlists/factortables.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
+#include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +51,11 @@ void registerFactorTables(ui::ProcedureRegistry &registry)
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
     Internal::registerFactorTables(registry);
+    Internal::registerImportWindows(registry);
+    Internal::registerPairing(registry);
+    Internal::registerSendList(registry);
+    registry.add({QStringLiteral("IzvozNeuspelih"), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); }});
 }
 
 } // namespace ovce

@@ -6,7 +6,14 @@
 
 #include "milkfixture.h"
 
+#include "ovce/milk-recording/milkrecording_p.h"
 #include "ovce/milk-recording/milkruns.h"
+
+#include "checkedpages.h"
+#include "ovce_dict/tables/HBZAHTEV.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -79,6 +86,18 @@ TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass
                            u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s,
                            u"9|B008|E1|Red ima manje od 10 polja !|1"_s}));
     EXPECT_EQ(r.failures.first().line, u"     3"_s);
+
+    // "ISPIS" prints every row in line order with their count.
+    ovce::Internal::MilkState::instance().resultFile = u"c:\\tolvenk\\kvirn\\rez.txt"_s;
+    const report::ColumnReport columns = ovce::Internal::failurePrint();
+    report::ViewReport print(*session, ovce::HBZAHTEV::def(), columns.definition());
+    columns.applyOrder(print.view(), QString());
+    report::testing::CheckedPages pages;
+    print.controller().setFixedOutput(&pages);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));
 
     // The test day: 60 days in milk, the morning sampled (24 - 14 = 10 hours).
     const double milk24 = 0.8 * 2.0 - 0.01 * (60 - 158);
