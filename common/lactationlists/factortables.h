@@ -35,6 +35,7 @@ struct FactorTableTexts
     QString milkHoursGroup;     // the group over the bounds of the milk list ...
     QString fatHoursGroup;      // ... and of the fat list
     bool headerSorting = true;
+    int boundsWidth = 0;        // the bounds' columns in characters (0: their picture's), so the group's header fits
 };
 
 namespace Internal {
@@ -43,8 +44,8 @@ namespace Internal {
 class GroupedFactorList : public ui::ListWindow
 {
 public:
-    GroupedFactorList(const ui::ProcedureCall &call, ui::ListDeclaration d, QStringList groups)
-        : ui::ListWindow(call, std::move(d)), m_groups(std::move(groups))
+    GroupedFactorList(const ui::ProcedureCall &call, ui::ListDeclaration d, QStringList groups, int boundsWidth = 0)
+        : ui::ListWindow(call, std::move(d)), m_groups(std::move(groups)), m_boundsWidth(boundsWidth)
     {
     }
 
@@ -53,10 +54,14 @@ protected:
     {
         for (int i = 0; i < d.columns.size() && i < m_groups.size(); ++i)
             d.columns[i].group = m_groups.at(i);
+        for (int i = 0; i < d.columns.size() && i < 2; ++i)
+            if (m_boundsWidth > 0)
+                d.columns[i].width = m_boundsWidth;
     }
 
 private:
     QStringList m_groups;
+    int m_boundsWidth = 0;
 };
 
 } // namespace Internal
@@ -64,9 +69,9 @@ private:
 template<class Milk, class Fat>
 void registerFactorTables(ui::ProcedureRegistry &registry, const FactorTableTexts &t)
 {
-    const auto grouped = [](QStringList groups) {
-        return [groups](const ui::ProcedureCall &call, ui::ListDeclaration d) {
-            return (new Internal::GroupedFactorList(call, std::move(d), groups))->execute();
+    const auto grouped = [width = t.boundsWidth](QStringList groups) {
+        return [groups, width](const ui::ProcedureCall &call, ui::ListDeclaration d) {
+            return (new Internal::GroupedFactorList(call, std::move(d), groups, width))->execute();
         };
     };
 

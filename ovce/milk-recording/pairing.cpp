@@ -224,6 +224,8 @@ protected:
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
         selections().insert(m_key, {state.owner, state.controlDate});
+        if (QPushButton *help = button(u"help"_s))
+            help->hide();
         auto *head = new QLabel(u"%1   %2"_s.arg(session()->record<VLASNICI>().IME,
                                                  core::Picture::cached(u"@D6."_s).format(state.controlDate)));
         head->setObjectName(u"selection"_s);

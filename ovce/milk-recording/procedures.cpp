@@ -43,6 +43,7 @@ void registerFactorTables(ui::ProcedureRegistry &registry)
     t.milkHoursGroup = u"DUZINA INTERVALA"_s;
     t.fatHoursGroup = u"DUŽINA INTERVALA"_s;
     t.headerSorting = false;
+    t.boundsWidth = 9;
     common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, t);
 }
 

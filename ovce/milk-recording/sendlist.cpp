@@ -17,6 +17,7 @@
 #include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +105,10 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
+        // Closed through its title bar.
+        for (const QString &name : {u"select"_s, u"close"_s, u"help"_s})
+            if (QPushButton *b = button(name))
+                b->hide();
         const ui::Period p = ui::AppState::instance().period();
         const core::Picture &date = core::Picture::cached(u"@D6."_s);
         auto *range = new QLabel(u"od %1   do %2"_s.arg(date.format(p.from), date.format(p.to)));
