@@ -28,8 +28,8 @@ namespace {
 namespace lab = common::laboratory;
 
 // The file of the period's pairings that the list's query lets through. A
-// cancelled pass keeps the lines written so far and names the file all the
-// same; a file that cannot be written is told.
+// cancelled pass keeps the lines written so far and says the file is not
+// whole; a file that cannot be written is told.
 ui::ResponseCode writeSendFileRun(data::Session &session, const data::Condition &query, QWidget *parent)
 {
     const ui::Period period = ui::AppState::instance().period();
@@ -38,11 +38,15 @@ ui::ResponseCode writeSendFileRun(data::Session &session, const data::Condition 
     const ui::ProcessDeclaration look{.procedure = u"txt_za_slanje"_s, .title = u"Process UPARENO"_s,
                                       .doneText = QString(), .cancelledText = QString()};
     data::Result written;
-    const ui::ResponseCode response = ui::runProcess(look, [&](ui::ProcessRun &run) {
+    bool stopped = false;
+    ui::runProcess(look, [&](ui::ProcessRun &run) {
         qint64 lines = 0;
         written = lab::writeSendFile(session, path, period.from, period.to, query,
-                                     [&](qint64) { return run.keepGoing(); }, &lines, sendFileProfile(),
-                                     sendFileRules());
+                                     [&](qint64) {
+                                         stopped = !run.keepGoing();
+                                         return !stopped;
+                                     },
+                                     &lines, sendFileProfile(), sendFileRules());
         return data::Result();
     }, parent);
     if (!written) {
@@ -50,9 +54,10 @@ ui::ResponseCode writeSendFileRun(data::Session &session, const data::Condition 
                              u"&OK"_s, 1, true, parent);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je datoteka "_s + path.trimmed(), QString(), ui::MessageIcon::Information, u"&OK"_s,
-                         1, false, parent);
-    return response;
+    // A cancelled run says that its file is incomplete.
+    ui::MessageBox::show((stopped ? u"Prekinuto, datoteka nije potpuna: "_s : u"Kreirana je datoteka "_s) + path.trimmed(),
+                         QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, parent);
+    return stopped ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
 }
 
 class SendList : public ui::ListWindow
