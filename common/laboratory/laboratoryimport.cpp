@@ -111,19 +111,21 @@ QString ImportRun::uniqueRecordId(const CheckPolicy &policy, QString id)
     return id;
 }
 
+LineSource linesOf(const QStringList &lines)
+{
+    return [&lines, i = qsizetype(0)](FileLine *line) mutable {
+        // An empty last line is the line break after the last line.
+        if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
+            return false;
+        *line = FileLine{int(i + 1), lines.at(i), QString()};
+        ++i;
+        return true;
+    };
+}
+
 data::Result ImportRun::run(const QStringList &lines, const ImportOptions &options)
 {
-    qsizetype i = 0;
-    return run(
-        [&](FileLine *line) {
-            // An empty last line is the line break after the last line.
-            if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
-                return false;
-            *line = FileLine{int(i + 1), lines.at(i), QString()};
-            ++i;
-            return true;
-        },
-        options);
+    return run(linesOf(lines), options);
 }
 
 data::Result ImportRun::run(const LineSource &next, const ImportOptions &options)

@@ -145,6 +145,9 @@ struct FileLine
 };
 // Gives the file's lines in order, one at a time; false at the end.
 using LineSource = std::function<bool(FileLine *line)>;
+// The lines held in `lines` (the header first) one at a time; an empty last
+// line is the line break after the last line. `lines` must outlive the source.
+LineSource linesOf(const QStringList &lines);
 
 // What runs after a sample's test-day row is booked (Krave: the closing of
 // the lactation it completes). Answers false when it failed; the sample stays

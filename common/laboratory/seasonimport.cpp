@@ -316,16 +316,7 @@ void SeasonImportRun::fail(int lineNumber, int kind, const QString &barcode, con
 
 data::Result SeasonImportRun::run(const QStringList &lines, const SeasonImportOptions &options)
 {
-    qsizetype i = 0;
-    return run(
-        [&](FileLine *line) {
-            if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
-                return false;
-            *line = FileLine{int(i + 1), lines.at(i), QString()};
-            ++i;
-            return true;
-        },
-        options);
+    return run(linesOf(lines), options);
 }
 
 data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOptions &options)

@@ -1,26 +1,21 @@
-// The laboratory import: the window "PREUZMI REZULTATE IZ KVIRNA", its run,
-// the list of refused lines "NEUSPELA PREUZIMANJA" and its print "UZORCI Kvirn".
+// The laboratory import: the window "PREUZMI REZULTATE IZ KVIRNA" and its
+// run; the list of refused lines and its print are the engine's.
 
 #include "milkrecording_p.h"
 #include "milkruns.h"
 
 #include "common/frame/dateentry.h"
+#include "common/laboratory/failurewindows.h"
 #include "ovce_dict/tables/HBZAHTEV.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/report/columnreport.h"
-#include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/filedialogs.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QElapsedTimer>
@@ -36,9 +31,9 @@ using namespace Qt::StringLiterals;
 
 namespace ovce::Internal {
 
-namespace {
-
 namespace lab = common::laboratory;
+
+namespace {
 
 void milkTell(const QString &text, bool beep, QWidget *parent)
 {
@@ -180,86 +175,6 @@ private:
     QLineEdit *m_date = nullptr;
 };
 
-// "NEUSPELA PREUZIMANJA": the refused lines of the run in line order.
-class FailureList : public ui::ListWindow
-{
-public:
-    using ui::ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        using H = HBZAHTEV::F;
-        d.title = u"NEUSPELA PREUZIMANJA"_s;
-        const auto work = d.table<HBZAHTEV>();
-        d.order(u"&1) BROJ REDA"_s, HBZAHTEV::Key::PO_IDG, ui::LocatorKind::None);
-        d.column(work, u"BROJ REDA"_s, H::IDG, u"@s12"_s);
-        d.column(work, u"BARCODE"_s, H::TETOVIR_GR, u"@s13"_s);
-        d.column(work, u"ID"_s, H::IME, u"@s15"_s);
-        d.column(work, u"NAPOMENA"_s, H::NAZIV, u"@s30"_s);
-        d.column(work, u"STATUS"_s, H::HBSPISAK, u"@n1B"_s);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            const int kind = list.view().value(row, 0, HBZAHTEV::F::HBSPISAK).toInt();
-            const QColor colour = kind == 1 ? QColor(Qt::red) : kind == 2 ? QColor(128, 128, 128) : QColor();
-            c.text = colour;
-            c.selectedBackground = colour;
-            return c;
-        };
-        d.total(u"ROWS"_s, ui::ListTotal::Count);
-        d.action({.name = u"export"_s, .text = u"IZVOZ >>>  .txt"_s, .procedure = u"IzvozNeuspelih"_s});
-        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"Ispis_nk"_s});
-    }
-
-    int startup() override
-    {
-        if (const int r = ui::ListWindow::startup(); r != 0)
-            return r;
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        const auto show = [this] { m_count->setText(u"Ukupno uzoraka: %1"_s.arg(list()->total(u"ROWS"_s).toLongLong())); };
-        connect(list(), &ui::RecordListView::totalsChanged, this, show);
-        show();
-        return 0;
-    }
-
-private:
-    QLabel *m_count = nullptr;
-};
-
-} // namespace
-
-report::ColumnReport failurePrint()
-{
-    using report::Item;
-    return {.name = u"Ispis_nk"_s,
-            .header = {Item::text(0, 0, ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
-                       report::titleText(80, 6, u"UZORCI Kvirn"_s),
-                       Item::text(0, 12, MilkState::instance().resultFile.trimmed().left(79))},
-            .columns = {{u"Redni broj"_s, u"IDG"_s, u"@s12"_s, 0},
-                        {u"Barcode"_s, u"TETOVIR_GR"_s, u"@s13"_s, 28},
-                        {u"ID"_s, u"IME"_s, u"@s15"_s, 58},
-                        {u"Napomena"_s, u"NAZIV"_s, u"@s30"_s, 92},
-                        {u"Status"_s, u"HBSPISAK"_s, u"@n3b"_s, 170}},
-            .countText = u"Ukupno"_s,
-            .countPicture = u"@n5"_s,
-            .footer = report::pageNumberFooter(u"Strana"_s, 14),
-            .orders = {{.key = HBZAHTEV::Key::PO_IDG}}};
-}
-
-namespace {
-
-ui::ResponseCode ispisNk(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const report::ColumnReport columns = failurePrint();
-    report::ViewReport print(*call.session, HBZAHTEV::def(), columns.definition());
-    columns.applyOrder(print.view(), QString());
-    return reportui::runReport(print.controller(), print.request(), call.caller);
-}
-
 } // namespace
 
 void registerImportWindows(ui::ProcedureRegistry &registry)
@@ -269,8 +184,8 @@ void registerImportWindows(ui::ProcedureRegistry &registry)
     registry.add({u"PreuzmiIzKvirna"_s, K::PlainWindow, S::OwnSession,
                   [](const ui::ProcedureCall &call) { return (new ImportWindow(call))->execute(); }, ui::DataUse::Writes});
     registry.add({u"PreuzimanjeIzKvirna"_s, K::Process, S::CallersSession, &runImport, ui::DataUse::Writes});
-    registry.add({u"vidi_nk"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<FailureList>});
-    registry.add({u"Ispis_nk"_s, K::Report, S::CallersSession, &ispisNk});
+    lab::registerFailureWindows<HBZAHTEV>(registry, HBZAHTEV::Key::PO_IDG,
+                                          [] { return MilkState::instance().resultFile; });
 }
 
 } // namespace ovce::Internal

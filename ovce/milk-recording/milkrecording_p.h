@@ -4,8 +4,6 @@
 
 #include <QtCore/QString>
 
-namespace report { struct ColumnReport; }
-
 namespace ui { class ProcedureRegistry; }
 
 namespace ovce::Internal {
@@ -20,9 +18,6 @@ struct MilkState
     QString owner;              // SH_VLASNIKA
     static MilkState &instance();
 };
-
-// "UZORCI Kvirn": the refused lines of an import, as Ispis_nk prints them.
-report::ColumnReport failurePrint();
 
 void registerFactorTables(ui::ProcedureRegistry &registry);
 void registerImportWindows(ui::ProcedureRegistry &registry);

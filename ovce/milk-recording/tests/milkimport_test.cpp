@@ -6,7 +6,7 @@
 
 #include "milkfixture.h"
 
-#include "ovce/milk-recording/milkrecording_p.h"
+#include "common/laboratory/failurewindows.h"
 #include "ovce/milk-recording/milkruns.h"
 
 #include "checkedpages.h"
@@ -88,8 +88,8 @@ TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass
     EXPECT_EQ(r.failures.first().line, u"     3"_s);
 
     // "ISPIS" prints every row in line order with their count.
-    ovce::Internal::MilkState::instance().resultFile = u"c:\\tolvenk\\kvirn\\rez.txt"_s;
-    const report::ColumnReport columns = ovce::Internal::failurePrint();
+    const report::ColumnReport columns =
+        common::laboratory::failurePrint<ovce::HBZAHTEV>(ovce::HBZAHTEV::Key::PO_IDG, u"c:\\tolvenk\\kvirn\\rez.txt"_s);
     report::ViewReport print(*session, ovce::HBZAHTEV::def(), columns.definition());
     columns.applyOrder(print.view(), QString());
     report::testing::CheckedPages pages;

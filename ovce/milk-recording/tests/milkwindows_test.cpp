@@ -148,6 +148,9 @@ TEST_P(OvceMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDa
         auto *date = w.window()->findChild<QLineEdit *>(u"controlDate"_s);
         ASSERT_TRUE(retro && date);
         EXPECT_FALSE(retro->isVisibleTo(w.window()));
+        // A window's shortcut needs its window active.
+        w.window()->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window()));
         QTest::keyClick(w.window()->findChild<QLineEdit *>(u"file"_s), Qt::Key_L, Qt::ControlModifier);
         EXPECT_TRUE(retro->isVisibleTo(w.window()));
         EXPECT_FALSE(date->isVisibleTo(w.window()));
