@@ -13,6 +13,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/calendardialog.h"
@@ -327,19 +328,31 @@ protected:
         if (formRequest() != ui::RequestCode::Insert)
             return FormWindow::save();
         if (u.RB == 0) {
-            u.RB = qint16(nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM));
-        } else if (data::TableAccess &a = access(); a.isOpen()) {
-            qint64 same = 0;
-            const bool read = bool(a.count({UPARENO::F::SH_VLASNIKA, UPARENO::F::DATUM, UPARENO::F::RB},
-                                           {u.SH_VLASNIKA, u.DATUM, u.RB}, &same));
-            if (read && same > 0) {
-                ui::MessageBox::show(u"Kontrola sa tim rednim brojem već postoji!"_s, QString(),
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
-                cancelButton()->setFocus();
+            // The number is taken in the insert's transaction; a refused
+            // insert keeps it, so a second OK is checked below.
+            const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+                u.RB = qint16(nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM));
+                return relations().insert();
+            });
+            if (!r) {
+                refresh();   // the number taken shows
+                showError(r.error().message().title, r.error().message().text);
+                return false;
             }
+        } else {
+            if (data::TableAccess &a = access(); a.isOpen()) {
+                qint64 same = 0;
+                const bool read = bool(a.count({UPARENO::F::SH_VLASNIKA, UPARENO::F::DATUM, UPARENO::F::RB},
+                                               {u.SH_VLASNIKA, u.DATUM, u.RB}, &same));
+                if (read && same > 0) {
+                    ui::MessageBox::show(u"Kontrola sa tim rednim brojem već postoji!"_s, QString(),
+                                         ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+                    cancelButton()->setFocus();
+                }
+            }
+            if (!FormWindow::save())
+                return false;
         }
-        if (!FormWindow::save())
-            return false;
         if (auto *list = dynamic_cast<ui::ListWindow *>(ui::WindowController::of(call().caller)); list && list->list())
             list->list()->refresh();
         // The next sample: the form stays open with the row primed anew.

@@ -125,6 +125,21 @@ TEST_P(OvceMilkWindows, ThePairingFormFindsTheEweByHerTattooAndNumbersTheOwnersS
                            u"B101|RS0000000002|E2|0001|%1|2|A|0"_s.arg(day(2024, 3, 20))}));
 }
 
+TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
+{
+    pairing("B100", "RS0000000003", "E3", "0002", day(2024, 3, 20), 1, 1);
+    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        type(form, U::TETOVIR, u"E1"_s);
+        type(form, U::BCODE, u"B100"_s);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 1);
+        type(form, U::BCODE, u"B200"_s);
+        form.pressOk();
+    });
+    EXPECT_FALSE(shownMessages().isEmpty());
+    EXPECT_EQ(column(u"SELECT BCODE, RB FROM {UPARENO} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"B200|1"_s});
+}
+
 TEST_P(OvceMilkWindows, ATattooThatNamesNoEweOrTwoGivesTheMark)
 {
     ewe("RS0000000004", "E1", "0001", 0);   // a second E1 of the owner
