@@ -6,6 +6,7 @@
 #include "milkfixture.h"
 
 #include "ovce/milk-recording/milkrecording_p.h"
+#include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/procedures.h"
 
 #include "platform/ui/appstate.h"
@@ -14,12 +15,16 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -176,6 +181,29 @@ TEST_P(OvceMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDa
         EXPECT_TRUE(w.isOpen());
     });
     EXPECT_EQ(shownMessages(), QStringList{u"Unesite datum kontrole!"_s});
+}
+
+TEST_P(OvceMilkWindows, TheRefusedLinesAreListedInLineOrderClassOneRedAndTwoGrey)
+{
+    namespace lab = common::laboratory;
+    QList<lab::Failure> rows;
+    for (const auto &[line, kind] : {std::pair{100, 9}, std::pair{2, 1}, std::pair{10, 2}})
+        rows.append({lab::failureLineNumber(line), u"B%1"_s.arg(line), u"E1"_s, u"razlog"_s, kind, QString()});
+    ASSERT_TRUE(ovce::fillFailureTable(*windows, rows));
+    QStringList order, colours;
+    QString count;
+    callWindow<ui::ListWindow>(u"vidi_nk"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ui::RecordListView &view = *list.list();
+        count = list.widget()->findChild<QLabel *>(u"count"_s)->text();
+        for (int i = 0; i < view.rowCount(); ++i) {
+            const QModelIndex cell = view.table()->model()->index(i, 1);
+            order << cell.data().toString().trimmed();
+            colours << cell.data(Qt::ForegroundRole).value<QColor>().name();
+        }
+    });
+    EXPECT_EQ(order, (QStringList{u"B2"_s, u"B10"_s, u"B100"_s}));
+    EXPECT_EQ(colours, (QStringList{u"#ff0000"_s, u"#808080"_s, u"#000000"_s}));
+    EXPECT_EQ(count, u"Ukupno uzoraka: 3"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceMilkWindows, HB_ENGINES);
