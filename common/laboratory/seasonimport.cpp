@@ -4,6 +4,7 @@
 #include "common/lactation/lactationstore.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
 
 #include <QtCore/QDate>
@@ -576,6 +577,17 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
     if (data::Result w = kml.access.insert(); !w)
         return w;
     return m_after ? m_after(l.animal, l.year, number) : data::Result();
+}
+
+// ---- the pairing -------------------------------------------------------------
+
+int nextSeasonSample(data::Session &session, const PairingColumns &u, const QString &owner, qint32 date)
+{
+    const QVariant top = data::scalar(session,
+                                      QStringLiteral("SELECT MAX(%2) FROM {%1} WHERE %3 = :d AND %4 = :o")
+                                          .arg(sql(u.table), sql(u.sequence), sql(u.date), sql(u.owner)),
+                                      {{QStringLiteral("d"), date}, {QStringLiteral("o"), owner}});
+    return top.isNull() ? 1 : top.toInt() + 1;
 }
 
 } // namespace common::laboratory

@@ -159,6 +159,9 @@ data::Result computeSeasonLactation(data::Session &session, const SeasonProfile 
                                     int year, int number, lactation::SeasonLactation *out = nullptr,
                                     const std::function<void(const QString &, bool beep)> &tell = {});
 
+// The next sequence number of an owner's pairings on a date: the largest plus one.
+int nextSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner, qint32 date);
+
 struct SeasonImportOptions
 {
     bool again = false;         // results already stored are booked anew

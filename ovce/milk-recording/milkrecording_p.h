@@ -1,27 +1,29 @@
 #pragma once
-// What the milk-recording windows share inside this part: the values they
-// keep while the program runs, and the registration of each group.
+// Ovce's tables as the season recording's windows name them.
 
-#include <QtCore/QString>
-
-namespace ui { class ProcedureRegistry; }
+#include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/HBZAHTEV.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/UPARENO.h"
+#include "ovce_dict/tables/VLASNICI.h"
 
 namespace ovce::Internal {
 
-// The process-wide window values of the milk recording.
-struct MilkState
+struct MilkTables
 {
-    QString resultFile;         // EXP_DAT: the import's file, the send file's name
-    bool again = false;         // SVE
-    bool retroactive = false;   // AUTOM
-    qint32 controlDate = 0;     // DATUMK: the pairing's date and the retroactive import's
-    QString owner;              // SH_VLASNIKA
-    static MilkState &instance();
+    using Pairing = UPARENO;
+    using Owner = VLASNICI;
+    using Place = MESTA;
+    using Animal = Ovce;
+    using Work = HBZAHTEV;
+    static constexpr int ownerByCode = VLASNICI::Key::PO_SHVLASNIKA;
+    static constexpr int ownerByName = VLASNICI::Key::PO_IMENU;
+    static constexpr int ownerByPlace = VLASNICI::Key::PO_SHMESTA;
+    static constexpr int pairingsByOwner = UPARENO::Key::PO_VLASNIKU;
+    static constexpr int animalByOwnerAndId = Ovce::Key::PO_VL_ACS;
+    static constexpr int workByLine = HBZAHTEV::Key::PO_IDG;
+    static constexpr data::NameVar workName = names::HbzahtevName;
 };
-
-void registerFactorTables(ui::ProcedureRegistry &registry);
-void registerImportWindows(ui::ProcedureRegistry &registry);
-void registerPairing(ui::ProcedureRegistry &registry);
-void registerSendList(ui::ProcedureRegistry &registry);
 
 } // namespace ovce::Internal

@@ -1,11 +1,10 @@
 #include "milkruns.h"
 
-#include "common/laboratory/failurewindows.h"
+#include "common/laboratory/seasonwindows.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/HBZAHTEV.h"
 #include "platform/core/dataroot.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
@@ -168,35 +167,19 @@ data::Result fillFailureTable(data::Session &session, const QList<lab::Failure> 
     return lab::fillFailureTable<HBZAHTEV>(session, names::HbzahtevName, failureTableName(), failures);
 }
 
+common::laboratory::SeasonWindowState &milkWindowState()
+{
+    static common::laboratory::SeasonWindowState state;
+    return state;
+}
+
 MilkImport importResultFile(data::Session &session, const QString &path, const lab::SeasonImportOptions &options,
                             const QString &archiveFolder, const std::function<void(const QString &, bool)> &tell,
                             const std::function<bool(qint64, qint64, qint64)> &progress,
                             const lab::SeasonImportRun::AfterBooked &afterBooked)
 {
-    MilkImport out;
-    lab::SeasonImportRun run(session, milkRecordingProfile());
-    run.setTell(tell);
-    if (afterBooked)
-        run.setAfterBooked(afterBooked);
-    if (progress)
-        run.setProgress([&run, &progress](qint64 line) { return progress(line, run.booked(), run.failed()); });
-    {
-        lab::ResultFileReader file;   // closed before the file goes to the archive
-        if (out.result = file.open(path); !out.result)
-            return out;
-        out.result = run.run([&file](lab::FileLine *line) { return file.next(line); }, options);
-    }
-    out.booked = run.booked();
-    out.failed = run.failed();
-    out.formatRefused = run.formatRefused();
-    out.failures = run.failures();
-    if (!out.result)
-        return out;
-    if (out.result = fillFailureTable(session, out.failures); !out.result)
-        return out;
-    if (run.archivable())
-        out.archived = bool(lab::archiveResultFile(path, archiveFolder, &out.archivedPath));
-    return out;
+    return lab::importSeasonFile<HBZAHTEV>(session, milkRecordingProfile(), names::HbzahtevName, failureTableName(), path,
+                                           options, archiveFolder, tell, progress, afterBooked);
 }
 
 data::Result computeLactation(data::Session &session, const QString &id, int year, int number,
@@ -213,9 +196,7 @@ QString sendFilePath(qint32 from, qint32 to)
 
 int nextSampleNumber(data::Session &session, const QString &owner, qint32 date)
 {
-    const QVariant top = data::scalar(session, u"SELECT MAX(RB) FROM {UPARENO} WHERE DATUM = :d AND SH_VLASNIKA = :o"_s,
-                                      {{u"d"_s, date}, {u"o"_s, owner}});
-    return top.isNull() ? 1 : top.toInt() + 1;
+    return lab::nextSeasonSample(session, milkRecordingProfile().pairings, owner, date);
 }
 
 } // namespace ovce

@@ -8,6 +8,8 @@
 #include "common/laboratory/seasonimport.h"
 #include "common/laboratory/sendfile.h"
 
+namespace common::laboratory { struct SeasonWindowState; struct SeasonImport; }
+
 #include <QtCore/QString>
 
 namespace data { class Session; }
@@ -28,16 +30,10 @@ common::laboratory::ResultLayout resultLayout();
 QString failureTableName();
 data::Result fillFailureTable(data::Session &session, const QList<common::laboratory::Failure> &failures);
 
-struct MilkImport
-{
-    data::Result result;
-    qint64 booked = 0;
-    qint64 failed = 0;
-    bool formatRefused = false;
-    bool archived = false;
-    QString archivedPath;
-    QList<common::laboratory::Failure> failures;
-};
+// The values the milk recording's windows keep while the program runs.
+common::laboratory::SeasonWindowState &milkWindowState();
+
+using MilkImport = common::laboratory::SeasonImport;
 // Reads `path` and books it; the refused lines go into the work table; a
 // file without a refused line and of more than one data line is moved into
 // `archiveFolder`. `afterBooked`, when given, replaces the lactation's

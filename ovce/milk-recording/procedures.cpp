@@ -1,7 +1,9 @@
 #include "procedures.h"
 
 #include "milkrecording_p.h"
+#include "milkruns.h"
 
+#include "common/laboratory/seasonwindows.h"
 #include "common/lactationlists/factortables.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
@@ -11,13 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-namespace Internal {
-
-MilkState &MilkState::instance()
-{
-    static MilkState state;
-    return state;
-}
+namespace {
 
 void registerFactorTables(ui::ProcedureRegistry &registry)
 {
@@ -47,16 +43,22 @@ void registerFactorTables(ui::ProcedureRegistry &registry)
     common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, t);
 }
 
-} // namespace Internal
+} // namespace
 
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
-    Internal::registerFactorTables(registry);
-    Internal::registerImportWindows(registry);
-    Internal::registerPairing(registry);
-    Internal::registerSendList(registry);
-    registry.add({QStringLiteral("IzvozNeuspelih"), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); }});
+    registerFactorTables(registry);
+    common::laboratory::SeasonWindows w;
+    w.profile = milkRecordingProfile();
+    w.sendProfile = sendFileProfile();
+    w.sendRules = sendFileRules();
+    w.layout = resultLayout();
+    w.failureTable = failureTableName();
+    w.animalPrompt = u"OVCA"_s;
+    w.animalPicker = u"IzaberiOvcuVID"_s;
+    w.periodDialog = u"OdDoDatuma"_s;
+    w.state = &milkWindowState();
+    common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
 }
 
 } // namespace ovce

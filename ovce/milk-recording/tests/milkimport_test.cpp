@@ -6,7 +6,7 @@
 
 #include "milkfixture.h"
 
-#include "common/laboratory/failurewindows.h"
+#include "common/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
 
 #include "checkedpages.h"

@@ -5,7 +5,7 @@
 
 #include "milkfixture.h"
 
-#include "ovce/milk-recording/milkrecording_p.h"
+#include "common/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/procedures.h"
 
@@ -56,7 +56,7 @@ protected:
         registry.setSessionFactory([this](const QString &) { return windows; });
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(1366, 768);
-        ovce::Internal::MilkState &m = ovce::Internal::MilkState::instance();
+        common::laboratory::SeasonWindowState &m = ovce::milkWindowState();
         m.owner = u"0001"_s;
         m.controlDate = day(2024, 3, 20);
     }
@@ -160,10 +160,10 @@ TEST_P(OvceMilkWindows, ATattooThatNamesNoEweOrTwoGivesTheMark)
 
 TEST_P(OvceMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)
 {
-    ovce::Internal::MilkState::instance().controlDate = day(2024, 3, 20);
+    ovce::milkWindowState().controlDate = day(2024, 3, 20);
     callWindow<ui::WindowController>(u"PreuzmiIzKvirna"_s, RequestCode::None, [&](ui::WindowController &w) {
         // Opening empties the date and the options.
-        EXPECT_EQ(ovce::Internal::MilkState::instance().controlDate, 0);
+        EXPECT_EQ(ovce::milkWindowState().controlDate, 0);
         auto *retro = w.window()->findChild<QCheckBox *>(u"retroactive"_s);
         auto *date = w.window()->findChild<QLineEdit *>(u"controlDate"_s);
         ASSERT_TRUE(retro && date);
