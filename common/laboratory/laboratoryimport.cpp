@@ -143,7 +143,25 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
         if (data::Result r = m_session.access(*m_session.dictionary().table(label.constData())).open(); !r)
             return r;
     }
-    if (data::Result r = m_session.begin(); !r)
+    LineWalk walk;
+    const data::Result r = walkResultLines(
+        m_session, next, options.commitEvery,
+        [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
+        [this, &options](const FileLine &line) { return bookLine(line.number, line.text, options); }, m_progress,
+        [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
+    m_formatRefused = walk.formatRefused;
+    m_dataLines = walk.dataLines;
+    return r;
+}
+
+data::Result walkResultLines(data::Session &session, const LineSource &next, int commitEvery,
+                             const std::function<void(const FileLine &)> &refused,
+                             const std::function<data::Result(const FileLine &)> &book,
+                             const std::function<bool(qint64)> &progress,
+                             const std::function<void(const QString &, bool)> &tell, LineWalk *walk)
+{
+    *walk = {};
+    if (data::Result r = session.begin(); !r)
         return r;
     int inBatch = 0;
     FileLine line;
@@ -151,28 +169,29 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
         if (line.number <= 1)
             continue;   // the header, whatever it holds
         if (line.number == 2 && line.refusal.isEmpty() && isForeignFormat(line.text)) {
-            m_formatRefused = true;
-            tell(QStringLiteral("Format datoteke za preuzimanje nije ispravan!"), true);
+            walk->formatRefused = true;
+            if (tell)
+                tell(QStringLiteral("Format datoteke za preuzimanje nije ispravan!"), true);
             break;
         }
-        ++m_dataLines;
+        ++walk->dataLines;
         if (!line.refusal.isEmpty()) {
-            fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal);
-        } else if (data::Result r = bookLine(line.number, line.text, options); !r) {
-            (void)m_session.rollback();
+            refused(line);
+        } else if (data::Result r = book(line); !r) {
+            (void)session.rollback();
             return r;
         }
-        if (++inBatch >= options.commitEvery) {
+        if (++inBatch >= commitEvery) {
             inBatch = 0;
-            if (data::Result r = m_session.commit(); !r)
+            if (data::Result r = session.commit(); !r)
                 return r;
-            if (data::Result r = m_session.begin(); !r)
+            if (data::Result r = session.begin(); !r)
                 return r;
         }
-        if (m_progress && !m_progress(line.number - 1))
+        if (progress && !progress(line.number - 1))
             break;
     }
-    return m_session.commit();
+    return session.commit();
 }
 
 void ImportRun::fail(int lineNumber, int kind, const QString &barcode, const QString &animal, const QString &reason)

@@ -339,36 +339,15 @@ data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOpti
     for (LabRow *t : {&m_rows->upa, &m_rows->grl, &m_rows->vla, &m_rows->kml, &m_rows->kpr})
         if (data::Result r = t->access.open(); !r)
             return r;
-    if (data::Result r = m_session.begin(); !r)
-        return r;
-    int inBatch = 0;
-    FileLine line;
-    while (next(&line)) {
-        if (line.number <= 1)
-            continue;
-        if (line.number == 2 && line.refusal.isEmpty() && isForeignFormat(line.text)) {
-            m_formatRefused = true;
-            tell(QStringLiteral("Format datoteke za preuzimanje nije ispravan!"), true);
-            break;
-        }
-        ++m_dataLines;
-        if (!line.refusal.isEmpty()) {
-            fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal);
-        } else if (data::Result r = bookLine(line.number, line.text, options); !r) {
-            (void)m_session.rollback();
-            return r;
-        }
-        if (++inBatch >= 500) {
-            inBatch = 0;
-            if (data::Result r = m_session.commit(); !r)
-                return r;
-            if (data::Result r = m_session.begin(); !r)
-                return r;
-        }
-        if (m_progress && !m_progress(line.number - 1))
-            break;
-    }
-    return m_session.commit();
+    LineWalk walk;
+    const data::Result r = walkResultLines(
+        m_session, next, 500,
+        [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
+        [this, &options](const FileLine &line) { return bookLine(line.number, line.text, options); }, m_progress,
+        [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
+    m_formatRefused = walk.formatRefused;
+    m_dataLines = walk.dataLines;
+    return r;
 }
 
 data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, const SeasonImportOptions &options)
