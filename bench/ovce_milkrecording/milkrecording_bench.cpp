@@ -252,10 +252,10 @@ void BM_Raw(benchmark::State &state)
             exec(addDay, {ownerCode, tattoo, id, year, date, barcode, r.fat, r.protein, k.daysInMilk, k.milking, k.factor,
                           k.covariance, k.fatFactor, k.morning, k.evening, k.total, k.fatCorrected, k.milk24, k.fat24,
                           k.interval});
-            exec(remark, {id, year, number});
+            exec(remark, {id, year, number});   // the births read for the estimate serve the lactation too
             remark.next();
             remark.finish();
-            const qint32 start = lac::seasonStart(readBirths(id), year);
+            const qint32 start = lac::seasonStart(in.births, year);
             QList<lac::SeasonTestDay> credited;
             exec(days, {id, year});
             while (days.next())

@@ -200,7 +200,8 @@ SeasonCheckResult checkSeasonTestDay(const SeasonCheckInput &in)
 // ---- the lactation --------------------------------------------------------
 
 data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, const QString &id, int year, int number,
-                                    lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell)
+                                    lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
+                                    const QList<qint32> *givenBirths)
 {
     const SeasonLactationColumns &l = p.lactations;
     const SeasonTestDayColumns &t = p.testDays;
@@ -223,7 +224,9 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
         remark = st.value(0).toString();
     }
     QList<qint32> births;
-    if (data::Result r = readBirths(s, p.births, id, &births); !r)
+    if (givenBirths)
+        births = *givenBirths;
+    else if (data::Result r = readBirths(s, p.births, id, &births); !r)
         return r;
     result.start = lac::seasonStart(births, year);
     if (result.start == 0) {
@@ -297,7 +300,7 @@ SeasonImportRun::SeasonImportRun(data::Session &session, SeasonProfile profile)
 {
     m_after = [this](const QString &id, int year, int number) {
         return computeSeasonLactation(m_session, m_profile, id, year, number, nullptr,
-                                      [this](const QString &text, bool beep) { tell(text, beep); });
+                                      [this](const QString &text, bool beep) { tell(text, beep); }, &m_lineBirths);
     };
 }
 
@@ -392,7 +395,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     }
     l.year = yearOf(l.date);
 
-    grl.access.clearBuffer();
+    // Only the named fields are read and used: the animal's wide record is not cleared first.
     grl.set(ga.identifier, l.animal);
     if (const data::Result f = grl.lookup(ga.identifierKey, {ga.identifier, ga.owner, ga.tattoo}); !f) {
         if (!labNotFound(f))
@@ -405,7 +408,6 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         l.owner = grl.text(ga.owner);
         l.tattoo = grl.text(ga.tattoo);
     }
-    vla.access.clearBuffer();
     vla.set(vo.code, grl.text(ga.owner));
     if (const data::Result f = vla.lookup(vo.codeKey, {vo.code, vo.interval, vo.lastMilking}); !f) {
         if (!labNotFound(f))
@@ -454,6 +456,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         return f;
     if (data::Result f = previousMilking(m_session, tc, l.animal, l.year, l.date, l.barcode, &in.previousMilking); !f)
         return f;
+    m_lineBirths = in.births;
     l.check = checkSeasonTestDay(in);
     for (const QString &m : std::as_const(l.check.messages))
         tell(m, true);

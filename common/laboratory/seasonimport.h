@@ -155,9 +155,12 @@ SeasonCheckResult checkSeasonTestDay(const SeasonCheckInput &input);
 // remark begins with "Z" or "z" or the milk is 0. `tell` gets the texts of
 // the profile (no birth, a test day before the start, a failed write). A
 // failed write is returned; the figures are in `out` either way.
+// `births`, when given, are the animal's births in date order as the caller
+// has just read them (the import's line), so they are not read again.
 data::Result computeSeasonLactation(data::Session &session, const SeasonProfile &profile, const QString &identifier,
                                     int year, int number, lactation::SeasonLactation *out = nullptr,
-                                    const std::function<void(const QString &, bool beep)> &tell = {});
+                                    const std::function<void(const QString &, bool beep)> &tell = {},
+                                    const QList<qint32> *births = nullptr);
 
 // The next sequence number of an owner's pairings on a date: the largest plus one.
 int nextSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner, qint32 date);
@@ -214,6 +217,7 @@ private:
     AfterBooked m_after;
     std::unique_ptr<Rows> m_rows;
     QList<lactation::FactorRow> m_milkFactors, m_fatFactors;
+    QList<qint32> m_lineBirths;     // the births of the line being booked
     QList<Failure> m_failures;
     qint64 m_booked = 0;
     qint64 m_dataLines = 0;
