@@ -7,6 +7,7 @@
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/lambing-register/procedures.h"
 #include "ovce/mating-plans/matingplans.h"
+#include "ovce/milk-recording/procedures.h"
 #include "ovce/owners/procedures.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBatchProcedures(registry);
     registerFinanceProcedures(registry);
     registerMatingPlanProcedures(registry);
+    registerMilkRecordingProcedures(registry);
 }
 
 } // namespace ovce

@@ -89,13 +89,18 @@ ResultLine parseResultLine(const QString &line, const ResultLayout &layout, int 
     r.barcode = core::clipped(labColumn(separators, line, layout.barcode).left(layout.barcodeLength));
     r.animal = core::clipped(labColumn(separators, line, layout.animal).left(animalLength));
     r.remark = labColumn(separators, line, layout.remark).trimmed().left(30);
+    if (layout.minColumns > 0 && separators.size() < layout.minColumns) {
+        r.refusal = QStringLiteral("Red ima manje od %1 polja !").arg(layout.minColumns);
+        return r;
+    }
     bool fatPresent = false;
     const QString fat = labColumn(separators, line, layout.fat, &fatPresent);
     if (!fatPresent) {
         r.refusal = QStringLiteral("Red bez kolone masti !");
         return r;
     }
-    if (!labNumber(labColumn(separators, line, layout.protein), &r.protein) || !labNumber(fat, &r.fat))
+    if (!labNumber(labColumn(separators, line, layout.protein), &r.protein) || !labNumber(fat, &r.fat)
+        || (layout.dayMilk > 0 && !labNumber(labColumn(separators, line, layout.dayMilk), &r.dayMilk)))
         r.refusal = QStringLiteral("Neispravan broj u redu !");
     else if (!isPercent(r.protein) || !isPercent(r.fat))
         r.refusal = QStringLiteral("Procenat van opsega 0-100 !");

@@ -28,6 +28,10 @@ struct ResultLayout
     int fat = 6;
     int columns = 7;        // a line with fewer columns than the fat needs is refused
     int barcodeLength = 13;
+    // A line with fewer ";" than this is refused (0: only the fat column is needed).
+    int minColumns = 0;
+    // The column of the day's milk (0: none read).
+    int dayMilk = 0;
 };
 
 // One data line, or why it cannot be booked.
@@ -38,6 +42,7 @@ struct ResultLine
     QString remark;         // the laboratory's remark; not empty: the sample is not booked
     double protein = 0;
     double fat = 0;
+    double dayMilk = 0;     // the layout's day's milk column, 0 where it names none
     QString refusal;        // not empty: the line is malformed and books nothing
     bool ok() const { return refusal.isEmpty(); }
 };

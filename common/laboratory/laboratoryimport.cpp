@@ -1,4 +1,5 @@
 #include "laboratoryimport.h"
+#include "labrow_p.h"
 
 #include "common/lactation/lactationstore.h"
 #include "common/registry/rolemap.h"
@@ -16,124 +17,8 @@ namespace common::laboratory {
 namespace {
 
 namespace lac = common::lactation;
-
-bool labNotFound(const data::Result &r)
-{
-    return r.code() == data::RecordNotFound;
-}
-
-// One table's record buffer and manager reached by the field and key names
-// of the program's profile, so that the engine runs over any program's
-// tables. The field and key indexes are looked up once per name. A name the profile
-// leaves empty (an optional role) reads as empty and is never written.
-class LabRow
-{
-public:
-    LabRow(data::Session &session, const QByteArray &label)
-        : def(*session.dictionary().table(label.constData())), access(session.access(def)),
-          buffer(session.buffer(def))
-    {
-    }
-    int field(const QByteArray &name) const
-    {
-        if (name.isEmpty())
-            return -1;
-        return remembered(m_fields, name, &data::TableDef::fieldIndex);
-    }
-    int key(const QByteArray &name) const { return remembered(m_keys, name, &data::TableDef::keyIndex); }
-    QVariant value(const QByteArray &name) const
-    {
-        const int i = field(name);
-        return i < 0 ? QVariant() : data::fieldValue(def, buffer, i);
-    }
-    QString text(const QByteArray &name) const { return value(name).toString(); }
-    double real(const QByteArray &name) const { return value(name).toDouble(); }
-    qint32 number(const QByteArray &name) const { return value(name).toInt(); }
-    // A value the field cannot hold leaves the field as it was and is kept in
-    // `refusal` (the first since it was last emptied): such a row is not written.
-    void set(const QByteArray &name, const QVariant &v)
-    {
-        const int i = field(name);
-        if (i < 0)
-            return;
-        if (data::Result r = data::setFieldValue(def, buffer, i, v); !r && refusal)
-            refusal = r;
-    }
-    // The row of the buffer's `keyName` value, only `fields` read.
-    data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
-    {
-        QList<int> f;
-        f.reserve(qsizetype(fields.size()));
-        for (const QByteArray &n : fields)
-            if (const int i = field(n); i >= 0)
-                f << i;
-        if (f.isEmpty())   // only optional roles asked: the row's presence is what counts
-            f << def.keys[key(keyName)].components[0].field;
-        return access.lookup(key(keyName), f);
-    }
-    // The row of the buffer's `keyName` value, as `lookup`, for a key that
-    // allows duplicates and mostly finds none: a count tells first whether
-    // there is one, sparing the ordered read (which sorts the few rows by the
-    // primary key) where there is none. `found` tells whether the row was read.
-    data::Result lookupIfAny(const QByteArray &keyName, std::initializer_list<QByteArray> fields, bool *found)
-    {
-        *found = false;
-        QList<int> keyFields;
-        QVariantList values;
-        const data::KeyDef &k = def.keys[key(keyName)];
-        for (int c = 0; c < k.componentCount; ++c) {
-            keyFields << k.components[c].field;
-            values << access.sqlValue(k.components[c].field);
-        }
-        qint64 rows = 0;
-        if (data::Result r = access.count(keyFields, values, &rows); !r)
-            return r;
-        if (rows == 0)
-            return {};
-        const data::Result r = lookup(keyName, fields);
-        *found = bool(r);
-        return labNotFound(r) ? data::Result() : r;
-    }
-    // Sets `fields` of the rows whose `where` fields hold `whereValues`.
-    data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
-                        const QList<QByteArray> &fields, const QVariantList &values)
-    {
-        QList<int> w, f;
-        QVariantList v;
-        for (const QByteArray &n : where)
-            w << field(n);
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (const int index = field(fields.at(i)); index >= 0) {
-                f << index;
-                v << values.at(i);
-            }
-        }
-        if (f.isEmpty())
-            return {};
-        return access.updateRows(w, whereValues, f, v);
-    }
-
-    const data::TableDef &def;
-    data::TableAccess &access;
-    void *buffer;
-    data::Result refusal;
-
-private:
-    // The index `find` gives for `name`, looked up once and then remembered.
-    int remembered(QHash<QByteArray, int> &known, const QByteArray &name,
-                   int (data::TableDef::*find)(const char *) const) const
-    {
-        auto it = known.constFind(name);
-        if (it != known.cend())
-            return *it;
-        const int i = (def.*find)(name.constData());
-        known.insert(name, i);
-        return i;
-    }
-
-    mutable QHash<QByteArray, int> m_fields;
-    mutable QHash<QByteArray, int> m_keys;
-};
+using Internal::LabRow;
+using Internal::labNotFound;
 
 QString checkReason(int status)
 {
@@ -226,19 +111,21 @@ QString ImportRun::uniqueRecordId(const CheckPolicy &policy, QString id)
     return id;
 }
 
+LineSource linesOf(const QStringList &lines)
+{
+    return [&lines, i = qsizetype(0)](FileLine *line) mutable {
+        // An empty last line is the line break after the last line.
+        if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
+            return false;
+        *line = FileLine{int(i + 1), lines.at(i), QString()};
+        ++i;
+        return true;
+    };
+}
+
 data::Result ImportRun::run(const QStringList &lines, const ImportOptions &options)
 {
-    qsizetype i = 0;
-    return run(
-        [&](FileLine *line) {
-            // An empty last line is the line break after the last line.
-            if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
-                return false;
-            *line = FileLine{int(i + 1), lines.at(i), QString()};
-            ++i;
-            return true;
-        },
-        options);
+    return run(linesOf(lines), options);
 }
 
 data::Result ImportRun::run(const LineSource &next, const ImportOptions &options)
@@ -256,7 +143,25 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
         if (data::Result r = m_session.access(*m_session.dictionary().table(label.constData())).open(); !r)
             return r;
     }
-    if (data::Result r = m_session.begin(); !r)
+    LineWalk walk;
+    const data::Result r = walkResultLines(
+        m_session, next, options.commitEvery,
+        [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
+        [this, &options](const FileLine &line) { return bookLine(line.number, line.text, options); }, m_progress,
+        [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
+    m_formatRefused = walk.formatRefused;
+    m_dataLines = walk.dataLines;
+    return r;
+}
+
+data::Result walkResultLines(data::Session &session, const LineSource &next, int commitEvery,
+                             const std::function<void(const FileLine &)> &refused,
+                             const std::function<data::Result(const FileLine &)> &book,
+                             const std::function<bool(qint64)> &progress,
+                             const std::function<void(const QString &, bool)> &tell, LineWalk *walk)
+{
+    *walk = {};
+    if (data::Result r = session.begin(); !r)
         return r;
     int inBatch = 0;
     FileLine line;
@@ -264,28 +169,29 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
         if (line.number <= 1)
             continue;   // the header, whatever it holds
         if (line.number == 2 && line.refusal.isEmpty() && isForeignFormat(line.text)) {
-            m_formatRefused = true;
-            tell(QStringLiteral("Format datoteke za preuzimanje nije ispravan!"), true);
+            walk->formatRefused = true;
+            if (tell)
+                tell(QStringLiteral("Format datoteke za preuzimanje nije ispravan!"), true);
             break;
         }
-        ++m_dataLines;
+        ++walk->dataLines;
         if (!line.refusal.isEmpty()) {
-            fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal);
-        } else if (data::Result r = bookLine(line.number, line.text, options); !r) {
-            (void)m_session.rollback();
+            refused(line);
+        } else if (data::Result r = book(line); !r) {
+            (void)session.rollback();
             return r;
         }
-        if (++inBatch >= options.commitEvery) {
+        if (++inBatch >= commitEvery) {
             inBatch = 0;
-            if (data::Result r = m_session.commit(); !r)
+            if (data::Result r = session.commit(); !r)
                 return r;
-            if (data::Result r = m_session.begin(); !r)
+            if (data::Result r = session.begin(); !r)
                 return r;
         }
-        if (m_progress && !m_progress(line.number - 1))
+        if (progress && !progress(line.number - 1))
             break;
     }
-    return m_session.commit();
+    return session.commit();
 }
 
 void ImportRun::fail(int lineNumber, int kind, const QString &barcode, const QString &animal, const QString &reason)

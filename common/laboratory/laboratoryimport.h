@@ -145,6 +145,27 @@ struct FileLine
 };
 // Gives the file's lines in order, one at a time; false at the end.
 using LineSource = std::function<bool(FileLine *line)>;
+// The lines held in `lines` (the header first) one at a time; an empty last
+// line is the line break after the last line. `lines` must outlive the source.
+LineSource linesOf(const QStringList &lines);
+
+// The walk both imports make over a result file: line 1, the header, is
+// skipped whatever it holds; a second line whose fourth ";" stands past
+// column 250 stops the walk as a foreign file (told through `tell`); every
+// other line is a data line, handed to `refused` when it is no text and to
+// `book` otherwise (an error of `book` rolls back and ends the walk); the
+// work is committed every `commitEvery` data lines and at the end;
+// `progress` is asked after every line with the lines done, false stops.
+struct LineWalk
+{
+    bool formatRefused = false;
+    qint64 dataLines = 0;
+};
+data::Result walkResultLines(data::Session &session, const LineSource &next, int commitEvery,
+                             const std::function<void(const FileLine &line)> &refused,
+                             const std::function<data::Result(const FileLine &line)> &book,
+                             const std::function<bool(qint64 lineDone)> &progress,
+                             const std::function<void(const QString &text, bool beep)> &tell, LineWalk *walk);
 
 // What runs after a sample's test-day row is booked (Krave: the closing of
 // the lactation it completes). Answers false when it failed; the sample stays

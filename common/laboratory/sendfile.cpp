@@ -50,13 +50,14 @@ data::Result writeSendFile(data::Session &session, const QString &path, qint32 f
     const int animals = view.join(grl, data::View::Join::LeftOuter, {{fAnimal, grl.fieldIndex(tables.animals.identifier.constData())}});
     using Op = data::Condition::Op;
     data::Condition filter = data::Condition::compare(0, fDate, Op::GreaterOrEqual, from)
-                             && data::Condition::compare(0, fDate, Op::LessOrEqual, to)
-                             && data::Condition::compare(0, fAnimal, Op::IsNotBlank)
-                             && data::Condition::compare(0, fCode, Op::IsNotBlank);
+                             && data::Condition::compare(0, fDate, Op::LessOrEqual, to);
+    if (!rules.everyPairing)
+        filter = filter && data::Condition::compare(0, fAnimal, Op::IsNotBlank)
+                 && data::Condition::compare(0, fCode, Op::IsNotBlank);
     if (!query.isEmpty())
         filter = filter && query;
     view.setFilter(filter);
-    view.orderByKey(upa.keyIndex(u.animalKey.constData()));
+    view.orderByKey(upa.keyIndex((rules.orderKey.isEmpty() ? u.animalKey : rules.orderKey).constData()));
     if (data::Result r = view.open(); !r)
         return r;
     const int kvirn = vla.fieldIndex(tables.owners.laboratoryNumber.constData()),
@@ -68,7 +69,10 @@ data::Result writeSendFile(data::Session &session, const QString &path, qint32 f
             const QString text = sendLine(view.value(row, 0, fCode).toString(), view.value(row, 0, fAnimal).toString(),
                                           view.value(row, 0, fMilk).toDouble(),
                                           view.value(row, owners, kvirn).toLongLong(),
-                                          sendDaysInMilk(date, view.value(row, animals, calving).toInt(), rules.dayLimit));
+                                          rules.noDaysInMilk || calving < 0
+                                              ? 0
+                                              : sendDaysInMilk(date, view.value(row, animals, calving).toInt(),
+                                                               rules.dayLimit));
             if (file.write(crlfLine(text)) < 0)
                 return fileError(path, file.errorString());
             ++*lines;

@@ -20,11 +20,19 @@ struct SendFileRules
 {
     QString prefix = QStringLiteral("_upareno_");
     int dayLimit = 1200;
+    // Every pairing of the period, those without an animal or a bar code too
+    // (otherwise they are left out).
+    bool everyPairing = false;
+    // The order of the lines: a key of the pairings (empty: the animal key).
+    QByteArray orderKey;
+    // The days in milk always 0 (a recording whose animals name no last birth).
+    bool noDaysInMilk = false;
 };
 
 // Writes the paired samples dated `from` to `to` that have an animal and a
-// bar code (and meet `query`, a condition over the pairings and their owners
-// as the list joins them), in animal and date order, into `path` (replaced).
+// bar code (every one with `rules.everyPairing`) and meet `query`, a
+// condition over the pairings and their owners as the list joins them, in
+// animal and date order (or the rules' key's), into `path` (replaced).
 // `progress` is asked after every line; false stops the pass with the lines
 // written so far kept. A file that cannot be written is an error.
 data::Result writeSendFile(data::Session &session, const QString &path, qint32 from, qint32 to,

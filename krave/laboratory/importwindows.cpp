@@ -5,6 +5,7 @@
 #include "laboratoryruns.h"
 
 #include "common/frame/dateentry.h"
+#include "common/laboratory/failurewindows.h"
 #include "krave_dict/tables/HBZAHTEV.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
@@ -184,54 +185,6 @@ private:
     QCheckBox *m_create = nullptr;
 };
 
-// "NEUSPELA PREUZIMANJA": the failure rows of the run in line order.
-class FailureList : public ui::ListWindow
-{
-public:
-    using ui::ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        using H = HBZAHTEV::F;
-        d.title = u"NEUSPELA PREUZIMANJA"_s;
-        const auto work = d.table<HBZAHTEV>();
-        d.order(u"&1) BROJ REDA"_s, HBZAHTEV::Key::Po_IDG, ui::LocatorKind::None);
-        d.column(work, u"BROJ REDA"_s, H::IDG, u"@s12"_s);
-        d.column(work, u"BARCODE"_s, H::TETOVIR_GR, u"@s13"_s);
-        d.column(work, u"ID"_s, H::IME, u"@s15"_s);
-        d.column(work, u"NAPOMENA"_s, H::NAZIV, u"@s30"_s);
-        d.column(work, u"STATUS"_s, H::HBSPISAK, u"@n1B"_s);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            const int kind = list.view().value(row, 0, HBZAHTEV::F::HBSPISAK).toInt();
-            const QColor colour = kind == 1 ? QColor(Qt::red) : kind == 2 ? QColor(128, 128, 128) : QColor();
-            c.text = colour;
-            c.selectedBackground = colour;
-            return c;
-        };
-        d.total(u"ROWS"_s, ui::ListTotal::Count);
-        d.action({.name = u"export"_s, .text = u"IZVOZ >>>  .txt"_s, .procedure = u"IzvozNeuspelih"_s});
-        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"Ispis_nk"_s});
-    }
-
-    int startup() override
-    {
-        if (const int r = ui::ListWindow::startup(); r != 0)
-            return r;
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        const auto show = [this] { m_count->setText(u"Ukupno uzoraka: %1"_s.arg(list()->total(u"ROWS"_s).toLongLong())); };
-        connect(list(), &ui::RecordListView::totalsChanged, this, show);
-        show();
-        return 0;
-    }
-
-private:
-    QLabel *m_count = nullptr;
-};
-
 ui::ResponseCode izvozNeuspelih(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -269,7 +222,8 @@ void registerImportWindows(ui::ProcedureRegistry &registry)
                   [](const ui::ProcedureCall &call) { return runImport(call, false); }, ui::DataUse::Writes});
     registry.add({u"PreuzimanjeRetroaktivno"_s, K::Process, S::CallersSession,
                   [](const ui::ProcedureCall &call) { return runImport(call, true); }, ui::DataUse::Writes});
-    registry.add({u"vidi_nk"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<FailureList>});
+    lab::registerFailureWindows<HBZAHTEV>(registry, HBZAHTEV::Key::Po_IDG,
+                                          [] { return LaboratoryState::instance().resultFile; });
     registry.add({u"IzvozNeuspelih"_s, K::Process, S::CallersSession, &izvozNeuspelih});
 }
 

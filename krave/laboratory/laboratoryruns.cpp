@@ -1,5 +1,7 @@
 #include "laboratoryruns.h"
 
+#include "common/laboratory/failurewindows.h"
+
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/HBZAHTEV.h"
 #include "platform/core/dataroot.h"
@@ -23,27 +25,7 @@ QString failureTableName()
 
 data::Result fillFailureTable(data::Session &session, const QList<lab::Failure> &failures)
 {
-    session.setName(names::HbzahtevName, failureTableName());
-    data::TableAccess &work = session.access<HBZAHTEV>();
-    if (data::Result r = work.open(); !r)
-        return r;
-    return data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result r = work.removeAll(); !r)
-            return r;
-        HBZAHTEV &row = session.record<HBZAHTEV>();
-        for (const lab::Failure &f : failures) {
-            row = HBZAHTEV();
-            row.IDG = f.line;
-            row.TETOVIR_GR = f.barcode;
-            row.IME = f.animal;
-            row.NAZIV = f.reason;
-            row.HBSPISAK = quint8(f.kind);
-            row.IDM = f.note;
-            if (data::Result r = work.insert(); !r)
-                return r;
-        }
-        return {};
-    });
+    return lab::fillFailureTable<HBZAHTEV>(session, names::HbzahtevName, failureTableName(), failures);
 }
 
 LabImport importResultFile(data::Session &session, core::Clock &clock, const QString &path,

@@ -1,9 +1,9 @@
-// The prints of the laboratory exchange: the failed lines of an import
-// ("UZORCI Kvirn", Ispis_nk) and the samples (IspisSvihKont, IspisBezRezult).
+// The prints of the laboratory exchange: the samples (IspisSvihKont,
+// IspisBezRezult); the failed lines of an import ("UZORCI Kvirn", Ispis_nk)
+// are the engine's (common/laboratory/failurewindows.h).
 
 #include "laboratory_p.h"
 
-#include "krave_dict/tables/HBZAHTEV.h"
 #include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
@@ -28,28 +28,6 @@ using U = UPARENO::Field;
 QString labFirm()
 {
     return ui::AppState::instance().setting(u"NAZIVFIRME"_s);
-}
-
-ui::ResponseCode ispisNk(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const report::ColumnReport columns{
-        .name = u"Ispis_nk"_s,
-        .header = {Item::text(0, 0, labFirm()), report::titleText(80, 6, u"UZORCI Kvirn"_s),
-                   Item::text(0, 12, LaboratoryState::instance().resultFile.trimmed().left(79))},
-        .columns = {{u"Redni broj"_s, u"IDG"_s, u"@s12"_s, 0},
-                    {u"Barcode"_s, u"TETOVIR_GR"_s, u"@s13"_s, 28},
-                    {u"ID"_s, u"IME"_s, u"@s15"_s, 58},
-                    {u"Napomena"_s, u"NAZIV"_s, u"@s30"_s, 92},
-                    {u"Status"_s, u"HBSPISAK"_s, u"@n3b"_s, 170}},
-        .countText = u"Ukupno"_s,
-        .countPicture = u"@n5"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s, 14),
-        .orders = {{.key = HBZAHTEV::Key::Po_IDG}}};
-    report::ViewReport print(*call.session, HBZAHTEV::def(), columns.definition());
-    columns.applyOrder(print.view(), QString());
-    return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
 report::ColumnReport sampleColumns(const QString &name, const QString &title)
@@ -135,7 +113,6 @@ void registerPrints(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add({u"Ispis_nk"_s, K::Report, S::CallersSession, &ispisNk});
     registry.add({u"IspisSvihKont"_s, K::Report, S::CallersSession,
                   [](const ui::ProcedureCall &call) { return printSamples(call, false, QString()); }});
     registry.add({u"IspisBezRezult"_s, K::Report, S::CallersSession,

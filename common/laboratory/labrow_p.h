@@ -1,0 +1,133 @@
+#pragma once
+// One table's record buffer and manager reached by the names a program's
+// profile gives, for the laboratory runs of this library.
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QHash>
+
+#include <initializer_list>
+
+namespace common::laboratory::Internal {
+
+inline bool labNotFound(const data::Result &r)
+{
+    return r.code() == data::RecordNotFound;
+}
+
+// One table's record buffer and manager reached by the field and key names
+// of the program's profile, so that the engine runs over any program's
+// tables. The field and key indexes are looked up once per name. A name the profile
+// leaves empty (an optional role) reads as empty and is never written.
+class LabRow
+{
+public:
+    LabRow(data::Session &session, const QByteArray &label)
+        : def(*session.dictionary().table(label.constData())), access(session.access(def)),
+          buffer(session.buffer(def))
+    {
+    }
+    int field(const QByteArray &name) const
+    {
+        if (name.isEmpty())
+            return -1;
+        return remembered(m_fields, name, &data::TableDef::fieldIndex);
+    }
+    int key(const QByteArray &name) const { return remembered(m_keys, name, &data::TableDef::keyIndex); }
+    QVariant value(const QByteArray &name) const
+    {
+        const int i = field(name);
+        return i < 0 ? QVariant() : data::fieldValue(def, buffer, i);
+    }
+    QString text(const QByteArray &name) const { return value(name).toString(); }
+    double real(const QByteArray &name) const { return value(name).toDouble(); }
+    qint32 number(const QByteArray &name) const { return value(name).toInt(); }
+    // A value the field cannot hold leaves the field as it was and is kept in
+    // `refusal` (the first since it was last emptied): such a row is not written.
+    void set(const QByteArray &name, const QVariant &v)
+    {
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = data::setFieldValue(def, buffer, i, v); !r && refusal)
+            refusal = r;
+    }
+    // The row of the buffer's `keyName` value, only `fields` read.
+    data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
+    {
+        QList<int> f;
+        f.reserve(qsizetype(fields.size()));
+        for (const QByteArray &n : fields)
+            if (const int i = field(n); i >= 0)
+                f << i;
+        if (f.isEmpty())   // only optional roles asked: the row's presence is what counts
+            f << def.keys[key(keyName)].components[0].field;
+        return access.lookup(key(keyName), f);
+    }
+    // The row of the buffer's `keyName` value, as `lookup`, for a key that
+    // allows duplicates and mostly finds none: a count tells first whether
+    // there is one, sparing the ordered read (which sorts the few rows by the
+    // primary key) where there is none. `found` tells whether the row was read.
+    data::Result lookupIfAny(const QByteArray &keyName, std::initializer_list<QByteArray> fields, bool *found)
+    {
+        *found = false;
+        QList<int> keyFields;
+        QVariantList values;
+        const data::KeyDef &k = def.keys[key(keyName)];
+        for (int c = 0; c < k.componentCount; ++c) {
+            keyFields << k.components[c].field;
+            values << access.sqlValue(k.components[c].field);
+        }
+        qint64 rows = 0;
+        if (data::Result r = access.count(keyFields, values, &rows); !r)
+            return r;
+        if (rows == 0)
+            return {};
+        const data::Result r = lookup(keyName, fields);
+        *found = bool(r);
+        return labNotFound(r) ? data::Result() : r;
+    }
+    // Sets `fields` of the rows whose `where` fields hold `whereValues`.
+    data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
+                        const QList<QByteArray> &fields, const QVariantList &values)
+    {
+        QList<int> w, f;
+        QVariantList v;
+        for (const QByteArray &n : where)
+            w << field(n);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (const int index = field(fields.at(i)); index >= 0) {
+                f << index;
+                v << values.at(i);
+            }
+        }
+        if (f.isEmpty())
+            return {};
+        return access.updateRows(w, whereValues, f, v);
+    }
+
+    const data::TableDef &def;
+    data::TableAccess &access;
+    void *buffer;
+    data::Result refusal;
+
+private:
+    // The index `find` gives for `name`, looked up once and then remembered.
+    int remembered(QHash<QByteArray, int> &known, const QByteArray &name,
+                   int (data::TableDef::*find)(const char *) const) const
+    {
+        auto it = known.constFind(name);
+        if (it != known.cend())
+            return *it;
+        const int i = (def.*find)(name.constData());
+        known.insert(name, i);
+        return i;
+    }
+
+    mutable QHash<QByteArray, int> m_fields;
+    mutable QHash<QByteArray, int> m_keys;
+};
+
+} // namespace common::laboratory::Internal

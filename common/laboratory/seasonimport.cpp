@@ -1,0 +1,575 @@
+#include "seasonimport.h"
+#include "labrow_p.h"
+
+#include "common/lactation/lactationstore.h"
+#include "platform/core/clippedtext.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QDate>
+
+namespace common::laboratory {
+
+namespace {
+
+namespace lac = common::lactation;
+using Internal::LabRow;
+using Internal::labNotFound;
+
+const QString &seasonMorning()
+{
+    static const QString t = QStringLiteral("Jutro");
+    return t;
+}
+
+const QString &seasonEvening()
+{
+    static const QString t = QString::fromUtf8("Veče");
+    return t;
+}
+
+QString sql(const QByteArray &name)
+{
+    return QString::fromLatin1(name);
+}
+
+int yearOf(qint32 day)
+{
+    const QDate d = core::dateOf(day);
+    return d.isValid() ? d.year() : 0;
+}
+
+// The figures of a year's lactation row that decide a line: found, its number and status.
+struct FoundLactation
+{
+    bool found = false;
+    int number = 0;
+    QString status;
+    QString tattoo;
+    bool closed() const { return status.trimmed() == QLatin1String("Z"); }
+};
+
+// The first lactation of (identifier, year) in number order.
+data::Result findLactation(data::Session &s, const SeasonLactationColumns &l, const QString &id, int year,
+                           FoundLactation *out)
+{
+    *out = {};
+    data::Statement st(s, QStringLiteral("SELECT %2, %3, %4 FROM {%1} WHERE %5 = :i AND %6 = :y ORDER BY %2")
+                              .arg(sql(l.table), sql(l.number), sql(l.status), sql(l.tattoo), sql(l.identifier),
+                                   sql(l.year)));
+    st.bind(QStringLiteral("i"), id);
+    st.bind(QStringLiteral("y"), year);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    if (st.next()) {
+        out->found = true;
+        out->number = st.value(0).toInt();
+        out->status = st.value(1).toString();
+        out->tattoo = st.value(2).toString();
+    }
+    return {};
+}
+
+data::Result nextNumber(data::Session &s, const SeasonLactationColumns &l, const QString &id, int year, int *number)
+{
+    data::Statement st(s, QStringLiteral("SELECT %2, %3 FROM {%1} WHERE %4 = :i ORDER BY %2, %3")
+                              .arg(sql(l.table), sql(l.year), sql(l.number), sql(l.identifier)));
+    st.bind(QStringLiteral("i"), id);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    QList<lac::YearNumber> rows;
+    while (st.next())
+        rows.append({st.value(0).toInt(), st.value(1).toInt()});
+    *number = lac::nextSeasonNumber(rows, year);
+    return {};
+}
+
+data::Result readBirths(data::Session &s, const BirthColumns &b, const QString &id, QList<qint32> *out)
+{
+    out->clear();
+    data::Statement st(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i ORDER BY %2")
+                              .arg(sql(b.table), sql(b.date), sql(b.mother)));
+    st.bind(QStringLiteral("i"), id);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        if (const qint32 d = st.value(0).toInt(); d != 0)
+            out->append(d);
+    return {};
+}
+
+// The milking of the year's last test day on or before `date`, the one the
+// line replaces left out.
+data::Result previousMilking(data::Session &s, const SeasonTestDayColumns &t, const QString &id, int year,
+                             qint32 date, const QString &barcode, QString *out)
+{
+    out->clear();
+    data::Statement st(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i AND %4 = :y AND %5 <= :d AND %6 <> :b "
+                                         "ORDER BY %5, %6")
+                              .arg(sql(t.table), sql(t.milking), sql(t.identifier), sql(t.year), sql(t.date),
+                                   sql(t.barcode)));
+    st.bind(QStringLiteral("i"), id);
+    st.bind(QStringLiteral("y"), year);
+    st.bind(QStringLiteral("d"), date);
+    st.bind(QStringLiteral("b"), barcode);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    bool any = false;
+    while (st.next()) {
+        *out = st.value(0).toString().trimmed();
+        any = true;
+    }
+    if (any && out->isEmpty())
+        *out = QStringLiteral(" ");   // an earlier test day without its milking: the morning follows it
+    return {};
+}
+
+} // namespace
+
+// ---- the estimate ---------------------------------------------------------
+
+SeasonCheckResult checkSeasonTestDay(const SeasonCheckInput &in)
+{
+    SeasonCheckResult r;
+    // The birth: the latest on or before the test day.
+    bool later = false;
+    for (const qint32 b : in.births) {
+        if (b <= in.date)
+            r.birth = b;
+        else
+            later = true;
+    }
+    if (r.birth == 0) {
+        r.refused = true;
+        r.beep = later;
+    } else {
+        r.daysInMilk = in.date - r.birth;
+        if (r.daysInMilk > in.dayLimit)
+            r.refused = true;
+    }
+
+    // The sampled milking.
+    if (!in.previousMilking.isEmpty())
+        r.milking = in.previousMilking.trimmed() == seasonMorning() ? seasonEvening() : seasonMorning();
+    else
+        r.milking = in.ownerLastMilking.trimmed().isEmpty() ? seasonMorning() : in.ownerLastMilking.trimmed();
+    const bool evening = r.milking == seasonEvening();
+    const bool morning = r.milking == seasonMorning();
+
+    const double t = in.interval == 0 ? 12.0 : in.interval;
+    r.interval = evening ? t : 24.0 - t;
+
+    const auto missing = [&](const char *what) {
+        r.messages << core::clipped(in.tattoo)
+                          + QStringLiteral(": Nema podataka o faktoru za %1 za uneti interval!").arg(QLatin1String(what));
+        r.beep = true;
+        r.refused = true;
+    };
+    if (const std::optional<lac::FactorRow> m = lac::lookupFactor(in.milkFactors, r.interval); !m) {
+        missing("mleko");
+    } else if (morning) {
+        r.factor = m->morningFactor;
+        r.covariance = m->morningCovariance;
+        r.morning = in.milk;
+    } else if (evening) {
+        r.factor = m->eveningFactor;
+        r.covariance = m->eveningCovariance;
+        r.evening = in.milk;
+    }
+    if (const std::optional<lac::FactorRow> f = lac::lookupFactor(in.fatFactors, r.interval); !f)
+        missing("mast");
+    else
+        r.fatFactor = f->fatFactor;
+
+    if (r.morning + r.evening != 0) {
+        const double x = in.milk;
+        r.computed = true;
+        r.fatCorrected = in.fat * r.fatFactor;
+        r.milk24 = x * r.factor + r.covariance * (r.daysInMilk - 158);
+        r.fat24 = r.milk24 * r.fatCorrected / 100.0;
+        if (morning)
+            r.evening = r.milk24 - x;
+        else
+            r.morning = r.milk24 - x;
+    }
+    r.total = r.morning + r.evening;
+    return r;
+}
+
+// ---- the lactation --------------------------------------------------------
+
+data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, const QString &id, int year, int number,
+                                    lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
+                                    const QList<qint32> *givenBirths)
+{
+    const SeasonLactationColumns &l = p.lactations;
+    const SeasonTestDayColumns &t = p.testDays;
+    const auto say = [&](const QString &text) {
+        if (tell && !text.isEmpty())
+            tell(text, true);
+    };
+    lac::SeasonLactation result;
+    QString remark;
+    {
+        data::Statement st(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i AND %4 = :y AND %5 = :n")
+                                  .arg(sql(l.table), sql(l.remark), sql(l.identifier), sql(l.year), sql(l.number)));
+        st.bind(QStringLiteral("i"), id);
+        st.bind(QStringLiteral("y"), year);
+        st.bind(QStringLiteral("n"), number);
+        if (data::Result r = st.exec(); !r)
+            return r;
+        if (!st.next())
+            return {};   // no such lactation: nothing to compute
+        remark = st.value(0).toString();
+    }
+    QList<qint32> births;
+    if (givenBirths)
+        births = *givenBirths;
+    else if (data::Result r = readBirths(s, p.births, id, &births); !r)
+        return r;
+    result.start = lac::seasonStart(births, year);
+    if (result.start == 0) {
+        say(p.texts.noBirth);
+        if (out)
+            *out = result;
+        return {};
+    }
+    QList<lac::SeasonTestDay> days;
+    {
+        data::Statement st(s, QStringLiteral("SELECT %2, %3, %4, %5 FROM {%1} WHERE %6 = :i AND %7 = :y ORDER BY %2, %8")
+                                  .arg(sql(t.table), sql(t.date), sql(t.total), sql(t.protein), sql(t.fat),
+                                       sql(t.identifier), sql(t.year), sql(t.barcode)));
+        st.bind(QStringLiteral("i"), id);
+        st.bind(QStringLiteral("y"), year);
+        if (data::Result r = st.exec(); !r)
+            return r;
+        while (st.next())
+            days.append({st.value(0).toInt(), st.value(1).toDouble(), st.value(2).toDouble(), st.value(3).toDouble()});
+    }
+    result = lac::integrateSeason(result.start, days);
+    if (result.dateBeforeStart)
+        say(p.texts.dateBeforeStart);
+    if (out)
+        *out = result;
+    const bool frozen = remark.trimmed().startsWith(QLatin1Char('Z'), Qt::CaseInsensitive);
+    if (frozen || result.milk == 0)
+        return {};
+    LabRow row(s, l.table);
+    const data::Result w = row.change({l.identifier, l.year, l.number}, {id, year, number},
+                                      {l.start, l.lastDate, l.length, l.milk, l.fatKg, l.proteinKg, l.fatPercent,
+                                       l.proteinPercent},
+                                      {result.start, result.last, result.length, result.milk, result.fatKg,
+                                       result.proteinKg, result.fatPercent, result.proteinPercent});
+    if (!w && tell)
+        tell(p.texts.notWritten + QString::number(w.code()), false);
+    return w;
+}
+
+// ---- the import -------------------------------------------------------------
+
+struct SeasonImportRun::Rows
+{
+    Rows(data::Session &s, const SeasonProfile &p)
+        : upa(s, p.pairings.table), grl(s, p.animals.table), vla(s, p.owners.table), kml(s, p.testDays.table),
+          kpr(s, p.lactations.table)
+    {
+    }
+    LabRow upa, grl, vla, kml, kpr;
+};
+
+// What a line books once it has passed its checks.
+struct SeasonImportRun::Line
+{
+    int number = 0;
+    QString barcode;
+    QString owner;
+    QString tattoo;
+    QString animal;
+    qint32 date = 0;
+    int year = 0;
+    ResultLine result;
+    SeasonCheckResult check;
+    bool replace = false;
+    FoundLactation lactation;
+    int newNumber = 0;          // the number of a lactation opened by the line (0: found)
+};
+
+SeasonImportRun::SeasonImportRun(data::Session &session, SeasonProfile profile)
+    : m_session(session), m_profile(std::move(profile))
+{
+    m_after = [this](const QString &id, int year, int number) {
+        return computeSeasonLactation(m_session, m_profile, id, year, number, nullptr,
+                                      [this](const QString &text, bool beep) { tell(text, beep); }, &m_lineBirths);
+    };
+}
+
+SeasonImportRun::~SeasonImportRun() = default;
+
+void SeasonImportRun::tell(const QString &text, bool beep)
+{
+    if (m_tell)
+        m_tell(text, beep);
+}
+
+void SeasonImportRun::fail(int lineNumber, int kind, const QString &barcode, const QString &tattoo,
+                           const QString &reason)
+{
+    m_failures.append({failureLineNumber(lineNumber), barcode, tattoo, reason.left(30), kind, QString()});
+}
+
+data::Result SeasonImportRun::run(const QStringList &lines, const SeasonImportOptions &options)
+{
+    return run(linesOf(lines), options);
+}
+
+data::Result SeasonImportRun::run(const LineSource &next, const SeasonImportOptions &options)
+{
+    m_failures.clear();
+    m_booked = m_dataLines = 0;
+    m_formatRefused = false;
+    if (options.retroactive && options.controlDate == 0)
+        return data::Error(data::BadDeclaration, QStringLiteral("the retroactive import needs its control date"));
+    m_rows = std::make_unique<Rows>(m_session, m_profile);
+    lac::LactationProfile factors;
+    factors.milkFactors = m_profile.milkFactors;
+    factors.fatFactors = m_profile.fatFactors;
+    const lac::LactationStore store(m_session, factors);
+    if (data::Result r = store.milkFactors(&m_milkFactors); !r)
+        return r;
+    if (data::Result r = store.fatFactors(&m_fatFactors); !r)
+        return r;
+    for (LabRow *t : {&m_rows->upa, &m_rows->grl, &m_rows->vla, &m_rows->kml, &m_rows->kpr})
+        if (data::Result r = t->access.open(); !r)
+            return r;
+    LineWalk walk;
+    const data::Result r = walkResultLines(
+        m_session, next, 500,
+        [this](const FileLine &line) { fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal); },
+        [this, &options](const FileLine &line) { return bookLine(line.number, line.text, options); }, m_progress,
+        [this](const QString &text, bool beep) { tell(text, beep); }, &walk);
+    m_formatRefused = walk.formatRefused;
+    m_dataLines = walk.dataLines;
+    return r;
+}
+
+data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, const SeasonImportOptions &options)
+{
+    const SeasonProfile &p = m_profile;
+    const PairingColumns &up = p.pairings;
+    const RecordedAnimalColumns &ga = p.animals;
+    const RecordingOwnerColumns &vo = p.owners;
+    const SeasonTestDayColumns &tc = p.testDays;
+    LabRow &upa = m_rows->upa;
+    LabRow &grl = m_rows->grl;
+    LabRow &vla = m_rows->vla;
+    LabRow &kml = m_rows->kml;
+
+    Line l;
+    l.number = lineNumber;
+    l.result = parseResultLine(text, options.layout, 13);
+    const ResultLine &r = l.result;
+    double sampled = 0;
+    if (!options.retroactive) {
+        upa.access.clearBuffer();
+        upa.set(up.barcode, r.barcode);
+        if (const data::Result f = upa.lookup(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.owner,
+                                                             p.pairingTattoo});
+            !f) {
+            if (!labNotFound(f))
+                return f;
+            fail(lineNumber, Failure::Unpaired, r.barcode, QString(), p.texts.unpaired);
+            return {};
+        }
+        l.barcode = upa.text(up.barcode);
+        l.animal = upa.text(up.animal);
+        l.owner = upa.text(up.owner);
+        l.tattoo = upa.text(p.pairingTattoo);
+        l.date = upa.number(up.date);
+        sampled = upa.real(up.milk);
+    } else {
+        l.barcode = r.barcode;
+        l.animal = r.animal;
+        l.date = options.controlDate;
+        sampled = r.dayMilk / 2.0;
+    }
+    l.year = yearOf(l.date);
+
+    // Only the named fields are read and used: the animal's wide record is not cleared first.
+    grl.set(ga.identifier, l.animal);
+    if (const data::Result f = grl.lookup(ga.identifierKey, {ga.identifier, ga.owner, ga.tattoo}); !f) {
+        if (!labNotFound(f))
+            return f;
+        fail(lineNumber, Failure::Unpaired, l.barcode, l.tattoo, options.retroactive ? p.texts.unpaired : p.texts.noAnimal);
+        return {};
+    }
+    if (options.retroactive) {
+        l.animal = grl.text(ga.identifier);
+        l.owner = grl.text(ga.owner);
+        l.tattoo = grl.text(ga.tattoo);
+    }
+    vla.set(vo.code, grl.text(ga.owner));
+    if (const data::Result f = vla.lookup(vo.codeKey, {vo.code, vo.interval, vo.lastMilking}); !f) {
+        if (!labNotFound(f))
+            return f;
+        fail(lineNumber, Failure::Unpaired, l.barcode, l.tattoo, p.texts.noAnimal);
+        return {};
+    }
+
+    // A result already stored: passed over, or replaced when asked and its lactation is open.
+    kml.access.clearBuffer();
+    kml.set(tc.barcode, l.barcode);
+    bool stored = false;
+    if (const data::Result f = kml.lookupIfAny(tc.barcodeKey, {tc.barcode}, &stored); !f)
+        return f;
+    if (stored) {
+        if (!options.again)
+            return {};
+        FoundLactation found;
+        if (data::Result f = findLactation(m_session, p.lactations, l.animal, l.year, &found); !f)
+            return f;
+        if (found.found && found.closed())
+            return {};
+        l.replace = true;
+    }
+
+    if (!r.remark.isEmpty()) {
+        fail(lineNumber, Failure::Remark, l.barcode, l.tattoo, r.remark);
+        return {};
+    }
+    if (!r.ok()) {
+        fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo, r.refusal);
+        return {};
+    }
+
+    SeasonCheckInput in;
+    in.tattoo = l.tattoo;
+    in.date = l.date;
+    in.fat = r.fat;
+    in.milk = sampled;
+    in.interval = vla.real(vo.interval);
+    in.ownerLastMilking = vla.text(vo.lastMilking);
+    in.milkFactors = m_milkFactors;
+    in.fatFactors = m_fatFactors;
+    in.dayLimit = p.dayLimit;
+    if (data::Result f = readBirths(m_session, p.births, l.animal, &in.births); !f)
+        return f;
+    if (data::Result f = previousMilking(m_session, tc, l.animal, l.year, l.date, l.barcode, &in.previousMilking); !f)
+        return f;
+    m_lineBirths = in.births;
+    l.check = checkSeasonTestDay(in);
+    for (const QString &m : std::as_const(l.check.messages))
+        tell(m, true);
+    if (l.check.refused) {
+        fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo, p.texts.notComputed);
+        return {};
+    }
+
+    if (data::Result f = findLactation(m_session, p.lactations, l.animal, l.year, &l.lactation); !f)
+        return f;
+    if (l.lactation.found && l.lactation.closed()) {
+        fail(lineNumber, Failure::Closed, l.barcode, l.lactation.tattoo.trimmed().isEmpty() ? l.tattoo : l.lactation.tattoo,
+             p.texts.closed.arg(l.lactation.number, 2, 10, QLatin1Char(' ')));
+        return {};
+    }
+    if (!l.lactation.found)
+        if (data::Result f = nextNumber(m_session, p.lactations, l.animal, l.year, &l.newNumber); !f)
+            return f;
+
+    const data::Result written = data::Transaction::run(m_session, [&] { return writeLine(l, options); });
+    if (!written) {
+        fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo,
+             written.code() == data::ValueOutOfRange ? written.error().message().text
+                                                     : QStringLiteral("Uzorak nije upisan !"));
+        return {};
+    }
+    ++m_booked;
+    return {};
+}
+
+data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions &options)
+{
+    const SeasonProfile &p = m_profile;
+    const SeasonTestDayColumns &tc = p.testDays;
+    const SeasonLactationColumns &lc = p.lactations;
+    LabRow &kml = m_rows->kml;
+    LabRow &kpr = m_rows->kpr;
+    const int number = l.lactation.found ? l.lactation.number : l.newNumber;
+    if (!l.lactation.found) {
+        kpr.access.clearBuffer();
+        kpr.refusal = {};
+        kpr.set(lc.owner, l.owner.left(p.ownerCodeLength));
+        kpr.set(lc.tattoo, l.tattoo);
+        kpr.set(lc.identifier, l.animal);
+        kpr.set(lc.year, l.year);
+        kpr.set(lc.number, number);
+        kpr.set(lc.status, QStringLiteral("A"));
+        if (!kpr.refusal)
+            return kpr.refusal;
+        if (data::Result w = kpr.access.insert(); !w)
+            return w;
+    }
+    if (!options.retroactive) {
+        const PairingColumns &up = p.pairings;
+        if (data::Result w = m_rows->upa.change({up.barcode}, {l.barcode}, {up.protein, up.fat, up.taken, up.booked},
+                                                {l.result.protein, l.result.fat, 1, 1});
+            !w)
+            return w;
+    }
+    // The row replaced keeps what the import does not set.
+    kml.access.clearBuffer();
+    if (l.replace) {
+        kml.set(tc.barcode, l.barcode);
+        QList<int> all;
+        for (int i = 0; i < kml.def.fieldCount; ++i)
+            all << i;
+        if (data::Result f = kml.access.lookup(kml.key(tc.barcodeKey), all); !f)
+            return f;
+        data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :b").arg(sql(tc.table), sql(tc.barcode)));
+        del.bind(QStringLiteral("b"), l.barcode);
+        if (data::Result w = del.exec(); !w)
+            return w;
+    }
+    const SeasonCheckResult &c = l.check;
+    kml.refusal = {};
+    kml.set(tc.owner, l.owner);
+    kml.set(tc.tattoo, l.tattoo);
+    kml.set(tc.identifier, l.animal);
+    kml.set(tc.year, l.year);
+    kml.set(tc.date, l.date);
+    kml.set(tc.barcode, l.barcode);
+    kml.set(tc.fat, l.result.fat);
+    kml.set(tc.protein, l.result.protein);
+    kml.set(tc.daysInMilk, c.daysInMilk);
+    kml.set(tc.milking, c.milking);
+    kml.set(tc.factor, c.factor);
+    kml.set(tc.covariance, c.covariance);
+    kml.set(tc.fatFactor, c.fatFactor);
+    kml.set(tc.morning, c.morning);
+    kml.set(tc.evening, c.evening);
+    kml.set(tc.total, c.total);
+    if (c.computed) {
+        kml.set(tc.fatCorrected, c.fatCorrected);
+        kml.set(tc.milk24, c.milk24);
+        kml.set(tc.fat24, c.fat24);
+    }
+    kml.set(tc.interval, c.interval);
+    if (!kml.refusal)
+        return kml.refusal;
+    if (data::Result w = kml.access.insert(); !w)
+        return w;
+    return m_after ? m_after(l.animal, l.year, number) : data::Result();
+}
+
+// ---- the pairing -------------------------------------------------------------
+
+int nextSeasonSample(data::Session &session, const PairingColumns &u, const QString &owner, qint32 date)
+{
+    const QVariant top = data::scalar(session,
+                                      QStringLiteral("SELECT MAX(%2) FROM {%1} WHERE %3 = :d AND %4 = :o")
+                                          .arg(sql(u.table), sql(u.sequence), sql(u.date), sql(u.owner)),
+                                      {{QStringLiteral("d"), date}, {QStringLiteral("o"), owner}});
+    return top.isNull() ? 1 : top.toInt() + 1;
+}
+
+} // namespace common::laboratory

@@ -1,0 +1,29 @@
+#pragma once
+// Ovce's tables as the season recording's windows name them.
+
+#include "ovce_dict/dictionary.h"
+#include "ovce_dict/tables/HBZAHTEV.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/UPARENO.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+namespace ovce::Internal {
+
+struct MilkTables
+{
+    using Pairing = UPARENO;
+    using Owner = VLASNICI;
+    using Place = MESTA;
+    using Animal = Ovce;
+    using Work = HBZAHTEV;
+    static constexpr int ownerByCode = VLASNICI::Key::PO_SHVLASNIKA;
+    static constexpr int ownerByName = VLASNICI::Key::PO_IMENU;
+    static constexpr int ownerByPlace = VLASNICI::Key::PO_SHMESTA;
+    static constexpr int pairingsByOwner = UPARENO::Key::PO_VLASNIKU;
+    static constexpr int animalByOwnerAndId = Ovce::Key::PO_VL_ACS;
+    static constexpr int workByLine = HBZAHTEV::Key::PO_IDG;
+    static constexpr data::NameVar workName = names::HbzahtevName;
+};
+
+} // namespace ovce::Internal

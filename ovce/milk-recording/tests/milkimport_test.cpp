@@ -1,0 +1,220 @@
+// The import of the laboratory's result file on each engine: a fixture file
+// giving the test days, the lactations and the refused lines of every class;
+// the archive of a clean file only; malformed lines; the retroactive mode and
+// its date; a write failure leaving its line unbooked; the lactation's
+// computation over the tables; the send file byte for byte.
+
+#include "milkfixture.h"
+
+#include "common/laboratory/seasonwindows.h"
+#include "ovce/milk-recording/milkruns.h"
+
+#include "checkedpages.h"
+#include "ovce_dict/tables/HBZAHTEV.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce_milk_test;
+namespace lab = common::laboratory;
+
+class OvceMilkImport : public MilkTest
+{
+protected:
+    void SetUp() override
+    {
+        MilkTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const qint32 d = day(2024, 3, 20);
+        pairing("B001", "RS0000000001", "E1", "0001", d, 0.8, 1);
+        pairing("B002", "RS0000000002", "E2", "0001", d, 0.9, 2);
+        pairing("B003", "! ID", "E9", "0001", d, 0.7, 3);
+        pairing("B005", "RS0000000003", "E3", "0002", d, 0.6, 1);
+        pairing("B006", "RS0000000001", "E1", "0001", day(2024, 3, 21), 0.5, 1);
+        pairing("B007", "RS0000000001", "E1", "0001", day(2024, 3, 22), 0.5, 1);
+        pairing("B008", "RS0000000001", "E1", "0001", day(2024, 3, 23), 0.5, 1);
+        // The first ewe: two earlier lactations; the second: the year's closed.
+        lactation("RS0000000001", 2022, 1, "Z");
+        lactation("RS0000000001", 2023, 2, "Z");
+        lactation("RS0000000002", 2024, 1, "Z");
+        archive = folder.filePath(u"arh"_s);
+    }
+
+    ovce::MilkImport import(const QString &path, const lab::SeasonImportOptions &options = {},
+                            const lab::SeasonImportRun::AfterBooked &after = {})
+    {
+        lab::SeasonImportOptions o = options;
+        o.layout = ovce::resultLayout();
+        return ovce::importResultFile(*session, path, o, archive,
+                                      [this](const QString &text, bool) { told << text; }, {}, after);
+    }
+
+    static QString line(const char *barcode, const char *protein = "5.10", const char *fat = "6.20",
+                        const char *remark = "", const char *id = "")
+    {
+        return u"%1;%2;%3;%4;1;%5;2;;;1.6;"_s.arg(QLatin1String(barcode), QLatin1String(id), QLatin1String(remark),
+                                                 QLatin1String(protein), QLatin1String(fat));
+    }
+
+    QString archive;
+    QStringList told;
+};
+
+TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
+{
+    const QString path = writeFile(u"rez.txt"_s,
+                                   {u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s, line("B001"), line("B999"), line("B002"),
+                                    line("B003"), line("B005"), line("B006", "5.1", "6.2", "OSTECEN"),
+                                    line("B007", "3,45"), u"B008;;;5.1;1;6.2;2;;;"_s});
+    const ovce::MilkImport r = import(path);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_FALSE(r.archived);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    // The work table in line order, as the list shows it.
+    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG"_s),
+              (QStringList{u"3|B999||Nema barkoda ?|0"_s, u"4|B002|E2|Lakt. br.  1 je već zaključena|2"_s,
+                           u"5|B003|E9|Nema grla ili vlasnika ?|0"_s, u"6|B005|E3|Nije preneto, greška pri upisu|1"_s,
+                           u"7|B006|E1|OSTECEN|9"_s, u"8|B007|E1|Neispravan broj u redu !|1"_s,
+                           u"9|B008|E1|Red ima manje od 10 polja !|1"_s}));
+    EXPECT_EQ(r.failures.first().line, u"     3"_s);
+
+    // "ISPIS" prints every row in line order with their count.
+    const report::ColumnReport columns =
+        common::laboratory::failurePrint<ovce::HBZAHTEV>(ovce::HBZAHTEV::Key::PO_IDG, u"c:\\tolvenk\\kvirn\\rez.txt"_s);
+    report::ViewReport print(*session, ovce::HBZAHTEV::def(), columns.definition());
+    columns.applyOrder(print.view(), QString());
+    report::testing::CheckedPages pages;
+    print.controller().setFixedOutput(&pages);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));
+
+    // The test day: 60 days in milk, the morning sampled (24 - 14 = 10 hours).
+    const double milk24 = 0.8 * 2.0 - 0.01 * (60 - 158);
+    const QStringList kml = column(u"SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "
+                                   "FAKTORMAST, JUTRO, MM_PROC, PROT_PROC FROM {KMLEKO}"_s);
+    EXPECT_EQ(kml, QStringList{u"0001|E1|RS0000000001|2024|60|Jutro|10|2|-0.01|1.1|0.8|6.2|5.1"_s});
+    EXPECT_NEAR(column(u"SELECT MMKOR FROM {KMLEKO}"_s).value(0).toDouble(), 6.82, 1e-9);
+    EXPECT_NEAR(column(u"SELECT MLEKAKG24 FROM {KMLEKO}"_s).value(0).toDouble(), milk24, 1e-9);
+    EXPECT_NEAR(column(u"SELECT SVEGA FROM {KMLEKO}"_s).value(0).toDouble(), milk24, 1e-9);
+    // The pairing flagged, the others untouched.
+    EXPECT_EQ(column(u"SELECT BCODE, PREUZET, UKNJIZEN, MM, PROTEINI FROM {UPARENO} WHERE PREUZET = 1"_s),
+              QStringList{u"B001|1|1|6.2|5.1"_s});
+    // A new lactation numbered above the earlier years', computed from the lambing.
+    const QStringList kpr = column(u"SELECT RBLAKT, STATUSL, DATUM, DATUMZ, DUZINA_LAK FROM {KPROIZ} "
+                                   "WHERE ID = 'RS0000000001' AND GODINA = 2024"_s);
+    EXPECT_EQ(kpr, QStringList{u"3|A|%1|%2|60"_s.arg(day(2024, 1, 20)).arg(day(2024, 3, 20))});
+    EXPECT_NEAR(column(u"SELECT MLEKA_KG FROM {KPROIZ} WHERE RBLAKT = 3"_s).value(0).toDouble(), 60 * milk24, 1e-6);
+    // The ewe without a lambing is refused silently; no message but none of a factor.
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+}
+
+TEST_P(OvceMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)
+{
+    const QString header = u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s;
+    // One data line booked: not archived.
+    const QString one = writeFile(u"one.txt"_s, {header, line("B006")});
+    EXPECT_FALSE(import(one).archived);
+    EXPECT_TRUE(QFileInfo::exists(one));
+    // A refused line keeps the file; mended and read again it is archived,
+    // the line booked before passed over without a row.
+    const QString again = writeFile(u"again.txt"_s, {header, line("B007"), line("B008", "3,45")});
+    const ovce::MilkImport first = import(again);
+    EXPECT_EQ(first.booked, 1);
+    EXPECT_FALSE(first.archived);
+    writeFile(u"again.txt"_s, {header, line("B007"), line("B008")});
+    const ovce::MilkImport second = import(again);
+    EXPECT_EQ(second.booked, 1);
+    EXPECT_TRUE(second.failures.isEmpty());
+    EXPECT_TRUE(second.archived);
+    EXPECT_FALSE(QFileInfo::exists(again));
+    EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(u"again.txt"_s)));
+    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"3"_s});
+    // The second test day of the year samples the evening (after B006's morning)...
+    EXPECT_EQ(column(u"SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM"_s),
+              (QStringList{u"B006|Jutro|10"_s, u"B007|Veče|14"_s, u"B008|Jutro|10"_s}));
+    // ... and the lactation counts all three.
+    EXPECT_EQ(column(u"SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'"_s),
+              QStringList{u"3|%1"_s.arg(day(2024, 3, 23))});
+}
+
+TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)
+{
+    const QString header = u"H"_s;
+    ASSERT_EQ(import(writeFile(u"a.txt"_s, {header, line("B006", "5.1", "6.2")})).booked, 1);
+    data::Statement keep(*session, u"UPDATE {KMLEKO} SET MLEKAKG = 7"_s);
+    ASSERT_TRUE(keep.exec());
+    const QString changed = writeFile(u"b.txt"_s, {header, line("B006", "5.1", "7.5")});
+    // Not asked: passed over, neither counted nor listed.
+    const ovce::MilkImport passed = import(changed);
+    EXPECT_EQ(passed.booked, 0);
+    EXPECT_TRUE(passed.failures.isEmpty());
+    EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"6.2"_s});
+    // Asked: the row replaced, what the import does not set kept.
+    lab::SeasonImportOptions again;
+    again.again = true;
+    EXPECT_EQ(import(changed, again).booked, 1);
+    EXPECT_EQ(column(u"SELECT MM_PROC, MLEKAKG, JV FROM {KMLEKO}"_s), QStringList{u"7.5|7|Jutro"_s});
+    // A closed lactation: passed over even when asked.
+    data::Statement close(*session, u"UPDATE {KPROIZ} SET STATUSL = 'Z' WHERE GODINA = 2024"_s);
+    ASSERT_TRUE(close.exec());
+    const ovce::MilkImport closed = import(writeFile(u"c.txt"_s, {header, line("B006", "5.1", "8.0")}), again);
+    EXPECT_EQ(closed.booked, 0);
+    EXPECT_TRUE(closed.failures.isEmpty());
+    EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"7.5"_s});
+}
+
+TEST_P(OvceMilkImport, TheRetroactiveModeNeedsItsDateAndFindsTheEweByHerIdentifier)
+{
+    const QString path = writeFile(u"retro.txt"_s, {u"H"_s, line("X001", "5.1", "6.0", "", "RS0000000001"),
+                                                    line("X002", "5.1", "6.0", "", "RS0000000099")});
+    lab::SeasonImportOptions o;
+    o.retroactive = true;
+    const ovce::MilkImport refused = import(path, o);
+    EXPECT_FALSE(refused.result);
+    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    o.controlDate = day(2024, 4, 1);
+    const ovce::MilkImport r = import(path, o);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    // Half of the tenth column is the sampled milking; no pairing is read or written.
+    EXPECT_EQ(column(u"SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}"_s),
+              QStringList{u"X001|RS0000000001|%1|0.8"_s.arg(day(2024, 4, 1))});
+    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
+              QStringList{u"3|X002|Nema barkoda ?|0"_s});
+    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"0"_s});
+}
+
+TEST_P(OvceMilkImport, AFailedWriteLeavesItsLineUnbookedAndListed)
+{
+    const QString path = writeFile(u"w.txt"_s, {u"H"_s, line("B006"), line("B007")});
+    const ovce::MilkImport r = import(path, {}, [&](const QString &id, int year, int number) -> data::Result {
+        // The second line's step fails: its rows are rolled back.
+        if (column(u"SELECT COUNT(*) FROM {KMLEKO}"_s).value(0) == u"2"_s)
+            return data::Error(data::AccessDenied, u"injected"_s);
+        return ovce::computeLactation(*session, id, year, number);
+    });
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_FALSE(r.archived);
+    EXPECT_EQ(column(u"SELECT BCODE FROM {KMLEKO}"_s), QStringList{u"B006"_s});
+    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"B006"_s});
+    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
+              QStringList{u"3|B007|Uzorak nije upisan !|1"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceMilkImport, HB_ENGINES);
+
+} // namespace
