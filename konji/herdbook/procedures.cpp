@@ -1,0 +1,41 @@
+#include "procedures.h"
+
+#include "herdbookrequests.h"
+#include "requestprints.h"
+
+#include "konji/owners/officialforms.h"
+#include "rudiv_dict/tables/ZAHTEVHB.h"
+#include "rudiv_dict/tables/ZAHTEVHBV.h"
+
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"BrowseZahtevHB"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseZahtevHB>);
+    registry.add(ui::FormWindow::procedure<UpdateZAHTEVHB>(u"UpdateZAHTEVHB"_s));
+    // The owners and horses of a request, on the requests' session and buffers.
+    registry.add(u"BrowseZahtevHBV"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseZahtevHBV>);
+    registry.add(ui::FormWindow::procedure<UpdateZAHTEVHBV>(u"UpdateZAHTEVHBV"_s));
+    registry.add(u"BrowseHBS"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseHBS>);
+    registry.add(ui::FormWindow::procedure<UpdateZAHTEVHBS>(u"UpdateZAHTEVHBS"_s));
+    // The prints go straight to the preview.
+    registry.add(u"IspisZahtevaHB"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        auto print = herdBookRequestPrint(*call.session, call.session->record<ZAHTEVHB>().BROJ);
+        return runWithPdfInfo(*print, call, u"IspisZahtevaGME"_s, u"Rudiv"_s, false);
+    });
+    registry.add(u"IspisZahtevaHBV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        data::Session &s = *call.session;
+        auto print = herdBookRequestPrint(s, s.record<ZAHTEVHB>().BROJ, true, s.record<ZAHTEVHBV>().SH_VLASNIKA);
+        return runWithPdfInfo(*print, call, u"IspisZahtevaGME"_s, u"Rudiv"_s, false);
+    });
+}
+
+} // namespace rudiv

@@ -1,0 +1,36 @@
+#pragma once
+// What the request windows share: a new header's number (the greatest plus
+// one, or the typed one refused by the key when taken), a count over a
+// request's rows whatever the list shows, and a count written back when a
+// list closes, each failure told.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariantMap>
+
+class QWidget;
+
+namespace data { class Session; }
+namespace ui { class FormWindow; }
+
+namespace rudiv {
+
+// For a new header (insert): a number of 0 becomes the greatest number of the
+// table `label` plus one (1 for an empty table), a failed read told and the
+// save stopped; a typed number another header has is told ("Zahtev sa tim
+// rednim brojem već postoji!"), the focus goes to Cancel and the save goes on
+// to the key's refusal. False stops the save.
+bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number);
+
+// The first column of the first row of `sql` with `values` as a whole
+// number; -1 and `error` when it cannot be read.
+qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &values, data::Result *error = nullptr);
+
+// Runs a statement that writes a count; a failure is told in a message box.
+bool writeCount(data::Session &session, const QString &sql, const QVariantMap &values, QWidget *parent);
+
+// A failure in a box with one OK button, the driver's text with its code.
+void tellFailure(const data::Result &result, QWidget *parent);
+
+} // namespace rudiv
