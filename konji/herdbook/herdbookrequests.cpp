@@ -278,15 +278,8 @@ void UpdateZAHTEVHBS::primeRecord()
 void UpdateZAHTEVHBS::onRefresh()
 {
     data::Session &s = *session();
-    VLASNICI &owner = s.record<VLASNICI>();
-    if (owner.SH_VLASNIKA.trimmed().compare(record().SH_VLASNIKA.trimmed(), Qt::CaseInsensitive) != 0) {
-        owner = VLASNICI();
-        owner.SH_VLASNIKA = record().SH_VLASNIKA;
-        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA)) {
-            owner = VLASNICI();
-            owner.SH_VLASNIKA = record().SH_VLASNIKA;
-        }
-    }
+    ownerInBuffer(s, record().SH_VLASNIKA);
+    const VLASNICI &owner = s.record<VLASNICI>();
     MESTA &place = s.record<MESTA>();
     place = MESTA();
     place.SH_MESTA = owner.SH_MESTA;
@@ -302,17 +295,11 @@ bool UpdateZAHTEVHBS::nameAccepted()
     const QString name = field(F::IME)->editValue().toString().trimmed();
     if (name.isEmpty())
         return true;
-    data::Session &s = *session();
-    KONJI &horse = s.record<KONJI>();
-    horse.IME_GRLA = name;
-    bool identified = s.access<KONJI>().open() && s.access<KONJI>().fetch(KONJI::Key::PO_VLASNIK_IME);
-    if (!identified) {
-        horse.IME_GRLA = name;
-        if (callProcedure(u"IzborKonjaV"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-            return false;
-        record().IME = horse.IME_GRLA;
+    if (!identifyHorse(*this, name, KONJI::Key::PO_VLASNIK_IME, u"IzborKonjaV"_s))
+        return false;
+    if (record().IME.trimmed() != session()->record<KONJI>().IME_GRLA.trimmed()) {
+        record().IME = session()->record<KONJI>().IME_GRLA;
         field(F::IME)->load();
-        identified = true;
     }
     if (formRequest() == ui::RequestCode::Insert && !isAcceptingAll()) {
         takeScreen();

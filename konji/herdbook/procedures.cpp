@@ -1,9 +1,11 @@
 #include "procedures.h"
 
+#include "dnarequests.h"
 #include "herdbookrequests.h"
 #include "requestprints.h"
 
 #include "konji/owners/officialforms.h"
+#include "rudiv_dict/tables/ZAHTEVDNK.h"
 #include "rudiv_dict/tables/ZAHTEVHB.h"
 #include "rudiv_dict/tables/ZAHTEVHBV.h"
 
@@ -35,6 +37,16 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
         data::Session &s = *call.session;
         auto print = herdBookRequestPrint(s, s.record<ZAHTEVHB>().BROJ, true, s.record<ZAHTEVHBV>().SH_VLASNIKA);
         return runWithPdfInfo(*print, call, u"IspisZahtevaGME"_s, u"Rudiv"_s, false);
+    });
+
+    registry.add(u"BrowseZahtevDNK"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseZahtevDNK>);
+    registry.add(ui::FormWindow::procedure<UpdateZAHTEVDNK>(u"UpdateZAHTEVDNK"_s));
+    registry.add(u"StavkeZahtevaDNK"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<StavkeZahtevaDNK>);
+    registry.add(ui::FormWindow::procedure<UpdateZAHTEVDNKS>(u"UpdateZAHTEVDNKS"_s));
+    // The DNA request asks for the printer or a PDF file first.
+    registry.add(u"IspisZahtevaDNK"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        auto print = dnaRequestPrint(*call.session, call.session->record<ZAHTEVDNK>().BROJ);
+        return runWithPdfInfo(*print, call, u"IspisZahtevaDNK"_s, u"Rudiv"_s, true);
     });
 }
 

@@ -1,11 +1,15 @@
 #include "requestparts.h"
 
 #include "common/requests/requestlines.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -40,6 +44,30 @@ bool writeCount(data::Session &session, const QString &sql, const QVariantMap &v
     if (!r)
         tellFailure(r, parent);
     return r.ok();
+}
+
+void ownerInBuffer(data::Session &session, const QString &code)
+{
+    VLASNICI &owner = session.record<VLASNICI>();
+    if (owner.SH_VLASNIKA.trimmed().compare(code.trimmed(), Qt::CaseInsensitive) == 0 && !owner.IME.isEmpty())
+        return;
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = code;
+    if (!session.access<VLASNICI>().open() || !session.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA)) {
+        owner = VLASNICI();
+        owner.SH_VLASNIKA = code;
+    }
+}
+
+bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker)
+{
+    data::Session &s = *form.session();
+    KONJI &horse = s.record<KONJI>();
+    horse.IME_GRLA = name;
+    if (s.access<KONJI>().open() && s.access<KONJI>().fetch(key))
+        return true;
+    horse.IME_GRLA = name;
+    return form.callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed;
 }
 
 bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number)

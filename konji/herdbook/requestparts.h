@@ -12,7 +12,7 @@
 class QWidget;
 
 namespace data { class Session; }
-namespace ui { class FormWindow; }
+namespace ui { class FormWindow; class WindowController; }
 
 namespace rudiv {
 
@@ -29,6 +29,15 @@ qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &va
 
 // Runs a statement that writes a count; a failure is told in a message box.
 bool writeCount(data::Session &session, const QString &sql, const QVariantMap &values, QWidget *parent);
+
+// The owner `code` in the session's VLASNICI buffer (only the code when he
+// has no row), unless it holds him already: the horse pickers range on it.
+void ownerInBuffer(data::Session &session, const QString &code);
+
+// The horse of a typed name: the one in the KONJI buffer when the key `key`
+// of KONJI finds it with the name (the horse last read), else the one the
+// list `picker` picks; false when the picker was cancelled.
+bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker);
 
 // A failure in a box with one OK button, the driver's text with its code.
 void tellFailure(const data::Result &result, QWidget *parent);

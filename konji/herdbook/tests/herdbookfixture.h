@@ -53,8 +53,9 @@ protected:
         exec(u"UPDATE {VLASNICI} SET SH_MESTA = '12' WHERE SH_VLASNIKA = '0001'"_s);
         exec(u"UPDATE {VLASNICI} SET SH_MESTA = '30' WHERE SH_VLASNIKA = '0002'"_s);
         stubOut(u"IzborKonjaV"_s);
+        stubOut(u"IzborKonjaVdnk"_s);
         stub = [this](const QString &name, const ui::ProcedureCall &call) {
-            if (name != "IzborKonjaV"_L1)
+            if (name != "IzborKonjaV"_L1 && name != "IzborKonjaVdnk"_L1)
                 return ui::ResponseCode::Cancelled;
             ++pickerCalls;
             KONJI &k = call.session->record<KONJI>();
