@@ -2,9 +2,12 @@
 
 #include "dnarequests.h"
 #include "herdbookrequests.h"
+#include "pedigreeletters.h"
+#include "pedigreeorders.h"
 #include "requestprints.h"
 
 #include "konji/owners/officialforms.h"
+#include "rudiv_dict/tables/PEDN.h"
 #include "rudiv_dict/tables/ZAHTEVDNK.h"
 #include "rudiv_dict/tables/ZAHTEVHB.h"
 #include "rudiv_dict/tables/ZAHTEVHBV.h"
@@ -48,6 +51,20 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
         auto print = dnaRequestPrint(*call.session, call.session->record<ZAHTEVDNK>().BROJ);
         return runWithPdfInfo(*print, call, u"IspisZahtevaDNK"_s, u"Rudiv"_s, true);
     });
+
+    registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<PedigreNalozi>);
+    registry.add(ui::FormWindow::procedure<UpdatePEDN>(u"UpdatePEDN"_s));
+    registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<StavkePedigrea>);
+    registry.add(ui::FormWindow::procedure<UpdatePEDS>(u"UpdatePEDS"_s));
+    registry.add(u"IzvozPedigrea"_s, K::Process, S::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IzvozPedigrea"_s); });
+    // Both letters ask for the printer or a PDF file first.
+    for (const auto &[name, kind] : {std::pair{"IspisPedigrea", PedigreeLetter::Pedigrees},
+                                     std::pair{"IspisPromenaVlasnika", PedigreeLetter::OwnerChange}})
+        registry.add(QString::fromLatin1(name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
+            auto print = pedigreeLetterPrint(*call.session, kind, call.session->record<PEDN>().BROJ);
+            return runWithPdfInfo(*print, call, u"IspisPedigrea"_s, u"Rudiv"_s, true);
+        });
 }
 
 } // namespace rudiv

@@ -70,7 +70,7 @@ bool identifyHorse(ui::WindowController &form, const QString &name, int key, con
     return form.callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed;
 }
 
-bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number)
+bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number, TakenNumber taken)
 {
     data::Session &s = *form.session();
     if (number == 0) {
@@ -86,11 +86,11 @@ bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number)
         return true;
     }
     data::Result error;
-    const qint64 taken = countOf(s, u"SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj"_s.arg(label), {{u"broj"_s, number}}, &error);
-    if (taken > 0) {
+    if (countOf(s, u"SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj"_s.arg(label), {{u"broj"_s, number}}, &error) > 0) {
         ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
                              u"&OK"_s, 1, true, form.window());
         form.cancelButton()->setFocus();
+        return taken == TakenNumber::RefusedByKey;
     }
     return true;
 }

@@ -16,12 +16,18 @@ namespace ui { class FormWindow; class WindowController; }
 
 namespace rudiv {
 
+// What a typed number another header has does after it was told.
+enum class TakenNumber {
+    RefusedByKey,   // the save goes on to the key's refusal
+    StopsTheSave,   // nothing is tried
+};
+
 // For a new header (insert): a number of 0 becomes the greatest number of the
 // table `label` plus one (1 for an empty table), a failed read told and the
 // save stopped; a typed number another header has is told ("Zahtev sa tim
-// rednim brojem već postoji!"), the focus goes to Cancel and the save goes on
-// to the key's refusal. False stops the save.
-bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number);
+// rednim brojem već postoji!") and the focus goes to Cancel. False stops the save.
+bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number,
+                     TakenNumber taken = TakenNumber::RefusedByKey);
 
 // The first column of the first row of `sql` with `values` as a whole
 // number; -1 and `error` when it cannot be read.

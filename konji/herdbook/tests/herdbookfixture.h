@@ -54,10 +54,21 @@ protected:
         exec(u"UPDATE {VLASNICI} SET SH_MESTA = '30' WHERE SH_VLASNIKA = '0002'"_s);
         stubOut(u"IzborKonjaV"_s);
         stubOut(u"IzborKonjaVdnk"_s);
+        stubOut(u"KonjiVlasnika"_s);
         stub = [this](const QString &name, const ui::ProcedureCall &call) {
-            if (name != "IzborKonjaV"_L1 && name != "IzborKonjaVdnk"_L1)
+            if (name != "IzborKonjaV"_L1 && name != "IzborKonjaVdnk"_L1 && name != "KonjiVlasnika"_L1)
                 return ui::ResponseCode::Cancelled;
             ++pickerCalls;
+            if (name == "KonjiVlasnika"_L1) {
+                // The owner's horse of the chip typed (or `pickAs`).
+                KONJI &k = call.session->record<KONJI>();
+                if (!pickAs.isEmpty())
+                    k.MIKROCIP = pickAs;
+                return call.session->access<KONJI>().open() && call.session->access<KONJI>().fetch(KONJI::Key::PK_MIKROCIP)
+                               && k.SH_VLASNIKA.trimmed() == call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()
+                           ? ui::ResponseCode::Completed
+                           : ui::ResponseCode::Cancelled;
+            }
             KONJI &k = call.session->record<KONJI>();
             const QString wanted = pickAs.isEmpty() ? k.IME_GRLA : pickAs;
             k.SH_VLASNIKA = call.session->record<VLASNICI>().SH_VLASNIKA;
