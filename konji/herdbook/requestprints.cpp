@@ -47,8 +47,8 @@ report::ReportDefinition herdBookDefinition(const QString &name)
     head.holdUntilFirstBand = true;
     head.items = organisation();
     head.add(Item::field(180, 0, u"BROJ"_s, u"@n05"_s))
-        .add(Item::text(20, 16, u"ZAHTEV ZA UPIS U GLAVNU MATIČNU EVIDENCIJU GRLA RASE"_s).points(11).bold())
-        .add(Item::field(135, 16, u"RASA"_s, u"@s30"_s).points(11).bold())
+        .add(Item::text(5, 16, u"ZAHTEV ZA UPIS U GLAVNU MATIČNU EVIDENCIJU GRLA RASE"_s).points(10).bold())
+        .add(Item::field(128, 16, u"RASA"_s, u"@s30"_s).points(10).bold())
         .add(Item::box(0, 25, 197, 18));
     for (double x : {10.0, 50.0, 63.0, 73.0, 114.0, 153.0, 163.0})
         head.add(Item::line(x, 25, x, 43));
@@ -75,13 +75,13 @@ report::ReportDefinition herdBookDefinition(const QString &name)
         .add(Item::field(68, 17, u"REGISTAR"_s, u"@s20"_s).rotated(90).points(6));
     nameOverChip(line, 73, u"O_IME"_s, u"O_CIP"_s);
     nameOverChip(line, 114, u"M_IME"_s, u"M_CIP"_s);
-    line.add(Item::field(154, 6, u"BR_SMOTRE"_s, u"@n-14b"_s).width(8))
+    line.add(Item::field(154, 6, u"BR_SMOTRE"_s, u"@n8b"_s).width(8).align(report::Align::Right))
         .add(Item::field(164, 3, u"VLASNIK"_s, u"@s49"_s).width(33))
         .add(Item::field(164, 9, u"MES:NAZIV"_s, u"@s25"_s).width(33));
 
     Band &close = def.addBand(Band::groupFooter(u"grupa"_s, 76));
-    close.add(Item::text(0, 6, u"PODATKE OVERAVA OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s).bold())
-        .add(Item::text(105, 6, u"PODATKE POTVRĐUJE REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s).bold())
+    close.add(Item::text(0, 6, u"PODATKE OVERAVA OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s).points(7).bold())
+        .add(Item::text(105, 6, u"PODATKE POTVRĐUJE REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s).points(7).bold())
         .add(Item::line(10, 20, 80, 20))
         .add(Item::line(115, 20, 185, 20))
         .add(Item::text(10, 22, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed().left(64)))
@@ -90,7 +90,7 @@ report::ReportDefinition herdBookDefinition(const QString &name)
         .add(Item::text(0, 37, u"1. Matični listovi grla sa zahteva"_s))
         .add(Item::text(0, 45, u"NAPOMENA:"_s).bold())
         .add(Item::text(0, 50, u"Troškovi obrade zahteva i upisa grla u GME se fakturišu na fizičko lice samo ako je uz "
-                               u"zahtev priložena  uplatnica sa avansno plaćenim troškovima."_s).points(7))
+                               u"zahtev priložena  uplatnica sa avansno plaćenim troškovima."_s).points(7).size(197, 8))
         .add(Item::text(0, 60, u"Troškove upisa grla fakturisati na:"_s))
         .add(Item::line(115, 68, 185, 68))
         .add(Item::text(140, 70, u"Naziv, M.P."_s));
@@ -132,7 +132,7 @@ report::ReportDefinition dnaDefinition()
         .add(Item::line(120, 16, 190, 16))
         .add(Item::text(145, 18, u"Naziv, M.P."_s))
         .add(Item::text(0, 24, u"* Troškovi analize se fakturišu na fizičko lice samo ako je uz zahtev priložena "
-                               u"uplatnica sa avansno plaćenim troškovima."_s).points(7));
+                               u"uplatnica sa avansno plaćenim troškovima."_s).points(7).size(194, 8));
     return def;
 }
 
