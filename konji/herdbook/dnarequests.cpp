@@ -8,7 +8,6 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -88,40 +87,25 @@ void StavkeZahtevaDNK::declare(ui::ListDeclaration &declaration)
 
 int StavkeZahtevaDNK::startup()
 {
-    if (const int level = ListWindow::startup(); level != 0)
+    if (const int level = CountedList::startup(); level != 0)
         return level;
     auto *number = new QLabel(u"ZAHTEV BROJ: %1"_s.arg(session()->record<ZAHTEVDNK>().BROJ, 5, 10, QLatin1Char('0')));
     number->setObjectName(u"number"_s);
     topArea()->insertWidget(0, number);
-    m_count = new QLabel;
-    m_count->setObjectName(u"count"_s);
-    bottomArea()->addWidget(m_count);
-    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { count(); });
-    count();
     return 0;
 }
 
-void StavkeZahtevaDNK::count()
+CountedList::Counting StavkeZahtevaDNK::counting() const
 {
-    data::Session &s = *session();
-    const qint64 n = countOf(s, u"SELECT COUNT(*) FROM {ZAHTEVDNKS} WHERE BROJ = :broj"_s,
-                             {{u"broj"_s, s.record<ZAHTEVDNK>().BROJ}});
-    if (n < 0)
-        return;
-    m_horses = n;
-    m_count->setText(u"UKUPNO GRLA: %1"_s.arg(n));
+    return {.read = u"SELECT COUNT(*) FROM {ZAHTEVDNKS} WHERE BROJ = :broj"_s,
+            .write = u"UPDATE {ZAHTEVDNK} SET UKUPNO_GRLA = :n0 WHERE BROJ = :broj"_s,
+            .values = {{u"broj"_s, session()->record<ZAHTEVDNK>().BROJ}},
+            .text = u"UKUPNO GRLA: %1"_s};
 }
 
-void StavkeZahtevaDNK::shutdown()
+void StavkeZahtevaDNK::written(const QList<qint64> &counts)
 {
-    count();
-    data::Session &s = *session();
-    ZAHTEVDNK &h = s.record<ZAHTEVDNK>();
-    if (m_horses >= 0
-        && writeCount(s, u"UPDATE {ZAHTEVDNK} SET UKUPNO_GRLA = :n WHERE BROJ = :broj"_s,
-                      {{u"n"_s, m_horses}, {u"broj"_s, h.BROJ}}, window()))
-        h.UKUPNO_GRLA = qint16(m_horses);
-    ListWindow::shutdown();
+    session()->record<ZAHTEVDNK>().UKUPNO_GRLA = qint16(counts.value(0));
 }
 
 void UpdateZAHTEVDNKS::declare()
@@ -140,10 +124,7 @@ void UpdateZAHTEVDNKS::declare()
         }
         return true;
     });
-    auto *button = new QToolButton;
-    button->setObjectName(u"pickHorse"_s);
-    button->setText(u"IZBOR GRLA..."_s);
-    button->setFocusPolicy(Qt::NoFocus);
+    QToolButton *button = formButton(u"pickHorse"_s, u"IZBOR GRLA..."_s);
     connect(button, &QToolButton::clicked, this, [this] { pickHorse(); });
     addControl(button);
 }

@@ -6,12 +6,12 @@
 // among the owner's horses not culled. The lines list writes its count into
 // the request when it closes.
 
+#include "countedlist.h"
+
 #include "rudiv_dict/tables/ZAHTEVDNKS.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
-
-class QLabel;
 
 namespace rudiv {
 
@@ -38,21 +38,17 @@ protected:
 };
 
 // The lines of the request in the ZAHTEVDNK buffer, with their count.
-class StavkeZahtevaDNK : public ui::ListWindow
+class StavkeZahtevaDNK : public CountedList
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
+    using CountedList::CountedList;
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
-    void shutdown() override;
-
-private:
-    void count();
-    QLabel *m_count = nullptr;
-    qint64 m_horses = -1;
+    Counting counting() const override;
+    void written(const QList<qint64> &counts) override;
 };
 
 class UpdateZAHTEVDNKS : public ui::FormOf<ZAHTEVDNKS>

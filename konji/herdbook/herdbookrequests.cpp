@@ -13,9 +13,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -128,46 +126,21 @@ void BrowseZahtevHBV::declare(ui::ListDeclaration &declaration)
     declaration = d;
 }
 
-int BrowseZahtevHBV::startup()
+// Over every owner row of the request: their number and the sum of their horses.
+CountedList::Counting BrowseZahtevHBV::counting() const
 {
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    m_totals = new QLabel;
-    m_totals->setObjectName(u"totals"_s);
-    bottomArea()->addWidget(m_totals);
-    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { count(); });
-    count();
-    return 0;
+    return {.read = u"SELECT COUNT(*), COALESCE(SUM(UKGRLA), 0) FROM {ZAHTEVHBV} WHERE BROJ = :broj"_s,
+            .write = u"UPDATE {ZAHTEVHB} SET UKVLASNIKA = :n0, UKGRLA = :n1 WHERE BROJ = :broj"_s,
+            .values = {{u"broj"_s, session()->record<ZAHTEVHB>().BROJ}},
+            .text = u"UKUPNO VLASNIKA: %1   UKUPNO GRLA: %2"_s,
+            .blankZero = true};
 }
 
-// Over every owner row of the request; a failed read keeps the totals shown.
-void BrowseZahtevHBV::count()
+void BrowseZahtevHBV::written(const QList<qint64> &counts)
 {
-    data::Session &s = *session();
-    const QVariantMap number{{u"broj"_s, s.record<ZAHTEVHB>().BROJ}};
-    const qint64 owners = countOf(s, u"SELECT COUNT(*) FROM {ZAHTEVHBV} WHERE BROJ = :broj"_s, number);
-    const qint64 horses = countOf(s, u"SELECT COALESCE(SUM(UKGRLA), 0) FROM {ZAHTEVHBV} WHERE BROJ = :broj"_s, number);
-    if (owners < 0 || horses < 0)
-        return;
-    m_owners = owners;
-    m_horses = horses;
-    const auto shown = [](qint64 n) { return n == 0 ? QString() : QString::number(n); };
-    m_totals->setText(u"UKUPNO VLASNIKA: %1   UKUPNO GRLA: %2"_s.arg(shown(owners), shown(horses)));
-}
-
-void BrowseZahtevHBV::shutdown()
-{
-    count();
-    data::Session &s = *session();
-    if (m_owners >= 0) {
-        ZAHTEVHB &h = s.record<ZAHTEVHB>();
-        if (writeCount(s, u"UPDATE {ZAHTEVHB} SET UKVLASNIKA = :owners, UKGRLA = :horses WHERE BROJ = :broj"_s,
-                       {{u"owners"_s, m_owners}, {u"horses"_s, m_horses}, {u"broj"_s, h.BROJ}}, window())) {
-            h.UKVLASNIKA = qint32(m_owners);
-            h.UKGRLA = qint32(m_horses);
-        }
-    }
-    ListWindow::shutdown();
+    ZAHTEVHB &h = session()->record<ZAHTEVHB>();
+    h.UKVLASNIKA = qint32(counts.value(0));
+    h.UKGRLA = qint32(counts.value(1));
 }
 
 void UpdateZAHTEVHBV::declare()
@@ -209,43 +182,16 @@ void BrowseHBS::declare(ui::ListDeclaration &declaration)
     declaration = d;
 }
 
-int BrowseHBS::startup()
+CountedList::Counting BrowseHBS::counting() const
 {
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    m_count = new QLabel;
-    m_count->setObjectName(u"count"_s);
-    bottomArea()->addWidget(m_count);
-    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { count(); });
-    count();
-    return 0;
+    const ZAHTEVHBV &o = session()->record<ZAHTEVHBV>();
+    return {.read = u"SELECT COUNT(*) FROM {ZAHTEVHBS} WHERE BROJ = :broj AND SH_VLASNIKA = :vlasnik"_s,
+            .write = u"UPDATE {ZAHTEVHBV} SET UKGRLA = :n0 WHERE BROJ = :broj AND SH_VLASNIKA = :vlasnik"_s,
+            .values = {{u"broj"_s, o.BROJ}, {u"vlasnik"_s, o.SH_VLASNIKA.trimmed()}},
+            .text = u"UKUPNO GRLA: %1"_s};
 }
 
-void BrowseHBS::count()
-{
-    data::Session &s = *session();
-    const ZAHTEVHBV &o = s.record<ZAHTEVHBV>();
-    const qint64 n = countOf(s, u"SELECT COUNT(*) FROM {ZAHTEVHBS} WHERE BROJ = :broj AND SH_VLASNIKA = :vlasnik"_s,
-                             {{u"broj"_s, o.BROJ}, {u"vlasnik"_s, o.SH_VLASNIKA.trimmed()}});
-    if (n < 0)
-        return;
-    m_horses = n;
-    m_count->setText(u"UKUPNO GRLA: %1"_s.arg(n));
-}
-
-void BrowseHBS::shutdown()
-{
-    count();
-    data::Session &s = *session();
-    if (m_horses >= 0) {
-        ZAHTEVHBV &o = s.record<ZAHTEVHBV>();
-        if (writeCount(s, u"UPDATE {ZAHTEVHBV} SET UKGRLA = :horses WHERE BROJ = :broj AND SH_VLASNIKA = :vlasnik"_s,
-                       {{u"horses"_s, m_horses}, {u"broj"_s, o.BROJ}, {u"vlasnik"_s, o.SH_VLASNIKA.trimmed()}},
-                       window()))
-            o.UKGRLA = qint32(m_horses);
-    }
-    ListWindow::shutdown();
-}
+void BrowseHBS::written(const QList<qint64> &counts) { session()->record<ZAHTEVHBV>().UKGRLA = qint32(counts.value(0)); }
 
 void UpdateZAHTEVHBS::declare()
 {
@@ -259,10 +205,7 @@ void UpdateZAHTEVHBS::declare()
     entry(u"REGISTAR:"_s, F::REGISTAR, u"@s20"_s);
     entry(u"OTAC IME:"_s, F::O_IME, u"@s100"_s);
     entry(u"MAJKA IME:"_s, F::M_IME, u"@s100"_s);
-    auto *button = new QToolButton;
-    button->setObjectName(u"pickHorse"_s);
-    button->setText(u"IZBOR GRLA..."_s);
-    button->setFocusPolicy(Qt::NoFocus);
+    QToolButton *button = formButton(u"pickHorse"_s, u"IZBOR GRLA..."_s);
     connect(button, &QToolButton::clicked, this, [this] { pickHorse(); });
     addControl(button);
 }

@@ -9,12 +9,12 @@
 // horses writes its counts into the row above it when it closes, counted over
 // all the rows of the request or owner whatever the user typed.
 
+#include "countedlist.h"
+
 #include "rudiv_dict/tables/ZAHTEVHBS.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
-
-class QLabel;
 
 namespace rudiv {
 
@@ -41,25 +41,16 @@ protected:
 };
 
 // The owners of the request in the ZAHTEVHB buffer, with their totals.
-class BrowseZahtevHBV : public ui::ListWindow
+class BrowseZahtevHBV : public CountedList
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-    // The number of owner rows and the sum of their horses; -1 when unread.
-    qint64 owners() const { return m_owners; }
-    qint64 horses() const { return m_horses; }
+    using CountedList::CountedList;
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-    void shutdown() override;
-
-private:
-    void count();
-    QLabel *m_totals = nullptr;
-    qint64 m_owners = -1;
-    qint64 m_horses = -1;
+    Counting counting() const override;
+    void written(const QList<qint64> &counts) override;
 };
 
 class UpdateZAHTEVHBV : public ui::FormWindow
@@ -74,22 +65,16 @@ protected:
 };
 
 // The horses of the owner row in the ZAHTEVHBV buffer, with their count.
-class BrowseHBS : public ui::ListWindow
+class BrowseHBS : public CountedList
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-    qint64 horses() const { return m_horses; }
+    using CountedList::CountedList;
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-    void shutdown() override;
-
-private:
-    void count();
-    QLabel *m_count = nullptr;
-    qint64 m_horses = -1;
+    Counting counting() const override;
+    void written(const QList<qint64> &counts) override;
 };
 
 class UpdateZAHTEVHBS : public ui::FormOf<ZAHTEVHBS>

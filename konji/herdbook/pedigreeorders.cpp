@@ -33,15 +33,6 @@ namespace {
 
 using J = data::View::Join;
 
-QToolButton *formButton(const QString &name, const QString &text)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(text);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QLabel *heading(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -224,24 +215,19 @@ void StavkePedigrea::declare(ui::ListDeclaration &declaration)
 
 int StavkePedigrea::startup()
 {
-    if (const int level = ListWindow::startup(); level != 0)
+    if (const int level = CountedList::startup(); level != 0)
         return level;
     data::Session &s = *session();
     auto *caption = new QLabel(u"%1   NALOG BROJ: %2"_s.arg(s.record<VLASNICI>().IME.trimmed())
                                    .arg(s.record<PEDN>().BROJ, 5, 10, QLatin1Char('0')));
     caption->setObjectName(u"caption"_s);
     topArea()->insertWidget(0, caption);
-    m_count = new QLabel;
-    m_count->setObjectName(u"count"_s);
-    topArea()->insertWidget(1, m_count);
-    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { count(); });
-    count();
     return 0;
 }
 
 void StavkePedigrea::afterOpen()
 {
-    ListWindow::afterOpen();
+    CountedList::afterOpen();
     auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
     key->setObjectName(u"clearKey"_s);
     key->setContext(Qt::WindowShortcut);
@@ -251,15 +237,16 @@ void StavkePedigrea::afterOpen()
     });
 }
 
-void StavkePedigrea::count()
+CountedList::Counting StavkePedigrea::counting() const
 {
-    data::Session &s = *session();
-    const qint64 n = countOf(s, u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = :broj"_s, {{u"broj"_s, s.record<PEDN>().BROJ}});
-    if (n < 0)
-        return;
-    m_items = n;
-    m_count->setText(u"UKUPNO: %1"_s.arg(n));
+    return {.read = u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = :broj"_s,
+            .write = u"UPDATE {PEDN} SET BROJ_GRLA = :n0 WHERE BROJ = :broj"_s,
+            .values = {{u"broj"_s, session()->record<PEDN>().BROJ}},
+            .text = u"UKUPNO: %1"_s,
+            .above = true};
 }
+
+void StavkePedigrea::written(const QList<qint64> &counts) { session()->record<PEDN>().BROJ_GRLA = qint16(counts.value(0)); }
 
 // Every item of the order, without a question.
 void StavkePedigrea::clearAll()
@@ -272,18 +259,6 @@ void StavkePedigrea::clearAll()
                              1, false, window());
     m_clearShown = false;
     list()->table()->setFocus();
-}
-
-void StavkePedigrea::shutdown()
-{
-    count();
-    data::Session &s = *session();
-    PEDN &o = s.record<PEDN>();
-    if (m_items >= 0
-        && writeCount(s, u"UPDATE {PEDN} SET BROJ_GRLA = :n WHERE BROJ = :broj"_s, {{u"n"_s, m_items}, {u"broj"_s, o.BROJ}},
-                      window()))
-        o.BROJ_GRLA = qint16(m_items);
-    ListWindow::shutdown();
 }
 
 void UpdatePEDS::declare()

@@ -7,6 +7,8 @@
 // its count into the order when it closes; its hidden "OBRIŠI SVE" (Ctrl+D)
 // deletes every item of the order at once.
 
+#include "countedlist.h"
+
 #include "rudiv_dict/tables/PEDS.h"
 
 #include "platform/data/error.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/list/listwindow.h"
 
 class QCheckBox;
-class QLabel;
 
 namespace data { class Session; }
 
@@ -54,23 +55,21 @@ private:
     QWidget *m_copy = nullptr;
 };
 
-class StavkePedigrea : public ui::ListWindow
+class StavkePedigrea : public CountedList
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
+    using CountedList::CountedList;
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
     void afterOpen() override;
-    void shutdown() override;
+    Counting counting() const override;
+    void written(const QList<qint64> &counts) override;
 
 private:
-    void count();
     void clearAll();
-    QLabel *m_count = nullptr;
-    qint64 m_items = -1;
     bool m_clearShown = false;
 };
 

@@ -195,7 +195,7 @@ TEST_P(RudivHerdBookRequests, CountsAreWrittenWhenTheListsCloseWhateverTheFilter
     callWindow(u"BrowseZahtevHBV"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = uitest::asList(c);
         EXPECT_EQ(w.list()->rowCount(), 2);
-        EXPECT_EQ(w.window()->findChild<QLabel *>(u"totals"_s)->text(), u"UKUPNO VLASNIKA: 2   UKUPNO GRLA: 3"_s);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO VLASNIKA: 2   UKUPNO GRLA: 3"_s);
     });
     EXPECT_EQ(scalar(u"SELECT UKVLASNIKA FROM {ZAHTEVHB} WHERE BROJ = 1"_s), 2);
     EXPECT_EQ(scalar(u"SELECT UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 1"_s), 3);
