@@ -6,19 +6,49 @@
 #include "pedigreeorders.h"
 #include "requestprints.h"
 
-#include "konji/owners/officialforms.h"
 #include "rudiv_dict/tables/PEDN.h"
 #include "rudiv_dict/tables/ZAHTEVDNK.h"
 #include "rudiv_dict/tables/ZAHTEVHB.h"
 #include "rudiv_dict/tables/ZAHTEVHBV.h"
 
 #include "platform/data/session.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
+
+namespace {
+
+// Runs a print, its PDF described by `info`: after the choice of the output, or straight to the preview.
+ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &call, const report::PdfDocumentInfo &info,
+                          bool chooseOutput)
+{
+    report::PdfReportWriter writer;
+    writer.setDocumentInfo(info);
+    print.controller().setPdfWriter(&writer);
+    return chooseOutput ? reportui::runReport(print.controller(), print.request(), call.caller)
+                        : reportui::runReportPreview(print.controller(), print.request(), call.caller);
+}
+
+// A request's PDF: the program as its author, the print's name as its subject and keywords.
+report::PdfDocumentInfo requestInfo(const QString &subject)
+{
+    return {.title = QString(), .author = u"Rudiv"_s, .subject = subject, .keywords = subject, .creator = QString(),
+            .producer = QString()};
+}
+
+// A letter's PDF: made by the program, its subject and producer the pedigree letter's name.
+report::PdfDocumentInfo letterInfo()
+{
+    return {.title = u"ZI Zovoro"_s, .author = QString(), .subject = u"IspisPedigrea"_s, .keywords = QString(),
+            .creator = u"Rudiv"_s, .producer = u"IspisPedigrea"_s};
+}
+
+} // namespace
 
 void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
 {
@@ -34,12 +64,12 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     // The prints go straight to the preview.
     registry.add(u"IspisZahtevaHB"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         auto print = herdBookRequestPrint(*call.session, call.session->record<ZAHTEVHB>().BROJ);
-        return runWithPdfInfo(*print, call, u"IspisZahtevaGME"_s, u"Rudiv"_s, false);
+        return runPrint(*print, call, requestInfo(u"IspisZahtevaGME"_s), false);
     });
     registry.add(u"IspisZahtevaHBV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         data::Session &s = *call.session;
         auto print = herdBookRequestPrint(s, s.record<ZAHTEVHB>().BROJ, true, s.record<ZAHTEVHBV>().SH_VLASNIKA);
-        return runWithPdfInfo(*print, call, u"IspisZahtevaGME"_s, u"Rudiv"_s, false);
+        return runPrint(*print, call, requestInfo(u"IspisZahtevaGME"_s), false);
     });
 
     registry.add(u"BrowseZahtevDNK"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseZahtevDNK>);
@@ -49,7 +79,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     // The DNA request asks for the printer or a PDF file first.
     registry.add(u"IspisZahtevaDNK"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         auto print = dnaRequestPrint(*call.session, call.session->record<ZAHTEVDNK>().BROJ);
-        return runWithPdfInfo(*print, call, u"IspisZahtevaDNK"_s, u"Rudiv"_s, true);
+        return runPrint(*print, call, requestInfo(u"IspisZahtevaDNK"_s), true);
     });
 
     registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<PedigreNalozi>);
@@ -63,7 +93,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
                                      std::pair{"IspisPromenaVlasnika", PedigreeLetter::OwnerChange}})
         registry.add(QString::fromLatin1(name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
             auto print = pedigreeLetterPrint(*call.session, kind, call.session->record<PEDN>().BROJ);
-            return runWithPdfInfo(*print, call, u"IspisPedigrea"_s, u"Rudiv"_s, true);
+            return runPrint(*print, call, letterInfo(), true);
         });
 }
 
