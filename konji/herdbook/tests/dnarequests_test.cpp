@@ -67,6 +67,21 @@ TEST_P(RudivDnaRequests, NewRequestsAreNumberedAndDatedAndANameStandsOncePerRequ
     }
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {ZAHTEVDNK} WHERE DATUM = %1"_s.arg(state->today())), 2);
 
+    // A number another workstation saved first: told, then refused by the key, the form left open.
+    answerMessages();
+    bool headerOpen = false;
+    callWindow(u"UpdateZAHTEVDNK"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        EXPECT_TRUE(uitest::enter(f, ZAHTEVDNK::Field::SH_VLASNIKA, u"0002"_s));
+        EXPECT_TRUE(uitest::enter(f, ZAHTEVDNK::Field::BROJ, u"2"_s));
+        EXPECT_FALSE(f.pressOk());
+        headerOpen = f.isOpen();
+    });
+    EXPECT_TRUE(headerOpen);
+    ASSERT_GE(shown().size(), 2);
+    EXPECT_EQ(shown().first(), u": Zahtev sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {ZAHTEVDNK} WHERE SH_VLASNIKA = '0002'"_s), 0);
+
     const QString name = rudivhorsetest::fortyHorses().at(0).name;   // of 0001
     requestInBuffer(1);
     EXPECT_EQ(addLine(name), ResponseCode::Completed);
