@@ -2,6 +2,7 @@
 
 #include "konji/codelists/procedures.h"
 #include "konji/frame/rudivprocedures.h"
+#include "konji/herdbook/procedures.h"
 #include "konji/owners/procedures.h"
 #include "konji/origin/procedures.h"
 #include "konji/registry/procedures.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerProcedures(registry);
     registerRegistryProcedures(registry);
     registerOriginProcedures(registry);
+    registerHerdBookProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }

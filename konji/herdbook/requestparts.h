@@ -1,0 +1,51 @@
+#pragma once
+// What the request windows share: a new header's number (the greatest plus
+// one, or the typed one refused by the key when taken), a count over a
+// request's rows whatever the list shows, and a count written back when a
+// list closes, each failure told.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariantMap>
+
+class QWidget;
+
+namespace data { class Session; }
+namespace ui { class FormWindow; class WindowController; }
+
+namespace rudiv {
+
+// What a typed number another header has does after it was told.
+enum class TakenNumber {
+    RefusedByKey,   // the save goes on to the key's refusal
+    StopsTheSave,   // nothing is tried
+};
+
+// For a new header (insert): a number of 0 becomes the greatest number of the
+// table `label` plus one (1 for an empty table), a failed read told and the
+// save stopped; a typed number another header has is told ("Zahtev sa tim
+// rednim brojem već postoji!") and the focus goes to Cancel. False stops the save.
+bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number,
+                     TakenNumber taken = TakenNumber::RefusedByKey);
+
+// The first column of the first row of `sql` with `values` as a whole
+// number; -1 and `error` when it cannot be read.
+qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &values, data::Result *error = nullptr);
+
+// Runs a statement that writes a count; a failure is told in a message box.
+bool writeCount(data::Session &session, const QString &sql, const QVariantMap &values, QWidget *parent);
+
+// The owner `code` in the session's VLASNICI buffer (only the code when he
+// has no row), unless it holds him already: the horse pickers range on it.
+void ownerInBuffer(data::Session &session, const QString &code);
+
+// The horse of a typed name: the one in the KONJI buffer when the key `key`
+// of KONJI finds it with the name (the horse last read), else the one the
+// list `picker` picks; false when the picker was cancelled.
+bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker);
+
+// A failure in a box with one OK button, the driver's text with its code.
+void tellFailure(const data::Result &result, QWidget *parent);
+
+} // namespace rudiv
