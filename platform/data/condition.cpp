@@ -1,5 +1,10 @@
 #include "condition.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+
+#include <memory>
+
 namespace data {
 
 Condition Condition::compare(int table, int field, Op op, const QVariant &value)
@@ -132,9 +137,20 @@ QString replaceLike(const QString &sql, const QString &like, const QString &notL
     return out;
 }
 
-QString namedToPositional(const QString &sql, const QVariantMap &values, QVariantList *params, QString *missing)
+namespace {
+
+// A statement's text with its named parameters replaced by '?' markers, and
+// the names in the order of their markers.
+struct PositionalText
 {
-    QString out;
+    QString sql;
+    QStringList names;
+};
+
+PositionalText toPositional(const QString &sql)
+{
+    PositionalText p;
+    QString &out = p.sql;
     out.reserve(sql.size());
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
@@ -157,17 +173,53 @@ QString namedToPositional(const QString &sql, const QVariantMap &values, QVarian
             qsizetype j = i + 1;
             while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
                 ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
-            if (!values.contains(name) && missing && missing->isEmpty())
-                *missing = name;
+            p.names << sql.mid(i + 1, j - i - 1);
             out += QLatin1Char('?');
-            *params << values.value(name);
             i = j - 1;
             continue;
         }
         out += c;
     }
-    return out;
+    return p;
+}
+
+// The conversion of each text, made once: batches run the same few texts
+// row after row, and scanning them again was a good part of a row's time.
+std::shared_ptr<const PositionalText> positionalText(const QString &sql)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const PositionalText>> known;
+    {
+        QMutexLocker lock(&mutex);
+        if (const auto it = known.constFind(sql); it != known.cend())
+            return it.value();
+    }
+    auto p = std::make_shared<const PositionalText>(toPositional(sql));
+    QMutexLocker lock(&mutex);
+    // Texts built with values inside (work table names, generated lists) make
+    // no endless cache.
+    if (known.size() >= 4096)
+        known.clear();
+    known.insert(sql, p);
+    return p;
+}
+
+} // namespace
+
+QString namedToPositional(const QString &sql, const QVariantMap &values, QVariantList *params, QString *missing)
+{
+    const std::shared_ptr<const PositionalText> p = positionalText(sql);
+    for (const QString &name : p->names) {
+        const auto it = values.constFind(name);
+        if (it == values.cend()) {
+            if (missing && missing->isEmpty())
+                *missing = name;
+            *params << QVariant();
+        } else {
+            *params << it.value();
+        }
+    }
+    return p->sql;
 }
 
 } // namespace Internal

@@ -9,6 +9,8 @@
 #include "tableaccess.h"
 #include "tabledef.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
 
 namespace data {
@@ -118,7 +120,7 @@ struct Statement::Private
 namespace {
 
 // Whether the SQL holds a '?' outside quoted texts, names and comments.
-bool hasPositional(const QString &sql)
+bool scanForPositional(const QString &sql)
 {
     for (qsizetype i = 0; i < sql.size(); ++i) {
         if (const qsizetype end = Internal::skipCommentOrQuote(sql, i); end != i) {
@@ -131,6 +133,24 @@ bool hasPositional(const QString &sql)
             return true;
     }
     return false;
+}
+
+// The same, worked out once per text (a batch runs one text row after row).
+bool hasPositional(const QString &sql)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    {
+        QMutexLocker lock(&mutex);
+        if (const auto it = known.constFind(sql); it != known.cend())
+            return it.value();
+    }
+    const bool positional = scanForPositional(sql);
+    QMutexLocker lock(&mutex);
+    if (known.size() >= 4096)
+        known.clear();
+    known.insert(sql, positional);
+    return positional;
 }
 
 } // namespace
