@@ -5,6 +5,7 @@
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/lambing-register/procedures.h"
 #include "ovce/owners/procedures.h"
+#include "ovce/pedigree-orders/procedures.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
 #include "ovce/registry/prints.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeProcedures(registry);
     registerPedigreeSheetProcedures(registry);
     registerLambingRegisterProcedures(registry);
+    registerPedigreeOrderProcedures(registry);
 }
 
 } // namespace ovce

@@ -103,6 +103,7 @@ private:
         grid->addWidget(edit, row, 1);
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(name + u"Pick"_s);
+        pick->setFixedWidth(fontMetrics().horizontalAdvance(u"..."_s) + 24);
         grid->addWidget(pick, row, 2);
         *shown = new QLabel;
         (*shown)->setMinimumWidth(fontMetrics().horizontalAdvance(QString(25, u'W')));
