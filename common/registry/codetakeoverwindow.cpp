@@ -199,7 +199,7 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
         return ui::ResponseCode::Cancelled;
     QWidget *parent = call.caller;
     const CodeTakeOverEntry kept = codeTakeOverEntry();
-    const int organisation = ui::AppState::instance().organisationNumber();
+    const int organisation = d.organisation ? d.organisation() : ui::AppState::instance().organisationNumber();
     const bool move = takeOverMovesOwner(*d.takeOver, kept.code, organisation);
     if (ui::MessageBox::show((move ? d.moveQuestion : d.importQuestion) + kept.code.trimmed(),
                              move ? d.moveCaption : d.importCaption, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false,

@@ -14,6 +14,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data {
 struct TableDef;
 }
@@ -29,6 +31,9 @@ struct CodeTakeOverWindowDeclaration
     const data::TableDef *breeders = nullptr;
     QString ownerPicker;
     QString breederPicker;
+    // The organisation's number the issuer's digits of a code are compared
+    // with (empty: the organisation database's number).
+    std::function<int()> organisation;
 
     // The program's words.
     QString caption;                 // the window's

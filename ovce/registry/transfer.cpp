@@ -2,6 +2,7 @@
 
 #include "sheepprofile.h"
 
+#include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
 #include "common/registry/flock/flockprofile.h"
 #include "common/registry/takeover.h"
@@ -133,6 +134,8 @@ const common::CodeTakeOverWindowDeclaration &window()
         d.breeders = &AVLASNICI::def();
         d.ownerPicker = u"IzborVlasnika1"_s;
         d.breederPicker = u"IzborVlasnika2"_s;
+        // The codes carry the organisation's number in the central registry.
+        d.organisation = [] { return int(common::registryLink().organisation); };
         d.caption = u"UVOZ PODATAKA (ovce)"_s;
         d.moveQuestion = u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s;
         d.moveCaption = u"PRENOS OVCE"_s;

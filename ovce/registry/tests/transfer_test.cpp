@@ -13,6 +13,7 @@
 
 #include "ovce/registry/transfer.h"
 
+#include "common/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/OPROIZ.h"
@@ -61,7 +62,9 @@ protected:
         SheepRowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        state->setOrganisationNumber(1);
+        // This organisation is number 1 in the central registry (its database another number).
+        state->setOrganisationNumber(5);
+        common::setRegistryLink({.organisation = 1, .reachable = true});
         sender = std::make_unique<data::Session>(ovce::dictionary(), databases.settings(2));
         ASSERT_TRUE(sender->connect());
 
@@ -127,6 +130,7 @@ protected:
     void TearDown() override
     {
         sender.reset();
+        common::setRegistryLink({});
         SheepRowsTest::TearDown();
     }
 
@@ -280,6 +284,19 @@ TEST_P(OvceTakeOver, WindowAsksTakesOverAndTells)
                                             u"Ukupno je uvezeno      2 grla.\nVeć postoji u bazi: 1 grla."_s}));
     EXPECT_EQ(messages->messages().value(1).caption, u"UVOZ OVCE"_s);
     EXPECT_EQ(lines(receiver()), lines(kImported));
+}
+
+// Characters 7 to 9 are this organisation's number in the central registry:
+// the window asks about a move to another holding and tells the sheep of the code.
+TEST_P(OvceTakeOver, WindowMovesUnderItsOwnRegistryNumber)
+{
+    common::setRegistryLink({.organisation = 2, .reachable = true});
+    handOver(kOwn, u"RS0999"_s, u"E3"_s, u"Ž"_s, u"PRAMENKA"_s, 7);
+    typeAndOk(kOwn, kOwn);
+    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Prenos grla na drugo gazdinstvo. KOD za prenos:46000-002-00020"_s,
+                                                        u"Ukupno je prenetih      1 grla."_s}));
+    EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
+    EXPECT_EQ(rows(u"SELECT PROMENEVLASNIKA FROM {Ovce} WHERE ACS = 'RS0999'"_s), QStringList{u"Vlasnik 0001,"_s});
 }
 
 TEST_P(OvceTakeOver, CodeWrongInOneCharacterTakesNothing)
