@@ -1,6 +1,7 @@
 #include "handover.h"
 
 #include "common/extracts/flockhandover.h"
+#include "common/frame/ruminantsettings.h"
 #include "common/owners/registrylink.h"
 #include "ovce_dict/tables/PEDO_N.h"
 
@@ -14,10 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace ovce {
 
-namespace {
+QString organisationRegistrationNumber()
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)).trimmed();
+}
 
-// The organisation's registration number among its settings.
-constexpr char kRegistrationNumber[] = "MATICNIBROJ";
+namespace {
 
 ui::ResponseCode handOver(const ui::ProcedureCall &call)
 {
@@ -28,7 +31,7 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call)
     common::extracts::FlockHandOverRequest request;
     request.order = order;
     request.organisation = int(common::registryLink().organisation);
-    request.registrationNumber = ui::AppState::instance().setting(QString::fromLatin1(kRegistrationNumber)).trimmed();
+    request.registrationNumber = organisationRegistrationNumber();
     request.today = ui::AppState::instance().today();
     common::extracts::FlockHandOverOutcome outcome;
     {

@@ -11,7 +11,12 @@ namespace ui {
 class ProcedureRegistry;
 }
 
+#include <QtCore/QString>
+
 namespace ovce {
+
+// The organisation's registration number among its settings.
+QString organisationRegistrationNumber();
 
 const common::extracts::FlockHandOverTables &sheepHandOverTables();
 
