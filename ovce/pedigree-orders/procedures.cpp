@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "handover.h"
+#include "orderlist.h"
 #include "requestview.h"
 
 #include "ovce_dict/tables/Ovce.h"
@@ -48,6 +49,7 @@ ui::ListDeclaration ownersSheepPicker(const QString &owner)
 
 void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
 {
+    registerOrderListProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.

@@ -1,6 +1,7 @@
 #pragma once
 // Ovce's pedigree certificate orders, registered by the names the menu and
-// the other parts call: the sheep picker of an owner (IzaberiOvcuVID).
+// the other parts call: the orders' list, the sheep picker of an owner
+// (IzaberiOvcuVID), the hand-over and the central request's view.
 
 #include <QtCore/QString>
 

@@ -3,21 +3,12 @@
 // in the field; yearlings green, culled sheep grey; the chosen sheep stands in
 // the Ovce buffer, a closed picker answers cancelled.
 
-#include "ovce/pedigree-orders/procedures.h"
+#include "ordersfixture.h"
 
-#include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "windowdriver.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -29,23 +20,14 @@ namespace {
 
 using namespace ovce;
 
-class OvceSheepPicker : public ovcetest::EngineTest
+class OvceSheepPicker : public ovce_orders_test::OrdersTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        OrdersTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        registerPedigreeOrderProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
         const struct
         {
             const char *acs, *tattoo, *owner;
@@ -62,27 +44,9 @@ protected:
             }));
     }
 
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
     ResponseCode pick(const std::function<void(ui::ListWindow &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = u"UpdatePEDO"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            u"IzaberiOvcuVID"_s, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] { return registry.call(u"IzaberiOvcuVID"_s, RequestCode::Select, caller, frame.get()); });
+        return callList(u"IzaberiOvcuVID"_s, RequestCode::Select, act, u"UpdatePEDO"_s);
     }
 
     static QStringList shown(const ui::ListWindow &w)
@@ -92,13 +56,6 @@ protected:
             out << w.list()->row(i)->texts.value(0).trimmed() + u'/' + w.list()->row(i)->texts.value(1).trimmed();
         return out;
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST_P(OvceSheepPicker, ShowsTheOwnersSheepAndAnswersWithTheChosenOne)
