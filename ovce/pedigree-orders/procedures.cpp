@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "handover.h"
+#include "orderform.h"
 #include "orderlist.h"
 #include "requestview.h"
 
@@ -50,6 +51,7 @@ ui::ListDeclaration ownersSheepPicker(const QString &owner)
 void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
 {
     registerOrderListProcedures(registry);
+    registerOrderFormProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.

@@ -10,6 +10,8 @@
 // wrong in one digit takes nothing; "Da" to the culling question culls the sold
 // sheep on their sale days, "Ne" leaves them.
 
+#include "ordersfixture.h"
+
 #include "ovce/pedigree-orders/handover.h"
 #include "ovce/pedigree-orders/procedures.h"
 #include "ovce/registry/transfer.h"
@@ -49,10 +51,7 @@ using namespace ovce;
 constexpr qint32 kSale = 45500;
 constexpr qint32 kToday = 45600;
 
-std::string lines(const QStringList &list)
-{
-    return list.join(u'\n').toStdString();
-}
+using ovce_orders_test::lines;
 
 class OvceHandOver : public ovcetest::EngineTest
 {

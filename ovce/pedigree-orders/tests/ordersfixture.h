@@ -16,9 +16,16 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 
 namespace ovce_orders_test {
+
+// A list as a failure message shows it: a line each.
+inline std::string lines(const QStringList &list)
+{
+    return list.join(u'\n').toStdString();
+}
 
 class OrdersTest : public ovcetest::EngineTest
 {
