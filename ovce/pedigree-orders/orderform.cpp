@@ -9,6 +9,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -87,6 +88,39 @@ protected:
     }
 
     void onRefresh() override { m_ownerField->setVisible(formRequest() == ui::RequestCode::Insert); }
+
+    // An order with items keeps its number (they stand under it); deleting it
+    // asks, and takes its items along in the same transaction.
+    int startup() override
+    {
+        const int items = formRequest() == ui::RequestCode::Insert ? 0 : itemCount();
+        if (formRequest() != ui::RequestCode::Delete || items == 0) {
+            const int level = FormOf::startup();
+            if (level == 0 && items > 0)
+                field(F::BROJ)->readOnly();
+            return level;
+        }
+        const quint32 order = record().BROJ;
+        if (ui::MessageBox::show(u"Nalog %1 ima stavki: %2. Obrisati nalog zajedno sa stavkama?"_s.arg(order).arg(items),
+                                 u"BRISANJE NALOGA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
+            != 1)
+            return 1;
+        data::Session &s = *session();
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            for (const QString &sql : {u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s, u"DELETE FROM {PEDO_N} WHERE BROJ = :broj"_s})
+                if (data::Result deleted = data::exec(s, sql, {{u"broj"_s, order}}); !deleted)
+                    return deleted;
+            return {};
+        });
+        if (!r) {
+            ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            return 1;
+        }
+        s.changed({&PEDO::def(), data::Change::Deleted, {}});
+        s.changed({&PEDO_N::def(), data::Change::Deleted, {}});
+        setResponse(ui::ResponseCode::Completed);
+        return 1;
+    }
 
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
@@ -179,6 +213,13 @@ protected:
     }
 
 private:
+    int itemCount()
+    {
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {PEDO} WHERE BROJ = :broj"_s);
+        st.bind(u"broj"_s, record().BROJ);
+        return st.exec() && st.next() ? st.value(0).toInt() : 0;
+    }
+
     // A typed owner must be one of the owners; otherwise (and from the
     // button always) the owners' list opens with the typed code; a cancelled
     // choice puts the focus back.

@@ -17,7 +17,9 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -141,6 +143,28 @@ TEST_P(OvceOrderForm, NeToTheHoldingTakesNoSheep)
     messages->setAnswer(2);
     newOrder(u"0"_s, u"0001"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
+}
+
+// An order with items keeps its number; deleting it asks and takes them along ("Ne" keeps both).
+TEST_P(OvceOrderForm, AnOrderWithItemsKeepsItsNumberAndGoesWithThem)
+{
+    newOrder(u"0"_s, u"0001"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO} WHERE BROJ = 1"_s), QStringList{u"3"_s});
+    const auto onOrder = [&](const QString &button, const std::function<void(ui::FormWindow &)> &act) {
+        callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            list.list()->setCurrentIndex(0);
+            uitest::withForm(list, button, u"UpdatePEDO_N"_s, act);
+        });
+    };
+    onOrder(u"change"_s, [](ui::FormWindow &form) { EXPECT_TRUE(form.field(PEDO_N::Field::BROJ)->isReadOnly()); });
+    messages->setAnswer(2);
+    onOrder(u"delete"_s, {});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"3"_s});
+    messages->setAnswer(1);
+    onOrder(u"delete"_s, {});
+    EXPECT_TRUE(shownMessages().contains(u"Nalog 1 ima stavki: 3. Obrisati nalog zajedno sa stavkama?"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
