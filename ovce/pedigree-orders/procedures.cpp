@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "handover.h"
+#include "itemlist.h"
 #include "orderform.h"
 #include "orderlist.h"
 #include "requestview.h"
@@ -52,6 +53,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
 {
     registerOrderListProcedures(registry);
     registerOrderFormProcedures(registry);
+    registerItemListProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.

@@ -1,0 +1,125 @@
+// The items of an order on every engine: only the order's, by number, with
+// the owner's name; their count goes into the order's number of animals as
+// they change; Ctrl+B marks every ewe pregnant after "Da", Ctrl+D deletes
+// every item after "Da" ("Ne" keeps them), and both hide again.
+
+#include "ordersfixture.h"
+
+#include "ovce_dict/tables/PEDO.h"
+#include "ovce_dict/tables/PEDO_N.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using namespace ovce;
+using ovce_orders_test::lines;
+
+class OvceItemList : public ovce_orders_test::OrdersTest
+{
+protected:
+    void SetUp() override
+    {
+        OrdersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::addOwner<VLASNICI>(*session, u"0001"_s));
+        for (const quint32 order : {5u, 6u})
+            ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) {
+                o.BROJ = order;
+                o.NAZIV_PED = u"Nalog"_s;
+            }));
+        const struct
+        {
+            quint32 order;
+            qint16 rb;
+            const char *id, *sex;
+        } items[] = {{5, 2, "RS02", "M"}, {5, 1, "RS01", "Ž"}, {6, 1, "RS09", "Ž"}};
+        for (const auto &i : items)
+            ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+                p.BROJ = i.order;
+                p.RB = i.rb;
+                p.ID = QString::fromLatin1(i.id);
+                p.POL = QString::fromUtf8(i.sex);
+                p.SH_VLA = u"0001"_s;
+                p.BREMENITOST = u"NE"_s;
+            }));
+    }
+
+    void onItems(const std::function<void(ui::ListWindow &)> &act)
+    {
+        windows->record<PEDO_N>().BROJ = 5;
+        callList(u"StavkePedigreaO"_s, RequestCode::None, act, u"PedigreNaloziO"_s);
+    }
+
+    static void press(ui::ListWindow &w, Qt::Key key)
+    {
+        for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(Qt::CTRL | key))
+                emit s->activated();
+    }
+
+    static QStringList shown(const ui::ListWindow &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed() + u'|' + w.list()->row(i)->texts.value(2).trimmed() + u'|'
+                       + w.list()->row(i)->texts.value(8).trimmed();
+        return out;
+    }
+};
+
+TEST_P(OvceItemList, ShowsTheOrdersItemsKeepsTheirCountAndRunsItsHiddenBatches)
+{
+    onItems([&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"ZAHTEV ZA PEDIGRE"_s);
+        EXPECT_EQ(lines(shown(w)), lines(QStringList{u"1|RS01|Vlasnik 0001"_s, u"2|RS02|Vlasnik 0001"_s}));
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"2"_s);
+        EXPECT_FALSE(w.button(u"pregnant"_s)->isVisible());
+        press(w, Qt::Key_B);
+        ASSERT_TRUE(w.button(u"pregnant"_s)->isVisible());
+        w.button(u"pregnant"_s)->click();
+        EXPECT_FALSE(w.button(u"pregnant"_s)->isVisible());
+
+        messages->setAnswer(2);
+        press(w, Qt::Key_D);
+        w.button(u"clear"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        messages->setAnswer(1);
+        press(w, Qt::Key_D);
+        w.button(u"clear"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"0"_s);
+    });
+    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Upisati bremenitost za sva grla?"_s, u"Brisanje svih stavki?"_s,
+                                                        u"Brisanje svih stavki?"_s}));
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, BROJGRLA FROM {PEDO_N} ORDER BY BROJ"_s)), lines(QStringList{u"5|0"_s, u"6|0"_s}));
+    // The other order's item stays, not marked.
+    EXPECT_EQ(rows(u"SELECT ID, BREMENITOST FROM {PEDO}"_s), QStringList{u"RS09|NE"_s});
+}
+
+// The count follows the items: it was 2 while they stood.
+TEST_P(OvceItemList, TheOrderCountsItsItems)
+{
+    onItems([](ui::ListWindow &) {});
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N} WHERE BROJ = 5"_s), QStringList{u"2"_s});
+    messages->setAnswer(1);
+    onItems([&](ui::ListWindow &w) {
+        press(w, Qt::Key_B);
+        w.button(u"pregnant"_s)->click();
+    });
+    EXPECT_EQ(lines(rows(u"SELECT ID, BREMENITOST FROM {PEDO} WHERE BROJ = 5 ORDER BY RB"_s)),
+              lines(QStringList{u"RS01|DA"_s, u"RS02|NE"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceItemList, HB_ENGINES);
+
+} // namespace
