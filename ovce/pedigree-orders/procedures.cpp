@@ -2,6 +2,7 @@
 
 #include "handover.h"
 #include "itemlist.h"
+#include "itemsheet.h"
 #include "orderform.h"
 #include "orderlist.h"
 #include "requestview.h"
@@ -54,6 +55,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registerOrderListProcedures(registry);
     registerOrderFormProcedures(registry);
     registerItemListProcedures(registry);
+    registerItemSheetProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.

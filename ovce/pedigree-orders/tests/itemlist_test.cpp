@@ -5,7 +5,11 @@
 
 #include "ordersfixture.h"
 
+#include "ovce/pedigree-orders/itemsheet.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PEDO.h"
+#include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/PEDO_N.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
@@ -118,6 +122,43 @@ TEST_P(OvceItemList, TheOrderCountsItsItems)
     });
     EXPECT_EQ(lines(rows(u"SELECT ID, BREMENITOST FROM {PEDO} WHERE BROJ = 5 ORDER BY RB"_s)),
               lines(QStringList{u"RS01|DA"_s, u"RS02|NE"_s}));
+}
+
+// "&MATIČNI LIST": the highlighted item's sheep, owner, place and office in
+// their buffers, then the sheet of its sex and of the office's organisation.
+TEST_P(OvceItemList, TheItemsSheetFollowsItsSexAndOffice)
+{
+    ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &o) {
+        o.SH_SLUZBE = 2;
+        o.NS_BG = u"BG"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+        m.SH_MESTA = u"22"_s;
+        m.SH_SLUZBE = 2;
+    }));
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '22'"_s);
+    for (const auto &[acs, sex] : {std::pair{u"RS01"_s, u"Ž"_s}, std::pair{u"RS02"_s, u"M"_s}})
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.POL = sex;
+            o.SH_VLASNIKA = u"0001"_s;
+        }));
+    QStringList started;
+    for (const QString &sheet : {u"MListOvca"_s, u"MListOvcaBG"_s, u"MListOvna"_s, u"MListOvnaBG"_s})
+        registry.add(sheet, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&, sheet](const ui::ProcedureCall &call) {
+            started << sheet + u'|' + call.session->record<Ovce>().ACS + u'|' + QString::number(call.session->record<Sluzbe>().SH_SLUZBE);
+            return ui::ResponseCode::Completed;
+        });
+    onItems([&](ui::ListWindow &w) {
+        for (int row : {0, 1}) {
+            w.list()->setCurrentIndex(row);
+            w.button(u"sheet"_s)->click();
+        }
+    });
+    EXPECT_EQ(lines(started), lines(QStringList{u"MListOvcaBG|RS01|2"_s, u"MListOvnaBG|RS02|2"_s}));
+    EXPECT_EQ(itemSheetProcedure(u"M"_s, u"NS"_s), u"MListOvna"_s);
+    EXPECT_EQ(itemSheetProcedure(u"Ž"_s, u"NS"_s), u"MListOvca"_s);
+    EXPECT_EQ(itemSheetProcedure(u"Ž"_s, QString()), u"MListOvcaBG"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceItemList, HB_ENGINES);
