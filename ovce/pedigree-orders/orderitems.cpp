@@ -25,7 +25,7 @@ using core::clipped;
 // parent's row (by its identifier for the number, by the owner and the
 // parent's tattoo for the identifier).
 void parent(data::Session &s, const QString &owner, const QString &tattoo, const QString &ownId, const QString &ownHb,
-            QString *id, QString *hb)
+            bool idByTattoo, QString *id, QString *hb)
 {
     data::TableAccess &a = s.access<AOVCE>();
     AOVCE &row = s.record<AOVCE>();
@@ -37,7 +37,7 @@ void parent(data::Session &s, const QString &owner, const QString &tattoo, const
         if (a.fetch(AOVCE::Key::PO_ACS))
             *hb = clipped(row.HB);
     }
-    if (id->isEmpty() && !clipped(tattoo).isEmpty()) {
+    if (idByTattoo && id->isEmpty() && !clipped(tattoo).isEmpty()) {
         a.clearBuffer();
         row.SH_VLASNIKA = owner;
         row.TETOVIR = clipped(tattoo);
@@ -64,36 +64,99 @@ qint16 orderItemShowYear(qint32 showDay)
     return qint16(day.year() + (day.month() > 9 ? 1 : 0));
 }
 
-data::Result fillOrderFromHolding(data::Session &s, const OrderFill &fill, int *added)
+bool fillItemFromRegister(data::Session &s, const QString &acs, const OrderFill &fill, bool parentIdByTattoo)
 {
-    *added = 0;
-    for (const data::TableDef *t : {&VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &Ovce::def(), &AOVCE::def(), &PEDO::def()})
-        if (data::Result opened = s.access(*t).open(); !opened)
-            return opened;
+    for (const data::TableDef *t : {&VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &Ovce::def(), &AOVCE::def()})
+        if (!s.access(*t).open())
+            return false;
     struct Closer
     {
         data::Session &s;
         ~Closer()
         {
-            for (const data::TableDef *t : {&VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &Ovce::def(), &AOVCE::def(), &PEDO::def()})
+            for (const data::TableDef *t : {&VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &Ovce::def(), &AOVCE::def()})
                 s.access(*t).close();
         }
     } closer{s};
-
+    Ovce &sheep = s.record<Ovce>();
+    sheep.ACS = acs;
+    if (!s.access<Ovce>().fetch(Ovce::Key::PO_ACS))
+        return false;
+    const Ovce o = sheep;
     VLASNICI &owner = s.record<VLASNICI>();
-    owner.SH_VLASNIKA = fill.owner;
-    if (!s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
-        return {};
-    const QString ownerName = clipped(owner.IME), ownerAddress = clipped(owner.ADRESA);
+    owner.SH_VLASNIKA = o.SH_VLASNIKA;
+    const bool ownerFound = bool(s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
     MESTA &place = s.record<MESTA>();
     place.SH_MESTA = owner.SH_MESTA;
-    const bool placeFound = bool(s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI));
-    const QString placeName = placeFound ? clipped(place.NAZIV) : QString();
-    const qint16 office = placeFound ? place.SH_SLUZBE : qint16(0);
-    Sluzbe &offices = s.record<Sluzbe>();
-    offices.SH_SLUZBE = office;
-    const QString officeName = placeFound && s.access<Sluzbe>().fetch(Sluzbe::Key::PO_SHSLUZBE) ? clipped(offices.NAZIV1) : QString();
+    const bool placeFound = ownerFound && s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI);
+    Sluzbe &office = s.record<Sluzbe>();
+    office.SH_SLUZBE = placeFound ? place.SH_SLUZBE : qint16(0);
+    const bool officeFound = placeFound && s.access<Sluzbe>().fetch(Sluzbe::Key::PO_SHSLUZBE);
 
+    PEDO &item = s.record<PEDO>();
+    item.TETOVIR = o.TETOVIR;
+    item.HB = o.HB;
+    item.ID = o.ACS;
+    item.DATUMR = o.DATUM;
+    item.POL = o.POL;
+    item.RASA = o.RASA;
+    item.REGBR = orderItemRegister(o.BROJ_REGISTRA, o.GODREG);
+    item.KATEGORIJA = o.SILJEZE != 0 ? u"šilježe"_s : (clipped(o.POL) == u"M"_s ? u"ovan"_s : u"ovca"_s);
+    item.RBSMOTRA = o.RBNASMOTRI;
+    item.GODSMOTRA = orderItemShowYear(o.DATUMSMOTRE);
+    item.ROO = placeFound ? place.SH_SLUZBE : qint16(0);
+    item.NAZIV_ROO = officeFound ? clipped(office.NAZIV1) : QString();
+    item.NAZIV_OOO = fill.organisationName;
+    QString id, hb;
+    parent(s, clipped(o.SH_VLASNIKA), o.TETOVIR_O, o.O_ID, o.O_HB, parentIdByTattoo, &id, &hb);
+    item.TETOVIR_O = o.TETOVIR_O;
+    item.ID_O = id;
+    item.HB_O = hb;
+    parent(s, clipped(o.SH_VLASNIKA), o.TETOVIR_M, o.M_ID, o.M_HB, parentIdByTattoo, &id, &hb);
+    item.TETOVIR_M = o.TETOVIR_M;
+    item.ID_M = id;
+    item.HB_M = hb;
+    item.SH_ODG.clear();
+    item.NAZIV_O = fill.buyerName;
+    item.ADRESA_O = fill.buyerAddress;
+    item.MESTO_O = fill.buyerPlace;
+    item.SH_VLA = o.SH_VLASNIKA;
+    item.NAZIV_V = ownerFound ? clipped(owner.IME) : QString();
+    item.ADRESA_V = ownerFound ? clipped(owner.ADRESA) : QString();
+    item.MESTO_V = placeFound ? clipped(place.NAZIV) : QString();
+    item.DATUM_PROD = fill.sold;
+    item.BREMENITOST = fill.pregnant && clipped(o.POL) != u"M"_s ? u"DA"_s : u"NE"_s;
+    item.DEO = o.DEO;
+    item.MDEO = o.MDEO;
+    item.ODEO = o.ODEO;
+    item.KLJUC = o.KLJUC;
+    item.MKLJUC = o.MKLJUC;
+    item.OKLJUC = o.OKLJUC;
+    return true;
+}
+
+data::Result fillOrderFromHolding(data::Session &s, const OrderFill &fill, int *added)
+{
+    *added = 0;
+    data::TableAccess &items = s.access<PEDO>();
+    if (data::Result opened = items.open(); !opened)
+        return opened;
+    struct Closer
+    {
+        data::TableAccess &a;
+        ~Closer() { a.close(); }
+    } closer{items};
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner.SH_VLASNIKA = fill.owner;
+    {
+        data::TableAccess &owners = s.access<VLASNICI>();
+        if (data::Result opened = owners.open(); !opened)
+            return opened;
+        const bool found = bool(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
+        owners.close();
+        if (!found)
+            return {};
+    }
     // The owner's living sheep in tattoo order.
     QStringList ids;
     {
@@ -106,53 +169,12 @@ data::Result fillOrderFromHolding(data::Session &s, const OrderFill &fill, int *
     }
     qint16 number = 1;
     for (const QString &acs : ids) {
-        Ovce &sheep = s.record<Ovce>();
-        sheep.ACS = acs;
-        if (!s.access<Ovce>().fetch(Ovce::Key::PO_ACS))
-            continue;
-        const Ovce o = sheep;
-        data::TableAccess &items = s.access<PEDO>();
         items.clearBuffer();
+        if (!fillItemFromRegister(s, acs, fill, true))
+            continue;
         PEDO &item = s.record<PEDO>();
         item.BROJ = fill.order;
         item.RB = number;
-        item.TETOVIR = o.TETOVIR;
-        item.HB = o.HB;
-        item.ID = o.ACS;
-        item.DATUMR = o.DATUM;
-        item.POL = o.POL;
-        item.RASA = o.RASA;
-        item.REGBR = orderItemRegister(o.BROJ_REGISTRA, o.GODREG);
-        item.KATEGORIJA = o.SILJEZE != 0 ? u"šilježe"_s : (clipped(o.POL) == u"M"_s ? u"ovan"_s : u"ovca"_s);
-        item.RBSMOTRA = o.RBNASMOTRI;
-        item.GODSMOTRA = orderItemShowYear(o.DATUMSMOTRE);
-        item.ROO = office;
-        item.NAZIV_ROO = officeName;
-        item.NAZIV_OOO = fill.organisationName;
-        QString id, hb;
-        parent(s, clipped(o.SH_VLASNIKA), o.TETOVIR_O, o.O_ID, o.O_HB, &id, &hb);
-        item.TETOVIR_O = o.TETOVIR_O;
-        item.ID_O = id;
-        item.HB_O = hb;
-        parent(s, clipped(o.SH_VLASNIKA), o.TETOVIR_M, o.M_ID, o.M_HB, &id, &hb);
-        item.TETOVIR_M = o.TETOVIR_M;
-        item.ID_M = id;
-        item.HB_M = hb;
-        item.NAZIV_O = fill.buyerName;
-        item.ADRESA_O = fill.buyerAddress;
-        item.MESTO_O = fill.buyerPlace;
-        item.SH_VLA = o.SH_VLASNIKA;
-        item.NAZIV_V = ownerName;
-        item.ADRESA_V = ownerAddress;
-        item.MESTO_V = placeName;
-        item.DATUM_PROD = fill.sold;
-        item.BREMENITOST = fill.pregnant && clipped(o.POL) != u"M"_s ? u"DA"_s : u"NE"_s;
-        item.DEO = o.DEO;
-        item.MDEO = o.MDEO;
-        item.ODEO = o.ODEO;
-        item.KLJUC = o.KLJUC;
-        item.MKLJUC = o.MKLJUC;
-        item.OKLJUC = o.OKLJUC;
         // An item the key refuses is left out and takes no number.
         if (data::Result r = items.insert(); !r) {
             if (r.code() == data::DuplicateKey)

@@ -8,6 +8,10 @@
 
 #include <QtCore/QString>
 
+namespace ovce {
+struct PEDO;
+}
+
 namespace data {
 class Session;
 }
@@ -28,6 +32,12 @@ struct OrderFill
 QString orderItemRegister(qint32 number, qint16 year);
 // The show's year: that of the show day, the next from October on; 0 without a day.
 qint16 orderItemShowYear(qint32 showDay);
+
+// The item `item` of the sheep `acs` from the register (nothing when the
+// register lacks it): the buyer and the organisation from `fill`, the owner,
+// place and office of the sheep's owner; a parent's identifier missing from
+// the sheep's row is looked up by its tattoo only when `parentIdByTattoo`.
+bool fillItemFromRegister(data::Session &session, const QString &acs, const OrderFill &fill, bool parentIdByTattoo);
 
 // Adds an item per living sheep of the owner, in tattoo order, numbered from 1;
 // `added` how many. The caller holds the transaction.

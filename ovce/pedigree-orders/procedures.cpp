@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "handover.h"
+#include "itemform.h"
 #include "itemlist.h"
 #include "itemsheet.h"
 #include "orderform.h"
@@ -55,6 +56,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registerOrderListProcedures(registry);
     registerOrderFormProcedures(registry);
     registerItemListProcedures(registry);
+    registerItemFormProcedures(registry);
     registerItemSheetProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);

@@ -13,6 +13,8 @@
 #include "ovce_dict/tables/PEDO_N.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "codelistdriver.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QShortcut>
@@ -40,6 +42,8 @@ protected:
             ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) {
                 o.BROJ = order;
                 o.NAZIV_PED = u"Nalog"_s;
+                o.DATUM_PRODAJE = 45500;
+                o.NAZIV_V = u"Kupac"_s;
             }));
         const struct
         {
@@ -60,7 +64,10 @@ protected:
 
     void onItems(const std::function<void(ui::ListWindow &)> &act)
     {
+        // The order as its list leaves it in the buffer.
+        ASSERT_TRUE(windows->access<PEDO_N>().open());
         windows->record<PEDO_N>().BROJ = 5;
+        ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
         callList(u"StavkePedigreaO"_s, RequestCode::None, act, u"PedigreNaloziO"_s);
     }
 
@@ -159,6 +166,49 @@ TEST_P(OvceItemList, TheItemsSheetFollowsItsSexAndOffice)
     EXPECT_EQ(itemSheetProcedure(u"M"_s, u"NS"_s), u"MListOvna"_s);
     EXPECT_EQ(itemSheetProcedure(u"Ž"_s, u"NS"_s), u"MListOvca"_s);
     EXPECT_EQ(itemSheetProcedure(u"Ž"_s, QString()), u"MListOvcaBG"_s);
+}
+
+// A new item: the sheep chosen by its identifier fills it from the register
+// (its sire's number from his row), and 0 takes the next number; the same
+// sheep again, or a number the order has, is refused with the form kept open.
+TEST_P(OvceItemList, ANewItemIsFilledFromTheRegisterAndTheSameSheepIsRefused)
+{
+    for (const auto &[acs, tattoo] : {std::pair{u"RS03"_s, u"E3"_s}, std::pair{u"RS09"_s, u"R9"_s}})
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = tattoo;
+            o.POL = acs == u"RS03"_s ? u"Ž"_s : u"M"_s;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.HB = acs == u"RS09"_s ? u"HB9"_s : QString();
+            o.O_ID = acs == u"RS03"_s ? u"RS09"_s : QString();
+        }));
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovca"_s);
+    bool duplicateStayed = false, numberStayed = false;
+    onItems([&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(uitest::enter(form, PEDO::Field::ID, u"RS03"_s));
+            EXPECT_TRUE(form.pressOk());
+        });
+        uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            uitest::enter(form, PEDO::Field::ID, u"RS03"_s);
+            form.pressOk();
+            duplicateStayed = form.isOpen();
+        });
+        uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            uitest::enter(form, PEDO::Field::RB, u"1"_s);
+            uitest::enter(form, PEDO::Field::ID, u"RS09"_s);
+            form.pressOk();
+            numberStayed = form.isOpen();
+        });
+    });
+    EXPECT_TRUE(duplicateStayed);
+    EXPECT_TRUE(numberStayed);
+    EXPECT_TRUE(shownMessages().contains(u"Dupli ID broj !"_s));
+    EXPECT_TRUE(shownMessages().contains(u"Stavki sa tim rednim brojem već postoji!"_s));
+    EXPECT_EQ(lines(rows(u"SELECT RB, ID, TETOVIR, KATEGORIJA, ID_O, HB_O, NAZIV_O, NAZIV_OOO, SH_VLA, NAZIV_V, DATUM_PROD,"
+                         " BREMENITOST FROM {PEDO} WHERE BROJ = 5 ORDER BY RB"_s)),
+              lines(QStringList{u"1|RS01|||||||0001||0|NE"_s, u"2|RS02|||||||0001||0|NE"_s,
+                                u"3|RS03|E3|ovca|RS09|HB9|Kupac|OOO Ovca|0001|Vlasnik 0001|45500|NE"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceItemList, HB_ENGINES);
