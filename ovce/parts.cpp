@@ -9,6 +9,7 @@
 #include "ovce/mating-plans/matingplans.h"
 #include "ovce/milk-recording/procedures.h"
 #include "ovce/owners/procedures.h"
+#include "ovce/pedigree-orders/procedures.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce/pedigree/procedures.h"
 #include "ovce/registry/prints.h"
@@ -33,6 +34,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerFinanceProcedures(registry);
     registerMatingPlanProcedures(registry);
     registerMilkRecordingProcedures(registry);
+    registerPedigreeOrderProcedures(registry);
 }
 
 } // namespace ovce

@@ -9,6 +9,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 #include <initializer_list>
@@ -23,7 +24,11 @@ struct NewOwner
 {
     QString code, place;
     int office = 0;
+    QString breeder;
 };
+
+// The organisation's breed of each central breed number: the first in the key's order.
+using BreedsByNumber = QHash<int, QString>;
 
 int fieldNamed(const data::TableDef &table, const char *name)
 {
@@ -50,9 +55,11 @@ QString animalKey(const QVariant &id)
 }
 
 // The rows of a central table under the code, each in the layout of its local
-// table: its fields matched by name, a field the central table lacks blank.
+// table: its fields matched by name, a field the central table lacks blank;
+// the value of the central table's `extraField` of each row into `extra`.
 data::Result rowsUnderCode(data::Session &s, const data::TableDef &local, const data::TableDef &transfer,
-                           int codeField, const QString &code, std::vector<QVariantList> *rows)
+                           int codeField, const QString &code, std::vector<QVariantList> *rows,
+                           int extraField = -1, std::vector<QVariant> *extra = nullptr)
 {
     std::vector<int> from(size_t(local.fieldCount), -1);
     for (int i = 0; i < local.fieldCount; ++i)
@@ -69,6 +76,8 @@ data::Result rowsUnderCode(data::Session &s, const data::TableDef &local, const 
         for (int f : from)
             out << (f >= 0 ? row.value(f) : QVariant());
         rows->push_back(std::move(out));
+        if (extra)
+            extra->push_back(extraField >= 0 ? row.value(extraField) : QVariant());
     }
     return r;
 }
@@ -78,13 +87,42 @@ data::Result setField(data::TableAccess &a, int field, const QVariant &value)
     return field < 0 ? data::Result() : a.setSqlValue(field, value);
 }
 
-// A row of a dependent table as it comes in: the new owner and place, the
-// sending side's register reference kept as text, the declared fields emptied.
-data::Result adjustRow(data::TableAccess &a, const TakeOverTable &t, const NewOwner &owner)
+// The breed a row comes in with: the organisation's of its central number, else as sent.
+data::Result setBreed(data::TableAccess &a, int field, const BreedsByNumber &breeds, const QVariant &central)
 {
+    if (field < 0 || central.isNull())
+        return {};
+    const auto found = breeds.constFind(central.toInt());
+    return found == breeds.constEnd() ? data::Result() : a.setSqlValue(field, *found);
+}
+
+// A row of a dependent table as it comes in: the fields copied from others,
+// prefixed and given values of their own, the new owner, place and breeder,
+// the breed, the sending side's register reference kept as text, the declared
+// fields emptied.
+data::Result adjustRow(data::TableAccess &a, const TakeOverTable &t, const NewOwner &owner, const BreedsByNumber &breeds,
+                       const QVariant &centralBreed)
+{
+    for (const auto &[to, from] : t.copied)
+        if (data::Result r = a.setSqlValue(to, a.sqlValue(from)); !r)
+            return r;
+    if (t.prefixed >= 0) {
+        const int width = a.def().fields[t.prefixed].maxChars;
+        const QString sent = a.sqlValue(t.prefixed).toString();
+        if (data::Result r = a.setSqlValue(t.prefixed, (t.prefix + sent).left(width > 0 ? width : sent.size() + t.prefix.size()));
+            !r)
+            return r;
+    }
+    for (const auto &[field, value] : t.fixed)
+        if (data::Result r = a.setSqlValue(field, value); !r)
+            return r;
     if (data::Result r = setField(a, t.owner, owner.code); !r)
         return r;
     if (data::Result r = setField(a, t.place, owner.place); !r)
+        return r;
+    if (data::Result r = setField(a, t.breeder, owner.breeder); !r)
+        return r;
+    if (data::Result r = setBreed(a, t.breed, breeds, centralBreed); !r)
         return r;
     if (t.formerRegister >= 0) {
         const QString reference = importedRegisterReference(a.sqlValue(t.registerBook).toString(),
@@ -106,30 +144,37 @@ public:
         : s(s), d(d), p(*d.animals), request(request)
     {
         out.rows.assign(d.tables.size(), 0);
+        out.present.assign(d.tables.size(), 0);
+        owner.breeder = request.breeder.trimmed();
     }
 
     TakeOverResult run()
     {
         code = request.transferCode.trimmed();
-        if (code.size() != 9 || issuingOrganisation(code) < 0) {
-            out.result = data::Error(data::RecordNotFound, QStringLiteral("The transfer code %1 is not valid.").arg(code));
-            return out;
-        }
-        if (out.result = findAddressedRows(); !out.result) {
-            out.refused = refused;
-            return out;
+        if (d.recipients) {
+            if (code.size() != d.codeLength || issuingOrganisation(d, code) < 0) {
+                out.result = data::Error(data::RecordNotFound, QStringLiteral("The transfer code %1 is not valid.").arg(code));
+                return out;
+            }
+            if (out.result = findAddressedRows(); !out.result) {
+                out.refused = refused;
+                return out;
+            }
+        } else {
+            sent = code;
         }
         if (out.result = readOwner(); !out.result)
             return out;
         std::vector<QVariantList> animals;
-        if (out.result = rowsUnderCode(s, *p.animals, *d.transferAnimals, d.transferCode, sent, &animals); !out.result)
+        if (out.result = rowsUnderCode(s, *p.animals, *d.transferAnimals, d.transferCode, sent, &animals, d.transferBreed,
+                                       &animalBreeds);
+            !out.result)
             return out;
         out.underCode = int(animals.size());
         if (request.progress)
             request.progress(out.underCode, 0);
 
-        const int own = request.organisation;
-        if (own != 1 && issuingOrganisation(code) == own) {
+        if (takeOverMovesOwner(d, code, request.organisation)) {
             out.ownerMove = true;
             out.result = moveOwner();
             return out;
@@ -213,12 +258,17 @@ private:
         const QString sentId = columnOf(transfer, fieldNamed(transfer, animals.fields[p.identifier].name));
         const QString sentCode = columnOf(transfer, d.transferCode);
         int moved = 0;
-        if (data::Result r = data::exec(s, QStringLiteral("UPDATE %1 SET %2 = :owner WHERE %3 IN (SELECT y.%4 FROM %5 y WHERE y.%6 = :kod)")
-                                               .arg(braced(animals), columnOf(animals, p.owner), id, sentId, braced(transfer), sentCode),
-                                           {{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), sent}}, &moved);
-            !r)
+        if (d.ownerHistory >= 0) {
+            if (data::Result r = moveWithHistory(&moved); !r)
+                return r;
+        } else if (data::Result r = data::exec(s, QStringLiteral("UPDATE %1 SET %2 = :owner WHERE %3 IN (SELECT y.%4 FROM %5 y WHERE y.%6 = :kod)")
+                                                      .arg(braced(animals), columnOf(animals, p.owner), id, sentId, braced(transfer), sentCode),
+                                                  {{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), sent}}, &moved);
+                   !r) {
             return r;
-        for (const TakeOverTable &t : d.tables) {
+        }
+        for (size_t i = 0; i < d.tables.size(); ++i) {
+            const TakeOverTable &t = d.tables[i];
             if (!t.followsOwnerMove || t.owner < 0)
                 continue;
             QString set = columnOf(*t.table, t.owner) + QStringLiteral(" = :owner");
@@ -230,13 +280,53 @@ private:
             QVariantMap values{{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), sent}};
             if (t.place >= 0)
                 values.insert(QStringLiteral("place"), owner.place);
-            if (data::Result r = data::exec(s, sql, values); !r)
+            if (data::Result r = data::exec(s, sql, values, &out.rows[i]); !r)
                 return r;
         }
         if (data::Result r = tx.commit(); !r)
             return r;
         out.takenOver = moved;
         return {};
+    }
+
+    // Each animal of the code this register holds, one by one: the new owner,
+    // and the previous owner's name appended to its history.
+    data::Result moveWithHistory(int *moved)
+    {
+        std::vector<QVariantList> handed;
+        if (data::Result r = rowsUnderCode(s, *p.animals, *d.transferAnimals, d.transferCode, sent, &handed); !r)
+            return r;
+        data::TableAccess &herd = s.access(*p.animals);
+        data::TableAccess &owners = s.access(*d.owners);
+        if (data::Result r = herd.open(); !r)
+            return r;
+        if (data::Result r = owners.open(); !r) {
+            herd.close();
+            return r;
+        }
+        const int width = p.animals->fields[d.ownerHistory].maxChars;
+        data::Result result;
+        for (const QVariantList &row : handed) {
+            if (result = herd.setSqlValue(p.identifier, row.value(p.identifier)); !result)
+                break;
+            if (!herd.fetch(p.identifierKey))
+                continue;   // not in this register: nothing to move
+            const QString previous = herd.sqlValue(p.owner).toString().trimmed();
+            QString name = previous;
+            if (owners.setSqlValue(d.ownerCode, previous) && owners.fetch(d.ownersKey) && d.ownerName >= 0)
+                name = owners.sqlValue(d.ownerName).toString().trimmed();
+            const QString history = (herd.sqlValue(d.ownerHistory).toString().trimmed() + name + QStringLiteral(", ")).left(width);
+            if (result = herd.setSqlValue(p.owner, owner.code); !result)
+                break;
+            if (result = herd.setSqlValue(d.ownerHistory, history); !result)
+                break;
+            if (result = herd.update(); !result)
+                break;
+            ++*moved;
+        }
+        owners.close();
+        herd.close();
+        return result;
     }
 
     data::Result import(const std::vector<QVariantList> &animals)
@@ -280,13 +370,19 @@ private:
             closer.tables.push_back(a);
         }
 
+        if (data::Result r = readBreeds(); !r)
+            return r;
+
         // The tables whose imported rows are replaced, then the rows of the
         // others, added per animal below.
         std::vector<std::vector<QVariantList>> added(d.tables.size());
+        std::vector<std::vector<QVariant>> addedBreeds(d.tables.size());
         for (size_t i = 0; i < d.tables.size(); ++i) {
             const TakeOverTable &t = d.tables[i];
             if (t.rule == TakeOverRule::AddMissing) {
-                if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, sent, &added[i]); !r)
+                if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, sent, &added[i], t.transferBreed,
+                                                   &addedBreeds[i]);
+                    !r)
                     return r;
                 continue;
             }
@@ -294,32 +390,91 @@ private:
                 return r;
         }
 
-        for (const QVariantList &row : animals) {
+        bool maleRowsAdded = false;
+        for (size_t n = 0; n < animals.size(); ++n) {
+            const QVariantList &row = animals[n];
             const QString id = row.value(sentId).toString();
             if (data::Result r = herd.setSqlValue(p.identifier, id); !r)
                 return r;
-            const bool exists = bool(herd.fetch(p.identifierKey));
+            bool exists = bool(herd.fetch(p.identifierKey));
             const bool replace = exists && replaced.contains(animalKey(id));
+            if (!exists && d.ownerTattooKey >= 0) {
+                // A value the table cannot hold is told when the row is written.
+                (void)herd.loadRow(row);
+                if (data::Result r = setField(herd, p.owner, owner.code); !r)
+                    return r;
+                exists = bool(herd.fetch(d.ownerTattooKey));
+            }
+            bool written = !exists || replace;
+            if (written) {
+                if (data::Result r = writeAnimal(herd, row, animalBreeds.at(n), exists); !r) {
+                    // Refused by a key: present under another of its values.
+                    if (r.code() == data::DuplicateKey && d.listsRefusedRows && !exists)
+                        exists = true;
+                    else if (!refusedRow(*p.animals, id, r))
+                        return r;
+                    written = false;
+                }
+            }
             if (exists)
                 ++out.alreadyPresent;
-            if (!exists || replace) {
-                if (data::Result r = writeAnimal(herd, row, exists); !r)
-                    return r;
-            }
             // Written, or kept on "Ne": either way the animal gets the rows it
             // lacks; a kept one counts as taken over where the program says so.
-            if (!exists || replace || d.keptCountsAsTakenOver)
+            if (written || (exists && d.keptCountsAsTakenOver))
                 ++out.takenOver;
             if (request.progress)
                 request.progress(out.underCode, out.takenOver);
+            const bool male = d.sex >= 0 && row.value(d.sex).toString().trimmed() == d.male;
             for (size_t i = 0; i < d.tables.size(); ++i) {
-                if (d.tables[i].rule != TakeOverRule::AddMissing)
+                const TakeOverTable &t = d.tables[i];
+                if (t.rule != TakeOverRule::AddMissing)
                     continue;
-                if (data::Result r = addMissing(d.tables[i], added[i], animalKey(id), &out.rows[i]); !r)
+                if (data::Result r = addMissing(t, i, added[i], addedBreeds[i], animalKey(id), false); !r)
                     return r;
+                if (male && !maleRowsAdded && t.maleRowsField >= 0)
+                    if (data::Result r = addMissing(t, i, added[i], addedBreeds[i], QString(), true); !r)
+                        return r;
             }
+            maleRowsAdded = maleRowsAdded || male;
         }
         return tx.commit();
+    }
+
+    data::Result readBreeds()
+    {
+        if (!d.breeds)
+            return {};
+        data::TableAccess &a = s.access(*d.breeds);
+        if (data::Result r = a.open(); !r)
+            return r;
+        for (data::Result r = a.first(d.breedsKey); r; r = a.next()) {
+            const int central = a.sqlValue(d.breedCentral).toInt();
+            if (central != 0 && !breeds.contains(central))
+                breeds.insert(central, a.sqlValue(d.breedCode).toString());
+        }
+        a.close();
+        return {};
+    }
+
+    // A refusal the declaration lists (a key or a value the table does not
+    // take) is listed and answers true; any other answers false.
+    bool refusedRow(const data::TableDef &table, const QString &what, const data::Result &r)
+    {
+        if (!d.listsRefusedRows
+            || (r.code() != data::DuplicateKey && r.code() != data::ValueOutOfRange && r.code() != data::InvalidFieldValue))
+            return false;
+        out.refusals << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(table.label), what.trimmed(), r.text());
+        return true;
+    }
+
+    // The values of a key of the row in the buffer, for telling a refusal.
+    static QString keyValues(const data::TableAccess &a, int key)
+    {
+        QStringList values;
+        const data::KeyDef &k = a.def().keys[key];
+        for (int c = 0; c < k.componentCount; ++c)
+            values << a.sqlValue(k.components[c].field).toString().trimmed();
+        return values.join(QLatin1Char('/'));
     }
 
     data::Result replaceImported(const TakeOverTable &t, const QSet<QString> &handed, bool anyAnimal, int *count)
@@ -344,7 +499,7 @@ private:
             if (data::Result r = a.loadRow(row); !r)
                 return r;
             const QString rowId = prefix + a.sqlValue(t.rowId).toString();
-            if (data::Result r = adjustRow(a, t, owner); !r)
+            if (data::Result r = adjustRow(a, t, owner, breeds, QVariant()); !r)
                 return r;
             if (data::Result r = a.setSqlValue(t.rowId, rowId); !r)
                 return r;
@@ -355,45 +510,72 @@ private:
         return {};
     }
 
-    data::Result addMissing(const TakeOverTable &t, const std::vector<QVariantList> &rows, const QString &animal, int *count)
+    // The rows of the animal (or, `maleRows`, the rows of the males' offspring)
+    // the table lacks, by its key as they come in.
+    data::Result addMissing(const TakeOverTable &t, size_t index, const std::vector<QVariantList> &rows,
+                            const std::vector<QVariant> &centralBreeds, const QString &animal, bool maleRows)
     {
         data::TableAccess &a = s.access(*t.table);
-        for (const QVariantList &row : rows) {
-            if (animalKey(row.value(t.animal)) != animal)
+        const data::TableDef &def = *t.table;
+        std::unique_ptr<void, void (*)(void *)> wanted(def.createBuffer(), def.destroyBuffer);
+        for (size_t n = 0; n < rows.size(); ++n) {
+            const QVariantList &row = rows[n];
+            const bool marked = t.maleRowsField >= 0 && row.value(t.maleRowsField).toString().trimmed() == t.maleRowsMark;
+            if (marked != maleRows || (!maleRows && animalKey(row.value(t.animal)) != animal))
                 continue;
-            if (data::Result r = a.loadRow(row); !r)
+            const QString what = row.value(t.animal).toString();
+            if (data::Result r = a.loadRow(row); !r) {
+                if (refusedRow(def, what, r))
+                    continue;
                 return r;
-            if (a.fetch(t.key))
+            }
+            if (data::Result r = adjustRow(a, t, owner, breeds, centralBreeds.at(n)); !r) {
+                if (refusedRow(def, what, r))
+                    continue;
+                return r;
+            }
+            def.copyBuffer(wanted.get(), a.buffer());
+            if (a.fetch(t.key)) {
+                ++out.present[index];
                 continue;
-            if (data::Result r = a.loadRow(row); !r)
+            }
+            def.copyBuffer(a.buffer(), wanted.get());
+            if (data::Result r = a.insert(); !r) {
+                if (refusedRow(def, keyValues(a, t.key), r))
+                    continue;
                 return r;
-            if (data::Result r = adjustRow(a, t, owner); !r)
-                return r;
-            if (data::Result r = a.insert(); !r)
-                return r;
-            ++*count;
+            }
+            ++out.rows[index];
         }
         return {};
     }
 
     // The handed-over row under the new owner, inserted, or written over the
     // animal's present row (whose image the register holds).
-    data::Result writeAnimal(data::TableAccess &a, const QVariantList &row, bool exists)
+    data::Result writeAnimal(data::TableAccess &a, const QVariantList &row, const QVariant &centralBreed, bool exists)
     {
         const QVariantList image = exists ? a.currentRow() : QVariantList();
         if (data::Result r = a.loadRow(row); !r)
             return r;
         const std::initializer_list<std::pair<int, QVariant>> newOwner{
-            {p.owner, owner.code}, {p.place, owner.place}, {p.office, owner.office}, {p.holding, request.holding.trimmed()}};
+            {p.owner, owner.code}, {p.place, owner.place}, {p.office, owner.office}, {p.holding, request.holding.trimmed()},
+            {d.breeder, owner.breeder}};
         for (const auto &[field, value] : newOwner)
             if (data::Result r = setField(a, field, value); !r)
                 return r;
-        // The dam is not in this register: her identifier stays as the former dam.
-        if (p.formerDam >= 0 && a.isBlank(p.formerDam))
-            if (data::Result r = a.setSqlValue(p.formerDam, a.sqlValue(p.dam)); !r)
+        for (int f : d.cleared)
+            if (data::Result r = a.setSqlValue(f, QVariant()); !r)
                 return r;
-        if (data::Result r = setField(a, p.dam, QVariant()); !r)
+        if (data::Result r = setBreed(a, d.breed, breeds, centralBreed); !r)
             return r;
+        if (d.damMovesToFormerDam) {
+            // The dam is not in this register: her identifier stays as the former dam.
+            if (p.formerDam >= 0 && a.isBlank(p.formerDam))
+                if (data::Result r = a.setSqlValue(p.formerDam, a.sqlValue(p.dam)); !r)
+                    return r;
+            if (data::Result r = setField(a, p.dam, QVariant()); !r)
+                return r;
+        }
         if (revives(a)) {
             const std::initializer_list<std::pair<int, QVariant>> living{
                 {p.status, QString::fromUtf8(p.liveStatus)}, {p.cullingDate, QVariant()}, {p.cullingReason, QVariant()}};
@@ -436,6 +618,8 @@ private:
     QString sent;   // the code column's value of the rows read
     bool refused = false;   // the rows of the code are addressed to other organisations only
     NewOwner owner;
+    std::vector<QVariant> animalBreeds;   // the central breed number of each animal handed over
+    BreedsByNumber breeds;
 };
 
 } // namespace
@@ -462,12 +646,26 @@ QString importedRegisterReference(const QString &book, qint32 number, int year)
            + QString::number(year).rightJustified(4, QLatin1Char(' '), true);
 }
 
+int issuingOrganisation(const TakeOverDeclaration &declaration, const QString &transferCode)
+{
+    return organisationDigitsAt(transferCode.trimmed(), declaration.issuerPosition);
+}
+
+bool takeOverMovesOwner(const TakeOverDeclaration &declaration, const QString &transferCode, int organisation)
+{
+    if (declaration.firstOrganisationImports && organisation == 1)
+        return false;
+    return issuingOrganisation(declaration, transferCode) == organisation;
+}
+
 TakeOverResult takeOverAnimals(data::Session &session, const TakeOverDeclaration &declaration, const TakeOverRequest &request)
 {
     TakeOverResult out = TakeOver(session, declaration, request).run();
     if (!out.result) {   // rolled back: nothing was taken over
         out.takenOver = out.alreadyPresent = 0;
         out.rows.assign(declaration.tables.size(), 0);
+        out.present.assign(declaration.tables.size(), 0);
+        out.refusals.clear();
     }
     return out;
 }

@@ -16,6 +16,7 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -61,6 +62,23 @@ struct TakeOverTable
     int registerYear = -1;
     int formerRegister = -1;
     QList<int> cleared;                         // fields emptied on the way in
+    int breeder = -1;                           // given the breeder the request names
+    // The field given the organisation's breed of the central breed number
+    // the row carries in `transferBreed` (a field of `transfer`); see the
+    // declaration's breeds.
+    int breed = -1;
+    int transferBreed = -1;
+    // A field whose sent value comes in behind `prefix`, cut to its width.
+    int prefixed = -1;
+    QString prefix;
+    QList<QPair<int, QVariant>> fixed;          // fields given a value of their own
+    QList<QPair<int, int>> copied;              // (to, from): a field given the sent value of another
+    // Rows whose `maleRowsField` holds `maleRowsMark` are the offspring of the
+    // males handed over, sent under a placeholder in the animal's field: all
+    // of them come over once when the code hands over a male (none when it
+    // hands over none); the other rows come with the animal `animal` names.
+    int maleRowsField = -1;
+    QString maleRowsMark;
 };
 
 struct TakeOverDeclaration
@@ -89,6 +107,53 @@ struct TakeOverDeclaration
     // Whether an animal already present and kept on "Ne" counts as taken
     // over too (it counts as already present either way).
     bool keptCountsAsTakenOver = true;
+
+    // The transfer code: its length and where the issuing organisation's
+    // number stands in it (three digits). With `recipients` the rows may name
+    // the organisation they are meant for (addressedTransferCode) and a code
+    // of another length is refused; without, the rows of exactly the typed
+    // code are read, and a code of another form names no animals (a code
+    // whose three characters are not digits is another organisation's).
+    int codeLength = 9;
+    int issuerPosition = 0;
+    bool recipients = true;
+    // The organisation numbered 1 imports even the codes it issued.
+    bool firstOrganisationImports = true;
+
+    // An owner move appends the previous owner's name and ", " to this
+    // field of the animal (cut at its width), the name read from the owners'
+    // `ownerName` (his code where he is not there); -1: the history is kept.
+    int ownerHistory = -1;
+    int ownerName = -1;
+
+    // An import: the animal's field given the breeder the request names; the
+    // animal's fields emptied on the way in; whether the dam's identifier
+    // moves to the former dam (profile's formerDam) and the dam is emptied.
+    int breeder = -1;
+    QList<int> cleared;
+    bool damMovesToFormerDam = true;
+    // An animal the new owner keeps under this key's values of the handed
+    // row (the owner being the new one) is present already, like one whose
+    // identifier the register holds: it is not written.
+    int ownerTattooKey = -1;
+    // The sex field and the value of a male (for the tables' male rows).
+    int sex = -1;
+    QString male;
+    // The organisation's breeds: the first, in `breedsKey`'s order, whose
+    // `breedCentral` equals the central breed number a row carries gives its
+    // `breedCode`; with none, the row's breed stays as sent. The animal's
+    // breed field and the central number in the transfer table:
+    const data::TableDef *breeds = nullptr;
+    int breedsKey = -1;
+    int breedCode = -1;
+    int breedCentral = -1;
+    int breed = -1;
+    int transferBreed = -1;
+    // A handed-over row the organisation's table refuses (a key holding it
+    // under other values, a value its field cannot hold) is listed in the
+    // result and the take-over goes on; an animal refused by a key counts as
+    // present. Without, such a refusal ends the take-over with nothing written.
+    bool listsRefusedRows = false;
 };
 
 struct TakeOverRequest
@@ -96,6 +161,7 @@ struct TakeOverRequest
     QString transferCode;      // nine characters (transferCodeOf the typed code)
     QString owner;             // the new owner's code (must exist)
     QString holding;           // the new holding identifier
+    QString breeder;           // the breeder's code (for the declared breeder fields)
     int organisation = 0;      // this organisation's number
     // Asked for every animal already in the register, before anything is
     // written (no transaction is open while the user answers): true replaces
@@ -114,7 +180,16 @@ struct TakeOverResult
     int takenOver = 0;         // animals taken over: written (inserted, replaced, moved), or kept on "Ne" (see the declaration)
     int alreadyPresent = 0;    // animals that were in the register before
     std::vector<int> rows;     // rows copied into each declared table, in declaration order
+                               // (in an owner move: the rows given the new owner)
+    std::vector<int> present;  // rows each declared table held already
+    QStringList refusals;      // the rows refused, each "table key: why" (listsRefusedRows)
 };
+
+// The issuing organisation's number in a code of the declaration's form, or -1.
+int issuingOrganisation(const TakeOverDeclaration &declaration, const QString &transferCode);
+// Whether a take-over of the code only moves the animals to the new owner
+// (the code is this organisation's own), rather than importing them.
+bool takeOverMovesOwner(const TakeOverDeclaration &declaration, const QString &transferCode, int organisation);
 
 // The value of the code column of the transfer rows: the transfer code, and,
 // when the handing side named the organisation that receives the animals
@@ -141,7 +216,10 @@ QString importedRegisterReference(const QString &book, qint32 number, int year);
 // the AddMissing tables it lacks; a kept animal counts as taken over too.
 // An imported animal gets the new owner, his place and its office, the
 // holding, its dam moved to the former dam (when that is empty), and comes
-// back to life when it left by a reviving way.
+// back to life when it left by a reviving way; what else the declaration
+// gives it (breeder, breed, emptied fields) comes with it. A declaration
+// without recipients reads the rows of exactly the code, and one that lists
+// refused rows goes on past them (see TakeOverDeclaration).
 TakeOverResult takeOverAnimals(data::Session &session, const TakeOverDeclaration &declaration,
                                const TakeOverRequest &request);
 

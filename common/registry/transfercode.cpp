@@ -55,4 +55,18 @@ int issuingOrganisation(const QString &transferCode)
     return ok && transferCode.size() >= 3 ? n : -1;
 }
 
+int organisationDigitsAt(const QString &code, int position)
+{
+    if (position < 0 || code.size() < position + 3)
+        return -1;
+    int n = 0;
+    for (int i = position; i < position + 3; ++i) {
+        const QChar c = code.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
 } // namespace common

@@ -19,5 +19,8 @@ QString transferCodeOf(const QString &typedCode);
 bool issuedCodeChecks(const QString &typedCode);
 // The issuing organisation's number (the first three digits), or -1.
 int issuingOrganisation(const QString &transferCode);
+// The three digits at `position` of a code read as a number; -1 when the code
+// is shorter or they are not all digits.
+int organisationDigitsAt(const QString &code, int position);
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include "ownerchange.h"
 #include "retagging.h"
 #include "sheepprofile.h"
+#include "transfer.h"
 
 #include "common/registry/flock/flockform.h"
 #include "common/registry/flock/flockregister.h"
@@ -23,6 +24,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerRetaggingProcedures(registry);
     registerOwnerChangeProcedures(registry);
     registerCulledProcedures(registry);
+    registerTransferProcedures(registry);
 }
 
 } // namespace ovce

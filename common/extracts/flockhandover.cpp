@@ -1,0 +1,541 @@
+#include "flockhandover.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QHash>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace common::extracts {
+
+namespace {
+
+// The six nearest ancestors: their position, the field of the animal naming
+// the ancestor's tattoo, whether the position keeps the tattoo in its block
+// too, and the milk details a female position takes.
+struct Ancestor
+{
+    const char *position;
+    const char *tattoo;
+    bool tattooInBlock;
+    QList<QPair<const char *, const char *>> milk;
+};
+
+const QList<Ancestor> &ancestors()
+{
+    static const QList<Ancestor> list = {
+        {"O", "TETOVIR_O", true, {}},
+        {"M", "TETOVIR_M", true, {{"M_MLECNOST", "MLECNOST"}, {"M_PROTEINI", "PROTEINI"}, {"M_MMAST", "MMAST"}}},
+        {"OO", "OO", false, {}},
+        {"OM", "OM", false, {{"OM_MLECNOST", "MLECNOST"}}},
+        {"MO", "MO", false, {}},
+        {"MM", "MM", false, {{"MM_MLECNOST", "MLECNOST"}}},
+    };
+    return list;
+}
+
+// A block's fields filled from the ancestor's own (suffix, the ancestor's field).
+const QList<QPair<const char *, const char *>> &blockFields()
+{
+    static const QList<QPair<const char *, const char *>> list = {
+        {"_ID", "ACS"},          {"_HB", "HB"},       {"_DATUM", "DATUM"}, {"_PEDBR", "BROJPEDIGREA"},
+        {"_KLASA", "KLASA"},     {"_MASA", "MASA"},   {"_PLODNOST", "PLODN"}, {"_VUNA", "VUNA"},
+    };
+    return list;
+}
+
+// One row of a table in its declaration order, its fields read and written by name.
+class Row
+{
+public:
+    Row(const data::TableDef &table, QVariantList values = {}) : m_table(&table), m_values(std::move(values))
+    {
+        while (m_values.size() < table.fieldCount)
+            m_values << QVariant();
+    }
+    int index(const char *name) const { return m_table->fieldIndex(name); }
+    QVariant get(const char *name) const
+    {
+        const int i = index(name);
+        return i >= 0 ? m_values.value(i) : QVariant();
+    }
+    QString text(const char *name) const { return get(name).toString().trimmed(); }
+    void set(const char *name, const QVariant &value)
+    {
+        if (const int i = index(name); i >= 0)
+            m_values[i] = value;
+    }
+    bool blank(const char *name) const
+    {
+        const QVariant v = get(name);
+        if (v.isNull())
+            return true;
+        const int i = index(name);
+        const data::FieldType t = m_table->fields[i].type;
+        if (t == data::FieldType::CString || t == data::FieldType::String || t == data::FieldType::PString)
+            return v.toString().trimmed().isEmpty();
+        return v.toDouble() == 0;
+    }
+    // The fields `from` holds by the same names.
+    void copyFrom(const Row &from)
+    {
+        for (int i = 0; i < m_table->fieldCount; ++i)
+            if (const int f = from.index(m_table->fields[i].name); f >= 0)
+                m_values[i] = from.m_values.value(f);
+    }
+    const QVariantList &values() const { return m_values; }
+
+private:
+    const data::TableDef *m_table;
+    QVariantList m_values;
+};
+
+class HandOver
+{
+public:
+    HandOver(data::Session &s, const FlockHandOverTables &t, const FlockHandOverRequest &r) : s(s), t(t), r(r) {}
+
+    FlockHandOverOutcome run()
+    {
+        out.rows = {0, 0, 0, 0, 0};
+        if (out.result = resolve(); !out.result)
+            return out;
+        if (r.organisation < 0 || r.organisation > 999) {
+            out.result = data::Error(data::BackEndError,
+                                     u"Organizacija %1 ne može da preda grla: kod prenosa nosi broj organizacije do 999."_s
+                                         .arg(r.organisation));
+            return out;
+        }
+        out.result = data::Transaction::run(s, [this] { return work(); });
+        if (!out.result) {
+            out.animals = 0;
+            out.rows = {0, 0, 0, 0, 0};
+        }
+        return out;
+    }
+
+private:
+    data::Result resolve()
+    {
+        const QList<QPair<QString, const data::TableDef **>> named = {
+            {t.animals, &animals},         {t.births, &births},
+            {t.production, &production},   {t.planEwes, &planEwes},
+            {t.planPeriods, &planPeriods}, {t.breeds, &breeds},
+            {t.owners, &owners},           {t.places, &places},
+            {t.orders, &orders},           {t.items, &items},
+            {t.transferAnimals, &xxAnimals}, {t.transferBirths, &xxBirths},
+            {t.transferProduction, &xxProduction}, {t.transferPlanEwes, &xxPlanEwes},
+            {t.transferPlanPeriods, &xxPlanPeriods}, {t.requestHead, &requestHead},
+            {t.requestItems, &requestItems}};
+        for (const auto &[label, def] : named) {
+            *def = s.dictionary().table(label.toLatin1().constData());
+            if (!*def)
+                return data::Error(data::BackEndError, u"The hand-over names no table %1."_s.arg(label));
+        }
+        // Opened once each, so that a table not there yet is made before the transaction.
+        for (const auto &named : named) {
+            data::TableAccess &a = s.access(**named.second);
+            if (data::Result opened = a.open(); !opened)
+                return opened;
+            a.close();
+        }
+        return {};
+    }
+
+    static QString braced(const data::TableDef &table) { return u"{"_s + QString::fromLatin1(table.label) + u"}"_s; }
+    static QString column(const data::TableDef &table, const char *name)
+    {
+        return QString::fromLatin1(table.fields[table.fieldIndex(name)].column);
+    }
+
+    // The rows of `table` whose field `name` is `value`.
+    data::Result rowsWhere(const data::TableDef &table, const char *name, const QVariant &value, std::vector<Row> *rows)
+    {
+        data::TableAccess &a = s.access(table);
+        if (data::Result opened = a.open(); !opened)
+            return opened;
+        std::vector<QVariantList> read;
+        const data::Result result = a.selectRows({table.fieldIndex(name)}, {value}, &read);
+        a.close();
+        for (QVariantList &values : read)
+            rows->emplace_back(table, std::move(values));
+        return result;
+    }
+
+    data::Result insert(const Row &row, const data::TableDef &table)
+    {
+        data::TableAccess &a = s.access(table);
+        if (data::Result opened = a.open(); !opened)
+            return opened;
+        data::Result result = a.loadRow(row.values());
+        if (result)
+            result = a.insert();
+        a.close();
+        return result;
+    }
+
+    // The code the order carries (resent), else one no transfer row holds.
+    data::Result chooseCode(const Row &head)
+    {
+        const QString kept = head.text("KOD");
+        if (kept.size() == 15 && kept.mid(6, 3) == u"%1"_s.arg(r.organisation, 3, 10, QChar(u'0'))) {
+            out.code = kept;
+            return {};
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString code = drawnFlockCode(r.organisation);
+            qint64 held = 0;
+            for (const data::TableDef *xx : {xxAnimals, xxBirths, xxProduction, xxPlanEwes, xxPlanPeriods}) {
+                qint64 n = 0;
+                data::TableAccess &a = s.access(*xx);
+                if (data::Result opened = a.open(); !opened)
+                    return opened;
+                const data::Result counted = a.count({xx->fieldIndex("KOD")}, {code}, &n);
+                a.close();
+                if (!counted)
+                    return counted;
+                held += n;
+            }
+            if (held == 0) {
+                out.code = code;
+                return {};
+            }
+        }
+        return data::Error(data::BackEndError, u"No free transfer code was drawn."_s);
+    }
+
+    data::Result readBreeds()
+    {
+        std::vector<Row> all;
+        data::TableAccess &a = s.access(*breeds);
+        if (data::Result opened = a.open(); !opened)
+            return opened;
+        std::vector<QVariantList> read;
+        const data::Result result = a.selectRows({}, {}, &read);
+        a.close();
+        for (const QVariantList &values : read) {
+            const Row breed(*breeds, values);
+            breedNumbers.insert(breed.text("RASA").toUpper(), breed.get("IDRASE").toInt());
+        }
+        return result;
+    }
+    int breedNumber(const QString &breed) const { return breedNumbers.value(breed.trimmed().toUpper(), 0); }
+
+    data::Result work()
+    {
+        std::vector<Row> heads;
+        if (data::Result read = rowsWhere(*orders, "BROJ", r.order, &heads); !read)
+            return read;
+        if (heads.empty())
+            return data::Error(data::RecordNotFound, u"Nalog %1 ne postoji."_s.arg(r.order));
+        const Row &head = heads.front();
+        if (data::Result chosen = chooseCode(head); !chosen)
+            return chosen;
+        if (data::Result read = readBreeds(); !read)
+            return read;
+
+        // What an earlier hand-over of the order left.
+        for (const data::TableDef *xx : {xxBirths, xxAnimals, xxProduction, xxPlanEwes, xxPlanPeriods})
+            if (data::Result removed = data::exec(s, u"DELETE FROM %1 WHERE %2 = :kod"_s.arg(braced(*xx), column(*xx, "KOD")),
+                                                  {{u"kod"_s, out.code}});
+                !removed)
+                return removed;
+        for (const data::TableDef *request : {requestItems, requestHead})
+            if (data::Result removed = data::exec(s, u"DELETE FROM %1 WHERE %2 = :org AND %3 = :broj"_s.arg(
+                                                         braced(*request), column(*request, "IDOOO"), column(*request, "BROJ")),
+                                                  {{u"org"_s, r.registrationNumber}, {u"broj"_s, r.order}});
+                !removed)
+                return removed;
+
+        std::vector<Row> orderItems;
+        if (data::Result read = rowsWhere(*items, "BROJ", r.order, &orderItems); !read)
+            return read;
+        std::sort(orderItems.begin(), orderItems.end(),
+                  [](const Row &a, const Row &b) { return a.get("RB").toInt() < b.get("RB").toInt(); });
+        out.items = int(orderItems.size());
+        const qint32 windowStart = head.get("DATUM_PRODAJE").toInt() - 365;
+        for (const Row &item : orderItems) {
+            std::vector<Row> found;
+            if (data::Result read = rowsWhere(*animals, "ACS", item.text("ID"), &found); !read)
+                return read;
+            if (found.empty())
+                continue;
+            ++out.animals;
+            const Row &animal = found.front();
+            const bool male = animal.text("POL") == t.male;
+            if (data::Result written = writeAnimal(animal, item); !written)
+                return written;
+            if (data::Result written = writeBirths(animal, male); !written)
+                return written;
+            if (data::Result written = writeProduction(animal); !written)
+                return written;
+            if (male)
+                if (data::Result written = writePairings(animal, windowStart); !written)
+                    return written;
+            if (data::Result written = writeRequestItem(item); !written)
+                return written;
+        }
+
+        if (data::Result stored = data::exec(s, u"UPDATE %1 SET %2 = :kod, %3 = :day WHERE %4 = :broj"_s.arg(
+                                                    braced(*orders), column(*orders, "KOD"), column(*orders, "DATUM_KODA"),
+                                                    column(*orders, "BROJ")),
+                                             {{u"kod"_s, out.code}, {u"day"_s, r.today}, {u"broj"_s, r.order}});
+            !stored)
+            return stored;
+        return writeRequestHead(head);
+    }
+
+    data::Result writeAnimal(const Row &animal, const Row &item)
+    {
+        Row xx(*xxAnimals);
+        xx.copyFrom(animal);
+        xx.set("JAG_BR_REG", animal.get("JAG_BR_REG").toString());
+        xx.set("SH_VLASNIKA", item.get("SH_VLA"));
+        xx.set("IDOOO", r.organisation);
+        xx.set("KOD", out.code);
+        xx.set("DATUM_KODA", r.today);
+        xx.set("IDRASE", breedNumber(animal.text("RASA")));
+        for (const Ancestor &a : ancestors()) {
+            Row ancestor(*animals);
+            if (!findAncestor(animal, a, &ancestor))
+                continue;
+            const QByteArray position(a.position);
+            const QByteArray tattoo = position + "_TETOVIR";
+            if (a.tattooInBlock && xx.blank(tattoo.constData()))
+                xx.set(tattoo.constData(), ancestor.get("TETOVIR"));
+            for (const auto &[suffix, own] : blockFields()) {
+                const QByteArray field = position + suffix;
+                if (xx.blank(field.constData()))
+                    xx.set(field.constData(), ancestor.get(own));
+            }
+            for (const auto &[field, own] : a.milk)
+                if (xx.blank(field))
+                    xx.set(field, ancestor.get(own));
+        }
+        ++out.rows[0];
+        return insert(xx, *xxAnimals);
+    }
+
+    // The ancestor the animal's owner keeps under its tattoo, else the one of its identifier.
+    bool findAncestor(const Row &animal, const Ancestor &a, Row *found)
+    {
+        const QString tattoo = animal.text(a.tattoo);
+        if (!tattoo.isEmpty()) {
+            data::TableAccess &access = s.access(*animals);
+            if (!access.open())
+                return false;
+            std::vector<QVariantList> read;
+            const bool ok = access.selectRows({animals->fieldIndex("SH_VLASNIKA"), animals->fieldIndex("TETOVIR")},
+                                              {animal.text("SH_VLASNIKA"), tattoo}, &read)
+                            && !read.empty();
+            access.close();
+            if (ok) {
+                *found = Row(*animals, read.front());
+                return true;
+            }
+        }
+        const QString id = animal.text((QByteArray(a.position) + "_ID").constData());
+        if (id.isEmpty())
+            return false;
+        std::vector<Row> byId;
+        if (!rowsWhere(*animals, "ACS", id, &byId) || byId.empty())
+            return false;
+        *found = byId.front();
+        return true;
+    }
+
+    data::Result writeBirths(const Row &animal, bool male)
+    {
+        std::vector<Row> rows;
+        if (data::Result read = rowsWhere(*births, male ? "IDO" : "IDM", animal.text("ACS"), &rows); !read)
+            return read;
+        // In the order of the birth day, then the row, as the running number counts them.
+        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+            const qint32 da = a.get("DATUM").toInt(), db = b.get("DATUM").toInt();
+            return da != db ? da < db : a.text("RECNO") < b.text("RECNO");
+        });
+        for (const Row &birth : rows) {
+            Row xx(*xxBirths);
+            xx.copyFrom(birth);
+            if (male) {
+                xx.set("TETOVIR_M", t.offspringMark);
+                xx.set("DATUM", 0);
+            }
+            xx.set("BROJ_REGISTRA", 0);
+            xx.set("SH_VLASNIKA", QString());
+            xx.set("REGVLASNIK", QString());
+            if (birth.text("MATBROJ_OOO").isEmpty())
+                xx.set("MATBROJ_OOO", r.registrationNumber);
+            xx.set("IDOOO", r.organisation);
+            xx.set("KOD", out.code);
+            xx.set("DATUM_KODA", r.today);
+            xx.set("IDRASE", breedNumber(birth.text("RASA")));
+            xx.set("RECNO", r.registrationNumber.trimmed() + out.code + u"%1"_s.arg(++birthRun, 6, 10, QChar(u'0')));
+            if (data::Result written = insert(xx, *xxBirths); !written)
+                return written;
+            ++out.rows[1];
+        }
+        return {};
+    }
+
+    data::Result writeProduction(const Row &animal)
+    {
+        std::vector<Row> rows;
+        if (data::Result read = rowsWhere(*production, "ACS", animal.text("ACS"), &rows); !read)
+            return read;
+        for (const Row &record : rows) {
+            Row xx(*xxProduction);
+            xx.copyFrom(record);
+            xx.set("IDOOO", r.organisation);
+            xx.set("KOD", out.code);
+            xx.set("DATUM_KODA", r.today);
+            xx.set("IDRASE", 0);
+            if (data::Result written = insert(xx, *xxProduction); !written)
+                return written;
+            ++out.rows[2];
+        }
+        return {};
+    }
+
+    data::Result writePairings(const Row &ram, qint32 windowStart)
+    {
+        const QList<QPair<const data::TableDef *, const data::TableDef *>> plans = {{planEwes, xxPlanEwes},
+                                                                                   {planPeriods, xxPlanPeriods}};
+        for (int p = 0; p < plans.size(); ++p) {
+            std::vector<Row> rows;
+            if (data::Result read = rowsWhere(*plans[p].first, "ID", ram.text("ACS"), &rows); !read)
+                return read;
+            for (const Row &plan : rows) {
+                if (plan.get("ODDANA").toInt() < windowStart)
+                    continue;
+                Row xx(*plans[p].second);
+                xx.copyFrom(plan);
+                xx.set("KOD", out.code);
+                if (data::Result written = insert(xx, *plans[p].second); !written)
+                    return written;
+                ++out.rows[3 + p];
+            }
+        }
+        return {};
+    }
+
+    data::Result writeRequestItem(const Row &item)
+    {
+        Row request(*requestItems);
+        for (const char *field : {"BROJ", "TETOVIR", "ID", "KLJUC", "DEO", "HB", "POL", "RASA", "BREMENITOST"})
+            request.set(field, item.get(field));
+        request.set("IDOOO", r.registrationNumber);
+        request.set("IDRASE", breedNumber(item.text("RASA")));
+        request.set("DATUMR", core::dateOf(item.get("DATUMR").toInt()));
+        return insert(request, *requestItems);
+    }
+
+    data::Result writeRequestHead(const Row &head)
+    {
+        Row request(*requestHead);
+        request.set("IDOOO", r.registrationNumber);
+        request.set("BROJ", r.order);
+        request.set("DATUM", core::dateOf(head.get("DATUM").toInt()));
+        request.set("DATUM_VINTREL", head.get("DATUM"));
+        std::vector<Row> seller;
+        if (data::Result read = rowsWhere(*owners, "SH_VLASNIKA", head.text("SH_VLASNIKA"), &seller); !read)
+            return read;
+        if (!seller.empty()) {
+            request.set("BPG_PRODAVCA", seller.front().get("BPG"));
+            request.set("NAZIV_P", seller.front().get("IME"));
+            request.set("ADRESA_P", seller.front().get("ADRESA"));
+            std::vector<Row> place;
+            if (data::Result read = rowsWhere(*places, "SH_MESTA", seller.front().text("SH_MESTA"), &place); !read)
+                return read;
+            if (!place.empty())
+                request.set("MESTO_P", place.front().get("NAZIV"));
+        }
+        request.set("NAZIV_K", head.get("NAZIV_V"));
+        request.set("ADRESA_K", head.get("ADRESA_V"));
+        request.set("MESTO_K", head.get("MESTO_V"));
+        request.set("UKUPNO_GRLA", out.animals);
+        return insert(request, *requestHead);
+    }
+
+    data::Session &s;
+    const FlockHandOverTables &t;
+    const FlockHandOverRequest &r;
+    FlockHandOverOutcome out;
+    const data::TableDef *animals = nullptr, *births = nullptr, *production = nullptr, *planEwes = nullptr,
+                         *planPeriods = nullptr, *breeds = nullptr, *owners = nullptr, *places = nullptr,
+                         *orders = nullptr, *items = nullptr, *xxAnimals = nullptr, *xxBirths = nullptr,
+                         *xxProduction = nullptr, *xxPlanEwes = nullptr, *xxPlanPeriods = nullptr,
+                         *requestHead = nullptr, *requestItems = nullptr;
+    QHash<QString, int> breedNumbers;
+    int birthRun = 0;   // the births' running number, across the animals
+};
+
+} // namespace
+
+QString drawnFlockCode(int organisation)
+{
+    if (organisation < 0 || organisation > 999)
+        return {};
+    core::Clock &clock = core::Clock::current();
+    return u"%1-%2-%3"_s.arg(clock.random(0, 99999), 5, 10, QChar(u'0'))
+        .arg(organisation, 3, 10, QChar(u'0'))
+        .arg(clock.random(0, 99999), 5, 10, QChar(u'0'));
+}
+
+FlockHandOverOutcome handOverFlockOrder(data::Session &session, const FlockHandOverTables &tables,
+                                        const FlockHandOverRequest &request)
+{
+    return HandOver(session, tables, request).run();
+}
+
+data::Result cullHandedOver(data::Session &session, const FlockHandOverTables &tables, quint32 order, const QString &cause,
+                            int *culled)
+{
+    const data::TableDef *animals = session.dictionary().table(tables.animals.toLatin1().constData());
+    const data::TableDef *items = session.dictionary().table(tables.items.toLatin1().constData());
+    if (!animals || !items)
+        return data::Error(data::BackEndError, u"The hand-over names no animal or item table."_s);
+    const auto col = [](const data::TableDef &t, const char *name) {
+        return QString::fromLatin1(t.fields[t.fieldIndex(name)].column);
+    };
+    data::TableAccess &a = session.access(*items);
+    if (data::Result opened = a.open(); !opened)
+        return opened;
+    std::vector<QVariantList> read;
+    const data::Result listed = a.selectRows({items->fieldIndex("BROJ")}, {order}, &read);
+    a.close();
+    if (!listed)
+        return listed;
+    const QString sql = u"UPDATE {%1} SET %2 = :day, %3 = :cause WHERE %4 = :id"_s.arg(
+        QString::fromLatin1(animals->label), col(*animals, "DATUMIZL"), col(*animals, "UZROK"), col(*animals, "ACS"));
+    // Each sold animal on its own item's sale day, all in one transaction.
+    int total = 0;
+    const data::Result result = data::Transaction::run(session, [&]() -> data::Result {
+        total = 0;
+        for (const QVariantList &values : read) {
+            const Row item(*items, values);
+            int n = 0;
+            if (data::Result r = data::exec(session, sql,
+                                            {{u"day"_s, item.get("DATUM_PROD").toInt()}, {u"cause"_s, cause},
+                                             {u"id"_s, item.text("ID")}},
+                                            &n);
+                !r)
+                return r;
+            total += n;
+        }
+        return {};
+    });
+    if (culled)
+        *culled = result ? total : 0;
+    return result;
+}
+
+} // namespace common::extracts

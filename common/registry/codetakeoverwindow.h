@@ -1,0 +1,62 @@
+#pragma once
+// The take-over by transfer code where the user types the new owner, the
+// breeder and the code: the window, and the run it starts, which asks first
+// whether the code moves this organisation's animals to another holding or
+// imports another organisation's, takes them over (common::takeOverAnimals,
+// one transaction) and tells what it did.
+//
+// The three values typed are kept for the process: the window opens with
+// those entered last.
+
+#include "takeover.h"
+
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace data {
+struct TableDef;
+}
+
+namespace common {
+
+struct CodeTakeOverWindowDeclaration
+{
+    const TakeOverDeclaration *takeOver = nullptr;
+    // The owners' name field, the breeders' buffer (a second buffer on the
+    // owners, its code and name fields by the same indices) and the pickers.
+    int ownerNameField = -1;
+    const data::TableDef *breeders = nullptr;
+    QString ownerPicker;
+    QString breederPicker;
+    // The organisation's number the issuer's digits of a code are compared
+    // with (empty: the organisation database's number).
+    std::function<int()> organisation;
+
+    // The program's words.
+    QString caption;                 // the window's
+    QString moveQuestion, moveCaption;        // the code is this organisation's own (the code follows)
+    QString importQuestion, importCaption;    // another organisation's
+    QString noneToMove, noneToImport;         // the code names no animals
+    QString movedTotal, importedTotal;        // followed by the count and " grla."
+};
+
+// The values last typed (one copy for the process).
+struct CodeTakeOverEntry
+{
+    QString owner, breeder, code;
+};
+CodeTakeOverEntry &codeTakeOverEntry();
+
+// The run over the values last typed: the question, the take-over with its
+// progress, the closing message (and what was refused or found present).
+ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOverWindowDeclaration &declaration);
+
+// The window: "&OK" refuses an empty code ("Obavezan je unos koda.") and stays
+// open; with the owner and the breeder given it runs the take-over; it closes
+// then, also when an owner was left empty and nothing ran.
+ui::ResponseCode runCodeTakeOverWindow(const ui::ProcedureCall &call, const CodeTakeOverWindowDeclaration &declaration);
+
+} // namespace common

@@ -1,0 +1,258 @@
+#include "orderform.h"
+
+#include "orderitems.h"
+
+#include "common/extracts/pedigreeorderwindows.h"
+#include "ovce_dict/tables/PEDO.h"
+#include "ovce_dict/tables/PEDO_N.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+namespace {
+
+using common::extracts::orderparts::organisationSetting;
+
+class UpdatePEDO_N : public ui::FormOf<PEDO_N>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form PEDO_N"_s);
+        addTab(u"&1) General"_s);
+        entry(u"BROJ:"_s, F::BROJ, u"@n06"_s);
+        auto *owner = new QWidget;
+        auto *row = new QHBoxLayout(owner);
+        row->setContentsMargins(0, 0, 0, 0);
+        m_owner = new QLineEdit;
+        m_owner->setObjectName(u"owner"_s);
+        m_owner->setMaxLength(4);
+        auto *pick = new QPushButton(u"..."_s);
+        pick->setObjectName(u"ownerPick"_s);
+        row->addWidget(m_owner);
+        row->addWidget(pick);
+        row->addStretch();
+        m_ownerField = &addControl(owner, u"VLASNIK:"_s);
+        connect(m_owner, &QLineEdit::editingFinished, this, [this] { ownerAccepted(false); });
+        connect(pick, &QPushButton::clicked, this, [this] { ownerAccepted(true); });
+        date(u"DATUM:"_s, F::DATUM, u"@d6."_s);
+        date(u"DATUM PRODAJE:"_s, F::DATUM_PRODAJE, u"@d6."_s);
+        optionGroup(F::NS_BG, {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}}, u"IZABERI GOO"_s);
+        entry(u"RASA:"_s, F::RASA, u"@s25"_s).lookup(ui::codeLookup<Rase>(Rase::Field::RASA, Rase::Key::PO_RASI, u"BrowseRase"_s));
+        addControl(new QLabel(u"PEDIGRE DOSTAVITI:"_s));
+        entry(u"NAZIV:"_s, F::NAZIV_PED, u"@s50"_s);
+        entry(u"ADRESA:"_s, F::ADRESA_PED, u"@s50"_s);
+        entry(u"VREDNOST:"_s, F::VREDNOST, u"@n15.2"_s);
+        checkBox(F::PLACENO, u"PLAĆENO"_s);
+        addControl(new QLabel(u"PEDIGRE FAKTURISATI:"_s));
+        entry(u"NAZIV:"_s, F::NAZIV_FAK, u"@s50"_s);
+        entry(u"ADRESA:"_s, F::ADRESA_FAK, u"@s50"_s);
+        entry(u"PIB:"_s, F::PIB_FAK, u"@s15"_s);
+        addControl(new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s));
+        entry(u"NAZIV:"_s, F::NAZIV_V, u"@s30"_s);
+        entry(u"ADRESA:"_s, F::ADRESA_V, u"@s30"_s);
+        entry(u"MESTO:"_s, F::MESTO_V, u"@s30"_s);
+        checkBox(F::GOTOV, u"ZAKLJUČAN"_s);
+    }
+
+    void primeRecord() override
+    {
+        PEDO_N &r = record();
+        r.DATUM = r.DATUM_PRODAJE = ui::AppState::instance().today();
+        r.NS_BG = u"NS"_s;
+        r.NAZIV_PED = r.NAZIV_FAK = organisationSetting(u"NAZIVFIRME"_s);
+        r.ADRESA_PED = r.ADRESA_FAK = organisationSetting(u"ADRESA"_s) + u", "_s + organisationSetting(u"MESTO"_s);
+        r.PIB_FAK = organisationSetting(u"PIB"_s);
+    }
+
+    void onRefresh() override { m_ownerField->setVisible(formRequest() == ui::RequestCode::Insert); }
+
+    // An order with items keeps its number (they stand under it); deleting it
+    // asks, and takes its items along in the same transaction.
+    int startup() override
+    {
+        const int items = formRequest() == ui::RequestCode::Insert ? 0 : itemCount();
+        if (formRequest() != ui::RequestCode::Delete || items == 0) {
+            const int level = FormOf::startup();
+            if (level == 0 && items > 0)
+                field(F::BROJ)->readOnly();
+            return level;
+        }
+        const quint32 order = record().BROJ;
+        if (ui::MessageBox::show(u"Nalog %1 ima stavki: %2. Obrisati nalog zajedno sa stavkama?"_s.arg(order).arg(items),
+                                 u"BRISANJE NALOGA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
+            != 1)
+            return 1;
+        data::Session &s = *session();
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            for (const QString &sql : {u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s, u"DELETE FROM {PEDO_N} WHERE BROJ = :broj"_s})
+                if (data::Result deleted = data::exec(s, sql, {{u"broj"_s, order}}); !deleted)
+                    return deleted;
+            return {};
+        });
+        if (!r) {
+            ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            return 1;
+        }
+        s.changed({&PEDO::def(), data::Change::Deleted, {}});
+        s.changed({&PEDO_N::def(), data::Change::Deleted, {}});
+        setResponse(ui::ResponseCode::Completed);
+        return 1;
+    }
+
+    // The next number for 0; a number that is taken stops the save here.
+    bool validate() override
+    {
+        data::Session &s = *session();
+        qint64 number = record().BROJ;
+        const bool ok = common::extracts::orderparts::numberOnSave(
+            *this, number,
+            [&s](data::Result *error) -> qint64 {
+                data::Statement st(s, u"SELECT MAX(BROJ) FROM {PEDO_N}"_s);
+                if (*error = st.exec(); !*error)
+                    return 0;
+                return st.next() ? st.value(0).toLongLong() + 1 : 1;
+            },
+            [&s](qint64 n) {
+                data::Statement st(s, u"SELECT COUNT(*) FROM {PEDO_N} WHERE BROJ = :broj"_s);
+                st.bind(u"broj"_s, n);
+                return st.exec() && st.next() && st.value(0).toInt() > 0;
+            },
+            u"Pedigre sa tim rednim brojem već postoji!"_s);
+        record().BROJ = quint32(number);
+        refresh();
+        return ok;
+    }
+
+    // A new order and the sheep of the seller's holding are written together.
+    bool save() override
+    {
+        data::Session &s = *session();
+        const bool inserting = formRequest() == ui::RequestCode::Insert;
+        const QString owner = m_owner->text().trimmed();
+        OrderFill fill;
+        bool filling = false;
+        if (inserting && !owner.isEmpty()) {
+            data::TableAccess &owners = s.access<VLASNICI>();
+            QString name;
+            if (owners.open()) {
+                s.record<VLASNICI>().SH_VLASNIKA = owner;
+                filling = bool(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
+                name = core::clipped(s.record<VLASNICI>().IME);
+                owners.close();
+            }
+            filling = filling
+                      && ui::MessageBox::show(u"Sva grla sa gazdinstva: "_s + name + u" staviti na zahtev za pedigre?"_s,
+                                              u"STAVKE PEDIGREA"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false,
+                                              window())
+                             == 1;
+            if (filling) {
+                fill.pregnant = ui::MessageBox::show(u"Upisi svi grlima bremenitost?"_s, u"BREMENITOST (DA-BE)"_s,
+                                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, window())
+                                == 1;
+                const PEDO_N &o = record();
+                fill.owner = owner;
+                fill.sold = o.DATUM_PRODAJE;
+                fill.buyerName = o.NAZIV_V;
+                fill.buyerAddress = o.ADRESA_V;
+                fill.buyerPlace = o.MESTO_V;
+                fill.organisationName = organisationSetting(u"NAZIVFIRME"_s);
+            }
+        }
+        if (inserting)
+            record().SH_VLASNIKA = owner;
+        QString failed;
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            if (!FormOf::save())
+                return data::Error(data::BackEndError, QString());
+            if (!filling)
+                return {};
+            fill.order = record().BROJ;
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+            progress.setWindowTitle(u"OBRADA U TOKU..."_s);
+            progress.setCancellable(false);
+            progress.show();
+            int added = 0;
+            const data::Result t = fillOrderFromHolding(s, fill, &added);
+            progress.close();
+            if (!t)
+                failed = t.text();
+            return t;
+        });
+        if (!r) {
+            if (!failed.isEmpty())
+                ui::MessageBox::show(u"Stavke pedigrea nisu upisane, nalog nije upisan: "_s + failed, QString(),
+                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            return false;
+        }
+        if (filling)
+            s.changed({&PEDO::def(), data::Change::Inserted, {}});
+        return true;
+    }
+
+private:
+    int itemCount()
+    {
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {PEDO} WHERE BROJ = :broj"_s);
+        st.bind(u"broj"_s, record().BROJ);
+        return st.exec() && st.next() ? st.value(0).toInt() : 0;
+    }
+
+    // A typed owner must be one of the owners; otherwise (and from the
+    // button always) the owners' list opens with the typed code; a cancelled
+    // choice puts the focus back.
+    void ownerAccepted(bool pick)
+    {
+        const QString code = m_owner->text().trimmed();
+        if (code.isEmpty() && !pick)
+            return;
+        data::Session &s = *session();
+        data::TableAccess &owners = s.access<VLASNICI>();
+        if (!owners.open())
+            return;
+        s.record<VLASNICI>().SH_VLASNIKA = code;
+        const bool found = bool(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
+        owners.close();
+        if (found && !pick)
+            return;
+        s.record<VLASNICI>().SH_VLASNIKA = code;
+        if (callProcedure(u"BrowseVLASNICI"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            m_owner->setText(core::clipped(s.record<VLASNICI>().SH_VLASNIKA));
+        else
+            m_owner->setFocus();
+    }
+
+    QLineEdit *m_owner = nullptr;
+    ui::FormField *m_ownerField = nullptr;
+};
+
+} // namespace
+
+void registerOrderFormProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(ui::FormWindow::procedure<UpdatePEDO_N>(u"UpdatePEDO_N"_s));
+}
+
+} // namespace ovce

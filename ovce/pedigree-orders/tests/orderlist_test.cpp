@@ -1,0 +1,112 @@
+// The pedigree orders' list on every engine: the orders by number, a locked
+// one in red, the paid mark; an empty list disables the order's buttons;
+// "IZVOZ" answered "Ne" changes nothing and "Da" hands the order over; "VIDI
+// ZAHTEV U GOO" tells an order never handed over and opens the request of one
+// that was.
+
+#include "ordersfixture.h"
+
+#include "common/owners/registrylink.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PEDO.h"
+#include "ovce_dict/tables/PEDO_N.h"
+
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using namespace ovce;
+
+class OvceOrderList : public ovce_orders_test::OrdersTest
+{
+protected:
+    void SetUp() override
+    {
+        OrdersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        common::setRegistryLink({.organisation = 12, .reachable = true});
+    }
+    void TearDown() override
+    {
+        common::setRegistryLink({});
+        OrdersTest::TearDown();
+    }
+
+    void addOrders()
+    {
+        for (const quint32 number : {7u, 5u})
+            ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) {
+                o.BROJ = number;
+                o.DATUM = 45400;
+                o.NAZIV_PED = u"Nalog %1"_s.arg(number);
+                o.GOTOV = number == 7 ? 1 : 0;
+                o.PLACENO = number == 5 ? 1 : 0;
+            }));
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+            o.ACS = u"RS01"_s;
+            o.TETOVIR = u"01"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [](PEDO &p) {
+            p.BROJ = 5;
+            p.RB = 1;
+            p.ID = u"RS01"_s;
+        }));
+    }
+
+    static QStringList column(const ui::ListWindow &w, int c)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(c).trimmed();
+        return out;
+    }
+};
+
+TEST_P(OvceOrderList, AnEmptyListDisablesTheOrdersButtons)
+{
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"IZRADA PEDIGREA - OVCE"_s);
+        for (const QString &button : {u"items"_s, u"print"_s, u"export"_s, u"central"_s})
+            EXPECT_FALSE(w.button(button)->isEnabled()) << button.toStdString();
+    });
+}
+
+TEST_P(OvceOrderList, ShowsTheOrdersAndHandsTheHighlightedOneOverOnDa)
+{
+    addOrders();
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, 0), (QStringList{u"000005"_s, u"000007"_s}));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(0xFF, 0x00, 0x00));   // locked
+        EXPECT_EQ(w.list()->row(0)->colours.text, QColor());
+        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
+        w.list()->setCurrentIndex(0);
+
+        // Never handed over: told, nothing opens.
+        w.button(u"central"_s)->click();
+        EXPECT_EQ(shownMessages().value(0), u"Ovaj pedigre nije izvezen, nije evidentiran u GOO!"_s);
+
+        messages->setAnswer(2);
+        w.button(u"export"_s)->click();
+        EXPECT_EQ(shownMessages().value(1), u"Izvoz grla sa pedigrea u drugu OOO?"_s);
+        EXPECT_EQ(shownMessages().size(), 2);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {XXOVCE}"_s), QStringList{u"0"_s});
+
+        messages->setAnswer(1);
+        w.list()->setCurrentIndex(0);
+        w.button(u"export"_s)->click();
+    });
+    EXPECT_EQ(rows(u"SELECT ACS FROM {XXOVCE}"_s), QStringList{u"RS01"_s});
+    const QString code = rows(u"SELECT KOD FROM {PEDO_N} WHERE BROJ = 5"_s).value(0);
+    EXPECT_EQ(code.mid(5, 5), u"-012-"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Kod za preuzimanje je: "_s + code + u" Posaljite ga drugoj OOO."_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceOrderList, HB_ENGINES);
+
+} // namespace

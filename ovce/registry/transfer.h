@@ -1,0 +1,27 @@
+#pragma once
+// Sheep taken over by transfer code (UvozOOO, PreuzmiPoKodu): the code another
+// holding of this organisation or another organisation handed the sheep over
+// under, the new owner and the breeder. Characters 7 to 9 of the code are the
+// issuing organisation's number: this organisation's own code moves its sheep
+// to the new owner with their lambings and production; another's imports the
+// sheep, their lambings (a ram's offspring too), production and a ram's
+// mating plans. The engine is common/registry's take-over.
+
+namespace common {
+struct TakeOverDeclaration;
+}
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace ovce {
+
+// The tables taken over with the sheep, in the declaration's order.
+enum SheepTakeOverTable { TakenOverLambings, TakenOverProduction, TakenOverPlanEwes, TakenOverPlanPeriods };
+
+const common::TakeOverDeclaration &sheepTakeOver();
+
+void registerTransferProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace ovce
