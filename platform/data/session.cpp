@@ -41,6 +41,8 @@ struct Session::Private
     std::vector<std::unique_ptr<Connection>> localConnections;
     ChangeListener listener;
     std::vector<Change> pending;
+    QHash<QString, ResolvedText> resolved;
+    int resolvedOpening = -1;
 
     Entry &entry(const TableDef &t)
     {
@@ -120,8 +122,10 @@ TableRelations &Session::relations(const TableDef &t)
 
 void Session::setName(NameVar variable, const QString &name)
 {
-    if (variable.index >= 0 && variable.index < d->names.size())
+    if (variable.index >= 0 && variable.index < d->names.size() && d->names[variable.index] != name) {
         d->names[variable.index] = name;
+        d->resolved.clear();
+    }
 }
 
 QString Session::name(NameVar variable) const
@@ -218,6 +222,29 @@ Connection *Session::localFile(const QString &path, Error *error)
     d->localConnections.push_back(std::move(c));
     d->localFiles.insert(path, raw);
     return raw;
+}
+
+const Session::ResolvedText *Session::resolvedText(const QString &text) const
+{
+    if (d->resolvedOpening != d->connection->openings()) {
+        d->resolved.clear();
+        d->resolvedOpening = d->connection->openings();
+        return nullptr;
+    }
+    const auto it = d->resolved.constFind(text);
+    return it == d->resolved.cend() ? nullptr : &it.value();
+}
+
+void Session::keepResolvedText(const QString &text, ResolvedText resolved)
+{
+    if (d->resolvedOpening != d->connection->openings()) {
+        d->resolved.clear();
+        d->resolvedOpening = d->connection->openings();
+    }
+    // Texts made with values inside them make no endless list.
+    if (d->resolved.size() >= 2048)
+        d->resolved.clear();
+    d->resolved.insert(text, std::move(resolved));
 }
 
 } // namespace data

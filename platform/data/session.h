@@ -79,6 +79,18 @@ public:
     // The path of a local file named `name`: in the data folder unless it names a folder.
     QString localFilePath(const QString &name) const;
 
+    // What a statement's text stands for in this session (its {TABLE} names
+    // made the tables' SQL names, the engine's LIKE), kept per text while the
+    // run-time names stay and the connection is not opened again: a batch
+    // makes one statement of the same text for each row.
+    struct ResolvedText
+    {
+        QString sql;
+        QList<const TableDef *> tables;
+    };
+    const ResolvedText *resolvedText(const QString &text) const;
+    void keepResolvedText(const QString &text, ResolvedText resolved);
+
     using ChangeListener = std::function<void(const Change &)>;
     void setChangeListener(ChangeListener listener);
     // Called by the managers after each write: delivered now, or after the

@@ -47,6 +47,11 @@ struct Statement::Private
     // {LABEL} -> the table's SQL name; a work table's name is the one in force.
     void resolve()
     {
+        if (const Session::ResolvedText *known = session->resolvedText(text)) {
+            sql = known->sql;
+            tables = known->tables;
+            return;
+        }
         static const QRegularExpression tableRef(QStringLiteral("\\{(#?)([A-Za-z_][A-Za-z0-9_]*|:[^}]+)\\}"));
         Connection &c = session->connection();
         QString out;
@@ -75,6 +80,8 @@ struct Statement::Private
         out += text.mid(last);
         const Dialect &dialect = c.dialect();
         sql = dialect.like() == QLatin1String("LIKE") ? out : Internal::replaceLike(out, dialect.like(), dialect.notLike());
+        if (!resolveError.isError())
+            session->keepResolvedText(text, {sql, tables});
     }
 
     // A table of the database that nothing on this connection has opened or
