@@ -8,6 +8,8 @@
 
 #include "procedures.h"
 
+#include "closingwindows.h"
+
 #include "svinje_dict/tables/Knjige.h"
 
 #include "common/calvings/registerbooks.h"
@@ -104,6 +106,7 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
     for (const ChoiceWindow &w : windows)
         registry.add(w.name, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                      [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
+    registerClosingWindows(registry);
     common::registerPeriodDialogs(
         registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());
 }
