@@ -12,11 +12,13 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/registers/procedures.h"
+#include "svinje/registers/xmlperiod.h"
 
 #include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -178,6 +180,33 @@ TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
 
     EXPECT_EQ(callWindow(u"OdrediKnjigeRegistra"_s, RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT KNJIGA FROM {SPRAS} ORDER BY TETOVIRM"_s), QStringList({u"0412"_s, u"0412"_s}));
+}
+
+// Cancel keeps what was typed but answers cancelled; the next dialog shows it.
+TEST_P(SvinjeClosingWindows, TheXmlPeriodKeepsItsValuesAndTheCopiesDialogSpeaksSvinjes)
+{
+    svinje::setOnlyNumberedRecords(false);
+    period(on(2025, 1, 1), on(2025, 1, 31));
+    EXPECT_EQ(callWindow(u"OdrediPeriodXML"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  QWidget *page = w.widget()->window();
+                  EXPECT_EQ(page->windowTitle(), u"ODREDI PERIOD"_s);
+                  page->findChild<common::DateEntry *>(u"ODDATUMA"_s)->setDay(on(2025, 2, 1));
+                  page->findChild<QCheckBox *>(u"SAMOZAKLJCENE"_s)->setChecked(true);
+                  page->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().from, on(2025, 2, 1));
+    EXPECT_TRUE(svinje::onlyNumberedRecords());
+    EXPECT_EQ(callWindow(u"OdrediPeriodXML"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  QWidget *page = w.widget()->window();
+                  EXPECT_TRUE(page->findChild<QCheckBox *>(u"SAMOZAKLJCENE"_s)->isChecked());
+                  page->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    callWindow(u"IzborBrojaKopija"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI BROJ KOPIJA"_s);
+    });
+    svinje::setOnlyNumberedRecords(false);
 }
 
 } // namespace svinje_closingwindows_test
