@@ -92,6 +92,7 @@ protected:
         auto *lookup = new QPushButton(u"..."_s, page());
         lookup->setObjectName(u"codeLookup"_s);
         lookup->setAutoDefault(false);
+        lookup->setMaximumWidth(32);
         m_codeName = new QLabel(page());
         m_codeName->setObjectName(u"codeName"_s);
         m_codeName->setMinimumWidth(230);
@@ -176,6 +177,13 @@ protected:
 
     virtual QString registerBook() const = 0;
 
+    // Every prompt keeps its whole text.
+    void keepPromptsWhole()
+    {
+        for (QLabel *label : page()->findChildren<QLabel *>())
+            label->setMinimumWidth(label->sizeHint().width() + 6);
+    }
+
     // The first number of the chosen register for the book and the start day.
     void recompute()
     {
@@ -248,6 +256,7 @@ protected:
         addNumberRows();
         addButtons([this] { accept(); });
         finishLayout();
+        keepPromptsWhole();
         recompute();
         return 0;
     }
@@ -296,6 +305,7 @@ protected:
         addNumberRows();
         addButtons([this] { accept(); });
         finishLayout();
+        keepPromptsWhole();
         recompute();
         return 0;
     }
@@ -357,10 +367,13 @@ protected:
         addBookRow(u"Izaberi registar:"_s, lastUse().book);
         if (auto *entry = qobject_cast<QLineEdit *>(bookRow().value(1)))
             entry->setMaxLength(5);
+        if (QWidget *lookup = bookRow().value(2))
+            lookup->setMaximumWidth(32);
         addPeriodRows();
         addRegisterChoice();
         addButtons([this] { accept(); });
         finishLayout();
+        keepPromptsWhole();
         return 0;
     }
 
