@@ -9,6 +9,7 @@
 #include "procedures.h"
 
 #include "closingwindows.h"
+#include "registerlists.h"
 #include "xmlperiod.h"
 
 #include "svinje_dict/tables/Knjige.h"
@@ -109,6 +110,7 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
         registry.add(w.name, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                      [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
     registerClosingWindows(registry);
+    registerRegisterLists(registry);
     common::registerPeriodDialogs(
         registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());
     // The register prints ask their copies in Svinje's words, up to what a byte holds.

@@ -8,6 +8,7 @@
 
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
@@ -180,6 +181,42 @@ TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
 
     EXPECT_EQ(callWindow(u"OdrediKnjigeRegistra"_s, RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT KNJIGA FROM {SPRAS} ORDER BY TETOVIRM"_s), QStringList({u"0412"_s, u"0412"_s}));
+}
+
+// The older list shows the book's numbered litters in register order, the
+// newer every litter of the book in the register by date; both with their
+// tattoo range and owner.
+TEST_P(SvinjeClosingWindows, TheFarrowingListsShowTheirBooksLitters)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0412"_s;
+        v.IME = u"Ilić Jovan"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::SVINJE>(*session, [](svinje::SVINJE &s) {
+        s.SH_VLASNIKA = u"0412"_s;
+        s.TETOVIR = u"A"_s;
+    }));
+    litter(u"A"_s, on(2024, 3, 5), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 2; l.GODINA = 2024; l.ZTETOD = 201;
+        l.ZTETDO = 206; l.MTETOD = 195; l.MTETDO = 200; });
+    litter(u"B"_s, on(2024, 3, 1), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 1; l.GODINA = 2024; l.VANREGISTRA = 1; });
+    litter(u"C"_s, on(2024, 3, 3), u"0412"_s, [](svinje::SPRAS &l) { l.MTETOD = 0; });
+    litter(u"D"_s, on(2024, 3, 4), u"RP05"_s, [](svinje::SPRAS &l) { l.REDBR = 3; l.GODINA = 2024; });
+    litter(u"E"_s, on(2024, 4, 1), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 3; l.GODINA = 2024; });
+    period(on(2024, 3, 1), on(2024, 3, 31));
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    const auto shows = [&](const QString &name) {
+        QStringList out;
+        callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+            const ui::RecordListView *list = asList(w).list();
+            for (int i = 0; i < list->rowCount(); ++i) {
+                const QStringList t = list->row(i)->texts;
+                out << QStringList{t.value(0), t.value(5), t.value(13), t.value(14), t.value(15)}.join(u'|').simplified();
+            }
+        });
+        return out;
+    };
+    EXPECT_EQ(shows(u"RegistarPrasenja"_s), QStringList({u"1|B|1||"_s, u"2|A|195|206|Ilić Jovan"_s}));
+    EXPECT_EQ(shows(u"RegistarPrasenjaNov"_s), QStringList({u"|C|||"_s, u"2|A|195|206|Ilić Jovan"_s}));
 }
 
 // Cancel keeps what was typed but answers cancelled; the next dialog shows it.

@@ -1,0 +1,112 @@
+#include "registerlists.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/reproduction/litterlists.h"
+
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+
+// The older and newer variants of one register's list.
+struct RegisterListVariant
+{
+    QString title;
+    QString print;
+    QString xml;
+};
+
+void periodValues(ui::ListDeclaration &d, const QString &book)
+{
+    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.value(u"KNJ_KNJIGA"_s, [book] { return book; });
+}
+
+void registerButtons(ui::ListDeclaration &d, const RegisterListVariant &v)
+{
+    d.action(common::startWithListQuery(u"&ISPIS"_s, v.print)).name = v.print;
+    d.action(common::startWithListQuery(u"XML &eRegistar"_s, v.xml)).name = v.xml;
+}
+
+} // namespace
+
+ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
+{
+    ui::ListDeclaration d;
+    d.title = u"REGISTAR PRAŠENJA"_s;
+    d.table<SPRAS>();
+    using S = SVINJE::Field;
+    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    const int place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    periodValues(d, book);
+    d.filter = newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+                     : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REDBR <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s;
+    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
+    d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);
+    d.column(u"M"_s, F::MRTVIH, u"@n2"_s);
+    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
+    for (const bool first : {true, false})
+        d.columns.append(tattooSpanColumn(first));
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    if (newer)
+        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
+    else
+        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REG).locatorField = F::GODINA;
+    d.headerSorting = true;
+    const struct { const char *title, *field, *picture; } queries[] = {
+        {"KRMACA", "SPR:TETOVIRM", "@s9"},     {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
+        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},    {"MRTVIH", "SPR:MRTVIH", "@n2"},
+        {"LEGLO", "SPR:LEGLO", "@n2"},         {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
+        {"GODINA", "SPR:GODINA", "@n04"},      {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
+        {"MESTO", "MES:NAZIV", "@s25"},        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
+        {"SIFRA VLASNIKA", "VLA:SH_VLASNIKA", "@s4"},
+    };
+    QList<ui::QueryField> fields;
+    for (const auto &q : queries)
+        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    d.query(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, fields);
+    registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraNov"_s, u"RegistarPrasenjaNov2XML"_s}
+                             : RegisterListVariant{d.title, u"IspisRegistra"_s, u"RegistarPrasenja2XML"_s});
+    return d;
+}
+
+void registerRegisterLists(ui::ProcedureRegistry &registry)
+{
+    for (const bool newer : {false, true})
+        registry.add(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {
+                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
+                         return ui::ListWindow::run(call, farrowingRegisterList(book, newer));
+                     });
+}
+
+} // namespace svinje
