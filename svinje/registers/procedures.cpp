@@ -10,6 +10,7 @@
 
 #include "closingwindows.h"
 #include "registerlists.h"
+#include "registerxml.h"
 #include "xmlperiod.h"
 
 #include "svinje_dict/tables/Knjige.h"
@@ -111,6 +112,7 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
                      [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
     registerClosingWindows(registry);
     registerRegisterLists(registry);
+    registerXmlWriters(registry);
     common::registerPeriodDialogs(
         registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());
     // The register prints ask their copies in Svinje's words, up to what a byte holds.
