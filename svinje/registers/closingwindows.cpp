@@ -227,6 +227,17 @@ protected:
         }, page());
     }
 
+    // The walk closing of the window's book, period and first number.
+    void walk(Register reg, br::BookWrite write, const QString &name)
+    {
+        run([&]() -> data::Result {
+            return br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
+                                   {.book = registerBook(), .from = m_from->day(), .to = m_to->day(),
+                                    .first = m_number, .write = write, .name = name})
+                .result;
+        });
+    }
+
     common::DateEntry *m_from = nullptr;
     common::DateEntry *m_to = nullptr;
     QButtonGroup *m_registers = nullptr;
@@ -270,14 +281,7 @@ private:
         keep();
         lastUse().owner = registerBook();
         const Register reg = chosen();
-        run([&]() -> data::Result {
-            return br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
-                                   {.book = registerBook(), .from = m_from->day(), .to = m_to->day(), .first = m_number,
-                                    .write = reg == Register::Matings ? br::BookWrite::AddOnly
-                                                                      : br::BookWrite::UpdateOrAdd,
-                                    .name = codeName()})
-                .result;
-        });
+        walk(reg, reg == Register::Matings ? br::BookWrite::AddOnly : br::BookWrite::UpdateOrAdd, codeName());
         finish(ui::ResponseCode::Completed);
     }
 };
@@ -343,14 +347,7 @@ private:
             else if (out.refusal == br::SetRefusal::Collision)
                 tell(br::collisionMessage(out.windowNext, out.lastNumber));
         } else {
-            run([&]() -> data::Result {
-                return br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
-                                       {.book = registerBook(), .from = from, .to = to, .first = m_number,
-                                        .write = reg == Register::Weanings ? br::BookWrite::Always
-                                                                           : br::BookWrite::None,
-                                        .name = QString()})
-                    .result;
-            });
+            walk(reg, reg == Register::Weanings ? br::BookWrite::Always : br::BookWrite::None, QString());
         }
         finish(ui::ResponseCode::Completed);
     }
