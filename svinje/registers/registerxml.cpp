@@ -2,6 +2,8 @@
 
 #include "xmlperiod.h"
 
+#include "svinje/reproduction/litterprint.h"
+
 #include "svinje_dict/tables/Knjige.h"
 
 #include "platform/core/dataroot.h"
@@ -40,13 +42,163 @@ QString clipped(const QVariant &v)
 
 // The herd-book text: the herd-book number, else the register number; the
 // menu's file says which ("HB:", "RB:"); at most 10 characters.
-QString herdBookText(const QVariant &hb, const QVariant &rb, bool marked)
+QString herdBookOf(const QVariant &hb, const QVariant &rb, bool marked)
 {
-    const QString h = clipped(hb).trimmed();
-    const QString r = clipped(rb).trimmed();
     if (!marked)
-        return (h.isEmpty() ? r : h).left(10);
-    return (h.isEmpty() ? u"RB:"_s + r : u"HB:"_s + h).left(10);
+        return herdBookText(hb.toString().trimmed(), rb.toString().trimmed());
+    const QString h = hb.toString().trimmed();
+    return (h.isEmpty() ? u"RB:"_s + rb.toString().trimmed() : u"HB:"_s + h).left(10);
+}
+
+// The columns every litter file reads, by the names the files' children use.
+const QStringList kLitterColumns{
+    u"p.REDBR"_s,   u"p.REGPRAS"_s, u"p.TETOVIRM"_s, u"s.RASA"_s,   u"s.ID"_s,     u"s.HB"_s,     u"s.RB"_s,
+    u"p.DATUMP"_s,  u"p.TETOVIRO"_s, u"p.ORASA"_s,   u"b.HB"_s,     u"b.RB"_s,     u"p.DATUM"_s,  u"p.LEGLO"_s,
+    u"p.UKM"_s,     u"p.UKZ"_s,     u"p.ZIVIH"_s,    u"p.KG"_s,     u"p.MRTVIH"_s, u"p.A1"_s,     u"p.A2"_s,
+    u"p.A3"_s,      u"p.A4"_s,      u"p.A5"_s,       u"p.A6"_s,     u"p.A7"_s,     u"v.SIFRA"_s,  u"l.IDROO"_s,
+    u"p.MTETOD"_s,  u"p.MTETDO"_s,  u"p.ZTETOD"_s,   u"p.ZTETDO"_s};
+
+// One litter row by its columns' names.
+struct LitterRow
+{
+    const data::Statement &st;
+    QVariant operator[](const QString &column) const { return st.value(int(kLitterColumns.indexOf(column))); }
+    QString text(const QString &column) const { return clipped((*this)[column]); }
+    QString count(const QString &column) const { return picture("@n_2", (*this)[column].toInt()); }
+};
+
+// A register of litters as its files declare it.
+struct LitterXml
+{
+    QString root;
+    QString record;
+    QString number;               // the register's number column
+    QString numberedOrder;        // the book's register order
+    QString inRegister;           // what a record of the newer file also meets (empty: nothing)
+    QString written;              // what every written record meets (empty: nothing)
+    std::function<QList<QPair<QString, QString>>(const LitterRow &, bool menu)> children;
+};
+
+RegisterXml litterXml(data::Session &session, const XmlRequest &request, const LitterXml &declared)
+{
+    const bool menu = request.variant == XmlVariant::AllBooks;
+    RegisterXml xml{.root = declared.root, .comment = QString(), .record = declared.record,
+                    .attribute = u"redni_broj"_s, .records = {}};
+    const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
+    xml.comment = menu ? period : clipped(request.bookName) + u"_"_s + period;
+    QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
+    QString order = u"p.DATUM, p.SH_VLAM, p.TETOVIRM"_s;
+    const QString numbered = u" AND p.%1 <> 0"_s.arg(declared.number);
+    switch (request.variant) {
+    case XmlVariant::Numbered:
+        where += u" AND p.KNJIGA = :book"_s + numbered;
+        order = declared.numberedOrder;
+        break;
+    case XmlVariant::Running:
+        where += u" AND p.KNJIGA = :book AND COALESCE(p.VANREGISTRA, 0) = 0"_s;
+        if (!declared.inRegister.isEmpty())
+            where += u" AND (%1)"_s.arg(declared.inRegister);
+        break;
+    case XmlVariant::AllBooks:
+        if (request.onlyNumbered)
+            where += numbered;
+        break;
+    }
+    if (!declared.written.isEmpty())
+        where += u" AND (%1)"_s.arg(declared.written);
+    data::Statement st(session,
+                       u"SELECT %1 FROM {SPRAS} p"
+                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_VLAM AND s.TETOVIR = p.TETOVIRM"
+                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_VLAO AND b.TETOVIR = p.TETOVIRO"
+                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_VLAM"
+                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %2 ORDER BY %3, p.RECNO"_s.arg(
+                           kLitterColumns.join(u", "_s), where, order));
+    st.bind(u"from"_s, request.from);
+    st.bind(u"to"_s, request.to);
+    if (!menu)
+        st.bind(u"book"_s, request.book.trimmed());
+    if (!st.exec())
+        return xml;
+    int running = 0;
+    const LitterRow row{st};
+    while (st.next()) {
+        ++running;
+        RegisterXml::Record r;
+        r.attribute = request.variant == XmlVariant::Running
+            ? QString::number(running)
+            : picture("@n_7", row[u"p."_s + declared.number].toInt());
+        r.children = declared.children(row, menu);
+        r.children.append({u"odgajivac"_s, row.text(u"v.SIFRA"_s).left(4)});
+        if (menu)
+            r.children.append({u"id_roo"_s, picture("@n02", row[u"l.IDROO"_s].toInt())});
+        xml.records.append(r);
+    }
+    return xml;
+}
+
+const LitterXml &farrowings()
+{
+    static const LitterXml declared{
+        .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .number = u"REDBR"_s,
+        .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
+        .children = [](const LitterRow &row, bool menu) {
+            const auto [males, females] = bornAlive(row[u"p.UKM"_s].toInt(), row[u"p.UKZ"_s].toInt(), 0);
+            const bool split = males + females != 0;
+            QList<QPair<QString, QString>> c{
+                {u"krmaca_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"krmaca_rasa"_s, row.text(u"s.RASA"_s)},
+                {u"krmaca_id"_s, row.text(u"s.ID"_s)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], menu)},
+                {u"datum_pripusta"_s, picture("@d6.b", row[u"p.DATUMP"_s].toInt())},
+                {u"nerast_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
+                {u"nerast_rasa"_s, row.text(u"p.ORASA"_s)},
+                {u"nerast_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], menu)},
+                {u"datum_prasenja"_s, picture("@d6.", row[u"p.DATUM"_s].toInt())},
+                {u"leglo"_s, row.count(u"p.LEGLO"_s)},
+                {u"zivo_m"_s, picture("@n_2", split ? males : 0)},
+                {u"zivo_z"_s, picture("@n_2", split ? females : row[u"p.ZIVIH"_s].toInt())},
+                {u"kg"_s, row.count(u"p.KG"_s)},
+                {u"mrtvo"_s, row.count(u"p.MRTVIH"_s)}};
+            for (int a = 1; a <= 7; ++a)
+                c.append({u"a%1"_s.arg(a), row.count(u"p.A%1"_s.arg(a))});
+            return c;
+        }};
+    return declared;
+}
+
+// A tattoo as the piglet file writes it: the number, "/" for none.
+QString tattooText(qint32 tattoo)
+{
+    return tattoo == 0 ? u"/"_s : picture("@n_6", tattoo);
+}
+
+const LitterXml &piglets()
+{
+    static const LitterXml declared{
+        .root = u"registar_prasadi"_s, .record = u"prasad"_s, .number = u"REGPRAS"_s,
+        .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
+        .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s, .written = QString(),
+        .children = [](const LitterRow &row, bool) {
+            const TattooSpan span = tattooSpan(row[u"p.MTETOD"_s].toInt(), row[u"p.MTETDO"_s].toInt(),
+                                               row[u"p.ZTETOD"_s].toInt(), row[u"p.ZTETDO"_s].toInt());
+            const QString sowBreed = row.text(u"s.RASA"_s);
+            const QString boarBreed = row.text(u"p.ORASA"_s);
+            const QString breed = sowBreed == boarBreed ? sowBreed : (boarBreed + sowBreed).left(30);
+            return QList<QPair<QString, QString>>{
+                {u"od_tetovir"_s, tattooText(span.first)},
+                {u"do_tetovir"_s, tattooText(span.last)},
+                {u"datum_rodjenja"_s, picture("@d6.b", row[u"p.DATUM"_s].toInt())},
+                {u"rasa"_s, breed},
+                {u"majka_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"majka_rasa"_s, sowBreed},
+                {u"majka_id"_s, row.text(u"s.ID"_s)},
+                {u"majka_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], false)},
+                {u"otac_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
+                {u"otac_rasa"_s, boarBreed},
+                {u"otac_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], false)}};
+        }};
+    return declared;
 }
 
 } // namespace
@@ -86,73 +238,17 @@ QString registerXmlPath(const QString &stem, const XmlRequest &request)
 
 RegisterXml farrowingXml(data::Session &session, const XmlRequest &request)
 {
-    const bool menu = request.variant == XmlVariant::AllBooks;
-    RegisterXml xml{.root = u"registar_prasenja"_s, .comment = QString(), .record = u"prasenje"_s,
-                    .attribute = u"redni_broj"_s, .records = {}};
-    const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
-    xml.comment = menu ? period : clipped(request.bookName) + u"_"_s + period;
-    QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
-    QString order = u"p.DATUM, p.SH_VLAM, p.TETOVIRM"_s;
-    switch (request.variant) {
-    case XmlVariant::Numbered:
-        where += u" AND p.KNJIGA = :book AND p.REDBR <> 0"_s;
-        order = u"p.KNJIGA, p.GODINA, p.REDBR"_s;
-        break;
-    case XmlVariant::Running:
-        where += u" AND p.KNJIGA = :book AND COALESCE(p.VANREGISTRA, 0) = 0"_s;
-        break;
-    case XmlVariant::AllBooks:
-        if (request.onlyNumbered)
-            where += u" AND p.REDBR <> 0"_s;
-        break;
-    }
-    data::Statement st(session,
-                       u"SELECT p.REDBR, p.TETOVIRM, s.RASA, s.ID, s.HB, s.RB, p.DATUMP, p.TETOVIRO, p.ORASA, b.HB, b.RB,"
-                       u" p.DATUM, p.LEGLO, p.UKM, p.UKZ, p.ZIVIH, p.KG, p.MRTVIH, p.A1, p.A2, p.A3, p.A4, p.A5, p.A6,"
-                       u" p.A7, v.SIFRA, l.IDROO FROM {SPRAS} p"
-                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_VLAM AND s.TETOVIR = p.TETOVIRM"
-                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_VLAO AND b.TETOVIR = p.TETOVIRO"
-                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_VLAM"
-                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %1 ORDER BY %2, p.RECNO"_s.arg(where,
-                                                                                                             order));
-    st.bind(u"from"_s, request.from);
-    st.bind(u"to"_s, request.to);
-    if (!menu)
-        st.bind(u"book"_s, request.book.trimmed());
-    if (!st.exec())
-        return xml;
-    int running = 0;
-    while (st.next()) {
-        const auto at = [&](int i) { return st.value(i); };
-        const auto count = [&](int i) { return picture("@n_2", at(i).toInt()); };
-        RegisterXml::Record r;
-        ++running;
-        r.attribute = request.variant == XmlVariant::Running ? QString::number(running) : picture("@n_7", at(0).toInt());
-        const int males = at(13).toInt();
-        const int females = at(14).toInt();
-        const bool split = males + females != 0;
-        r.children = {{u"krmaca_tetovir"_s, clipped(at(1))},
-                      {u"krmaca_rasa"_s, clipped(at(2))},
-                      {u"krmaca_id"_s, clipped(at(3))},
-                      {u"krmaca_hb_rb_n"_s, herdBookText(at(4), at(5), menu)},
-                      {u"datum_pripusta"_s, picture("@d6.b", at(6).toInt())},
-                      {u"nerast_tetovir"_s, clipped(at(7))},
-                      {u"nerast_rasa"_s, clipped(at(8))},
-                      {u"nerast_hb_rb"_s, herdBookText(at(9), at(10), menu)},
-                      {u"datum_prasenja"_s, picture("@d6.", at(11).toInt())},
-                      {u"leglo"_s, count(12)},
-                      {u"zivo_m"_s, picture("@n_2", split ? males : 0)},
-                      {u"zivo_z"_s, picture("@n_2", split ? females : at(15).toInt())},
-                      {u"kg"_s, count(16)},
-                      {u"mrtvo"_s, count(17)}};
-        for (int a = 0; a < 7; ++a)
-            r.children.append({u"a%1"_s.arg(a + 1), count(18 + a)});
-        r.children.append({u"odgajivac"_s, clipped(at(25)).left(4)});
-        if (menu)
-            r.children.append({u"id_roo"_s, picture("@n02", at(26).toInt())});
-        xml.records.append(r);
-    }
+    return litterXml(session, request, farrowings());
+}
+
+RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
+{
+    RegisterXml xml = litterXml(session, request, piglets());
+    // The menu's file never holds a litter without piglet tattoos.
+    if (request.variant == XmlVariant::AllBooks)
+        xml.records.removeIf([](const RegisterXml::Record &r) {
+            return r.children.value(0).second == u"/"_s && r.children.value(1).second == u"/"_s;
+        });
     return xml;
 }
 
@@ -196,19 +292,24 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
 
 void registerXmlWriters(ui::ProcedureRegistry &registry)
 {
+    using Build = RegisterXml (*)(data::Session &, const XmlRequest &);
     const struct
     {
         const char *name;
         XmlVariant variant;
-    } writers[] = {{"RegistarPrasenja2XML", XmlVariant::Numbered},
-                   {"RegistarPrasenjaNov2XML", XmlVariant::Running},
-                   {"XMLRegistarPrasenja", XmlVariant::AllBooks}};
+        const char *stem;
+        Build build;
+    } writers[] = {{"RegistarPrasenja2XML", XmlVariant::Numbered, "registar_prasenja", &farrowingXml},
+                   {"RegistarPrasenjaNov2XML", XmlVariant::Running, "registar_prasenja", &farrowingXml},
+                   {"XMLRegistarPrasenja", XmlVariant::AllBooks, "registar_prasenja", &farrowingXml},
+                   {"RegistarPrasadi2XML", XmlVariant::Numbered, "registar_prasadi", &pigletXml},
+                   {"RegistarPrasadiNov2XML", XmlVariant::Running, "registar_prasadi", &pigletXml},
+                   {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml}};
     for (const auto &w : writers)
         registry.add(QString::fromLatin1(w.name), ui::ProcedureKind::Process,
                      w.variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
-                     [variant = w.variant](const ui::ProcedureCall &call) {
-                         return writeXml(call, variant, u"registar_prasenja"_s, &farrowingXml);
-                     });
+                     [variant = w.variant, stem = QString::fromLatin1(w.stem), build = w.build](
+                         const ui::ProcedureCall &call) { return writeXml(call, variant, stem, build); });
 }
 
 } // namespace svinje

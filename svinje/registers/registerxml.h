@@ -54,10 +54,12 @@ struct XmlRequest
 
 // The farrowing register's file ("registar_prasenja").
 RegisterXml farrowingXml(data::Session &session, const XmlRequest &request);
+// The piglet register's file ("registar_prasadi").
+RegisterXml pigletXml(data::Session &session, const XmlRequest &request);
 // "c:\tolvenk\xml\registar_prasenja_<book>.XML", or without the book for the menu's file.
 QString registerXmlPath(const QString &stem, const XmlRequest &request);
 
-// RegistarPrasenja2XML, RegistarPrasenjaNov2XML, XMLRegistarPrasenja.
+// RegistarPrasenja2XML, RegistarPrasenjaNov2XML, XMLRegistarPrasenja and the piglets' three.
 void registerXmlWriters(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

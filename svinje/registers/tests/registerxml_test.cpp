@@ -19,6 +19,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -119,6 +120,11 @@ protected:
                 fill(l);
         }));
     }
+    void exec(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
     // The bytes equal the checked-in file's (HERDBOOK_UPDATE_GOLDEN writes it anew), and xmllint reads them.
     void expectFile(const QByteArray &bytes, const QString &name)
     {
@@ -161,6 +167,23 @@ TEST_P(SvinjeRegisterXml, TheFarrowingFilesAreWrittenByteForByte)
                    *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0001"_s, .bookName = u"Prazna"_s,
                               .from = on(2024, 3, 1), .to = on(2024, 3, 31)})),
                u"registar_prasenja_0001.XML"_s);
+}
+
+// The piglets' files: the tattoo range or "/", the litter's breed, no
+// herd-book marks; the menu's file leaves out litters without tattoos.
+TEST_P(SvinjeRegisterXml, ThePigletFilesAreWrittenByteForByte)
+{
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 201, ZTETDO = 206, MTETOD = 195, MTETDO = 200 WHERE TETOVIRM = 'A'"_s);
+    exec(u"UPDATE {SPRAS} SET REGPRAS = 1, MTETOD = 0 WHERE TETOVIRM = 'B'"_s);
+    exec(u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = 'D'"_s);
+    const auto piglets = [&](svinje::XmlVariant variant) {
+        return svinje::registerXmlBytes(svinje::pigletXml(
+            *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić & Jovan"_s, .from = on(2024, 3, 1),
+                       .to = on(2024, 3, 31)}));
+    };
+    expectFile(piglets(svinje::XmlVariant::Numbered), u"registar_prasadi_0412.XML"_s);
+    expectFile(piglets(svinje::XmlVariant::Running), u"registar_prasadi_nov_0412.XML"_s);
+    expectFile(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
 }
 
 TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
