@@ -56,7 +56,8 @@ const QStringList kLitterColumns{
     u"p.DATUMP"_s,  u"p.TETOVIRO"_s, u"p.ORASA"_s,   u"b.HB"_s,     u"b.RB"_s,     u"p.DATUM"_s,  u"p.LEGLO"_s,
     u"p.UKM"_s,     u"p.UKZ"_s,     u"p.ZIVIH"_s,    u"p.KG"_s,     u"p.MRTVIH"_s, u"p.A1"_s,     u"p.A2"_s,
     u"p.A3"_s,      u"p.A4"_s,      u"p.A5"_s,       u"p.A6"_s,     u"p.A7"_s,     u"v.SIFRA"_s,  u"l.IDROO"_s,
-    u"p.MTETOD"_s,  u"p.MTETDO"_s,  u"p.ZTETOD"_s,   u"p.ZTETDO"_s};
+    u"p.MTETOD"_s,  u"p.MTETDO"_s,  u"p.ZTETOD"_s,   u"p.ZTETDO"_s,  u"p.DATUMZ"_s, u"p.KOMZ"_s,   u"p.KGZ"_s,
+    u"p.REGZAL"_s};
 
 // One litter row by its columns' names.
 struct LitterRow
@@ -72,6 +73,7 @@ struct LitterXml
 {
     QString root;
     QString record;
+    QString day;                  // the date that limits the period and orders the newer files
     QString number;               // the register's number column
     QString numberedOrder;        // the book's register order
     QString inRegister;           // what a record of the newer file also meets (empty: nothing)
@@ -86,8 +88,8 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
                     .attribute = u"redni_broj"_s, .records = {}};
     const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
     xml.comment = menu ? period : clipped(request.bookName) + u"_"_s + period;
-    QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
-    QString order = u"p.DATUM, p.SH_VLAM, p.TETOVIRM"_s;
+    QString where = u"p.%1 >= :from AND p.%1 <= :to"_s.arg(declared.day);
+    QString order = u"p.%1, p.SH_VLAM, p.TETOVIRM"_s.arg(declared.day);
     const QString numbered = u" AND p.%1 <> 0"_s.arg(declared.number);
     switch (request.variant) {
     case XmlVariant::Numbered:
@@ -140,7 +142,7 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
 const LitterXml &farrowings()
 {
     static const LitterXml declared{
-        .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .number = u"REDBR"_s,
+        .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .day = u"DATUM"_s, .number = u"REDBR"_s,
         .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
         .children = [](const LitterRow &row, bool menu) {
             const auto [males, females] = bornAlive(row[u"p.UKM"_s].toInt(), row[u"p.UKZ"_s].toInt(), 0);
@@ -176,7 +178,7 @@ QString tattooText(qint32 tattoo)
 const LitterXml &piglets()
 {
     static const LitterXml declared{
-        .root = u"registar_prasadi"_s, .record = u"prasad"_s, .number = u"REGPRAS"_s,
+        .root = u"registar_prasadi"_s, .record = u"prasad"_s, .day = u"DATUM"_s, .number = u"REGPRAS"_s,
         .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
         .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s, .written = QString(),
         .children = [](const LitterRow &row, bool) {
@@ -197,6 +199,24 @@ const LitterXml &piglets()
                 {u"otac_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
                 {u"otac_rasa"_s, boarBreed},
                 {u"otac_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], false)}};
+        }};
+    return declared;
+}
+
+const LitterXml &weanings()
+{
+    static const LitterXml declared{
+        .root = u"registar_zalucenja"_s, .record = u"zalucenje"_s, .day = u"DATUMZ"_s, .number = u"REGZAL"_s,
+        .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(), .written = QString(),
+        .children = [](const LitterRow &row, bool) {
+            return QList<QPair<QString, QString>>{
+                {u"datum_zalucenja"_s, picture("@d6.b", row[u"p.DATUMZ"_s].toInt())},
+                {u"krmaca_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"krmaca_rasa"_s, row.text(u"s.RASA"_s)},
+                {u"krmaca_id"_s, row.text(u"s.ID"_s)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], false)},
+                {u"kom"_s, picture("@n3", row[u"p.KOMZ"_s].toInt())},
+                {u"kg"_s, picture("@n3", row[u"p.KGZ"_s].toInt())}};
         }};
     return declared;
 }
@@ -239,6 +259,11 @@ QString registerXmlPath(const QString &stem, const XmlRequest &request)
 RegisterXml farrowingXml(data::Session &session, const XmlRequest &request)
 {
     return litterXml(session, request, farrowings());
+}
+
+RegisterXml weaningXml(data::Session &session, const XmlRequest &request)
+{
+    return litterXml(session, request, weanings());
 }
 
 RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
@@ -304,7 +329,10 @@ void registerXmlWriters(ui::ProcedureRegistry &registry)
                    {"XMLRegistarPrasenja", XmlVariant::AllBooks, "registar_prasenja", &farrowingXml},
                    {"RegistarPrasadi2XML", XmlVariant::Numbered, "registar_prasadi", &pigletXml},
                    {"RegistarPrasadiNov2XML", XmlVariant::Running, "registar_prasadi", &pigletXml},
-                   {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml}};
+                   {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml},
+                   {"RegistarZalucenja2XML", XmlVariant::Numbered, "registar_zalucenja", &weaningXml},
+                   {"RegistarZalucenjaNov2XML", XmlVariant::Running, "registar_zalucenja", &weaningXml},
+                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml}};
     for (const auto &w : writers)
         registry.add(QString::fromLatin1(w.name), ui::ProcedureKind::Process,
                      w.variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,

@@ -56,10 +56,12 @@ struct XmlRequest
 RegisterXml farrowingXml(data::Session &session, const XmlRequest &request);
 // The piglet register's file ("registar_prasadi").
 RegisterXml pigletXml(data::Session &session, const XmlRequest &request);
+// The weaning register's file ("registar_zalucenja"), by weaning date.
+RegisterXml weaningXml(data::Session &session, const XmlRequest &request);
 // "c:\tolvenk\xml\registar_prasenja_<book>.XML", or without the book for the menu's file.
 QString registerXmlPath(const QString &stem, const XmlRequest &request);
 
-// RegistarPrasenja2XML, RegistarPrasenjaNov2XML, XMLRegistarPrasenja and the piglets' three.
+// RegistarPrasenja2XML, RegistarPrasenjaNov2XML, XMLRegistarPrasenja and the piglets' and weanings' three.
 void registerXmlWriters(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -186,6 +186,24 @@ TEST_P(SvinjeRegisterXml, ThePigletFilesAreWrittenByteForByte)
     expectFile(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
 }
 
+// The weanings' files by weaning date: one weaned in the period but farrowed
+// before it is written, one not weaned is not.
+TEST_P(SvinjeRegisterXml, TheWeaningFilesAreWrittenByteForByte)
+{
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 20, KOMZ = ZIVIH, KGZ = 60, REGZAL = REDBR, GODINAZ = 2024"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = 0, REGZAL = 0 WHERE TETOVIRM = 'B'"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 1 WHERE TETOVIRM = 'C'"_s);   // out of the register
+    exec(u"UPDATE {SPRAS} SET DATUM = DATUM - 40 WHERE TETOVIRM = 'D'"_s);   // farrowed before the period
+    const auto weanings = [&](svinje::XmlVariant variant) {
+        return svinje::registerXmlBytes(svinje::weaningXml(
+            *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1),
+                       .to = on(2024, 3, 31)}));
+    };
+    expectFile(weanings(svinje::XmlVariant::Numbered), u"registar_zalucenja_0412.XML"_s);
+    expectFile(weanings(svinje::XmlVariant::Running), u"registar_zalucenja_nov_0412.XML"_s);
+    expectFile(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
+}
+
 TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
 {
     windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
