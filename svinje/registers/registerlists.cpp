@@ -44,6 +44,44 @@ void registerButtons(ui::ListDeclaration &d, const RegisterListVariant &v)
     d.action(common::startWithListQuery(u"XML &eRegistar"_s, v.xml)).name = v.xml;
 }
 
+// The query items of the litter registers' lists.
+QList<ui::QueryField> litterQueryFields()
+{
+    const struct { const char *title, *field, *picture; } queries[] = {
+        {"KRMACA", "SPR:TETOVIRM", "@s9"},     {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
+        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},    {"MRTVIH", "SPR:MRTVIH", "@n2"},
+        {"LEGLO", "SPR:LEGLO", "@n2"},         {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
+        {"GODINA", "SPR:GODINA", "@n04"},      {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
+        {"MESTO", "MES:NAZIV", "@s25"},        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
+        {"SIFRA VLASNIKA", "VLA:SH_VLASNIKA", "@s4"},
+    };
+    QList<ui::QueryField> fields;
+    for (const auto &q : queries)
+        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    return fields;
+}
+
+// The piglets' first tattoo as the piglet list shows it: the smaller start
+// that is not 0, the last tattoo when neither is given; or the last.
+ui::ListColumn pigletTattooColumn(bool first)
+{
+    ui::ListColumn c;
+    c.header = first ? u"OD"_s : u"DO"_s;
+    c.group = u"TETOVIRI"_s;
+    c.picture = u"@n_6b"_s;
+    c.editable = false;
+    c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
+        auto at = [&](int f) { return row.values.value(f).toInt(); };
+        const qint32 last = std::max(at(F::ZTETDO), at(F::MTETDO));
+        qint32 from = last;
+        for (const qint32 start : {at(F::ZTETOD), at(F::MTETOD)})
+            if (start != 0 && start < from)
+                from = start;
+        return QVariant(first ? from : last);
+    };
+    return c;
+}
+
 } // namespace
 
 ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
@@ -82,25 +120,59 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
     else
         d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REG).locatorField = F::GODINA;
     d.headerSorting = true;
-    const struct { const char *title, *field, *picture; } queries[] = {
-        {"KRMACA", "SPR:TETOVIRM", "@s9"},     {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
-        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},    {"MRTVIH", "SPR:MRTVIH", "@n2"},
-        {"LEGLO", "SPR:LEGLO", "@n2"},         {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
-        {"GODINA", "SPR:GODINA", "@n04"},      {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
-        {"MESTO", "MES:NAZIV", "@s25"},        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
-        {"SIFRA VLASNIKA", "VLA:SH_VLASNIKA", "@s4"},
-    };
-    QList<ui::QueryField> fields;
-    for (const auto &q : queries)
-        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    d.query(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, fields);
+    d.query(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields());
     registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraNov"_s, u"RegistarPrasenjaNov2XML"_s}
                              : RegisterListVariant{d.title, u"IspisRegistra"_s, u"RegistarPrasenja2XML"_s});
     return d;
 }
 
+ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
+{
+    ui::ListDeclaration d;
+    d.title = u"REGISTAR PRASADI"_s;
+    d.table<SPRAS>();
+    using S = SVINJE::Field;
+    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    periodValues(d, book);
+    d.filter = newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND (SPR:ZTETOD <> 0"
+                       u" OR SPR:MTETOD <> 0) AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+                     : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REGPRAS <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s;
+    d.column(u"RED.BR."_s, F::REGPRAS, u"@n6"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    for (const bool first : {true, false})
+        d.columns.append(pigletTattooColumn(first));
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"MAJKA"_s;
+    d.column(u"RASA"_s, F::MRASA, u"@s20"_s).group = u"MAJKA"_s;
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s).group = u"OTAC"_s;
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s).group = u"OTAC"_s;
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s).group = u"OTAC"_s;
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, owner);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    if (newer)
+        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
+    else
+        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REGPRA).locatorField = F::GODINA;
+    d.headerSorting = true;
+    d.query(u"RegistarPrasenja"_s, litterQueryFields());
+    registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraPrasNov"_s, u"RegistarPrasadiNov2XML"_s}
+                             : RegisterListVariant{d.title, u"IspisRegistraPras"_s, u"RegistarPrasadi2XML"_s});
+    return d;
+}
+
 void registerRegisterLists(ui::ProcedureRegistry &registry)
 {
+    for (const bool newer : {false, true})
+        registry.add(newer ? u"RegistarPrasadiNov"_s : u"RegistarPrasadi"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {
+                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
+                         return ui::ListWindow::run(call, pigletRegisterList(book, newer));
+                     });
     for (const bool newer : {false, true})
         registry.add(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, ui::ProcedureKind::ListWindow,
                      ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {

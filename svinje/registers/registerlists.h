@@ -13,6 +13,9 @@ namespace svinje {
 // The farrowing register of `book` (RegistarPrasenja; `newer`: RegistarPrasenjaNov).
 ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer);
 
+// The piglet register of `book` (RegistarPrasadi; `newer`: RegistarPrasadiNov).
+ui::ListDeclaration pigletRegisterList(const QString &book, bool newer);
+
 void registerRegisterLists(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -18,6 +18,7 @@
 #include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -65,6 +66,11 @@ protected:
         entry->setText(code);
         emit entry->editingFinished();
         page->findChild<QRadioButton *>(reg)->click();
+    }
+    void exec(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
     }
     static QString label(ui::WindowController &w, const char *name)
     {
@@ -217,6 +223,23 @@ TEST_P(SvinjeClosingWindows, TheFarrowingListsShowTheirBooksLitters)
     };
     EXPECT_EQ(shows(u"RegistarPrasenja"_s), QStringList({u"1|B|1||"_s, u"2|A|195|206|Ilić Jovan"_s}));
     EXPECT_EQ(shows(u"RegistarPrasenjaNov"_s), QStringList({u"|C|||"_s, u"2|A|195|206|Ilić Jovan"_s}));
+
+    // The piglets: numbered ones by register number; the newer list only the
+    // litters in the register with a tattoo range (C has none).
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR"_s);
+    const auto piglets = [&](const QString &name) {
+        QStringList out;
+        callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+            const ui::RecordListView *list = asList(w).list();
+            for (int i = 0; i < list->rowCount(); ++i) {
+                const QStringList t = list->row(i)->texts;
+                out << QStringList{t.value(0), t.value(3), t.value(4), t.value(6)}.join(u'|').simplified();
+            }
+        });
+        return out;
+    };
+    EXPECT_EQ(piglets(u"RegistarPrasadi"_s), QStringList({u"1|||B"_s, u"2|195|206|A"_s}));
+    EXPECT_EQ(piglets(u"RegistarPrasadiNov"_s), QStringList({u"2|195|206|A"_s}));
 }
 
 // Cancel keeps what was typed but answers cancelled; the next dialog shows it.
