@@ -165,8 +165,50 @@ ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
     return d;
 }
 
+ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
+{
+    ui::ListDeclaration d;
+    d.title = u"REGISTAR ZALUČENJA"_s;
+    d.table<SPRAS>();
+    using S = SVINJE::Field;
+    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    periodValues(d, book);
+    d.filter = newer ? u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+                     : u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:REGZAL <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s;
+    d.column(u"RED.BR"_s, F::REGZAL, u"@n6"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"DATUM Z"_s, F::DATUMZ, u"@D5B"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"KRMACA"_s;
+    d.column(u"ID"_s, S::ID, u"@s18"_s, sow).group = u"KRMACA"_s;
+    d.column(u"RASA"_s, S::RASA, u"@s20"_s, sow).group = u"KRMACA"_s;
+    d.column(u"KOMZ"_s, F::KOMZ, u"@n2"_s).group = u"ZALUCENO"_s;
+    d.column(u"KGZ"_s, F::KGZ, u"@n5"_s).group = u"ZALUCENO"_s;
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
+    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, owner);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    if (newer)
+        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_DATUMZ).locatorField = F::DATUMZ;
+    else
+        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REGZAL).locatorField = F::GODINAZ;
+    d.headerSorting = true;
+    d.query(u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15));   // no owner's code
+    registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraZalNov"_s, u"RegistarZalucenjaNov2XML"_s}
+                             : RegisterListVariant{d.title, u"IspisRegistraZal"_s, u"RegistarZalucenja2XML"_s});
+    return d;
+}
+
 void registerRegisterLists(ui::ProcedureRegistry &registry)
 {
+    for (const bool newer : {false, true})
+        registry.add(newer ? u"RegistarZalucenjaNov"_s : u"RegistarZalucenja"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {
+                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
+                         return ui::ListWindow::run(call, weaningRegisterList(book, newer));
+                     });
     for (const bool newer : {false, true})
         registry.add(newer ? u"RegistarPrasadiNov"_s : u"RegistarPrasadi"_s, ui::ProcedureKind::ListWindow,
                      ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {

@@ -16,6 +16,9 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer);
 // The piglet register of `book` (RegistarPrasadi; `newer`: RegistarPrasadiNov).
 ui::ListDeclaration pigletRegisterList(const QString &book, bool newer);
 
+// The weaning register of `book` by weaning date (RegistarZalucenja; `newer`: RegistarZalucenjaNov).
+ui::ListDeclaration weaningRegisterList(const QString &book, bool newer);
+
 void registerRegisterLists(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

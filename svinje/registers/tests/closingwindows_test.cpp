@@ -240,6 +240,12 @@ TEST_P(SvinjeClosingWindows, TheFarrowingListsShowTheirBooksLitters)
     };
     EXPECT_EQ(piglets(u"RegistarPrasadi"_s), QStringList({u"1|||B"_s, u"2|195|206|A"_s}));
     EXPECT_EQ(piglets(u"RegistarPrasadiNov"_s), QStringList({u"2|195|206|A"_s}));
+
+    // The weanings by weaning date: E farrowed after the period is weaned in it.
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 10, KOMZ = 8, REGZAL = REDBR"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM - 20 WHERE TETOVIRM = 'E'"_s);
+    EXPECT_EQ(piglets(u"RegistarZalucenja"_s),
+              QStringList({u"1|11/03/24|B|"_s, u"2|15/03/24|A|"_s, u"3|12/03/24|E|"_s}));
 }
 
 // Cancel keeps what was typed but answers cancelled; the next dialog shows it.
