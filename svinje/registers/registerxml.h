@@ -45,8 +45,8 @@ enum class XmlVariant { Numbered, Running, AllBooks };
 struct XmlRequest
 {
     XmlVariant variant = XmlVariant::Numbered;
-    QString book;
-    QString bookName;
+    QString book = QString();
+    QString bookName = QString();
     qint32 from = 0;
     qint32 to = 0;
     bool onlyNumbered = false;    // the menu's file: the numbered records only
