@@ -18,6 +18,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
@@ -30,6 +31,12 @@ namespace {
 QString picture(const char *p, const QVariant &value)
 {
     return core::Picture::cached(QLatin1String(p)).format(value).trimmed();
+}
+
+// "@n_2" without its leading blanks; the picture itself only beyond two digits.
+QString twoDigits(int n)
+{
+    return n >= 0 && n <= 99 ? QString::number(n) : picture("@n_2", n);
 }
 
 QString clipped(const QVariant &v)
@@ -63,9 +70,19 @@ const QStringList kLitterColumns{
 struct LitterRow
 {
     const data::Statement &st;
-    QVariant operator[](const QString &column) const { return st.value(int(kLitterColumns.indexOf(column))); }
+    QVariant operator[](const QString &column) const { return st.value(indexOf(column)); }
+    static int indexOf(const QString &column)
+    {
+        static const QHash<QString, int> index = [] {
+            QHash<QString, int> h;
+            for (int i = 0; i < kLitterColumns.size(); ++i)
+                h.insert(kLitterColumns.at(i), i);
+            return h;
+        }();
+        return index.value(column, -1);
+    }
     QString text(const QString &column) const { return clipped((*this)[column]); }
-    QString count(const QString &column) const { return picture("@n_2", (*this)[column].toInt()); }
+    QString count(const QString &column) const { return twoDigits((*this)[column].toInt()); }
 };
 
 // A register of litters as its files declare it.
@@ -158,8 +175,8 @@ const LitterXml &farrowings()
                 {u"nerast_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], menu)},
                 {u"datum_prasenja"_s, picture("@d6.", row[u"p.DATUM"_s].toInt())},
                 {u"leglo"_s, row.count(u"p.LEGLO"_s)},
-                {u"zivo_m"_s, picture("@n_2", split ? males : 0)},
-                {u"zivo_z"_s, picture("@n_2", split ? females : row[u"p.ZIVIH"_s].toInt())},
+                {u"zivo_m"_s, twoDigits(split ? males : 0)},
+                {u"zivo_z"_s, twoDigits(split ? females : row[u"p.ZIVIH"_s].toInt())},
                 {u"kg"_s, row.count(u"p.KG"_s)},
                 {u"mrtvo"_s, row.count(u"p.MRTVIH"_s)}};
             for (int a = 1; a <= 7; ++a)
@@ -225,18 +242,28 @@ const LitterXml &weanings()
 
 QByteArray registerXmlBytes(const RegisterXml &xml)
 {
-    exchange::XmlDocument doc;
-    doc.setVersion(u"1.0"_s);
-    doc.setEncoding(u"windows-1250"_s);
-    doc.setRoot(xml.root);
-    doc.addComment(xml.comment);
+    // Written by hand in the export layout (a large register would spend its
+    // time in a document tree): a comment keeps its text, "--" apart.
+    constexpr core::CodePage cp = core::CodePage::Cp1250;
+    QString out = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<"_s + xml.root + u">\r\n"_s;
+    QString comment = clipped(xml.comment);
+    while (comment.contains(u"--"_s))
+        comment.replace(u"--"_s, u"- -"_s);
+    out += u"<!-- "_s + comment + u" -->\r\n"_s;
     for (const RegisterXml::Record &r : xml.records) {
-        doc.addRecord(xml.record);
-        doc.addAttribute(xml.record, xml.attribute, r.attribute);
-        for (const auto &[name, value] : r.children)
-            doc.addField(xml.record, name, value);
+        out += u" <"_s + xml.record + u' ' + xml.attribute + u"=\""_s + exchange::xmlText(r.attribute, cp, true)
+            + u"\">\r\n"_s;
+        for (const auto &[name, value] : r.children) {
+            const QString text = exchange::xmlText(value, cp);
+            if (text.isEmpty())
+                out += u"  <"_s + name + u"/>\r\n"_s;
+            else
+                out += u"  <"_s + name + u">\r\n"_s + text + u"\r\n  </"_s + name + u">\r\n"_s;
+        }
+        out += u" </"_s + xml.record + u">\r\n"_s;
     }
-    return doc.toBytes();
+    out += u"</"_s + xml.root + u">\r\n"_s;
+    return core::encodeText(out, cp);
 }
 
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
