@@ -82,20 +82,61 @@ ui::ListColumn pigletTattooColumn(bool first)
     return c;
 }
 
+// The litter with its sow, her owner and the owner's place; the window's
+// period and book for the filter. The owner's and the place's view tables.
+struct LitterJoins
+{
+    int sow = 0, owner = 0, place = 0;
+};
+
+LitterJoins litterView(ui::ListDeclaration &d, const QString &title, const QString &book, const QString &filter)
+{
+    using S = SVINJE::Field;
+    d.title = title;
+    d.table<SPRAS>();
+    LitterJoins j;
+    j.sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    j.owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, j.sow);
+    j.place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, j.owner);
+    periodValues(d, book);
+    d.filter = filter;
+    return j;
+}
+
+// Read-only columns, the one tab in `key`'s order with its locator, the
+// query and the two buttons.
+void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QString &queryFamily,
+                        const QList<ui::QueryField> &fields, const RegisterListVariant &v)
+{
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) KNJIGA"_s, key).locatorField = locator;
+    d.headerSorting = true;
+    d.query(queryFamily, fields);
+    registerButtons(d, v);
+}
+
+// The older and newer list of one register under their names.
+void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, const QString &newer,
+                      ui::ListDeclaration (*list)(const QString &, bool))
+{
+    for (const bool isNewer : {false, true})
+        registry.add(isNewer ? newer : older, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [isNewer, list](const ui::ProcedureCall &call) {
+                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
+                         return ui::ListWindow::run(call, list(book, isNewer));
+                     });
+}
+
 } // namespace
 
 ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
 {
     ui::ListDeclaration d;
-    d.title = u"REGISTAR PRAŠENJA"_s;
-    d.table<SPRAS>();
-    using S = SVINJE::Field;
-    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
-    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
-    const int place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    periodValues(d, book);
-    d.filter = newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
-                     : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REDBR <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s;
+    const LitterJoins j = litterView(
+        d, u"REGISTAR PRAŠENJA"_s, book,
+        newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+              : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REDBR <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
@@ -111,17 +152,11 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
     d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
     for (const bool first : {true, false})
         d.columns.append(tattooSpanColumn(first));
-    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
-    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    if (newer)
-        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
-    else
-        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REG).locatorField = F::GODINA;
-    d.headerSorting = true;
-    d.query(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields());
-    registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraNov"_s, u"RegistarPrasenjaNov2XML"_s}
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
+    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, j.place);
+    finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REG, newer ? F::DATUM : F::GODINA,
+                       newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields(),
+                       newer ? RegisterListVariant{d.title, u"IspisRegistraNov"_s, u"RegistarPrasenjaNov2XML"_s}
                              : RegisterListVariant{d.title, u"IspisRegistra"_s, u"RegistarPrasenja2XML"_s});
     return d;
 }
@@ -129,16 +164,11 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
 ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
 {
     ui::ListDeclaration d;
-    d.title = u"REGISTAR PRASADI"_s;
-    d.table<SPRAS>();
-    using S = SVINJE::Field;
-    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
-    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
-    d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    periodValues(d, book);
-    d.filter = newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND (SPR:ZTETOD <> 0"
-                       u" OR SPR:MTETOD <> 0) AND SPR:KNJIGA = KNJ_KNJIGA)"_s
-                     : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REGPRAS <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s;
+    const LitterJoins j = litterView(
+        d, u"REGISTAR PRASADI"_s, book,
+        newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND (SPR:ZTETOD <> 0"
+                u" OR SPR:MTETOD <> 0) AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+              : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REGPRAS <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
     d.column(u"RED.BR."_s, F::REGPRAS, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
@@ -150,77 +180,46 @@ ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
     d.column(u" "_s, F::SH_VLAO, u"@s4"_s).group = u"OTAC"_s;
     d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s).group = u"OTAC"_s;
     d.column(u"RASA"_s, F::ORASA, u"@s20"_s).group = u"OTAC"_s;
-    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
-    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, owner);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    if (newer)
-        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
-    else
-        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REGPRA).locatorField = F::GODINA;
-    d.headerSorting = true;
-    d.query(u"RegistarPrasenja"_s, litterQueryFields());
-    registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraPrasNov"_s, u"RegistarPrasadiNov2XML"_s}
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
+    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
+    finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REGPRA, newer ? F::DATUM : F::GODINA,
+                       u"RegistarPrasenja"_s, litterQueryFields(),
+                       newer ? RegisterListVariant{d.title, u"IspisRegistraPrasNov"_s, u"RegistarPrasadiNov2XML"_s}
                              : RegisterListVariant{d.title, u"IspisRegistraPras"_s, u"RegistarPrasadi2XML"_s});
     return d;
 }
 
 ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
 {
-    ui::ListDeclaration d;
-    d.title = u"REGISTAR ZALUČENJA"_s;
-    d.table<SPRAS>();
     using S = SVINJE::Field;
-    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
-    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
-    d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    periodValues(d, book);
-    d.filter = newer ? u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
-                     : u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:REGZAL <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s;
+    ui::ListDeclaration d;
+    const LitterJoins j = litterView(
+        d, u"REGISTAR ZALUČENJA"_s, book,
+        newer ? u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+              : u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:REGZAL <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
     d.column(u"RED.BR"_s, F::REGZAL, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
     d.column(u"DATUM Z"_s, F::DATUMZ, u"@D5B"_s);
     d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"KRMACA"_s;
-    d.column(u"ID"_s, S::ID, u"@s18"_s, sow).group = u"KRMACA"_s;
-    d.column(u"RASA"_s, S::RASA, u"@s20"_s, sow).group = u"KRMACA"_s;
+    d.column(u"ID"_s, S::ID, u"@s18"_s, j.sow).group = u"KRMACA"_s;
+    d.column(u"RASA"_s, S::RASA, u"@s20"_s, j.sow).group = u"KRMACA"_s;
     d.column(u"KOMZ"_s, F::KOMZ, u"@n2"_s).group = u"ZALUCENO"_s;
     d.column(u"KGZ"_s, F::KGZ, u"@n5"_s).group = u"ZALUCENO"_s;
-    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
-    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, owner);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    if (newer)
-        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_DATUMZ).locatorField = F::DATUMZ;
-    else
-        d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_REGZAL).locatorField = F::GODINAZ;
-    d.headerSorting = true;
-    d.query(u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15));   // no owner's code
-    registerButtons(d, newer ? RegisterListVariant{d.title, u"IspisRegistraZalNov"_s, u"RegistarZalucenjaNov2XML"_s}
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
+    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
+    finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMZ : SPRAS::Key::PO_REGZAL, newer ? F::DATUMZ : F::GODINAZ,
+                       u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15),   // no owner's code
+                       newer ? RegisterListVariant{d.title, u"IspisRegistraZalNov"_s, u"RegistarZalucenjaNov2XML"_s}
                              : RegisterListVariant{d.title, u"IspisRegistraZal"_s, u"RegistarZalucenja2XML"_s});
     return d;
 }
 
 void registerRegisterLists(ui::ProcedureRegistry &registry)
 {
-    for (const bool newer : {false, true})
-        registry.add(newer ? u"RegistarZalucenjaNov"_s : u"RegistarZalucenja"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {
-                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
-                         return ui::ListWindow::run(call, weaningRegisterList(book, newer));
-                     });
-    for (const bool newer : {false, true})
-        registry.add(newer ? u"RegistarPrasadiNov"_s : u"RegistarPrasadi"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {
-                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
-                         return ui::ListWindow::run(call, pigletRegisterList(book, newer));
-                     });
-    for (const bool newer : {false, true})
-        registry.add(newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::CallersSession, [newer](const ui::ProcedureCall &call) {
-                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
-                         return ui::ListWindow::run(call, farrowingRegisterList(book, newer));
-                     });
+    addRegisterLists(registry, u"RegistarPrasenja"_s, u"RegistarPrasenjaNov"_s, &farrowingRegisterList);
+    addRegisterLists(registry, u"RegistarPrasadi"_s, u"RegistarPrasadiNov"_s, &pigletRegisterList);
+    addRegisterLists(registry, u"RegistarZalucenja"_s, u"RegistarZalucenjaNov"_s, &weaningRegisterList);
 }
 
 } // namespace svinje
