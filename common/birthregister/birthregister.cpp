@@ -41,6 +41,7 @@ namespace {
 using internal::assignedBook;
 using internal::assignments;
 using internal::failed;
+using internal::lockBook;
 using internal::openTables;
 using internal::requireRoles;
 
@@ -119,15 +120,6 @@ data::Result addMissingBooks(data::Session &session, const RegisterProfile &prof
         }
     }
     return {};
-}
-
-// Keeps every other closing or deletion of the book waiting until this
-// transaction ends: the book's row is written first (SQLite's write
-// transactions exclude each other already).
-data::Result lockBook(data::Session &session, const BookRoles &k, const QString &book)
-{
-    return data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = %2 WHERE %3 = :book").arg(k.table, k.number, k.code),
-                      {{QStringLiteral("book"), book}});
 }
 
 data::Result highestNumber(data::Session &session, const BirthRoles &b, const QString &book, int year,
@@ -389,6 +381,22 @@ DeletionOutcome deleteNumbers(data::Session &session, const RegisterProfile &pro
     if (!out.result)
         out.cleared = 0;
     return out;
+}
+
+data::Result addServiceBooks(data::Session &session, const RegisterProfile &profile, int *added)
+{
+    *added = 0;
+    const RegisterTables &t = profile.tables;
+    if (data::Result r = requireRoles({{"services.table", t.services.table}, {"services.number", t.services.number},
+                                       {"services.seat", t.services.seat}, {"books.table", t.books.table},
+                                       {"books.code", t.books.code}, {"books.name", t.books.name},
+                                       {"books.year", t.books.year}, {"books.number", t.books.number},
+                                       {"books.closedOn", t.books.closedOn}});
+        !r)
+        return r;
+    if (data::Result r = openTables(session, {t.services.table, t.books.table}); !r)
+        return r;
+    return addMissingBooks(session, profile, added);
 }
 
 } // namespace common::birthregister

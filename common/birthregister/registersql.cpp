@@ -1,5 +1,6 @@
 #include "registersql.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -23,6 +24,12 @@ data::Result openTables(data::Session &session, const QStringList &labels)
 data::Result failed(const data::Result &result, const QString &mark)
 {
     return data::Error(result.code(), mark + result.text(), result.error().sqlState());
+}
+
+data::Result lockBook(data::Session &session, const BookRoles &k, const QString &book)
+{
+    return data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = %2 WHERE %3 = :book").arg(k.table, k.number, k.code),
+                      {{QStringLiteral("book"), book}});
 }
 
 data::Result requireRoles(std::initializer_list<Role> roles)

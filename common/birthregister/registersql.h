@@ -21,6 +21,11 @@ data::Result openTables(data::Session &session, const QStringList &labels);
 // The failure with `mark` ("#Z ") before the driver's text, its code kept.
 data::Result failed(const data::Result &result, const QString &mark);
 
+// Keeps every other closing or deletion of the book waiting until this
+// transaction ends: the book's row is written first (SQLite's write
+// transactions exclude each other already).
+data::Result lockBook(data::Session &session, const BookRoles &books, const QString &book);
+
 // A role of the profile by its name in the maps ("births.book") and the
 // column (or table) the program gave it.
 struct Role

@@ -8,10 +8,16 @@
 
 #include "procedures.h"
 
+#include "closingwindows.h"
+#include "registerlists.h"
+#include "registerxml.h"
+#include "xmlperiod.h"
+
 #include "svinje_dict/tables/Knjige.h"
 
 #include "common/calvings/registerbooks.h"
 #include "common/codelists/codelistprofile.h"
+#include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
 
 #include "platform/ui/appstate.h"
@@ -104,8 +110,15 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
     for (const ChoiceWindow &w : windows)
         registry.add(w.name, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                      [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
+    registerClosingWindows(registry);
+    registerRegisterLists(registry);
+    registerXmlWriters(registry);
     common::registerPeriodDialogs(
         registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());
+    // The register prints ask their copies in Svinje's words, up to what a byte holds.
+    registry.remove(u"IzborBrojaKopija"_s);
+    common::registerCopiesDialog(registry, {.title = u"ODREDI BROJ KOPIJA"_s, .prompt = u"BROJ KOPIJA:"_s, .most = 255});
+    registerXmlPeriodDialog(registry);
 }
 
 } // namespace svinje

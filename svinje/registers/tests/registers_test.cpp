@@ -42,7 +42,8 @@ protected:
         registerRegistersProcedures(r);
         for (const char *name : {"RegistarPrasenja", "RegistarPrasadi", "RegistarZalucenja", "RegistarPripustaNov",
                                  "RegistarPrasenjaNov", "RegistarPrasadiNov", "RegistarZalucenjaNov",
-                                 "RegistarPripustaNov1"})
+                                 "RegistarPripustaNov1"}) {
+            r.remove(QString::fromLatin1(name));
             r.add(QString::fromLatin1(name), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                   [this, name](const ui::ProcedureCall &call) {
                       const Knjige &book = call.session->record<Knjige>();
@@ -50,6 +51,7 @@ protected:
                       opened.push_back({QString::fromLatin1(name), book.KNJIGA, book.NAZIV, p.from, p.to});
                       return ResponseCode::Completed;
                   });
+        }
     }
 
     void SetUp() override

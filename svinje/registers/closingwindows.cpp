@@ -1,0 +1,441 @@
+// The register windows keep the holding, the organisation, the book and the
+// register of their last use for the next one; the period is the program's.
+// The next number is each window's own: it is recomputed on every accepted
+// control and again inside the closing, which holds the book until it ends.
+
+#include "closingwindows.h"
+
+#include "registerprofile.h"
+
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/dateentry.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/exec.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+namespace br = common::birthregister;
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+struct LastUse
+{
+    QString owner;
+    int service = 0;
+    QString book;
+    Register chosen = Register::Farrowings;
+};
+
+LastUse &lastUse()
+{
+    static LastUse values;
+    return values;
+}
+
+QString failureText(const data::Result &r)
+{
+    return QString::number(r.code()) + r.text();
+}
+
+void tell(const QString &text)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true);
+}
+
+QString dayText(qint32 day)
+{
+    return core::Picture::cached(u"@d5"_s).format(day);
+}
+
+// The shared window of the closings and the deletion: a code entry, the
+// period, the register and OK/Cancel.
+class RegisterWindow : public common::RegisterDialog
+{
+public:
+    RegisterWindow(const ui::ProcedureCall &call, const QString &title)
+        : RegisterDialog(call, title, common::registerBooks(registerProfile().tables.books))
+    {
+    }
+
+protected:
+    // The entry of a code looked up in `table` (its name in `nameColumn`);
+    // an unknown code or the button opens `picker`, whose choice `chosen` reads.
+    void addCodeRow(const QString &prompt, const QString &code, int width, const QString &table,
+                    const QString &codeColumn, const QString &nameColumn, const QString &picker,
+                    const std::function<QString(data::Session &)> &chosen)
+    {
+        m_code = new QLineEdit(code, page());
+        m_code->setObjectName(u"code"_s);
+        m_code->setMaxLength(width);
+        m_code->setMaximumWidth(70);
+        auto *lookup = new QPushButton(u"..."_s, page());
+        lookup->setObjectName(u"codeLookup"_s);
+        lookup->setAutoDefault(false);
+        lookup->setMaximumWidth(32);
+        m_codeName = new QLabel(page());
+        m_codeName->setObjectName(u"codeName"_s);
+        m_codeName->setMinimumWidth(230);
+        addRow(prompt, {m_code, lookup, m_codeName});
+        const auto find = [this, table, codeColumn, nameColumn]() {
+            data::Result r;
+            const QVariant name = data::scalar(*session(), u"SELECT %1 FROM {%2} WHERE %3 = :code"_s.arg(
+                                                               nameColumn, table, codeColumn),
+                                               {{u"code"_s, codeValue()}}, &r);
+            m_codeName->setText(name.toString().trimmed());
+            return r && name.isValid() && !name.isNull();
+        };
+        const auto pick = [this, picker, chosen]() {
+            if (callProcedure(picker, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+                return false;
+            m_code->setText(chosen(*session()).trimmed());
+            return true;
+        };
+        connect(m_code, &QLineEdit::editingFinished, this, [this, find, pick] {
+            if (m_picking)
+                return;
+            m_picking = true;
+            if (!m_code->text().trimmed().isEmpty() && !find() && !pick())
+                m_code->setFocus(Qt::OtherFocusReason);
+            find();
+            m_picking = false;
+            recompute();
+        });
+        connect(lookup, &QPushButton::clicked, this, [this, find, pick] {
+            m_picking = true;
+            (void)pick();
+            find();
+            m_picking = false;
+            recompute();
+        });
+        find();
+    }
+
+    void addPeriodRows()
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_from = dateEntry("ODDATUMA", p.from);
+        m_to = dateEntry("DODATUMA", p.to);
+        addRow(u"od datuma"_s, {m_from});
+        addRow(u"do datuma"_s, {m_to});
+        for (QLineEdit *e : {static_cast<QLineEdit *>(m_from), static_cast<QLineEdit *>(m_to)})
+            connect(e, &QLineEdit::editingFinished, this, [this] { recompute(); });
+    }
+
+    void addRegisterChoice()
+    {
+        auto *group = new QGroupBox(u"Izaberi registar"_s, page());
+        auto *row = new QHBoxLayout(group);
+        m_registers = new QButtonGroup(this);
+        const QList<QPair<QString, Register>> choices{{u"Prašenja"_s, Register::Farrowings},
+                                                      {u"Prasadi"_s, Register::Piglets},
+                                                      {u"Zalučenja"_s, Register::Weanings},
+                                                      {u"Pripusta"_s, Register::Matings}};
+        for (const auto &[text, reg] : choices) {
+            auto *b = new QRadioButton(text, group);
+            b->setObjectName(registerValue(reg));
+            b->setChecked(reg == lastUse().chosen);
+            m_registers->addButton(b, int(reg));
+            row->addWidget(b);
+        }
+        addLine(group);
+        connect(m_registers, &QButtonGroup::idClicked, this, [this](int) { recompute(); });
+    }
+
+    // The first number's entry, the number computed and the warning.
+    void addNumberRows()
+    {
+        m_typed = numberEntry("ODREGBR", 0, 13);
+        m_first = new QLabel(page());
+        m_first->setObjectName(u"first"_s);
+        addRow(u"Od broja (prvi redni broj)"_s, {m_typed, m_first});
+        m_warning = new QLabel(page());
+        m_warning->setObjectName(u"warning"_s);
+        addLine(m_warning);
+        connect(m_typed, &QLineEdit::editingFinished, this, [this] { recompute(); });
+    }
+
+    virtual QString registerBook() const = 0;
+
+    // Every prompt keeps its whole text.
+    void keepPromptsWhole()
+    {
+        for (QLabel *label : page()->findChildren<QLabel *>())
+            label->setMinimumWidth(label->sizeHint().width() + 6);
+    }
+
+    // The first number of the chosen register for the book and the start day.
+    void recompute()
+    {
+        if (!m_typed)
+            return;
+        const br::FirstNumber f =
+            br::firstNumber(*session(), registerProfile(), numberedRegister(chosen()), registerBook(), m_from->day());
+        m_number = f.result ? f.number : 1;
+        m_typed->setText(QString::number(m_number));
+        m_first->setText(QString::number(m_number));
+        m_warning->setText(f.warning ? br::kNumbersInPeriod : QString());
+    }
+
+    Register chosen() const { return Register(std::max(0, m_registers->checkedId())); }
+    QString codeValue() const { return m_code ? m_code->text().trimmed() : QString(); }
+    QString codeName() const { return m_codeName ? m_codeName->text() : QString(); }
+
+    // The window's values for the next use, the period for the program.
+    void keep()
+    {
+        lastUse().chosen = chosen();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+    }
+
+    // Runs `work` under the progress window; a failure is told with its code.
+    void run(const std::function<data::Result()> &work)
+    {
+        const ui::ProcessDeclaration process{.procedure = u"ObradaRegistra"_s, .title = u"OBRADA U TOKU..."_s,
+                                             .cancellable = false, .doneText = QString(),
+                                             .failedMessage = [](const data::Result &r) { return failureText(r); }};
+        ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
+            progress.setRange(2);
+            progress.step();
+            const data::Result r = work();
+            progress.step();
+            return r;
+        }, page());
+    }
+
+    // The walk closing of the window's book, period and first number.
+    void walk(Register reg, br::BookWrite write, const QString &name)
+    {
+        run([&]() -> data::Result {
+            return br::closeByWalk(*session(), registerProfile(), numberedRegister(reg),
+                                   {.book = registerBook(), .from = m_from->day(), .to = m_to->day(),
+                                    .first = m_number, .write = write, .name = name})
+                .result;
+        });
+    }
+
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    QButtonGroup *m_registers = nullptr;
+    QLineEdit *m_typed = nullptr;
+    QLabel *m_first = nullptr;
+    QLabel *m_warning = nullptr;
+    qint32 m_number = 1;
+
+private:
+    QLineEdit *m_code = nullptr;
+    QLabel *m_codeName = nullptr;
+    bool m_picking = false;
+};
+
+class SetZakljuciReg : public RegisterWindow
+{
+public:
+    explicit SetZakljuciReg(const ui::ProcedureCall &call) : RegisterWindow(call, u"ZAKLJUČIVANJE REGISTRA"_s) {}
+
+protected:
+    int startup() override
+    {
+        addCodeRow(u"Izaberi knjigu:"_s, lastUse().owner, 4, u"VLASNICI"_s, u"SH_VLASNIKA"_s, u"IME"_s,
+                   u"BrowseVlaPosebni"_s, [](data::Session &s) { return s.record<VLASNICI>().SH_VLASNIKA; });
+        addPeriodRows();
+        addRegisterChoice();
+        addNumberRows();
+        addButtons([this] { accept(); });
+        finishLayout();
+        keepPromptsWhole();
+        recompute();
+        return 0;
+    }
+
+    QString registerBook() const override { return codeValue(); }
+
+private:
+    void accept()
+    {
+        recompute();
+        keep();
+        lastUse().owner = registerBook();
+        const Register reg = chosen();
+        walk(reg, reg == Register::Matings ? br::BookWrite::AddOnly : br::BookWrite::UpdateOrAdd, codeName());
+        finish(ui::ResponseCode::Completed);
+    }
+};
+
+class SetZakljuciRegROO : public RegisterWindow
+{
+public:
+    explicit SetZakljuciRegROO(const ui::ProcedureCall &call)
+        : RegisterWindow(call, u"ZAKLJUČIVANJE REGISTRA (ROO)"_s)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        int added = 0;
+        if (data::Result r = br::addServiceBooks(*session(), registerProfile(), &added); !r)
+            tell(failureText(r));
+        addCodeRow(u"Izaberi regionalnu službu:"_s,
+                   core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s, u"SH_SLUZBE"_s,
+                   u"NAZIV1"_s, u"BrowseSluzbe"_s,
+                   [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE); });
+        addPeriodRows();
+        addRegisterChoice();
+        addNumberRows();
+        addButtons([this] { accept(); });
+        finishLayout();
+        keepPromptsWhole();
+        recompute();
+        return 0;
+    }
+
+    QString registerBook() const override { return regionalBook(codeValue().toInt()); }
+
+private:
+    void accept()
+    {
+        recompute();
+        keep();
+        lastUse().service = codeValue().toInt();
+        const Register reg = chosen();
+        const qint32 from = m_from->day();
+        const qint32 to = m_to->day();
+        if (reg == Register::Farrowings || reg == Register::Piglets) {
+            const QString question = (reg == Register::Piglets ? u"Zaključi registar prasadi? "_s
+                                                               : u"Zaključi registar prašenja? "_s)
+                + registerBook() + u" od "_s + dayText(from) + u" do "_s + dayText(to);
+            if (!ui::MessageBox::ask(question, u"ZAKLJUČI REGISTAR"_s, u"Da|Ne"_s, 2, page())) {
+                finish(ui::ResponseCode::Completed);
+                return;
+            }
+            br::SetOutcome out;
+            run([&]() -> data::Result {
+                out = br::closeBySet(*session(), registerProfile(), numberedRegister(reg),
+                                     {.book = registerBook(), .from = from, .to = to, .next = m_number,
+                                      .checkNext = reg == Register::Piglets, .fromTop = reg == Register::Farrowings});
+                return out.result;
+            });
+            if (out.refusal == br::SetRefusal::NoBook)
+                tell(br::kNoBookChosen);
+            else if (out.refusal == br::SetRefusal::YearsDiffer)
+                tell(br::kYearsDiffer);
+            else if (out.refusal == br::SetRefusal::Collision)
+                tell(br::collisionMessage(out.windowNext, out.lastNumber));
+        } else {
+            walk(reg, reg == Register::Weanings ? br::BookWrite::Always : br::BookWrite::None, QString());
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+};
+
+class SetBrisiReg : public RegisterWindow
+{
+public:
+    explicit SetBrisiReg(const ui::ProcedureCall &call) : RegisterWindow(call, u"BRISANJE REGISTRA"_s) {}
+
+protected:
+    int startup() override
+    {
+        addBookRow(u"Izaberi registar:"_s, lastUse().book);
+        if (auto *entry = qobject_cast<QLineEdit *>(bookRow().value(1)))
+            entry->setMaxLength(5);
+        if (QWidget *lookup = bookRow().value(2))
+            lookup->setMaximumWidth(32);
+        addPeriodRows();
+        addRegisterChoice();
+        addButtons([this] { accept(); });
+        finishLayout();
+        keepPromptsWhole();
+        return 0;
+    }
+
+    QString registerBook() const override { return RegisterDialog::book(); }
+
+private:
+    void accept()
+    {
+        keep();
+        lastUse().book = registerBook();
+        const Register reg = chosen();
+        static const QStringList questions{u"Brisanje registra prašenja?"_s, u"Brisanje registra prasadi?"_s,
+                                           u"Brisanje registra zalučenja?"_s, u"Brisanje registra pripusta?"_s};
+        if (ui::MessageBox::ask(questions.at(int(reg)), u"BRISANJE REGISTRA"_s, u"Da|Ne"_s, 2, page())) {
+            run([&]() -> data::Result {
+                return br::clearNumbers(*session(), registerProfile(), numberedRegister(reg), registerBook(), m_from->day(),
+                                        m_to->day(), reg == Register::Farrowings)
+                    .result;
+            });
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+};
+
+ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (!ui::MessageBox::ask(u"Odredivanje knjige registara u zavisnosti od ROO ili vodjenja posebnih registara za"
+                             u" gazdinstva."_s,
+                             u"ODREDI KNJIGE REGISTARA"_s, u"Da|Ne"_s, 1, call.caller))
+        return ui::ResponseCode::Cancelled;
+    br::OwnBooksOutcome out;
+    const ui::ProcessDeclaration process{.procedure = u"OdrediKnjigeRegistra"_s,
+                                         .title = u"ODREDI KNJIGE REGISTRA..."_s, .cancellable = false,
+                                         .doneText = QString(),
+                                         .failedMessage = [](const data::Result &r) { return failureText(r); }};
+    ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
+        progress.setRange(2);
+        progress.step();
+        out = br::assignOwnBooks(*call.session, registerProfile(), ownBookRules(),
+                                 {numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)});
+        progress.step();
+        return out.result;
+    }, call.caller);
+    if (out.ok() && !out.skippedServices.isEmpty()) {
+        QStringList codes;
+        for (int s : out.skippedServices)
+            codes << QString::number(s);
+        tell(u"Regionalne službe bez dvocifrene šifre nisu dobile knjige: "_s + codes.join(u", "_s));
+    }
+    return out.ok() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+void registerClosingWindows(ui::ProcedureRegistry &r)
+{
+    r.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, &assignBooks, ui::DataUse::Writes);
+    r.add(u"SetZakljuciReg"_s, K::Form, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new SetZakljuciReg(call))->execute(); }, ui::DataUse::Writes);
+    r.add(u"SetZakljuciRegROO"_s, K::Form, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new SetZakljuciRegROO(call))->execute(); }, ui::DataUse::Writes);
+    r.add(u"SetBrisiReg"_s, K::Form, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new SetBrisiReg(call))->execute(); }, ui::DataUse::Writes);
+}
+
+} // namespace svinje

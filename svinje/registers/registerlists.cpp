@@ -1,0 +1,225 @@
+#include "registerlists.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/reproduction/litterlists.h"
+
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+
+// The older and newer variants of one register's list.
+struct RegisterListVariant
+{
+    QString title;
+    QString print;
+    QString xml;
+};
+
+void periodValues(ui::ListDeclaration &d, const QString &book)
+{
+    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.value(u"KNJ_KNJIGA"_s, [book] { return book; });
+}
+
+void registerButtons(ui::ListDeclaration &d, const RegisterListVariant &v)
+{
+    d.action(common::startWithListQuery(u"&ISPIS"_s, v.print)).name = v.print;
+    d.action(common::startWithListQuery(u"XML &eRegistar"_s, v.xml)).name = v.xml;
+}
+
+// The query items of the litter registers' lists.
+QList<ui::QueryField> litterQueryFields()
+{
+    const struct { const char *title, *field, *picture; } queries[] = {
+        {"KRMACA", "SPR:TETOVIRM", "@s9"},     {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
+        {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},    {"MRTVIH", "SPR:MRTVIH", "@n2"},
+        {"LEGLO", "SPR:LEGLO", "@n2"},         {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
+        {"GODINA", "SPR:GODINA", "@n04"},      {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
+        {"MESTO", "MES:NAZIV", "@s25"},        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
+        {"SIFRA VLASNIKA", "VLA:SH_VLASNIKA", "@s4"},
+    };
+    QList<ui::QueryField> fields;
+    for (const auto &q : queries)
+        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    return fields;
+}
+
+// The piglets' first tattoo as the piglet list shows it: the smaller start
+// that is not 0, the last tattoo when neither is given; or the last.
+ui::ListColumn pigletTattooColumn(bool first)
+{
+    ui::ListColumn c;
+    c.header = first ? u"OD"_s : u"DO"_s;
+    c.group = u"TETOVIRI"_s;
+    c.picture = u"@n_6b"_s;
+    c.editable = false;
+    c.value = [first](const ui::RecordListView &, const data::ViewRow &row) {
+        auto at = [&](int f) { return row.values.value(f).toInt(); };
+        const qint32 last = std::max(at(F::ZTETDO), at(F::MTETDO));
+        qint32 from = last;
+        for (const qint32 start : {at(F::ZTETOD), at(F::MTETOD)})
+            if (start != 0 && start < from)
+                from = start;
+        return QVariant(first ? from : last);
+    };
+    return c;
+}
+
+// The litter with its sow, her owner and the owner's place; the window's
+// period and book for the filter. The owner's and the place's view tables.
+struct LitterJoins
+{
+    int sow = 0, owner = 0, place = 0;
+};
+
+LitterJoins litterView(ui::ListDeclaration &d, const QString &title, const QString &book, const QString &filter)
+{
+    using S = SVINJE::Field;
+    d.title = title;
+    d.table<SPRAS>();
+    LitterJoins j;
+    j.sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    j.owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, j.sow);
+    j.place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, j.owner);
+    periodValues(d, book);
+    d.filter = filter;
+    return j;
+}
+
+// Read-only columns, the one tab in `key`'s order with its locator, the
+// query and the two buttons.
+void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QString &queryFamily,
+                        const QList<ui::QueryField> &fields, const RegisterListVariant &v)
+{
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) KNJIGA"_s, key).locatorField = locator;
+    d.headerSorting = true;
+    d.query(queryFamily, fields);
+    registerButtons(d, v);
+}
+
+// The older and newer list of one register under their names.
+void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, const QString &newer,
+                      ui::ListDeclaration (*list)(const QString &, bool))
+{
+    for (const bool isNewer : {false, true})
+        registry.add(isNewer ? newer : older, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [isNewer, list](const ui::ProcedureCall &call) {
+                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
+                         return ui::ListWindow::run(call, list(book, isNewer));
+                     });
+}
+
+} // namespace
+
+ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
+{
+    ui::ListDeclaration d;
+    const LitterJoins j = litterView(
+        d, u"REGISTAR PRAŠENJA"_s, book,
+        newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+              : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REDBR <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
+    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
+    d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);
+    d.column(u"M"_s, F::MRTVIH, u"@n2"_s);
+    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
+    for (const bool first : {true, false})
+        d.columns.append(tattooSpanColumn(first));
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
+    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, j.place);
+    finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REG, newer ? F::DATUM : F::GODINA,
+                       newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields(),
+                       newer ? RegisterListVariant{d.title, u"IspisRegistraNov"_s, u"RegistarPrasenjaNov2XML"_s}
+                             : RegisterListVariant{d.title, u"IspisRegistra"_s, u"RegistarPrasenja2XML"_s});
+    return d;
+}
+
+ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
+{
+    ui::ListDeclaration d;
+    const LitterJoins j = litterView(
+        d, u"REGISTAR PRASADI"_s, book,
+        newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND (SPR:ZTETOD <> 0"
+                u" OR SPR:MTETOD <> 0) AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+              : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REGPRAS <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
+    d.column(u"RED.BR."_s, F::REGPRAS, u"@n6"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    for (const bool first : {true, false})
+        d.columns.append(pigletTattooColumn(first));
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"MAJKA"_s;
+    d.column(u"RASA"_s, F::MRASA, u"@s20"_s).group = u"MAJKA"_s;
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s).group = u"OTAC"_s;
+    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s).group = u"OTAC"_s;
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s).group = u"OTAC"_s;
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
+    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
+    finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REGPRA, newer ? F::DATUM : F::GODINA,
+                       u"RegistarPrasenja"_s, litterQueryFields(),
+                       newer ? RegisterListVariant{d.title, u"IspisRegistraPrasNov"_s, u"RegistarPrasadiNov2XML"_s}
+                             : RegisterListVariant{d.title, u"IspisRegistraPras"_s, u"RegistarPrasadi2XML"_s});
+    return d;
+}
+
+ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
+{
+    using S = SVINJE::Field;
+    ui::ListDeclaration d;
+    const LitterJoins j = litterView(
+        d, u"REGISTAR ZALUČENJA"_s, book,
+        newer ? u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
+              : u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:REGZAL <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
+    d.column(u"RED.BR"_s, F::REGZAL, u"@n6"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"DATUM Z"_s, F::DATUMZ, u"@D5B"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"KRMACA"_s;
+    d.column(u"ID"_s, S::ID, u"@s18"_s, j.sow).group = u"KRMACA"_s;
+    d.column(u"RASA"_s, S::RASA, u"@s20"_s, j.sow).group = u"KRMACA"_s;
+    d.column(u"KOMZ"_s, F::KOMZ, u"@n2"_s).group = u"ZALUCENO"_s;
+    d.column(u"KGZ"_s, F::KGZ, u"@n5"_s).group = u"ZALUCENO"_s;
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
+    d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
+    finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMZ : SPRAS::Key::PO_REGZAL, newer ? F::DATUMZ : F::GODINAZ,
+                       u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15),   // no owner's code
+                       newer ? RegisterListVariant{d.title, u"IspisRegistraZalNov"_s, u"RegistarZalucenjaNov2XML"_s}
+                             : RegisterListVariant{d.title, u"IspisRegistraZal"_s, u"RegistarZalucenja2XML"_s});
+    return d;
+}
+
+void registerRegisterLists(ui::ProcedureRegistry &registry)
+{
+    addRegisterLists(registry, u"RegistarPrasenja"_s, u"RegistarPrasenjaNov"_s, &farrowingRegisterList);
+    addRegisterLists(registry, u"RegistarPrasadi"_s, u"RegistarPrasadiNov"_s, &pigletRegisterList);
+    addRegisterLists(registry, u"RegistarZalucenja"_s, u"RegistarZalucenjaNov"_s, &weaningRegisterList);
+}
+
+} // namespace svinje

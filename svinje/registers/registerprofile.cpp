@@ -1,0 +1,104 @@
+#include "registerprofile.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace br = common::birthregister;
+
+Register registerNamed(const QString &value)
+{
+    const QString v = value.trimmed();
+    if (v == u"Prasadi"_s)
+        return Register::Piglets;
+    if (v == u"Zalucenja"_s)
+        return Register::Weanings;
+    if (v == u"Pripusta"_s)
+        return Register::Matings;
+    return Register::Farrowings;
+}
+
+QString registerValue(Register r)
+{
+    switch (r) {
+    case Register::Farrowings: return u"Prasenja"_s;
+    case Register::Piglets: return u"Prasadi"_s;
+    case Register::Weanings: return u"Zalucenja"_s;
+    case Register::Matings: return u"Pripusta"_s;
+    }
+    return u"Prasenja"_s;
+}
+
+const br::RegisterProfile &registerProfile()
+{
+    static const br::RegisterProfile profile = [] {
+        br::RegisterProfile p;
+        p.tables.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .place = u"SH_MESTA"_s};
+        p.tables.places = {.table = u"MESTA"_s, .code = u"SH_MESTA"_s, .service = u"SH_SLUZBE"_s};
+        p.tables.services = {.table = u"Sluzbe"_s, .number = u"SH_SLUZBE"_s, .seat = u"MESTO"_s};
+        p.tables.books = {.table = u"Knjige"_s, .key = u"KNJ:PO_KNJ"_s, .code = u"KNJIGA"_s, .name = u"NAZIV"_s,
+                          .year = u"GODINA"_s, .number = u"REDBR"_s, .closedOn = u"DATUM"_s};
+        p.books = {{.letter = u"RP"_s, .namePrefix = QString()}};
+        p.bookNameWidth = 30;
+        return p;
+    }();
+    return profile;
+}
+
+const br::NumberedRegister &numberedRegister(Register r)
+{
+    static const br::NumberedRegister litters{.table = u"SPRAS"_s,
+                                              .key = {u"SH_VLAM"_s, u"TETOVIRM"_s, u"DATUM"_s, u"RECNO"_s},
+                                              .day = u"DATUM"_s,
+                                              .book = u"KNJIGA"_s,
+                                              .year = u"GODINA"_s,
+                                              .number = u"REDBR"_s,
+                                              .outOfRegister = u"VANREGISTRA"_s,
+                                              .condition = QString(),
+                                              .order = {u"SH_VLAM"_s, u"TETOVIRM"_s},
+                                              .owner = u"SH_VLAM"_s};
+    static const br::NumberedRegister farrowings = litters;
+    static const br::NumberedRegister piglets = [] {
+        br::NumberedRegister p = litters;
+        p.number = u"REGPRAS"_s;
+        p.condition = u"COALESCE(ZTETOD, 0) <> 0 OR COALESCE(MTETOD, 0) <> 0"_s;
+        return p;
+    }();
+    static const br::NumberedRegister weanings = [] {
+        br::NumberedRegister p = litters;
+        p.day = u"DATUMZ"_s;
+        p.year = u"GODINAZ"_s;
+        p.number = u"REGZAL"_s;
+        return p;
+    }();
+    static const br::NumberedRegister matings{.table = u"PRIPUST"_s,
+                                              .key = {u"SH_V"_s, u"DATUM"_s, u"TETOVIR_K"_s},
+                                              .day = u"DATUM"_s,
+                                              .book = u"KNJIGA"_s,
+                                              .year = u"GODINA"_s,
+                                              .number = u"REGBR"_s,
+                                              .outOfRegister = u"VANREGISTRA"_s,
+                                              .condition = QString(),
+                                              .order = {u"SH_V"_s, u"TETOVIR_K"_s},
+                                              .owner = u"SH_V"_s};
+    switch (r) {
+    case Register::Farrowings: return farrowings;
+    case Register::Piglets: return piglets;
+    case Register::Weanings: return weanings;
+    case Register::Matings: return matings;
+    }
+    return farrowings;
+}
+
+const br::OwnBookRules &ownBookRules()
+{
+    static const br::OwnBookRules rules{.ownRegister = u"POSEBANREG"_s, .regionalLetter = u"RP"_s};
+    return rules;
+}
+
+QString regionalBook(int service)
+{
+    return br::bookCode(u"RP"_s, service);
+}
+
+} // namespace svinje

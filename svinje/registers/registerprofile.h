@@ -1,0 +1,31 @@
+#pragma once
+// Svinje's four herd-book registers over the book-register engine: the
+// farrowing, piglet and weaning registers of the litters and the register of
+// matings, each numbered within a book and livestock year (1 October), by
+// date, then the sow's owner and her tattoo as text; a record flagged out of
+// the register is never numbered. A holding that keeps its own registers has
+// the book of its owner code, every other owner the book "RP" and the two
+// digits of its place's regional organisation.
+
+#include "common/birthregister/bookregisters.h"
+
+#include <QtCore/QString>
+
+namespace svinje {
+
+enum class Register { Farrowings, Piglets, Weanings, Matings };
+
+// The register of a `KojiRegistar` value ("Prasenja", "Prasadi", "Zalucenja",
+// "Pripusta"; anything else: the farrowings).
+Register registerNamed(const QString &value);
+QString registerValue(Register r);
+
+// The books, owners, places and organisations.
+const common::birthregister::RegisterProfile &registerProfile();
+const common::birthregister::NumberedRegister &numberedRegister(Register r);
+const common::birthregister::OwnBookRules &ownBookRules();
+
+// "RP" and the organisation's code in two digits.
+QString regionalBook(int service);
+
+} // namespace svinje

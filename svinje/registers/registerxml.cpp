@@ -1,0 +1,370 @@
+#include "registerxml.h"
+
+#include "xmlperiod.h"
+
+#include "svinje/reproduction/litterprint.h"
+
+#include "svinje_dict/tables/Knjige.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/exchange/xmldocument.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QHash>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+QString picture(const char *p, const QVariant &value)
+{
+    return core::Picture::cached(QLatin1String(p)).format(value).trimmed();
+}
+
+// "@n_2" without its leading blanks; the picture itself only beyond two digits.
+QString twoDigits(int n)
+{
+    return n >= 0 && n <= 99 ? QString::number(n) : picture("@n_2", n);
+}
+
+QString clipped(const QVariant &v)
+{
+    QString s = v.toString();
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
+// The herd-book text: the herd-book number, else the register number; the
+// menu's file says which ("HB:", "RB:"); at most 10 characters.
+QString herdBookOf(const QVariant &hb, const QVariant &rb, bool marked)
+{
+    if (!marked)
+        return herdBookText(hb.toString().trimmed(), rb.toString().trimmed());
+    const QString h = hb.toString().trimmed();
+    return (h.isEmpty() ? u"RB:"_s + rb.toString().trimmed() : u"HB:"_s + h).left(10);
+}
+
+// The columns every litter file reads, by the names the files' children use.
+const QStringList kLitterColumns{
+    u"p.REDBR"_s,   u"p.REGPRAS"_s, u"p.TETOVIRM"_s, u"s.RASA"_s,   u"s.ID"_s,     u"s.HB"_s,     u"s.RB"_s,
+    u"p.DATUMP"_s,  u"p.TETOVIRO"_s, u"p.ORASA"_s,   u"b.HB"_s,     u"b.RB"_s,     u"p.DATUM"_s,  u"p.LEGLO"_s,
+    u"p.UKM"_s,     u"p.UKZ"_s,     u"p.ZIVIH"_s,    u"p.KG"_s,     u"p.MRTVIH"_s, u"p.A1"_s,     u"p.A2"_s,
+    u"p.A3"_s,      u"p.A4"_s,      u"p.A5"_s,       u"p.A6"_s,     u"p.A7"_s,     u"v.SIFRA"_s,  u"l.IDROO"_s,
+    u"p.MTETOD"_s,  u"p.MTETDO"_s,  u"p.ZTETOD"_s,   u"p.ZTETDO"_s,  u"p.DATUMZ"_s, u"p.KOMZ"_s,   u"p.KGZ"_s,
+    u"p.REGZAL"_s};
+
+// One litter row by its columns' names.
+struct LitterRow
+{
+    const data::Statement &st;
+    QVariant operator[](const QString &column) const { return st.value(indexOf(column)); }
+    static int indexOf(const QString &column)
+    {
+        static const QHash<QString, int> index = [] {
+            QHash<QString, int> h;
+            for (int i = 0; i < kLitterColumns.size(); ++i)
+                h.insert(kLitterColumns.at(i), i);
+            return h;
+        }();
+        return index.value(column, -1);
+    }
+    QString text(const QString &column) const { return clipped((*this)[column]); }
+    QString count(const QString &column) const { return twoDigits((*this)[column].toInt()); }
+};
+
+// A register of litters as its files declare it.
+struct LitterXml
+{
+    QString root;
+    QString record;
+    QString day;                  // the date that limits the period and orders the newer files
+    QString number;               // the register's number column
+    QString numberedOrder;        // the book's register order
+    QString inRegister;           // what a record of the newer file also meets (empty: nothing)
+    QString written;              // what every written record meets (empty: nothing)
+    std::function<QList<QPair<QString, QString>>(const LitterRow &, bool menu)> children;
+};
+
+RegisterXml litterXml(data::Session &session, const XmlRequest &request, const LitterXml &declared)
+{
+    const bool menu = request.variant == XmlVariant::AllBooks;
+    RegisterXml xml{.root = declared.root, .comment = QString(), .record = declared.record,
+                    .attribute = u"redni_broj"_s, .records = {}};
+    const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
+    xml.comment = menu ? period : clipped(request.bookName) + u"_"_s + period;
+    QString where = u"p.%1 >= :from AND p.%1 <= :to"_s.arg(declared.day);
+    QString order = u"p.%1, p.SH_VLAM, p.TETOVIRM"_s.arg(declared.day);
+    const QString numbered = u" AND p.%1 <> 0"_s.arg(declared.number);
+    switch (request.variant) {
+    case XmlVariant::Numbered:
+        where += u" AND p.KNJIGA = :book"_s + numbered;
+        order = declared.numberedOrder;
+        break;
+    case XmlVariant::Running:
+        where += u" AND p.KNJIGA = :book AND COALESCE(p.VANREGISTRA, 0) = 0"_s;
+        if (!declared.inRegister.isEmpty())
+            where += u" AND (%1)"_s.arg(declared.inRegister);
+        break;
+    case XmlVariant::AllBooks:
+        if (request.onlyNumbered)
+            where += numbered;
+        break;
+    }
+    if (!declared.written.isEmpty())
+        where += u" AND (%1)"_s.arg(declared.written);
+    data::Statement st(session,
+                       u"SELECT %1 FROM {SPRAS} p"
+                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_VLAM AND s.TETOVIR = p.TETOVIRM"
+                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_VLAO AND b.TETOVIR = p.TETOVIRO"
+                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_VLAM"
+                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %2 ORDER BY %3, p.RECNO"_s.arg(
+                           kLitterColumns.join(u", "_s), where, order));
+    st.bind(u"from"_s, request.from);
+    st.bind(u"to"_s, request.to);
+    if (!menu)
+        st.bind(u"book"_s, request.book.trimmed());
+    if (!st.exec())
+        return xml;
+    int running = 0;
+    const LitterRow row{st};
+    while (st.next()) {
+        ++running;
+        RegisterXml::Record r;
+        r.attribute = request.variant == XmlVariant::Running
+            ? QString::number(running)
+            : picture("@n_7", row[u"p."_s + declared.number].toInt());
+        r.children = declared.children(row, menu);
+        r.children.append({u"odgajivac"_s, row.text(u"v.SIFRA"_s).left(4)});
+        if (menu)
+            r.children.append({u"id_roo"_s, picture("@n02", row[u"l.IDROO"_s].toInt())});
+        xml.records.append(r);
+    }
+    return xml;
+}
+
+const LitterXml &farrowings()
+{
+    static const LitterXml declared{
+        .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .day = u"DATUM"_s, .number = u"REDBR"_s,
+        .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
+        .children = [](const LitterRow &row, bool menu) {
+            const auto [males, females] = bornAlive(row[u"p.UKM"_s].toInt(), row[u"p.UKZ"_s].toInt(), 0);
+            const bool split = males + females != 0;
+            QList<QPair<QString, QString>> c{
+                {u"krmaca_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"krmaca_rasa"_s, row.text(u"s.RASA"_s)},
+                {u"krmaca_id"_s, row.text(u"s.ID"_s)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], menu)},
+                {u"datum_pripusta"_s, picture("@d6.b", row[u"p.DATUMP"_s].toInt())},
+                {u"nerast_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
+                {u"nerast_rasa"_s, row.text(u"p.ORASA"_s)},
+                {u"nerast_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], menu)},
+                {u"datum_prasenja"_s, picture("@d6.", row[u"p.DATUM"_s].toInt())},
+                {u"leglo"_s, row.count(u"p.LEGLO"_s)},
+                {u"zivo_m"_s, twoDigits(split ? males : 0)},
+                {u"zivo_z"_s, twoDigits(split ? females : row[u"p.ZIVIH"_s].toInt())},
+                {u"kg"_s, row.count(u"p.KG"_s)},
+                {u"mrtvo"_s, row.count(u"p.MRTVIH"_s)}};
+            for (int a = 1; a <= 7; ++a)
+                c.append({u"a%1"_s.arg(a), row.count(u"p.A%1"_s.arg(a))});
+            return c;
+        }};
+    return declared;
+}
+
+// A tattoo as the piglet file writes it: the number, "/" for none.
+QString tattooText(qint32 tattoo)
+{
+    return tattoo == 0 ? u"/"_s : picture("@n_6", tattoo);
+}
+
+const LitterXml &piglets()
+{
+    static const LitterXml declared{
+        .root = u"registar_prasadi"_s, .record = u"prasad"_s, .day = u"DATUM"_s, .number = u"REGPRAS"_s,
+        .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
+        .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s, .written = QString(),
+        .children = [](const LitterRow &row, bool) {
+            const TattooSpan span = tattooSpan(row[u"p.MTETOD"_s].toInt(), row[u"p.MTETDO"_s].toInt(),
+                                               row[u"p.ZTETOD"_s].toInt(), row[u"p.ZTETDO"_s].toInt());
+            const QString sowBreed = row.text(u"s.RASA"_s);
+            const QString boarBreed = row.text(u"p.ORASA"_s);
+            const QString breed = sowBreed == boarBreed ? sowBreed : (boarBreed + sowBreed).left(30);
+            return QList<QPair<QString, QString>>{
+                {u"od_tetovir"_s, tattooText(span.first)},
+                {u"do_tetovir"_s, tattooText(span.last)},
+                {u"datum_rodjenja"_s, picture("@d6.b", row[u"p.DATUM"_s].toInt())},
+                {u"rasa"_s, breed},
+                {u"majka_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"majka_rasa"_s, sowBreed},
+                {u"majka_id"_s, row.text(u"s.ID"_s)},
+                {u"majka_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], false)},
+                {u"otac_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
+                {u"otac_rasa"_s, boarBreed},
+                {u"otac_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], false)}};
+        }};
+    return declared;
+}
+
+const LitterXml &weanings()
+{
+    static const LitterXml declared{
+        .root = u"registar_zalucenja"_s, .record = u"zalucenje"_s, .day = u"DATUMZ"_s, .number = u"REGZAL"_s,
+        .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(), .written = QString(),
+        .children = [](const LitterRow &row, bool) {
+            return QList<QPair<QString, QString>>{
+                {u"datum_zalucenja"_s, picture("@d6.b", row[u"p.DATUMZ"_s].toInt())},
+                {u"krmaca_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"krmaca_rasa"_s, row.text(u"s.RASA"_s)},
+                {u"krmaca_id"_s, row.text(u"s.ID"_s)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], false)},
+                {u"kom"_s, picture("@n3", row[u"p.KOMZ"_s].toInt())},
+                {u"kg"_s, picture("@n3", row[u"p.KGZ"_s].toInt())}};
+        }};
+    return declared;
+}
+
+} // namespace
+
+QByteArray registerXmlBytes(const RegisterXml &xml)
+{
+    // Written by hand in the export layout (a large register would spend its
+    // time in a document tree): a comment keeps its text, "--" apart.
+    constexpr core::CodePage cp = core::CodePage::Cp1250;
+    QString out = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<"_s + xml.root + u">\r\n"_s;
+    QString comment = clipped(xml.comment);
+    while (comment.contains(u"--"_s))
+        comment.replace(u"--"_s, u"- -"_s);
+    out += u"<!-- "_s + comment + u" -->\r\n"_s;
+    for (const RegisterXml::Record &r : xml.records) {
+        out += u" <"_s + xml.record + u' ' + xml.attribute + u"=\""_s + exchange::xmlText(r.attribute, cp, true)
+            + u"\">\r\n"_s;
+        for (const auto &[name, value] : r.children) {
+            const QString text = exchange::xmlText(value, cp);
+            if (text.isEmpty())
+                out += u"  <"_s + name + u"/>\r\n"_s;
+            else
+                out += u"  <"_s + name + u">\r\n"_s + text + u"\r\n  </"_s + name + u">\r\n"_s;
+        }
+        out += u" </"_s + xml.record + u">\r\n"_s;
+    }
+    out += u"</"_s + xml.root + u">\r\n"_s;
+    return core::encodeText(out, cp);
+}
+
+QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
+{
+    const QString path = core::DataRoot::resolve(windowsPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return QString();
+    return file.errorString() + u"\n"_s + windowsPath;
+}
+
+QString registerXmlPath(const QString &stem, const XmlRequest &request)
+{
+    return request.variant == XmlVariant::AllBooks
+        ? u"c:\\tolvenk\\xml\\%1.XML"_s.arg(stem)
+        : u"c:\\tolvenk\\xml\\%1_%2.XML"_s.arg(stem, request.book.trimmed());
+}
+
+RegisterXml farrowingXml(data::Session &session, const XmlRequest &request)
+{
+    return litterXml(session, request, farrowings());
+}
+
+RegisterXml weaningXml(data::Session &session, const XmlRequest &request)
+{
+    return litterXml(session, request, weanings());
+}
+
+RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
+{
+    RegisterXml xml = litterXml(session, request, piglets());
+    // The menu's file never holds a litter without piglet tattoos.
+    if (request.variant == XmlVariant::AllBooks)
+        xml.records.removeIf([](const RegisterXml::Record &r) {
+            return r.children.value(0).second == u"/"_s && r.children.value(1).second == u"/"_s;
+        });
+    return xml;
+}
+
+namespace {
+
+// Writes one register's file under "IZVOZ u XML" and names it.
+ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, const QString &stem,
+                          RegisterXml (*build)(data::Session &, const XmlRequest &))
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (variant == XmlVariant::AllBooks) {
+        ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+        if (registry.call(u"OdrediPeriodXML"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+            return ui::ResponseCode::Cancelled;
+    }
+    const ui::Period period = ui::AppState::instance().period();
+    XmlRequest request{.variant = variant, .book = QString(), .bookName = QString(), .from = period.from,
+                       .to = period.to, .onlyNumbered = onlyNumberedRecords()};
+    if (variant != XmlVariant::AllBooks) {
+        const Knjige &book = call.session->record<Knjige>();
+        request.book = book.KNJIGA.trimmed();
+        request.bookName = book.NAZIV;
+    }
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"IZVOZ u XML"_s);
+    progress.show();
+    const QByteArray bytes = registerXmlBytes(build(*call.session, request));
+    const QString path = registerXmlPath(stem, request);
+    const QString failure = saveRegisterXml(path, bytes);
+    progress.close();
+    if (!failure.isEmpty()) {
+        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerXmlWriters(ui::ProcedureRegistry &registry)
+{
+    using Build = RegisterXml (*)(data::Session &, const XmlRequest &);
+    const struct
+    {
+        const char *name;
+        XmlVariant variant;
+        const char *stem;
+        Build build;
+    } writers[] = {{"RegistarPrasenja2XML", XmlVariant::Numbered, "registar_prasenja", &farrowingXml},
+                   {"RegistarPrasenjaNov2XML", XmlVariant::Running, "registar_prasenja", &farrowingXml},
+                   {"XMLRegistarPrasenja", XmlVariant::AllBooks, "registar_prasenja", &farrowingXml},
+                   {"RegistarPrasadi2XML", XmlVariant::Numbered, "registar_prasadi", &pigletXml},
+                   {"RegistarPrasadiNov2XML", XmlVariant::Running, "registar_prasadi", &pigletXml},
+                   {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml},
+                   {"RegistarZalucenja2XML", XmlVariant::Numbered, "registar_zalucenja", &weaningXml},
+                   {"RegistarZalucenjaNov2XML", XmlVariant::Running, "registar_zalucenja", &weaningXml},
+                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml}};
+    for (const auto &w : writers)
+        registry.add(QString::fromLatin1(w.name), ui::ProcedureKind::Process,
+                     w.variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
+                     [variant = w.variant, stem = QString::fromLatin1(w.stem), build = w.build](
+                         const ui::ProcedureCall &call) { return writeXml(call, variant, stem, build); });
+}
+
+} // namespace svinje

@@ -1,0 +1,67 @@
+#pragma once
+// The registers' XML files for the main breeding organisation: one frame (the
+// declaration, the root, the comment, one element per record with its
+// attribute and its children, in windows-1250 with CR LF), written whole
+// to a temporary file that only then takes the file's name, and the
+// farrowing register's three variants over it.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+// One register's file: its root, its comment, and the records' element with
+// its attribute and children (name, value) in order.
+struct RegisterXml
+{
+    QString root;
+    QString comment;
+    QString record;
+    QString attribute;
+    struct Record
+    {
+        QString attribute;
+        QList<QPair<QString, QString>> children;
+    };
+    QList<Record> records;
+};
+
+QByteArray registerXmlBytes(const RegisterXml &xml);
+
+// Writes `bytes` to the file the Windows path names (its folder made where
+// missing); the failure's text, empty when the file is complete.
+QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes);
+
+// Which of a register's three files: the numbered records of a book in
+// register order, a book's records in the register by date with running
+// numbers, or every book's records of the period (the menu's).
+enum class XmlVariant { Numbered, Running, AllBooks };
+
+struct XmlRequest
+{
+    XmlVariant variant = XmlVariant::Numbered;
+    QString book = QString();
+    QString bookName = QString();
+    qint32 from = 0;
+    qint32 to = 0;
+    bool onlyNumbered = false;    // the menu's file: the numbered records only
+};
+
+// The farrowing register's file ("registar_prasenja").
+RegisterXml farrowingXml(data::Session &session, const XmlRequest &request);
+// The piglet register's file ("registar_prasadi").
+RegisterXml pigletXml(data::Session &session, const XmlRequest &request);
+// The weaning register's file ("registar_zalucenja"), by weaning date.
+RegisterXml weaningXml(data::Session &session, const XmlRequest &request);
+// "c:\tolvenk\xml\registar_prasenja_<book>.XML", or without the book for the menu's file.
+QString registerXmlPath(const QString &stem, const XmlRequest &request);
+
+// RegistarPrasenja2XML, RegistarPrasenjaNov2XML, XMLRegistarPrasenja and the piglets' and weanings' three.
+void registerXmlWriters(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

@@ -1,0 +1,278 @@
+// The register windows as a user drives them, on every engine: the closing
+// per holding shows the first number and the warning and numbers on OK; the
+// closing per organisation makes the regional books on opening and tells the
+// piglet collision; the deletion asks first; the book assignment asks, then
+// gives the books.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/registers/procedures.h"
+#include "svinje/registers/xmlperiod.h"
+
+#include "common/frame/dateentry.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using ui::RequestCode;
+
+namespace svinje_closingwindows_test {
+
+qint32 on(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+class SvinjeClosingWindows : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { svinje::registerRegistersProcedures(r); }
+
+    void litter(const QString &tattoo, qint32 day, const QString &book, const std::function<void(svinje::SPRAS &)> &fill = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
+            l.SH_VLAM = u"0412"_s;
+            l.TETOVIRM = tattoo;
+            l.DATUM = day;
+            l.KNJIGA = book;
+            l.MTETOD = 1;
+            l.RECNO = u"1"_s;
+            if (fill)
+                fill(l);
+        }));
+    }
+    void period(qint32 from, qint32 to)
+    {
+        ui::Period p = state->period();
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+    }
+    // Types `code` into the window's code entry and accepts it, picks the register.
+    static void choose(ui::WindowController &w, const QString &code, const QString &reg)
+    {
+        QWidget *page = w.widget()->window();
+        auto *entry = page->findChild<QLineEdit *>(u"code"_s);
+        entry->setText(code);
+        emit entry->editingFinished();
+        page->findChild<QRadioButton *>(reg)->click();
+    }
+    void exec(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    static QString label(ui::WindowController &w, const char *name)
+    {
+        return w.widget()->window()->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+    static void ok(ui::WindowController &w)
+    {
+        w.widget()->window()->findChild<QPushButton *>(u"ok"_s)->click();
+        QApplication::processEvents();
+    }
+    QStringList numbers(const char *column)
+    {
+        QStringList out;
+        for (const QString &row : rows(u"SELECT TETOVIRM, %1 FROM {SPRAS} ORDER BY TETOVIRM"_s.arg(QLatin1String(column))))
+            out << QString(row).replace(u'|', u':');
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeClosingWindows, HB_ENGINES);
+
+TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0412"_s;
+        v.IME = u"Ilić Jovan"_s;
+        v.POSEBANREG = 1;
+    }));
+    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
+    litter(u"B"_s, on(2024, 9, 20), u"0412"_s);
+    litter(u"C"_s, on(2024, 10, 5), u"0412"_s);
+    period(on(2024, 9, 1), on(2024, 10, 31));
+    EXPECT_EQ(callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  choose(w, u"0412"_s, u"Prasenja"_s);
+                  EXPECT_EQ(label(w, "codeName"), u"Ilić Jovan"_s);
+                  EXPECT_EQ(label(w, "first"), u"1"_s);
+                  EXPECT_EQ(label(w, "warning"), QString());
+                  ok(w);
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:3"_s}));
+    EXPECT_EQ(rows(u"SELECT NAZIV, GODINA, REDBR FROM {Knjige} WHERE KNJIGA = '0412'"_s),
+              QStringList{u"Ilić Jovan|2025|3"_s});
+
+    // Opened again: the owner and register of the last use, 3 and the warning.
+    callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(label(w, "first"), u"3"_s);
+        EXPECT_EQ(label(w, "warning"), u"U zadatom periodu ima unetih brojava registra!"_s);
+    });
+}
+
+TEST_P(SvinjeClosingWindows, AnOrganisationsClosingMakesItsBooksAndTellsTheCollision)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::Sluzbe>(*session, [](svinje::Sluzbe &s) {
+        s.SH_SLUZBE = 5;
+        s.NAZIV1 = u"PSS Požarevac"_s;
+        s.MESTO = u"Požarevac"_s;
+    }));
+    for (int n = 1; n <= 12; ++n)
+        litter(u"P%1"_s.arg(n, 2, 10, QChar(u'0')), on(2024, 11, n), u"RP05"_s, [n](svinje::SPRAS &l) {
+            l.REGPRAS = n;
+            l.GODINA = 2025;
+            l.VANREGISTRA = n == 12 ? 1 : 0;
+        });
+    litter(u"Q1"_s, on(2025, 2, 1), u"RP05"_s);
+    period(on(2025, 2, 1), on(2025, 2, 28));
+    callWindow(u"SetZakljuciRegROO"_s, RequestCode::None, [&](ui::WindowController &w) {
+        choose(w, u"5"_s, u"Prasadi"_s);
+        EXPECT_EQ(label(w, "codeName"), u"PSS Požarevac"_s);
+        EXPECT_EQ(label(w, "first"), u"13"_s);
+        ok(w);
+    });
+    EXPECT_EQ(rows(u"SELECT NAZIV FROM {Knjige} WHERE KNJIGA = 'RP05'"_s), QStringList{u"Požarevac"_s});
+    const QString told = shown().join(u'\n');
+    EXPECT_TRUE(told.contains(u"Zaključi registar prasadi? RP05 od 01/02/25 do 28/02/25"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"NAREDNI:13 POSLEDNJI:11"_s)) << told.toStdString();
+    EXPECT_TRUE(numbers("REGPRAS").contains(u"Q1:0"_s));
+}
+
+TEST_P(SvinjeClosingWindows, TheDeletionAsksAndTheAssignmentGivesTheBooks)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0412"_s;
+        v.POSEBANREG = 1;
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::Knjige>(*session, [](svinje::Knjige &k) {
+        k.KNJIGA = u"0412"_s;
+        k.GODINA = 2024;
+        k.REDBR = 2;
+    }));
+    litter(u"A"_s, on(2024, 3, 1), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 1; l.GODINA = 2024; });
+    litter(u"B"_s, on(2024, 3, 2), QString());
+    period(on(2024, 3, 1), on(2024, 3, 31));
+
+    // "Ne" keeps the numbers; "Da" clears them and resets the book.
+    answerMessages(2);
+    const auto erase = [&] {
+        callWindow(u"SetBrisiReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+            QWidget *page = w.widget()->window();
+            auto *entry = page->findChild<QLineEdit *>(u"book"_s);
+            entry->setText(u"0412"_s);
+            emit entry->editingFinished();
+            page->findChild<QRadioButton *>(u"Prasenja"_s)->click();
+            ok(w);
+        });
+    };
+    erase();
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:0"_s}));
+    answerMessages(1);
+    erase();
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Brisanje registra prašenja?"_s));
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:0"_s, u"B:0"_s}));
+    EXPECT_EQ(rows(u"SELECT GODINA, REDBR FROM {Knjige} WHERE KNJIGA = '0412'"_s), QStringList{u"0|0"_s});
+
+    EXPECT_EQ(callWindow(u"OdrediKnjigeRegistra"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT KNJIGA FROM {SPRAS} ORDER BY TETOVIRM"_s), QStringList({u"0412"_s, u"0412"_s}));
+}
+
+// The older list shows the book's numbered litters in register order, the
+// newer every litter of the book in the register by date; both with their
+// tattoo range and owner.
+TEST_P(SvinjeClosingWindows, TheFarrowingListsShowTheirBooksLitters)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0412"_s;
+        v.IME = u"Ilić Jovan"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<svinje::SVINJE>(*session, [](svinje::SVINJE &s) {
+        s.SH_VLASNIKA = u"0412"_s;
+        s.TETOVIR = u"A"_s;
+    }));
+    litter(u"A"_s, on(2024, 3, 5), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 2; l.GODINA = 2024; l.ZTETOD = 201;
+        l.ZTETDO = 206; l.MTETOD = 195; l.MTETDO = 200; });
+    litter(u"B"_s, on(2024, 3, 1), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 1; l.GODINA = 2024; l.VANREGISTRA = 1; });
+    litter(u"C"_s, on(2024, 3, 3), u"0412"_s, [](svinje::SPRAS &l) { l.MTETOD = 0; });
+    litter(u"D"_s, on(2024, 3, 4), u"RP05"_s, [](svinje::SPRAS &l) { l.REDBR = 3; l.GODINA = 2024; });
+    litter(u"E"_s, on(2024, 4, 1), u"0412"_s, [](svinje::SPRAS &l) { l.REDBR = 3; l.GODINA = 2024; });
+    period(on(2024, 3, 1), on(2024, 3, 31));
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    const auto shows = [&](const QString &name) {
+        QStringList out;
+        callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+            const ui::RecordListView *list = asList(w).list();
+            for (int i = 0; i < list->rowCount(); ++i) {
+                const QStringList t = list->row(i)->texts;
+                out << QStringList{t.value(0), t.value(5), t.value(13), t.value(14), t.value(15)}.join(u'|').simplified();
+            }
+        });
+        return out;
+    };
+    EXPECT_EQ(shows(u"RegistarPrasenja"_s), QStringList({u"1|B|1||"_s, u"2|A|195|206|Ilić Jovan"_s}));
+    EXPECT_EQ(shows(u"RegistarPrasenjaNov"_s), QStringList({u"|C|||"_s, u"2|A|195|206|Ilić Jovan"_s}));
+
+    // The piglets: numbered ones by register number; the newer list only the
+    // litters in the register with a tattoo range (C has none).
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR"_s);
+    const auto piglets = [&](const QString &name) {
+        QStringList out;
+        callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+            const ui::RecordListView *list = asList(w).list();
+            for (int i = 0; i < list->rowCount(); ++i) {
+                const QStringList t = list->row(i)->texts;
+                out << QStringList{t.value(0), t.value(3), t.value(4), t.value(6)}.join(u'|').simplified();
+            }
+        });
+        return out;
+    };
+    EXPECT_EQ(piglets(u"RegistarPrasadi"_s), QStringList({u"1|||B"_s, u"2|195|206|A"_s}));
+    EXPECT_EQ(piglets(u"RegistarPrasadiNov"_s), QStringList({u"2|195|206|A"_s}));
+
+    // The weanings by weaning date: E farrowed after the period is weaned in it.
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 10, KOMZ = 8, REGZAL = REDBR"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM - 20 WHERE TETOVIRM = 'E'"_s);
+    EXPECT_EQ(piglets(u"RegistarZalucenja"_s),
+              QStringList({u"1|11/03/24|B|"_s, u"2|15/03/24|A|"_s, u"3|12/03/24|E|"_s}));
+}
+
+// Cancel keeps what was typed but answers cancelled; the next dialog shows it.
+TEST_P(SvinjeClosingWindows, TheXmlPeriodKeepsItsValuesAndTheCopiesDialogSpeaksSvinjes)
+{
+    svinje::setOnlyNumberedRecords(false);
+    period(on(2025, 1, 1), on(2025, 1, 31));
+    EXPECT_EQ(callWindow(u"OdrediPeriodXML"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  QWidget *page = w.widget()->window();
+                  EXPECT_EQ(page->windowTitle(), u"ODREDI PERIOD"_s);
+                  page->findChild<common::DateEntry *>(u"ODDATUMA"_s)->setDay(on(2025, 2, 1));
+                  page->findChild<QCheckBox *>(u"SAMOZAKLJCENE"_s)->setChecked(true);
+                  page->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(state->period().from, on(2025, 2, 1));
+    EXPECT_TRUE(svinje::onlyNumberedRecords());
+    EXPECT_EQ(callWindow(u"OdrediPeriodXML"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  QWidget *page = w.widget()->window();
+                  EXPECT_TRUE(page->findChild<QCheckBox *>(u"SAMOZAKLJCENE"_s)->isChecked());
+                  page->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    callWindow(u"IzborBrojaKopija"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI BROJ KOPIJA"_s);
+    });
+    svinje::setOnlyNumberedRecords(false);
+}
+
+} // namespace svinje_closingwindows_test

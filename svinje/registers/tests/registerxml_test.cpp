@@ -1,0 +1,230 @@
+// The farrowing register's XML files, byte for byte against their checked-in
+// files on every engine: the book's numbered litters in register order, the
+// book's litters in the register by date with running numbers, every book's
+// litters with "HB:"/"RB:" and the organisation; empty values and "&"; each
+// file well-formed; the writer's message, and a folder it cannot write.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/registers/procedures.h"
+#include "svinje/registers/registerxml.h"
+#include "svinje/registers/xmlperiod.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using ui::RequestCode;
+
+namespace svinje_registerxml_test {
+
+qint32 on(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+class SvinjeRegisterXml : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { svinje::registerRegistersProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<svinje::Sluzbe>(*session, [](svinje::Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.IDROO = 5;
+        }));
+        ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
+            m.SH_MESTA = u"15"_s;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+            v.SH_VLASNIKA = u"0412"_s;
+            v.SIFRA = u"41234"_s;
+            v.SH_MESTA = u"15"_s;
+        }));
+        pig(u"0412"_s, QString(), u"A"_s, u"LW"_s, u"RS100"_s, u"12345"_s, u"77"_s);
+        pig(u"0412"_s, QString(), u"B"_s, u"L & W"_s, u"RS101"_s, QString(), QString());
+        pig(u"0900"_s, u"0900"_s, u"N1"_s, u"D"_s, u"RS900"_s, QString(), u"R9"_s);
+        litter(u"A"_s, on(2024, 3, 1), [](svinje::SPRAS &l) {
+            l.REDBR = 2;
+            l.DATUMP = on(2023, 11, 5);
+            l.UKM = 4;
+            l.UKZ = 5;
+            l.ZIVIH = 9;
+            l.KG = 14;
+            l.A3 = 1;
+            l.ORASA = u"P & D"_s;
+        });
+        litter(u"B"_s, on(2024, 3, 31), [](svinje::SPRAS &l) {
+            l.REDBR = 1;
+            l.ZIVIH = 9;
+            l.MRTVIH = 2;
+            l.LEGLO = 3;
+        });
+        litter(u"C"_s, on(2024, 3, 15), [](svinje::SPRAS &l) { l.VANREGISTRA = 1; l.REDBR = 3; });
+        litter(u"D"_s, on(2024, 3, 10));                                            // not numbered yet
+        litter(u"E"_s, on(2024, 4, 1), [](svinje::SPRAS &l) { l.REDBR = 4; });     // after the period
+        litter(u"F"_s, on(2024, 3, 2), [](svinje::SPRAS &l) { l.KNJIGA = u"RP03"_s; l.REDBR = 1; });
+        ui::Period p = state->period();
+        p.from = on(2024, 3, 1);
+        p.to = on(2024, 3, 31);
+        state->setPeriod(p);
+        m_root = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", folder.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qputenv("HERDBOOK_DATA_ROOT", m_root);
+        svinje::setOnlyNumberedRecords(false);
+        CodeListFixture::TearDown();
+    }
+
+    void pig(const QString &owner, const QString &breeder, const QString &tattoo, const QString &breed,
+             const QString &id, const QString &hb, const QString &rb)
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SVINJE>(*session, [&](svinje::SVINJE &s) {
+            s.SH_VLASNIKA = owner;
+            s.SH_ODG = breeder;
+            s.TETOVIR = tattoo;
+            s.RASA = breed;
+            s.ID = id;
+            s.HB = hb;
+            s.RB = rb;
+        }));
+    }
+    void litter(const QString &tattoo, qint32 day, const std::function<void(svinje::SPRAS &)> &fill = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
+            l.SH_VLAM = u"0412"_s;
+            l.TETOVIRM = tattoo;
+            l.SH_VLAO = u"0900"_s;
+            l.TETOVIRO = u"N1"_s;
+            l.ORASA = u"D"_s;
+            l.DATUM = day;
+            l.KNJIGA = u"0412"_s;
+            l.RECNO = u"1"_s;
+            if (fill)
+                fill(l);
+        }));
+    }
+    void exec(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    // The bytes equal the checked-in file's (HERDBOOK_UPDATE_GOLDEN writes it anew), and xmllint reads them.
+    void expectFile(const QByteArray &bytes, const QString &name)
+    {
+        const QString reference = QStringLiteral(HERDBOOK_TEST_DATA "/") + name;
+        if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {
+            QFile out(reference);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        QFile expected(reference);
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(bytes, expected.readAll()) << name.toStdString();
+        QProcess lint;
+        lint.start(u"xmllint"_s, {u"--noout"_s, reference});
+        if (lint.waitForStarted()) {
+            lint.waitForFinished();
+            EXPECT_EQ(lint.exitCode(), 0) << name.toStdString() << lint.readAllStandardError().toStdString();
+        }
+    }
+    QByteArray m_root;
+
+    QByteArray file(svinje::XmlVariant variant, bool onlyNumbered = false)
+    {
+        return svinje::registerXmlBytes(svinje::farrowingXml(
+            *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić Jovan  "_s, .from = on(2024, 3, 1),
+                       .to = on(2024, 3, 31), .onlyNumbered = onlyNumbered}));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegisterXml, HB_ENGINES);
+
+TEST_P(SvinjeRegisterXml, TheFarrowingFilesAreWrittenByteForByte)
+{
+    expectFile(file(svinje::XmlVariant::Numbered), u"registar_prasenja_0412.XML"_s);
+    expectFile(file(svinje::XmlVariant::Running), u"registar_prasenja_nov_0412.XML"_s);
+    expectFile(file(svinje::XmlVariant::AllBooks), u"registar_prasenja.XML"_s);
+    expectFile(file(svinje::XmlVariant::AllBooks, true), u"registar_prasenja_numbered.XML"_s);
+    // A book without litters in the period: the declaration, the root and the comment.
+    expectFile(svinje::registerXmlBytes(svinje::farrowingXml(
+                   *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0001"_s, .bookName = u"Prazna"_s,
+                              .from = on(2024, 3, 1), .to = on(2024, 3, 31)})),
+               u"registar_prasenja_0001.XML"_s);
+}
+
+// The piglets' files: the tattoo range or "/", the litter's breed, no
+// herd-book marks; the menu's file leaves out litters without tattoos.
+TEST_P(SvinjeRegisterXml, ThePigletFilesAreWrittenByteForByte)
+{
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 201, ZTETDO = 206, MTETOD = 195, MTETDO = 200 WHERE TETOVIRM = 'A'"_s);
+    exec(u"UPDATE {SPRAS} SET REGPRAS = 1, MTETOD = 0 WHERE TETOVIRM = 'B'"_s);
+    exec(u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = 'D'"_s);
+    const auto piglets = [&](svinje::XmlVariant variant) {
+        return svinje::registerXmlBytes(svinje::pigletXml(
+            *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić & Jovan"_s, .from = on(2024, 3, 1),
+                       .to = on(2024, 3, 31)}));
+    };
+    expectFile(piglets(svinje::XmlVariant::Numbered), u"registar_prasadi_0412.XML"_s);
+    expectFile(piglets(svinje::XmlVariant::Running), u"registar_prasadi_nov_0412.XML"_s);
+    expectFile(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
+}
+
+// The weanings' files by weaning date: one weaned in the period but farrowed
+// before it is written, one not weaned is not.
+TEST_P(SvinjeRegisterXml, TheWeaningFilesAreWrittenByteForByte)
+{
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 20, KOMZ = ZIVIH, KGZ = 60, REGZAL = REDBR, GODINAZ = 2024"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = 0, REGZAL = 0 WHERE TETOVIRM = 'B'"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 1 WHERE TETOVIRM = 'C'"_s);   // out of the register
+    exec(u"UPDATE {SPRAS} SET DATUM = DATUM - 40 WHERE TETOVIRM = 'D'"_s);   // farrowed before the period
+    const auto weanings = [&](svinje::XmlVariant variant) {
+        return svinje::registerXmlBytes(svinje::weaningXml(
+            *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1),
+                       .to = on(2024, 3, 31)}));
+    };
+    expectFile(weanings(svinje::XmlVariant::Numbered), u"registar_zalucenja_0412.XML"_s);
+    expectFile(weanings(svinje::XmlVariant::Running), u"registar_zalucenja_nov_0412.XML"_s);
+    expectFile(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
+}
+
+TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
+{
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    windows->record<svinje::Knjige>().NAZIV = u"Ilić Jovan"_s;
+    EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s);
+    QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), file(svinje::XmlVariant::Numbered));
+
+    // The data folder is a file: the failure is told, no file is named created.
+    const QString blocked = folder.filePath(u"blocked"_s);
+    QFile block(blocked);
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+    qputenv("HERDBOOK_DATA_ROOT", blocked.toLocal8Bit());
+    answerMessages();
+    EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_FALSE(shown().last().contains(u"Kreirana"_s));
+    EXPECT_TRUE(shown().last().contains(u"registar_prasenja_0412.XML"_s)) << shown().last().toStdString();
+}
+
+} // namespace svinje_registerxml_test

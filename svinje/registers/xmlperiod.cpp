@@ -1,0 +1,88 @@
+#include "xmlperiod.h"
+
+#include "registerprofile.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/dateentry.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+std::atomic_bool g_onlyNumbered{false};
+
+class OdrediPeriodXML : public common::RegisterDialog
+{
+public:
+    explicit OdrediPeriodXML(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::registerBooks(registerProfile().tables.books))
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_from = dateEntry("ODDATUMA", p.from);
+        m_to = dateEntry("DODATUMA", p.to);
+        addRow(u"od datuma"_s, {m_from});
+        addRow(u"do datuma"_s, {m_to});
+        m_only = new QCheckBox(u"SAMO SA DODELJENIM BROJEM REGISTRA"_s, page());
+        m_only->setObjectName(u"SAMOZAKLJCENE"_s);
+        m_only->setChecked(onlyNumberedRecords());
+        addLine(m_only);
+        addButtons([this] {
+            keep();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        if (QPushButton *cancel = page()->findChild<QPushButton *>(u"cancel"_s))
+            connect(cancel, &QPushButton::pressed, this, [this] { keep(); });
+        return 0;
+    }
+
+private:
+    void keep()
+    {
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        setOnlyNumberedRecords(m_only->isChecked());
+    }
+
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    QCheckBox *m_only = nullptr;
+};
+
+} // namespace
+
+bool onlyNumberedRecords()
+{
+    return g_onlyNumbered.load();
+}
+
+void setOnlyNumberedRecords(bool only)
+{
+    g_onlyNumbered.store(only);
+}
+
+void registerXmlPeriodDialog(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"OdrediPeriodXML"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodXML(call))->execute(); });
+}
+
+} // namespace svinje
