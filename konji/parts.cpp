@@ -4,6 +4,7 @@
 #include "konji/frame/rudivprocedures.h"
 #include "konji/owners/procedures.h"
 #include "konji/origin/procedures.h"
+#include "konji/registers/procedures.h"
 #include "konji/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerProcedures(registry);
     registerRegistryProcedures(registry);
     registerOriginProcedures(registry);
+    registerRegisterProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }
