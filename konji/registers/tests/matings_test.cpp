@@ -31,6 +31,7 @@ using namespace rudivhorsetest;
 using ui::RequestCode;
 using ui::ResponseCode;
 
+namespace rudiv_matings_test {
 namespace {
 
 using namespace rudiv;
@@ -245,3 +246,4 @@ TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
 INSTANTIATE_TEST_SUITE_P(Engines, RudivMatings, HB_ENGINES);
 
 } // namespace
+} // namespace rudiv_matings_test
