@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "books.h"
+#include "closing.h"
 #include "foalings.h"
 #include "matingprints.h"
 #include "matings.h"
@@ -59,6 +60,8 @@ void registerRegisterProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IzborKnjigeRegistra"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, bookListDeclaration(BookList::RegisterChoice));
     });
+    // The book assignment, the closing and the deletion of numbers.
+    registerClosingProcedures(registry);
 }
 
 } // namespace rudiv

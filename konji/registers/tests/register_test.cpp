@@ -1,0 +1,226 @@
+// The foaling register's book assignment, closing and deletion over Rudiv's
+// tables, on every engine: books of service and breed ("05-12"), a breed
+// number 0 or above 99, a second run; the livestock year of a closing; the
+// numbers by year, day, dam and foal's name with excluded rows left out and
+// deleted numbers not given again; two closings of one book on two
+// connections; a failed closing changing nothing.
+
+#include "konji/registry/tests/horsefixture.h"
+
+#include "konji/registers/closing.h"
+#include "konji/registers/procedures.h"
+
+#include "rudiv_dict/tables/Knjige.h"
+#include "rudiv_dict/tables/MESTA.h"
+
+#include "platform/core/daynumber.h"
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+
+namespace rudiv_register_test {
+namespace {
+
+using namespace rudiv;
+namespace br = common::birthregister;
+using core::dayNumber;
+
+class RudivRegister : public HorseFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerRegisterProcedures(r); }
+
+    void SetUp() override
+    {
+        HorseFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [code, service] : {std::pair{"11", 5}, std::pair{"12", 7}, std::pair{"13", 100}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [&](MESTA &m) {
+                m.SH_MESTA = QString::fromLatin1(code);
+                m.NAZIV = u"Mesto %1"_s.arg(QString::fromLatin1(code));
+                m.SH_SLUZBE = qint16(service);
+            }));
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '11' WHERE SH_VLASNIKA = '0001'"_s);
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '12' WHERE SH_VLASNIKA = '0002'"_s);
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '13' WHERE SH_VLASNIKA = '0003'"_s);
+        exec(u"UPDATE {RASE} SET IDRASE = 12 WHERE RASA = 'LIPICANER'"_s);
+        exec(u"UPDATE {RASE} SET IDRASE = 0 WHERE RASA = 'NONIUS'"_s);
+        exec(u"UPDATE {RASE} SET IDRASE = 3 WHERE RASA = 'BALKANSKI MAGARAC'"_s);
+        exec(u"DELETE FROM {ZDREBLJ}"_s);
+    }
+
+    struct Foal
+    {
+        const char *key;
+        qint32 born;
+        const char *dam;
+        const char *name;
+        const char *book = "05-12";
+        int year = 0;
+        int number = 0;
+        int excluded = 0;
+        const char *owner = "0001";
+        const char *breed = "LIPICANER";
+    };
+    void add(const Foal &f)
+    {
+        ASSERT_TRUE(datatest::insertRow<ZDREBLJ>(*session, [&](ZDREBLJ &z) {
+            z.RECNO = QString::fromLatin1(f.key);
+            z.DATUM_R = f.born;
+            z.MAJKA_CIP = QString::fromLatin1(f.dam);
+            z.ZDREBE_IME = QString::fromLatin1(f.name);
+            z.KNJIGA = QString::fromLatin1(f.book);
+            z.GODINA = qint16(f.year);
+            z.REGBR = f.number;
+            z.IZBACI = quint8(f.excluded);
+            z.REGVLASNIK = QString::fromLatin1(f.owner);
+            z.RASA = QString::fromUtf8(f.breed);
+        }));
+    }
+    void book(const QString &code)
+    {
+        ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [&](Knjige &k) {
+            k.KNJIGA = code;
+            k.NAZIV = u"05 LIPICANER"_s;
+        }));
+    }
+    QStringList numbers()
+    {
+        return rows(u"SELECT RECNO, GODINA, REGBR FROM {ZDREBLJ} ORDER BY RECNO"_s);
+    }
+    QStringList bookRow(const QString &code = u"05-12"_s)
+    {
+        return rows(u"SELECT GODREG, REGBR, DATUM FROM {Knjige} WHERE KNJIGA = :k"_s, {{u"k"_s, code}});
+    }
+    br::ClosingOutcome close(qint32 from, qint32 to, data::Session *on = nullptr)
+    {
+        return br::closeFlaggedRegister(on ? *on : *session, foalingRegisterProfile(), foalingRegisterRules(),
+                                        {.book = u"05-12"_s, .year = 0, .lastNumber = 0, .from = from, .to = to});
+    }
+};
+
+// Service 5 and breed 12 give "05-12" and the book "05 LIPICANER"; breed
+// number 0 gives no code; numbered and excluded rows keep theirs; a second
+// run adds no book. A service above 99 refuses the whole run.
+TEST_P(RudivRegister, BooksAreNamedByServiceAndBreedNumber)
+{
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = "M1", .name = "A", .book = ""});
+    add({.key = "b", .born = dayNumber(2024, 3, 1), .dam = "M2", .name = "B", .book = "", .owner = "0002",
+         .breed = "BALKANSKI MAGARAC"});
+    add({.key = "c", .born = dayNumber(2024, 3, 1), .dam = "M3", .name = "C", .book = "", .breed = "NONIUS"});
+    add({.key = "d", .born = dayNumber(2024, 3, 1), .dam = "M4", .name = "D", .book = "99-99", .year = 2024,
+         .number = 4});
+    add({.key = "e", .born = dayNumber(2024, 3, 1), .dam = "M5", .name = "E", .book = "", .excluded = 1});
+    br::AssignmentOutcome out = br::assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
+    EXPECT_TRUE(out.failures.isEmpty()) << out.failures.join(u'\n').toStdString();
+    EXPECT_EQ(out.booksAdded, 2);
+    EXPECT_EQ(rows(u"SELECT RECNO, KNJIGA FROM {ZDREBLJ} ORDER BY RECNO"_s),
+              (QStringList{u"a|05-12"_s, u"b|07-03"_s, u"c|"_s, u"d|99-99"_s, u"e|"_s}));
+    EXPECT_EQ(rows(u"SELECT KNJIGA, NAZIV, GODREG, REGBR, DATUM FROM {Knjige} ORDER BY KNJIGA"_s),
+              (QStringList{u"05-12|05 LIPICANER|0|0|0"_s, u"07-03|07 BALKANSKI MAGARAC|0|0|0"_s}));
+    out = br::assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
+    EXPECT_TRUE(out.failures.isEmpty());
+    EXPECT_EQ(out.booksAdded, 0);
+
+    add({.key = "f", .born = dayNumber(2024, 3, 1), .dam = "M6", .name = "F", .book = "", .owner = "0003"});
+    exec(u"UPDATE {ZDREBLJ} SET KNJIGA = '' WHERE RECNO = 'a'"_s);
+    out = br::assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
+    EXPECT_EQ(out.failures, QStringList{br::kCodeNumberTooHigh});
+    EXPECT_EQ(rows(u"SELECT KNJIGA FROM {ZDREBLJ} WHERE RECNO IN ('a', 'f') ORDER BY RECNO"_s),
+              (QStringList{QString(), QString()}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Knjige}"_s), QStringList{u"2"_s});
+}
+
+// One livestock year (1 October to 30 September) is closed; a period across
+// two is refused with the book as it was.
+TEST_P(RudivRegister, AClosingKeepsToOneLivestockYear)
+{
+    book(u"05-12"_s);
+    add({.key = "a", .born = dayNumber(2024, 9, 20), .dam = "M1", .name = "A"});
+    EXPECT_EQ(close(dayNumber(2024, 9, 15), dayNumber(2024, 10, 15)).refusal, br::ClosingRefusal::YearsDiffer);
+    EXPECT_EQ(bookRow(), QStringList{u"0|0|0"_s});
+    EXPECT_EQ(numbers(), QStringList{u"a|0|0"_s});
+    const br::ClosingOutcome out = close(dayNumber(2023, 10, 1), dayNumber(2024, 9, 30));
+    EXPECT_TRUE(out.ok());
+    EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
+    EXPECT_EQ(bookRow(), QStringList{u"2024|1|%1"_s.arg(dayNumber(2024, 9, 30))});
+    EXPECT_EQ(close(dayNumber(2024, 1, 1), dayNumber(2024, 1, 2)).refusal, br::ClosingRefusal::None);
+    EXPECT_EQ(br::closeFlaggedRegister(*session, foalingRegisterProfile(), foalingRegisterRules(),
+                                       {.book = u"01-01"_s, .from = dayNumber(2024, 1, 1), .to = dayNumber(2024, 1, 2)})
+                  .refusal,
+              br::ClosingRefusal::NoBook);
+}
+
+// After 2023/118 a 2024 period is numbered from 1 (by day, dam, then the
+// twins by name; excluded rows neither numbered nor counted), a later one
+// continues; deleted middle numbers are not given again, their year kept.
+TEST_P(RudivRegister, NumbersRunByYearDayDamAndNameAndAreNotGivenTwice)
+{
+    book(u"05-12"_s);
+    add({.key = "a0", .born = dayNumber(2023, 5, 1), .dam = "M9", .name = "Stari", .year = 2023, .number = 118});
+    add({.key = "a1", .born = dayNumber(2023, 6, 1), .dam = "M9", .name = "Izbacen", .year = 2024, .number = 900,
+         .excluded = 1});
+    add({.key = "b1", .born = dayNumber(2023, 11, 2), .dam = "M2", .name = "Zora"});
+    add({.key = "b2", .born = dayNumber(2023, 11, 2), .dam = "M1", .name = "Vila"});
+    add({.key = "b3", .born = dayNumber(2023, 11, 2), .dam = "M1", .name = "Ruža"});
+    add({.key = "b4", .born = dayNumber(2023, 11, 1), .dam = "M5", .name = "Prvi"});
+    add({.key = "b5", .born = dayNumber(2023, 11, 3), .dam = "M5", .name = "Van", .excluded = 1});
+    br::ClosingOutcome out = close(dayNumber(2023, 11, 1), dayNumber(2023, 11, 30));
+    ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
+    EXPECT_EQ(out.year, 2024);
+    EXPECT_EQ(out.numbered, 4);
+    EXPECT_EQ(numbers(), (QStringList{u"a0|2023|118"_s, u"a1|2024|900"_s, u"b1|2024|4"_s, u"b2|2024|3"_s,
+                                      u"b3|2024|2"_s, u"b4|2024|1"_s, u"b5|0|0"_s}));
+    EXPECT_EQ(bookRow(), QStringList{u"2024|4|%1"_s.arg(dayNumber(2023, 11, 30))});
+
+    add({.key = "c1", .born = dayNumber(2023, 12, 5), .dam = "M7", .name = "C"});
+    add({.key = "c2", .born = dayNumber(2023, 12, 6), .dam = "M7", .name = "D"});
+    ASSERT_TRUE(close(dayNumber(2023, 12, 1), dayNumber(2023, 12, 31)).ok());
+    EXPECT_EQ(rows(u"SELECT REGBR FROM {ZDREBLJ} WHERE RECNO IN ('c1', 'c2') ORDER BY RECNO"_s),
+              (QStringList{u"5"_s, u"6"_s}));
+
+    const br::DeletionOutcome cleared = br::clearFlaggedNumbers(
+        *session, foalingRegisterProfile(), foalingRegisterRules(),
+        {.book = u"05-12"_s, .from = dayNumber(2023, 11, 2), .to = dayNumber(2023, 11, 3)});
+    ASSERT_TRUE(cleared.ok());
+    EXPECT_EQ(rows(u"SELECT RECNO, GODINA, REGBR FROM {ZDREBLJ} WHERE RECNO LIKE 'b%' ORDER BY RECNO"_s),
+              (QStringList{u"b1|2024|0"_s, u"b2|2024|0"_s, u"b3|2024|0"_s, u"b4|2024|1"_s, u"b5|0|0"_s}));
+    EXPECT_EQ(bookRow(), QStringList{u"2024|6|%1"_s.arg(dayNumber(2023, 12, 31))});
+    ASSERT_TRUE(close(dayNumber(2023, 11, 1), dayNumber(2023, 11, 30)).ok());
+    EXPECT_EQ(rows(u"SELECT RECNO, REGBR FROM {ZDREBLJ} WHERE RECNO IN ('b1', 'b2', 'b3') ORDER BY RECNO"_s),
+              (QStringList{u"b1|9"_s, u"b2|8"_s, u"b3|7"_s}));
+}
+
+// Two connections closing one book in turn give every row its own number,
+// without gaps; a closing that fails leaves numbers and book as they were.
+TEST_P(RudivRegister, ClosingsOnTwoConnectionsAndAFailedOne)
+{
+    book(u"05-12"_s);
+    for (int i = 1; i <= 6; ++i)
+        add({.key = i <= 3 ? "p" : "q", .born = dayNumber(2024, 1, i), .dam = "M", .name = "x"});
+    exec(u"UPDATE {ZDREBLJ} SET RECNO = RECNO || CAST(DATUM_R AS VARCHAR(10))"_s);
+    std::shared_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    ASSERT_TRUE(close(dayNumber(2024, 1, 1), dayNumber(2024, 1, 3), other.get()).ok());
+    ASSERT_TRUE(close(dayNumber(2024, 1, 1), dayNumber(2024, 1, 6)).ok());
+    EXPECT_EQ(rows(u"SELECT REGBR FROM {ZDREBLJ} ORDER BY DATUM_R"_s),
+              (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+
+    add({.key = "r", .born = dayNumber(2024, 2, 1), .dam = "M", .name = "y"});
+    const QStringList before = bookRow();
+    br::FlaggedRules broken = foalingRegisterRules();
+    broken.order = {u"NO_SUCH_COLUMN"_s};
+    const br::ClosingOutcome failed = br::closeFlaggedRegister(
+        *session, foalingRegisterProfile(), broken,
+        {.book = u"05-12"_s, .from = dayNumber(2024, 2, 1), .to = dayNumber(2024, 2, 28)});
+    EXPECT_EQ(failed.refusal, br::ClosingRefusal::Failed);
+    EXPECT_TRUE(failed.result.text().startsWith(u"#Z "_s)) << failed.result.text().toStdString();
+    EXPECT_EQ(rows(u"SELECT REGBR FROM {ZDREBLJ} WHERE RECNO = 'r'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(bookRow(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivRegister, HB_ENGINES);
+
+} // namespace
+} // namespace rudiv_register_test
