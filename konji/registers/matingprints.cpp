@@ -1,5 +1,7 @@
 #include "matingprints.h"
 
+#include "printparts.h"
+
 #include "rudiv_dict/tables/AMESTA.h"
 #include "rudiv_dict/tables/AVLASNICI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -35,11 +37,8 @@ using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
 using F = PRIPUST::Field;
-
-QString setting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
+using printparts::footer;
+using printparts::setting;
 
 // The report's values of the mare: the register's or the typed ones.
 void fillMareLine(report::ReportEngine &engine, const report::Row &row)
@@ -54,19 +53,6 @@ void fillMareLine(report::ReportEngine &engine, const report::Row &row)
     engine.setValue(u"KOBILA_MESTO"_s, pick("AME:NAZIV", "MESTO_KOB1"));
     engine.setValue(u"KOBILA_RASA"_s, pick("KON1:RASA", "RASA_KOB1"));
     engine.setValue(u"KOBILA_DATUM"_s, pick("KON1:DATUM", "DATUMR_KOB1"));
-}
-
-// The page footer: "Date:", "Time:" and, when asked, "Page".
-QList<Item> footer(bool pages, double pageX)
-{
-    ui::AppState &state = ui::AppState::instance();
-    QList<Item> items{Item::text(0, 2, u"Date:"_s),
-                      Item::text(12, 2, core::Picture::cached(u"@d6."_s).format(state.today())),
-                      Item::text(40, 2, u"Time:"_s),
-                      Item::text(52, 2, state.clock().now().time().toString(u"HH:mm"_s))};
-    if (pages)
-        items << Item::text(pageX - 12, 2, u"Page"_s) << Item::pageNumber(pageX, 2);
-    return items;
 }
 
 report::ReportDefinition matingListDefinition(qint32 from, qint32 to)
@@ -132,11 +118,7 @@ report::ReportDefinition matingListDefinition(qint32 from, qint32 to)
     // After the last line: the signatures of both organisations.
     def.addGroup({.name = u"stallion"_s, .fields = {u"MIKROCIP"_s}});
     Band &end = def.addBand(Band::groupFooter(u"stallion"_s, 40));
-    end.add(Item::text(10, 10, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s))
-        .add(Item::line(10, 28, 90, 28))
-        .add(Item::text(135, 20, u"M.P."_s))
-        .add(Item::text(190, 10, u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s))
-        .add(Item::line(190, 28, 275, 28));
+    printparts::signatures(end, 10, 190, false);
     Band &f = def.addBand(Band::pageFooter(8));
     for (const Item &i : footer(true, 270))
         f.add(i);
@@ -293,31 +275,6 @@ int joinStallion(data::View &view)
                      stallion);
 }
 
-// A print's PDF file: the program as its author, the print as subject and keywords.
-class MatingPdfWriter : public report::PdfReportWriter
-{
-public:
-    explicit MatingPdfWriter(QString subject) : m_subject(std::move(subject)) {}
-    void configureOutput(const QString &reportName) override
-    {
-        PdfReportWriter::configureOutput(reportName);
-        report::PdfDocumentInfo info = documentInfo();
-        info.author = u"Rudiv"_s;
-        info.subject = info.keywords = m_subject;
-        setDocumentInfo(info);
-    }
-
-private:
-    QString m_subject;
-};
-
-ui::ResponseCode runPrint(const ui::ProcedureCall &call, report::ViewReport &print, const QString &subject)
-{
-    MatingPdfWriter writer(subject);
-    print.controller().setPdfWriter(&writer);
-    return reportui::runReport(print.controller(), print.request(), call.caller);
-}
-
 } // namespace
 
 std::unique_ptr<report::ViewReport> matingListPrint(data::Session &session, const QString &stallion, qint32 from,
@@ -356,18 +313,17 @@ std::unique_ptr<report::ViewReport> matingCertificatePrint(data::Session &sessio
 // The period first (OdDoDatuma), then the output.
 ui::ResponseCode runMatingList(const ui::ProcedureCall &call)
 {
-    ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (procedures.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+    if (!printparts::askPeriod(call))
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
     const auto print = matingListPrint(*call.session, call.session->record<KONJI>().MIKROCIP, period.from, period.to);
-    return runPrint(call, *print, u"IspisPripusti"_s);
+    return printparts::run(call, *print, u"IspisPripusti"_s);
 }
 
 ui::ResponseCode runMatingCertificate(const ui::ProcedureCall &call)
 {
     const auto print = matingCertificatePrint(*call.session, call.session->record<PRIPUST>());
-    return runPrint(call, *print, u"IspisPripusnice"_s);
+    return printparts::run(call, *print, u"IspisPripusnice"_s);
 }
 
 } // namespace rudiv

@@ -5,6 +5,7 @@
 #include "foalings.h"
 #include "matingprints.h"
 #include "matings.h"
+#include "registerprints.h"
 
 #include "rudiv_dict/tables/KONJI.h"
 
@@ -62,6 +63,8 @@ void registerRegisterProcedures(ui::ProcedureRegistry &registry)
     });
     // The book assignment, the closing and the deletion of numbers.
     registerClosingProcedures(registry);
+    // The mares' and she-donkeys' extracts and the books' registers.
+    registerRegisterPrints(registry);
 }
 
 } // namespace rudiv

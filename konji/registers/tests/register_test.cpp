@@ -9,11 +9,17 @@
 
 #include "konji/registers/closing.h"
 #include "konji/registers/procedures.h"
+#include "konji/registers/registerprints.h"
 
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/MESTA.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -218,6 +224,52 @@ TEST_P(RudivRegister, ClosingsOnTwoConnectionsAndAFailedOne)
     EXPECT_TRUE(failed.result.text().startsWith(u"#Z "_s)) << failed.result.text().toStdString();
     EXPECT_EQ(rows(u"SELECT REGBR FROM {ZDREBLJ} WHERE RECNO = 'r'"_s), QStringList{u"0"_s});
     EXPECT_EQ(bookRow(), before);
+}
+
+// The prints' renderings: a book's register with its unnumbered rows first
+// and each dam's own year; a mare's extract with her year on every line
+// and the period's ends in; a mare without foalings in the period.
+TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 3), QTime(9, 15, 30)));
+    core::ClockOverride fixed(clock);
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ljubičevo"_s);
+    state->setSetting(u"ADRESA"_s, u"Ergela 1"_s);
+    state->setSetting(u"MESTO"_s, u"Požarevac"_s);
+    const Horse mare = fortyHorses().at(0);
+    const Horse other = fortyHorses().at(1);
+    exec(u"UPDATE {KONJI} SET DATUM = :d WHERE MIKROCIP = :c"_s, {{u"d"_s, dayNumber(2012, 4, 1)}, {u"c"_s, mare.chip}});
+    exec(u"UPDATE {KONJI} SET DATUM = :d WHERE MIKROCIP = :c"_s, {{u"d"_s, dayNumber(2015, 5, 1)}, {u"c"_s, other.chip}});
+    exec(u"UPDATE {VLASNICI} SET ADRESA = 'Selo 7' WHERE SH_VLASNIKA = '0001'"_s);
+    const QByteArray m = mare.chip.toLatin1();
+    const QByteArray o = other.chip.toLatin1();
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = m.constData(), .name = "Prva", .year = 2024, .number = 2});
+    add({.key = "b", .born = dayNumber(2024, 3, 31), .dam = o.constData(), .name = "Druga"});
+    add({.key = "c", .born = dayNumber(2024, 3, 10), .dam = m.constData(), .name = "Treca", .year = 2024, .number = 1});
+    add({.key = "d", .born = dayNumber(2024, 4, 1), .dam = m.constData(), .name = "Van"});
+    exec(u"UPDATE {ZDREBLJ} SET SH_VLASNIKA = '0001', POL = 'Ž', OTAC_IME = 'Pastuv Sava', OTAC_GODINA = 2010, "
+         u"ZIG_L = 'L1', ZIG_D = 'D1', BOJE_OZNAKE = 'Siva', MAJKA_IME = 'Majka'"_s);
+    const qint32 from = dayNumber(2024, 3, 1);
+    const qint32 to = dayNumber(2024, 3, 31);
+    const auto render = [](report::ViewReport &print) {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    auto book = registerPrint(*windows, RegisterPrint::DonkeyRegister, u"05-12"_s, u"05 BALKANSKI MAGARAC"_s, from, to);
+    report::testing::expectMatchesGolden(render(*book), QStringLiteral(HERDBOOK_TEST_DATA "/register_donkeys.txt"));
+    KONJI &k = windows->record<KONJI>();
+    k.MIKROCIP = mare.chip;
+    ASSERT_TRUE(windows->access<KONJI>().open());
+    ASSERT_TRUE(windows->access<KONJI>().fetch(KONJI::Key::PK_MIKROCIP));
+    auto extract = registerPrint(*windows, RegisterPrint::MareExtract, mare.chip, QString(), from, to);
+    report::testing::expectMatchesGolden(render(*extract), QStringLiteral(HERDBOOK_TEST_DATA "/extract_mare.txt"));
+    auto none = registerPrint(*windows, RegisterPrint::DonkeyExtract, mare.chip, QString(), dayNumber(2025, 1, 1),
+                              dayNumber(2025, 2, 1));
+    const QString empty = render(*none);
+    EXPECT_TRUE(empty.contains(u"IZVOD IZ REGISTRA PULJENJA"_s));
+    EXPECT_TRUE(empty.contains(u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s));
+    EXPECT_FALSE(empty.contains(u"Prva"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivRegister, HB_ENGINES);
