@@ -5,16 +5,14 @@
 // (unnumbered first, the she-donkeys' print by the book's name), and the
 // books without a blank code, deleted when only foalings name them.
 
-#include "konji/registry/tests/horsefixture.h"
+#include "registersfixture.h"
 
 #include "konji/registers/foalings.h"
-#include "konji/registers/procedures.h"
 
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/PRIPUST.h"
 #include "rudiv_dict/tables/ZDREB.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
 
@@ -22,6 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
+using namespace rudivregisterstest;
 using ui::RequestCode;
 using ui::ResponseCode;
 
@@ -31,30 +30,17 @@ namespace {
 using namespace rudiv;
 using Z = ZDREBLJ::Field;
 
-const Horse &horse(int number) { static const QList<Horse> all = fortyHorses(); return all[number - 1]; }
-
-class RudivFoalings : public HorseFixture
+class RudivFoalings : public RegistersFixture
 {
 protected:
-    void registerParts(ui::ProcedureRegistry &r) override { registerRegisterProcedures(r); }
-
     void SetUp() override
     {
-        HorseFixture::SetUp();
+        RegistersFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 3), QTime(9, 15, 30)));
-        core::Clock::setCurrent(clock.get());
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ljubičevo"_s);
         exec(u"UPDATE {KONJI} SET DATUM = :born WHERE MIKROCIP IN (:a, :b)"_s,
              {{u"born"_s, core::dayNumber(2014, 4, 2)}, {u"a"_s, horse(1).chip}, {u"b"_s, horse(3).chip}});
     }
-    void TearDown() override
-    {
-        core::Clock::setCurrent(nullptr);
-        HorseFixture::TearDown();
-    }
-
     void mating(const QString &dam, qint32 day, const QString &stallion)
     {
         ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
@@ -76,14 +62,6 @@ protected:
             z.REGBR = number;
         }));
     }
-    void horseInBuffer(const QString &chip)
-    {
-        KONJI &k = windows->record<KONJI>();
-        k = KONJI();
-        k.MIKROCIP = chip;
-        ASSERT_TRUE(windows->access<KONJI>().open());
-        ASSERT_TRUE(windows->access<KONJI>().fetch(KONJI::Key::PK_MIKROCIP));
-    }
     // The period dialog answered as completed with `from` to `to`.
     void periodIs(qint32 from, qint32 to)
     {
@@ -98,8 +76,6 @@ protected:
         };
         stubOut(u"OdDoDatuma"_s);
     }
-
-    std::unique_ptr<core::FixedClock> clock;
 };
 
 // The earliest mating from 350 to 310 days before the foaling, both ends in.

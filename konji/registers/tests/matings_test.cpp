@@ -5,16 +5,14 @@
 // period's ends in, the lines counted; the certificate's ordinal blank at 0
 // and a mare outside the register).
 
-#include "konji/registry/tests/horsefixture.h"
+#include "registersfixture.h"
 
 #include "konji/registers/matingprints.h"
 #include "konji/registers/matings.h"
-#include "konji/registers/procedures.h"
 
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/PRIPUST.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -28,6 +26,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
+using namespace rudivregisterstest;
 using ui::RequestCode;
 using ui::ResponseCode;
 
@@ -38,27 +37,19 @@ using namespace rudiv;
 using F = PRIPUST::Field;
 
 // The fixture's horses: a stallion with matings, one without, two mares.
-const Horse &horse(int number) { static const QList<Horse> all = fortyHorses(); return all[number - 1]; }
 const QString stallion = horse(3).chip;
 const QString idleStallion = horse(6).chip;
 const QString mare = horse(1).chip;      // owner 0001
 const QString otherMare = horse(2).chip; // owner 0001
 
-class RudivMatings : public HorseFixture
+class RudivMatings : public RegistersFixture
 {
 protected:
-    void registerParts(ui::ProcedureRegistry &r) override { registerRegisterProcedures(r); }
-
     void SetUp() override
     {
-        HorseFixture::SetUp();
+        RegistersFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 3), QTime(9, 15, 30)));
-        core::Clock::setCurrent(clock.get());
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Ljubičevo"_s);
-        state->setSetting(u"ADRESA"_s, u"Ergela 1"_s);
-        state->setSetting(u"MESTO"_s, u"Požarevac"_s);
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"11"_s;
             m.NAZIV = u"Kostolac"_s;
@@ -75,12 +66,6 @@ protected:
         mating(u"r3"_s, stallion, core::dayNumber(2024, 2, 29), otherMare, 0);
         mating(u"r4"_s, horse(9).chip, core::dayNumber(2024, 3, 10), mare, 0);
     }
-    void TearDown() override
-    {
-        core::Clock::setCurrent(nullptr);
-        HorseFixture::TearDown();
-    }
-
     void mating(const QString &key, const QString &male, qint32 day, const QString &female, int ordinal)
     {
         ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
@@ -106,16 +91,6 @@ protected:
         }));
     }
 
-    // The horse `chip` in the windows' KONJI buffer, as the horse list leaves it.
-    void horseInBuffer(const QString &chip)
-    {
-        KONJI &k = windows->record<KONJI>();
-        k = KONJI();
-        k.MIKROCIP = chip;
-        ASSERT_TRUE(windows->access<KONJI>().open());
-        ASSERT_TRUE(windows->access<KONJI>().fetch(KONJI::Key::PK_MIKROCIP));
-    }
-
     static bool typedMareShown(ui::FormWindow &f)
     {
         for (int field : {F::CIP_KOBILA1, F::IME_KOBILA1, F::DATUMR_KOB1, F::RASA_KOB1, F::VLA_KOB1, F::MESTO_KOB1})
@@ -137,8 +112,6 @@ protected:
         EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
         return text.text();
     }
-
-    std::unique_ptr<core::FixedClock> clock;
 };
 
 // One stallion's rows by date: a register mare shows the register's name,

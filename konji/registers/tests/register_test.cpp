@@ -5,16 +5,14 @@
 // deleted numbers not given again; two closings of one book on two
 // connections; a failed closing changing nothing.
 
-#include "konji/registry/tests/horsefixture.h"
+#include "registersfixture.h"
 
 #include "konji/registers/closing.h"
-#include "konji/registers/procedures.h"
 #include "konji/registers/registerprints.h"
 
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/MESTA.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -23,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
+using namespace rudivregisterstest;
 
 namespace rudiv_register_test {
 namespace {
@@ -31,14 +30,12 @@ using namespace rudiv;
 namespace br = common::birthregister;
 using core::dayNumber;
 
-class RudivRegister : public HorseFixture
+class RudivRegister : public RegistersFixture
 {
 protected:
-    void registerParts(ui::ProcedureRegistry &r) override { registerRegisterProcedures(r); }
-
     void SetUp() override
     {
-        HorseFixture::SetUp();
+        RegistersFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (auto [code, service] : {std::pair{"11", 5}, std::pair{"12", 7}, std::pair{"13", 100}})
@@ -231,13 +228,8 @@ TEST_P(RudivRegister, ClosingsOnTwoConnectionsAndAFailedOne)
 // and the period's ends in; a mare without foalings in the period.
 TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
 {
-    core::FixedClock clock(QDateTime(QDate(2024, 6, 3), QTime(9, 15, 30)));
-    core::ClockOverride fixed(clock);
-    state->setSetting(u"NAZIVFIRME"_s, u"OOO Ljubičevo"_s);
-    state->setSetting(u"ADRESA"_s, u"Ergela 1"_s);
-    state->setSetting(u"MESTO"_s, u"Požarevac"_s);
-    const Horse mare = fortyHorses().at(0);
-    const Horse other = fortyHorses().at(1);
+    const Horse mare = horse(1);
+    const Horse other = horse(2);
     exec(u"UPDATE {KONJI} SET DATUM = :d WHERE MIKROCIP = :c"_s, {{u"d"_s, dayNumber(2012, 4, 1)}, {u"c"_s, mare.chip}});
     exec(u"UPDATE {KONJI} SET DATUM = :d WHERE MIKROCIP = :c"_s, {{u"d"_s, dayNumber(2015, 5, 1)}, {u"c"_s, other.chip}});
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Selo 7' WHERE SH_VLASNIKA = '0001'"_s);
@@ -258,10 +250,7 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     };
     auto book = registerPrint(*windows, RegisterPrint::DonkeyRegister, u"05-12"_s, u"05 BALKANSKI MAGARAC"_s, from, to);
     report::testing::expectMatchesGolden(render(*book), QStringLiteral(HERDBOOK_TEST_DATA "/register_donkeys.txt"));
-    KONJI &k = windows->record<KONJI>();
-    k.MIKROCIP = mare.chip;
-    ASSERT_TRUE(windows->access<KONJI>().open());
-    ASSERT_TRUE(windows->access<KONJI>().fetch(KONJI::Key::PK_MIKROCIP));
+    horseInBuffer(mare.chip);
     auto extract = registerPrint(*windows, RegisterPrint::MareExtract, mare.chip, QString(), from, to);
     report::testing::expectMatchesGolden(render(*extract), QStringLiteral(HERDBOOK_TEST_DATA "/extract_mare.txt"));
     auto none = registerPrint(*windows, RegisterPrint::DonkeyExtract, mare.chip, QString(), dayNumber(2025, 1, 1),
