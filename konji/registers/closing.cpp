@@ -101,6 +101,11 @@ protected:
     {
         const ui::Period p = ui::AppState::instance().period();
         addBookRow(u"KNJIGA:"_s, QString());
+        // The foaling books' codes are five characters long ("05-12").
+        if (auto *code = page()->findChild<QLineEdit *>(u"book"_s)) {
+            code->setMaxLength(5);
+            code->setMaximumWidth(80);
+        }
         m_from = dateEntry("from", p.from);
         addRow(u"OD DATUMA"_s, {m_from});
         m_to = dateEntry("to", p.to);

@@ -166,10 +166,7 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, Regist
     return print;
 }
 
-namespace {
-
-template<RegisterPrint kind>
-ui::ResponseCode runRegisterPrint(const ui::ProcedureCall &call)
+std::unique_ptr<report::ViewReport> preparedRegisterPrint(const ui::ProcedureCall &call, RegisterPrint kind)
 {
     data::Session &session = *call.session;
     int copies = 1;
@@ -179,20 +176,29 @@ ui::ResponseCode runRegisterPrint(const ui::ProcedureCall &call)
         ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
         if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed)
-            return ui::ResponseCode::Cancelled;
+            return nullptr;
         copies = std::max(1, common::numberOfCopies());
         key = session.record<Knjige>().KNJIGA;
         name = session.record<Knjige>().NAZIV;
     } else {
         if (!printparts::askPeriod(call))
-            return ui::ResponseCode::Cancelled;
+            return nullptr;
         key = session.record<KONJI>().MIKROCIP;
     }
     const ui::Period period = ui::AppState::instance().period();
-    const auto print = registerPrint(session, kind, key, name, period.from, period.to);
+    auto print = registerPrint(session, kind, key, name, period.from, period.to);
     // The copies belong to this print's request; the next print asks its own.
     print->request().copies = copies;
-    return printparts::run(call, *print, u"IspisRegZdreb"_s);
+    return print;
+}
+
+namespace {
+
+template<RegisterPrint kind>
+ui::ResponseCode runRegisterPrint(const ui::ProcedureCall &call)
+{
+    const auto print = preparedRegisterPrint(call, kind);
+    return print ? printparts::run(call, *print, u"IspisRegZdreb"_s) : ui::ResponseCode::Cancelled;
 }
 
 } // namespace

@@ -25,6 +25,10 @@ enum class RegisterPrint { MareExtract, DonkeyExtract, Register, DonkeyRegister 
 std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, RegisterPrint kind, const QString &key,
                                                   const QString &bookName, qint32 from, qint32 to);
 
+// What the procedure of `kind` prints, its dialogs asked (the period of an
+// extract, the copies of a register): null when one was cancelled.
+std::unique_ptr<report::ViewReport> preparedRegisterPrint(const ui::ProcedureCall &call, RegisterPrint kind);
+
 void registerRegisterPrints(ui::ProcedureRegistry &registry);
 
 } // namespace rudiv

@@ -13,11 +13,17 @@
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/MESTA.h"
 
+#include "common/frame/copiesdialog.h"
+
 #include "platform/core/daynumber.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -259,6 +265,71 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     EXPECT_TRUE(empty.contains(u"IZVOD IZ REGISTRA PULJENJA"_s));
     EXPECT_TRUE(empty.contains(u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s));
     EXPECT_FALSE(empty.contains(u"Prva"_s));
+}
+
+// The she-donkeys' register in the three copies asked, the next print in
+// one; a cancelled copies dialog prints nothing.
+TEST_P(RudivRegister, ARegistersCopiesServeThatPrintOnly)
+{
+    int asked = 3;
+    stub = [&](const QString &name, const ui::ProcedureCall &) {
+        if (name == "IzborBrojaKopija"_L1 && asked > 0) {
+            common::setNumberOfCopies(asked);
+            return ui::ResponseCode::Completed;
+        }
+        return name == "OdDoDatuma"_L1 ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    };
+    stubOut(u"IzborBrojaKopija"_s);
+    stubOut(u"OdDoDatuma"_s);
+    ui::ProcedureCall call;
+    call.session = windows;
+    call.frame = frame.get();
+    windows->record<Knjige>().KNJIGA = u"05-12"_s;
+    const auto donkeys = preparedRegisterPrint(call, RegisterPrint::DonkeyRegister);
+    ASSERT_TRUE(donkeys);
+    EXPECT_EQ(donkeys->request().copies, 3);
+    const auto next = preparedRegisterPrint(call, RegisterPrint::MareExtract);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->request().copies, 1);
+    asked = 0;
+    EXPECT_FALSE(preparedRegisterPrint(call, RegisterPrint::Register));
+}
+
+// The menu's windows: OK without a book only beeps; with one, "Da" to the
+// question closes and numbers it, and the deletion tells its success; the
+// assignment asks first and tells when it ran.
+TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
+{
+    book(u"05-12"_s);
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = "M1", .name = "A"});
+    ui::Period p = state->period();
+    p.from = dayNumber(2024, 3, 1);
+    p.to = dayNumber(2024, 3, 31);
+    state->setPeriod(p);
+    auto fill = [](ui::WindowController &c, const QString &code) {
+        auto *entry = c.window()->findChild<QLineEdit *>(u"book"_s);
+        ASSERT_TRUE(entry);
+        entry->setText(code);
+        c.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    };
+    callWindow(u"ZakljuciRegistar"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        fill(c, QString());
+        EXPECT_TRUE(c.window()->isVisible());
+        fill(c, u"05-12"_s);
+    });
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Zaključi registar? 05-12 od 01/03/24 do 31/03/24"_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
+    answerMessages(1);
+    callWindow(u"BrisanjeRegistra"_s, ui::RequestCode::None, [&](ui::WindowController &c) { fill(c, u"05-12"_s); });
+    EXPECT_EQ(numbers(), QStringList{u"a|2024|0"_s});
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Uspesno su obrisani brojevi registara."_s));
+    answerMessages(2);
+    callWindow(u"OdrediKnjigeRegistra"_s, ui::RequestCode::None);
+    EXPECT_EQ(shown().size(), 1);
+    answerMessages(1);
+    callWindow(u"OdrediKnjigeRegistra"_s, ui::RequestCode::None);
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Odredjene su knjige registara."_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivRegister, HB_ENGINES);
