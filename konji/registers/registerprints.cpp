@@ -140,8 +140,9 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, Regist
                                                       registerDefinition(kind, bookName, from, to));
     data::View &view = print->view();
     const bool book = isRegister(kind);
-    // The register of a book names each line's owner, an extract its registering owner.
-    view.join(VLASNICI::def(), J::LeftOuter, {{book ? Z::SH_VLASNIKA : Z::REGVLASNIK, VLASNICI::Field::SH_VLASNIKA}});
+    // The mares' book register names each line's owner, the other prints its registering owner.
+    const int owner = kind == RegisterPrint::Register ? Z::SH_VLASNIKA : Z::REGVLASNIK;
+    view.join(VLASNICI::def(), J::LeftOuter, {{owner, VLASNICI::Field::SH_VLASNIKA}});
     C filter = C::between(0, Z::DATUM_R, from, to);
     if (book) {
         view.join(KONJI::def(), J::LeftOuter, {{Z::MAJKA_CIP, KONJI::Field::MIKROCIP}});
