@@ -5,6 +5,7 @@
 #include "konji/herdbook/procedures.h"
 #include "konji/owners/procedures.h"
 #include "konji/origin/procedures.h"
+#include "konji/registers/procedures.h"
 #include "konji/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerOriginProcedures(registry);
     registerHerdBookProcedures(registry);
+    registerRegisterProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }

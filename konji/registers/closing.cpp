@@ -1,0 +1,202 @@
+#include "closing.h"
+
+#include "rudiv_dict/tables/Knjige.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/dateentry.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace br = common::birthregister;
+
+const br::RegisterProfile &foalingRegisterProfile()
+{
+    static const br::RegisterProfile profile = [] {
+        br::RegisterProfile p;
+        br::RegisterTables &t = p.tables;
+        t.births.table = u"ZDREBLJ"_s;
+        t.births.rowId = u"RECNO"_s;
+        t.births.birthDay = u"DATUM_R"_s;
+        t.births.owner = u"REGVLASNIK"_s;
+        t.births.book = u"KNJIGA"_s;
+        t.births.registerYear = u"GODINA"_s;
+        t.births.registerNumber = u"REGBR"_s;
+        t.births.dam = u"MAJKA_CIP"_s;
+        t.owners = {u"VLASNICI"_s, u"SH_VLASNIKA"_s, u"SH_MESTA"_s};
+        t.places = {u"MESTA"_s, u"SH_MESTA"_s, u"SH_SLUZBE"_s};
+        t.books = {u"Knjige"_s, u"PO_KNJIZI"_s, u"KNJIGA"_s, u"NAZIV"_s, u"GODREG"_s, u"REGBR"_s, u"DATUM"_s};
+        return p;
+    }();
+    return profile;
+}
+
+const br::FlaggedRules &foalingRegisterRules()
+{
+    static const br::FlaggedRules rules{.excluded = u"IZBACI"_s,
+                                        .order = {u"MAJKA_CIP"_s, u"ZDREBE_IME"_s},
+                                        .breed = u"RASA"_s,
+                                        .breeds = u"RASE"_s,
+                                        .breedName = u"RASA"_s,
+                                        .breedNumber = u"IDRASE"_s,
+                                        .nameWidth = 30};
+    return rules;
+}
+
+namespace {
+
+QString failureText(const data::Result &r)
+{
+    return QString::number(r.code()) + r.text();
+}
+
+void tell(const QString &text, bool beep = false)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep);
+}
+
+// "1) Odredi knjige registra": a question, then the books.
+ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(u"Odredi knjige registara za uneta zdrebljenja?"_s, u"ODREDI KNJIGE"_s,
+                             ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    const br::AssignmentOutcome out = br::assignNumberedBooks(*call.session, foalingRegisterProfile(),
+                                                              foalingRegisterRules());
+    for (const QString &failure : out.failures)
+        tell(failure);
+    if (!out.failures.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    ui::MessageBox::show(u"Odredjene su knjige registara."_s, QString(), ui::MessageIcon::Information);
+    return ui::ResponseCode::Completed;
+}
+
+// The closing's and the deletion's window: the book and the period.
+class BookPeriodDialog : public common::RegisterDialog
+{
+public:
+    enum class Kind { Closing, Deletion };
+
+    BookPeriodDialog(const ui::ProcedureCall &call, Kind kind)
+        : RegisterDialog(call, kind == Kind::Closing ? u"ZAKLJUČI REGISTAR"_s : u"BRISANJE BROJEVA REGISTARA"_s,
+                         common::registerBooks(foalingRegisterProfile().tables.books)),
+          m_kind(kind)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        addBookRow(u"KNJIGA:"_s, QString());
+        // The foaling books' codes are five characters long ("05-12").
+        if (auto *code = page()->findChild<QLineEdit *>(u"book"_s)) {
+            code->setMaxLength(5);
+            code->setMaximumWidth(80);
+        }
+        m_from = dateEntry("from", p.from);
+        addRow(u"OD DATUMA"_s, {m_from});
+        m_to = dateEntry("to", p.to);
+        addRow(u"DO DATUMA"_s, {m_to});
+        addButtons([this] { accept(); });
+        okButton()->setToolTip(u"Accept operation"_s);
+        finishLayout();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        const QString code = book().trimmed();
+        if (code.isEmpty()) {
+            ui::MessageBox::beep();
+            if (!bookRow().isEmpty())
+                bookRow().first()->setFocus();
+            return;
+        }
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        const core::Picture day = core::Picture::cached(u"@d5"_s);
+        const bool closing = m_kind == Kind::Closing;
+        const QString question = (closing ? u"Zaključi registar? "_s : u"Brisanje brojeva registara? "_s) + code
+                                 + u" od "_s + day.format(p.from) + u" do "_s + day.format(p.to);
+        if (ui::MessageBox::show(question, closing ? u"ZAKLJUČI REGISTAR"_s : u"BRISANJE BROJEVA REGISTRA"_s,
+                                 ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, page())
+            == 1) {
+            if (closing)
+                close(code, p);
+            else
+                clear(code, p);
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+
+    void close(const QString &code, const ui::Period &p)
+    {
+        br::ClosingOutcome out;
+        const ui::ProcessDeclaration process{.procedure = u"ZakljuciRegistar"_s, .title = u"OBRADA U TOKU..."_s,
+                                             .cancellable = false, .doneText = QString(),
+                                             .failedMessage = [](const data::Result &r) { return failureText(r); }};
+        (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+            run.setRange(3);
+            run.step();
+            out = br::closeFlaggedRegister(*session(), foalingRegisterProfile(), foalingRegisterRules(),
+                                           {.book = code, .year = 0, .lastNumber = 0, .from = p.from, .to = p.to});
+            run.step();
+            run.step();
+            return out.refusal == br::ClosingRefusal::Failed ? out.result : data::Result();
+        }, page());
+        if (out.refusal == br::ClosingRefusal::NoBook)
+            tell(br::kNoBookChosen, true);
+        else if (out.refusal == br::ClosingRefusal::YearsDiffer)
+            tell(br::kYearsDiffer, true);
+    }
+
+    void clear(const QString &code, const ui::Period &p)
+    {
+        const br::DeletionOutcome out = br::clearFlaggedNumbers(
+            *session(), foalingRegisterProfile(), foalingRegisterRules(), {.book = code, .from = p.from, .to = p.to});
+        if (!out.bookFound)
+            tell(br::kNoBookChosen, true);
+        else if (!out.result)
+            tell(failureText(out.result));
+        else
+            ui::MessageBox::show(u"Uspesno su obrisani brojevi registara."_s, QString(), ui::MessageIcon::Information);
+    }
+
+    Kind m_kind;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+};
+
+} // namespace
+
+void registerClosingProcedures(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, &assignBooks);
+    registry.add(u"ZakljuciRegistar"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new BookPeriodDialog(call, BookPeriodDialog::Kind::Closing))->execute();
+    });
+    registry.add(u"BrisanjeRegistra"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new BookPeriodDialog(call, BookPeriodDialog::Kind::Deletion))->execute();
+    });
+}
+
+} // namespace rudiv

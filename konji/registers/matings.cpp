@@ -1,0 +1,173 @@
+#include "matings.h"
+
+#include "rudiv_dict/tables/AVLASNICI.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/KONJIAlias.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using F = PRIPUST::Field;
+using J = data::View::Join;
+
+// The list's tables: the mating, the register mare, her owner.
+constexpr int Mare = 1;
+constexpr int MareOwner = 2;
+
+// A mare's value: the register's when the row names her chip, else the typed one.
+ui::ListColumn &mareColumn(ui::ListDeclaration &d, const QString &header, const QString &picture, int registered,
+                           int registeredTable, int typed)
+{
+    ui::ListColumn c;
+    c.header = header;
+    c.picture = picture;
+    c.editable = false;
+    c.value = [registered, registeredTable, typed](const ui::RecordListView &list, const data::ViewRow &row) {
+        const bool inRegister = !list.view().value(row, 0, F::CIP_KOBILA).toString().trimmed().isEmpty();
+        return inRegister ? list.view().value(row, registeredTable, registered) : list.view().value(row, 0, typed);
+    };
+    d.columns.append(c);
+    return d.columns.last();
+}
+
+} // namespace
+
+QString newRowKey(core::Clock &clock)
+{
+    return u"%1%2%3"_s.arg(clock.today(), 5, 10, QLatin1Char('0'))
+        .arg(clock.clockNow(), 7, 10, QLatin1Char('0'))
+        .arg(clock.random(1, 999), 3, 10, QLatin1Char('0'));
+}
+
+void BrowsePripusti::declare(ui::ListDeclaration &d)
+{
+    d.title = u"PRIPUSTI"_s;
+    d.table<PRIPUST>();
+    d.form = u"UpdatePRIPUST"_s;
+    d.headerSorting = true;
+    d.join(KONJIAlias::def(), J::LeftOuter, {{F::CIP_KOBILA, KONJIAlias::Field::MIKROCIP}});
+    d.join(AVLASNICI::def(), J::LeftOuter, {{KONJIAlias::Field::SH_VLASNIKA, AVLASNICI::Field::SH_VLASNIKA}}, Mare);
+    m_stallion = session()->record<KONJI>().MIKROCIP;
+    d.value(u"PASTUV"_s, [chip = m_stallion] { return chip; });
+    d.filter = u"PRI:MIKROCIP = PASTUV"_s;
+
+    d.column(u"DATUM"_s, F::DATUM_P, u"@d6"_s).alignment = Qt::AlignRight | Qt::AlignVCenter;
+    mareColumn(d, u"MIKROCIP PLOTKINJE"_s, u"@s20"_s, KONJIAlias::Field::MIKROCIP, Mare, F::CIP_KOBILA1);
+    mareColumn(d, u"IME PLOTKINJE"_s, u"@s100"_s, KONJIAlias::Field::IME_GRLA, Mare, F::IME_KOBILA1).width = 30;
+    mareColumn(d, u"DATUM R."_s, u"@d6b"_s, KONJIAlias::Field::DATUM, Mare, F::DATUMR_KOB1).alignment =
+        Qt::AlignCenter;
+    mareColumn(d, u"VLASNIK"_s, u"@s50"_s, AVLASNICI::Field::IME, MareOwner, F::VLA_KOB1).width = 30;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) DATUM"_s, PRIPUST::Key::PO_CIP_DATUM).locatorField = F::DATUM_P;
+    d.queryFromColumns(u"BrowsePripusti"_s);
+
+    for (const auto &[name, text, procedure] : {std::tuple{"print", "&ISPIS", "IspisPripusta"},
+                                                std::tuple{"certificate", "&PRIPUSNICA", "IspisPripusnice"}}) {
+        ui::ListAction a;
+        a.name = QString::fromLatin1(name);
+        a.text = QString::fromLatin1(text);
+        a.procedure = QString::fromLatin1(procedure);
+        a.withCurrentRow = true;
+        d.action(a);
+    }
+}
+
+int BrowsePripusti::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    const KONJI &stallion = session()->record<KONJI>();
+    auto *top = new QHBoxLayout;
+    for (const auto &[name, text] : {std::pair{"stallionChip", stallion.MIKROCIP.trimmed()},
+                                     std::pair{"stallionName", stallion.IME_GRLA.trimmed()}}) {
+        auto *label = new QLabel(text);
+        label->setObjectName(QString::fromLatin1(name));
+        top->addWidget(label);
+    }
+    top->addStretch();
+    topArea()->insertLayout(0, top);
+    return 0;
+}
+
+// ---- UpdatePRIPUST ----
+
+namespace {
+
+// The typed mare's fields, shown only while the row names no register mare.
+const int typedMare[] = {F::CIP_KOBILA1, F::IME_KOBILA1, F::DATUMR_KOB1, F::RASA_KOB1, F::VLA_KOB1, F::MESTO_KOB1};
+
+} // namespace
+
+void UpdatePRIPUST::declare()
+{
+    setTable(u"Form PRIPUST"_s);
+    addTab(u"&1) General"_s);
+    date(u"DATUM:"_s, F::DATUM_P, u"@d6"_s);
+    entry(u"MIKROCIP:"_s, F::CIP_KOBILA, u"@s20"_s)
+        .lookup(ui::fieldOf<KONJIAlias>(KONJIAlias::Field::MIKROCIP), KONJIAlias::Key::PK_MIKROCIP, u"IzaberiKobilu"_s)
+        .onAccepted([this](ui::FormField &) {
+            showMareFields();
+            return true;
+        });
+    auto *caption = new QLabel(u"PODACI ZA PLOTKINJU KOJA NIJE U BAZI"_s);
+    caption->setObjectName(u"typedMare"_s);
+    addControl(caption);
+    entry(u"MIKROCIP:"_s, F::CIP_KOBILA1, u"@s20"_s);
+    entry(u"IME:"_s, F::IME_KOBILA1, u"@s100"_s);
+    date(u"DATUM R.:"_s, F::DATUMR_KOB1, u"@d6b"_s);
+    entry(u"RASA:"_s, F::RASA_KOB1, u"@s30"_s);
+    entry(u"VLASNIK:"_s, F::VLA_KOB1, u"@s50"_s);
+    entry(u"MESTO:"_s, F::MESTO_KOB1, u"@s50"_s);
+    entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s50"_s);
+    date(u"DATUM ROĐENJA:"_s, F::DATUM_R, u"@d6b"_s);
+    entry(u"IME PODMLATKA:"_s, F::IME_POD, u"@s100"_s);
+    entry(u"MIKROCIP PODMLATKA:"_s, F::CIP_POD, u"@s20"_s);
+    entry(u"MASA:"_s, F::MASA, u"@n3"_s);
+    optionGroup(F::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}, u"POL:"_s);
+}
+
+void UpdatePRIPUST::primeRecord()
+{
+    record().MIKROCIP = record<KONJI>().MIKROCIP;
+}
+
+void UpdatePRIPUST::beforeSave()
+{
+    if (formRequest() == ui::RequestCode::Insert)
+        record().REC_NO = newRowKey(core::Clock::current());
+}
+
+int UpdatePRIPUST::startup()
+{
+    if (const int level = FormOf::startup(); level != 0)
+        return level;
+    showMareFields();
+    return 0;
+}
+
+void UpdatePRIPUST::onRefresh()
+{
+    showMareFields();
+}
+
+void UpdatePRIPUST::showMareFields()
+{
+    const bool typed = record().CIP_KOBILA.trimmed().isEmpty();
+    for (int f : typedMare)
+        if (ui::FormField *field = FormWindow::field(f))
+            field->setVisible(typed);
+}
+
+} // namespace rudiv

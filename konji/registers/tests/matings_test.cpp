@@ -1,0 +1,222 @@
+// A stallion's matings driven as a user drives them, on every engine: the
+// list of one stallion with register and typed mares, the form hiding the
+// typed mare while a chip is set and refusing a chip the register lacks, a
+// new row's key of 15 digits, and both prints against their renderings (the
+// period's ends in, the lines counted; the certificate's ordinal blank at 0
+// and a mare outside the register).
+
+#include "registersfixture.h"
+
+#include "konji/registers/matingprints.h"
+#include "konji/registers/matings.h"
+
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/PRIPUST.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "reportgolden.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+using namespace rudivregisterstest;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace rudiv_matings_test {
+namespace {
+
+using namespace rudiv;
+using F = PRIPUST::Field;
+
+// The fixture's horses: a stallion with matings, one without, two mares.
+const QString stallion = horse(3).chip;
+const QString idleStallion = horse(6).chip;
+const QString mare = horse(1).chip;      // owner 0001
+const QString otherMare = horse(2).chip; // owner 0001
+
+class RudivMatings : public RegistersFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegistersFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"11"_s;
+            m.NAZIV = u"Kostolac"_s;
+        }));
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '11', ADRESA = 'Selo 7' WHERE SH_VLASNIKA IN ('0001', '0002')"_s);
+        exec(u"UPDATE {KONJI} SET BROJ_PEDIGREA = 'P-33', DATUM = :born, DOZVOLA = 'D-5', ODGAJIVAC = 'Ergela', "
+             u"ZIGOVI = 'L3', RASA = 'LIPICANER' WHERE MIKROCIP = :chip"_s,
+             {{u"born"_s, core::dayNumber(2015, 4, 2)}, {u"chip"_s, stallion}});
+        exec(u"UPDATE {KONJI} SET DATUM = :born, ZIGOVI = 'Z1' WHERE MIKROCIP = :chip"_s,
+             {{u"born"_s, core::dayNumber(2016, 5, 9)}, {u"chip"_s, mare}});
+        // The period's first and last day, one day before it, a typed mare, another stallion's.
+        mating(u"r1"_s, stallion, core::dayNumber(2024, 3, 1), mare, 7);
+        mating(u"r2"_s, stallion, core::dayNumber(2024, 3, 31), QString(), 0);
+        mating(u"r3"_s, stallion, core::dayNumber(2024, 2, 29), otherMare, 0);
+        mating(u"r4"_s, horse(9).chip, core::dayNumber(2024, 3, 10), mare, 0);
+    }
+    void mating(const QString &key, const QString &male, qint32 day, const QString &female, int ordinal)
+    {
+        ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+            p.REC_NO = key;
+            p.MIKROCIP = male;
+            p.DATUM_P = day;
+            p.CIP_KOBILA = female;
+            p.REDBR = ordinal;
+            p.NAPOMENA = u"Napomena %1"_s.arg(key);
+            if (female.isEmpty()) {
+                p.CIP_KOBILA1 = u"977000000000042"_s;
+                p.IME_KOBILA1 = u"Zora"_s;
+                p.VLA_KOB1 = u"Petrović Mika"_s;
+                p.MESTO_KOB1 = u"Ram"_s;
+                p.RASA_KOB1 = u"NONIUS"_s;
+                p.DATUMR_KOB1 = core::dayNumber(2012, 1, 20);
+                p.DATUM_R = core::dayNumber(2025, 2, 14);
+                p.POL = u"Ž"_s;
+                p.MASA = 48;
+                p.IME_POD = u"Zvezda"_s;
+                p.CIP_POD = u"977000000000099"_s;
+            }
+        }));
+    }
+
+    static bool typedMareShown(ui::FormWindow &f)
+    {
+        for (int field : {F::CIP_KOBILA1, F::IME_KOBILA1, F::DATUMR_KOB1, F::RASA_KOB1, F::VLA_KOB1, F::MESTO_KOB1})
+            if (f.field(field)->row()->isHidden())
+                return false;
+        return true;
+    }
+    static bool typedMareHidden(ui::FormWindow &f)
+    {
+        for (int field : {F::CIP_KOBILA1, F::IME_KOBILA1, F::DATUMR_KOB1, F::RASA_KOB1, F::VLA_KOB1, F::MESTO_KOB1})
+            if (!f.field(field)->row()->isHidden())
+                return false;
+        return true;
+    }
+
+    QString render(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+};
+
+// One stallion's rows by date: a register mare shows the register's name,
+// birth date and owner, a typed one her typed fields; another stallion's row
+// is not there. A stallion without matings: both prints disabled.
+TEST_P(RudivMatings, TheListShowsOneStallionsMatingsWithRegisterOrTypedMares)
+{
+    horseInBuffer(stallion);
+    callWindow(u"BrowsePripusti"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"stallionChip"_s)->text(), stallion);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"stallionName"_s)->text(), horse(3).name);
+        EXPECT_EQ(uitest::column(w, 0), (QStringList{u"29/02/2024"_s, u"01/03/2024"_s, u"31/03/2024"_s}));
+        EXPECT_EQ(uitest::column(w, 1), (QStringList{otherMare, mare, u"977000000000042"_s}));
+        EXPECT_EQ(uitest::column(w, 2), (QStringList{horse(2).name, horse(1).name, u"Zora"_s}));
+        EXPECT_EQ(uitest::column(w, 3), (QStringList{QString(), u"09/05/2016"_s, u"20/01/2012"_s}));
+        EXPECT_EQ(uitest::column(w, 4), (QStringList{u"Ilić Jovan"_s, u"Ilić Jovan"_s, u"Petrović Mika"_s}));
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        EXPECT_TRUE(w.button(u"certificate"_s)->isEnabled());
+    });
+    horseInBuffer(idleStallion);
+    callWindow(u"BrowsePripusti"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        EXPECT_TRUE(uitest::column(w, 0).isEmpty());
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+        EXPECT_FALSE(w.button(u"certificate"_s)->isEnabled());
+    });
+}
+
+// A new row takes the stallion; the typed mare's fields show while the chip
+// is empty; a chip the register lacks is refused when its picker is
+// cancelled; saved, the row's key is today, the clock and a random number.
+TEST_P(RudivMatings, TheFormHidesTheTypedMareWhileAChipIsSetAndRefusesAnUnknownChip)
+{
+    stubOut(u"IzaberiKobilu"_s);
+    horseInBuffer(idleStallion);
+    EXPECT_EQ(callWindow(u"UpdatePRIPUST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  EXPECT_TRUE(typedMareShown(f));
+                  EXPECT_TRUE(uitest::enter(f, F::CIP_KOBILA, mare));
+                  EXPECT_TRUE(typedMareHidden(f));
+                  EXPECT_TRUE(started.isEmpty());
+                  EXPECT_TRUE(uitest::enter(f, F::CIP_KOBILA, QString()));
+                  EXPECT_TRUE(typedMareShown(f));
+                  EXPECT_FALSE(uitest::enter(f, F::CIP_KOBILA, u"999000000000001"_s));
+                  EXPECT_EQ(started, QStringList{u"IzaberiKobilu"_s});
+                  EXPECT_FALSE(f.pressOk());
+                  EXPECT_TRUE(uitest::enter(f, F::CIP_KOBILA, otherMare));
+                  EXPECT_TRUE(uitest::enter(f, F::DATUM_P, u"05.06.2024"_s));
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    const QStringList keys = rows(u"SELECT REC_NO, CIP_KOBILA, DATUM_P FROM {PRIPUST} WHERE MIKROCIP = :chip"_s,
+                                  {{u"chip"_s, idleStallion}});
+    ASSERT_EQ(keys.size(), 1);
+    const QStringList parts = keys.first().split(u'|');
+    const QString key = parts.value(0);
+    EXPECT_EQ(key.size(), 15);
+    EXPECT_TRUE(key.startsWith(u"%1%2"_s.arg(clock->today(), 5, 10, QLatin1Char('0'))
+                                   .arg(clock->clockNow(), 7, 10, QLatin1Char('0'))));
+    EXPECT_GE(key.right(3).toInt(), 1);
+    EXPECT_EQ(parts.value(1), otherMare);
+    EXPECT_EQ(parts.value(2).toInt(), core::dayNumber(2024, 6, 5));
+}
+
+// The key is zero-filled in each of its three parts.
+TEST(RudivMatingKey, IsFifteenDigitsZeroFilled)
+{
+    core::FixedClock early(QDateTime(QDate(1801, 1, 2), QTime(0, 0, 0, 10)));
+    const QString key = newRowKey(early);
+    EXPECT_EQ(key.size(), 15);
+    EXPECT_TRUE(key.startsWith(u"00005"_s + u"0000002"_s)) << key.toStdString();
+}
+
+// March 2024: the first and the last day in, the day before out, the lines
+// counted from 1 whatever the ordinal; the register mare's owner and place,
+// the typed mare as typed.
+TEST_P(RudivMatings, TheMatingListOfAPeriodMatchesItsRendering)
+{
+    const auto print = matingListPrint(*windows, stallion, core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31));
+    report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/matinglist.txt"));
+}
+
+// A register mare with her brands and her owner's address and place, the
+// ordinal 7 in its four places; a typed mare with no brands and the ordinal
+// 0 left blank.
+TEST_P(RudivMatings, TheCertificatesMatchTheirRenderings)
+{
+    for (const auto &[key, file] : {std::pair{"r1", "certificate_register.txt"}, std::pair{"r2", "certificate_typed.txt"}}) {
+        PRIPUST &p = windows->record<PRIPUST>();
+        p = PRIPUST();
+        p.MIKROCIP = stallion;
+        ASSERT_TRUE(windows->access<PRIPUST>().open());
+        const QStringList found = rows(u"SELECT DATUM_P FROM {PRIPUST} WHERE REC_NO = :key"_s,
+                                       {{u"key"_s, QString::fromLatin1(key)}});
+        ASSERT_EQ(found.size(), 1);
+        p.DATUM_P = found.first().toInt();
+        p.REC_NO = QString::fromLatin1(key);
+        ASSERT_TRUE(windows->access<PRIPUST>().fetch(PRIPUST::Key::PO_CIP_DATUM));
+        const auto print = matingCertificatePrint(*windows, p);
+        report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivMatings, HB_ENGINES);
+
+} // namespace
+} // namespace rudiv_matings_test
