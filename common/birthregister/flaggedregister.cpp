@@ -201,12 +201,28 @@ ClosingOutcome closeFlaggedRegister(data::Session &session, const RegisterProfil
         order << rules.order << b.rowId;
         const QString candidates = QStringLiteral("%1 = :book AND %2 >= :from AND %2 <= :to AND %3")
                                        .arg(b.book, b.birthDay, takingPart(b, rules, QString()));
+        // The numbered rows are found again by the table's unique key, which
+        // has an index (the row identifier alone may have none).
+        QStringList keyColumns{b.rowId};
+        if (const data::TableDef *def = session.dictionary().table(b.table.toUtf8().constData())) {
+            if (const int pk = def->primaryKey(); pk >= 0) {
+                keyColumns.clear();
+                for (int c = 0; c < def->keys[pk].componentCount; ++c)
+                    keyColumns << QString::fromUtf8(def->fields[def->keys[pk].components[c].field].column);
+            }
+        }
+        QStringList picked, joined;
+        for (qsizetype i = 0; i < keyColumns.size(); ++i) {
+            picked << QStringLiteral("%1 AS K%2").arg(keyColumns.at(i)).arg(i);
+            joined << QStringLiteral("{%1}.%2 = r.K%3").arg(b.table, keyColumns.at(i)).arg(i);
+        }
         const QString sql = QStringLiteral(
             "UPDATE {%1} SET %3 = :year, %4 = :base + r.RN"
-            " FROM (SELECT %5 AS RID, ROW_NUMBER() OVER (ORDER BY %6) AS RN FROM {%1} WHERE %2) r"
-            " WHERE {%1}.%5 = r.RID")
-                                .arg(b.table, candidates, b.registerYear, b.registerNumber, b.rowId,
-                                     order.join(QStringLiteral(", ")));
+            " FROM (SELECT %5, ROW_NUMBER() OVER (ORDER BY %6) AS RN FROM {%1} WHERE %2) r"
+            " WHERE %7")
+                                .arg(b.table, candidates, b.registerYear, b.registerNumber,
+                                     picked.join(QStringLiteral(", ")), order.join(QStringLiteral(", ")),
+                                     joined.join(QStringLiteral(" AND ")));
         int rows = 0;
         if (data::Result r = data::exec(session, sql,
                                         {{QStringLiteral("book"), code}, {QStringLiteral("from"), request.from},
