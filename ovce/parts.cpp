@@ -5,6 +5,7 @@
 #include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
+#include "ovce/herdbook/procedures.h"
 #include "ovce/lambing-register/procedures.h"
 #include "ovce/mating-plans/matingplans.h"
 #include "ovce/owners/procedures.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBatchProcedures(registry);
     registerFinanceProcedures(registry);
     registerMatingPlanProcedures(registry);
+    registerHerdBookProcedures(registry);
 }
 
 } // namespace ovce

@@ -182,7 +182,8 @@ StepResult fillLines(data::Session &session, const RequestProfile &profile, cons
     values.insert({{QStringLiteral("sluzba"), selection.service},
                    {QStringLiteral("rasa"), selection.breed},
                    {QStringLiteral("od"), selection.from},
-                   {QStringLiteral("do"), selection.to}});
+                   {QStringLiteral("do"), selection.to},
+                   {QStringLiteral("vlasnik"), selection.owner}});
     return run(session, fillTag(selection), fillStatement(session, profile, selection), values);
 }
 
@@ -292,6 +293,53 @@ StepResult fillRequest(data::Session &session, const RequestProfile &profile, co
             r = setLastCalving(session, profile, number, requestDate);
         if (r.ok())
             r = rebuildOwners(session, profile, number, DoneMarks::Cleared);
+        if (r.ok())
+            r.rows = filled;
+        return r;
+    });
+}
+
+StepResult setHeadTotals(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    const QString owners = tableRef(profile.owners);
+    return run(session, QStringLiteral("# "),
+               QStringLiteral("UPDATE %1 SET UKVLASNIKA = (SELECT COUNT(*) FROM %2 v WHERE v.BROJ = :broj), "
+                              "UKGRLA = (SELECT SUM(v.UKGRLA) FROM %2 v WHERE v.BROJ = :broj) WHERE BROJ = :broj")
+                   .arg(tableRef(profile.head), owners),
+               {{QStringLiteral("broj"), number}});
+}
+
+StepResult fillRequestLines(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                            qint32 number, const Selection &selection, bool removeFromOthers)
+{
+    return inTransaction(session, profile, [&]() {
+        StepResult r = fillLines(session, profile, organisationId, number, selection);
+        const int filled = r.rows;
+        const QVariantMap values{{QStringLiteral("broj"), number}, {QStringLiteral("vlasnik"), selection.owner}};
+        const QString lines = tableRef(profile.lines), owners = tableRef(profile.owners);
+        const QString &o = profile.lineOwner;
+        if (r.ok() && removeFromOthers) {
+            if (selection.owner.isEmpty())
+                r = removeLinesOnOtherRequests(session, profile, number);
+            else
+                r = run(session, QStringLiteral("#AA "),
+                        QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :vlasnik AND %3 IN "
+                                       "(SELECT o.%3 FROM %1 o WHERE o.BROJ <> :broj)")
+                            .arg(lines, o, profile.lineAnimal),
+                        values);
+        }
+        if (r.ok()) {
+            if (selection.owner.isEmpty())
+                r = rebuildOwners(session, profile, number, DoneMarks::Cleared);
+            else
+                r = run(session, QStringLiteral("#F2 "),
+                        QStringLiteral("UPDATE %1 SET UKGRLA = (SELECT COUNT(*) FROM %2 l WHERE l.BROJ = :broj "
+                                       "AND l.%3 = :vlasnik) WHERE BROJ = :broj AND %3 = :vlasnik")
+                            .arg(owners, lines, o),
+                        values);
+        }
+        if (r.ok())
+            r = setHeadTotals(session, profile, number);
         if (r.ok())
             r.rows = filled;
         return r;

@@ -42,6 +42,7 @@ struct Selection
     bool firstCalversOnly = false; // only animals whose smallest parity in [from, to] is 1
     qint32 from = 0;
     qint32 to = 0;
+    QString owner;                 // bound as :vlasnik (empty: every owner); the fill of one owner's animals
 };
 
 // What the owner rows keep when they are rebuilt.
@@ -75,6 +76,17 @@ StepResult refreshLines(data::Session &session, const RequestProfile &profile, q
 // animals that stand on another request, the last calvings and the owner rows.
 StepResult fillRequest(data::Session &session, const RequestProfile &profile, const QString &organisationId,
                        qint32 number, qint32 requestDate, const Selection &selection, bool removeFromOthers);
+// The fill of a request whose lines keep no last birth: the lines of the
+// selection, then (when asked beforehand) the removal of the selection's
+// animals that stand on another request, the owner rows and the head's
+// totals, in one transaction. With an owner selected only that owner's lines
+// are removed and counted, and its owner row, which the caller keeps, takes
+// the count also when it is 0; without one the owner rows are rebuilt and an
+// owner without lines has none. `rows` is the number of lines filled.
+StepResult fillRequestLines(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                            qint32 number, const Selection &selection, bool removeFromOthers);
+// The head's number of owner rows and the sum of their counts (NULL without owner rows).
+StepResult setHeadTotals(data::Session &session, const RequestProfile &profile, qint32 number);
 // The line of one animal replaced by a complete one from the animal register, its last
 // calving and the owner rows (done marks cleared).
 StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profile, const QString &organisationId,

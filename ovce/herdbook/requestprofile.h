@@ -1,0 +1,20 @@
+#pragma once
+// Ovce's herd-book request over the request engine: the lines filled from the
+// sheep register (a regular request takes the sheep due for the main herd-book,
+// a special one the sheep marked for it), the owner rows, the head's totals,
+// and the send of the lines under the request's number.
+
+#include "common/requests/requestprofile.h"
+
+namespace data { class Dialect; }
+
+namespace ovce::herdbook {
+
+enum class RequestKind { Regular, Special };
+
+// "Redovan" is the regular kind; any other text is a special request.
+RequestKind kindOf(const QString &vrsta);
+
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
+
+} // namespace ovce::herdbook
