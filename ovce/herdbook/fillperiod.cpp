@@ -10,6 +10,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QMutex>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -43,6 +44,10 @@ protected:
         m_switch = new QCheckBox(u"Samo za grla koja su se prvi put jagnjila/jarila u zadatom periodu"_s, page);
         m_switch->setObjectName(u"SVE"_s);
         m_switch->setChecked(p.firstLambing);
+        // Wide enough for the switch's text also in the bold of the focused control.
+        QFont bold = m_switch->font();
+        bold.setBold(true);
+        page->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_switch->text()) + 80);
         auto *grid = new QGridLayout;
         grid->addWidget(m_switch, 0, 0, 1, 3);
         m_from = dateRow(grid, page, u"OD DATUMA"_s, "ODDATUMA", p.from);

@@ -116,7 +116,8 @@ protected:
             return c;
         };
         auto head = [this](data::FieldRef<ZAHTEVHB> f) { return rq::windowparts::currentValue(*this, 0, f.index); };
-        d.action({.name = u"fetch"_s, .text = u"PREUZMI"_s, .procedure = u"PreuzmiHBBrojeve"_s,
+        d.action({.name = u"fetch"_s, .text = u"PREUZMI"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) { fetch(w); },
                   .withCurrentRow = true,
                   .visible = [head] { return head(F::PREUZET).toInt() != 1 && head(F::OBRADJEN).toInt() == 1; }});
         d.action({.name = u"send"_s, .text = u"POŠALJI"_s,
@@ -176,11 +177,36 @@ protected:
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
             return;
         }
-        if (const data::Result r = rq::checkStatus(s, profileOf(s, head.VRSTA), rq::windowparts::organisationId(),
-                                                   head.BROJ);
-            !r)
-            ui::MessageBox::show(QString::number(r.code()) + u" #b "_s + r.text(), QString(), ui::MessageIcon::Error,
-                                 u"&OK"_s, 1, false, w.window());
+        const QList<rq::StepResult> failed = rq::windowparts::underProgress(u"BrowseZahtevHB"_s, w.window(), [&] {
+            return rq::refreshFromRegistry(s, profileOf(s, head.VRSTA), registryProfile(),
+                                           rq::windowparts::organisationId(), head.BROJ);
+        });
+        for (const rq::StepResult &r : failed)
+            ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+    }
+
+    // The issued numbers into the central rows and the sheep register.
+    static void fetch(ui::ListWindow &w)
+    {
+        data::Session &s = *w.session();
+        const ZAHTEVHB head = s.record<ZAHTEVHB>();
+        if (ui::MessageBox::show(u"Preuzimanje upisanih HB brojeve?"_s, u"OVCE HB BROJEVI"_s,
+                                 ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, w.window())
+            != 1)
+            return;
+        const bool supplement = ui::MessageBox::show(u"Upisana grla stavi i na dopunu izvoda"_s, u"DOPUNA IZVODA"_s,
+                                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, w.window())
+                                == 1;
+        const rq::FetchOutcome out = rq::windowparts::underProgress(u"BrowseZahtevHB"_s, w.window(), [&] {
+            return rq::fetchNumbers(s, profileOf(s, head.VRSTA), registryProfile(), rq::windowparts::organisationId(),
+                                    head.BROJ, ui::AppState::instance().today(), supplement);
+        });
+        for (const QString &animal : out.notFound)
+            ui::MessageBox::show(u"Grlo: "_s + animal + u" nije pronadjeno u bazi GOO."_s, QString(),
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
+        if (!out.result.ok())
+            ui::MessageBox::show(out.result.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
+                                 w.window());
     }
 };
 
@@ -392,6 +418,21 @@ private:
     ui::FormField *m_takeField = nullptr;
 };
 
+// The herd-book part of every sheep that has a number and no part.
+ui::ResponseCode fillParts(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(u"Upisi deo uz broj u GME?"_s, u"UPIS DELA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 1,
+                             false, call.caller)
+        != 1)
+        return ui::ResponseCode::Completed;
+    if (const rq::StepResult r = rq::fillParts(*call.session, u"Ovce"_s, u"HB"_s, u"DEO"_s); !r.ok())
+        ui::MessageBox::show(QString::number(r.result.code()) + u" #A "_s + r.result.text(), QString(),
+                             ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+    ui::MessageBox::show(u"Upisani su delovi uz broj GME gde nisu bili uneti."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
 } // namespace
 
 void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
@@ -405,6 +446,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<BrowseZahtevHBV>);
     registry.add(ui::FormWindow::procedure<UpdateZAHTEVHBV>(u"UpdateZAHTEVHBV"_s));
     herdbook::registerPeriodZaHB(registry);
+    registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession, &fillParts);
 }
 
 } // namespace ovce

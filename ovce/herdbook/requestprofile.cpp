@@ -152,4 +152,27 @@ common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestK
     return p;
 }
 
+common::requests::RegistryProfile registryProfile()
+{
+    common::requests::RegistryProfile g;
+    g.registry = u"OVCEGOO"_s;
+    g.key = u"GRLO"_s;
+    g.sireKey = u"OTAC"_s;
+    g.damKey = u"MAJKA"_s;
+    g.earTag = u"USNAMARKICA"_s;
+    g.idNumber = u"ID_BROJ"_s;
+    g.idNumberFrom = 4;     // the identifier's number after its country and letter
+    g.idNumberLength = 20;
+    g.number = u"GME_HB"_s;
+    g.part = u"GME_DEO"_s;
+    g.refusal = u"ODBIJENO_OPIS"_s;
+    g.animalNumber = u"HB"_s;
+    g.animalPart = u"DEO"_s;
+    g.completedKeys = {{u"KLJUC"_s, u"KLJUC"_s}, {u"MKLJUC"_s, u"MKLJUC"_s}, {u"OKLJUC"_s, u"OKLJUC"_s}};
+    g.completedParts = {{u"MDEO"_s, u"M_DEO"_s}, {u"ODEO"_s, u"O_DEO"_s}};
+    g.excludedMark = u"IZBACISAHBSPISKA"_s;
+    g.supplementMark = u"FLAG1"_s;
+    return g;
+}
+
 } // namespace ovce::herdbook

@@ -2,9 +2,10 @@
 // Ovce's herd-book request over the request engine: the lines filled from the
 // sheep register (a regular request takes the sheep due for the main herd-book,
 // a special one the sheep marked for it), the owner rows, the head's totals,
-// and the send of the lines under the request's number.
+// the send of the lines under the request's number, and the registry that
+// issues the numbers.
 
-#include "common/requests/requestprofile.h"
+#include "common/requests/registryexchange.h"
 
 namespace data { class Dialect; }
 
@@ -16,5 +17,8 @@ enum class RequestKind { Regular, Special };
 RequestKind kindOf(const QString &vrsta);
 
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
+
+// The main organisation's registry of the sheep and what the fetch writes into the sheep register.
+common::requests::RegistryProfile registryProfile();
 
 } // namespace ovce::herdbook

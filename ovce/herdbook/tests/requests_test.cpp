@@ -2,14 +2,16 @@
 // the special fill with their rules (a ram that never sired, the first-lambing
 // switch, a reversed period, an inactive owner, a missing place or office, a
 // parent's number found by identifier under another owner), the sheep that
-// stand on another request, one owner's fill, and the send of the lines under
-// the request's number in one transaction.
+// stand on another request, one owner's fill, the send of the lines under
+// the request's number in one transaction; the refresh and the fetch of the
+// numbers the registry issued, and the parts written from the numbers.
 
 #include "ovce/herdbook/requestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
 #include "ovce_dict/tables/HBSTAT.h"
 #include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/Rase.h"
@@ -23,6 +25,8 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 
 #include "platform/core/daynumber.h"
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
@@ -245,6 +249,126 @@ TEST_P(HerdBookRequests, TheSendReplacesTheCentralRowsInOneTransaction)
     exec(u"DELETE FROM {ZAHTEVHBS} WHERE ID = 'E1'"_s);
     EXPECT_EQ(rq::sendByNumber(*session, p, 1, {kOrg, day + 1, 0, {}}).status, rq::SendOutcome::Processed);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"3"_s});
+}
+
+class HerdBookNumbers : public HerdBookRequests
+{
+protected:
+    void SetUp() override
+    {
+        HerdBookRequests::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false, 1)).ok());   // E1 E2 E3 R1
+        exec(u"UPDATE {Ovce} SET KLJUC = 0, MKLJUC = 0, OKLJUC = 77, ODEO = '', MDEO = 'A'"_s);
+        exec(u"UPDATE {ZAHTEVHBS} SET O_DEO = 'B', M_DEO = 'C'"_s);
+        exec(u"UPDATE {ZAHTEVHBS} SET ID = 'RS-Č-1' WHERE ID = 'E1'"_s);
+        exec(u"UPDATE {Ovce} SET ACS = 'RS-Č-1' WHERE ACS = 'E1'"_s);
+        exec(u"UPDATE {ZAHTEVHBS} SET ID = 'RSA12345' WHERE ID = 'E2'"_s);
+        exec(u"UPDATE {Ovce} SET ACS = 'RSA12345' WHERE ACS = 'E2'"_s);
+        const rq::SendOutcome sent = rq::sendByNumber(*session, profile(), 1, {kOrg, 100, 0, {}});
+        ASSERT_EQ(sent.status, rq::SendOutcome::Sent) << sent.message.toStdString();
+        struct Entry { int key; const char *tag, *id; int number; const char *part, *refusal; };
+        // E1's ear tag differs in case and in "Č"; E2 is found by its identifier from the
+        // fourth character; R1 is refused; E3 is not in the registry.
+        for (const Entry e : {Entry{501, "rs-č-1", "", 1234, "B ", ""}, Entry{502, "X", "12345", 0, "", ""},
+                              Entry{503, "R1", "", 0, "", "nije za upis"}})
+            datatest::insertRow<OVCEGOO>(*session, [&](OVCEGOO &r) {
+                r.GRLO = e.key;
+                r.OTAC = e.key + 1000;
+                r.MAJKA = e.key + 2000;
+                r.USNAMARKICA = QString::fromUtf8(e.tag);
+                r.ID_BROJ = QString::fromLatin1(e.id);
+                r.GME_HB = e.number;
+                r.GME_DEO = QString::fromLatin1(e.part);
+                r.ODBIJENO_OPIS = QString::fromUtf8(e.refusal);
+            });
+    }
+    rq::RequestProfile profile() const { return requestProfile(session->dialect(), RequestKind::Regular); }
+    QStringList central()
+    {
+        return rows(u"SELECT ID, HB, DEO, KLJUC, OKLJUC, MKLJUC, ODBIJEN, NAPOMENA FROM {HBBROJ} ORDER BY ID"_s);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, HerdBookNumbers, HB_ENGINES);
+
+TEST_P(HerdBookNumbers, TheRefreshTakesTheNumbersByEarTagAndMarksTheRequestProcessed)
+{
+    // The refresh matches by ear tag only; a registry row without a number gives "0".
+    exec(u"UPDATE {OVCEGOO} SET USNAMARKICA = 'RSA12345' WHERE GRLO = 502"_s);
+    EXPECT_TRUE(rq::refreshFromRegistry(*session, profile(), registryProfile(), kOrg, 1).isEmpty());
+    EXPECT_EQ(rows(u"SELECT ID, HB, DEO FROM {HBBROJ} ORDER BY ID"_s),
+              (QStringList{u"E3||"_s, u"R1|0|"_s, u"RS-Č-1|1234|B"_s, u"RSA12345|0|"_s}));
+    EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {HBSTAT}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT BROJ, OBRADJEN FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"1|1"_s, u"2|0"_s}));
+}
+
+TEST_P(HerdBookNumbers, TheFetchWritesTheNumbersRefusalsAndKeysIntoTheSheep)
+{
+    for (const bool supplement : {false, true}) {
+        SCOPED_TRACE(supplement);
+        exec(u"UPDATE {Ovce} SET HB = '', DEO = '', FLAG1 = 0, IZBACISAHBSPISKA = 0, KLJUC = 0, MKLJUC = 0, "
+             "ODEO = '' WHERE SH_VLASNIKA = '0001' AND FLAG2 = 0"_s);
+        exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0"_s);
+        const rq::FetchOutcome out = rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 200, supplement);
+        ASSERT_TRUE(out.result.ok()) << out.result.message().toStdString();
+        EXPECT_EQ(out.notFound, QStringList{u"E3"_s});
+        EXPECT_EQ(out.numbered, 1);
+        EXPECT_EQ(out.refused, 1);
+        EXPECT_EQ(central(), (QStringList{u"E3|||0|0|0|0|"_s, u"R1|||503|1503|2503|1|nije za upis"_s,
+                                          u"RS-Č-1|1234|B|501|1501|2501|0|"_s, u"RSA12345|||502|1502|2502|0|"_s}));
+        EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, KLJUC, OKLJUC, MKLJUC, ODEO, MDEO, FLAG1, IZBACISAHBSPISKA FROM {Ovce} "
+                       "WHERE ACS IN ('RS-Č-1', 'RSA12345', 'R1') ORDER BY ACS"_s),
+                  (QStringList{u"R1|||503|77|2503|B|A|0|1"_s,
+                               u"RS-Č-1|1234|B|501|77|2501|B|A|%1|0"_s.arg(supplement ? 1 : 0),
+                               u"RSA12345|||0|77|0||A|0|0"_s}));
+        EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"1|200"_s});
+    }
+    // A sheep that has its number keeps it.
+    exec(u"UPDATE {Ovce} SET HB = 'STARI' WHERE ACS = 'RS-Č-1'"_s);
+    ASSERT_TRUE(rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 300, false).result.ok());
+    EXPECT_EQ(rows(u"SELECT HB FROM {Ovce} WHERE ACS = 'RS-Č-1'"_s), QStringList{u"STARI"_s});
+}
+
+TEST_P(HerdBookNumbers, AFailingSheepWriteLeavesTheRequestUnfetchedAndARerunCompletesIt)
+{
+    // A sheep write that fails (a column the register lacks) rolls the whole fetch back.
+    exec(u"UPDATE {ZAHTEVHB} SET PREUZET = 0, DATUMP = 0"_s);
+    rq::RegistryProfile broken = registryProfile();
+    broken.excludedMark = u"NO_SUCH_COLUMN"_s;
+    const rq::FetchOutcome failed = rq::fetchNumbers(*session, profile(), broken, kOrg, 1, 200, false);
+    EXPECT_FALSE(failed.result.ok());
+    EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {Ovce} WHERE ACS = 'RS-Č-1'"_s), QStringList{QString()});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE KLJUC <> 0"_s), QStringList{u"0"_s});
+    ASSERT_TRUE(rq::fetchNumbers(*session, profile(), registryProfile(), kOrg, 1, 201, false).result.ok());
+    EXPECT_EQ(rows(u"SELECT PREUZET, DATUMP FROM {ZAHTEVHB} WHERE BROJ = 1"_s), QStringList{u"1|201"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {Ovce} WHERE ACS = 'RS-Č-1'"_s), QStringList{u"1234"_s});
+}
+
+TEST_P(HerdBookRequests, PartsFollowTheNumberAndAFilledPartStays)
+{
+    struct Case { const char *number, *part, *expected; };
+    const Case cases[] = {{"RB12", "", "C"}, {"rb12", "", "C"}, {"123", "", "B"}, {"RB7", "A", "A"}, {"", "", ""}};
+    exec(u"DELETE FROM {PJAG}"_s);
+    exec(u"DELETE FROM {Ovce}"_s);
+    int n = 0;
+    for (const Case &c : cases)
+        datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+            r.ACS = u"P"_s + QString::number(++n);
+            r.HB = QString::fromLatin1(c.number);
+            r.DEO = QString::fromLatin1(c.part);
+        });
+    const rq::StepResult first = rq::fillParts(*session, u"Ovce"_s, u"HB"_s, u"DEO"_s);
+    ASSERT_TRUE(first.ok()) << first.message().toStdString();
+    EXPECT_EQ(first.rows, 3);
+    QStringList expected;
+    n = 0;
+    for (const Case &c : cases)
+        expected << u"P%1|%2"_s.arg(++n).arg(QString::fromLatin1(c.expected));
+    EXPECT_EQ(rows(u"SELECT ACS, DEO FROM {Ovce} ORDER BY ACS"_s), expected);
+    EXPECT_EQ(rq::fillParts(*session, u"Ovce"_s, u"HB"_s, u"DEO"_s).rows, 0);
 }
 
 } // namespace
