@@ -28,7 +28,7 @@ StepResult runStep(data::Session &session, const QString &tag, const QString &sq
 
 QString blankText(const QString &e)
 {
-    return u"TRIM(COALESCE(%1, '')) = ''"_s.arg(e);
+    return u"RTRIM(COALESCE(%1, '')) = ''"_s.arg(e);
 }
 
 StepResult registryOpened(data::Session &session, const RequestProfile &p, const RegistryProfile &g, bool animals)
@@ -126,7 +126,7 @@ FetchOutcome fetchNumbers(data::Session &session, const RequestProfile &p, const
         g.key, registry, d.fold(u"r."_s + g.earTag), d.fold(u"c."_s + p.lineAnimal));
     const QString idPart =
         d.substring(u"c."_s + p.lineAnimal, QString::number(g.idNumberFrom), QString::number(g.idNumberLength));
-    const QString byId = u"(SELECT MIN(r.%1) FROM %2 r WHERE RTRIM(r.%3) = RTRIM(%4) AND TRIM(%4) <> '')"_s.arg(
+    const QString byId = u"(SELECT MIN(r.%1) FROM %2 r WHERE RTRIM(r.%3) = RTRIM(%4) AND RTRIM(%4) <> '')"_s.arg(
         g.key, registry, g.idNumber, idPart);
     const QString found = u"COALESCE(%1, %2)"_s.arg(byTag, byId);
     {
@@ -194,7 +194,7 @@ FetchOutcome fetchNumbers(data::Session &session, const RequestProfile &p, const
         if (r.ok()) {
             r = runStep(session, u"#4 "_s,
                     d.update(tableRef(p.animals), u"a"_s, numbered.join(u", "_s),
-                             u"%1 AND EXISTS (SELECT 1 %2 AND NOT (%3) AND TRIM(c.HB) <> '0')"_s.arg(
+                             u"%1 AND EXISTS (SELECT 1 %2 AND NOT (%3) AND LTRIM(RTRIM(c.HB)) <> '0')"_s.arg(
                                  unnumbered, line, blankText(u"c.HB"_s))),
                     values);
             out.numbered = r.rows;
@@ -222,7 +222,7 @@ StepResult fillParts(data::Session &session, const QString &animals, const QStri
     if (!out.result)
         return out;
     const data::Dialect &d = session.dialect();
-    const QString prefix = d.upper(d.substring(u"TRIM(%1)"_s.arg(numberColumn), u"1"_s, u"2"_s));
+    const QString prefix = d.upper(d.substring(u"LTRIM(RTRIM(%1))"_s.arg(numberColumn), u"1"_s, u"2"_s));
     data::Statement s(session, u"UPDATE %1 SET %2 = CASE WHEN %3 = 'RB' THEN 'C' ELSE 'B' END WHERE NOT (%4) AND %5"_s
                                    .arg(tableRef(animals), partColumn, prefix, blankText(numberColumn), blankText(partColumn)));
     out.tag = u"# "_s;

@@ -42,7 +42,7 @@ struct Selection
     bool firstCalversOnly = false; // only animals whose smallest parity in [from, to] is 1
     qint32 from = 0;
     qint32 to = 0;
-    QString owner;                 // bound as :vlasnik (empty: every owner); the fill of one owner's animals
+    QString owner{};               // bound as :vlasnik (empty: every owner); the fill of one owner's animals
 };
 
 // What the owner rows keep when they are rebuilt.

@@ -20,7 +20,7 @@ QString clip(const data::Dialect &d, const QString &e, int width)
 
 QString blank(const QString &e)
 {
-    return u"TRIM(COALESCE(%1, '')) = ''"_s.arg(e);
+    return u"RTRIM(COALESCE(%1, '')) = ''"_s.arg(e);
 }
 
 // A parent's herd-book number and part: the sheep's own record, then the
@@ -82,10 +82,10 @@ common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestK
                "LEFT JOIN {Rase} r ON r.RASA = o.RASA "
                "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = o.SH_VLASNIKA AND h.HID = o.HID "
                "LEFT JOIN {Ovce} ot ON ot.ACS = (SELECT MIN(a.ACS) FROM {Ovce} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
-               "AND a.TETOVIR = o.TETOVIR_O AND TRIM(COALESCE(o.TETOVIR_O, '')) <> '') "
+               "AND a.TETOVIR = o.TETOVIR_O AND RTRIM(COALESCE(o.TETOVIR_O, '')) <> '') "
                "LEFT JOIN {Ovce} oi ON oi.ACS = o.O_ID "
                "LEFT JOIN {Ovce} mt ON mt.ACS = (SELECT MIN(a.ACS) FROM {Ovce} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
-               "AND a.TETOVIR = o.TETOVIR_M AND TRIM(COALESCE(o.TETOVIR_M, '')) <> '') "
+               "AND a.TETOVIR = o.TETOVIR_M AND RTRIM(COALESCE(o.TETOVIR_M, '')) <> '') "
                "LEFT JOIN {Ovce} mi ON mi.ACS = o.M_ID"_s;
     p.sourceTables = {u"Ovce"_s, u"VLASNICI"_s, u"MESTA"_s, u"Sluzbe"_s, u"Rase"_s, u"HIDOVI"_s, u"PJAG"_s};
     p.lineColumns = {
@@ -115,7 +115,7 @@ common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestK
     };
     // The scope of a fill: one regional office (-1: all) and one owner (blank or NULL: all).
     const QString scope = u"(%1 < 0 OR s.SH_SLUZBE = %1) AND (COALESCE(%2, '') = '' OR o.SH_VLASNIKA = %2) "
-                          "AND COALESCE(v.NEAKTIVAN, 0) = 0 AND TRIM(COALESCE(o.ACS, '')) <> '' "
+                          "AND COALESCE(v.NEAKTIVAN, 0) = 0 AND RTRIM(COALESCE(o.ACS, '')) <> '' "
                           "AND COALESCE(o.DATUMIZL, 0) = 0"_s
                               .arg(d.cast(u":sluzba"_s, u"INTEGER"_s), d.cast(u":vlasnik"_s, u"VARCHAR(20)"_s));
     const QString from = d.cast(u":od"_s, u"INTEGER"_s), to = d.cast(u":do"_s, u"INTEGER"_s);
