@@ -12,19 +12,8 @@ namespace common::requests {
 
 namespace {
 
+using Internal::runStep;
 using Internal::tableRef;
-
-StepResult runStep(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
-{
-    StepResult out;
-    out.tag = tag;
-    data::Statement s(session, sql);
-    s.bind(values);
-    out.result = s.exec();
-    if (out.result)
-        out.rows = s.rowsAffected();
-    return out;
-}
 
 QString blankText(const QString &e)
 {

@@ -34,6 +34,18 @@ data::Result openTables(data::Session &session, const QStringList &labels)
     return {};
 }
 
+StepResult runStep(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
+{
+    StepResult out;
+    out.tag = tag;
+    data::Statement s(session, sql);
+    s.bind(values);
+    out.result = s.exec();
+    if (out.result)
+        out.rows = s.rowsAffected();
+    return out;
+}
+
 data::Result requireRoles(std::initializer_list<Role> roles)
 {
     RoleCheck check;
@@ -51,17 +63,9 @@ namespace {
 
 using Internal::tableRef;
 
-// Runs one statement, binding the values it names (a name it does not use is not bound).
 StepResult run(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
 {
-    StepResult out;
-    out.tag = tag;
-    data::Statement s(session, sql);
-    s.bind(values);
-    out.result = s.exec();
-    if (out.result)
-        out.rows = s.rowsAffected();
-    return out;
+    return Internal::runStep(session, tag, sql, values);
 }
 
 QStringList profileTables(const RequestProfile &p)

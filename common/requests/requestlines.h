@@ -12,6 +12,7 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVariantMap>
 
 #include <initializer_list>
 
@@ -116,6 +117,8 @@ struct Role
 // Refuses (BadDeclaration naming them) the roles left empty.
 data::Result requireRoles(std::initializer_list<Role> roles);
 QString tableRef(const QString &label);
+// Runs one statement under a tag, binding the values it names (a name it does not use is not bound).
+StepResult runStep(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values);
 } // namespace Internal
 
 } // namespace common::requests
