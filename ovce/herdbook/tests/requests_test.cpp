@@ -23,10 +23,9 @@
 
 #include "common/requests/centralexchange.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "qstringprinter.h"
 
 #include "platform/core/daynumber.h"
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace Qt::StringLiterals;
 using namespace ovce;

@@ -1,0 +1,104 @@
+// Ovce's request form driven as the request list drives it, on every engine:
+// a new request numbered after the highest, a number in use refused, and a
+// new request of the whole organisation filled after its period and the
+// question about the sheep on other requests; a cancelled period fills nothing.
+
+#include "ovce/herdbook/fillperiod.h"
+#include "ovce/herdbook/procedures.h"
+
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce_dict/tables/ZAHTEVHB.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "qstringprinter.h"
+#include "procedurewindows.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace ovce;
+
+namespace {
+
+class HerdBookWindows : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Ovce.INI"_s), &registerHerdBookProcedures);
+        shared = newSession();
+        ASSERT_TRUE(shared->connect());
+        data::Session &s = *session;
+        datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; });
+        datatest::insertRow<MESTA>(s, [](MESTA &r) { r.SH_MESTA = u"12"_s; r.SH_SLUZBE = 1; });
+        datatest::insertRow<VLASNICI>(s, [](VLASNICI &r) { r.SH_VLASNIKA = u"0001"_s; r.SH_MESTA = u"12"_s; });
+        for (const char *acs : {"A1", "A2"})
+            datatest::insertRow<Ovce>(s, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(acs);
+                r.SH_VLASNIKA = u"0001"_s;
+                r.POL = u"Ž"_s;
+            });
+        datatest::insertRow<ZAHTEVHB>(s, [](ZAHTEVHB &r) { r.BROJ = 4; r.VRSTA = u"Redovan"_s; });
+        herdbook::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    }
+
+    // Inserts a request through its form: `number` typed, the whole organisation
+    // checked or not, the period window answered with OK or Cancel.
+    void insert(const QString &number, bool whole, bool periodOk)
+    {
+        const bool opened = windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
+                                                           [&](ui::FormWindow &form) {
+            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+            form.window()->findChild<QCheckBox *>(u"CELAOOO"_s)->setChecked(whole);
+            uitest::callAndAct<ui::WindowController>(
+                u"PeriodZaHB"_s,
+                [&](ui::WindowController &period) {
+                    if (periodOk)
+                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                },
+                [&] {
+                    form.pressOk();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    std::unique_ptr<uitest::ProcedureWindows> windows;
+    std::shared_ptr<data::Session> shared;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, HerdBookWindows, HB_ENGINES);
+
+TEST_P(HerdBookWindows, TheFormNumbersARequestAndRefusesANumberInUse)
+{
+    insert(u"0"_s, false, true);
+    insert(u"4"_s, false, true);
+    EXPECT_EQ(rows(u"SELECT BROJ, VRSTA FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"4|Redovan"_s, u"5|Redovan"_s}));
+    EXPECT_TRUE(windows->texts().contains(u"Zahtev sa tim rednim brojem već postoji!"_s)) << windows->texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(HerdBookWindows, ANewRequestOfTheWholeOrganisationIsFilledAfterItsPeriod)
+{
+    insert(u"0"_s, true, false);   // the period cancelled: the request alone
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    insert(u"0"_s, true, true);
+    EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"6|A1"_s, u"6|A2"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 6"_s), QStringList{u"1|2"_s});
+    EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
+}
+
+} // namespace
