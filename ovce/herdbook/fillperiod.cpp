@@ -90,13 +90,14 @@ private:
         auto *calendar = new QPushButton(u"..."_s, page);
         calendar->setObjectName(QLatin1String(name) + u"Calendar"_s);
         calendar->setAutoDefault(false);
+        calendar->setFixedWidth(calendar->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         connect(calendar, &QPushButton::clicked, this, [this, entry] {
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), window()))
                 entry->setDay(*d);
         });
         grid->addWidget(prompt, row, 0);
         grid->addWidget(entry, row, 1);
-        grid->addWidget(calendar, row, 2);
+        grid->addWidget(calendar, row, 2, Qt::AlignLeft);
         m_dateControls << prompt << entry << calendar;
         return entry;
     }

@@ -3,6 +3,7 @@
 #include "fillperiod.h"
 #include "requestprofile.h"
 
+#include "ovce_dict/tables/HBBROJ.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "ovce_dict/tables/ZAHTEVHB.h"
@@ -208,6 +209,74 @@ protected:
             ui::MessageBox::show(out.result.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
                                  w.window());
     }
+};
+
+// ---- the central rows of a sent request ----
+
+class PoslatZahtevHB : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = HBBROJ::F;
+        ui::ListOf<HBBROJ> d;
+        d.title = u"POSLAT ZAHTEV ZA UPIS U GME"_s;
+        d.order(u"&1) ID"_s, HBBROJ::def().primaryKey()).locatorField = F::ID.index;
+        d.column(u"ID"_s, F::ID, u"@s20"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s12"_s);
+        d.column(u"KLJUC"_s, F::KLJUC, u"@n9"_s);
+        d.column(u"DATUM"_s, F::DATUMR, u"@d5"_s);
+        d.column(u"POL"_s, F::POL, u"@s1"_s);
+        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s25"_s);
+        d.column(u"ROO"_s, F::SH_SLUZBE, u"@n02"_s);
+        d.column(u"DEO"_s, F::DEO, u"@s1"_s);
+        d.column(u"HB"_s, F::HB, u"@s13"_s);
+        d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s50"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"broj"_s, [n = session()->record<ZAHTEVHB>().BROJ] { return n; });
+        d.value(u"org"_s, [org = rq::windowparts::organisationId().trimmed()] { return org; });
+        d.filter = u"HB:IDOOO = org AND HB:BROJ = broj"_s;
+        d.countRows = true;
+        d.total(u"UPISANIH"_s, ui::ListTotal::Count).where = u"HB:ODBIJEN = 0 AND HB:HB <> '0' AND HB:HB <> ''"_s;
+        d.total(u"ODBIJENIH"_s, ui::ListTotal::Count).where = u"HB:HB = '0'"_s;
+        d.queryFromColumns(u"PoslatZahtevHB"_s);
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, F::HB.index).toString().trimmed() == u"0"_s)
+                c.text = c.selectedBackground = rq::windowparts::red();
+            return c;
+        };
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        const ZAHTEVHB &head = session()->record<ZAHTEVHB>();
+        topArea()->insertWidget(0, new QLabel(u"ZAHTEV BROJ: %1   %2"_s.arg(head.BROJ, 5, 10, QLatin1Char('0'))
+                                                  .arg(rq::windowparts::clipped(head.OPIS))));
+        m_counts = new QLabel;
+        m_counts->setAlignment(Qt::AlignRight);
+        bottomArea()->addWidget(m_counts);
+        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCounts(); });
+        showCounts();
+        return 0;
+    }
+
+private:
+    void showCounts()
+    {
+        m_counts->setText(u"Ukupno: %1\nUpisanih: %2\nOdbijenih: %3"_s.arg(list()->totalRows())
+                              .arg(list()->total(u"UPISANIH"_s).toLongLong())
+                              .arg(list()->total(u"ODBIJENIH"_s).toLongLong()));
+    }
+
+    QLabel *m_counts = nullptr;
 };
 
 // ---- the request form ----
@@ -445,6 +514,8 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"BrowseZahtevHBV"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<BrowseZahtevHBV>);
     registry.add(ui::FormWindow::procedure<UpdateZAHTEVHBV>(u"UpdateZAHTEVHBV"_s));
+    registry.add(u"PoslatZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<PoslatZahtevHB>);
     herdbook::registerPeriodZaHB(registry);
     registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession, &fillParts);
 }

@@ -1,11 +1,13 @@
 // Ovce's request form driven as the request list drives it, on every engine:
 // a new request numbered after the highest, a number in use refused, and a
 // new request of the whole organisation filled after its period and the
-// question about the sheep on other requests; a cancelled period fills nothing.
+// question about the sheep on other requests; a cancelled period fills nothing;
+// the sent rows of a request with their counts.
 
 #include "ovce/herdbook/fillperiod.h"
 #include "ovce/herdbook/procedures.h"
 
+#include "ovce_dict/tables/HBBROJ.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/Sluzbe.h"
@@ -19,8 +21,11 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -99,6 +104,32 @@ TEST_P(HerdBookWindows, ANewRequestOfTheWholeOrganisationIsFilledAfterItsPeriod)
     EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"6|A1"_s, u"6|A2"_s}));
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 6"_s), QStringList{u"1|2"_s});
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
+}
+
+TEST_P(HerdBookWindows, TheSentRowsCountTheEnteredAndTheRefused)
+{
+    windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
+    struct Row { const char *org, *id, *hb; int refused; };
+    for (const Row r : {Row{"111", "A", "123", 0}, Row{"111", "B", "0", 0}, Row{"111", "C", "77", 1},
+                        Row{"111", "D", "", 0}, Row{"222", "E", "5", 0}})
+        datatest::insertRow<HBBROJ>(*session, [&](HBBROJ &h) {
+            h.IDOOO = QString::fromLatin1(r.org);
+            h.BROJ = 4;
+            h.ID = QString::fromLatin1(r.id);
+            h.HB = QString::fromLatin1(r.hb);
+            h.ODBIJEN = quint8(r.refused);
+        });
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    QString counts;
+    int shown = 0;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"PoslatZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        shown = list.list()->totalRows();
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            if (label->text().startsWith(u"Ukupno"_s))
+                counts = label->text();
+    }));
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 1\nOdbijenih: 1"_s);
 }
 
 } // namespace
