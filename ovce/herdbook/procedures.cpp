@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "fillperiod.h"
+#include "requestprint.h"
 #include "requestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
@@ -517,6 +518,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"PoslatZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<PoslatZahtevHB>);
     herdbook::registerPeriodZaHB(registry);
+    herdbook::registerRequestPrints(registry);
     registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession, &fillParts);
 }
 

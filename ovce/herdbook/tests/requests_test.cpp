@@ -4,8 +4,10 @@
 // parent's number found by identifier under another owner), the sheep that
 // stand on another request, one owner's fill, the send of the lines under
 // the request's number in one transaction; the refresh and the fetch of the
-// numbers the registry issued, and the parts written from the numbers.
+// numbers the registry issued, the parts written from the numbers, and the
+// printed request.
 
+#include "ovce/herdbook/requestprint.h"
 #include "ovce/herdbook/requestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
@@ -26,6 +28,11 @@
 #include "qstringprinter.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
@@ -368,6 +375,34 @@ TEST_P(HerdBookRequests, PartsFollowTheNumberAndAFilledPartStays)
         expected << u"P%1|%2"_s.arg(++n).arg(QString::fromLatin1(c.expected));
     EXPECT_EQ(rows(u"SELECT ACS, DEO FROM {Ovce} ORDER BY ACS"_s), expected);
     EXPECT_EQ(rq::fillParts(*session, u"Ovce"_s, u"HB"_s, u"DEO"_s).rows, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwner)
+{
+    exec(u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'E2'"_s);
+    ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());   // E1 E2 E3 R1 of 0001, O1 of 0003
+    exec(u"UPDATE {ZAHTEVHBS} SET HID = 'H1', HIDADRESA = 'Put 5', HIDMESTO = 'Sjenica' WHERE ID = 'E1'"_s);
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'PSS Sjenica' WHERE SH_SLUZBE = 1"_s);
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'PSS Pirot' WHERE SH_SLUZBE = 2"_s);
+    exec(u"UPDATE {MESTA} SET NAZIV = 'Sjenica' WHERE SH_MESTA = '12'"_s);
+    exec(u"UPDATE {MESTA} SET NAZIV = 'Babušnica' WHERE SH_MESTA = '20'"_s);
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica"_s);
+    session->record<ZAHTEVHB>().BROJ = 1;
+    session->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 8, 1);
+    session->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    for (const bool oneOwner : {false, true}) {
+        SCOPED_TRACE(oneOwner);
+        auto print = requestLetter(*session, oneOwner);
+        report::TextRenderer out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(
+            out.text(), QStringLiteral(HERDBOOK_TEST_DATA) + (oneOwner ? u"/letter-owner.txt"_s : u"/letter.txt"_s));
+    }
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+#include "requestprint.h"
+
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce_dict/tables/ZAHTEVHB.h"
+#include "ovce_dict/tables/ZAHTEVHBS.h"
+#include "ovce_dict/tables/ZAHTEVHBV.h"
+
+#include "common/frame/copiesdialog.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce::herdbook {
+
+namespace {
+
+using report::Item;
+using C = data::Condition;
+
+QString trimmedEnd(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+struct Column
+{
+    const char *title1;
+    const char *title2;
+    const char *field;
+    const char *picture;
+    double from;
+};
+
+const Column kColumns[] = {
+    {"Редни", "број", "RB", "@N7", 0},
+    {"ТЕТОВИР", nullptr, "ZHBS:TETOVIR", "@s12", 17},
+    {"ИД број", nullptr, "ZHBS:ID", "@s20", 37},
+    {"Датум рођ.", nullptr, "ZHBS:DATUMR", "@d5", 59},
+    {"Ред.бр. у", "регистру", "ZHBS:REGISTAR", "@s20", 79},
+    {"Отац", "ХБ број", "ZHBS:O_HB", "@s13", 103},
+    {nullptr, "ТЕТОВИР", "ZHBS:O_TETOVIR", "@s12", 122},
+    {"Мајка", "ХБ број", "ZHBS:M_HB", "@s13", 141},
+    {nullptr, "ТЕТОВИР", "ZHBS:M_TETOVIR", "@s12", 160},
+    {"Редни број на", "записнику смотре", "ZHBS:RB_SMOTRA", "@n7", 180},
+    {"ХИД, адреса, место", nullptr, "HIDTEXT", "@s70", 204},
+};
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwner)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const ZAHTEVHB head = s.record<ZAHTEVHB>();
+    report::ReportDefinition def(oneOwner ? u"IspisZahtevaHBV"_s : u"IspisZahtevaHB"_s);
+    def.page.orientation = QPageLayout::Landscape;
+    // One group per breed, regional office and owner's name.
+    def.addGroup({.name = u"group"_s, .fields = {u"ZHBS:RASA"_s, u"ZHBS:SH_SLUZBE"_s, u"ZHBS:VLASNIK"_s},
+                  .pageBreakAfter = true});
+
+    report::Band &top = def.addBand(report::Band::pageHeader(44));
+    top.add(Item::text(0, 0, trimmedEnd(state.setting(u"NAZIVFIRME"_s)).left(45)))
+        .add(Item::text(0, 4, trimmedEnd(state.setting(u"ADRESA"_s))))
+        .add(Item::text(0, 8, trimmedEnd(state.setting(u"MESTO"_s))))
+        .add(Item::text(253, 0, core::Picture::cached(u"@d5"_s).format(qint64(head.DATUM))))
+        .add(Item::line(251, 5, 272, 5))
+        .add(Item::text(255, 6, u"датум"_s))
+        .add(Item::text(60, 10, u"ЗАХТЕВ ЗА УПИС ГРЛА У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ ОВАЦА,РАСЕ"_s).bold())
+        .add(Item::field(120, 15, u"ZHBS:RASA"_s, u"@s25"_s).bold())
+        .add(Item::text(40, 20, u"Молимо Вас да упишете у Главну матичну евиденцију и издате ХБ бројеве за следећа грла"_s))
+        .add(Item::text(0, 25, u"Власника грла"_s))
+        .add(Item::field(25, 25, u"VLA:IME"_s, u"@s25"_s))
+        .add(Item::text(75, 25, u", место"_s))
+        .add(Item::field(90, 25, u"MES:NAZIV"_s, u"@s25"_s))
+        .add(Item::box(0, 31, 275, 13))
+        .add(Item::text(18, 31.5, u"Подаци о грлу"_s));
+    report::Band &detail = def.addBand(report::Band::detail(6));
+    for (const Column &c : kColumns) {
+        if (c.title1)
+            top.add(Item::text(c.from + 1, 36, QString::fromUtf8(c.title1)));
+        if (c.title2)
+            top.add(Item::text(c.from + 1, 40, QString::fromUtf8(c.title2)));
+        if (c.from > 0) {
+            top.add(Item::line(c.from, 35, c.from, 44));
+            detail.add(Item::line(c.from, 0, c.from, 6));
+        }
+        detail.add(Item::field(c.from + 1, 1, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
+    }
+    detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
+
+    report::Band &close = def.addBand(report::Band::groupFooter(u"group"_s, 57));
+    close.add(Item::text(0, 3, u"Молимо Вас да"_s))
+        .add(Item::total(28, 3, report::TotalKind::Count, u"ZHBS:ID"_s, u"@n6"_s))
+        .add(Item::text(45, 3, u"грла упишете у Главну матичну евиденцију и издате ХБ бројеве"_s))
+        .add(Item::text(2, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
+        .add(Item::text(2, 17, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
+        .add(Item::line(2, 32, 90, 32))
+        .add(Item::text(2, 33, trimmedEnd(state.setting(u"NAZIVFIRME"_s)).left(35)))
+        .add(Item::text(2, 40, u"М.П."_s))
+        .add(Item::text(160, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
+        .add(Item::text(160, 17, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
+        .add(Item::line(160, 32, 250, 32))
+        .add(Item::field(160, 33, u"SLU:NAZIV1"_s, u"@s30"_s))
+        .add(Item::text(160, 40, u"М.П."_s));
+    report::Band &foot = def.addBand(report::Band::pageFooter(6));
+    foot.add(Item::text(250, 1, u"Strana "_s)).add(Item::pageNumber(262, 1));
+
+    auto print = std::make_unique<report::ViewReport>(s, ZAHTEVHBS::def(), std::move(def));
+    data::View &v = print->view();
+    v.join(VLASNICI::def(), data::View::Join::LeftOuter,
+           {{ZAHTEVHBS::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
+    v.join(Sluzbe::def(), data::View::Join::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, 2);
+    C filter = C::compare(0, ZAHTEVHBS::F::BROJ.index, C::Op::Equal, head.BROJ);
+    if (oneOwner) {
+        v.orderByKey(ZAHTEVHBS::Key::PO_VLASNIKU);
+        filter = filter && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
+                                      trimmedEnd(s.record<ZAHTEVHBV>().SH_VLASNIKA));
+    } else {
+        v.orderByKey(ZAHTEVHBS::Key::PO_ROO);
+    }
+    print->setBaseFilter(filter);
+    print->onRecord([group = std::make_shared<QString>()](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *name) { return trimmedEnd(row.value(QString::fromLatin1(name)).toString()); };
+        const QString key = text("ZHBS:RASA") + u'|' + text("ZHBS:SH_SLUZBE") + u'|' + text("ZHBS:VLASNIK");
+        e.setValue(u"RB"_s, key != *group ? 1 : e.value(u"RB"_s).toInt() + 1);
+        *group = key;
+        e.setValue(u"HIDTEXT"_s, (text("ZHBS:HID") + u',' + text("ZHBS:HIDADRESA") + u',' + text("ZHBS:HIDMESTO")).left(70));
+    });
+    return print;
+}
+
+void registerRequestPrints(ui::ProcedureRegistry &registry)
+{
+    for (const bool oneOwner : {false, true})
+        registry.add(oneOwner ? u"IspisZahtevaHBV"_s : u"IspisZahtevaHB"_s, ui::ProcedureKind::Report,
+                     ui::SessionUse::CallersSession, [oneOwner](const ui::ProcedureCall &call) {
+                         if (!call.session
+                             || ui::ProcedureRegistry::program().call(u"IzborBrojaKopija"_s, ui::RequestCode::None,
+                                                                      call, call.caller)
+                                    != ui::ResponseCode::Completed)
+                             return ui::ResponseCode::Cancelled;
+                         auto print = requestLetter(*call.session, oneOwner);
+                         print->request().copies = common::numberOfCopies();
+                         return reportui::runReport(print->controller(), print->request(), call.caller);
+                     });
+}
+
+} // namespace ovce::herdbook
