@@ -202,6 +202,39 @@ StepResult fillAnimal(data::Session &session, const RequestProfile &profile, con
     return run(session, QString(), insertLines(session, profile, condition), values);
 }
 
+QVariantMap animalLineValues(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                             qint32 number, const QString &animal, data::Result *error)
+{
+    QVariantMap line;
+    StepResult r = opened(session, profile);
+    if (r.ok()) {
+        const data::Dialect &d = session.dialect();
+        QStringList columns, values;
+        for (const LineColumn &c : profile.lineColumns) {
+            if (c.expression.isEmpty())
+                continue;
+            columns << c.column;
+            QString e = c.expression;
+            e.replace(QStringLiteral(":broj"), d.cast(QStringLiteral(":broj"), QStringLiteral("INTEGER")));
+            e.replace(QStringLiteral(":org_id"), d.cast(QStringLiteral(":org_id"), QStringLiteral("VARCHAR(20)")));
+            values << e;
+        }
+        data::Statement s(session, QStringLiteral("SELECT %1 FROM %2 WHERE %3.%4 = :idg")
+                                       .arg(values.join(QStringLiteral(", ")), profile.source, profile.animalAlias,
+                                            profile.animalIdentifier));
+        QVariantMap bound = lineValues(organisationId, number);
+        bound.insert(QStringLiteral("idg"), animal);
+        s.bind(bound);
+        r.result = s.exec();
+        if (r.result && s.next())
+            for (int i = 0; i < columns.size(); ++i)
+                line.insert(columns.at(i), s.value(i));
+    }
+    if (error)
+        *error = r.result;
+    return line;
+}
+
 StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfile &profile, qint32 number)
 {
     const QString lines = tableRef(profile.lines);

@@ -102,6 +102,11 @@ StepResult clearRequest(data::Session &session, const RequestProfile &profile, q
 StepResult clearOwnerLines(data::Session &session, const RequestProfile &profile, qint32 number,
                            const QString &owner);
 
+// The values the fill gives the line of one animal (column and value), from the
+// source; empty when the source does not reach the animal.
+QVariantMap animalLineValues(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                             qint32 number, const QString &animal, data::Result *error = nullptr);
+
 // The statement of the automatic fill (for the benchmark and the tests).
 QString fillStatement(data::Session &session, const RequestProfile &profile, const Selection &selection);
 

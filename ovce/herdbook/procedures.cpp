@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "fillperiod.h"
+#include "linewindows.h"
 #include "requestprint.h"
 #include "requestprofile.h"
 
@@ -519,6 +520,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<PoslatZahtevHB>);
     herdbook::registerPeriodZaHB(registry);
     herdbook::registerRequestPrints(registry);
+    herdbook::registerLineWindows(registry);
     registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession, &fillParts);
 }
 

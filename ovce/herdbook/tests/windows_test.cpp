@@ -2,7 +2,8 @@
 // a new request numbered after the highest, a number in use refused, and a
 // new request of the whole organisation filled after its period and the
 // question about the sheep on other requests; a cancelled period fills nothing;
-// the sent rows of a request with their counts.
+// the sent rows of a request with their counts; a line added by its tattoo and
+// filled from the sheep register; the special-request marks cleared.
 
 #include "ovce/herdbook/fillperiod.h"
 #include "ovce/herdbook/procedures.h"
@@ -13,6 +14,8 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 #include "ovce_dict/tables/ZAHTEVHB.h"
+#include "ovce_dict/tables/ZAHTEVHBS.h"
+#include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "qstringprinter.h"
@@ -130,6 +133,32 @@ TEST_P(HerdBookWindows, TheSentRowsCountTheEnteredAndTheRefused)
     }));
     EXPECT_EQ(shown, 4);
     EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 1\nOdbijenih: 1"_s);
+}
+
+TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
+{
+    exec(u"UPDATE {Ovce} SET TETOVIR = 'T1', HBOCA = 'HB-O', ODEO = 'A', RASA = 'PRAMENKA' WHERE ACS = 'A1'"_s);
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+        auto *tattoo = qobject_cast<QLineEdit *>(form.field(ZAHTEVHBS::F::TETOVIR.index)->widget());
+        tattoo->setText(u"T1"_s);
+        form.pressOk();
+    }));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, ID, TETOVIR, POL, RASA, O_HB, O_DEO, SH_SLUZBE FROM {ZAHTEVHBS}"_s),
+              QStringList{u"4|0001|A1|T1|Ž|PRAMENKA|HB-O|A|1"_s});
+}
+
+TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
+{
+    exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
+    for (const int answer : {2, 1}) {
+        windows->setAnswer(answer);
+        ui::ProcedureCall caller;
+        caller.session = shared;
+        ui::ProcedureRegistry::program().call(u"PonistiPosebanHBZahtev"_s, ui::RequestCode::None, caller, nullptr);
+        EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{answer == 1 ? u"0"_s : u"2"_s});
+    }
 }
 
 } // namespace
