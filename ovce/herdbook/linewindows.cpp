@@ -1,5 +1,6 @@
 #include "linewindows.h"
 
+#include "listparts.h"
 #include "requestprofile.h"
 
 #include "ovce_dict/tables/Ovce.h"
@@ -76,10 +77,9 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         m_opened = true;
-        m_count = new QLabel;
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
+        totalsText(bottomArea(), list(), [l = list(), name = rq::windowparts::clipped(session()->record<VLASNICI>().IME)] {
+            return u"UKUPNO GRLA: %1   %2"_s.arg(l->totalRows()).arg(name);
+        });
         return 0;
     }
 
@@ -112,12 +112,6 @@ protected:
     }
 
 private:
-    void showCount()
-    {
-        m_count->setText(u"UKUPNO GRLA: %1   %2"_s.arg(list()->totalRows())
-                             .arg(rq::windowparts::clipped(session()->record<VLASNICI>().IME)));
-    }
-
     // Every line of the owner, without a question; a failure says nothing.
     void clearAll(ui::ListWindow &w)
     {
@@ -127,7 +121,6 @@ private:
         m_clearShown = false;
     }
 
-    QLabel *m_count = nullptr;
     bool m_opened = false;
     bool m_clearShown = false;
 };

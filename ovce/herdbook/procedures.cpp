@@ -2,6 +2,7 @@
 
 #include "fillperiod.h"
 #include "linewindows.h"
+#include "listparts.h"
 #include "requestprint.h"
 #include "requestprofile.h"
 
@@ -262,23 +263,13 @@ protected:
         const ZAHTEVHB &head = session()->record<ZAHTEVHB>();
         topArea()->insertWidget(0, new QLabel(u"ZAHTEV BROJ: %1   %2"_s.arg(head.BROJ, 5, 10, QLatin1Char('0'))
                                                   .arg(rq::windowparts::clipped(head.OPIS))));
-        m_counts = new QLabel;
-        m_counts->setAlignment(Qt::AlignRight);
-        bottomArea()->addWidget(m_counts);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCounts(); });
-        showCounts();
+        totalsText(bottomArea(), list(), [l = list()] {
+            return u"Ukupno: %1\nUpisanih: %2\nOdbijenih: %3"_s.arg(l->totalRows())
+                .arg(l->total(u"UPISANIH"_s).toLongLong())
+                .arg(l->total(u"ODBIJENIH"_s).toLongLong());
+        }, Qt::AlignRight);
         return 0;
     }
-
-private:
-    void showCounts()
-    {
-        m_counts->setText(u"Ukupno: %1\nUpisanih: %2\nOdbijenih: %3"_s.arg(list()->totalRows())
-                              .arg(list()->total(u"UPISANIH"_s).toLongLong())
-                              .arg(list()->total(u"ODBIJENIH"_s).toLongLong()));
-    }
-
-    QLabel *m_counts = nullptr;
 };
 
 // ---- the request form ----
@@ -420,10 +411,9 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         m_opened = true;
-        m_totals = new QLabel;
-        bottomArea()->addWidget(m_totals);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotals(); });
-        showTotals();
+        totalsText(bottomArea(), list(), [l = list()] {
+            return u"VLASNIKA: %1   GRLA: %2"_s.arg(l->totalRows()).arg(l->total(u"ZBIRGRLA"_s).toLongLong());
+        });
         return 0;
     }
 
@@ -440,12 +430,6 @@ protected:
     }
 
 private:
-    void showTotals()
-    {
-        m_totals->setText(u"VLASNIKA: %1   GRLA: %2"_s.arg(list()->totalRows()).arg(list()->total(u"ZBIRGRLA"_s).toLongLong()));
-    }
-
-    QLabel *m_totals = nullptr;
     bool m_opened = false;
 };
 

@@ -9,6 +9,7 @@
 
 #include "common/frame/copiesdialog.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -28,13 +29,6 @@ namespace {
 
 using report::Item;
 using C = data::Condition;
-
-QString trimmedEnd(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
 
 struct Column
 {
@@ -72,9 +66,9 @@ std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwne
                   .pageBreakAfter = true});
 
     report::Band &top = def.addBand(report::Band::pageHeader(44));
-    top.add(Item::text(0, 0, trimmedEnd(state.setting(u"NAZIVFIRME"_s)).left(45)))
-        .add(Item::text(0, 4, trimmedEnd(state.setting(u"ADRESA"_s))))
-        .add(Item::text(0, 8, trimmedEnd(state.setting(u"MESTO"_s))))
+    top.add(Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s)).left(45)))
+        .add(Item::text(0, 4, core::clipped(state.setting(u"ADRESA"_s))))
+        .add(Item::text(0, 8, core::clipped(state.setting(u"MESTO"_s))))
         .add(Item::text(253, 0, core::Picture::cached(u"@d5"_s).format(qint64(head.DATUM))))
         .add(Item::line(251, 5, 272, 5))
         .add(Item::text(255, 6, u"датум"_s))
@@ -108,7 +102,7 @@ std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwne
         .add(Item::text(2, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
         .add(Item::text(2, 17, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
         .add(Item::line(2, 32, 90, 32))
-        .add(Item::text(2, 33, trimmedEnd(state.setting(u"NAZIVFIRME"_s)).left(35)))
+        .add(Item::text(2, 33, core::clipped(state.setting(u"NAZIVFIRME"_s)).left(35)))
         .add(Item::text(2, 40, u"М.П."_s))
         .add(Item::text(160, 12, u"ПОДАТКЕ ПОТВРЂУЈЕ"_s))
         .add(Item::text(160, 17, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s))
@@ -128,13 +122,13 @@ std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwne
     if (oneOwner) {
         v.orderByKey(ZAHTEVHBS::Key::PO_VLASNIKU);
         filter = filter && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
-                                      trimmedEnd(s.record<ZAHTEVHBV>().SH_VLASNIKA));
+                                      core::clipped(s.record<ZAHTEVHBV>().SH_VLASNIKA));
     } else {
         v.orderByKey(ZAHTEVHBS::Key::PO_ROO);
     }
     print->setBaseFilter(filter);
     print->onRecord([group = std::make_shared<QString>()](report::ReportEngine &e, const report::Row &row) {
-        const auto text = [&row](const char *name) { return trimmedEnd(row.value(QString::fromLatin1(name)).toString()); };
+        const auto text = [&row](const char *name) { return core::clipped(row.value(QString::fromLatin1(name)).toString()); };
         const QString key = text("ZHBS:RASA") + u'|' + text("ZHBS:SH_SLUZBE") + u'|' + text("ZHBS:VLASNIK");
         e.setValue(u"RB"_s, key != *group ? 1 : e.value(u"RB"_s).toInt() + 1);
         *group = key;
