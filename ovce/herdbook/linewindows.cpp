@@ -9,6 +9,7 @@
 #include "ovce_dict/tables/ZAHTEVHBS.h"
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/fieldvalue.h"
@@ -64,11 +65,18 @@ protected:
         d.filter = u"ZHBS:BROJ = broj AND ZHBS:SH_VLASNIKA = vlasnik"_s;
         d.countRows = true;
         d.queryFromColumns(u"BrowseHBS"_s);
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisZahtevaHBV"_s});
+        // The print and the sheets take the list's query.
+        const auto withQuery = [](const QString &procedure) {
+            return [procedure](ui::ListWindow &w, const data::FilterExpression &query) {
+                common::handListQuery(*w.session(), query.text());
+                w.callProcedure(procedure);
+            };
+        };
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withQuery(u"IspisZahtevaHBV"_s)});
         d.action({.name = u"clearAll"_s, .text = u"OBRISI SVE"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearAll(w); },
                   .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
-        d.action({.name = u"sheets"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IzborOvce4HB_V"_s});
+        d.action({.name = u"sheets"_s, .text = u"MATIČNI LISTOVI"_s, .run = withQuery(u"IzborOvce4HB_V"_s)});
         declaration = d;
     }
 

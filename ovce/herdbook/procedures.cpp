@@ -4,6 +4,7 @@
 #include "linewindows.h"
 #include "listparts.h"
 #include "requestprint.h"
+#include "sheetruns.h"
 #include "requestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
@@ -12,6 +13,7 @@
 #include "ovce_dict/tables/ZAHTEVHB.h"
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/requests/centralexchange.h"
 #include "common/requests/requestwindows.h"
 
@@ -135,7 +137,11 @@ protected:
                   .withCurrentRow = true, .tooltip = u"Osveži stanje obrade zahteva"_s});
         d.action({.name = u"sent"_s, .text = u"VIDI &POSLATO"_s, .procedure = u"PoslatZahtevHB"_s,
                   .withCurrentRow = true});
-        d.action({.name = u"sheets"_s, .text = u"&MATIČNI LISTOVI"_s, .procedure = u"IzborOvce4HB"_s,
+        d.action({.name = u"sheets"_s, .text = u"&MATIČNI LISTOVI"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
+                      common::handListQuery(*w.session(), query.text());
+                      w.callProcedure(u"IzborOvce4HB"_s);
+                  },
                   .withCurrentRow = true});
         declaration = d;
     }
@@ -505,6 +511,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     herdbook::registerPeriodZaHB(registry);
     herdbook::registerRequestPrints(registry);
     herdbook::registerLineWindows(registry);
+    herdbook::registerSheetRuns(registry);
     registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession, &fillParts);
 }
 

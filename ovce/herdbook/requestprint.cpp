@@ -8,6 +8,7 @@
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
@@ -149,6 +150,7 @@ void registerRequestPrints(ui::ProcedureRegistry &registry)
                              return ui::ResponseCode::Cancelled;
                          auto print = requestLetter(*call.session, oneOwner);
                          print->request().copies = common::numberOfCopies();
+                         print->request().pendingFilter = common::takeListQuery(*call.session);
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
 }
