@@ -15,6 +15,8 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
+#include "platform/core/clock.h"
+#include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -138,8 +140,54 @@ std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwne
     return print;
 }
 
+std::unique_ptr<report::ViewReport> requestSpecification(data::Session &s)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const ZAHTEVHB head = s.record<ZAHTEVHB>();
+    const report::ColumnReport columns{
+        .name = u"IspisSpecifikacijeHB"_s,
+        .headerHeight = 36,
+        .header = {Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s)).left(45)),
+                   Item::text(0, 4, core::clipped(state.setting(u"ADRESA"_s))),
+                   Item::text(0, 8, core::clipped(state.setting(u"MESTO"_s))),
+                   Item::text(150, 8, u"ZAHTEV BROJ: "_s + core::Picture::cached(u"@n05"_s).format(head.BROJ)),
+                   report::titleText(20, 16, u"SPECIFIKACIJA PREDATIH ZAHTEVA ZA UPIS GRLA (OVACA) U GME"_s),
+                   Item::text(80, 22, core::Picture::cached(u"@d6."_s).format(qint64(head.DATUM)))},
+        .titleY = 30,
+        .columns = {{u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 0},
+                    {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 26},
+                    {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 76},
+                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 126},
+                    {u"UKUPNO GRLA"_s, u"ZHBV:UKGRLA"_s, u"@n-14"_s, 170}},
+        .countText = QString(),
+        .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
+    report::ReportDefinition def = columns.definition();
+    def.addBand(report::Band::reportFooter(26))
+        .add(Item::total(0, 1, report::TotalKind::Count, u"ZHBV:SH_VLASNIKA"_s, u"@n4"_s))
+        .add(Item::total(170, 1, report::TotalKind::Sum, u"ZHBV:UKGRLA"_s, u"@n-14"_s))
+        .add(Item::text(0, 8, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s))
+        .add(Item::line(0, 20, 70, 20))
+        .add(Item::text(30, 22, u"M.P."_s));
+    auto print = std::make_unique<report::ViewReport>(s, ZAHTEVHBV::def(), def);
+    data::View &v = print->view();
+    v.join(VLASNICI::def(), data::View::Join::LeftOuter,
+           {{ZAHTEVHBV::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
+    v.orderByKey(ZAHTEVHBV::def().primaryKey());
+    print->setBaseFilter(C::compare(0, ZAHTEVHBV::F::BROJ.index, C::Op::Equal, head.BROJ));
+    return print;
+}
+
 void registerRequestPrints(ui::ProcedureRegistry &registry)
 {
+    registry.add(u"IspisSpecifikacijeHB"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     auto print = requestSpecification(*call.session);
+                     print->request().pendingFilter = common::takeListQuery(*call.session);
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
     for (const bool oneOwner : {false, true})
         registry.add(oneOwner ? u"IspisZahtevaHBV"_s : u"IspisZahtevaHB"_s, ui::ProcedureKind::Report,
                      ui::SessionUse::CallersSession, [oneOwner](const ui::ProcedureCall &call) {

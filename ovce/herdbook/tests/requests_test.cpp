@@ -27,6 +27,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "qstringprinter.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
@@ -381,7 +382,7 @@ TEST_P(HerdBookRequests, PartsFollowTheNumberAndAFilledPartStays)
 
 namespace {
 
-TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwner)
+TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheSpecificationCountsThem)
 {
     exec(u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'E2'"_s);
     ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());   // E1 E2 E3 R1 of 0001, O1 of 0003
@@ -390,6 +391,8 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwner)
     exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'PSS Pirot' WHERE SH_SLUZBE = 2"_s);
     exec(u"UPDATE {MESTA} SET NAZIV = 'Sjenica' WHERE SH_MESTA = '12'"_s);
     exec(u"UPDATE {MESTA} SET NAZIV = 'Babušnica' WHERE SH_MESTA = '20'"_s);
+    core::FixedClock clock(QDateTime(QDate(2025, 8, 2), QTime(10, 30)));
+    const core::ClockOverride fixed(clock);
     ui::AppState state;
     state.setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica"_s);
     session->record<ZAHTEVHB>().BROJ = 1;
@@ -403,6 +406,12 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwner)
         report::testing::expectMatchesGolden(
             out.text(), QStringLiteral(HERDBOOK_TEST_DATA) + (oneOwner ? u"/letter-owner.txt"_s : u"/letter.txt"_s));
     }
+    // The specification of the request's owners, with their counts.
+    exec(u"UPDATE {VLASNICI} SET ADRESA = 'Put 5' WHERE SH_VLASNIKA = '0001'"_s);
+    auto specification = requestSpecification(*session);
+    report::TextRenderer out;
+    ASSERT_EQ(specification->runTo(out), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/specification.txt"));
 }
 
 } // namespace
