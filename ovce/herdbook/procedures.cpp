@@ -4,6 +4,7 @@
 #include "linewindows.h"
 #include "listparts.h"
 #include "requestprint.h"
+#include "sheepletter.h"
 #include "sheetruns.h"
 #include "requestprofile.h"
 
@@ -516,6 +517,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     herdbook::registerRequestPrints(registry);
     herdbook::registerLineWindows(registry);
     herdbook::registerSheetRuns(registry);
+    herdbook::registerSheepLetters(registry);
     registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession, &fillParts);
 }
 

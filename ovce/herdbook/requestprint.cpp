@@ -1,5 +1,7 @@
 #include "requestprint.h"
 
+#include "letterparts.h"
+
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
@@ -33,16 +35,7 @@ namespace {
 using report::Item;
 using C = data::Condition;
 
-struct Column
-{
-    const char *title1;
-    const char *title2;
-    const char *field;
-    const char *picture;
-    double from;
-};
-
-const Column kColumns[] = {
+const LetterColumn kColumns[] = {
     {"Редни", "број", "RB", "@N7", 0},
     {"ТЕТОВИР", nullptr, "ZHBS:TETOVIR", "@s12", 17},
     {"ИД број", nullptr, "ZHBS:ID", "@s20", 37},
@@ -85,18 +78,7 @@ std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwne
         .add(Item::box(0, 31, 275, 13))
         .add(Item::text(18, 31.5, u"Подаци о грлу"_s));
     report::Band &detail = def.addBand(report::Band::detail(6));
-    for (const Column &c : kColumns) {
-        if (c.title1)
-            top.add(Item::text(c.from + 1, 36, QString::fromUtf8(c.title1)));
-        if (c.title2)
-            top.add(Item::text(c.from + 1, 40, QString::fromUtf8(c.title2)));
-        if (c.from > 0) {
-            top.add(Item::line(c.from, 35, c.from, 44));
-            detail.add(Item::line(c.from, 0, c.from, 6));
-        }
-        detail.add(Item::field(c.from + 1, 1, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
-    }
-    detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
+    addLetterColumns(top, detail, kColumns, 36, 40, 35, 44);
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"group"_s, 57));
     close.add(Item::text(0, 3, u"Молимо Вас да"_s))

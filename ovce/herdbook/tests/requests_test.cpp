@@ -7,7 +7,9 @@
 // numbers the registry issued, the parts written from the numbers, and the
 // printed request.
 
+#include "ovce/herdbook/fillperiod.h"
 #include "ovce/herdbook/requestprint.h"
+#include "ovce/herdbook/sheepletter.h"
 #include "ovce/herdbook/requestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
@@ -412,6 +414,25 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheSpeci
     report::TextRenderer out;
     ASSERT_EQ(specification->runTo(out), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/specification.txt"));
+}
+
+TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 8, 2), QTime(10, 30)));
+    const core::ClockOverride fixed(clock);
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"OOO Sjenica"_s);
+    exec(u"UPDATE {MESTA} SET NAZIV = 'Sjenica' WHERE SH_MESTA = '12'"_s);
+    exec(u"UPDATE {Ovce} SET GODREG = 2022, BROJ_REGISTRA = 5 WHERE ACS = 'E1'"_s);
+    struct Case { const char *name; bool firstLambing; const char *owner; };
+    for (const Case c : {Case{"letter-flock.txt", false, "0001"}, Case{"letter-first-lambings.txt", true, ""}}) {
+        SCOPED_TRACE(c.name);
+        setFillPeriod({c.firstLambing, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+        auto print = sheepLetter(*session, QString::fromLatin1(c.owner));
+        report::TextRenderer out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.name));
+    }
 }
 
 } // namespace
