@@ -5,6 +5,7 @@
 #include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
+#include "ovce/herdbook/procedures.h"
 #include "ovce/lambing-register/procedures.h"
 #include "ovce/mating-plans/matingplans.h"
 #include "ovce/milk-recording/procedures.h"
@@ -35,6 +36,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerMatingPlanProcedures(registry);
     registerMilkRecordingProcedures(registry);
     registerPedigreeOrderProcedures(registry);
+    registerHerdBookProcedures(registry);
 }
 
 } // namespace ovce

@@ -166,6 +166,128 @@ SendOutcome sendRequest(data::Session &session, const RequestProfile &profile, q
     return send.out;
 }
 
+namespace {
+
+data::Result sendRoles(const RequestProfile &p)
+{
+    return Internal::requireRoles({{"head", p.head},
+                                   {"lines", p.lines},
+                                   {"lineAnimal", p.lineAnimal},
+                                   {"centralLines", p.centralLines},
+                                   {"centralStatus", p.centralStatus},
+                                   {"sendSource", p.sendSource}});
+}
+
+} // namespace
+
+SendOutcome sendByNumber(data::Session &session, const RequestProfile &profile, qint32 number,
+                         const SendContext &context)
+{
+    Send send{session, profile, context, {}, {}};
+    const QString org = context.organisationId.trimmed();
+    send.values = {{QStringLiteral("broj"), number}, {QStringLiteral("org_id"), org},
+                   {QStringLiteral("danas"), context.day}};
+    data::Result opened = sendRoles(profile);
+    if (opened && profile.sendColumns.isEmpty())
+        opened = data::Error(data::BadDeclaration, QStringLiteral("The request profile names no sendColumns."));
+    QStringList tables{profile.head, profile.lines, profile.centralLines, profile.centralStatus};
+    tables += profile.sourceTables;
+    if (opened)
+        opened = Internal::openTables(session, tables);
+    if (!opened) {
+        send.fail(opened);
+        return send.out;
+    }
+    const data::Dialect &dialect = session.dialect();
+    const QString head = tableRef(profile.head);
+    const QString central = tableRef(profile.centralLines), status = tableRef(profile.centralStatus);
+    const QString today = dialect.dayToDate(dialect.cast(QStringLiteral(":danas"), QStringLiteral("INTEGER")));
+    const QString broj = dialect.cast(QStringLiteral(":broj"), QStringLiteral("INTEGER"));
+    const QString orgId = dialect.cast(QStringLiteral(":org_id"), QStringLiteral("VARCHAR(20)"));
+    const QString mine = QStringLiteral("IDOOO = :org_id AND BROJ = :broj");
+    QStringList columns, values;
+    for (const LineColumn &c : profile.sendColumns) {
+        columns << c.column;
+        QString e = c.expression;
+        e.replace(QStringLiteral(":broj"), broj);
+        e.replace(QStringLiteral(":org_id"), orgId);
+        values << e;
+    }
+
+    data::LockWait wait(session, profile.sendLockWaitMs);
+    data::Transaction tx(session);
+    if (!tx.started()) {
+        send.fail(tx.started());
+        return send.out;
+    }
+    if (data::Result r = wait.apply(); !r) {
+        send.fail(r);
+        return send.out;
+    }
+    if (!send.step(SendStep::StatusRow,
+                   QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, DATUM, OBRADJEN) SELECT %2, %3, %4, 0 "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %5)")
+                       .arg(status, orgId, broj, today, mine)))
+        return send.out;
+    {
+        data::Statement s(session, QStringLiteral("SELECT OBRADJEN FROM %1 WHERE %2").arg(status, mine));
+        s.bind(send.values);
+        data::Result r = s.exec();
+        if (!r) {
+            send.fail(r);
+            return send.out;
+        }
+        if (!s.next() || s.value(0).toInt() == 1) {
+            (void)tx.rollback();
+            send.out.status = SendOutcome::Processed;
+            return send.out;
+        }
+    }
+    const bool ok =
+        send.step(SendStep::ClearCentral, QStringLiteral("DELETE FROM %1 WHERE %2").arg(central, mine))
+        && send.step(SendStep::CentralLines,
+                     QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE l.BROJ = :broj")
+                         .arg(central, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                              profile.sendSource),
+                     &send.out.lines)
+        && send.step(SendStep::StatusDate, QStringLiteral("UPDATE %1 SET DATUM = %2 WHERE %3").arg(status, today, mine))
+        && send.step(SendStep::Head,
+                     QStringLiteral("UPDATE %1 SET PREUZET = 0, DATUMS = :danas WHERE BROJ = :broj").arg(head))
+        && send.step(SendStep::Commit, QString());
+    if (!ok)
+        return send.out;
+    if (data::Result r = tx.commit(); !r) {
+        send.fail(r);
+        return send.out;
+    }
+    send.out.status = SendOutcome::Sent;
+    return send.out;
+}
+
+QStringList linesLeftOut(data::Session &session, const RequestProfile &profile, qint32 number, data::Result *error)
+{
+    QStringList animals;
+    data::Result r = sendRoles(profile);
+    QStringList tables{profile.lines};
+    tables += profile.sourceTables;
+    if (r)
+        r = Internal::openTables(session, tables);
+    if (r) {
+        const QString lines = tableRef(profile.lines);
+        data::Statement s(session, QStringLiteral("SELECT x.%1 FROM %2 x WHERE x.BROJ = :broj AND NOT EXISTS "
+                                                  "(SELECT 1 FROM %3 WHERE l.BROJ = x.BROJ AND l.%1 = x.%1) "
+                                                  "ORDER BY x.%1")
+                                       .arg(profile.lineAnimal, lines, profile.sendSource));
+        s.bind(QStringLiteral("broj"), number);
+        r = s.exec();
+        while (r && s.next())
+            animals << s.value(0).toString();
+    }
+    if (error)
+        *error = r;
+    return animals;
+}
+
 data::Result checkStatus(data::Session &session, const RequestProfile &profile, const QString &organisationId,
                          qint32 number, bool *found)
 {

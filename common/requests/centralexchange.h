@@ -29,6 +29,7 @@ enum class SendStep {
     StatusDate,    // the status row's date
     Head,          // the head's code, send date, taken-over mark
     Commit,
+    ClearCentral,  // the request's earlier central rows removed (sendByNumber)
 };
 
 // Told before each step; a failure stops the send there as if that step had failed.
@@ -58,6 +59,18 @@ struct SendContext
 
 SendOutcome sendRequest(data::Session &session, const RequestProfile &profile, qint32 number,
                         const SendContext &context);
+
+// The send under the request's number alone: the status row added when
+// missing; unless the main organisation has processed the request, the
+// request's earlier central rows removed, the lines of the profile's
+// `sendSource` written as its `sendColumns`, the status row's date and the
+// head's send date (taken-over mark cleared), in one transaction whose steps
+// are StatusRow, ClearCentral, CentralLines, StatusDate, Head and Commit.
+SendOutcome sendByNumber(data::Session &session, const RequestProfile &profile, qint32 number,
+                         const SendContext &context);
+// The animals of the request's lines that the send's source leaves out, in their order.
+QStringList linesLeftOut(data::Session &session, const RequestProfile &profile, qint32 number,
+                         data::Result *error = nullptr);
 
 // Copies the central status row's processed mark into the head. Answers whether a
 // status row was found (a request never sent has none; its head stays as it is).

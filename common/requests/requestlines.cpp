@@ -34,6 +34,18 @@ data::Result openTables(data::Session &session, const QStringList &labels)
     return {};
 }
 
+StepResult runStep(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
+{
+    StepResult out;
+    out.tag = tag;
+    data::Statement s(session, sql);
+    s.bind(values);
+    out.result = s.exec();
+    if (out.result)
+        out.rows = s.rowsAffected();
+    return out;
+}
+
 data::Result requireRoles(std::initializer_list<Role> roles)
 {
     RoleCheck check;
@@ -51,17 +63,9 @@ namespace {
 
 using Internal::tableRef;
 
-// Runs one statement, binding the values it names (a name it does not use is not bound).
 StepResult run(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
 {
-    StepResult out;
-    out.tag = tag;
-    data::Statement s(session, sql);
-    s.bind(values);
-    out.result = s.exec();
-    if (out.result)
-        out.rows = s.rowsAffected();
-    return out;
+    return Internal::runStep(session, tag, sql, values);
 }
 
 QStringList profileTables(const RequestProfile &p)
@@ -182,7 +186,8 @@ StepResult fillLines(data::Session &session, const RequestProfile &profile, cons
     values.insert({{QStringLiteral("sluzba"), selection.service},
                    {QStringLiteral("rasa"), selection.breed},
                    {QStringLiteral("od"), selection.from},
-                   {QStringLiteral("do"), selection.to}});
+                   {QStringLiteral("do"), selection.to},
+                   {QStringLiteral("vlasnik"), selection.owner}});
     return run(session, fillTag(selection), fillStatement(session, profile, selection), values);
 }
 
@@ -195,6 +200,39 @@ StepResult fillAnimal(data::Session &session, const RequestProfile &profile, con
     values.insert(QStringLiteral("idg"), animal);
     const QString condition = QStringLiteral("%1.%2 = :idg").arg(profile.animalAlias, profile.animalIdentifier);
     return run(session, QString(), insertLines(session, profile, condition), values);
+}
+
+QVariantMap animalLineValues(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                             qint32 number, const QString &animal, data::Result *error)
+{
+    QVariantMap line;
+    StepResult r = opened(session, profile);
+    if (r.ok()) {
+        const data::Dialect &d = session.dialect();
+        QStringList columns, values;
+        for (const LineColumn &c : profile.lineColumns) {
+            if (c.expression.isEmpty())
+                continue;
+            columns << c.column;
+            QString e = c.expression;
+            e.replace(QStringLiteral(":broj"), d.cast(QStringLiteral(":broj"), QStringLiteral("INTEGER")));
+            e.replace(QStringLiteral(":org_id"), d.cast(QStringLiteral(":org_id"), QStringLiteral("VARCHAR(20)")));
+            values << e;
+        }
+        data::Statement s(session, QStringLiteral("SELECT %1 FROM %2 WHERE %3.%4 = :idg")
+                                       .arg(values.join(QStringLiteral(", ")), profile.source, profile.animalAlias,
+                                            profile.animalIdentifier));
+        QVariantMap bound = lineValues(organisationId, number);
+        bound.insert(QStringLiteral("idg"), animal);
+        s.bind(bound);
+        r.result = s.exec();
+        if (r.result && s.next())
+            for (int i = 0; i < columns.size(); ++i)
+                line.insert(columns.at(i), s.value(i));
+    }
+    if (error)
+        *error = r.result;
+    return line;
 }
 
 StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfile &profile, qint32 number)
@@ -292,6 +330,53 @@ StepResult fillRequest(data::Session &session, const RequestProfile &profile, co
             r = setLastCalving(session, profile, number, requestDate);
         if (r.ok())
             r = rebuildOwners(session, profile, number, DoneMarks::Cleared);
+        if (r.ok())
+            r.rows = filled;
+        return r;
+    });
+}
+
+StepResult setHeadTotals(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    const QString owners = tableRef(profile.owners);
+    return run(session, QStringLiteral("# "),
+               QStringLiteral("UPDATE %1 SET UKVLASNIKA = (SELECT COUNT(*) FROM %2 v WHERE v.BROJ = :broj), "
+                              "UKGRLA = (SELECT SUM(v.UKGRLA) FROM %2 v WHERE v.BROJ = :broj) WHERE BROJ = :broj")
+                   .arg(tableRef(profile.head), owners),
+               {{QStringLiteral("broj"), number}});
+}
+
+StepResult fillRequestLines(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                            qint32 number, const Selection &selection, bool removeFromOthers)
+{
+    return inTransaction(session, profile, [&]() {
+        StepResult r = fillLines(session, profile, organisationId, number, selection);
+        const int filled = r.rows;
+        const QVariantMap values{{QStringLiteral("broj"), number}, {QStringLiteral("vlasnik"), selection.owner}};
+        const QString lines = tableRef(profile.lines), owners = tableRef(profile.owners);
+        const QString &o = profile.lineOwner;
+        if (r.ok() && removeFromOthers) {
+            if (selection.owner.isEmpty())
+                r = removeLinesOnOtherRequests(session, profile, number);
+            else
+                r = run(session, QStringLiteral("#AA "),
+                        QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :vlasnik AND %3 IN "
+                                       "(SELECT o.%3 FROM %1 o WHERE o.BROJ <> :broj)")
+                            .arg(lines, o, profile.lineAnimal),
+                        values);
+        }
+        if (r.ok()) {
+            if (selection.owner.isEmpty())
+                r = rebuildOwners(session, profile, number, DoneMarks::Cleared);
+            else
+                r = run(session, QStringLiteral("#F2 "),
+                        QStringLiteral("UPDATE %1 SET UKGRLA = (SELECT COUNT(*) FROM %2 l WHERE l.BROJ = :broj "
+                                       "AND l.%3 = :vlasnik) WHERE BROJ = :broj AND %3 = :vlasnik")
+                            .arg(owners, lines, o),
+                        values);
+        }
+        if (r.ok())
+            r = setHeadTotals(session, profile, number);
         if (r.ok())
             r.rows = filled;
         return r;

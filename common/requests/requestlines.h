@@ -12,6 +12,7 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVariantMap>
 
 #include <initializer_list>
 
@@ -42,6 +43,7 @@ struct Selection
     bool firstCalversOnly = false; // only animals whose smallest parity in [from, to] is 1
     qint32 from = 0;
     qint32 to = 0;
+    QString owner{};               // bound as :vlasnik (empty: every owner); the fill of one owner's animals
 };
 
 // What the owner rows keep when they are rebuilt.
@@ -75,6 +77,17 @@ StepResult refreshLines(data::Session &session, const RequestProfile &profile, q
 // animals that stand on another request, the last calvings and the owner rows.
 StepResult fillRequest(data::Session &session, const RequestProfile &profile, const QString &organisationId,
                        qint32 number, qint32 requestDate, const Selection &selection, bool removeFromOthers);
+// The fill of a request whose lines keep no last birth: the lines of the
+// selection, then (when asked beforehand) the removal of the selection's
+// animals that stand on another request, the owner rows and the head's
+// totals, in one transaction. With an owner selected only that owner's lines
+// are removed and counted, and its owner row, which the caller keeps, takes
+// the count also when it is 0; without one the owner rows are rebuilt and an
+// owner without lines has none. `rows` is the number of lines filled.
+StepResult fillRequestLines(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                            qint32 number, const Selection &selection, bool removeFromOthers);
+// The head's number of owner rows and the sum of their counts (NULL without owner rows).
+StepResult setHeadTotals(data::Session &session, const RequestProfile &profile, qint32 number);
 // The line of one animal replaced by a complete one from the animal register, its last
 // calving and the owner rows (done marks cleared).
 StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profile, const QString &organisationId,
@@ -88,6 +101,11 @@ StepResult clearRequest(data::Session &session, const RequestProfile &profile, q
 // The lines of one owner ("#B "); the owner row keeps its count.
 StepResult clearOwnerLines(data::Session &session, const RequestProfile &profile, qint32 number,
                            const QString &owner);
+
+// The values the fill gives the line of one animal (column and value), from the
+// source; empty when the source does not reach the animal.
+QVariantMap animalLineValues(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                             qint32 number, const QString &animal, data::Result *error = nullptr);
 
 // The statement of the automatic fill (for the benchmark and the tests).
 QString fillStatement(data::Session &session, const RequestProfile &profile, const Selection &selection);
@@ -104,6 +122,8 @@ struct Role
 // Refuses (BadDeclaration naming them) the roles left empty.
 data::Result requireRoles(std::initializer_list<Role> roles);
 QString tableRef(const QString &label);
+// Runs one statement under a tag, binding the values it names (a name it does not use is not bound).
+StepResult runStep(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values);
 } // namespace Internal
 
 } // namespace common::requests

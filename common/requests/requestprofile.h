@@ -81,6 +81,14 @@ struct RequestProfile
     QString takeOverAnimal;
     QString supplementMark;
 
+    // The send under the request's number alone (sendByNumber, whose central
+    // rows and status carry no request code): the source of the central rows
+    // over the request's lines under the alias l, whose inner joins leave out
+    // a line they cannot complete, and every central column with its value
+    // over it (:broj, :org_id).
+    QString sendSource;
+    QList<LineColumn> sendColumns;
+
     // How long the send waits for another workstation's lock on the tables it
     // writes before it fails (milliseconds).
     int sendLockWaitMs = 1000;

@@ -1,0 +1,24 @@
+#pragma once
+// Ovce's herd-book request over the request engine: the lines filled from the
+// sheep register (a regular request takes the sheep due for the main herd-book,
+// a special one the sheep marked for it), the owner rows, the head's totals,
+// the send of the lines under the request's number, and the registry that
+// issues the numbers.
+
+#include "common/requests/registryexchange.h"
+
+namespace data { class Dialect; }
+
+namespace ovce::herdbook {
+
+enum class RequestKind { Regular, Special };
+
+// "Redovan" is the regular kind; any other text is a special request.
+RequestKind kindOf(const QString &vrsta);
+
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
+
+// The main organisation's registry of the sheep and what the fetch writes into the sheep register.
+common::requests::RegistryProfile registryProfile();
+
+} // namespace ovce::herdbook

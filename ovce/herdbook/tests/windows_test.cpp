@@ -1,0 +1,164 @@
+// Ovce's request form driven as the request list drives it, on every engine:
+// a new request numbered after the highest, a number in use refused, and a
+// new request of the whole organisation filled after its period and the
+// question about the sheep on other requests; a cancelled period fills nothing;
+// the sent rows of a request with their counts; a line added by its tattoo and
+// filled from the sheep register; the special-request marks cleared.
+
+#include "ovce/herdbook/fillperiod.h"
+#include "ovce/herdbook/procedures.h"
+
+#include "ovce_dict/tables/HBBROJ.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce_dict/tables/ZAHTEVHB.h"
+#include "ovce_dict/tables/ZAHTEVHBS.h"
+#include "ovce_dict/tables/ZAHTEVHBV.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "qstringprinter.h"
+#include "procedurewindows.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace ovce;
+
+namespace {
+
+class HerdBookWindows : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Ovce.INI"_s), &registerHerdBookProcedures);
+        shared = newSession();
+        ASSERT_TRUE(shared->connect());
+        data::Session &s = *session;
+        datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; });
+        datatest::insertRow<MESTA>(s, [](MESTA &r) { r.SH_MESTA = u"12"_s; r.SH_SLUZBE = 1; });
+        datatest::insertRow<VLASNICI>(s, [](VLASNICI &r) { r.SH_VLASNIKA = u"0001"_s; r.SH_MESTA = u"12"_s; });
+        for (const char *acs : {"A1", "A2"})
+            datatest::insertRow<Ovce>(s, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(acs);
+                r.SH_VLASNIKA = u"0001"_s;
+                r.POL = u"Ž"_s;
+            });
+        datatest::insertRow<ZAHTEVHB>(s, [](ZAHTEVHB &r) { r.BROJ = 4; r.VRSTA = u"Redovan"_s; });
+        herdbook::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    }
+
+    // Inserts a request through its form: `number` typed, the whole organisation
+    // checked or not, the period window answered with OK or Cancel.
+    void insert(const QString &number, bool whole, bool periodOk)
+    {
+        const bool opened = windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
+                                                           [&](ui::FormWindow &form) {
+            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+            form.window()->findChild<QCheckBox *>(u"CELAOOO"_s)->setChecked(whole);
+            uitest::callAndAct<ui::WindowController>(
+                u"PeriodZaHB"_s,
+                [&](ui::WindowController &period) {
+                    if (periodOk)
+                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                },
+                [&] {
+                    form.pressOk();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    std::unique_ptr<uitest::ProcedureWindows> windows;
+    std::shared_ptr<data::Session> shared;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, HerdBookWindows, HB_ENGINES);
+
+TEST_P(HerdBookWindows, TheFormNumbersARequestAndRefusesANumberInUse)
+{
+    insert(u"0"_s, false, true);
+    insert(u"4"_s, false, true);
+    EXPECT_EQ(rows(u"SELECT BROJ, VRSTA FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"4|Redovan"_s, u"5|Redovan"_s}));
+    EXPECT_TRUE(windows->texts().contains(u"Zahtev sa tim rednim brojem već postoji!"_s)) << windows->texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(HerdBookWindows, ANewRequestOfTheWholeOrganisationIsFilledAfterItsPeriod)
+{
+    insert(u"0"_s, true, false);   // the period cancelled: the request alone
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    insert(u"0"_s, true, true);
+    EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"6|A1"_s, u"6|A2"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 6"_s), QStringList{u"1|2"_s});
+    EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
+}
+
+TEST_P(HerdBookWindows, TheSentRowsCountTheEnteredAndTheRefused)
+{
+    windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
+    struct Row { const char *org, *id, *hb; int refused; };
+    for (const Row r : {Row{"111", "A", "123", 0}, Row{"111", "B", "0", 0}, Row{"111", "C", "77", 1},
+                        Row{"111", "D", "", 0}, Row{"222", "E", "5", 0}})
+        datatest::insertRow<HBBROJ>(*session, [&](HBBROJ &h) {
+            h.IDOOO = QString::fromLatin1(r.org);
+            h.BROJ = 4;
+            h.ID = QString::fromLatin1(r.id);
+            h.HB = QString::fromLatin1(r.hb);
+            h.ODBIJEN = quint8(r.refused);
+        });
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    QString counts;
+    int shown = 0;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"PoslatZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        shown = list.list()->totalRows();
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            if (label->text().startsWith(u"Ukupno"_s))
+                counts = label->text();
+    }));
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 1\nOdbijenih: 1"_s);
+}
+
+TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
+{
+    exec(u"UPDATE {Ovce} SET TETOVIR = 'T1', HBOCA = 'HB-O', ODEO = 'A', RASA = 'PRAMENKA' WHERE ACS = 'A1'"_s);
+    shared->record<ZAHTEVHBV>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
+        auto *tattoo = qobject_cast<QLineEdit *>(form.field(ZAHTEVHBS::F::TETOVIR.index)->widget());
+        tattoo->setText(u"T1"_s);
+        form.pressOk();
+    }));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, ID, TETOVIR, POL, RASA, O_HB, O_DEO, SH_SLUZBE FROM {ZAHTEVHBS}"_s),
+              QStringList{u"4|0001|A1|T1|Ž|PRAMENKA|HB-O|A|1"_s});
+}
+
+TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
+{
+    exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
+    for (const int answer : {2, 1}) {
+        windows->setAnswer(answer);
+        ui::ProcedureCall caller;
+        caller.session = shared;
+        ui::ProcedureRegistry::program().call(u"PonistiPosebanHBZahtev"_s, ui::RequestCode::None, caller, nullptr);
+        EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{answer == 1 ? u"0"_s : u"2"_s});
+    }
+}
+
+} // namespace
