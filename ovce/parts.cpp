@@ -2,6 +2,7 @@
 
 #include "ovce/batches/procedures.h"
 #include "ovce/codelists/procedures.h"
+#include "ovce/extracts/procedures.h"
 #include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBatchProcedures(registry);
     registerFinanceProcedures(registry);
     registerMatingPlanProcedures(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace ovce
