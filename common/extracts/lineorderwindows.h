@@ -14,6 +14,7 @@
 //   static void lineActions(ui::ListWindow &, ui::ListDeclaration &);
 //                                                     // the prints and exports of the lines
 //   static constexpr const char16_t *firstLambings;   // the procedure of "PRVOJAGNJENKE"
+//   static QString organisationId();                  // the registration number of the central rows
 
 #include "orders.h"
 #include "orderwindows.h"
@@ -83,7 +84,6 @@ protected:
     void declare() override
     {
         using namespace Qt::StringLiterals;
-        using orderparts::ownerFill;
         this->setTable(u"Form IZVNAL"_s);
         this->addTab(u"&1) General"_s);
         this->entry(u"BROJ:"_s, F::BROJ, u"@n05"_s);
@@ -94,25 +94,7 @@ protected:
                 onRefresh();
                 return true;
             });
-        ownerFill().office = false;
-        m_office = new QCheckBox(u"CELA ROO"_s);
-        m_officeCode = new QSpinBox;
-        m_officeCode->setRange(0, 99);
-        m_officeCode->setValue(ownerFill().officeCode);
-        m_organisation = new QCheckBox(u"CELA OOO"_s);
-        m_organisation->setChecked(ownerFill().organisation);
-        m_officeField = &this->addControl(m_office);
-        m_officeCodeField = &this->addControl(m_officeCode, u"ŠIFRA ROO"_s);
-        m_organisationField = &this->addControl(m_organisation);
-        QObject::connect(m_office, &QCheckBox::toggled, m_office, [this](bool on) {
-            ownerFill().office = on;
-            onRefresh();
-        });
-        QObject::connect(m_organisation, &QCheckBox::toggled, m_organisation, [this](bool on) {
-            ownerFill().organisation = on;
-            onRefresh();
-        });
-        QObject::connect(m_officeCode, &QSpinBox::valueChanged, m_officeCode, [](int v) { ownerFill().officeCode = v; });
+        m_scope.add(*this, [this] { onRefresh(); });
         this->date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
         this->checkBox(F::ZAKLJUCAN, u"ZAKLJUČAN"_s);
         m_firstLambings = new QPushButton(u"PRVOJAGNJENKE"_s);
@@ -145,11 +127,8 @@ protected:
     void onRefresh() override
     {
         using namespace Qt::StringLiterals;
-        using orderparts::ownerFill;
         const bool inserting = this->formRequest() == ui::RequestCode::Insert;
-        m_officeField->setVisible(inserting && !ownerFill().organisation);
-        m_organisationField->setVisible(inserting && !ownerFill().office);
-        m_officeCodeField->setVisible(ownerFill().office && !(inserting && ownerFill().organisation));
+        m_scope.show(inserting, true);
         m_firstLambingsField->setVisible(inserting && orderparts::clipped(this->record().VRSTA) == u"Dopuna izvoda"_s);
     }
 
@@ -178,13 +157,8 @@ protected:
 
 private:
     bool m_automatic = false;
-    QCheckBox *m_office = nullptr;
-    QSpinBox *m_officeCode = nullptr;
-    QCheckBox *m_organisation = nullptr;
+    orderparts::ScopeControls m_scope;
     QPushButton *m_firstLambings = nullptr;
-    ui::FormField *m_officeField = nullptr;
-    ui::FormField *m_officeCodeField = nullptr;
-    ui::FormField *m_organisationField = nullptr;
     ui::FormField *m_firstLambingsField = nullptr;
 };
 
@@ -209,17 +183,10 @@ protected:
         ui::ListOf<IZVSTAV> d;
         d.title = u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s;
         d.form = u"UpdateIZVSTAV"_s;
-        const ExtractProfile &p = T::profile();
-        const data::TableDef &owners = VLASNICI::def();
-        const int owner = d.join(owners, J::LeftOuter, {{F::SH_VLASNIKA.index, fieldIndexOf(owners, p.owners.code)}});
         d.value(u"NALOG"_s, [this] { return m_order; });
         d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
         d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
-        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        if (const int name = fieldIndexOf(owners, p.owners.name); name >= 0)
-            static_cast<ui::ListDeclaration &>(d).column(u"VLASNIK"_s, name, u"@s25"_s, owner);
-        if (const int holding = fieldIndexOf(owners, p.owners.holdingNumber); holding >= 0)
-            static_cast<ui::ListDeclaration &>(d).column(u"BPG (ID VLASNIKA)"_s, holding, u"@s12"_s, owner);
+        addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"KOD"_s, F::KOD, u"@s20"_s);
         d.column(u"DATUM OVERE"_s, F::DATUM_OVERE, u"@d5b"_s);
@@ -309,6 +276,70 @@ private:
     bool m_clearShown = false;
 };
 
+class UpdateIZVSTAV : public ui::FormOf<IZVSTAV>
+{
+public:
+    using ui::FormOf<IZVSTAV>::FormOf;
+    using F = typename IZVSTAV::F;
+
+protected:
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        this->setTable(u"Form IZVSTAV"_s);
+        this->addTab(u"&1) General"_s);
+        const ExtractProfile &p = T::profile();
+        const data::TableDef &owners = VLASNICI::def();
+        const int code = fieldIndexOf(owners, p.owners.code);
+        this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
+            .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
+            .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
+        this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
+        this->checkBox(F::OVEREN, u"OVEREN"_s).onAccepted([this](ui::FormField &) {
+            onRefresh();
+            return true;
+        });
+        this->date(u"DATUM OVERE:"_s, F::DATUM_OVERE, u"@d5b"_s);
+        this->entry(QString(), F::KOD, u"@s20"_s).readOnly();
+    }
+
+    // A new line is the current order's (the form clears what its list primed).
+    void primeRecord() override { this->record().BROJ = this->template record<IZVNAL>().BROJ; }
+
+    // Only a line with a code is certified; its day shows while it is.
+    void onRefresh() override
+    {
+        const bool coded = !this->record().KOD.trimmed().isEmpty();
+        this->field(F::OVEREN)->setVisible(coded && this->formRequest() != ui::RequestCode::Insert);
+        this->field(F::DATUM_OVERE)->setVisible(this->record().OVEREN == 1);
+    }
+
+    void beforeSave() override
+    {
+        if (this->record().OVEREN == 0)
+            this->record().DATUM_OVERE = 0;
+    }
+
+    // The line, then the certified copy of its code (once): a failed copy is told, the
+    // line stays certified and the next completion tries again.
+    bool save() override
+    {
+        using namespace Qt::StringLiterals;
+        if (!ui::FormOf<IZVSTAV>::save())
+            return false;
+        if (this->record().OVEREN != 1 || this->record().KOD.trimmed().isEmpty())
+            return true;
+        data::Result r;
+        const CertifiedCopy copy = copyCertified(*this->session(), T::profile(), this->record().KOD, T::organisationId(), &r);
+        if (!r)
+            orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
+        else if (copy.copied)
+            orderparts::inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + this->record().KOD.trimmed(),
+                               this->window());
+        return true;
+    }
+};
+
     static void registerAll(ui::ProcedureRegistry &registry)
     {
         using namespace Qt::StringLiterals;
@@ -319,6 +350,7 @@ private:
         registry.add(ui::FormWindow::procedure<UpdateIZVNAL>(u"UpdateIZVNAL"_s));
         registry.add(u"SpisakVlasnikaIzvod"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                      &ui::ListWindow::run<SpisakVlasnikaIzvod>);
+        registry.add(ui::FormWindow::procedure<UpdateIZVSTAV>(u"UpdateIZVSTAV"_s));
     }
 };
 

@@ -3,6 +3,9 @@
 
 #include "ovce_dict/tables/Ovce.h"
 
+#include "common/frame/ruminantsettings.h"
+
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -13,11 +16,12 @@ namespace ovce::extracts {
 namespace {
 
 // "IZVOD": the owner's sheep that go on the extract (not left out of the shows or the
-// extracts, not culled, with a herd-book number), counted under the list.
-class IzvodPoNalogu : public ui::ListWindow
+// extracts, not culled, with a herd-book number), counted under the list; "DOPUNA IZVODA"
+// (`supplement`): those marked for the supplement.
+class OwnerSheep : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    OwnerSheep(const ui::ProcedureCall &call, bool supplement) : ListWindow(call), m_supplement(supplement) {}
 
 protected:
     void declare(ui::ListDeclaration &declaration) override
@@ -25,10 +29,11 @@ protected:
         using F = Ovce::F;
         m_owner = session()->record<IZVSTAV>().SH_VLASNIKA.trimmed();
         ui::ListOf<Ovce> d;
-        d.title = u"IZVOD"_s;
+        d.title = m_supplement ? u"DOPUNA IZVODA"_s : u"IZVOD"_s;
         d.value(u"VLASNIK"_s, [this] { return m_owner; });
-        d.filter = u"OVC:SH_VLASNIKA = VLASNIK AND (OVC:IzbaciSaSmotre=0 and OVC:DatumIzl=0 and OVC:HB<>'' and "
-                   "OVC:IzbaciSaIzvoda=0)"_s;
+        d.filter = m_supplement ? u"OVC:SH_VLASNIKA = VLASNIK AND OVC:FLAG1 = 1"_s
+                                : u"OVC:SH_VLASNIKA = VLASNIK AND (OVC:IzbaciSaSmotre=0 and OVC:DatumIzl=0 and "
+                                  "OVC:HB<>'' and OVC:IzbaciSaIzvoda=0)"_s;
         d.order(u"&1) SMOTRA"_s, Ovce::Key::PO_SMOTRI).locatorField = F::POL.index;
         d.order(u"2) TETOVIR"_s, Ovce::Key::PO_VL_TET).locatorField = F::TETOVIR.index;
         d.order(u"3) ID"_s, Ovce::Key::PO_VL_ACS).locatorField = F::ACS.index;
@@ -56,13 +61,26 @@ protected:
                                      {u"Red.br. na smotri"_s, u"UPPER(OVC:RBnaSmotri)"_s, u"@n6"_s}});
         d.total(u"BROJGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
         d.showTotals(u"@n-9"_s, QString(), false);
-        d.action({.name = u"print"_s, .text = u"&ISPIS (sa opcijom slanja)"_s, .procedure = u"IspisIzvodaNalog"_s,
+        d.action({.name = u"print"_s, .text = u"&ISPIS (sa opcijom slanja)"_s, .procedure = m_supplement ? u"IspisDopunaNalog"_s : u"IspisIzvodaNalog"_s,
                   .withCurrentRow = true});
         declaration = d;
     }
 
 private:
+    bool m_supplement;
     QString m_owner;
+};
+
+class IzvodPoNalogu : public OwnerSheep
+{
+public:
+    explicit IzvodPoNalogu(const ui::ProcedureCall &call) : OwnerSheep(call, false) {}
+};
+
+class DopunaPoNalogu : public OwnerSheep
+{
+public:
+    explicit DopunaPoNalogu(const ui::ProcedureCall &call) : OwnerSheep(call, true) {}
 };
 
 } // namespace
@@ -72,11 +90,18 @@ const common::extracts::ExtractProfile &OvceOrders::profile()
     return extractProfile();
 }
 
+QString OvceOrders::organisationId()
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)).trimmed();
+}
+
 void registerOrders(ui::ProcedureRegistry &registry)
 {
     common::extracts::registerLineOrderWindows<OvceOrders>(registry);
     registry.add(u"IzvodPoNalogu"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoNalogu>);
+    registry.add(u"DopunaPoNalogu"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<DopunaPoNalogu>);
 }
 
 } // namespace ovce::extracts

@@ -16,6 +16,7 @@ struct OvceOrders
     using VLASNICI = ovce::VLASNICI;
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
     static const common::extracts::ExtractProfile &profile();
+    static QString organisationId();
 
     // The prints and exports of an order's lines.
     template<class Window>

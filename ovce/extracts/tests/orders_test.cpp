@@ -375,3 +375,59 @@ TEST_P(OvceOrderTest, TheSupplementMarksAreClearedFromEverySheepAfterDa)
         EXPECT_TRUE(marked().isEmpty());
     }
 }
+
+TEST_P(OvceOrderTest, ACertifiedLineTakesItsExtractOnceAndTheSupplementListsTheMarked)
+{
+    state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
+    const QString code = u"00003-81000-0000001"_s;
+    for (int row = 1; row <= 3; ++row)
+        exec(u"INSERT INTO {EIZVODO} (IDOOO, IDPKPO, REDBR, ID, OZNAKA, SH_VLASNIKA) VALUES (:org, 5, :r, :id, :c, '0002')"_s,
+             {{u"org"_s, row == 3 ? u"0999"_s : u"0812"_s}, {u"r"_s, row}, {u"id"_s, u"RS0"_s + QString::number(row)},
+              {u"c"_s, code}});
+    order(3, u"Dopuna izvoda"_s, {{u"0001"_s, 0}, {u"0002"_s, 30, code}});
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    const auto certify = [&](int row, const QString &ticked, bool expectBox) {
+        w->list()->setCurrentIndex(row);
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateIZVSTAV"_s,
+            [&](ui::FormWindow &form) {
+                ui::FormField *box = form.fieldByPrompt(u"OVEREN"_s);
+                EXPECT_EQ(box->widget()->isVisibleTo(form.window()), expectBox);
+                if (expectBox) {
+                    box->typeText(ticked);
+                    box->accept();
+                    EXPECT_EQ(form.fieldByPrompt(u"DATUM OVERE:"_s)->widget()->isVisibleTo(form.window()), ticked == u"1"_s);
+                    form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.09.2025"_s);
+                }
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return w->callUpdate(ui::RequestCode::Change); });
+    };
+    certify(0, QString(), false);   // no code: nothing to certify
+    {
+        ui::MessageRecorder ok(1);
+        certify(1, u"1"_s, true);
+        certify(1, u"1"_s, true);
+        ASSERT_EQ(ok.messages().size(), 1);   // copied once
+        EXPECT_EQ(ok.messages()[0].text, u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + code);
+    }
+    EXPECT_EQ(rows(u"SELECT ID FROM {IZVODI_OVERENI} WHERE OZNAKA = :c ORDER BY ID"_s, {{u"c"_s, code}}),
+              (QStringList{u"RS01"_s, u"RS02"_s}));
+    certify(1, u"0"_s, true);
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0|0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVODI_OVERENI}"_s), QStringList{u"2"_s});
+
+    // The supplement's sheep: the owner's marked ones.
+    for (const auto &[id, mark] : {std::pair{u"RS11"_s, 1}, std::pair{u"RS12"_s, 0}})
+        datatest::insertRow<Ovce>(*shared, [&, id = id, mark = mark](Ovce &o) {
+            o.ACS = id;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.FLAG1 = quint8(mark);
+        });
+    shared->record<IZVSTAV>().SH_VLASNIKA = u"0001"_s;
+    ui::ListWindow *supplement = start(u"DopunaPoNalogu"_s);
+    ASSERT_TRUE(supplement);
+    EXPECT_EQ(supplement->list()->total(u"BROJGRLA"_s).toInt(), 1);
+    EXPECT_EQ(supplement->list()->row(0)->texts.value(1).trimmed(), u"RS11"_s);
+}
