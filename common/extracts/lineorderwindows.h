@@ -185,7 +185,7 @@ protected:
         d.form = u"UpdateIZVSTAV"_s;
         d.value(u"NALOG"_s, [this] { return m_order; });
         d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
-        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
+        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU).locatorField = F::SH_VLASNIKA.index;
         addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"KOD"_s, F::KOD, u"@s20"_s);
