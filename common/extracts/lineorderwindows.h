@@ -286,15 +286,7 @@ protected:
     void declare() override
     {
         using namespace Qt::StringLiterals;
-        this->setTable(u"Form IZVSTAV"_s);
-        this->addTab(u"&1) General"_s);
-        const ExtractProfile &p = T::profile();
-        const data::TableDef &owners = VLASNICI::def();
-        const int code = fieldIndexOf(owners, p.owners.code);
-        this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
-            .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
-        this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
+        declareOrderLineForm<IZVSTAV, VLASNICI>(*this, T::profile());
         this->checkBox(F::OVEREN, u"OVEREN"_s).onAccepted([this](ui::FormField &) {
             onRefresh();
             return true;

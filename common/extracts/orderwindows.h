@@ -94,6 +94,23 @@ struct ScopeControls
 
 } // namespace orderparts
 
+// The owner line's form: "Form IZVSTAV" with the owner (picked by "IzborVlasnika1", his
+// name beside it by the profile's roles) and the note.
+template<class IZVSTAV, class VLASNICI>
+void declareOrderLineForm(ui::FormWindow &form, const ExtractProfile &p)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename IZVSTAV::F;
+    form.setTable(IZVSTAV::def(), u"Form IZVSTAV"_s);
+    form.addTab(u"&1) General"_s);
+    const data::TableDef &owners = VLASNICI::def();
+    const int code = fieldIndexOf(owners, p.owners.code);
+    form.entry(u"VLASNIK:"_s, F::SH_VLASNIKA.index, u"@s4"_s)
+        .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
+        .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
+    form.entry(u"NAPOMENA:"_s, F::NAPOMENA.index, u"@s49"_s);
+}
+
 // The owner lines' owner columns: the code, and by the profile's roles the owner's name and
 // holding number over a join of the owners on the line's owner.
 template<class IZVSTAV, class VLASNICI>
@@ -439,16 +456,7 @@ public:
 protected:
     void declare() override
     {
-        using namespace Qt::StringLiterals;
-        this->setTable(u"Form IZVSTAV"_s);
-        this->addTab(u"&1) General"_s);
-        const ExtractProfile &p = T::profile();
-        const data::TableDef &owners = VLASNICI::def();
-        const int code = fieldIndexOf(owners, p.owners.code);
-        this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
-            .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
-        this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
+        declareOrderLineForm<IZVSTAV, VLASNICI>(*this, T::profile());
     }
 
     // A new line is the current order's (the form clears what its list primed).
