@@ -53,19 +53,8 @@ protected:
     void declare(ui::ListDeclaration &declaration) override
     {
         using namespace Qt::StringLiterals;
-        using F = typename IZVNAL::F;
         ui::ListOf<IZVNAL> d;
-        d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
-        d.form = u"UpdateIZVNAL"_s;
-        d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
-        d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
-        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
-        d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
-        d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
-        d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
-        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        declareOrderList(d);
         d.action({.name = u"work"_s, .text = u"OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
                   .withCurrentRow = true});
         declaration = d;

@@ -94,6 +94,29 @@ struct ScopeControls
 
 } // namespace orderparts
 
+// The list of orders: its title, form and order, and the columns of the number, day,
+// kind, description and counts (`afterKind` adds its columns behind the kind's); none
+// edited in the list.
+template<class IZVNAL>
+void declareOrderList(ui::ListOf<IZVNAL> &d, const std::function<void()> &afterKind = {})
+{
+    using namespace Qt::StringLiterals;
+    using F = typename IZVNAL::F;
+    d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
+    d.form = u"UpdateIZVNAL"_s;
+    d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
+    d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
+    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+    d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
+    if (afterKind)
+        afterKind();
+    d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
+    d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
+    d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+}
+
 // The owner line's form: "Form IZVSTAV" with the owner (picked by "IzborVlasnika1", his
 // name beside it by the profile's roles) and the note.
 template<class IZVSTAV, class VLASNICI>
@@ -202,20 +225,11 @@ protected:
         using namespace Qt::StringLiterals;
         using F = typename IZVNAL::F;
         ui::ListOf<IZVNAL> d;
-        d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
-        d.form = u"UpdateIZVNAL"_s;
-        d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
-        d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
-        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
-        d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
-        if constexpr (T::herdKinds)
-            d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
-        d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
-        d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
-        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
-        d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        declareOrderList(d, [&d] {
+            if constexpr (T::herdKinds)
+                d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
+        });
+        d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s).editable = false;
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, F::OVEREN.index).toInt() == 1)
