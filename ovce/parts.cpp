@@ -2,6 +2,7 @@
 
 #include "ovce/batches/procedures.h"
 #include "ovce/codelists/procedures.h"
+#include "ovce/extracts/procedures.h"
 #include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
 #include "ovce/frame/perioddialogs.h"
@@ -37,6 +38,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerMilkRecordingProcedures(registry);
     registerPedigreeOrderProcedures(registry);
     registerHerdBookProcedures(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace ovce

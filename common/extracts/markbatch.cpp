@@ -42,11 +42,11 @@ ui::ResponseCode runMarkBatch(const ui::ProcedureCall &call, const MarkBatch &ba
         || !call.session || !batch.profile)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration clearing{
-        .procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-        .caption = batch.caption, .doneText = QString(),
-        .failedMessage = [](const data::Result &r) {
+        .procedure = call.name, .title = batch.title, .look = ui::ProcessWindow::Look::ExecutingQuery,
+        .cancellable = false, .caption = batch.caption, .doneText = batch.doneText,
+        .failedMessage = [tag = batch.failedTag](const data::Result &r) {
             const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
-            return code + QStringLiteral("#A ") + r.text();
+            return code + tag + r.text();
         },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearExtractMarks(*call.session, *batch.profile, batch.mark, cleared); },

@@ -31,6 +31,11 @@ struct MarkBatch
     QString question;
     QString caption;
     ui::MessageIcon icon = ui::MessageIcon::Exclamation;
+    // The window's title while the statement runs (empty: the look's own), the message
+    // after it (empty: none) and the tag between a failure's code and its text.
+    QString title = {};
+    QString doneText = {};
+    QString failedTag = QStringLiteral("#A ");
 };
 
 // The question ("Da|Ne", "Ne" the default), then the batch on the call's session.

@@ -142,8 +142,9 @@ bool orderNumberTaken(data::Session &session, const ExtractProfile &profile, qin
 }
 
 int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint32 order, const OwnerFill &fill,
-                    data::Result *error)
+                    data::Result *error, const OwnerLineRule &rule)
 {
+    const bool knownPlace = rule.knownPlace;
     if (error)
         *error = {};
     if (fill.office == fill.organisation)
@@ -151,17 +152,20 @@ int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint3
     const ExtractProfile::Owners &o = profile.owners;
     data::Result r = requireRoles({{"order lines' table", &profile.orderLines}, {"owner table", &o.table},
                                    {"owner's code", &o.code}});
-    if (r && fill.office)
+    if (r && (fill.office || knownPlace))
         r = requireRoles({{"place table", &profile.places.table}, {"place's office", &profile.places.office}});
     if (r)
         r = openTables(session, {profile.orderLines, o.table, profile.places.table});
     int added = 0;
     if (r) {
         QString sql = QStringLiteral(
-            "INSERT INTO {orderLines} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA) SELECT :order, [v.code], '', 0 "
+            "INSERT INTO {orderLines} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA%2) SELECT :order, [v.code], '', 0%3 "
             "FROM {owners} v%1 WHERE COALESCE([v.inactive|0], 0) = 0 AND [v.keepsKind|1] = 1")
                           .arg(profile.places.table.isEmpty() ? QString()
-                                                              : QStringLiteral(" LEFT JOIN {places} m ON [m.code] = [v.place]"));
+                               : knownPlace                  ? QStringLiteral(" INNER JOIN {places} m ON [m.code] = [v.place]")
+                                                             : QStringLiteral(" LEFT JOIN {places} m ON [m.code] = [v.place]"),
+                               rule.ownCodes ? QStringLiteral(", KOD, UKUPNO_B, UKUPNO_C, OVEREN, DATUM_OVERE") : QString(),
+                               rule.ownCodes ? QStringLiteral(", '', 0, 0, 0, 0") : QString());
         if (fill.office)
             sql += QStringLiteral(" AND [m.office] = :office");
         data::Statement s(session, orderSql(profile)(sql));
@@ -175,6 +179,33 @@ int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint3
     if (error)
         *error = r;
     return r ? added : 0;
+}
+
+data::Result clearUncodedLines(data::Session &session, const ExtractProfile &profile, qint32 order)
+{
+    if (data::Result r = requireRoles({{"order lines' table", &profile.orderLines}}); !r)
+        return r;
+    if (data::Result r = openTables(session, {profile.orderLines}); !r)
+        return r;
+    data::Statement s(session, orderSql(profile)(
+                                   QStringLiteral("DELETE FROM {orderLines} WHERE BROJ = :order AND COALESCE(KOD, '') = ''")));
+    s.bind(QStringLiteral("order"), order);
+    return s.exec();
+}
+
+data::Result writeOrderTotals(data::Session &session, const ExtractProfile &profile, qint32 order, int owners,
+                              int animals)
+{
+    if (data::Result r = orderHeadRoles(profile); !r)
+        return r;
+    if (data::Result r = openTables(session, {profile.orderHead}); !r)
+        return r;
+    data::Statement s(session, orderSql(profile)(QStringLiteral(
+                                   "UPDATE {orderHead} SET BROJ_VLASNIKA = :owners, BROJ_GRLA = :animals WHERE BROJ = :order")));
+    s.bind(QStringLiteral("owners"), owners);
+    s.bind(QStringLiteral("animals"), animals);
+    s.bind(QStringLiteral("order"), order);
+    return s.exec();
 }
 
 data::Result clearOrder(data::Session &session, const ExtractProfile &profile, qint32 order)

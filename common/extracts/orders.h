@@ -35,12 +35,25 @@ struct OwnerFill
     int officeCode = 0;         // "ŠIFRA ROO"
     bool organisation = false;  // "CELA OOO"
 };
+// What a new line takes besides the owner: with `knownPlace`, an owner whose place is not
+// among the places gets none; with `ownCodes`, the line's own code, counts and
+// certification start empty and 0 (KOD, UKUPNO_B, UKUPNO_C, OVEREN, DATUM_OVERE).
+struct OwnerLineRule
+{
+    bool knownPlace = false;
+    bool ownCodes = false;
+};
 // Adds one line per such owner (empty note, 0 animals); returns the lines added.
 int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint32 order, const OwnerFill &fill,
-                    data::Result *error);
+                    data::Result *error, const OwnerLineRule &rule = {});
 
 // Deletes every owner line of the order.
 data::Result clearOrder(data::Session &session, const ExtractProfile &profile, qint32 order);
+// Deletes the owner lines of the order that carry no extract code of their own (KOD empty).
+data::Result clearUncodedLines(data::Session &session, const ExtractProfile &profile, qint32 order);
+// Writes the order's number of owner lines and the sum of their animals into its head.
+data::Result writeOrderTotals(data::Session &session, const ExtractProfile &profile, qint32 order, int owners,
+                              int animals);
 
 // Sets every line's animal count to the owner's animals that satisfy the extract
 // condition, whatever the owner's activity.

@@ -87,6 +87,37 @@ bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &numb
     }
 }
 
+void ScopeControls::add(ui::FormWindow &form, const std::function<void()> &changed)
+{
+    ownerFill().office = false;
+    office = new QCheckBox(u"CELA ROO"_s);
+    officeCode = new QSpinBox;
+    officeCode->setRange(0, 99);
+    officeCode->setValue(ownerFill().officeCode);
+    organisation = new QCheckBox(u"CELA OOO"_s);
+    organisation->setChecked(ownerFill().organisation);
+    officeField = &form.addControl(office);
+    officeCodeField = &form.addControl(officeCode, u"ŠIFRA ROO"_s);
+    organisationField = &form.addControl(organisation);
+    QObject::connect(office, &QCheckBox::toggled, office, [changed](bool on) {
+        ownerFill().office = on;
+        changed();
+    });
+    QObject::connect(organisation, &QCheckBox::toggled, organisation, [changed](bool on) {
+        ownerFill().organisation = on;
+        changed();
+    });
+    QObject::connect(officeCode, &QSpinBox::valueChanged, officeCode, [](int v) { ownerFill().officeCode = v; });
+}
+
+void ScopeControls::show(bool inserting, bool codeWhenChanging) const
+{
+    const OwnerFill &fill = ownerFill();
+    officeField->setVisible(inserting && !fill.organisation);
+    organisationField->setVisible(inserting && !fill.office);
+    officeCodeField->setVisible(fill.office && (inserting ? !fill.organisation : codeWhenChanging));
+}
+
 QString preparation(const QString &kind)
 {
     const QString k = clipped(kind);

@@ -75,7 +75,81 @@ bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &numb
 // The preparation window of an order's kind ("Izvod", "Dopuna izvoda", "Dopuna prvotelke").
 QString preparation(const QString &kind);
 
+// The order form's "CELA ROO", "ŠIFRA ROO" and "CELA OOO", kept in ownerFill(); `changed`
+// runs when a box is ticked or cleared. `show` sets who is visible: the boxes only on
+// insert, each hidden while the other is set, the office's code while its box is set.
+struct ScopeControls
+{
+    QCheckBox *office = nullptr;
+    QSpinBox *officeCode = nullptr;
+    QCheckBox *organisation = nullptr;
+    ui::FormField *officeField = nullptr;
+    ui::FormField *officeCodeField = nullptr;
+    ui::FormField *organisationField = nullptr;
+
+    void add(ui::FormWindow &form, const std::function<void()> &changed);
+    // `codeWhenChanging`: the office's code shows while its box is set on any request.
+    void show(bool inserting, bool codeWhenChanging = false) const;
+};
+
 } // namespace orderparts
+
+// The list of orders: its title, form and order, and the columns of the number, day,
+// kind, description and counts (`afterKind` adds its columns behind the kind's); none
+// edited in the list.
+template<class IZVNAL>
+void declareOrderList(ui::ListOf<IZVNAL> &d, const std::function<void()> &afterKind = {})
+{
+    using namespace Qt::StringLiterals;
+    using F = typename IZVNAL::F;
+    d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
+    d.form = u"UpdateIZVNAL"_s;
+    d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
+    d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
+    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+    d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
+    if (afterKind)
+        afterKind();
+    d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
+    d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
+    d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+}
+
+// The owner line's form: "Form IZVSTAV" with the owner (picked by "IzborVlasnika1", his
+// name beside it by the profile's roles) and the note.
+template<class IZVSTAV, class VLASNICI>
+void declareOrderLineForm(ui::FormWindow &form, const ExtractProfile &p)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename IZVSTAV::F;
+    form.setTable(IZVSTAV::def(), u"Form IZVSTAV"_s);
+    form.addTab(u"&1) General"_s);
+    const data::TableDef &owners = VLASNICI::def();
+    const int code = fieldIndexOf(owners, p.owners.code);
+    form.entry(u"VLASNIK:"_s, F::SH_VLASNIKA.index, u"@s4"_s)
+        .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
+        .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
+    form.entry(u"NAPOMENA:"_s, F::NAPOMENA.index, u"@s49"_s);
+}
+
+// The owner lines' owner columns: the code, and by the profile's roles the owner's name and
+// holding number over a join of the owners on the line's owner.
+template<class IZVSTAV, class VLASNICI>
+void addOrderOwnerColumns(ui::ListOf<IZVSTAV> &d, const ExtractProfile &p)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename IZVSTAV::F;
+    const data::TableDef &owners = VLASNICI::def();
+    const int owner = d.join(owners, data::View::Join::LeftOuter,
+                             {{F::SH_VLASNIKA.index, fieldIndexOf(owners, p.owners.code)}});
+    d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
+    if (const int name = fieldIndexOf(owners, p.owners.name); name >= 0)
+        static_cast<ui::ListDeclaration &>(d).column(u"VLASNIK"_s, name, u"@s25"_s, owner);
+    if (const int holding = fieldIndexOf(owners, p.owners.holdingNumber); holding >= 0)
+        static_cast<ui::ListDeclaration &>(d).column(u"BPG (ID VLASNIKA)"_s, holding, u"@s12"_s, owner);
+}
 
 // The columns of the extracts' animal lists over a program's animal table GRLA by the
 // profile's roles (a role it leaves empty has no column), its owner's name and its regional
@@ -151,20 +225,11 @@ protected:
         using namespace Qt::StringLiterals;
         using F = typename IZVNAL::F;
         ui::ListOf<IZVNAL> d;
-        d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
-        d.form = u"UpdateIZVNAL"_s;
-        d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
-        d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
-        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
-        d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
-        if constexpr (T::herdKinds)
-            d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
-        d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
-        d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
-        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
-        d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        declareOrderList(d, [&d] {
+            if constexpr (T::herdKinds)
+                d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
+        });
+        d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s).editable = false;
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, F::OVEREN.index).toInt() == 1)
@@ -202,7 +267,6 @@ protected:
     void declare() override
     {
         using namespace Qt::StringLiterals;
-        using orderparts::ownerFill;
         this->setTable(u"Form IZVNAL"_s);
         this->addTab(u"&1) General"_s);
         this->entry(u"BROJ:"_s, F::BROJ, u"@n05"_s);
@@ -212,25 +276,7 @@ protected:
             this->optionGroup(F::VRSTAGRLA, T::herdKindOptions(), u"vrsta grla:"_s);
         this->optionGroup(F::VRSTA, {{u"Izvod"_s, {}}, {u"Dopuna izvoda"_s, {}}, {u"Dopuna prvotelke"_s, {}}}, u"VRSTA"_s);
         this->date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
-        ownerFill().office = false;
-        m_office = new QCheckBox(u"CELA ROO"_s);
-        m_officeCode = new QSpinBox;
-        m_officeCode->setRange(0, 99);
-        m_officeCode->setValue(ownerFill().officeCode);
-        m_organisation = new QCheckBox(u"CELA OOO"_s);
-        m_organisation->setChecked(ownerFill().organisation);
-        m_officeField = &this->addControl(m_office);
-        m_officeCodeField = &this->addControl(m_officeCode, u"ŠIFRA ROO"_s);
-        m_organisationField = &this->addControl(m_organisation);
-        QObject::connect(m_office, &QCheckBox::toggled, m_office, [this](bool on) {
-            ownerFill().office = on;
-            onRefresh();
-        });
-        QObject::connect(m_organisation, &QCheckBox::toggled, m_organisation, [this](bool on) {
-            ownerFill().organisation = on;
-            onRefresh();
-        });
-        QObject::connect(m_officeCode, &QSpinBox::valueChanged, m_officeCode, [](int v) { ownerFill().officeCode = v; });
+        m_scope.add(*this, [this] { onRefresh(); });
         this->entry(QString(), F::POSLEDNJI_KOD, u"@s29"_s);
         this->checkBox(F::OVEREN, u"OVEREN (preuzmi kopiju iz GOO)"_s);
         this->date(u"DATUM OVERE:"_s, F::DATUM_OVERE, u"@d5b"_s);
@@ -262,14 +308,11 @@ protected:
 
     void onRefresh() override
     {
-        using orderparts::ownerFill;
         const bool inserting = this->formRequest() == ui::RequestCode::Insert;
         const bool sent = !this->record().POSLEDNJI_KOD.trimmed().isEmpty();
         this->field(F::OVEREN)->setVisible(sent && !inserting);
         this->field(F::DATUM_OVERE)->setVisible(sent && !inserting);
-        m_officeField->setVisible(inserting && !ownerFill().organisation);
-        m_organisationField->setVisible(inserting && !ownerFill().office);
-        m_officeCodeField->setVisible(inserting && ownerFill().office && !ownerFill().organisation);
+        m_scope.show(inserting);
     }
 
     bool validate() override { return orderparts::numberOnSave(*this, T::profile(), this->record().BROJ, m_automatic); }
@@ -309,12 +352,7 @@ protected:
 
 private:
     bool m_automatic = false;
-    QCheckBox *m_office = nullptr;
-    QSpinBox *m_officeCode = nullptr;
-    QCheckBox *m_organisation = nullptr;
-    ui::FormField *m_officeField = nullptr;
-    ui::FormField *m_officeCodeField = nullptr;
-    ui::FormField *m_organisationField = nullptr;
+    orderparts::ScopeControls m_scope;
 };
 
 // ---- the owners of an order ----
@@ -335,17 +373,10 @@ protected:
         d.title = u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s;
         d.form = u"UpdateIZVSTAV"_s;
         // The owner's name and holding number by the profile's roles.
-        const ExtractProfile &p = T::profile();
-        const data::TableDef &owners = VLASNICI::def();
-        const int owner = d.join(owners, J::LeftOuter, {{F::SH_VLASNIKA.index, fieldIndexOf(owners, p.owners.code)}});
         d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
         d.filter = filterNameOf(IZVSTAV::def(), u"BROJ"_s) + u" = NALOG"_s;
         d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
-        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        if (const int name = fieldIndexOf(owners, p.owners.name); name >= 0)
-            static_cast<ui::ListDeclaration &>(d).column(u"VLASNIK"_s, name, u"@s25"_s, owner);
-        if (const int holding = fieldIndexOf(owners, p.owners.holdingNumber); holding >= 0)
-            static_cast<ui::ListDeclaration &>(d).column(u"BPG (ID VLASNIKA)"_s, holding, u"@s12"_s, owner);
+        addOrderOwnerColumns<IZVSTAV, VLASNICI>(d, T::profile());
         d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
         d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7b"_s);
         for (ui::ListColumn &c : d.columns)
@@ -439,16 +470,7 @@ public:
 protected:
     void declare() override
     {
-        using namespace Qt::StringLiterals;
-        this->setTable(u"Form IZVSTAV"_s);
-        this->addTab(u"&1) General"_s);
-        const ExtractProfile &p = T::profile();
-        const data::TableDef &owners = VLASNICI::def();
-        const int code = fieldIndexOf(owners, p.owners.code);
-        this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(code), keyBeginningWith(owners, code), u"IzborVlasnika1"_s)
-            .show(ui::fieldOf<VLASNICI>(fieldIndexOf(owners, p.owners.name)));
-        this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
+        declareOrderLineForm<IZVSTAV, VLASNICI>(*this, T::profile());
     }
 
     // A new line is the current order's (the form clears what its list primed).

@@ -1,0 +1,37 @@
+#include "procedures.h"
+#include "extractprofile.h"
+#include "orders.h"
+
+#include "common/extracts/markbatch.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+namespace {
+
+namespace ex = common::extracts;
+
+// Every sheep's supplement mark cleared, the culled ones' too.
+ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
+{
+    return ex::runMarkBatch(call, {.profile = &extracts::extractProfile(),
+                                   .mark = ex::ExtractMark::Supplement,
+                                   .question = u"Ukloni oznaku za dopunu izvoda kod svih grla"_s,
+                                   .caption = u"UKLONI OZNAKU DOPUNA IZVODA"_s,
+                                   .icon = ui::MessageIcon::Exclamation,
+                                   .title = u"PONISTI SPISAK ZA DOPUNU IZVODA"_s,
+                                   .doneText = u"Uklonjena je oznaka za dopune izvoda kod svih grla."_s,
+                                   .failedTag = u"# "_s});
+}
+
+} // namespace
+
+void registerExtractProcedures(ui::ProcedureRegistry &registry)
+{
+    extracts::registerOrders(registry);
+    registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
+}
+
+} // namespace ovce
