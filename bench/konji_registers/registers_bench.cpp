@@ -119,9 +119,10 @@ void BM_RawCloseBook(benchmark::State &state)
     const QString last = sqlOf(u"SELECT GODINA, REGBR FROM {ZDREBLJ} WHERE KNJIGA = '05-12' AND COALESCE(IZBACI, 0) = 0 "
                                "ORDER BY GODINA DESC, REGBR DESC LIMIT 1"_s);
     const QString number = sqlOf(
-        u"UPDATE {ZDREBLJ} SET GODINA = :year, REGBR = :base + r.RN FROM (SELECT RECNO AS RID, ROW_NUMBER() OVER "
-        "(ORDER BY DATUM_R, MAJKA_CIP, ZDREBE_IME, RECNO) AS RN FROM {ZDREBLJ} WHERE KNJIGA = :book AND DATUM_R >= :from "
-        "AND DATUM_R <= :to AND REGBR = 0 AND COALESCE(IZBACI, 0) = 0) r WHERE {ZDREBLJ}.RECNO = r.RID"_s);
+        u"UPDATE {ZDREBLJ} SET GODINA = :year, REGBR = :base + r.RN FROM (SELECT MAJKA_CIP AS K0, DATUM_R AS K1, "
+        "RECNO AS K2, ROW_NUMBER() OVER (ORDER BY DATUM_R, MAJKA_CIP, ZDREBE_IME, RECNO) AS RN FROM {ZDREBLJ} "
+        "WHERE KNJIGA = :book AND DATUM_R >= :from AND DATUM_R <= :to AND REGBR = 0 AND COALESCE(IZBACI, 0) = 0) r "
+        "WHERE {ZDREBLJ}.MAJKA_CIP = r.K0 AND {ZDREBLJ}.DATUM_R = r.K1 AND {ZDREBLJ}.RECNO = r.K2"_s);
     const QString highest = sqlOf(
         u"SELECT MAX(REGBR) FROM {ZDREBLJ} WHERE KNJIGA = '05-12' AND GODINA = 2024 AND COALESCE(IZBACI, 0) = 0"_s);
     for (auto _ : state) {
