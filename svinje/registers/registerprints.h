@@ -1,0 +1,36 @@
+#pragma once
+// The three litter registers printed in Cyrillic over the data in Latin: one
+// frame (the organisation at the top left, the book, the title and the
+// period, the regional office of the page's first litter, the ruled column
+// headings, the signature of the basic breeding organisation after the last
+// litter) and each register's columns, order and selection as data.
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+enum class PrintedRegister { Farrowings, Piglets, Weanings };
+
+struct RegisterPrintSelection
+{
+    PrintedRegister kind = PrintedRegister::Farrowings;
+    bool newer = false;   // by date, numbered or not; else the numbered ones in register order
+    QString book = QString(), bookName = QString();
+    qint32 from = 0, to = 0;
+    QString query = QString();   // the list's query, taken once
+};
+
+std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const RegisterPrintSelection &selection);
+
+// IspisRegistra, IspisRegistraNov and the same pair for Pras and Zal, over
+// the book in the book buffer and the program's period, with the copies
+// last chosen.
+void registerRegisterPrints(ui::ProcedureRegistry &registry);
+
+} // namespace svinje
