@@ -2,6 +2,8 @@
 
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
@@ -19,6 +21,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +37,7 @@ using report::Item;
 // What one register prints beside the frame.
 struct RegisterPrintLayout
 {
+    QString name = QString();       // the report's, its PDF's too
     QString title = QString();
     bool landscape = true;
     QList<Item> groups = {};           // the group headings above the column titles
@@ -45,7 +49,7 @@ struct RegisterPrintLayout
 
 RegisterPrintLayout farrowingPrint()
 {
-    RegisterPrintLayout l{.title = u"РЕГИСТАР ПРАШЕЊА"_s};
+    RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s};
     l.groups = {Item::text(12, 24, u"крмача"_s).points(7), Item::text(98, 24, u"нераст"_s).points(7),
                 Item::text(178, 24, u"рођено"_s).points(7), Item::text(209, 24, u"аномалије"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11},
@@ -72,7 +76,7 @@ RegisterPrintLayout farrowingPrint()
 
 RegisterPrintLayout pigletPrint()
 {
-    RegisterPrintLayout l{.title = u"РЕГИСТАР ПРАСАДИ"_s, .numberField = F::REGPRAS, .registerKey = SPRAS::Key::PO_REGPRA};
+    RegisterPrintLayout l{.name = u"IspisRegistraPras"_s, .title = u"РЕГИСТАР ПРАСАДИ"_s, .numberField = F::REGPRAS, .registerKey = SPRAS::Key::PO_REGPRA};
     l.groups = {Item::text(14, 24, u"тетовири прасади"_s).points(7), Item::text(118, 24, u"мајка"_s).points(7),
                 Item::text(220, 24, u"отац"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REGPRAS"_s, u"@n6"_s, 0, 12},
@@ -94,7 +98,7 @@ RegisterPrintLayout pigletPrint()
 
 RegisterPrintLayout weaningPrint()
 {
-    RegisterPrintLayout l{.title = u"РЕГИСТАР ЗАЛУЧЕЊА"_s, .landscape = false, .dateField = F::DATUMZ,
+    RegisterPrintLayout l{.name = u"IspisRegistraZal"_s, .title = u"РЕГИСТАР ЗАЛУЧЕЊА"_s, .landscape = false, .dateField = F::DATUMZ,
                           .numberField = F::REGZAL, .registerKey = SPRAS::Key::PO_REGZAL, .dateKey = SPRAS::Key::PO_DATUMZ};
     l.groups = {Item::text(41, 24, u"крмача"_s).points(7), Item::text(121, 24, u"залучено"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
@@ -119,8 +123,17 @@ RegisterPrintLayout layoutOf(PrintedRegister kind)
     return farrowingPrint();
 }
 
+// The orders the owner's register offers.
+QList<report::ReportOrder> ownerOrders()
+{
+    return {{u"PO DATUMU"_s, -1, {{0, F::DATUM}, {0, F::TETOVIRM}}},
+            {u"PO TETOVIRU M"_s, -1, {{0, F::TETOVIRM}, {0, F::DATUM}}},
+            {u"PO TETOVIRU O"_s, -1, {{0, F::TETOVIRO}, {0, F::DATUM}}},
+            {u"PO BROJU REGISTRA"_s, -1, {{0, F::REDBR}, {0, F::TETOVIRM}}}};
+}
+
 // The frame every register is printed in.
-report::ReportDefinition frame(const RegisterPrintLayout &l)
+report::ColumnReport frameColumns(const RegisterPrintLayout &l)
 {
     const double width = l.landscape ? 275 : 194;
     const double middle = width / 2;
@@ -138,8 +151,8 @@ report::ReportDefinition frame(const RegisterPrintLayout &l)
     for (const report::Column &c : l.columns)
         if (!c.title.isEmpty())
             header << Item::line(c.x - 0.5, 22, c.x - 0.5, 38);
-    const report::ColumnReport columns{
-        .name = u"IspisRegistra"_s,
+    return report::ColumnReport{
+        .name = l.name,
         .orientation = l.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
         .margins = QMarginsF(6, 6, 6, 6),
         .headerHeight = 39,
@@ -151,8 +164,14 @@ report::ReportDefinition frame(const RegisterPrintLayout &l)
         .detailHeight = 6,
         .detailY = 1,
         .footerHeight = 6,
-        .footer = report::pageNumberFooter(u"Strana"_s, l.landscape ? 261 : 180)};
-    report::ReportDefinition def = columns.definition();
+        .footer = report::pageNumberFooter(u"Strana"_s, l.landscape ? 261 : 180),
+        .orders = ownerOrders()};
+}
+
+report::ReportDefinition frame(const RegisterPrintLayout &l)
+{
+    const double width = l.landscape ? 275 : 194;
+    report::ReportDefinition def = frameColumns(l).definition();
     for (report::Band &band : def.bands)
         if (band.kind == report::BandKind::Detail) {
             for (report::Item &item : band.items)
@@ -167,6 +186,9 @@ report::ReportDefinition frame(const RegisterPrintLayout &l)
 
 data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSelection &s)
 {
+    if (!s.owner.isEmpty())
+        return data::Condition::between(0, F::DATUM, s.from, s.to)
+               && data::Condition::compare(0, F::SH_VLAM, Op::Equal, s.owner);
     data::Condition c = data::Condition::between(0, l.dateField, s.from, s.to)
                         && data::Condition::compare(0, F::KNJIGA, Op::Equal, s.book);
     if (!s.newer) {
@@ -184,20 +206,38 @@ data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSel
 
 } // namespace
 
+QStringList ownerRegisterOrders()
+{
+    QStringList names;
+    for (const report::ReportOrder &o : ownerOrders())
+        names << o.name;
+    return names;
+}
+
 std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const RegisterPrintSelection &selection)
 {
-    const RegisterPrintLayout l = layoutOf(selection.kind);
+    RegisterPrintLayout l = layoutOf(selection.kind);
+    // The farrowings' two prints go by one name; the others' newer by its own.
+    if (!selection.owner.isEmpty())
+        l.name = u"IspisRegistraVlas"_s;
+    else if (selection.newer && selection.kind != PrintedRegister::Farrowings)
+        l.name += u"Nov"_s;
     const ui::AppState &state = ui::AppState::instance();
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), frame(l));
-    print->view().orderByKey(selection.newer ? l.dateKey : l.registerKey);
+    if (!selection.owner.isEmpty())
+        frameColumns(l).applyOrder(print->view(), selection.order);
+    else
+        print->view().orderByKey(selection.newer ? l.dateKey : l.registerKey);
     print->setBaseFilter(selectionOf(l, selection));
     print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
                            {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, selection.from},
                            {u"DODATUMA"_s, selection.to}, {u"KNJ_KNJIGA"_s, selection.book},
-                           {u"KNJ_NAZIV"_s, selection.bookName}});
+                           {u"KNJ_NAZIV"_s, selection.bookName}, {u"VLA_SIFRA"_s, selection.ownerCode},
+                           {u"SLU_NAZIV1"_s, selection.serviceName}});
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
+    const bool owners = !selection.owner.isEmpty();
+    print->onRecord([s, owners](report::ReportEngine &e, const report::Row &row) {
         auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
         data::Statement st(*s, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
@@ -212,8 +252,10 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
         e.setValue(u"SOW_ID"_s, sow(0));
         e.setValue(u"SOW_RASA"_s, sow(1));
         e.setValue(u"HBRBM"_s, found ? markedHerdBook(sow(2), sow(3)) : QString());
-        e.setValue(u"VLA_SIFRA"_s, sow(4));
-        e.setValue(u"SLU_NAZIV1"_s, sow(5));
+        if (!owners) {   // the owner's register prints its owner and office as its opener left them
+            e.setValue(u"VLA_SIFRA"_s, sow(4));
+            e.setValue(u"SLU_NAZIV1"_s, sow(5));
+        }
         data::Statement b(*s, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
         b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
         b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
@@ -250,6 +292,25 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
                              print->request().copies = std::max(1, common::numberOfCopies());
                              return reportui::runReport(print->controller(), print->request(), call.caller);
                          });
+    registry.add(u"IspisRegistraVlas"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const QString query = common::takeListQuery(*call.session);
+                     const std::optional<QString> order = reportui::chooseOrder(ownerRegisterOrders(), call.caller);
+                     if (!order)
+                         return ui::ResponseCode::Cancelled;
+                     const Knjige &book = call.session->record<Knjige>();
+                     const VLASNICI &owner = call.session->record<VLASNICI>();
+                     const ui::Period period = ui::AppState::instance().period();
+                     const auto print = registerPrint(
+                         *call.session, {.book = book.KNJIGA.trimmed(), .bookName = book.NAZIV, .from = period.from,
+                                         .to = period.to, .query = query, .owner = owner.SH_VLASNIKA.trimmed(),
+                                         .ownerCode = owner.SIFRA, .serviceName = call.session->record<Sluzbe>().NAZIV1,
+                                         .order = *order});
+                     print->request().copies = std::max(1, common::numberOfCopies());
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
 }
 
 } // namespace svinje

@@ -6,6 +6,7 @@
 // litter) and each register's columns, order and selection as data.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -24,13 +25,21 @@ struct RegisterPrintSelection
     QString book = QString(), bookName = QString();
     qint32 from = 0, to = 0;
     QString query = QString();   // the list's query, taken once
+    // Not empty: the farrowings of this owner's sows in the period, in
+    // `order` (one of ownerRegisterOrders()), with the owner's breeder code
+    // and the regional office as the opener left them; the book is not asked.
+    QString owner = QString(), ownerCode = QString(), serviceName = QString(), order = QString();
 };
+
+// "PO DATUMU", "PO TETOVIRU M", "PO TETOVIRU O", "PO BROJU REGISTRA".
+QStringList ownerRegisterOrders();
 
 std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const RegisterPrintSelection &selection);
 
 // IspisRegistra, IspisRegistraNov and the same pair for Pras and Zal, over
-// the book in the book buffer and the program's period, with the copies
-// last chosen.
+// the book in the book buffer and the program's period; IspisRegistraVlas,
+// the owner's in the owner buffer after the order is chosen; each with the
+// copies last chosen.
 void registerRegisterPrints(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -279,4 +279,25 @@ TEST_P(SvinjeRegisterXml, AQueryNarrowsTheRegisterPrint)
     EXPECT_EQ(rows(u"SPR:LEGLO = 3"_s).count(u" | N1 | "_s), 1);
 }
 
+// The owner's register: every litter of the owner's sows in the period,
+// whatever its book and whether in the register, none of another owner's;
+// by register number the unnumbered come first.
+TEST_P(SvinjeRegisterXml, TheOwnersRegisterPrintsInTheChosenOrder)
+{
+    litter(u"N1"_s, on(2024, 3, 5), [](svinje::SPRAS &l) { l.SH_VLAM = u"0900"_s; l.REDBR = 9; });
+    EXPECT_EQ(svinje::ownerRegisterOrders(),
+              QStringList({u"PO DATUMU"_s, u"PO TETOVIRU M"_s, u"PO TETOVIRU O"_s, u"PO BROJU REGISTRA"_s}));
+    const struct { const char *order, *file; } orders[] = {{"PO BROJU REGISTRA", "registar_vlasnika_po_broju.txt"},
+                                                           {"po tetoviru m", "registar_vlasnika_po_krmaci.txt"}};
+    for (const auto &[order, file] : orders) {
+        const auto print = svinje::registerPrint(
+            *windows, {.book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1), .to = on(2024, 3, 31),
+                       .owner = u"0412"_s, .ownerCode = u"4123"_s, .serviceName = u"RC Požarevac"_s,
+                       .order = QString::fromLatin1(order)});
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+    }
+}
+
 } // namespace svinje_registerxml_test
