@@ -77,22 +77,22 @@ RegisterPrintLayout farrowingPrint()
 RegisterPrintLayout pigletPrint()
 {
     RegisterPrintLayout l{.name = u"IspisRegistraPras"_s, .title = u"РЕГИСТАР ПРАСАДИ"_s, .numberField = F::REGPRAS, .registerKey = SPRAS::Key::PO_REGPRA};
-    l.groups = {Item::text(14, 24, u"тетовири прасади"_s).points(7), Item::text(118, 24, u"мајка"_s).points(7),
-                Item::text(220, 24, u"отац"_s).points(7)};
+    l.groups = {Item::text(14, 24, u"тетовири прасади"_s).points(7), Item::text(100, 24, u"мајка"_s).points(7),
+                Item::text(186, 24, u"отац"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REGPRAS"_s, u"@n6"_s, 0, 12},
                  {u"од"_s, u"ODTET"_s, u"@s6"_s, 14},
-                 {u"до"_s, u"DOTET"_s, u"@s6"_s, 30},
-                 {u"датум\nрођења"_s, u"SPR:DATUM"_s, u"@D5"_s, 44},
-                 {u"раса"_s, u"PRASAD_RASA"_s, u"@s30"_s, 62},
-                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 118},
-                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 136},
-                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 166},
-                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 200},
-                 {u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 220},
-                 {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 228},
-                 {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, 244},
-                 {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, 262},
-                 {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 278}};
+                 {u"до"_s, u"DOTET"_s, u"@s6"_s, 28},
+                 {u"датум\nрођења"_s, u"SPR:DATUM"_s, u"@D5"_s, 42},
+                 {u"раса"_s, u"PRASAD_RASA"_s, u"@s30"_s, 58},
+                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 100},
+                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 116},
+                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 140},
+                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 170},
+                 {u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 186},
+                 {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 194},
+                 {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, 210},
+                 {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, 232},
+                 {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 250}};
     return l;
 }
 
@@ -172,12 +172,23 @@ report::ReportDefinition frame(const RegisterPrintLayout &l)
 {
     const double width = l.landscape ? 275 : 194;
     report::ReportDefinition def = frameColumns(l).definition();
-    for (report::Band &band : def.bands)
+    // The titles of the narrow columns in smaller type, so that each stays whole within its rules.
+    QHash<QString, double> narrow;
+    for (const report::Column &c : l.columns)
+        if (c.width > 0 && c.width < 9)
+            for (const QString &line : c.title.split(u'\n'))
+                narrow.insert(line, c.width < 5 ? 4 : 5);
+    for (report::Band &band : def.bands) {
+        if (band.kind == report::BandKind::PageHeader)
+            for (report::Item &item : band.items)
+                if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField) && item.rect.y() >= 28)
+                    item.points(narrow.value(item.textOrField));
         if (band.kind == report::BandKind::Detail) {
             for (report::Item &item : band.items)
                 item.points(6);
             band.add(Item::line(0, 5.5, width, 5.5));
         }
+    }
     def.addBand(report::Band::reportFooter(24)).items = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8),
                                                          Item::line(26, 14, 90, 14),
                                                          Item::text(42, 18, u"М.П."_s).points(8)};
