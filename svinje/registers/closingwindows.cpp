@@ -115,7 +115,8 @@ protected:
             if (m_picking)
                 return;
             m_picking = true;
-            if (!m_code->text().trimmed().isEmpty() && !find() && !pick())
+            if (!m_code->text().trimmed().isEmpty() && !(m_zeroIsNone && codeValue().toInt() == 0) && !find()
+                && !pick())
                 m_code->setFocus(Qt::OtherFocusReason);
             find();
             m_picking = false;
@@ -245,6 +246,7 @@ protected:
     QLabel *m_first = nullptr;
     QLabel *m_warning = nullptr;
     qint32 m_number = 1;
+    bool m_zeroIsNone = false;   // a code of 0 is taken as typed, with no lookup
 
 private:
     QLineEdit *m_code = nullptr;
@@ -395,6 +397,46 @@ private:
     }
 };
 
+// OdrediPeriodROO: the period and the regional organisation of the regional
+// lists; OK and Cancel both keep what was typed, only OK answers completed.
+class OdrediPeriodROO : public RegisterWindow
+{
+public:
+    explicit OdrediPeriodROO(const ui::ProcedureCall &call) : RegisterWindow(call, u"ODREDI PERIOD"_s) {}
+
+protected:
+    int startup() override
+    {
+        m_zeroIsNone = true;
+        addPeriodRows();
+        addCodeRow(u"Izaberi ROO:"_s, core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s,
+                   u"SH_SLUZBE"_s, u"NAZIV1"_s, u"BrowseSluzbe"_s,
+                   [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE); });
+        addButtons([this] {
+            keepChoice();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        keepPromptsWhole();
+        if (QPushButton *cancel = page()->findChild<QPushButton *>(u"cancel"_s))
+            connect(cancel, &QPushButton::pressed, this, [this] { keepChoice(); });
+        return 0;
+    }
+
+    QString registerBook() const override { return regionalBook(codeValue().toInt()); }
+
+private:
+    void keepChoice()
+    {
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        lastUse().service = codeValue().toInt();
+    }
+};
+
 ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -427,6 +469,11 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
 
 } // namespace
 
+int regionalService()
+{
+    return lastUse().service;
+}
+
 void registerClosingWindows(ui::ProcedureRegistry &r)
 {
     r.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, &assignBooks, ui::DataUse::Writes);
@@ -436,6 +483,8 @@ void registerClosingWindows(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return (new SetZakljuciRegROO(call))->execute(); }, ui::DataUse::Writes);
     r.add(u"SetBrisiReg"_s, K::Form, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new SetBrisiReg(call))->execute(); }, ui::DataUse::Writes);
+    r.add(u"OdrediPeriodROO"_s, K::Form, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new OdrediPeriodROO(call))->execute(); });
 }
 
 } // namespace svinje

@@ -8,7 +8,11 @@ namespace ui { class ProcedureRegistry; }
 
 namespace svinje {
 
-// OdrediKnjigeRegistra, SetZakljuciReg, SetZakljuciRegROO, SetBrisiReg.
+// The regional organisation last chosen in the closing per organisation or
+// in OdrediPeriodROO (0 until one is).
+int regionalService();
+
+// OdrediKnjigeRegistra, SetZakljuciReg, SetZakljuciRegROO, SetBrisiReg, OdrediPeriodROO.
 void registerClosingWindows(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -10,6 +10,7 @@
 
 #include "closingwindows.h"
 #include "registerlists.h"
+#include "registerprints.h"
 #include "registerxml.h"
 #include "xmlperiod.h"
 
@@ -112,6 +113,7 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
                      [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
     registerClosingWindows(registry);
     registerRegisterLists(registry);
+    registerRegisterPrints(registry);
     registerXmlWriters(registry);
     common::registerPeriodDialogs(
         registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());

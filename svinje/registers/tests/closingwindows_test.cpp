@@ -2,7 +2,7 @@
 // per holding shows the first number and the warning and numbers on OK; the
 // closing per organisation makes the regional books on opening and tells the
 // piglet collision; the deletion asks first; the book assignment asks, then
-// gives the books.
+// gives the books; the regional lists' period dialog keeps what was typed.
 
 #include "svinje/owners/tests/codelistfixture.h"
 
@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/registers/closingwindows.h"
 #include "svinje/registers/procedures.h"
 #include "svinje/registers/xmlperiod.h"
 
@@ -59,13 +60,14 @@ protected:
         state->setPeriod(p);
     }
     // Types `code` into the window's code entry and accepts it, picks the register.
-    static void choose(ui::WindowController &w, const QString &code, const QString &reg)
+    static void choose(ui::WindowController &w, const QString &code, const QString &reg = QString())
     {
         QWidget *page = w.widget()->window();
         auto *entry = page->findChild<QLineEdit *>(u"code"_s);
         entry->setText(code);
         emit entry->editingFinished();
-        page->findChild<QRadioButton *>(reg)->click();
+        if (!reg.isEmpty())
+            page->findChild<QRadioButton *>(reg)->click();
     }
     void exec(const QString &sql)
     {
@@ -273,6 +275,45 @@ TEST_P(SvinjeClosingWindows, TheXmlPeriodKeepsItsValuesAndTheCopiesDialogSpeaksS
         EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI BROJ KOPIJA"_s);
     });
     svinje::setOnlyNumberedRecords(false);
+}
+
+// OdrediPeriodROO: the organisation is looked up and named, 0 is taken with
+// no lookup; OK answers completed, Cancel cancelled, and both keep the
+// period and the organisation typed.
+TEST_P(SvinjeClosingWindows, TheRegionalPeriodDialogKeepsWhatWasTyped)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::Sluzbe>(*session, [](svinje::Sluzbe &s) {
+        s.SH_SLUZBE = 5;
+        s.NAZIV1 = u"PSS Požarevac"_s;
+    }));
+    period(on(2024, 1, 1), on(2024, 12, 31));
+    const auto type = [](ui::WindowController &w, qint32 from, qint32 to) {
+        QWidget *page = w.widget()->window();
+        page->findChild<common::DateEntry *>(u"ODDATUMA"_s)->setDay(from);
+        page->findChild<common::DateEntry *>(u"DODATUMA"_s)->setDay(to);
+    };
+    EXPECT_EQ(callWindow(u"OdrediPeriodROO"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  type(w, on(2025, 1, 1), on(2025, 3, 31));
+                  choose(w, u"5"_s);
+                  EXPECT_EQ(label(w, "codeName"), u"PSS Požarevac"_s);
+                  ok(w);
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(svinje::regionalService(), 5);
+    EXPECT_EQ(state->period().from, on(2025, 1, 1));
+    EXPECT_EQ(state->period().to, on(2025, 3, 31));
+
+    EXPECT_EQ(callWindow(u"OdrediPeriodROO"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  EXPECT_EQ(w.widget()->window()->findChild<QLineEdit *>(u"code"_s)->text(), u"05"_s);
+                  type(w, on(2025, 4, 1), on(2025, 4, 30));
+                  choose(w, u"0"_s);
+                  EXPECT_EQ(label(w, "codeName"), QString());
+                  w.widget()->window()->findChild<QPushButton *>(u"cancel"_s)->click();
+                  QApplication::processEvents();
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(svinje::regionalService(), 0);
+    EXPECT_EQ(state->period().from, on(2025, 4, 1));
 }
 
 } // namespace svinje_closingwindows_test

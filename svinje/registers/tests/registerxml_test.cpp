@@ -14,12 +14,16 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/registers/procedures.h"
+#include "svinje/registers/registerprints.h"
 #include "svinje/registers/registerxml.h"
 #include "svinje/registers/xmlperiod.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -225,6 +229,75 @@ TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
     ASSERT_FALSE(shown().isEmpty());
     EXPECT_FALSE(shown().last().contains(u"Kreirana"_s));
     EXPECT_TRUE(shown().last().contains(u"registar_prasenja_0412.XML"_s)) << shown().last().toStdString();
+}
+
+// Each register's print, older (numbered, in register order) and newer (in
+// the register, by date): a litter outside the register is left out of both,
+// an unnumbered one prints 0 in the newer; the herd-book marks, the males and
+// females born alive (halved where not recorded), the tattoo range or "/",
+// the litter's breed, the regional office of the page's first litter.
+TEST_P(SvinjeRegisterXml, TheRegistersPrintInCyrillicWhole)
+{
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RC Požarevac'"_s);
+    exec(u"UPDATE {SPRAS} SET REGPRAS = REDBR, ZTETOD = 201, ZTETDO = 206, MTETOD = 195, MTETDO = 200 WHERE TETOVIRM = 'A'"_s);
+    exec(u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = 'D'"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 20, KOMZ = ZIVIH, KGZ = 60, REGZAL = REDBR, GODINAZ = 2024"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = 0, REGZAL = 0 WHERE TETOVIRM = 'B'"_s);
+    exec(u"UPDATE {SPRAS} SET DATUM = DATUM - 40 WHERE TETOVIRM = 'D'"_s);   // weaned in the period, farrowed before
+    const struct { svinje::PrintedRegister kind; const char *file; } registers[] = {
+        {svinje::PrintedRegister::Farrowings, "registar_prasenja"},
+        {svinje::PrintedRegister::Piglets, "registar_prasadi"},
+        {svinje::PrintedRegister::Weanings, "registar_zalucenja"}};
+    for (const auto &r : registers)
+        for (const bool newer : {false, true}) {
+            const auto print = svinje::registerPrint(*windows, {.kind = r.kind, .newer = newer, .book = u"0412"_s,
+                                                                .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1),
+                                                                .to = on(2024, 3, 31)});
+            report::TextRenderer text;
+            print->runTo(text, print->request());
+            report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
+                                                                  + QString::fromLatin1(r.file)
+                                                                  + (newer ? u"_nov.txt"_s : u".txt"_s));
+        }
+}
+
+// The list's query narrows the print it starts, and only that one; the newer
+// print shows a litter not numbered yet with 0.
+TEST_P(SvinjeRegisterXml, AQueryNarrowsTheRegisterPrint)
+{
+    const auto rows = [&](const QString &query) {
+        const auto print = svinje::registerPrint(*windows, {.newer = true, .book = u"0412"_s, .from = on(2024, 3, 1),
+                                                            .to = on(2024, 3, 31), .query = query});
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        return text.text();
+    };
+    EXPECT_EQ(rows(QString()).count(u" | N1 | "_s), 3);
+    const QString unnumbered = rows(u"SPR:TETOVIRM = 'D'"_s);
+    EXPECT_EQ(unnumbered.count(u" | N1 | "_s), 1);
+    EXPECT_TRUE(unnumbered.contains(u"| 0 | D | 0900 | N1 |"_s)) << unnumbered.toStdString();
+    EXPECT_EQ(rows(u"SPR:LEGLO = 3"_s).count(u" | N1 | "_s), 1);
+}
+
+// The owner's register: every litter of the owner's sows in the period,
+// whatever its book and whether in the register, none of another owner's;
+// by register number the unnumbered come first.
+TEST_P(SvinjeRegisterXml, TheOwnersRegisterPrintsInTheChosenOrder)
+{
+    litter(u"N1"_s, on(2024, 3, 5), [](svinje::SPRAS &l) { l.SH_VLAM = u"0900"_s; l.REDBR = 9; });
+    EXPECT_EQ(svinje::ownerRegisterOrders(),
+              QStringList({u"PO DATUMU"_s, u"PO TETOVIRU M"_s, u"PO TETOVIRU O"_s, u"PO BROJU REGISTRA"_s}));
+    const struct { const char *order, *file; } orders[] = {{"PO BROJU REGISTRA", "registar_vlasnika_po_broju.txt"},
+                                                           {"po tetoviru m", "registar_vlasnika_po_krmaci.txt"}};
+    for (const auto &[order, file] : orders) {
+        const auto print = svinje::registerPrint(
+            *windows, {.book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1), .to = on(2024, 3, 31),
+                       .owner = u"0412"_s, .ownerCode = u"4123"_s, .serviceName = u"RC Požarevac"_s,
+                       .order = QString::fromLatin1(order)});
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+    }
 }
 
 } // namespace svinje_registerxml_test

@@ -1,0 +1,327 @@
+#include "registerprints.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/reproduction/litterprint.h"
+#include "svinje/reproduction/periodlists.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using F = SPRAS::Field;
+using Op = data::Condition::Op;
+using report::Item;
+
+// What one register prints beside the frame.
+struct RegisterPrintLayout
+{
+    QString name = QString();       // the report's, its PDF's too
+    QString title = QString();
+    bool landscape = true;
+    QList<Item> groups = {};           // the group headings above the column titles
+    QList<report::Column> columns = {};
+    int dateField = F::DATUM;       // the period is of this date
+    int numberField = F::REDBR;     // the older print's numbered litters
+    int registerKey = SPRAS::Key::PO_REG, dateKey = SPRAS::Key::PO_DATUMU;
+};
+
+RegisterPrintLayout farrowingPrint()
+{
+    RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s};
+    l.groups = {Item::text(12, 24, u"крмача"_s).points(7), Item::text(98, 24, u"нераст"_s).points(7),
+                Item::text(178, 24, u"рођено"_s).points(7), Item::text(209, 24, u"аномалије"_s).points(7)};
+    l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11},
+                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 12},
+                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 24},
+                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 45},
+                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 70},
+                 {u"датум\nприпуста"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 85},
+                 {u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 98},
+                 {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 105},
+                 {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, 119},
+                 {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, 140},
+                 {u"датум\nпрашења"_s, u"SPR:DATUM"_s, u"@D5"_s, 156},
+                 {u"легло\nпо\nреду"_s, u"SPR:LEGLO"_s, u"@n2"_s, 171, 6},
+                 {u"живо\nм"_s, u"UKM"_s, u"@n2"_s, 178, 8},
+                 {u"\nж"_s, u"UKZ"_s, u"@n2"_s, 187, 8},
+                 {u"кг"_s, u"SPR:KG"_s, u"@n5b"_s, 196, 7},
+                 {u"мртво"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 204, 4}};
+    for (int i = 0; i < 7; ++i)
+        l.columns.append({QString::number(i + 1), u"SPR:A%1"_s.arg(i + 1), i == 0 ? u"@n2b"_s : u"@n2B"_s, 209.0 + i * 5, 4});
+    l.columns.append({u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 248});
+    return l;
+}
+
+RegisterPrintLayout pigletPrint()
+{
+    RegisterPrintLayout l{.name = u"IspisRegistraPras"_s, .title = u"РЕГИСТАР ПРАСАДИ"_s, .numberField = F::REGPRAS, .registerKey = SPRAS::Key::PO_REGPRA};
+    l.groups = {Item::text(14, 24, u"тетовири прасади"_s).points(7), Item::text(100, 24, u"мајка"_s).points(7),
+                Item::text(186, 24, u"отац"_s).points(7)};
+    l.columns = {{u"Ред.\nброј"_s, u"SPR:REGPRAS"_s, u"@n6"_s, 0, 12},
+                 {u"од"_s, u"ODTET"_s, u"@s6"_s, 14},
+                 {u"до"_s, u"DOTET"_s, u"@s6"_s, 28},
+                 {u"датум\nрођења"_s, u"SPR:DATUM"_s, u"@D5"_s, 42},
+                 {u"раса"_s, u"PRASAD_RASA"_s, u"@s30"_s, 58},
+                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 100},
+                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 116},
+                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 140},
+                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 170},
+                 {u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 186},
+                 {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 194},
+                 {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, 210},
+                 {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, 232},
+                 {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 250}};
+    return l;
+}
+
+RegisterPrintLayout weaningPrint()
+{
+    RegisterPrintLayout l{.name = u"IspisRegistraZal"_s, .title = u"РЕГИСТАР ЗАЛУЧЕЊА"_s, .landscape = false, .dateField = F::DATUMZ,
+                          .numberField = F::REGZAL, .registerKey = SPRAS::Key::PO_REGZAL, .dateKey = SPRAS::Key::PO_DATUMZ};
+    l.groups = {Item::text(41, 24, u"крмача"_s).points(7), Item::text(121, 24, u"залучено"_s).points(7)};
+    l.columns = {{u"Ред.\nброј"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
+                 {u"датум\nзалучења"_s, u"SPR:DATUMZ"_s, u"@D5"_s, 19},
+                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 41},
+                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 55},
+                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 75},
+                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 101},
+                 {u"ком"_s, u"SPR:KOMZ"_s, u"@n2"_s, 121, 10},
+                 {u"кг"_s, u"SPR:KGZ"_s, u"@n5"_s, 148, 10},
+                 {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 168}};
+    return l;
+}
+
+RegisterPrintLayout layoutOf(PrintedRegister kind)
+{
+    switch (kind) {
+    case PrintedRegister::Piglets: return pigletPrint();
+    case PrintedRegister::Weanings: return weaningPrint();
+    case PrintedRegister::Farrowings: break;
+    }
+    return farrowingPrint();
+}
+
+// The orders the owner's register offers.
+QList<report::ReportOrder> ownerOrders()
+{
+    return {{u"PO DATUMU"_s, -1, {{0, F::DATUM}, {0, F::TETOVIRM}}},
+            {u"PO TETOVIRU M"_s, -1, {{0, F::TETOVIRM}, {0, F::DATUM}}},
+            {u"PO TETOVIRU O"_s, -1, {{0, F::TETOVIRO}, {0, F::DATUM}}},
+            {u"PO BROJU REGISTRA"_s, -1, {{0, F::REDBR}, {0, F::TETOVIRM}}}};
+}
+
+// The frame every register is printed in.
+report::ColumnReport frameColumns(const RegisterPrintLayout &l)
+{
+    const double width = l.landscape ? 275 : 194;
+    const double middle = width / 2;
+    QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
+                       Item::field(0, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
+                       Item::field(0, 9, u"MESTO"_s, u"@s45"_s).points(10),
+                       Item::field(l.landscape ? 103 : 68, 0, u"KNJ_NAZIV"_s, u"@s29"_s).points(12).bold(),
+                       Item::field(l.landscape ? 259 : 176, 0, u"KNJ_KNJIGA"_s, u"@s5"_s).points(12).bold(),
+                       Item::text(middle - 22, 10, l.title).points(10).bold(),
+                       Item::text(middle - 24, 15, u"од"_s), Item::field(middle - 18, 15, u"ODDATUMA"_s, u"@d6."_s),
+                       Item::text(middle + 2, 15, u"до"_s), Item::field(middle + 8, 15, u"DODATUMA"_s, u"@d6."_s),
+                       Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s),
+                       Item::line(0, 22, width, 22), Item::line(0, 38, width, 38)};
+    header << l.groups;
+    for (const report::Column &c : l.columns)
+        if (!c.title.isEmpty())
+            header << Item::line(c.x - 0.5, 22, c.x - 0.5, 38);
+    return report::ColumnReport{
+        .name = l.name,
+        .orientation = l.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        .margins = QMarginsF(6, 6, 6, 6),
+        .headerHeight = 39,
+        .header = header,
+        .titleY = 28,
+        .titleLineHeight = 3,
+        .titleFont = report::FontSpec{.points = 7},
+        .columns = l.columns,
+        .detailHeight = 6,
+        .detailY = 1,
+        .footerHeight = 6,
+        .footer = report::pageNumberFooter(u"Strana"_s, l.landscape ? 261 : 180),
+        .orders = ownerOrders()};
+}
+
+report::ReportDefinition frame(const RegisterPrintLayout &l)
+{
+    const double width = l.landscape ? 275 : 194;
+    report::ReportDefinition def = frameColumns(l).definition();
+    // The titles of the narrow columns in smaller type, so that each stays whole within its rules.
+    QHash<QString, double> narrow;
+    for (const report::Column &c : l.columns)
+        if (c.width > 0 && c.width < 9)
+            for (const QString &line : c.title.split(u'\n'))
+                narrow.insert(line, c.width < 5 ? 4 : 5);
+    for (report::Band &band : def.bands) {
+        if (band.kind == report::BandKind::PageHeader)
+            for (report::Item &item : band.items)
+                if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField) && item.rect.y() >= 28)
+                    item.points(narrow.value(item.textOrField));
+        if (band.kind == report::BandKind::Detail) {
+            for (report::Item &item : band.items)
+                item.points(6);
+            band.add(Item::line(0, 5.5, width, 5.5));
+        }
+    }
+    def.addBand(report::Band::reportFooter(24)).items = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8),
+                                                         Item::line(26, 14, 90, 14),
+                                                         Item::text(42, 18, u"М.П."_s).points(8)};
+    return def;
+}
+
+data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSelection &s)
+{
+    if (!s.owner.isEmpty())
+        return data::Condition::between(0, F::DATUM, s.from, s.to)
+               && data::Condition::compare(0, F::SH_VLAM, Op::Equal, s.owner);
+    data::Condition c = data::Condition::between(0, l.dateField, s.from, s.to)
+                        && data::Condition::compare(0, F::KNJIGA, Op::Equal, s.book);
+    if (!s.newer) {
+        c = c && data::Condition::compare(0, l.numberField, Op::NotEqual, 0);
+        if (s.kind == PrintedRegister::Farrowings)
+            c = c && data::Condition::compare(0, F::VANREGISTRA, Op::Equal, 0);
+        return c;
+    }
+    c = c && data::Condition::compare(0, F::VANREGISTRA, Op::Equal, 0);
+    if (s.kind == PrintedRegister::Piglets)
+        c = c && (data::Condition::compare(0, F::ZTETOD, Op::NotEqual, 0)
+                  || data::Condition::compare(0, F::MTETOD, Op::NotEqual, 0));
+    return c;
+}
+
+} // namespace
+
+QStringList ownerRegisterOrders()
+{
+    QStringList names;
+    for (const report::ReportOrder &o : ownerOrders())
+        names << o.name;
+    return names;
+}
+
+std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const RegisterPrintSelection &selection)
+{
+    RegisterPrintLayout l = layoutOf(selection.kind);
+    // The farrowings' two prints go by one name; the others' newer by its own.
+    if (!selection.owner.isEmpty())
+        l.name = u"IspisRegistraVlas"_s;
+    else if (selection.newer && selection.kind != PrintedRegister::Farrowings)
+        l.name += u"Nov"_s;
+    const ui::AppState &state = ui::AppState::instance();
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), frame(l));
+    if (!selection.owner.isEmpty())
+        frameColumns(l).applyOrder(print->view(), selection.order);
+    else
+        print->view().orderByKey(selection.newer ? l.dateKey : l.registerKey);
+    print->setBaseFilter(selectionOf(l, selection));
+    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
+                           {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, selection.from},
+                           {u"DODATUMA"_s, selection.to}, {u"KNJ_KNJIGA"_s, selection.book},
+                           {u"KNJ_NAZIV"_s, selection.bookName}, {u"VLA_SIFRA"_s, selection.ownerCode},
+                           {u"SLU_NAZIV1"_s, selection.serviceName}});
+    print->request().pendingFilter = selection.query;
+    data::Session *s = &session;
+    const bool owners = !selection.owner.isEmpty();
+    print->onRecord([s, owners](report::ReportEngine &e, const report::Row &row) {
+        auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
+        auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
+        data::Statement st(*s, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
+                                "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
+                                "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
+                                "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
+                                "WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
+        st.bind(u"o"_s, text("SPR:SH_VLAM").trimmed());
+        st.bind(u"t"_s, text("SPR:TETOVIRM").trimmed());
+        const bool found = st.exec() && st.next();
+        auto sow = [&](int i) { return found ? st.value(i).toString() : QString(); };
+        e.setValue(u"SOW_ID"_s, sow(0));
+        e.setValue(u"SOW_RASA"_s, sow(1));
+        e.setValue(u"HBRBM"_s, found ? markedHerdBook(sow(2), sow(3)) : QString());
+        if (!owners) {   // the owner's register prints its owner and office as its opener left them
+            e.setValue(u"VLA_SIFRA"_s, sow(4));
+            e.setValue(u"SLU_NAZIV1"_s, sow(5));
+        }
+        data::Statement b(*s, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
+        b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
+        b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
+        e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
+        e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow(1)).left(30));
+        const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
+        const core::Picture &six = core::Picture::cached(u"@n_6"_s);
+        e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
+        e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+        const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
+        e.setValue(u"UKM"_s, males);
+        e.setValue(u"UKZ"_s, females);
+    });
+    return print;
+}
+
+void registerRegisterPrints(ui::ProcedureRegistry &registry)
+{
+    const struct { const char *name; PrintedRegister kind; } prints[] = {
+        {"IspisRegistra", PrintedRegister::Farrowings}, {"IspisRegistraPras", PrintedRegister::Piglets},
+        {"IspisRegistraZal", PrintedRegister::Weanings}};
+    for (const auto &p : prints)
+        for (const bool newer : {false, true})
+            registry.add(QString::fromLatin1(p.name) + (newer ? u"Nov"_s : QString()), ui::ProcedureKind::Report,
+                         ui::SessionUse::CallersSession, [kind = p.kind, newer](const ui::ProcedureCall &call) {
+                             if (!call.session)
+                                 return ui::ResponseCode::Cancelled;
+                             const Knjige &book = call.session->record<Knjige>();
+                             const ui::Period period = ui::AppState::instance().period();
+                             const auto print = registerPrint(
+                                 *call.session, {.kind = kind, .newer = newer, .book = book.KNJIGA.trimmed(),
+                                                 .bookName = book.NAZIV, .from = period.from, .to = period.to,
+                                                 .query = common::takeListQuery(*call.session)});
+                             print->request().copies = std::max(1, common::numberOfCopies());
+                             return reportui::runReport(print->controller(), print->request(), call.caller);
+                         });
+    registry.add(u"IspisRegistraVlas"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const QString query = common::takeListQuery(*call.session);
+                     const std::optional<QString> order = reportui::chooseOrder(ownerRegisterOrders(), call.caller);
+                     if (!order)
+                         return ui::ResponseCode::Cancelled;
+                     const Knjige &book = call.session->record<Knjige>();
+                     const VLASNICI &owner = call.session->record<VLASNICI>();
+                     const ui::Period period = ui::AppState::instance().period();
+                     const auto print = registerPrint(
+                         *call.session, {.book = book.KNJIGA.trimmed(), .bookName = book.NAZIV, .from = period.from,
+                                         .to = period.to, .query = query, .owner = owner.SH_VLASNIKA.trimmed(),
+                                         .ownerCode = owner.SIFRA, .serviceName = call.session->record<Sluzbe>().NAZIV1,
+                                         .order = *order});
+                     print->request().copies = std::max(1, common::numberOfCopies());
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+}
+
+} // namespace svinje
