@@ -6,6 +6,7 @@
 #include "itemsheet.h"
 #include "orderform.h"
 #include "orderlist.h"
+#include "requestprint.h"
 #include "requestview.h"
 
 #include "ovce_dict/tables/Ovce.h"
@@ -60,6 +61,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registerItemSheetProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
+    registerRequestPrintProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.
     registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
