@@ -6,6 +6,7 @@
 #include "itemsheet.h"
 #include "orderform.h"
 #include "orderlist.h"
+#include "ordersheets.h"
 #include "requestprint.h"
 #include "requestview.h"
 
@@ -62,6 +63,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
     registerRequestPrintProcedures(registry);
+    registerOrderSheetProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.
     registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
