@@ -4,6 +4,7 @@
 #include "itemform.h"
 #include "itemlist.h"
 #include "itemsheet.h"
+#include "marking.h"
 #include "orderform.h"
 #include "orderlist.h"
 #include "ordersheets.h"
@@ -64,6 +65,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registerRequestViewProcedures(registry);
     registerRequestPrintProcedures(registry);
     registerOrderSheetProcedures(registry);
+    registerMarkingProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.
     registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
