@@ -1,5 +1,6 @@
 #include "orderform.h"
 
+#include "marking.h"
 #include "orderitems.h"
 
 #include "common/extracts/pedigreeorderwindows.h"
@@ -9,6 +10,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -51,12 +53,20 @@ protected:
         m_owner->setMaxLength(4);
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"ownerPick"_s);
+        m_choose = new QPushButton(u"IZABERI GRLA"_s);
+        m_choose->setObjectName(u"choose"_s);
+        m_chosen = new QLabel;
+        m_chosen->setObjectName(u"BROJIZABRANIH"_s);
         row->addWidget(m_owner);
         row->addWidget(pick);
+        row->addWidget(m_choose);
+        row->addWidget(m_chosen);
         row->addStretch();
         m_ownerField = &addControl(owner, u"VLASNIK:"_s);
         connect(m_owner, &QLineEdit::editingFinished, this, [this] { ownerAccepted(false); });
         connect(pick, &QPushButton::clicked, this, [this] { ownerAccepted(true); });
+        connect(m_owner, &QLineEdit::textChanged, this, [this] { showChoice(); });
+        connect(m_choose, &QPushButton::clicked, this, [this] { chooseSheep(); });
         date(u"DATUM:"_s, F::DATUM, u"@d6."_s);
         date(u"DATUM PRODAJE:"_s, F::DATUM_PRODAJE, u"@d6."_s);
         optionGroup(F::NS_BG, {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}}, u"IZABERI GOO"_s);
@@ -87,12 +97,20 @@ protected:
         r.PIB_FAK = organisationSetting(u"PIB"_s);
     }
 
-    void onRefresh() override { m_ownerField->setVisible(formRequest() == ui::RequestCode::Insert); }
+    void onRefresh() override
+    {
+        m_ownerField->setVisible(formRequest() == ui::RequestCode::Insert);
+        showChoice();
+    }
 
     // An order with items keeps its number (they stand under it); deleting it
     // asks, and takes its items along in the same transaction.
     int startup() override
     {
+        // The marking table belongs to this form: filled at the first choice,
+        // kept (with its marks) for the next.
+        if (formRequest() == ui::RequestCode::Insert)
+            (void)resetMarking(*session());
         const int items = formRequest() == ui::RequestCode::Insert ? 0 : itemCount();
         if (formRequest() != ui::RequestCode::Delete || items == 0) {
             const int level = FormOf::startup();
@@ -153,8 +171,10 @@ protected:
         const bool inserting = formRequest() == ui::RequestCode::Insert;
         const QString owner = m_owner->text().trimmed();
         OrderFill fill;
-        bool filling = false;
-        if (inserting && !owner.isEmpty()) {
+        if (inserting && !owner.isEmpty())
+            fill.marked = markedSheep(s);
+        bool filling = !fill.marked.isEmpty();
+        if (inserting && !owner.isEmpty() && fill.marked.isEmpty()) {
             data::TableAccess &owners = s.access<VLASNICI>();
             QString name;
             if (owners.open()) {
@@ -168,18 +188,19 @@ protected:
                                               u"STAVKE PEDIGREA"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false,
                                               window())
                              == 1;
-            if (filling) {
+            if (filling)
                 fill.pregnant = ui::MessageBox::show(u"Upisi svi grlima bremenitost?"_s, u"BREMENITOST (DA-BE)"_s,
                                                      ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, window())
                                 == 1;
-                const PEDO_N &o = record();
-                fill.owner = owner;
-                fill.sold = o.DATUM_PRODAJE;
-                fill.buyerName = o.NAZIV_V;
-                fill.buyerAddress = o.ADRESA_V;
-                fill.buyerPlace = o.MESTO_V;
-                fill.organisationName = organisationSetting(u"NAZIVFIRME"_s);
-            }
+        }
+        if (filling) {
+            const PEDO_N &o = record();
+            fill.owner = owner;
+            fill.sold = o.DATUM_PRODAJE;
+            fill.buyerName = o.NAZIV_V;
+            fill.buyerAddress = o.ADRESA_V;
+            fill.buyerPlace = o.MESTO_V;
+            fill.organisationName = organisationSetting(u"NAZIVFIRME"_s);
         }
         if (inserting)
             record().SH_VLASNIKA = owner;
@@ -244,7 +265,23 @@ private:
             m_owner->setFocus();
     }
 
+    // "IZABERI GRLA" only on insert with an owner.
+    void showChoice()
+    {
+        m_choose->setVisible(formRequest() == ui::RequestCode::Insert && !m_owner->text().trimmed().isEmpty());
+    }
+
+    // The owner's sheep to mark; their count is shown beside.
+    void chooseSheep()
+    {
+        record().SH_VLASNIKA = m_owner->text().trimmed();
+        callProcedure(u"IzaberiStavkePedigrea"_s, ui::RequestCode::None);
+        m_chosen->setText(core::Picture::cached(u"@n5b"_s).format(markedCount(*session())).trimmed());
+    }
+
     QLineEdit *m_owner = nullptr;
+    QPushButton *m_choose = nullptr;
+    QLabel *m_chosen = nullptr;
     ui::FormField *m_ownerField = nullptr;
 };
 

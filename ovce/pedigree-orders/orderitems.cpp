@@ -154,12 +154,12 @@ data::Result fillOrderFromHolding(data::Session &s, const OrderFill &fill, int *
             return opened;
         const bool found = bool(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
         owners.close();
-        if (!found)
+        if (!found && fill.marked.isEmpty())
             return {};
     }
     // The owner's living sheep in tattoo order.
-    QStringList ids;
-    {
+    QStringList ids = fill.marked;
+    if (ids.isEmpty()) {
         data::Statement st(s, u"SELECT ACS FROM {Ovce} WHERE SH_VLASNIKA = :owner AND COALESCE(DATUMIZL, 0) = 0 ORDER BY TETOVIR, ACS"_s);
         st.bind(u"owner"_s, fill.owner);
         if (data::Result r = st.exec(); !r)

@@ -7,6 +7,7 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace ovce {
 struct PEDO;
@@ -26,6 +27,8 @@ struct OrderFill
     QString buyerName, buyerAddress, buyerPlace;
     QString organisationName;
     bool pregnant = false;     // every ewe "DA", every ram "NE"
+    // The sheep marked for the order, by identifier; empty: the owner's holding.
+    QStringList marked;
 };
 
 // "12 2024": the register number and its year (nothing when 0), at most 11 characters.
@@ -39,8 +42,9 @@ qint16 orderItemShowYear(qint32 showDay);
 // the sheep's row is looked up by its tattoo only when `parentIdByTattoo`.
 bool fillItemFromRegister(data::Session &session, const QString &acs, const OrderFill &fill, bool parentIdByTattoo);
 
-// Adds an item per living sheep of the owner, in tattoo order, numbered from 1;
-// `added` how many. The caller holds the transaction.
+// Adds an item per living sheep of the owner, in tattoo order (or per marked
+// sheep still in the register), numbered from 1; `added` how many. The
+// caller holds the transaction.
 data::Result fillOrderFromHolding(data::Session &session, const OrderFill &fill, int *added);
 
 } // namespace ovce

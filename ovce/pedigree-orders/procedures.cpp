@@ -4,8 +4,11 @@
 #include "itemform.h"
 #include "itemlist.h"
 #include "itemsheet.h"
+#include "marking.h"
 #include "orderform.h"
 #include "orderlist.h"
+#include "ordersheets.h"
+#include "requestprint.h"
 #include "requestview.h"
 
 #include "ovce_dict/tables/Ovce.h"
@@ -60,6 +63,9 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registerItemSheetProcedures(registry);
     registerHandOverProcedures(registry);
     registerRequestViewProcedures(registry);
+    registerRequestPrintProcedures(registry);
+    registerOrderSheetProcedures(registry);
+    registerMarkingProcedures(registry);
     // The owner is the one in the caller's VLASNICI buffer.
     registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {

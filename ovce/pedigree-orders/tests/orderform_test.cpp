@@ -7,12 +7,14 @@
 
 #include "ordersfixture.h"
 
+#include "ovce/pedigree-orders/marking.h"
 #include "ovce/pedigree-orders/orderitems.h"
 
 #include "codelistdriver.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PEDO_N.h"
+#include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
@@ -21,7 +23,9 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -176,6 +180,71 @@ TEST(OvceOrderItems, RegisterNumberAndShowYear)
     EXPECT_EQ(orderItemShowYear(core::dayNumber(QDate(2024, 9, 30))), 2024);
     EXPECT_EQ(orderItemShowYear(core::dayNumber(QDate(2024, 10, 1))), 2025);
     EXPECT_EQ(orderItemShowYear(0), 0);
+}
+
+// The seller's living sheep offered for marking (of the order's breed when it
+// has one); the marked ones become the items, with no question asked, and a
+// second opening of the list keeps the marks.
+TEST_P(OvceOrderForm, TakesTheSheepMarkedInTheChoice)
+{
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"Pramenka"_s; }));
+    exec(u"UPDATE {Ovce} SET RASA = 'Pramenka'"_s);
+    exec(u"UPDATE {Ovce} SET RASA = 'Virtemberg' WHERE ACS = 'RS03'"_s);
+    const auto choose = [&](ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act) {
+        auto *button = form.window()->findChild<QPushButton *>(u"choose"_s);
+        ASSERT_TRUE(button && button->isVisibleTo(form.window()));
+        uitest::callAndAct<ui::WindowController>(
+            u"IzaberiStavkePedigrea"_s, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
+            [&] {
+                button->click();
+                return ui::ResponseCode::Completed;
+            });
+    };
+    const auto shown = [](ui::ListWindow &list) {
+        QStringList out;
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            out << list.list()->row(i)->texts.value(0).trimmed() + u'|' + list.list()->row(i)->texts.value(4).trimmed();
+        return out;
+    };
+    QStringList first, second;
+    QString count;
+    newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
+        uitest::enter(form, PEDO_N::Field::RASA, u"Pramenka"_s);
+        choose(form, [&](ui::ListWindow &list) {
+            first = shown(list);
+            list.runAction(u"markAll"_s);
+            list.list()->setCurrentIndex(0);   // RS01 turned over again
+            list.callUpdate(RequestCode::Change);
+        });
+        choose(form, [&](ui::ListWindow &list) { second = shown(list); });
+        count = form.window()->findChild<QLabel *>(u"BROJIZABRANIH"_s)->text();
+    });
+    EXPECT_EQ(lines(first), lines({u"RS01|0"_s, u"RS02|0"_s}));   // not the culled, not the other breed
+    EXPECT_EQ(lines(second), lines({u"RS01|0"_s, u"RS02|1"_s}));
+    EXPECT_EQ(count, u"1"_s);
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, RB, ID, BREMENITOST FROM {PEDO} ORDER BY RB"_s)), lines({u"1|1|RS02|NE"_s}));
+    EXPECT_FALSE(shownMessages().contains(u"Upisi svi grlima bremenitost?"_s));
+}
+
+TEST_P(OvceOrderForm, TheMarkingTableIsFilledOnceAndMarkedAsAWhole)
+{
+    data::Session &s = *windows;
+    ASSERT_TRUE(resetMarking(s));
+    ASSERT_TRUE(fillMarking(s, u"0001"_s, QString()));   // no breed: every living sheep of the owner
+    EXPECT_EQ(markedSheep(s), QStringList());
+    ASSERT_TRUE(markAll(s, 1));
+    EXPECT_EQ(markedSheep(s), (QStringList{u"RS01"_s, u"RS02"_s, u"RS03"_s}));
+    ASSERT_TRUE(fillMarking(s, u"0001"_s, QString()));   // filled already: the marks stay
+    EXPECT_EQ(markedCount(s), 3);
+    ASSERT_TRUE(markAll(s, 0));
+    EXPECT_EQ(markedCount(s), 0);
+    // Nothing is added by hand.
+    ui::ProcedureCall caller;
+    caller.name = u"IzaberiStavkePedigrea"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"UpdateT1ped"_s, RequestCode::Insert, caller, frame.get()), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shownMessages(), QStringList{u"This form cannot be used to insert a record"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOrderForm, HB_ENGINES);
