@@ -408,7 +408,7 @@ protected:
             return c;
         };
         d.action({.name = u"lines"_s, .text = u"&STAVKE ZAHTEVA"_s, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
-        d.action({.name = u"specification"_s, .text = u"S&PECIFIKACIJA"_s,
+        d.action({.name = u"ownerSummary"_s, .text = u"S&PECIFIKACIJA"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
                       common::handListQuery(*w.session(), query.text());
                       w.callProcedure(u"IspisSpecifikacijeHB"_s);

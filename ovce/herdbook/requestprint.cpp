@@ -122,7 +122,7 @@ std::unique_ptr<report::ViewReport> requestLetter(data::Session &s, bool oneOwne
     return print;
 }
 
-std::unique_ptr<report::ViewReport> requestSpecification(data::Session &s)
+std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &s)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
@@ -166,7 +166,7 @@ void registerRequestPrints(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     auto print = requestSpecification(*call.session);
+                     auto print = requestOwnerSummary(*call.session);
                      print->request().pendingFilter = common::takeListQuery(*call.session);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });

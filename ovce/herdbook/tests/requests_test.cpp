@@ -384,7 +384,7 @@ TEST_P(HerdBookRequests, PartsFollowTheNumberAndAFilledPartStays)
 
 namespace {
 
-TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheSpecificationCountsThem)
+TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwnerSummaryCountsThem)
 {
     exec(u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'E2'"_s);
     ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());   // E1 E2 E3 R1 of 0001, O1 of 0003
@@ -408,12 +408,12 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheSpeci
         report::testing::expectMatchesGolden(
             out.text(), QStringLiteral(HERDBOOK_TEST_DATA) + (oneOwner ? u"/letter-owner.txt"_s : u"/letter.txt"_s));
     }
-    // The specification of the request's owners, with their counts.
+    // The summary of the request's owners, with their counts.
     exec(u"UPDATE {VLASNICI} SET ADRESA = 'Put 5' WHERE SH_VLASNIKA = '0001'"_s);
-    auto specification = requestSpecification(*session);
+    auto summary = requestOwnerSummary(*session);
     report::TextRenderer out;
-    ASSERT_EQ(specification->runTo(out), report::ReportOutcome::Completed);
-    report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/specification.txt"));
+    ASSERT_EQ(summary->runTo(out), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/owner_summary.txt"));
 }
 
 TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
