@@ -13,7 +13,9 @@
 //   static const ExtractProfile &profile();           // the owners' roles, the orders' tables
 //   static void lineActions(ui::ListWindow &, ui::ListDeclaration &);
 //                                                     // the prints and exports of the lines
-//   static constexpr const char16_t *firstLambings;   // the procedure of "PRVOJAGNJENKE"
+//   static constexpr const char16_t *firstLambings;   // the procedure of the first births' button
+//   static constexpr const char16_t *firstLambingsText, *firstLambingsTip;
+//                                                     // that button's text ("PRVOJAGNJENKE") and tip
 //   static QString organisationId();                  // the registration number of the central rows
 
 #include "orders.h"
@@ -86,9 +88,9 @@ protected:
         m_scope.add(*this, [this] { onRefresh(); });
         this->date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
         this->checkBox(F::ZAKLJUCAN, u"ZAKLJUČAN"_s);
-        m_firstLambings = new QPushButton(u"PRVOJAGNJENKE"_s);
-        m_firstLambings->setObjectName(u"PRVOJAGNJENKE"_s);
-        m_firstLambings->setToolTip(u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJAGNJENKE"_s);
+        m_firstLambings = new QPushButton(QString::fromUtf16(T::firstLambingsText));
+        m_firstLambings->setObjectName(QString::fromUtf16(T::firstLambingsText));
+        m_firstLambings->setToolTip(QString::fromUtf16(T::firstLambingsTip));
         m_firstLambingsField = &this->addControl(m_firstLambings);
         QObject::connect(m_firstLambings, &QPushButton::clicked, m_firstLambings, [this] {
             this->takeScreen();

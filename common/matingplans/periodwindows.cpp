@@ -198,7 +198,7 @@ public:
 protected:
     void declare() override
     {
-        setTable(*m_p.work, QStringLiteral("Form T1"));
+        setTable(*m_p.work, QStringLiteral("Form ") + QString::fromLatin1(m_p.work->label));
         setServes(true, false, false);
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("ID:"), m_p.workFields.id, QStringLiteral("@s20"))
@@ -323,7 +323,7 @@ protected:
     {
         const PeriodFields &f = m_p.period;
         const flock::FlockProfile &fl = *m_p.flock;
-        setTable(*m_p.periods, QStringLiteral("Form SPARN"));
+        setTable(*m_p.periods, QStringLiteral("Form ") + QString::fromLatin1(m_p.periods->label));
         addTab(QStringLiteral("&1) General"));
         entry(QStringLiteral("GODINA:"), f.year, QStringLiteral("@n04")).onAccepted([this](ui::FormField &) {
             updateChoices();
@@ -478,7 +478,7 @@ protected:
         // The period and its females are stored together: a refused period leaves none of them.
         data::Transaction transaction(s);
         if (!transaction.started()) {
-            showError(QStringLiteral("SPARN"), transaction.started().text());
+            showError(QString::fromLatin1(m_p.periods->label), transaction.started().text());
             return false;
         }
         const auto step = [&](const std::function<data::Result()> &work, const char *mark) {

@@ -153,7 +153,7 @@ protected:
     void declare() override
     {
         const PlannedFields &f = m_p.plan;
-        setTable(*m_p.planned, QStringLiteral("Form SPARS"));
+        setTable(*m_p.planned, QStringLiteral("Form ") + QString::fromLatin1(m_p.planned->label));
         addTab(QStringLiteral("&1) General"));
         entry(m_p.words.plannedFemalePrompt, f.female, QStringLiteral("@s20"))
             .lookup(femaleLookup(m_p))

@@ -15,6 +15,8 @@ struct OvceOrders
     using IZVSTAV = ovce::IZVSTAV;
     using VLASNICI = ovce::VLASNICI;
     static constexpr const char16_t *firstLambings = u"ObeleziPrvoJagZaDopunu";
+    static constexpr const char16_t *firstLambingsText = u"PRVOJAGNJENKE";
+    static constexpr const char16_t *firstLambingsTip = u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJAGNJENKE";
     static const common::extracts::ExtractProfile &profile();
     static QString organisationId();
 
