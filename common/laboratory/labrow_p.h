@@ -33,9 +33,9 @@ public:
     {
         if (name.isEmpty())
             return -1;
-        return remembered(m_fields, name, &data::TableDef::fieldIndex);
+        return remembered(m_seenFields, m_fields, name, &data::TableDef::fieldIndex);
     }
-    int key(const QByteArray &name) const { return remembered(m_keys, name, &data::TableDef::keyIndex); }
+    int key(const QByteArray &name) const { return remembered(m_seenKeys, m_keys, name, &data::TableDef::keyIndex); }
     QVariant value(const QByteArray &name) const
     {
         const int i = field(name);
@@ -115,17 +115,34 @@ public:
 
 private:
     // The index `find` gives for `name`, looked up once and then remembered.
-    int remembered(QHash<QByteArray, int> &known, const QByteArray &name,
+    // A name is first sought by where its bytes are (the profiles hand the same
+    // arrays again and again) before it is hashed; the copy kept holds those
+    // bytes, so no other name can come to lie there.
+    struct Seen
+    {
+        QByteArray name;
+        int index;
+    };
+    int remembered(QList<Seen> &seen, QHash<QByteArray, int> &known, const QByteArray &name,
                    int (data::TableDef::*find)(const char *) const) const
     {
-        auto it = known.constFind(name);
-        if (it != known.cend())
-            return *it;
-        const int i = (def.*find)(name.constData());
-        known.insert(name, i);
+        for (const Seen &s : std::as_const(seen))
+            if (s.name.constData() == name.constData() && s.name.size() == name.size())
+                return s.index;
+        int i = 0;
+        if (auto it = known.constFind(name); it != known.cend()) {
+            i = *it;
+        } else {
+            i = (def.*find)(name.constData());
+            known.insert(name, i);
+        }
+        if (seen.size() < 64)
+            seen.append({name, i});
         return i;
     }
 
+    mutable QList<Seen> m_seenFields;
+    mutable QList<Seen> m_seenKeys;
     mutable QHash<QByteArray, int> m_fields;
     mutable QHash<QByteArray, int> m_keys;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/statement.h"
 
 #include <QtCore/QDate>
@@ -50,24 +51,45 @@ struct FoundLactation
     bool closed() const { return status.trimmed() == QLatin1String("Z"); }
 };
 
+// The statements a booked line runs, prepared once for a run (or for one
+// computation) over the profile's tables.
+struct SeasonQueries
+{
+    SeasonQueries(data::Session &s, const SeasonProfile &p)
+        : lactationOf(s, QStringLiteral("SELECT %2, %3, %4 FROM {%1} WHERE %5 = :i AND %6 = :y ORDER BY %2")
+                             .arg(sql(p.lactations.table), sql(p.lactations.number), sql(p.lactations.status),
+                                  sql(p.lactations.tattoo), sql(p.lactations.identifier), sql(p.lactations.year))),
+          births(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i ORDER BY %2")
+                        .arg(sql(p.births.table), sql(p.births.date), sql(p.births.mother))),
+          previous(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i AND %4 = :y AND %5 <= :d AND %6 <> :b "
+                                     "ORDER BY %5, %6")
+                          .arg(sql(p.testDays.table), sql(p.testDays.milking), sql(p.testDays.identifier),
+                               sql(p.testDays.year), sql(p.testDays.date), sql(p.testDays.barcode))),
+          remark(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i AND %4 = :y AND %5 = :n")
+                        .arg(sql(p.lactations.table), sql(p.lactations.remark), sql(p.lactations.identifier),
+                             sql(p.lactations.year), sql(p.lactations.number))),
+          testDays(s, QStringLiteral("SELECT %2, %3, %4, %5 FROM {%1} WHERE %6 = :i AND %7 = :y ORDER BY %2, %8")
+                          .arg(sql(p.testDays.table), sql(p.testDays.date), sql(p.testDays.total),
+                               sql(p.testDays.protein), sql(p.testDays.fat), sql(p.testDays.identifier),
+                               sql(p.testDays.year), sql(p.testDays.barcode)))
+    {
+    }
+    data::RepeatedStatement lactationOf, births, previous, remark, testDays;
+};
+
 // The first lactation of (identifier, year) in number order.
-data::Result findLactation(data::Session &s, const SeasonLactationColumns &l, const QString &id, int year,
-                           FoundLactation *out)
+data::Result findLactation(SeasonQueries &q, const QString &id, int year, FoundLactation *out)
 {
     *out = {};
-    data::Statement st(s, QStringLiteral("SELECT %2, %3, %4 FROM {%1} WHERE %5 = :i AND %6 = :y ORDER BY %2")
-                              .arg(sql(l.table), sql(l.number), sql(l.status), sql(l.tattoo), sql(l.identifier),
-                                   sql(l.year)));
-    st.bind(QStringLiteral("i"), id);
-    st.bind(QStringLiteral("y"), year);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = q.lactationOf.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year}}); !r)
         return r;
-    if (st.next()) {
+    if (q.lactationOf.next()) {
         out->found = true;
-        out->number = st.value(0).toInt();
-        out->status = st.value(1).toString();
-        out->tattoo = st.value(2).toString();
+        out->number = q.lactationOf.value(0).toInt();
+        out->status = q.lactationOf.value(1).toString();
+        out->tattoo = q.lactationOf.value(2).toString();
     }
+    q.lactationOf.close();
     return {};
 }
 
@@ -85,45 +107,43 @@ data::Result nextNumber(data::Session &s, const SeasonLactationColumns &l, const
     return {};
 }
 
-data::Result readBirths(data::Session &s, const BirthColumns &b, const QString &id, QList<qint32> *out)
+data::Result readBirths(SeasonQueries &q, const QString &id, QList<qint32> *out)
 {
     out->clear();
-    data::Statement st(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i ORDER BY %2")
-                              .arg(sql(b.table), sql(b.date), sql(b.mother)));
-    st.bind(QStringLiteral("i"), id);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = q.births.open({{QStringLiteral("i"), id}}); !r)
         return r;
-    while (st.next())
-        if (const qint32 d = st.value(0).toInt(); d != 0)
+    while (q.births.next())
+        if (const qint32 d = q.births.value(0).toInt(); d != 0)
             out->append(d);
+    q.births.close();
     return {};
 }
 
 // The milking of the year's last test day on or before `date`, the one the
 // line replaces left out.
-data::Result previousMilking(data::Session &s, const SeasonTestDayColumns &t, const QString &id, int year,
-                             qint32 date, const QString &barcode, QString *out)
+data::Result previousMilking(SeasonQueries &q, const QString &id, int year, qint32 date, const QString &barcode,
+                             QString *out)
 {
     out->clear();
-    data::Statement st(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i AND %4 = :y AND %5 <= :d AND %6 <> :b "
-                                         "ORDER BY %5, %6")
-                              .arg(sql(t.table), sql(t.milking), sql(t.identifier), sql(t.year), sql(t.date),
-                                   sql(t.barcode)));
-    st.bind(QStringLiteral("i"), id);
-    st.bind(QStringLiteral("y"), year);
-    st.bind(QStringLiteral("d"), date);
-    st.bind(QStringLiteral("b"), barcode);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = q.previous.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year},
+                                          {QStringLiteral("d"), date}, {QStringLiteral("b"), barcode}});
+        !r)
         return r;
     bool any = false;
-    while (st.next()) {
-        *out = st.value(0).toString().trimmed();
+    while (q.previous.next()) {
+        *out = q.previous.value(0).toString().trimmed();
         any = true;
     }
+    q.previous.close();
     if (any && out->isEmpty())
         *out = QStringLiteral(" ");   // an earlier test day without its milking: the morning follows it
     return {};
 }
+
+// computeSeasonLactation over prepared statements and the lactations' row.
+data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, const QString &id, int year,
+                         int number, lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
+                         const QList<qint32> *givenBirths);
 
 } // namespace
 
@@ -203,8 +223,18 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
                                     lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
                                     const QList<qint32> *givenBirths)
 {
+    SeasonQueries q(s, p);
+    LabRow row(s, p.lactations.table);
+    return computeWith(q, row, p, id, year, number, out, tell, givenBirths);
+}
+
+namespace {
+
+data::Result computeWith(SeasonQueries &q, LabRow &row, const SeasonProfile &p, const QString &id, int year,
+                         int number, lac::SeasonLactation *out, const std::function<void(const QString &, bool)> &tell,
+                         const QList<qint32> *givenBirths)
+{
     const SeasonLactationColumns &l = p.lactations;
-    const SeasonTestDayColumns &t = p.testDays;
     const auto say = [&](const QString &text) {
         if (tell && !text.isEmpty())
             tell(text, true);
@@ -212,21 +242,21 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
     lac::SeasonLactation result;
     QString remark;
     {
-        data::Statement st(s, QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :i AND %4 = :y AND %5 = :n")
-                                  .arg(sql(l.table), sql(l.remark), sql(l.identifier), sql(l.year), sql(l.number)));
-        st.bind(QStringLiteral("i"), id);
-        st.bind(QStringLiteral("y"), year);
-        st.bind(QStringLiteral("n"), number);
-        if (data::Result r = st.exec(); !r)
+        if (data::Result r = q.remark.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year},
+                                            {QStringLiteral("n"), number}});
+            !r)
             return r;
-        if (!st.next())
+        const bool found = q.remark.next();
+        if (found)
+            remark = q.remark.value(0).toString();
+        q.remark.close();
+        if (!found)
             return {};   // no such lactation: nothing to compute
-        remark = st.value(0).toString();
     }
     QList<qint32> births;
     if (givenBirths)
         births = *givenBirths;
-    else if (data::Result r = readBirths(s, p.births, id, &births); !r)
+    else if (data::Result r = readBirths(q, id, &births); !r)
         return r;
     result.start = lac::seasonStart(births, year);
     if (result.start == 0) {
@@ -237,15 +267,12 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
     }
     QList<lac::SeasonTestDay> days;
     {
-        data::Statement st(s, QStringLiteral("SELECT %2, %3, %4, %5 FROM {%1} WHERE %6 = :i AND %7 = :y ORDER BY %2, %8")
-                                  .arg(sql(t.table), sql(t.date), sql(t.total), sql(t.protein), sql(t.fat),
-                                       sql(t.identifier), sql(t.year), sql(t.barcode)));
-        st.bind(QStringLiteral("i"), id);
-        st.bind(QStringLiteral("y"), year);
-        if (data::Result r = st.exec(); !r)
+        if (data::Result r = q.testDays.open({{QStringLiteral("i"), id}, {QStringLiteral("y"), year}}); !r)
             return r;
-        while (st.next())
-            days.append({st.value(0).toInt(), st.value(1).toDouble(), st.value(2).toDouble(), st.value(3).toDouble()});
+        while (q.testDays.next())
+            days.append({q.testDays.value(0).toInt(), q.testDays.value(1).toDouble(), q.testDays.value(2).toDouble(),
+                         q.testDays.value(3).toDouble()});
+        q.testDays.close();
     }
     result = lac::integrateSeason(result.start, days);
     if (result.dateBeforeStart)
@@ -255,7 +282,6 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
     const bool frozen = remark.trimmed().startsWith(QLatin1Char('Z'), Qt::CaseInsensitive);
     if (frozen || result.milk == 0)
         return {};
-    LabRow row(s, l.table);
     const data::Result w = row.change({l.identifier, l.year, l.number}, {id, year, number},
                                       {l.start, l.lastDate, l.length, l.milk, l.fatKg, l.proteinKg, l.fatPercent,
                                        l.proteinPercent},
@@ -266,16 +292,19 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
     return w;
 }
 
+} // namespace
+
 // ---- the import -------------------------------------------------------------
 
 struct SeasonImportRun::Rows
 {
     Rows(data::Session &s, const SeasonProfile &p)
         : upa(s, p.pairings.table), grl(s, p.animals.table), vla(s, p.owners.table), kml(s, p.testDays.table),
-          kpr(s, p.lactations.table)
+          kpr(s, p.lactations.table), queries(s, p)
     {
     }
     LabRow upa, grl, vla, kml, kpr;
+    SeasonQueries queries;
 };
 
 // What a line books once it has passed its checks.
@@ -299,8 +328,8 @@ SeasonImportRun::SeasonImportRun(data::Session &session, SeasonProfile profile)
     : m_session(session), m_profile(std::move(profile))
 {
     m_after = [this](const QString &id, int year, int number) {
-        return computeSeasonLactation(m_session, m_profile, id, year, number, nullptr,
-                                      [this](const QString &text, bool beep) { tell(text, beep); }, &m_lineBirths);
+        return computeWith(m_rows->queries, m_rows->kpr, m_profile, id, year, number, nullptr,
+                           [this](const QString &text, bool beep) { tell(text, beep); }, &m_lineBirths);
     };
 }
 
@@ -426,7 +455,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         if (!options.again)
             return {};
         FoundLactation found;
-        if (data::Result f = findLactation(m_session, p.lactations, l.animal, l.year, &found); !f)
+        if (data::Result f = findLactation(m_rows->queries, l.animal, l.year, &found); !f)
             return f;
         if (found.found && found.closed())
             return {};
@@ -452,9 +481,9 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     in.milkFactors = m_milkFactors;
     in.fatFactors = m_fatFactors;
     in.dayLimit = p.dayLimit;
-    if (data::Result f = readBirths(m_session, p.births, l.animal, &in.births); !f)
+    if (data::Result f = readBirths(m_rows->queries, l.animal, &in.births); !f)
         return f;
-    if (data::Result f = previousMilking(m_session, tc, l.animal, l.year, l.date, l.barcode, &in.previousMilking); !f)
+    if (data::Result f = previousMilking(m_rows->queries, l.animal, l.year, l.date, l.barcode, &in.previousMilking); !f)
         return f;
     m_lineBirths = in.births;
     l.check = checkSeasonTestDay(in);
@@ -465,7 +494,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         return {};
     }
 
-    if (data::Result f = findLactation(m_session, p.lactations, l.animal, l.year, &l.lactation); !f)
+    if (data::Result f = findLactation(m_rows->queries, l.animal, l.year, &l.lactation); !f)
         return f;
     if (l.lactation.found && l.lactation.closed()) {
         fail(lineNumber, Failure::Closed, l.barcode, l.lactation.tattoo.trimmed().isEmpty() ? l.tattoo : l.lactation.tattoo,

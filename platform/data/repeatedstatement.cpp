@@ -12,7 +12,11 @@ namespace data {
 
 RepeatedStatement::RepeatedStatement(Session &session, const QString &sql) : m_session(session)
 {
-    const QString resolved = Statement(session, sql).sql();
+    Statement statement(session, sql);
+    m_prepared = statement.createMissingTables();
+    if (!m_prepared)
+        return;
+    const QString resolved = statement.sql();
     // Each name stands for itself, so the positional form tells the order of the values.
     QVariantMap names;
     static const QRegularExpression name(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
@@ -33,14 +37,36 @@ RepeatedStatement::~RepeatedStatement() = default;
 
 Result RepeatedStatement::exec(const QVariantMap &values)
 {
+    const Result result = open(values);
+    // Prepared still, but holding nothing open between the runs.
+    close();
+    return result;
+}
+
+Result RepeatedStatement::open(const QVariantMap &values)
+{
     if (!m_prepared)
         return m_prepared;
+    m_query->finish();
     for (int i = 0; i < m_order.size(); ++i)
         m_query->bindValue(i, values.value(m_order[i]));
-    const Result result = m_query->exec();
-    // Prepared still, but holding nothing open between the runs.
-    m_query->finish();
-    return result;
+    return m_query->exec();
+}
+
+bool RepeatedStatement::next()
+{
+    return m_prepared && m_query->next();
+}
+
+QVariant RepeatedStatement::value(int column) const
+{
+    return m_prepared ? m_query->value(column) : QVariant();
+}
+
+void RepeatedStatement::close()
+{
+    if (m_prepared)
+        m_query->finish();
 }
 
 } // namespace data

@@ -7,6 +7,7 @@
 #include "error.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
 
 #include <memory>
@@ -27,6 +28,13 @@ public:
     // Runs it with `values` by name (a name not given is bound as null); a
     // statement that could not be prepared answers its error at every run.
     Result exec(const QVariantMap &values);
+    // Runs a SELECT with `values` as exec() does and keeps its rows for next()
+    // and value() until the next run (or close()).
+    Result open(const QVariantMap &values);
+    bool next();
+    QVariant value(int column) const;
+    // Lets the rows of the last open() go.
+    void close();
 
 private:
     Session &m_session;

@@ -188,6 +188,17 @@ QString Statement::sql() const
     return d->sql;
 }
 
+Result Statement::createMissingTables()
+{
+    if (Result r = d->session->connect(); !r)
+        return r;
+    d->resolveError = Error();
+    d->resolve();
+    if (d->resolveError.isError())
+        return d->resolveError;
+    return d->createMissing();
+}
+
 Result Statement::exec()
 {
     if (hasPositional(d->text))

@@ -44,6 +44,9 @@ public:
     Result readInto(const TableDef &table, void *buffer) const;
     template<class Record> Result readInto(Record &record) const { return readInto(Record::def(), &record); }
     int rowsAffected() const;
+    // Creates the tables its text names that are not there yet, as exec()
+    // does before it runs (for a caller that prepares the text itself).
+    Result createMissingTables();
     // The SQL as sent, table names resolved (for tests and logs; no values in it).
     QString sql() const;
 

@@ -211,6 +211,33 @@ TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
     EXPECT_FALSE(broken.exec({{QStringLiteral("n"), 2}}));
 }
 
+// A repeated SELECT gives each run's rows, a run ended half-read included,
+// and a name used twice takes its one value at both places.
+TEST_P(ExecTest, RepeatedSelectReadsEachRunsRows)
+{
+    ASSERT_TRUE(insertPlace(QStringLiteral("12")));
+    data::RepeatedStatement select(*session, QStringLiteral("SELECT SIFRA FROM {PLACES} WHERE SIFRA >= :s OR SIFRA = :s "
+                                                            "ORDER BY SIFRA"));
+    const auto read = [&](const QString &from) {
+        QStringList got;
+        EXPECT_TRUE(select.open({{QStringLiteral("s"), from}}));
+        while (select.next())
+            got << select.value(0).toString();
+        return got;
+    };
+    EXPECT_EQ(read(QStringLiteral("2")), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    ASSERT_TRUE(select.open({{QStringLiteral("s"), QStringLiteral("1")}}));
+    ASSERT_TRUE(select.next());   // left half-read: the next run starts afresh
+    EXPECT_EQ(read(QStringLiteral("12")), (QStringList{QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(read(QStringLiteral("9")), QStringList());
+    select.close();
+
+    data::RepeatedStatement broken(*session, QStringLiteral("SELECT NEPOSTOJI FROM {PLACES} WHERE SIFRA = :s"));
+    EXPECT_FALSE(broken.open({{QStringLiteral("s"), 1}}));
+    EXPECT_FALSE(broken.next());
+    EXPECT_FALSE(broken.value(0).isValid());
+}
+
 TEST_P(ExecTest, TheDialectsTextFunctionsLimitsAndAliasedUpdatesGiveTheSameRowsOnEachEngine)
 {
     const data::Dialect &d = session->dialect();
