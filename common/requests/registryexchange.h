@@ -56,7 +56,9 @@ struct FetchOutcome
 };
 
 // The fetch, in one transaction: each central row found in the registry by
-// ear tag, then by identifier number, takes its keys and its number, part or
+// ear tag (case and Serbian letters folded), then by identifier number (of
+// several registry rows, the least key; both matched in memory, as the
+// folded texts can use no index), takes its keys and its number, part or
 // refusal; the animals of the rows that carry a number take it with their
 // keys and parents' parts completed (and go on the extract supplement when
 // asked); a refused animal is excluded from the next requests; an animal that
@@ -64,6 +66,10 @@ struct FetchOutcome
 // only when every write succeeded.
 FetchOutcome fetchNumbers(data::Session &session, const RequestProfile &request, const RegistryProfile &registry,
                           const QString &organisationId, qint32 number, qint32 today, bool supplement);
+// The fetch's statements after the registry's keys are written ("#2 " to
+// "#5 ", tag and SQL, in order), as fetchNumbers runs them (for the benchmark).
+QList<QPair<QString, QString>> fetchStatements(data::Session &session, const RequestProfile &request,
+                                               const RegistryProfile &registry, bool supplement);
 
 // The herd-book part of every animal that has a number and no part: "C" for a
 // number beginning with "RB" in any case, "B" for any other. `rows` is how
