@@ -1,5 +1,6 @@
 #include "registerxml.h"
 
+#include "matingvalues.h"
 #include "xmlperiod.h"
 
 #include "svinje/reproduction/litterprint.h"
@@ -304,6 +305,72 @@ RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
     return xml;
 }
 
+RegisterXml matingXml(data::Session &session, const XmlRequest &request)
+{
+    const bool menu = request.variant == XmlVariant::AllBooks;
+    const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
+    RegisterXml xml{.root = u"registar_pripusta"_s, .comment = menu ? period : clipped(request.bookName) + u"_"_s + period,
+                    .record = u"pripust"_s, .attribute = u"redni_broj"_s, .records = {}};
+    QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
+    QString order = u"p.DATUM, p.SH_V, p.TETOVIR_K"_s;
+    if (!menu)
+        where += u" AND p.KNJIGA = :book"_s;
+    if (request.variant == XmlVariant::Numbered)
+        order = u"p.GODINA, p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K"_s;
+    if (request.variant == XmlVariant::Numbered || (menu && request.onlyNumbered))
+        where += u" AND p.REGBR <> 0"_s;
+    data::Statement st(session,
+                       u"SELECT p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K, p.SH_O, p.TETOVIR_O, p.VOPP, p.BROJ_PRIP,"
+                       u" p.PRIMEDBA, s.ID, s.RASA, b.RASA, v.SIFRA, l.IDROO FROM {PRIPUST} p"
+                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_V AND s.TETOVIR = p.TETOVIR_K"
+                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_O AND b.TETOVIR = p.TETOVIR_O"
+                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_V"
+                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %1 ORDER BY %2"_s.arg(where, order));
+    st.bind(u"from"_s, request.from);
+    st.bind(u"to"_s, request.to);
+    if (!menu)
+        st.bind(u"book"_s, request.book.trimmed());
+    if (!st.exec())
+        return xml;
+    // The rows are read whole first: the cycle's reads use the same connection.
+    QList<QVariantList> rows;
+    while (st.next()) {
+        QVariantList row;
+        row.reserve(14);
+        for (int c = 0; c < 14; ++c)
+            row.append(st.value(c));
+        rows.append(row);
+    }
+    MatingValuesReader values(session, request.from, request.to, SowMark::ByEarlierLitter);
+    int running = 0;
+    for (const QVariantList &row : std::as_const(rows)) {
+        ++running;
+        auto text = [&](int column) { return clipped(row.at(column)); };
+        const MatingValues v = values.of({.sowOwner = text(2), .sow = text(3), .boarBreeder = text(4),
+                                          .kind = text(6), .day = row.at(1).toInt()});
+        RegisterXml::Record r;
+        r.attribute = request.variant == XmlVariant::Running ? QString::number(running)
+                                                             : picture("@n_7", row.at(0).toInt());
+        r.children = {{u"datum_pripusta"_s, picture("@d6.b", row.at(1).toInt())},
+                      {u"tetovir"_s, text(3)},
+                      {u"id"_s, text(9)},
+                      {u"rasa"_s, text(10)},
+                      {u"k_n"_s, v.mark},
+                      {u"nerast_tetovir"_s, text(5)},
+                      {u"nerast_rasa"_s, text(11)},
+                      {u"vo_pp"_s, clipped(v.kind)},
+                      {u"vopp_po_redu"_s, picture("@n1", v.place)},
+                      {u"pripusnica"_s, text(7)},
+                      {u"primedba"_s, text(8)},
+                      {u"odgajivac"_s, text(12).left(4)}};
+        if (menu)
+            r.children.append({u"id_roo"_s, picture("@n02", row.at(13).toInt())});
+        xml.records.append(r);
+    }
+    return xml;
+}
+
 namespace {
 
 // Writes one register's file under "IZVOZ u XML" and names it.
@@ -359,7 +426,10 @@ void registerXmlWriters(ui::ProcedureRegistry &registry)
                    {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml},
                    {"RegistarZalucenja2XML", XmlVariant::Numbered, "registar_zalucenja", &weaningXml},
                    {"RegistarZalucenjaNov2XML", XmlVariant::Running, "registar_zalucenja", &weaningXml},
-                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml}};
+                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml},
+                   {"RegistarPripusta2XML", XmlVariant::Numbered, "registar_pripusta", &matingXml},
+                   {"RegistarPripustaNov2XML", XmlVariant::Running, "registar_pripusta", &matingXml},
+                   {"XMLRegistarPripusta", XmlVariant::AllBooks, "registar_pripusta", &matingXml}};
     for (const auto &w : writers)
         registry.add(QString::fromLatin1(w.name), ui::ProcedureKind::Process,
                      w.variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
