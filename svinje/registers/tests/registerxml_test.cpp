@@ -283,3 +283,40 @@ TEST_P(SvinjeRegisterXml, TheOwnersRegisterPrintsInTheChosenOrder)
 }
 
 } // namespace svinje_registerxml_test
+
+namespace svinje_registerxml_test {
+
+// The owner's farrowings after the period dialog: every litter of his sows
+// in the period, in the register or not, by sow and date, with their count;
+// a cancelled dialog opens nothing.
+TEST_P(SvinjeRegisterXml, TheOwnersFarrowingsListHoldsHisLitters)
+{
+    litter(u"N1"_s, on(2024, 3, 5), [](svinje::SPRAS &l) { l.SH_VLAM = u"0900"_s; });
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0412"_s;
+    const auto press = [](const char *button) {
+        return [button](ui::WindowController &dialog) {
+            dialog.widget()->window()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            QApplication::processEvents();
+        };
+    };
+    QStringList sows;
+    qint64 count = -1;
+    actOn(u"OdrediPeriod"_s, press("ok"), [&] {
+        callWindow(u"RegistarPrasVla"_s, RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                sows << list.list()->row(i)->texts.value(2);
+            count = list.list()->total(u"Ukupno:"_s).toLongLong();
+            EXPECT_TRUE(list.button(u"IspisRegistraVlas"_s)->isEnabled());
+        });
+    });
+    EXPECT_EQ(sows, QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"F"_s}));
+    EXPECT_EQ(count, 5);
+    bool opened = false;
+    actOn(u"OdrediPeriod"_s, press("cancel"), [&] {
+        callWindow(u"RegistarPrasVla"_s, RequestCode::None, [&](ui::WindowController &) { opened = true; });
+    });
+    EXPECT_FALSE(opened);
+}
+
+} // namespace svinje_registerxml_test
