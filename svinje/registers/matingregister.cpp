@@ -167,8 +167,8 @@ QList<report::ReportOrder> matingOrders()
 
 constexpr double kWidth = 275;
 
-// The book prints' columns, or the owner's and the organisation's (the
-// mating's day number first, the owner at the end of the organisation's).
+// The book prints' columns, or the owner's and the organisation's (a
+// running number first, the owner at the end of the organisation's).
 QList<report::Column> matingPrintColumns(MatingRegister kind)
 {
     const bool book = kind == MatingRegister::Numbered || kind == MatingRegister::Book;
@@ -189,7 +189,7 @@ QList<report::Column> matingPrintColumns(MatingRegister kind)
              {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 213, 40},
              {u"Власник\nгрла"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12}};
     else
-        c = {{u"Ред.бр."_s, u"PRI:DATUM"_s, u"@n_5"_s, 0, 12},
+        c = {{u"Ред.бр."_s, u"MATING_NO"_s, u"@n6"_s, 0, 12},
              {kind == MatingRegister::Owner ? u"Датум\nосемењавања"_s : u"Датум прип./\nосемењавања"_s,
               u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
              {u"Тетовир број\nкрмаче"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
@@ -307,8 +307,10 @@ std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, 
     if (book)
         print->request().pendingFilter = selection.query;
     auto values = std::make_shared<MatingValuesReader>(session, selection.from, selection.to, SowMark::ByNextNumber);
-    print->onRecord([values, book](report::ReportEngine &e, const report::Row &row) {
+    auto printed = std::make_shared<int>(0);
+    print->onRecord([values, book, printed](report::ReportEngine &e, const report::Row &row) {
         const MatingValues v = values->of(matingOf(row));
+        e.setValue(u"MATING_NO"_s, ++*printed);
         e.setValue(u"MATING_KN"_s, v.mark);
         e.setValue(u"MATING_RB"_s, v.place);
         e.setValue(u"MATING_VOPP"_s, v.kind);

@@ -211,7 +211,7 @@ TEST_P(SvinjeMatingRegister, TheWriterNamesItsFile)
 
 // Layout A: the register number, the sow's mark by the next litter's number
 // too, the owner's breeder code, the page's organisation; layout B: the
-// mating's day number under "Ред.бр.", the owner's name in the
+// running number under "Ред.бр.", the owner's name in the
 // organisation's; the owner's print in the order chosen.
 TEST_P(SvinjeMatingRegister, TheMatingRegistersPrintWhole)
 {
