@@ -9,6 +9,7 @@
 #include "procedures.h"
 
 #include "closingwindows.h"
+#include "matingregister.h"
 #include "registerlists.h"
 #include "registerprints.h"
 #include "registerxml.h"
@@ -113,6 +114,7 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
                      [w](const ui::ProcedureCall &call) { return runChoice(call, w); });
     registerClosingWindows(registry);
     registerRegisterLists(registry);
+    registerMatingRegister(registry);
     registerRegisterPrints(registry);
     registerXmlWriters(registry);
     common::registerPeriodDialogs(

@@ -103,6 +103,27 @@ LitterJoins litterView(ui::ListDeclaration &d, const QString &title, const QStri
     return j;
 }
 
+// The columns of a farrowing list between its register columns: the
+// litter, the sow, the boar (the owner's list shows his tattoo wider, to the
+// right), the piglets born and the weaning, the piglets' tattoos.
+void litterColumns(ui::ListDeclaration &d, bool ownersList)
+{
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
+    ui::ListColumn &boar = d.column(u"NERAST"_s, F::TETOVIRO, ownersList ? u"@S10"_s : u"@s9"_s);
+    if (ownersList)
+        boar.alignment = Qt::AlignRight;
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
+    d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);
+    d.column(u"M"_s, F::MRTVIH, u"@n2"_s);
+    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
+    for (const bool first : {true, false})
+        d.columns.append(tattooSpanColumn(first));
+}
+
 // Read-only columns, the one tab in `key`'s order with its locator, the
 // query and the two buttons.
 void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QString &queryFamily,
@@ -140,18 +161,7 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
-    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
-    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
-    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
-    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
-    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
-    d.column(u"Z"_s, F::ZIVIH, u"@n2"_s);
-    d.column(u"M"_s, F::MRTVIH, u"@n2"_s);
-    d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
-    for (const bool first : {true, false})
-        d.columns.append(tattooSpanColumn(first));
+    litterColumns(d, false);
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
     d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, j.place);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REG, newer ? F::DATUM : F::GODINA,
@@ -215,8 +225,35 @@ ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
     return d;
 }
 
+ui::ListDeclaration ownerFarrowingsList(const QString &owner)
+{
+    ui::ListDeclaration d;
+    litterView(d, u"PRAŠENJA"_s, QString(),
+               u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:SH_VLAM = VLA_SH_VLASNIKA)"_s);
+    d.value(u"VLA_SH_VLASNIKA"_s, [owner] { return owner; });
+    d.prepare(u"OdrediPeriod"_s, {});
+    litterColumns(d, true);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
+    d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) KNJIGA"_s, SPRAS::Key::PO_TM).locatorField = F::TETOVIRM;
+    d.headerSorting = true;
+    d.query(u"RegistarPrasVla"_s, litterQueryFields().mid(0, 13));
+    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRegistraVlas"_s)).name = u"IspisRegistraVlas"_s;
+    d.total(u"Ukupno:"_s, ui::ListTotal::Count, QString(), QString());
+    d.showTotals(u"@n7"_s, QString(), false);
+    return d;
+}
+
 void registerRegisterLists(ui::ProcedureRegistry &registry)
 {
+    registry.add(u"RegistarPrasVla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const QString owner = call.session ? call.session->record<VLASNICI>().SH_VLASNIKA.trimmed() : QString();
+                     return ui::ListWindow::run(call, ownerFarrowingsList(owner));
+                 });
     addRegisterLists(registry, u"RegistarPrasenja"_s, u"RegistarPrasenjaNov"_s, &farrowingRegisterList);
     addRegisterLists(registry, u"RegistarPrasadi"_s, u"RegistarPrasadiNov"_s, &pigletRegisterList);
     addRegisterLists(registry, u"RegistarZalucenja"_s, u"RegistarZalucenjaNov"_s, &weaningRegisterList);

@@ -19,6 +19,9 @@ ui::ListDeclaration pigletRegisterList(const QString &book, bool newer);
 // The weaning register of `book` by weaning date (RegistarZalucenja; `newer`: RegistarZalucenjaNov).
 ui::ListDeclaration weaningRegisterList(const QString &book, bool newer);
 
+// The litters of `owner`'s sows in the period asked first, by sow and date, with their count (RegistarPrasVla).
+ui::ListDeclaration ownerFarrowingsList(const QString &owner);
+
 void registerRegisterLists(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -170,29 +170,7 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
 
 report::ReportDefinition frame(const RegisterPrintLayout &l)
 {
-    const double width = l.landscape ? 275 : 194;
-    report::ReportDefinition def = frameColumns(l).definition();
-    // The titles of the narrow columns in smaller type, so that each stays whole within its rules.
-    QHash<QString, double> narrow;
-    for (const report::Column &c : l.columns)
-        if (c.width > 0 && c.width < 9)
-            for (const QString &line : c.title.split(u'\n'))
-                narrow.insert(line, c.width < 5 ? 4 : 5);
-    for (report::Band &band : def.bands) {
-        if (band.kind == report::BandKind::PageHeader)
-            for (report::Item &item : band.items)
-                if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField) && item.rect.y() >= 28)
-                    item.points(narrow.value(item.textOrField));
-        if (band.kind == report::BandKind::Detail) {
-            for (report::Item &item : band.items)
-                item.points(6);
-            band.add(Item::line(0, 5.5, width, 5.5));
-        }
-    }
-    def.addBand(report::Band::reportFooter(24)).items = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8),
-                                                         Item::line(26, 14, 90, 14),
-                                                         Item::text(42, 18, u"М.П."_s).points(8)};
-    return def;
+    return registerFrame(frameColumns(l), l.landscape ? 275 : 194);
 }
 
 data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSelection &s)
@@ -223,6 +201,33 @@ QStringList ownerRegisterOrders()
     for (const report::ReportOrder &o : ownerOrders())
         names << o.name;
     return names;
+}
+
+report::ReportDefinition registerFrame(const report::ColumnReport &layout, double width)
+{
+    report::ReportDefinition def = layout.definition();
+    // The titles of the narrow columns in smaller type, so that each stays whole within its rules.
+    QHash<QString, double> narrow;
+    for (const report::Column &c : layout.columns)
+        if (c.width > 0 && c.width < 9)
+            for (const QString &line : c.title.split(u'\n'))
+                narrow.insert(line, c.width < 5 ? 4 : 5);
+    for (report::Band &band : def.bands) {
+        if (band.kind == report::BandKind::PageHeader)
+            for (report::Item &item : band.items)
+                if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField)
+                    && item.rect.y() >= layout.titleY)
+                    item.points(narrow.value(item.textOrField));
+        if (band.kind == report::BandKind::Detail) {
+            for (report::Item &item : band.items)
+                item.points(6);
+            band.add(Item::line(0, 5.5, width, 5.5));
+        }
+    }
+    def.addBand(report::Band::reportFooter(24)).items = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8),
+                                                         Item::line(26, 14, 90, 14),
+                                                         Item::text(42, 18, u"М.П."_s).points(8)};
+    return def;
 }
 
 std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const RegisterPrintSelection &selection)

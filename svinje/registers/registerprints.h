@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace data { class Session; }
-namespace report { class ViewReport; }
+namespace report { class ReportDefinition; class ViewReport; struct ColumnReport; }
 namespace ui { class ProcedureRegistry; }
 
 namespace svinje {
@@ -30,6 +30,11 @@ struct RegisterPrintSelection
     // and the regional office as the opener left them; the book is not asked.
     QString owner = QString(), ownerCode = QString(), serviceName = QString(), order = QString();
 };
+
+// The frame's bands over a register's columns `width` mm wide: the
+// narrow columns' titles in smaller type, the detail in small type over a
+// rule, and the signature block after the last record.
+report::ReportDefinition registerFrame(const report::ColumnReport &layout, double width);
 
 // "PO DATUMU", "PO TETOVIRU M", "PO TETOVIRU O", "PO BROJU REGISTRA".
 QStringList ownerRegisterOrders();

@@ -1,5 +1,6 @@
 #include "registerxml.h"
 
+#include "matingvalues.h"
 #include "xmlperiod.h"
 
 #include "svinje/reproduction/litterprint.h"
@@ -28,9 +29,17 @@ namespace svinje {
 
 namespace {
 
+// The pictures by their texts' addresses: a file formats the same few a
+// hundred thousand times.
 QString picture(const char *p, const QVariant &value)
 {
-    return core::Picture::cached(QLatin1String(p)).format(value).trimmed();
+    thread_local QList<std::pair<const char *, const core::Picture *>> seen;
+    for (const auto &[text, parsed] : std::as_const(seen))
+        if (text == p)
+            return parsed->format(value).trimmed();
+    const core::Picture &parsed = core::Picture::cached(QLatin1String(p));
+    seen.append({p, &parsed});
+    return parsed.format(value).trimmed();
 }
 
 // "@n_2" without its leading blanks; the picture itself only beyond two digits.
@@ -57,32 +66,20 @@ QString herdBookOf(const QVariant &hb, const QVariant &rb, bool marked)
     return (h.isEmpty() ? u"RB:"_s + rb.toString().trimmed() : u"HB:"_s + h).left(10);
 }
 
-// The columns every litter file reads, by the names the files' children use.
-const QStringList kLitterColumns{
-    u"p.REDBR"_s,   u"p.REGPRAS"_s, u"p.TETOVIRM"_s, u"s.RASA"_s,   u"s.ID"_s,     u"s.HB"_s,     u"s.RB"_s,
-    u"p.DATUMP"_s,  u"p.TETOVIRO"_s, u"p.ORASA"_s,   u"b.HB"_s,     u"b.RB"_s,     u"p.DATUM"_s,  u"p.LEGLO"_s,
-    u"p.UKM"_s,     u"p.UKZ"_s,     u"p.ZIVIH"_s,    u"p.KG"_s,     u"p.MRTVIH"_s, u"p.A1"_s,     u"p.A2"_s,
-    u"p.A3"_s,      u"p.A4"_s,      u"p.A5"_s,       u"p.A6"_s,     u"p.A7"_s,     u"v.SIFRA"_s,  u"l.IDROO"_s,
-    u"p.MTETOD"_s,  u"p.MTETDO"_s,  u"p.ZTETOD"_s,   u"p.ZTETDO"_s,  u"p.DATUMZ"_s, u"p.KOMZ"_s,   u"p.KGZ"_s,
-    u"p.REGZAL"_s};
+// The columns every litter file reads, in the order of their names below.
+struct C
+{
+    enum : int { REDBR, REGPRAS, TETOVIRM, S_RASA, S_ID, S_HB, S_RB, DATUMP, TETOVIRO, ORASA, B_HB, B_RB, DATUM, LEGLO, UKM, UKZ, ZIVIH, KG, MRTVIH, A1, A2, A3, A4, A5, A6, A7, V_SIFRA, L_IDROO, MTETOD, MTETDO, ZTETOD, ZTETDO, DATUMZ, KOMZ, KGZ, REGZAL, Count };
+};
+const QStringList kLitterColumns{u"p.REDBR"_s, u"p.REGPRAS"_s, u"p.TETOVIRM"_s, u"s.RASA"_s, u"s.ID"_s, u"s.HB"_s, u"s.RB"_s, u"p.DATUMP"_s, u"p.TETOVIRO"_s, u"p.ORASA"_s, u"b.HB"_s, u"b.RB"_s, u"p.DATUM"_s, u"p.LEGLO"_s, u"p.UKM"_s, u"p.UKZ"_s, u"p.ZIVIH"_s, u"p.KG"_s, u"p.MRTVIH"_s, u"p.A1"_s, u"p.A2"_s, u"p.A3"_s, u"p.A4"_s, u"p.A5"_s, u"p.A6"_s, u"p.A7"_s, u"v.SIFRA"_s, u"l.IDROO"_s, u"p.MTETOD"_s, u"p.MTETDO"_s, u"p.ZTETOD"_s, u"p.ZTETDO"_s, u"p.DATUMZ"_s, u"p.KOMZ"_s, u"p.KGZ"_s, u"p.REGZAL"_s};
 
-// One litter row by its columns' names.
+// One litter row, each column read once.
 struct LitterRow
 {
-    const data::Statement &st;
-    QVariant operator[](const QString &column) const { return st.value(indexOf(column)); }
-    static int indexOf(const QString &column)
-    {
-        static const QHash<QString, int> index = [] {
-            QHash<QString, int> h;
-            for (int i = 0; i < kLitterColumns.size(); ++i)
-                h.insert(kLitterColumns.at(i), i);
-            return h;
-        }();
-        return index.value(column, -1);
-    }
-    QString text(const QString &column) const { return clipped((*this)[column]); }
-    QString count(const QString &column) const { return twoDigits((*this)[column].toInt()); }
+    QVariantList values;
+    const QVariant &operator[](int column) const { return values.at(column); }
+    QString text(int column) const { return clipped(values.at(column)); }
+    QString count(int column) const { return twoDigits(values.at(column).toInt()); }
 };
 
 // A register of litters as its files declare it.
@@ -92,6 +89,7 @@ struct LitterXml
     QString record;
     QString day;                  // the date that limits the period and orders the newer files
     QString number;               // the register's number column
+    int numberColumn;             // and where the rows hold it
     QString numberedOrder;        // the book's register order
     QString inRegister;           // what a record of the newer file also meets (empty: nothing)
     QString written;              // what every written record meets (empty: nothing)
@@ -140,17 +138,20 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
     if (!st.exec())
         return xml;
     int running = 0;
-    const LitterRow row{st};
+    LitterRow row;
+    row.values.resize(C::Count);
     while (st.next()) {
         ++running;
+        for (int c = 0; c < C::Count; ++c)
+            row.values[c] = st.value(c);
         RegisterXml::Record r;
         r.attribute = request.variant == XmlVariant::Running
             ? QString::number(running)
-            : picture("@n_7", row[u"p."_s + declared.number].toInt());
+            : picture("@n_7", row[declared.numberColumn].toInt());
         r.children = declared.children(row, menu);
-        r.children.append({u"odgajivac"_s, row.text(u"v.SIFRA"_s).left(4)});
+        r.children.append({u"odgajivac"_s, row.text(C::V_SIFRA).left(4)});
         if (menu)
-            r.children.append({u"id_roo"_s, picture("@n02", row[u"l.IDROO"_s].toInt())});
+            r.children.append({u"id_roo"_s, picture("@n02", row[C::L_IDROO].toInt())});
         xml.records.append(r);
     }
     return xml;
@@ -160,27 +161,27 @@ const LitterXml &farrowings()
 {
     static const LitterXml declared{
         .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .day = u"DATUM"_s, .number = u"REDBR"_s,
-        .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
+        .numberColumn = C::REDBR, .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
         .children = [](const LitterRow &row, bool menu) {
-            const auto [males, females] = bornAlive(row[u"p.UKM"_s].toInt(), row[u"p.UKZ"_s].toInt(), 0);
+            const auto [males, females] = bornAlive(row[C::UKM].toInt(), row[C::UKZ].toInt(), 0);
             const bool split = males + females != 0;
             QList<QPair<QString, QString>> c{
-                {u"krmaca_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
-                {u"krmaca_rasa"_s, row.text(u"s.RASA"_s)},
-                {u"krmaca_id"_s, row.text(u"s.ID"_s)},
-                {u"krmaca_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], menu)},
-                {u"datum_pripusta"_s, picture("@d6.b", row[u"p.DATUMP"_s].toInt())},
-                {u"nerast_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
-                {u"nerast_rasa"_s, row.text(u"p.ORASA"_s)},
-                {u"nerast_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], menu)},
-                {u"datum_prasenja"_s, picture("@d6.", row[u"p.DATUM"_s].toInt())},
-                {u"leglo"_s, row.count(u"p.LEGLO"_s)},
+                {u"krmaca_tetovir"_s, row.text(C::TETOVIRM)},
+                {u"krmaca_rasa"_s, row.text(C::S_RASA)},
+                {u"krmaca_id"_s, row.text(C::S_ID)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[C::S_HB], row[C::S_RB], menu)},
+                {u"datum_pripusta"_s, picture("@d6.b", row[C::DATUMP].toInt())},
+                {u"nerast_tetovir"_s, row.text(C::TETOVIRO)},
+                {u"nerast_rasa"_s, row.text(C::ORASA)},
+                {u"nerast_hb_rb"_s, herdBookOf(row[C::B_HB], row[C::B_RB], menu)},
+                {u"datum_prasenja"_s, picture("@d6.", row[C::DATUM].toInt())},
+                {u"leglo"_s, row.count(C::LEGLO)},
                 {u"zivo_m"_s, twoDigits(split ? males : 0)},
-                {u"zivo_z"_s, twoDigits(split ? females : row[u"p.ZIVIH"_s].toInt())},
-                {u"kg"_s, row.count(u"p.KG"_s)},
-                {u"mrtvo"_s, row.count(u"p.MRTVIH"_s)}};
+                {u"zivo_z"_s, twoDigits(split ? females : row[C::ZIVIH].toInt())},
+                {u"kg"_s, row.count(C::KG)},
+                {u"mrtvo"_s, row.count(C::MRTVIH)}};
             for (int a = 1; a <= 7; ++a)
-                c.append({u"a%1"_s.arg(a), row.count(u"p.A%1"_s.arg(a))});
+                c.append({u"a%1"_s.arg(a), row.count(C::A1 + a - 1)});
             return c;
         }};
     return declared;
@@ -196,26 +197,26 @@ const LitterXml &piglets()
 {
     static const LitterXml declared{
         .root = u"registar_prasadi"_s, .record = u"prasad"_s, .day = u"DATUM"_s, .number = u"REGPRAS"_s,
-        .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
+        .numberColumn = C::REGPRAS, .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
         .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s, .written = QString(),
         .children = [](const LitterRow &row, bool) {
-            const TattooSpan span = tattooSpan(row[u"p.MTETOD"_s].toInt(), row[u"p.MTETDO"_s].toInt(),
-                                               row[u"p.ZTETOD"_s].toInt(), row[u"p.ZTETDO"_s].toInt());
-            const QString sowBreed = row.text(u"s.RASA"_s);
-            const QString boarBreed = row.text(u"p.ORASA"_s);
+            const TattooSpan span = tattooSpan(row[C::MTETOD].toInt(), row[C::MTETDO].toInt(),
+                                               row[C::ZTETOD].toInt(), row[C::ZTETDO].toInt());
+            const QString sowBreed = row.text(C::S_RASA);
+            const QString boarBreed = row.text(C::ORASA);
             const QString breed = sowBreed == boarBreed ? sowBreed : (boarBreed + sowBreed).left(30);
             return QList<QPair<QString, QString>>{
                 {u"od_tetovir"_s, tattooText(span.first)},
                 {u"do_tetovir"_s, tattooText(span.last)},
-                {u"datum_rodjenja"_s, picture("@d6.b", row[u"p.DATUM"_s].toInt())},
+                {u"datum_rodjenja"_s, picture("@d6.b", row[C::DATUM].toInt())},
                 {u"rasa"_s, breed},
-                {u"majka_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
+                {u"majka_tetovir"_s, row.text(C::TETOVIRM)},
                 {u"majka_rasa"_s, sowBreed},
-                {u"majka_id"_s, row.text(u"s.ID"_s)},
-                {u"majka_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], false)},
-                {u"otac_tetovir"_s, row.text(u"p.TETOVIRO"_s)},
+                {u"majka_id"_s, row.text(C::S_ID)},
+                {u"majka_hb_rb_n"_s, herdBookOf(row[C::S_HB], row[C::S_RB], false)},
+                {u"otac_tetovir"_s, row.text(C::TETOVIRO)},
                 {u"otac_rasa"_s, boarBreed},
-                {u"otac_hb_rb"_s, herdBookOf(row[u"b.HB"_s], row[u"b.RB"_s], false)}};
+                {u"otac_hb_rb"_s, herdBookOf(row[C::B_HB], row[C::B_RB], false)}};
         }};
     return declared;
 }
@@ -224,18 +225,55 @@ const LitterXml &weanings()
 {
     static const LitterXml declared{
         .root = u"registar_zalucenja"_s, .record = u"zalucenje"_s, .day = u"DATUMZ"_s, .number = u"REGZAL"_s,
-        .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(), .written = QString(),
+        .numberColumn = C::REGZAL, .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(), .written = QString(),
         .children = [](const LitterRow &row, bool) {
             return QList<QPair<QString, QString>>{
-                {u"datum_zalucenja"_s, picture("@d6.b", row[u"p.DATUMZ"_s].toInt())},
-                {u"krmaca_tetovir"_s, row.text(u"p.TETOVIRM"_s)},
-                {u"krmaca_rasa"_s, row.text(u"s.RASA"_s)},
-                {u"krmaca_id"_s, row.text(u"s.ID"_s)},
-                {u"krmaca_hb_rb_n"_s, herdBookOf(row[u"s.HB"_s], row[u"s.RB"_s], false)},
-                {u"kom"_s, picture("@n3", row[u"p.KOMZ"_s].toInt())},
-                {u"kg"_s, picture("@n3", row[u"p.KGZ"_s].toInt())}};
+                {u"datum_zalucenja"_s, picture("@d6.b", row[C::DATUMZ].toInt())},
+                {u"krmaca_tetovir"_s, row.text(C::TETOVIRM)},
+                {u"krmaca_rasa"_s, row.text(C::S_RASA)},
+                {u"krmaca_id"_s, row.text(C::S_ID)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[C::S_HB], row[C::S_RB], false)},
+                {u"kom"_s, picture("@n3", row[C::KOMZ].toInt())},
+                {u"kg"_s, picture("@n3", row[C::KGZ].toInt())}};
         }};
     return declared;
+}
+
+} // namespace
+
+namespace {
+
+// Appends ASCII text (the names of the file's elements) as it is.
+void appendAscii(QByteArray &out, QStringView text)
+{
+    for (const QChar c : text)
+        out.append(char(c.unicode()));
+}
+
+// Appends a value escaped and in the file's code page, trailing blanks
+// removed. Printable ASCII is written directly, the rest as the export's
+// own escaping and encoding give it.
+void appendValue(QByteArray &out, const QString &value, bool attribute, core::CodePage cp)
+{
+    qsizetype end = value.size();
+    while (end > 0 && value.at(end - 1) == u' ')
+        --end;
+    const QStringView text = QStringView(value).left(end);
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
+            out += core::encodeText(exchange::xmlText(value, cp, attribute), cp);
+            return;
+        }
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += "&amp;"; break;
+        case u'<': out += "&lt;"; break;
+        case u'>': out += "&gt;"; break;
+        case u'\'': out += "&apos;"; break;
+        case u'"': out += "&quot;"; break;
+        default: out.append(char(c.unicode()));
+        }
+    }
 }
 
 } // namespace
@@ -245,25 +283,45 @@ QByteArray registerXmlBytes(const RegisterXml &xml)
     // Written by hand in the export layout (a large register would spend its
     // time in a document tree): a comment keeps its text, "--" apart.
     constexpr core::CodePage cp = core::CodePage::Cp1250;
-    QString out = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<"_s + xml.root + u">\r\n"_s;
+    QString head = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<"_s + xml.root + u">\r\n"_s;
     QString comment = clipped(xml.comment);
     while (comment.contains(u"--"_s))
         comment.replace(u"--"_s, u"- -"_s);
-    out += u"<!-- "_s + comment + u" -->\r\n"_s;
+    head += u"<!-- "_s + comment + u" -->\r\n"_s;
+    QByteArray out = core::encodeText(head, cp);
+    out.reserve(out.size() + xml.records.size() * 64 * (xml.records.isEmpty() ? 1 : xml.records.first().children.size() + 1));
     for (const RegisterXml::Record &r : xml.records) {
-        out += u" <"_s + xml.record + u' ' + xml.attribute + u"=\""_s + exchange::xmlText(r.attribute, cp, true)
-            + u"\">\r\n"_s;
+        out += " <";
+        appendAscii(out, xml.record);
+        out += ' ';
+        appendAscii(out, xml.attribute);
+        out += "=\"";
+        appendValue(out, r.attribute, true, cp);
+        out += "\">\r\n";
         for (const auto &[name, value] : r.children) {
-            const QString text = exchange::xmlText(value, cp);
-            if (text.isEmpty())
-                out += u"  <"_s + name + u"/>\r\n"_s;
-            else
-                out += u"  <"_s + name + u">\r\n"_s + text + u"\r\n  </"_s + name + u">\r\n"_s;
+            out += "  <";
+            appendAscii(out, name);
+            const qsizetype tagEnd = out.size();
+            out += ">\r\n";
+            const qsizetype valueStart = out.size();
+            appendValue(out, value, false, cp);
+            if (out.size() == valueStart) {   // an empty value: one empty-element tag
+                out.truncate(tagEnd);
+                out += "/>\r\n";
+                continue;
+            }
+            out += "\r\n  </";
+            appendAscii(out, name);
+            out += ">\r\n";
         }
-        out += u" </"_s + xml.record + u">\r\n"_s;
+        out += " </";
+        appendAscii(out, xml.record);
+        out += ">\r\n";
     }
-    out += u"</"_s + xml.root + u">\r\n"_s;
-    return core::encodeText(out, cp);
+    out += "</";
+    appendAscii(out, xml.root);
+    out += ">\r\n";
+    return out;
 }
 
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
@@ -301,6 +359,72 @@ RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
         xml.records.removeIf([](const RegisterXml::Record &r) {
             return r.children.value(0).second == u"/"_s && r.children.value(1).second == u"/"_s;
         });
+    return xml;
+}
+
+RegisterXml matingXml(data::Session &session, const XmlRequest &request)
+{
+    const bool menu = request.variant == XmlVariant::AllBooks;
+    const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
+    RegisterXml xml{.root = u"registar_pripusta"_s, .comment = menu ? period : clipped(request.bookName) + u"_"_s + period,
+                    .record = u"pripust"_s, .attribute = u"redni_broj"_s, .records = {}};
+    QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
+    QString order = u"p.DATUM, p.SH_V, p.TETOVIR_K"_s;
+    if (!menu)
+        where += u" AND p.KNJIGA = :book"_s;
+    if (request.variant == XmlVariant::Numbered)
+        order = u"p.GODINA, p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K"_s;
+    if (request.variant == XmlVariant::Numbered || (menu && request.onlyNumbered))
+        where += u" AND p.REGBR <> 0"_s;
+    data::Statement st(session,
+                       u"SELECT p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K, p.SH_O, p.TETOVIR_O, p.VOPP, p.BROJ_PRIP,"
+                       u" p.PRIMEDBA, s.ID, s.RASA, b.RASA, v.SIFRA, l.IDROO FROM {PRIPUST} p"
+                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_V AND s.TETOVIR = p.TETOVIR_K"
+                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_O AND b.TETOVIR = p.TETOVIR_O"
+                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_V"
+                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %1 ORDER BY %2"_s.arg(where, order));
+    st.bind(u"from"_s, request.from);
+    st.bind(u"to"_s, request.to);
+    if (!menu)
+        st.bind(u"book"_s, request.book.trimmed());
+    if (!st.exec())
+        return xml;
+    // The rows are read whole first: the cycle's reads use the same connection.
+    QList<QVariantList> rows;
+    while (st.next()) {
+        QVariantList row;
+        row.reserve(14);
+        for (int c = 0; c < 14; ++c)
+            row.append(st.value(c));
+        rows.append(row);
+    }
+    MatingValuesReader values(session, request.from, request.to, SowMark::ByEarlierLitter);
+    int running = 0;
+    for (const QVariantList &row : std::as_const(rows)) {
+        ++running;
+        auto text = [&](int column) { return clipped(row.at(column)); };
+        const MatingValues v = values.of({.sowOwner = text(2), .sow = text(3), .boarBreeder = text(4),
+                                          .kind = text(6), .day = row.at(1).toInt()});
+        RegisterXml::Record r;
+        r.attribute = request.variant == XmlVariant::Running ? QString::number(running)
+                                                             : picture("@n_7", row.at(0).toInt());
+        r.children = {{u"datum_pripusta"_s, picture("@d6.b", row.at(1).toInt())},
+                      {u"tetovir"_s, text(3)},
+                      {u"id"_s, text(9)},
+                      {u"rasa"_s, text(10)},
+                      {u"k_n"_s, v.mark},
+                      {u"nerast_tetovir"_s, text(5)},
+                      {u"nerast_rasa"_s, text(11)},
+                      {u"vo_pp"_s, clipped(v.kind)},
+                      {u"vopp_po_redu"_s, picture("@n1", v.place)},
+                      {u"pripusnica"_s, text(7)},
+                      {u"primedba"_s, text(8)},
+                      {u"odgajivac"_s, text(12).left(4)}};
+        if (menu)
+            r.children.append({u"id_roo"_s, picture("@n02", row.at(13).toInt())});
+        xml.records.append(r);
+    }
     return xml;
 }
 
@@ -359,7 +483,10 @@ void registerXmlWriters(ui::ProcedureRegistry &registry)
                    {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml},
                    {"RegistarZalucenja2XML", XmlVariant::Numbered, "registar_zalucenja", &weaningXml},
                    {"RegistarZalucenjaNov2XML", XmlVariant::Running, "registar_zalucenja", &weaningXml},
-                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml}};
+                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml},
+                   {"RegistarPripusta2XML", XmlVariant::Numbered, "registar_pripusta", &matingXml},
+                   {"RegistarPripustaNov2XML", XmlVariant::Running, "registar_pripusta", &matingXml},
+                   {"XMLRegistarPripusta", XmlVariant::AllBooks, "registar_pripusta", &matingXml}};
     for (const auto &w : writers)
         registry.add(QString::fromLatin1(w.name), ui::ProcedureKind::Process,
                      w.variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,

@@ -23,13 +23,14 @@
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "registerfiles.h"
 #include "reportgolden.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
+using svinje_registers_test::expectRegisterFile;
 using ui::RequestCode;
 
 namespace svinje_registerxml_test {
@@ -129,25 +130,6 @@ protected:
         data::Statement st(*session, sql);
         ASSERT_TRUE(st.exec()) << sql.toStdString();
     }
-    // The bytes equal the checked-in file's (HERDBOOK_UPDATE_GOLDEN writes it anew), and xmllint reads them.
-    void expectFile(const QByteArray &bytes, const QString &name)
-    {
-        const QString reference = QStringLiteral(HERDBOOK_TEST_DATA "/") + name;
-        if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {
-            QFile out(reference);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(bytes);
-        }
-        QFile expected(reference);
-        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_EQ(bytes, expected.readAll()) << name.toStdString();
-        QProcess lint;
-        lint.start(u"xmllint"_s, {u"--noout"_s, reference});
-        if (lint.waitForStarted()) {
-            lint.waitForFinished();
-            EXPECT_EQ(lint.exitCode(), 0) << name.toStdString() << lint.readAllStandardError().toStdString();
-        }
-    }
     QByteArray m_root;
 
     QByteArray file(svinje::XmlVariant variant, bool onlyNumbered = false)
@@ -162,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegisterXml, HB_ENGINES);
 
 TEST_P(SvinjeRegisterXml, TheFarrowingFilesAreWrittenByteForByte)
 {
-    expectFile(file(svinje::XmlVariant::Numbered), u"registar_prasenja_0412.XML"_s);
-    expectFile(file(svinje::XmlVariant::Running), u"registar_prasenja_nov_0412.XML"_s);
-    expectFile(file(svinje::XmlVariant::AllBooks), u"registar_prasenja.XML"_s);
-    expectFile(file(svinje::XmlVariant::AllBooks, true), u"registar_prasenja_numbered.XML"_s);
+    expectRegisterFile(file(svinje::XmlVariant::Numbered), u"registar_prasenja_0412.XML"_s);
+    expectRegisterFile(file(svinje::XmlVariant::Running), u"registar_prasenja_nov_0412.XML"_s);
+    expectRegisterFile(file(svinje::XmlVariant::AllBooks), u"registar_prasenja.XML"_s);
+    expectRegisterFile(file(svinje::XmlVariant::AllBooks, true), u"registar_prasenja_numbered.XML"_s);
     // A book without litters in the period: the declaration, the root and the comment.
-    expectFile(svinje::registerXmlBytes(svinje::farrowingXml(
+    expectRegisterFile(svinje::registerXmlBytes(svinje::farrowingXml(
                    *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0001"_s, .bookName = u"Prazna"_s,
                               .from = on(2024, 3, 1), .to = on(2024, 3, 31)})),
                u"registar_prasenja_0001.XML"_s);
@@ -185,9 +167,9 @@ TEST_P(SvinjeRegisterXml, ThePigletFilesAreWrittenByteForByte)
             *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić & Jovan"_s, .from = on(2024, 3, 1),
                        .to = on(2024, 3, 31)}));
     };
-    expectFile(piglets(svinje::XmlVariant::Numbered), u"registar_prasadi_0412.XML"_s);
-    expectFile(piglets(svinje::XmlVariant::Running), u"registar_prasadi_nov_0412.XML"_s);
-    expectFile(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
+    expectRegisterFile(piglets(svinje::XmlVariant::Numbered), u"registar_prasadi_0412.XML"_s);
+    expectRegisterFile(piglets(svinje::XmlVariant::Running), u"registar_prasadi_nov_0412.XML"_s);
+    expectRegisterFile(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
 }
 
 // The weanings' files by weaning date: one weaned in the period but farrowed
@@ -203,9 +185,9 @@ TEST_P(SvinjeRegisterXml, TheWeaningFilesAreWrittenByteForByte)
             *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1),
                        .to = on(2024, 3, 31)}));
     };
-    expectFile(weanings(svinje::XmlVariant::Numbered), u"registar_zalucenja_0412.XML"_s);
-    expectFile(weanings(svinje::XmlVariant::Running), u"registar_zalucenja_nov_0412.XML"_s);
-    expectFile(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
+    expectRegisterFile(weanings(svinje::XmlVariant::Numbered), u"registar_zalucenja_0412.XML"_s);
+    expectRegisterFile(weanings(svinje::XmlVariant::Running), u"registar_zalucenja_nov_0412.XML"_s);
+    expectRegisterFile(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
 }
 
 TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
@@ -298,6 +280,43 @@ TEST_P(SvinjeRegisterXml, TheOwnersRegisterPrintsInTheChosenOrder)
         print->runTo(text, print->request());
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
     }
+}
+
+} // namespace svinje_registerxml_test
+
+namespace svinje_registerxml_test {
+
+// The owner's farrowings after the period dialog: every litter of his sows
+// in the period, in the register or not, by sow and date, with their count;
+// a cancelled dialog opens nothing.
+TEST_P(SvinjeRegisterXml, TheOwnersFarrowingsListHoldsHisLitters)
+{
+    litter(u"N1"_s, on(2024, 3, 5), [](svinje::SPRAS &l) { l.SH_VLAM = u"0900"_s; });
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0412"_s;
+    const auto press = [](const char *button) {
+        return [button](ui::WindowController &dialog) {
+            dialog.widget()->window()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            QApplication::processEvents();
+        };
+    };
+    QStringList sows;
+    qint64 count = -1;
+    actOn(u"OdrediPeriod"_s, press("ok"), [&] {
+        callWindow(u"RegistarPrasVla"_s, RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                sows << list.list()->row(i)->texts.value(2);
+            count = list.list()->total(u"Ukupno:"_s).toLongLong();
+            EXPECT_TRUE(list.button(u"IspisRegistraVlas"_s)->isEnabled());
+        });
+    });
+    EXPECT_EQ(sows, QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"F"_s}));
+    EXPECT_EQ(count, 5);
+    bool opened = false;
+    actOn(u"OdrediPeriod"_s, press("cancel"), [&] {
+        callWindow(u"RegistarPrasVla"_s, RequestCode::None, [&](ui::WindowController &) { opened = true; });
+    });
+    EXPECT_FALSE(opened);
 }
 
 } // namespace svinje_registerxml_test

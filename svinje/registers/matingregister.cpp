@@ -1,0 +1,480 @@
+#include "matingregister.h"
+
+#include "closingwindows.h"
+#include "matingvalues.h"
+#include "registerprints.h"
+
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/reproduction/alllitters.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/view.h"
+#include "platform/exchange/delimitedwriter.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using MF = PRIPUST::Field;
+using PF = SVINJE::Field;
+using OF = VLASNICI::Field;
+using MatOp = data::Condition::Op;
+using report::Item;
+
+// The tables a mating is shown with: the sow, her owner, the owner's place
+// and its regional organisation, the boar; all outer joins.
+struct Partners
+{
+    int sow = 0, owner = 0, place = 0, service = 0, boar = 0;
+};
+
+template<class Joining>
+Partners joinPartners(Joining &j)
+{
+    using J = data::View::Join;
+    Partners p;
+    p.sow = j.join(SVINJE::def(), J::LeftOuter, {{MF::SH_V, PF::SH_VLASNIKA}, {MF::TETOVIR_K, PF::TETOVIR}});
+    p.owner = j.join(VLASNICI::def(), J::LeftOuter, {{PF::SH_VLASNIKA, OF::SH_VLASNIKA}}, p.sow);
+    p.place = j.join(MESTA::def(), J::LeftOuter, {{OF::SH_MESTA, MESTA::Field::SH_MESTA}}, p.owner);
+    p.service = j.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, p.place);
+    p.boar = j.join(ASVINJE::def(), J::LeftOuter, {{MF::SH_O, PF::SH_ODG}, {MF::TETOVIR_O, PF::TETOVIR}});
+    return p;
+}
+
+struct ListVariant
+{
+    QString print, second, secondText;
+    QString filter;
+    int key, locator;
+};
+
+ListVariant variantOf(MatingRegister kind)
+{
+    const QString period = u"PRI:DATUM >= ODDATUMA AND PRI:DATUM <= DODATUMA"_s;
+    switch (kind) {
+    case MatingRegister::Numbered:
+        return {u"IspisRegistraPrip"_s, u"RegistarPripusta2XML"_s, u"XML &eRegistar"_s,
+                u"(%1 AND PRI:REGBR <> 0 AND PRI:KNJIGA = KNJ_KNJIGA)"_s.arg(period), PRIPUST::Key::PO_REG, MF::GODINA};
+    case MatingRegister::Book:
+        return {u"IspisRegistraPripNov"_s, u"RegistarPripustaNov2XML"_s, u"XML &eRegistar"_s,
+                u"(%1 AND PRI:KNJIGA = KNJ_KNJIGA)"_s.arg(period), PRIPUST::Key::PO_DATUMU, MF::DATUM};
+    case MatingRegister::Owner:
+        return {u"IspisRegPripusta"_s, QString(), QString(), u"(%1 AND PRI:SH_V = VLA_SH_VLASNIKA)"_s.arg(period),
+                PRIPUST::Key::PO_VDATUM, MF::DATUM};
+    case MatingRegister::Regional: break;
+    }
+    return {u"IspisRegPripustaROO"_s, u"Pripust2txtROO"_s, u"Eksport >>>.txt"_s,
+            u"(%1 AND VLA:POSEBANREG = 0 AND SLU:SH_SLUZBE = SHSLUZBE)"_s.arg(period), PRIPUST::Key::PO_DATUMU, MF::DATUM};
+}
+
+} // namespace
+
+ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
+{
+    const MatingRegister kind = selection.kind;
+    const ListVariant v = variantOf(kind);
+    ui::ListDeclaration d;
+    d.title = kind == MatingRegister::Owner ? u"PRIPUSTI"_s : u"REGISTAR PRIPUSTA"_s;
+    d.table<PRIPUST>();
+    const Partners p = joinPartners(d);
+    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.value(u"KNJ_KNJIGA"_s, [book = selection.book] { return book; });
+    d.value(u"VLA_SH_VLASNIKA"_s, [owner = selection.owner] { return owner; });
+    d.value(u"SHSLUZBE"_s, [] { return regionalService(); });
+    d.filter = v.filter;
+    const bool book = kind == MatingRegister::Numbered || kind == MatingRegister::Book;
+    if (book) {
+        d.column(u"REG.BR."_s, MF::REGBR, u"@n6"_s);
+        d.column(u"GODINA"_s, MF::GODINA, u"@n04"_s);
+        d.column(u"KNJIGA"_s, MF::KNJIGA, u"@s5"_s);
+    }
+    d.column(u"DATUM"_s, MF::DATUM, u"@D5"_s);
+    d.column(u" "_s, MF::SH_V, u"@s4"_s).group = u"KRMAČA"_s;
+    d.column(u"TETOVIR"_s, MF::TETOVIR_K, u"@s9"_s).group = u"KRMAČA"_s;
+    d.column(u"RASA"_s, PF::RASA, u"@s20"_s, p.sow).group = u"KRMAČA"_s;
+    d.column(u" "_s, MF::SH_O, u"@s4"_s).group = u"NERAST"_s;
+    d.column(u"TETOVIR"_s, MF::TETOVIR_O, u"@s9"_s).group = u"NERAST"_s;
+    d.column(u"RASA"_s, PF::RASA, u"@s20"_s, p.boar).group = u"NERAST"_s;
+    d.column(u"Pripusnica broj"_s, MF::BROJ_PRIP, u"@s9"_s);
+    d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
+    if (kind != MatingRegister::Owner)
+        d.column(u"VLASNIK"_s, OF::IME, u"@s25"_s, p.owner);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) DATUM"_s, v.key).locatorField = v.locator;
+    d.headerSorting = true;
+    const struct { const char *title, *field, *picture; } queries[] = {
+        {"DATUM", "PRI:DATUM", "@D5"},           {"SIFRA VLASNIKA", "PRI:SH_V", "@s4"},
+        {"TETOVIR KRMACE", "PRI:TETOVIR_K", "@s9"}, {"NERAST ODG.", "PRI:SH_O", "@s4"},
+        {"TETOVIR NERASTA", "PRI:TETOVIR_O", "@s9"}, {"PRIPUSNICA", "PRI:BROJ_PRIP", "@s9"},
+        {"PRIMEDBA", "PRI:PRIMEDBA", "@s19"},     {"BROJ REGISTRA", "PRI:REGBR", "@n6"},
+        {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}};
+    QList<ui::QueryField> fields;
+    for (const auto &q : queries)
+        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    d.query(u"RegistarPripusta"_s, fields);
+    d.action(common::startWithListQuery(kind == MatingRegister::Owner ? u"ISPIS"_s : u"REGISTRA PRIPUSTA"_s, v.print))
+        .name = v.print;
+    if (!v.second.isEmpty())
+        d.action(common::startWithListQuery(v.secondText, v.second)).name = v.second;
+    if (kind == MatingRegister::Owner) {
+        d.total(u"Ukupno:"_s, ui::ListTotal::Count, QString(), QString());
+        d.showTotals(u"@n-14"_s, QString(), false);
+    }
+    return d;
+}
+
+namespace {
+
+// The orders of the owner's print.
+QList<report::ReportOrder> matingOrders()
+{
+    return {{u"PO DATUMU"_s, -1, {{0, MF::DATUM}, {0, MF::TETOVIR_O}}},
+            {u"PO TETOVIRU K"_s, -1, {{0, MF::TETOVIR_K}, {0, MF::DATUM}}},
+            {u"PO TETOVIRU O"_s, -1, {{0, MF::TETOVIR_O}, {0, MF::DATUM}}},
+            {u"PO BROJU REGISTRA"_s, -1, {{0, MF::REGBR}, {0, MF::DATUM}}}};
+}
+
+constexpr double kWidth = 275;
+
+// The book prints' columns, or the owner's and the organisation's (a
+// running number first, the owner at the end of the organisation's).
+QList<report::Column> matingPrintColumns(MatingRegister kind)
+{
+    const bool book = kind == MatingRegister::Numbered || kind == MatingRegister::Book;
+    QList<report::Column> c;
+    if (book)
+        c = {{u"Ред.бр."_s, u"PRI:REGBR"_s, u"@n6"_s, 0, 12},
+             {u"Датум прип./\nосемењавања"_s, u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
+             {u"Тетовир број\nгрла"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
+             {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 57, 28},
+             {u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 86, 30},
+             {u"К/\nН"_s, u"MATING_KN"_s, u"@s1"_s, 117, 5},
+             {u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 123, 8},
+             {QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 131, 15},
+             {u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 147, 30},
+             {u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 178, 6},
+             {u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 185, 6},
+             {u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 192, 20},
+             {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 213, 40},
+             {u"Власник\nгрла"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12}};
+    else
+        c = {{u"Ред.бр."_s, u"MATING_NO"_s, u"@n6"_s, 0, 12},
+             {kind == MatingRegister::Owner ? u"Датум\nосемењавања"_s : u"Датум прип./\nосемењавања"_s,
+              u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
+             {u"Тетовир број\nкрмаче"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
+             {u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 57, 30},
+             {u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 88, 8},
+             {QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 96, 15},
+             {u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 112, 30},
+             {u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 143, 6},
+             {u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 150, 6},
+             {u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 157, 20},
+             {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 178, 40}};
+    if (kind == MatingRegister::Regional)
+        c.append({u"Власник грла"_s, u"VLA:IME"_s, u"@s25"_s, 219, 50});
+    return c;
+}
+
+QList<Item> matingPrintHeader(MatingRegister kind)
+{
+    const double middle = kWidth / 2;
+    QList<Item> h{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10)};
+    switch (kind) {
+    case MatingRegister::Numbered:
+    case MatingRegister::Book:
+        h << Item::field(middle - 30, 4, u"KNJ_NAZIV"_s, u"@s29"_s).points(12).bold()
+          << Item::text(middle - 25, 10, u"РЕГИСТАР ПРИПУСТА"_s).points(10).bold()
+          << Item::field(200, 15, u"SLU_NAZIV1"_s, u"@s30"_s);
+        break;
+    case MatingRegister::Owner:
+        h << Item::text(0, 5, u"Власник:"_s) << Item::field(16, 5, u"VLA_IME"_s, u"@s45"_s)
+          << Item::field(16, 10, u"MES_NAZIV"_s, u"@s45"_s);
+        break;
+    case MatingRegister::Regional:
+        h << Item::text(0, 5, u"Регионална одгајивачка организација"_s) << Item::field(0, 10, u"SLU_NAZIV1"_s, u"@s45"_s);
+        break;
+    }
+    h << Item::text(middle - 60, 15, u"Период припуста/осемењавања:"_s)
+      << Item::field(middle - 10, 15, u"ODDATUMA"_s, u"@d6."_s) << Item::text(middle + 12, 15, u"до"_s)
+      << Item::field(middle + 18, 15, u"DODATUMA"_s, u"@d6."_s) << Item::line(0, 21, kWidth, 21)
+      << Item::line(0, 36, kWidth, 36);
+    for (const report::Column &c : matingPrintColumns(kind))
+        if (!c.title.isEmpty())
+            h << Item::line(c.x - 0.5, 21, c.x - 0.5, 36);
+    return h;
+}
+
+report::ColumnReport matingPrintLayout(MatingRegister kind)
+{
+    const QString names[] = {u"IspisRegistraPrip"_s, u"IspisRegistraPripNov"_s, u"IspisRegPripusta"_s,
+                             u"IspisRegPripustaROO"_s};
+    return report::ColumnReport{.name = names[int(kind)],
+                                .orientation = QPageLayout::Landscape,
+                                .margins = QMarginsF(6, 6, 6, 6),
+                                .headerHeight = 37,
+                                .header = matingPrintHeader(kind),
+                                .titleY = 23,
+                                .titleLineHeight = 3,
+                                .titleFont = report::FontSpec{.points = 7},
+                                .columns = matingPrintColumns(kind),
+                                .detailHeight = 6,
+                                .detailY = 1,
+                                .footerHeight = 6,
+                                .footer = report::pageNumberFooter(u"Page"_s, 261),
+                                .orders = matingOrders()};
+}
+
+// The rows each variant selects, on the view's own tables.
+data::Condition matingsSelected(const MatingSelection &s, const Partners &p)
+{
+    data::Condition c = data::Condition::between(0, MF::DATUM, s.from, s.to);
+    switch (s.kind) {
+    case MatingRegister::Numbered:
+        return c && data::Condition::compare(0, MF::REGBR, MatOp::NotEqual, 0)
+               && data::Condition::compare(0, MF::KNJIGA, MatOp::Equal, s.book);
+    case MatingRegister::Book: return c && data::Condition::compare(0, MF::KNJIGA, MatOp::Equal, s.book);
+    case MatingRegister::Owner: return c && data::Condition::compare(0, MF::SH_V, MatOp::Equal, s.owner);
+    case MatingRegister::Regional: break;
+    }
+    return c && data::Condition::compare(p.owner, OF::POSEBANPRIP, MatOp::Equal, 0)
+           && data::Condition::compare(p.service, Sluzbe::Field::SH_SLUZBE, MatOp::Equal, s.service);
+}
+
+MatingOfSow matingOf(const report::Row &row)
+{
+    auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
+    return {.sowOwner = text("PRI:SH_V"), .sow = text("PRI:TETOVIR_K"), .boarBreeder = text("PRI:SH_O"),
+            .kind = text("PRI:VOPP"), .day = row.value(u"PRI:DATUM"_s).toInt()};
+}
+
+} // namespace
+
+QStringList matingOwnerOrders()
+{
+    QStringList names;
+    for (const report::ReportOrder &o : matingOrders())
+        names << o.name;
+    return names;
+}
+
+std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection)
+{
+    const report::ColumnReport layout = matingPrintLayout(selection.kind);
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), registerFrame(layout, kWidth));
+    const Partners partners = joinPartners(print->view());
+    const bool book = selection.kind == MatingRegister::Numbered || selection.kind == MatingRegister::Book;
+    if (selection.kind == MatingRegister::Owner)
+        layout.applyOrder(print->view(), selection.order);
+    else
+        print->view().orderByKey(selection.kind == MatingRegister::Numbered ? PRIPUST::Key::PO_REG
+                                                                             : PRIPUST::Key::PO_DATUMU);
+    print->setBaseFilter(matingsSelected(selection, partners));
+    print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
+                           {u"ODDATUMA"_s, selection.from}, {u"DODATUMA"_s, selection.to},
+                           {u"KNJ_NAZIV"_s, selection.bookName}, {u"VLA_IME"_s, selection.ownerName},
+                           {u"MES_NAZIV"_s, selection.placeName}, {u"SLU_NAZIV1"_s, selection.serviceName}});
+    if (book)
+        print->request().pendingFilter = selection.query;
+    auto values = std::make_shared<MatingValuesReader>(session, selection.from, selection.to, SowMark::ByNextNumber);
+    auto printed = std::make_shared<int>(0);
+    print->onRecord([values, book, printed](report::ReportEngine &e, const report::Row &row) {
+        const MatingValues v = values->of(matingOf(row));
+        e.setValue(u"MATING_NO"_s, ++*printed);
+        e.setValue(u"MATING_KN"_s, v.mark);
+        e.setValue(u"MATING_RB"_s, v.place);
+        e.setValue(u"MATING_VOPP"_s, v.kind);
+        if (book)   // the page's organisation is its first mating's
+            e.setValue(u"SLU_NAZIV1"_s, row.value(u"SLU:NAZIV1"_s));
+    });
+    return print;
+}
+
+QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path)
+{
+    data::View view(session, PRIPUST::def());
+    const Partners p = joinPartners(view);
+    data::Condition where = matingsSelected(selection, p);
+    if (!selection.query.trimmed().isEmpty()) {
+        QString error;
+        const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
+        if (!query)
+            return error;
+        where = where && *query;
+    }
+    view.setFilter(where);
+    view.orderByKey(PRIPUST::Key::PO_DATUMU);
+    if (data::Result r = view.open(); !r)
+        return r.text();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    exchange::DelimitedWriter writer(exchange::DelimitedFormat::tabSeparated());
+    writer.setDevice(&file);
+    writer.writeHeader({u"DATUM"_s, u"TETOVIR_K"_s, u"RASA"_s, u"ODG"_s, u"TETOVIR_O"_s, u"RASA"_s, u"VOPP"_s,
+                        u"RED_BR"_s, u"BROJ_PRIP"_s, u"PRIMEDBA"_s, u"VLASNIK_GRLA"_s});
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    const core::Picture &two = core::Picture::cached(u"@n2"_s);
+    MatingValuesReader values(session, selection.from, selection.to, SowMark::ByEarlierLitter);
+    constexpr int kPage = 500;
+    for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
+        if (!r)
+            return r.text();
+        for (const data::ViewRow &row : view.page()) {
+            auto col = [&](int table, int f) { return view.value(row, table, f); };
+            const MatingValues v = values.of({.sowOwner = col(0, MF::SH_V).toString(),
+                                              .sow = col(0, MF::TETOVIR_K).toString(),
+                                              .boarBreeder = col(0, MF::SH_O).toString(),
+                                              .kind = col(0, MF::VOPP).toString(), .day = col(0, MF::DATUM).toInt()});
+            QStringList line{day.format(col(0, MF::DATUM)),   col(0, MF::TETOVIR_K).toString(),
+                             col(p.sow, PF::RASA).toString(), col(0, MF::SH_O).toString(),
+                             col(0, MF::TETOVIR_O).toString(), col(p.boar, PF::RASA).toString(),
+                             v.kind.leftJustified(2),         two.format(v.place),
+                             col(0, MF::BROJ_PRIP).toString(), col(0, MF::PRIMEDBA).toString(),
+                             col(p.owner, OF::IME).toString()};
+            // A value never breaks its line or its fields.
+            for (QString &field : line)
+                for (QChar &c : field)
+                    if (c == u'\t' || c == u'\r' || c == u'\n')
+                        c = u' ';
+            if (!writer.writeFields(line))
+                return writer.errorString();
+        }
+        if (view.atEnd())
+            break;
+    }
+    if (!writer.close() || !file.commit())
+        return file.errorString().isEmpty() ? writer.errorString() : file.errorString();
+    return {};
+}
+
+namespace {
+
+ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+// The selection as the opener left it: the book, the owner and his place,
+// the regional organisation; the program's period.
+MatingSelection selectionFor(data::Session &session, MatingRegister kind)
+{
+    const ui::Period period = ui::AppState::instance().period();
+    MatingSelection s{.kind = kind, .from = period.from, .to = period.to};
+    const Knjige &book = session.record<Knjige>();
+    s.book = book.KNJIGA.trimmed();
+    s.bookName = book.NAZIV;
+    const VLASNICI &owner = session.record<VLASNICI>();
+    s.owner = owner.SH_VLASNIKA.trimmed();
+    s.ownerName = owner.IME;
+    s.placeName = session.record<MESTA>().NAZIV;
+    s.service = regionalService();
+    if (kind == MatingRegister::Regional) {
+        data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s);
+        st.bind(u"s"_s, s.service);
+        if (st.exec() && st.next())
+            s.serviceName = st.value(0).toString();
+    }
+    return s;
+}
+
+ui::ResponseCode runPrint(const ui::ProcedureCall &call, MatingRegister kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    MatingSelection s = selectionFor(*call.session, kind);
+    const QString query = common::takeListQuery(*call.session);
+    if (kind == MatingRegister::Numbered || kind == MatingRegister::Book)
+        s.query = query;
+    if (kind == MatingRegister::Owner) {
+        const std::optional<QString> order = reportui::chooseOrder(matingOwnerOrders(), call.caller);
+        if (!order)
+            return ui::ResponseCode::Cancelled;
+        s.order = *order;
+    }
+    const auto print = matingRegisterPrint(*call.session, s);
+    print->request().copies = std::max(1, common::numberOfCopies());
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+ui::ResponseCode exportText(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    MatingSelection s = selectionFor(*call.session, MatingRegister::Regional);
+    s.query = common::takeListQuery(*call.session);
+    if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+        || exportFileName().trimmed().isEmpty())
+        return ui::ResponseCode::Cancelled;
+    const QString failure = exportRegionalMatings(*call.session, s, exportFileName().trimmed());
+    if (failure.isEmpty())
+        return ui::ResponseCode::Completed;
+    ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
+                         ui::MessageIcon::Exclamation);
+    return ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+void registerMatingRegister(ui::ProcedureRegistry &registry)
+{
+    const struct { const char *list, *print; MatingRegister kind; } variants[] = {
+        {"RegistarPripustaNov", "IspisRegistraPrip", MatingRegister::Numbered},
+        {"RegistarPripustaNov1", "IspisRegistraPripNov", MatingRegister::Book},
+        {"RegistarPripusta", "IspisRegPripusta", MatingRegister::Owner},
+        {"RegistarPripustaROO", "IspisRegPripustaROO", MatingRegister::Regional}};
+    for (const auto &v : variants) {
+        const MatingRegister kind = v.kind;
+        registry.add(QString::fromLatin1(v.list), ui::ProcedureKind::ListWindow,
+                     kind == MatingRegister::Regional ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
+                     [kind](const ui::ProcedureCall &call) {
+                         // The owner's list asks the period, the organisation's the period and the organisation.
+                         if (kind == MatingRegister::Owner || kind == MatingRegister::Regional) {
+                             const QString ask = kind == MatingRegister::Owner ? u"OdrediPeriod"_s : u"OdrediPeriodROO"_s;
+                             if (procedures(call).call(ask, ui::RequestCode::None, call, call.caller)
+                                 != ui::ResponseCode::Completed)
+                                 return ui::ResponseCode::Cancelled;
+                         }
+                         MatingSelection s;
+                         if (call.session)
+                             s = selectionFor(*call.session, kind);
+                         s.kind = kind;
+                         return ui::ListWindow::run(call, matingRegisterList(s));
+                     });
+        registry.add(QString::fromLatin1(v.print), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [kind](const ui::ProcedureCall &call) { return runPrint(call, kind); });
+    }
+    registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &exportText);
+}
+
+} // namespace svinje

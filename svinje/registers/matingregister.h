@@ -1,0 +1,50 @@
+#pragma once
+// The mating register: the lists of a book's matings (numbered, in register
+// order; every one of the book, by date), of an owner's sows and of a
+// regional organisation's holdings; their prints in Cyrillic over the data
+// in Latin, each mating with the sow's mark, its place in the sow's cycle
+// and the kind of service; the organisation's matings as a tab-separated
+// text file.
+
+#include "platform/ui/list/listdeclaration.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+// RegistarPripustaNov, RegistarPripustaNov1, RegistarPripusta, RegistarPripustaROO;
+// their prints IspisRegistraPrip, IspisRegistraPripNov, IspisRegPripusta, IspisRegPripustaROO.
+enum class MatingRegister { Numbered, Book, Owner, Regional };
+
+struct MatingSelection
+{
+    MatingRegister kind = MatingRegister::Numbered;
+    QString book = QString(), bookName = QString();   // the book's registers
+    QString owner = QString(), ownerName = QString(), placeName = QString();   // the owner's
+    int service = 0;                  // the regional organisation's
+    QString serviceName = QString();
+    qint32 from = 0, to = 0;
+    QString query = QString();        // the list's query (the book prints and the text file)
+    QString order = QString();        // the owner's print: one of matingOwnerOrders()
+};
+
+ui::ListDeclaration matingRegisterList(const MatingSelection &selection);
+
+// "PO DATUMU", "PO TETOVIRU K", "PO TETOVIRU O", "PO BROJU REGISTRA".
+QStringList matingOwnerOrders();
+
+std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection);
+
+// The regional organisation's matings of the period to `path`, tab-separated
+// with a heading line; the failure's text, empty when the file is complete.
+QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path);
+
+void registerMatingRegister(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

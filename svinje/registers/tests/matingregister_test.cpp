@@ -1,0 +1,288 @@
+// The mating register on every engine: the sow's mark, the mating's place in
+// her cycle and the kind of service; the four lists' rows; the four prints'
+// renderings and the three XML files against their checked-in files; the
+// regional organisation's text file byte for byte and a file it cannot
+// write.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje_dict/tables/Knjige.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "svinje/registers/matingregister.h"
+#include "svinje/registers/matingvalues.h"
+#include "svinje/registers/procedures.h"
+#include "svinje/registers/registerxml.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "registerfiles.h"
+#include "reportgolden.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using svinje_registers_test::expectRegisterFile;
+using ui::RequestCode;
+
+namespace svinje_matingregister_test {
+
+qint32 on(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+class SvinjeMatingRegister : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { svinje::registerRegistersProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<svinje::Sluzbe>(*session, [](svinje::Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.IDROO = 5;
+            s.NAZIV1 = u"RC Požarevac"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
+            m.SH_MESTA = u"15"_s;
+            m.SH_SLUZBE = 3;
+        }));
+        owner(u"0412"_s, u"41234"_s, u"Ilić Jovan"_s, 0);
+        owner(u"0413"_s, u"4130"_s, u"Perić & sin"_s, 1);   // keeps his own mating register
+        pig(u"0412"_s, QString(), u"A"_s, u"LW"_s, u"RS100"_s);
+        pig(u"0412"_s, QString(), u"B"_s, u"L & W"_s, u"RS101"_s);
+        pig(u"0413"_s, QString(), u"C"_s, u"D"_s, u"RS102"_s);
+        pig(u"0900"_s, u"0900"_s, u"N1"_s, u"D"_s, u"RS900"_s);
+        pig(u"0412"_s, u"0412"_s, u"N2"_s, u"P"_s, u"RS901"_s);
+        litter(u"A"_s, on(2024, 1, 10), 1);
+        litter(u"A"_s, on(2024, 7, 1), 3);
+        litter(u"B"_s, on(2024, 7, 5), 2);     // a gilt whose next litter is numbered 2
+        mating(u"A"_s, on(2024, 2, 20), [](svinje::PRIPUST &) {});   // before the period, in her cycle
+        mating(u"A"_s, on(2024, 3, 1), [](svinje::PRIPUST &p) { p.REGBR = 1; p.BROJ_PRIP = u"P-1"_s; });
+        mating(u"A"_s, on(2024, 3, 5), [](svinje::PRIPUST &p) {
+            p.REGBR = 2;
+            p.SH_O = u"0412"_s;
+            p.TETOVIR_O = u"N2"_s;
+            p.PRIMEDBA = u"tab\there & co"_s;
+        });
+        mating(u"B"_s, on(2024, 2, 25), [](svinje::PRIPUST &p) { p.KNJIGA = QString(); });   // before the period
+        mating(u"B"_s, on(2024, 3, 10), [](svinje::PRIPUST &p) { p.VOPP = u"O"_s; });       // not numbered
+        mating(u"C"_s, on(2024, 3, 12), [](svinje::PRIPUST &p) {
+            p.SH_V = u"0413"_s;
+            p.KNJIGA = u"0413"_s;
+            p.REGBR = 1;
+        });
+        mating(u"X"_s, on(2024, 3, 31), [](svinje::PRIPUST &p) { p.REGBR = 3; });   // a sow without her row
+        mating(u"A"_s, on(2024, 4, 2), [](svinje::PRIPUST &p) { p.REGBR = 4; });   // after the period
+        ui::Period p = state->period();
+        p.from = on(2024, 3, 1);
+        p.to = on(2024, 3, 31);
+        state->setPeriod(p);
+    }
+
+    void owner(const QString &code, const QString &breeder, const QString &name, int ownMatings)
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [&](svinje::VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.SIFRA = breeder;
+            v.IME = name;
+            v.SH_MESTA = u"15"_s;
+            v.POSEBANPRIP = quint8(ownMatings);
+        }));
+    }
+    void pig(const QString &owner, const QString &breeder, const QString &tattoo, const QString &breed, const QString &id)
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SVINJE>(*session, [&](svinje::SVINJE &s) {
+            s.SH_VLASNIKA = owner;
+            s.SH_ODG = breeder;
+            s.TETOVIR = tattoo;
+            s.RASA = breed;
+            s.ID = id;
+        }));
+    }
+    void litter(const QString &sow, qint32 day, qint32 number)
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
+            l.SH_VLAM = u"0412"_s;
+            l.TETOVIRM = sow;
+            l.DATUM = day;
+            l.REDBR = number;
+            l.RECNO = u"1"_s;
+        }));
+    }
+    void mating(const QString &sow, qint32 day, const std::function<void(svinje::PRIPUST &)> &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::PRIPUST>(*session, [&](svinje::PRIPUST &p) {
+            p.SH_V = u"0412"_s;
+            p.TETOVIR_K = sow;
+            p.DATUM = day;
+            p.SH_O = u"0900"_s;
+            p.TETOVIR_O = u"N1"_s;
+            p.KNJIGA = u"0412"_s;
+            p.GODINA = 2024;
+            fill(p);
+        }));
+    }
+
+
+    svinje::MatingSelection selection(svinje::MatingRegister kind) const
+    {
+        return {.kind = kind, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .owner = u"0412"_s,
+                .ownerName = u"Ilić Jovan"_s, .placeName = u"Požarevac"_s, .service = 3,
+                .serviceName = u"RC Požarevac"_s, .from = on(2024, 3, 1), .to = on(2024, 3, 31)};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMatingRegister, HB_ENGINES);
+
+// The cycle runs from the litter before (else the period's start) to the
+// next litter (else the period's end, itself not counted); five services at
+// most; a litter on the mating's day ends the cycle before it.
+TEST_P(SvinjeMatingRegister, TheValuesFollowTheSowsCycle)
+{
+    const struct
+    {
+        const char *sow, *boarBreeder, *kind;
+        qint32 day;
+        svinje::SowMark mark;
+        const char *expectedMark;
+        int place;
+        const char *expectedKind;
+    } cases[] = {
+        {"A", "0900", "", on(2024, 3, 1), svinje::SowMark::ByEarlierLitter, "K", 2, "VO"},   // 20.2. first
+        {"A", "0412", "", on(2024, 3, 5), svinje::SowMark::ByEarlierLitter, "K", 3, "PP"},
+        {"B", "0900", "O", on(2024, 3, 10), svinje::SowMark::ByEarlierLitter, "N", 1, "O"},  // 25.2. not counted
+        {"B", "0900", "", on(2024, 3, 10), svinje::SowMark::ByNextNumber, "K", 1, "VO"},     // next litter no. 2
+        {"A", "0900", "", on(2024, 7, 1), svinje::SowMark::ByEarlierLitter, "K", 1, "VO"},   // farrowed that day
+    };
+    for (const auto &c : cases) {
+        svinje::MatingValuesReader values(*windows, on(2024, 3, 1), on(2024, 3, 31), c.mark);
+        const svinje::MatingValues v = values.of({.sowOwner = u"0412"_s, .sow = QString::fromLatin1(c.sow),
+                                                  .boarBreeder = QString::fromLatin1(c.boarBreeder),
+                                                  .kind = QString::fromLatin1(c.kind), .day = c.day});
+        EXPECT_EQ(v.mark, QString::fromLatin1(c.expectedMark)) << c.sow << c.day;
+        EXPECT_EQ(v.place, c.place) << c.sow << c.day;
+        EXPECT_EQ(v.kind, QString::fromLatin1(c.expectedKind)) << c.sow << c.day;
+    }
+    // A sixth service of one cycle, and one on the period's last day without a later litter, are first.
+    for (int d = 11; d <= 16; ++d)
+        mating(u"B"_s, on(2024, 3, d), [](svinje::PRIPUST &) {});
+    svinje::MatingValuesReader values(*windows, on(2024, 3, 1), on(2024, 3, 31), svinje::SowMark::ByEarlierLitter);
+    EXPECT_EQ(values.of({.sowOwner = u"0412"_s, .sow = u"B"_s, .day = on(2024, 3, 14)}).place, 5);
+    EXPECT_EQ(values.of({.sowOwner = u"0412"_s, .sow = u"B"_s, .day = on(2024, 3, 15)}).place, 1);
+    svinje::MatingValuesReader toEnd(*windows, on(2024, 3, 1), on(2024, 3, 16), svinje::SowMark::ByEarlierLitter);
+    EXPECT_EQ(toEnd.of({.sowOwner = u"0412"_s, .sow = u"X"_s, .day = on(2024, 3, 16)}).place, 1);
+}
+
+TEST_P(SvinjeMatingRegister, TheMatingFilesAreWrittenByteForByte)
+{
+    const auto file = [&](svinje::XmlVariant variant, bool onlyNumbered, const QString &bookName) {
+        return svinje::registerXmlBytes(svinje::matingXml(
+            *windows, {.variant = variant, .book = u"0412"_s, .bookName = bookName, .from = on(2024, 3, 1),
+                       .to = on(2024, 3, 31), .onlyNumbered = onlyNumbered}));
+    };
+    expectRegisterFile(file(svinje::XmlVariant::Numbered, false, u"Ilić & Jovan"_s), u"registar_pripusta_0412.XML"_s, true);
+    expectRegisterFile(file(svinje::XmlVariant::Running, false, u"Ilić Jovan "_s), u"registar_pripusta_nov_0412.XML"_s, true);
+    expectRegisterFile(file(svinje::XmlVariant::AllBooks, false, QString()), u"registar_pripusta.XML"_s, true);
+    expectRegisterFile(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
+}
+
+TEST_P(SvinjeMatingRegister, TheWriterNamesItsFile)
+{
+    QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toLocal8Bit());
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    windows->record<svinje::Knjige>().NAZIV = u"Ilić & Jovan"_s;
+    EXPECT_EQ(callWindow(u"RegistarPripusta2XML"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registar_pripusta_0412.XML"_s);
+    QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_pripusta_0412.XML"_s));
+    EXPECT_TRUE(written.exists()) << written.fileName().toStdString();
+    qputenv("HERDBOOK_DATA_ROOT", root);
+}
+
+// Layout A: the register number, the sow's mark by the next litter's number
+// too, the owner's breeder code, the page's organisation; layout B: the
+// running number under "Ред.бр.", the owner's name in the
+// organisation's; the owner's print in the order chosen.
+TEST_P(SvinjeMatingRegister, TheMatingRegistersPrintWhole)
+{
+    const struct { svinje::MatingRegister kind; const char *order, *file; } prints[] = {
+        {svinje::MatingRegister::Numbered, "", "registar_pripusta.txt"},
+        {svinje::MatingRegister::Book, "", "registar_pripusta_nov.txt"},
+        {svinje::MatingRegister::Owner, "PO TETOVIRU K", "pripusti_vlasnika.txt"},
+        {svinje::MatingRegister::Regional, "", "registar_pripusta_roo.txt"}};
+    for (const auto &p : prints) {
+        svinje::MatingSelection s = selection(p.kind);
+        s.order = QString::fromLatin1(p.order);
+        const auto print = svinje::matingRegisterPrint(*windows, s);
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/")
+                                                              + QString::fromLatin1(p.file));
+    }
+    // The list's query narrows the book's print.
+    svinje::MatingSelection s = selection(svinje::MatingRegister::Book);
+    s.query = u"PRI:TETOVIR_K = 'B'"_s;
+    const auto print = svinje::matingRegisterPrint(*windows, s);
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    EXPECT_TRUE(text.text().contains(u"RS101"_s));
+    EXPECT_FALSE(text.text().contains(u"RS100"_s));
+}
+
+// The organisation's matings without the owners who keep their own: tabs
+// between the fields, a tab in a remark a blank, CR LF; a file that cannot be
+// written is told.
+TEST_P(SvinjeMatingRegister, TheRegionalTextFileIsWrittenByteForByte)
+{
+    const QString path = folder.filePath(u"export.txt"_s);
+    ASSERT_EQ(svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional), path), QString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    expectRegisterFile(written.readAll(), u"pripusti_roo.txt"_s, false);
+    EXPECT_FALSE(svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional),
+                                               folder.filePath(u"export.txt/inside.txt"_s))
+                     .isEmpty());
+}
+
+// Each list's rows: the book's numbered ones, every one of the book, the
+// owner's with the count, the organisation's without the owners who keep
+// their own registers.
+TEST_P(SvinjeMatingRegister, TheListsHoldTheirMatings)
+{
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0412"_s;
+    const auto rows = [&](const QString &name) {
+        int count = -1;
+        callWindow(name, RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            count = list.list()->rowCount();
+            if (name == u"RegistarPripusta"_s) {
+                EXPECT_EQ(list.list()->total(u"Ukupno:"_s).toLongLong(), count);
+            }
+            EXPECT_EQ(list.button(u"IspisRegistraPrip"_s) == nullptr, name != u"RegistarPripustaNov"_s);
+        });
+        return count;
+    };
+    EXPECT_EQ(rows(u"RegistarPripustaNov"_s), 3);
+    EXPECT_EQ(rows(u"RegistarPripustaNov1"_s), 4);
+    // The owner's and the organisation's lists ask their dialogs first: OK as they stand.
+    const auto accept = [](ui::WindowController &dialog) {
+        dialog.widget()->window()->findChild<QPushButton *>(u"ok"_s)->click();
+        QApplication::processEvents();
+    };
+    int owners = -1;
+    actOn(u"OdrediPeriod"_s, accept, [&] { owners = rows(u"RegistarPripusta"_s); });
+    EXPECT_EQ(owners, 4);
+}
+
+} // namespace svinje_matingregister_test
