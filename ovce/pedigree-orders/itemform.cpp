@@ -140,6 +140,13 @@ protected:
         return ok;
     }
 
+    // A sheep picked through the identifier's lookup is checked and taken as a typed one.
+    void onLookupPicked(ui::FormField &field) override
+    {
+        if (field.fieldIndex() == F::ID)
+            sheepAccepted();
+    }
+
 private:
     // "Dupli ID broj !" when the order holds the sheep already.
     bool onOrderAlready()

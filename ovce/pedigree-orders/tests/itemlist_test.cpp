@@ -183,7 +183,15 @@ TEST_P(OvceItemList, ANewItemIsFilledFromTheRegisterAndTheSameSheepIsRefused)
             o.O_ID = acs == u"RS03"_s ? u"RS09"_s : QString();
         }));
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovca"_s);
-    bool duplicateStayed = false, numberStayed = false;
+    // The owner's sheep picker, standing in: it chooses E3.
+    registry.remove(u"IzaberiOvcuVID"_s);
+    registry.add(u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     call.session->record<Ovce>().ACS = u"RS03"_s;
+                     call.session->record<Ovce>().TETOVIR = u"E3"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    bool duplicateStayed = false, numberStayed = false, pickedStayed = false;
     onItems([&](ui::ListWindow &w) {
         uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
             EXPECT_TRUE(uitest::enter(form, PEDO::Field::ID, u"RS03"_s));
@@ -194,6 +202,17 @@ TEST_P(OvceItemList, ANewItemIsFilledFromTheRegisterAndTheSameSheepIsRefused)
             form.pressOk();
             duplicateStayed = form.isOpen();
         });
+        // Picked through the identifier's lookup, the sheep the order has is refused too.
+        uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+            ui::FormField *id = form.field(PEDO::Field::ID);
+            ASSERT_TRUE(id && id->lookupButton());
+            const qsizetype told = shownMessages().count(u"Dupli ID broj !"_s);
+            id->lookupButton()->click();
+            EXPECT_EQ(form.record<PEDO>().ID.trimmed(), u"RS03"_s);
+            EXPECT_GT(shownMessages().count(u"Dupli ID broj !"_s), told);
+            form.pressOk();
+            pickedStayed = form.isOpen();
+        });
         uitest::withForm(w, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
             uitest::enter(form, PEDO::Field::RB, u"1"_s);
             uitest::enter(form, PEDO::Field::ID, u"RS09"_s);
@@ -202,6 +221,7 @@ TEST_P(OvceItemList, ANewItemIsFilledFromTheRegisterAndTheSameSheepIsRefused)
         });
     });
     EXPECT_TRUE(duplicateStayed);
+    EXPECT_TRUE(pickedStayed);
     EXPECT_TRUE(numberStayed);
     EXPECT_TRUE(shownMessages().contains(u"Dupli ID broj !"_s));
     EXPECT_TRUE(shownMessages().contains(u"Stavki sa tim rednim brojem već postoji!"_s));

@@ -717,6 +717,8 @@ bool FormWindow::pickLookup(FormField &field)
         copyFromLookup(field);
     d->accepting = false;
     refresh();
+    if (picked)
+        onLookupPicked(field);
     field.setFocus();
     return picked;
 }

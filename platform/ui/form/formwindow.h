@@ -173,6 +173,9 @@ protected:
     // A code was not found and its picker was cancelled (the cursor goes back
     // into the field): empty what belonged to the code.
     virtual void onLookupCancelled(FormField &field) { Q_UNUSED(field); }
+    // A row was chosen through the field's lookup button and its code copied
+    // in (the form refreshed): what the form does with a code it accepted.
+    virtual void onLookupPicked(FormField &field) { Q_UNUSED(field); }
     // OK pressed, with the screen taken into the record, before the fields
     // are checked (in view mode too, where nothing is saved afterwards).
     virtual void okPressed() {}
