@@ -106,6 +106,51 @@ struct PlanWords
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
 };
 
+// A pairing summary's session table: the fields it groups by and its count
+// (-1: not of this summary), the keys of its tabs and its SQL name.
+struct SummaryTable
+{
+    const data::TableDef *table = nullptr;
+    QString sqlName;                // "#...": the connection's own temporary table
+    int office = -1, male = -1, female = -1, owner = -1, tattoo = -1;
+    int year = -1, quarter = -1, from = -1, count = -1;
+    int key = -1, secondKey = -1;   // the first and second tab's orders
+};
+
+// The summaries' procedures, the ones they call, and the ones they call that
+// have no body (empty: none).
+struct SummaryProcedures
+{
+    QString byOffice, byMale, byFemale, byQuarter;   // the four summaries
+    QString officeItems, maleItems, femaleItems, quarterItems, allItems;   // the item lists behind them
+    QString choice;              // the year, quarter, office and owner choice of the summary by office
+    QString specification;       // the summary by office, printed
+    QString officeLists;         // the pairing lists of the year, quarter and office chosen
+    QString maleList;            // one male with one owner, every year
+    QString dayList;             // one year, quarter and from-day
+    QString quarterList;         // one whole quarter
+    QString itemsPrint;          // called by the item lists; no body
+    QString quarterRecap;        // called by the summary by quarter; no body
+    QString officePicker;        // called: the regional offices' list
+    QString choiceOwnerPicker;   // called: the owners' picker of the choice
+    QString savedQueries;        // the item lists' saved queries, one family
+};
+
+// The summaries' words named after a male or a female.
+struct SummaryWords
+{
+    QString maleTitle;            // the summaries per male ("SPARIVANJA PO OVNOVIMA")
+    QString femaleTitle;          // the summary per female
+    QString maleId;               // "ID OVNA"
+    QString femaleTattoo;         // "TETOVIR OVCE"
+    QString maleOffice;           // the query's office of the females' owner ("ROO OVNA")
+    QString femaleOffice;         // the query's office of the summary row ("ROO OVACA")
+    QString specificationTitle;   // "SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"
+    QString byMaleOrder;          // "PO IDu OVNA"
+    QString maleTattoo;           // "TETOVIR OVNA"
+    QString maleTab, femaleTab;   // the item lists' second and third tabs
+};
+
 struct MatingPlanProfile
 {
     const flock::FlockProfile *flock = nullptr;
@@ -141,6 +186,17 @@ struct MatingPlanProfile
     QString yearSetting;
     PlanProcedures names;
     PlanWords words;
+
+    // The pairing summaries (no summary table: none are registered): per
+    // office, male and owner; per male and owner; per female; per quarter
+    // and from-day. The office of a pairing is the one of its owner's place.
+    SummaryTable byOffice, byMale, byFemale, byQuarter;
+    const data::TableDef *placesAgain = nullptr;   // a second buffer on the places
+    int officeName = -1;                           // the offices' name
+    QString organisationIdSetting;                 // the organisation's registration number
+    QString itemsLeftOutOwner;                     // the per-quarter items leave out this owner code
+    SummaryProcedures summaryNames;
+    SummaryWords summaryWords;
 };
 
 } // namespace common::matingplans
