@@ -151,6 +151,23 @@ struct SummaryWords
     QString maleTab, femaleTab;   // the item lists' second and third tabs
 };
 
+// The list of the females without a birth in a period: its work table's
+// fields, keys and SQL name, its procedures and words.
+struct BarrenFemales
+{
+    const data::TableDef *table = nullptr;
+    QString sqlName;
+    int status = -1, place = -1, lastBirth = -1, owner = -1, tattoo = -1, herdbook = -1, id = -1, birth = -1;
+    int book = -1, registerYear = -1, registerNumber = -1, grade = -1, breed = -1, show = -1;
+    int ownerName = -1, placeName = -1, pedigree = -1;
+    int byTattoo = -1, byOwner = -1;
+    QString list, print;       // the procedures
+    QString periodDialog;      // called first: the working period
+    QString title;             // "SPISAK OVACA KOJE SE NISU JAGNJILE"
+    QString lastBirthColumn;   // the list's "DATUM POSL. JAG."
+    QString printLastBirth;    // the print's "Datum posl. jag."
+};
+
 struct MatingPlanProfile
 {
     const flock::FlockProfile *flock = nullptr;
@@ -197,6 +214,9 @@ struct MatingPlanProfile
     QString itemsLeftOutOwner;                     // the per-quarter items leave out this owner code
     SummaryProcedures summaryNames;
     SummaryWords summaryWords;
+
+    // The females without a birth in a period (no table: not registered).
+    BarrenFemales barren;
 };
 
 } // namespace common::matingplans

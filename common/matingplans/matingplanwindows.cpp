@@ -307,6 +307,7 @@ void registerMatingPlanWindows(ui::ProcedureRegistry &registry, const MatingPlan
     Internal::registerPlannedWindows(registry, p);
     Internal::registerListAndPrintWindows(registry, p);
     Internal::registerSummaryWindows(registry, p);
+    Internal::registerBarrenFemaleWindows(registry, p);
 }
 
 } // namespace common::matingplans

@@ -91,6 +91,8 @@ void registerPlannedWindows(ui::ProcedureRegistry &registry, const MatingPlanPro
 void registerListAndPrintWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 // The pairing summaries, their item lists, choice and prints (when the profile has them).
 void registerSummaryWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The females without a birth in a period (when the profile has their table).
+void registerBarrenFemaleWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 
 } // namespace Internal
 } // namespace common::matingplans

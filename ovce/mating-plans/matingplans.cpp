@@ -11,6 +11,7 @@
 #include "ovce_dict/tables/SPARN.h"
 #include "ovce_dict/tables/SPARS.h"
 #include "ovce_dict/tables/SPAR_KV.h"
+#include "ovce_dict/tables/SPISAKOJ.h"
 #include "ovce_dict/tables/SPAR_OA.h"
 #include "ovce_dict/tables/SPAR_ON.h"
 #include "ovce_dict/tables/SPAR_ONR.h"
@@ -181,6 +182,39 @@ common::matingplans::MatingPlanProfile makeProfile()
     sw.maleTattoo = u"TETOVIR OVNA"_s;
     sw.maleTab = u"2) ID OVNA"_s;
     sw.femaleTab = u"3) ID OVCE"_s;
+
+    // The ewes that did not lamb in a period.
+    {
+        using F = SPISAKOJ::Field;
+        common::matingplans::BarrenFemales &b = p.barren;
+        b.table = &SPISAKOJ::def();
+        b.sqlName = u"#zzz_tmp_nj"_s;
+        b.status = F::REDBR;
+        b.place = F::SH_MESTA;
+        b.lastBirth = F::DATUMSMOTRE;
+        b.owner = F::SH_VLASNIKA;
+        b.tattoo = F::TETOVIR_GR;
+        b.herdbook = F::HB;
+        b.id = F::IDG;
+        b.birth = F::DATUM;
+        b.book = F::KNJIGA;
+        b.registerYear = F::GODREG;
+        b.registerNumber = F::REGBR;
+        b.grade = F::KLASA;
+        b.breed = F::RASA;
+        b.show = F::SMOTRANO;
+        b.ownerName = F::IME;
+        b.placeName = F::NAZIV;
+        b.pedigree = F::BROJPEDIGREA;
+        b.byTattoo = SPISAKOJ::Key::PO_TETOVIRU;
+        b.byOwner = SPISAKOJ::Key::PO_VLASNIKU;
+        b.list = u"SpisakNeJagnjene"_s;
+        b.print = u"IspisNeJagnjene"_s;
+        b.periodDialog = u"OdDoDatuma"_s;
+        b.title = u"SPISAK OVACA KOJE SE NISU JAGNJILE"_s;
+        b.lastBirthColumn = u"DATUM POSL. JAG."_s;
+        b.printLastBirth = u"Datum posl. jag."_s;
+    }
     return p;
 }
 
