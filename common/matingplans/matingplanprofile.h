@@ -168,6 +168,45 @@ struct BarrenFemales
     QString printLastBirth;    // the print's "Datum posl. jag."
 };
 
+// The productivity control of an owner's females of a breed over a period:
+// its work table (one row per female), the animals' and births' fields it
+// reads beyond the flock's, the production rows, its procedure and words.
+struct ProductivityControl
+{
+    const data::TableDef *table = nullptr;
+    QString sqlName;
+    int tattoo = -1, herdbook = -1, id = -1, birth = -1, sireTattoo = -1, damTattoo = -1, mass = -1, yield = -1;
+    int births = -1, bornCount = -1, weanedCount = -1, bornMass = -1, weanedMass = -1, lastBirth = -1;
+    int byTattoo = -1;
+    QList<int> massFallbacks;      // the animals' weights taken, in order, when the mass is 0
+    int birthNote = -1;            // the births' note; one beginning with `leftOutNote` counts nowhere
+    QString leftOutNote;
+    QList<double> litterShares;    // what a birth row adds to the births, per litter type (the flock's order)
+    int productionYear = -1, productionDay = -1, productionAmount = -1;   // the production rows' fields
+    int ownerAddress = -1;         // the owners' address, in the heading
+    QString procedure;             // "KontrolaProduktOvce"
+    QString periodDialog;          // called first: the period and breed
+    QString title;                 // "KONTROLA PRODUKTIVNOSTI OVACA"
+    QString femaleHeading;         // above the female's columns ("O V C A")
+    QString pedigreeHeading;       // above the parents' columns ("POREKLO OVCE")
+};
+
+// The progeny test of males: the births they sired, grouped by owner and by
+// the sire's tattoo, for the current male or for a list's query.
+struct ProgenyTest
+{
+    int youngDescription = -1, birthDescription = -1, note = -1;   // the births' descriptions and note
+    int byMale = -1;            // the births' key on the sire, day, row
+    int byOwnerSire = -1;       // on the owner, the sire's tattoo, day, row
+    QString maleProcedure;      // the current male's births ("BioTest1")
+    QString queryProcedure;     // the births a list's query keeps ("BioTest")
+    QString title;              // "BIOLOŠKI TEST OVNOVA"
+    QString maleLabel;          // "OVAN tet. br.:"
+    QString dayColumn;          // "DATUM\nJAGNJENJA"
+    QString youngColumn;        // "OPIS\nJAGNJETA"
+    QString birthColumn;        // "OPIS\nJAGNJENJA"
+};
+
 struct MatingPlanProfile
 {
     const flock::FlockProfile *flock = nullptr;
@@ -217,6 +256,10 @@ struct MatingPlanProfile
 
     // The females without a birth in a period (no table: not registered).
     BarrenFemales barren;
+    // The productivity control (no table: not registered).
+    ProductivityControl productivity;
+    // The progeny test (no procedure names: not registered).
+    ProgenyTest progeny;
 };
 
 } // namespace common::matingplans

@@ -308,6 +308,8 @@ void registerMatingPlanWindows(ui::ProcedureRegistry &registry, const MatingPlan
     Internal::registerListAndPrintWindows(registry, p);
     Internal::registerSummaryWindows(registry, p);
     Internal::registerBarrenFemaleWindows(registry, p);
+    Internal::registerProductivityWindows(registry, p);
+    Internal::registerProgenyTestWindows(registry, p);
 }
 
 } // namespace common::matingplans

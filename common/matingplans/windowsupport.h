@@ -93,6 +93,10 @@ void registerListAndPrintWindows(ui::ProcedureRegistry &registry, const MatingPl
 void registerSummaryWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 // The females without a birth in a period (when the profile has their table).
 void registerBarrenFemaleWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The productivity control (when the profile has its table).
+void registerProductivityWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The progeny test (when the profile names its procedures).
+void registerProgenyTestWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 
 } // namespace Internal
 } // namespace common::matingplans

@@ -5,7 +5,10 @@
 #include "common/matingplans/matingplanprofile.h"
 #include "common/matingplans/matingplanwindows.h"
 #include "ovce_dict/tables/AMESTA.h"
+#include "ovce_dict/tables/KPROD.h"
 #include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/VLASNICI.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/SPARN.h"
@@ -215,6 +218,57 @@ common::matingplans::MatingPlanProfile makeProfile()
         b.lastBirthColumn = u"DATUM POSL. JAG."_s;
         b.printLastBirth = u"Datum posl. jag."_s;
     }
+
+    // The productivity control of an owner's ewes.
+    {
+        using F = KPROD::Field;
+        common::matingplans::ProductivityControl &k = p.productivity;
+        k.table = &KPROD::def();
+        k.sqlName = u"#zzz_kprod_o"_s;
+        k.tattoo = F::TETOVIR;
+        k.herdbook = F::HB;
+        k.id = F::ACS;
+        k.birth = F::DATUM;
+        k.sireTattoo = F::TETOVIR_O;
+        k.damTattoo = F::TETOVIR_M;
+        k.mass = F::TMASA;
+        k.yield = F::PRINOS;
+        k.births = F::BROJJ;
+        k.bornCount = F::BROJ_ROD;
+        k.weanedCount = F::BROJ_ZAL;
+        k.bornMass = F::MASA_ROD;
+        k.weanedMass = F::MASA_ZAL;
+        k.lastBirth = F::DATUM_PJ;
+        k.byTattoo = KPROD::Key::PO_TETOVIRU;
+        k.massFallbacks = {O::TEZ3, O::TEZ2, O::TEZ1};
+        k.birthNote = PJAG::Field::MANA;
+        k.leftOutNote = u"X"_s;
+        k.litterShares = {1, 0.5, 0.333, 0.25};
+        k.productionYear = OPROIZ::Field::GODINA;
+        k.productionDay = OPROIZ::Field::DATUM;
+        k.productionAmount = OPROIZ::Field::SVEGA;
+        k.ownerAddress = VLASNICI::Field::ADRESA;
+        k.procedure = u"KontrolaProduktOvce"_s;
+        k.periodDialog = u"OdDoDatumaRasa"_s;
+        k.title = u"KONTROLA PRODUKTIVNOSTI OVACA"_s;
+        k.femaleHeading = u"O V C A"_s;
+        k.pedigreeHeading = u"POREKLO OVCE"_s;
+    }
+
+    // The progeny test of rams.
+    common::matingplans::ProgenyTest &g = p.progeny;
+    g.youngDescription = PJAG::Field::OPIS1;
+    g.birthDescription = PJAG::Field::OPIS2;
+    g.note = PJAG::Field::MANA;
+    g.byMale = PJAG::Key::PO_IDO;
+    g.byOwnerSire = PJAG::Key::PO_TETOVIR_O;
+    g.maleProcedure = u"BioTest1"_s;
+    g.queryProcedure = u"BioTest"_s;
+    g.title = u"BIOLOŠKI TEST OVNOVA"_s;
+    g.maleLabel = u"OVAN tet. br.:"_s;
+    g.dayColumn = u"DATUM\nJAGNJENJA"_s;
+    g.youngColumn = u"OPIS\nJAGNJETA"_s;
+    g.birthColumn = u"OPIS\nJAGNJENJA"_s;
     return p;
 }
 
