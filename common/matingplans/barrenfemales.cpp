@@ -5,6 +5,7 @@
 #include "windowsupport.h"
 
 #include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
 #include "common/registry/flock/flockprofile.h"
 #include "common/registry/rolemap.h"
 #include "common/registry/rolesql.h"
@@ -191,12 +192,7 @@ protected:
                          {b.lastBirthColumn, up(*b.table, b.lastBirth), QStringLiteral("@d5")}});
         d.countRows = true;
         d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
-        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .run = [this](ui::ListWindow &, const data::FilterExpression &query) {
-                      handListQuery(*session(), query.text());
-                      callProcedure(m_p.barren.print);
-                      (void)takeListQuery(*session());
-                  }});
+        d.action(startWithListQuery(QStringLiteral("&ISPIS"), b.print)).name = QStringLiteral("print");
         d.prepare(b.periodDialog, [this] {
             ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call().caller);
             progress.setWindowTitle(QStringLiteral("OBRADA U TOKU..."));

@@ -7,6 +7,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
 #include "common/registry/flock/flockprofile.h"
 #include "common/registry/rolemap.h"
 
@@ -236,13 +237,8 @@ protected:
                                  {w.maleOffice, up(*f.places, f.related.placeOffice), QStringLiteral("@n02")},
                                  {w.femaleOffice, up(*t.table, t.office), QStringLiteral("@n02")}});
             items(n.officeItems);
-            d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                      .run = [this](ui::ListWindow &, const data::FilterExpression &query) {
-                          // The query goes to this print only.
-                          handListQuery(*session(), query.text());
-                          callProcedure(m_p.summaryNames.specification);
-                          (void)takeListQuery(*session());
-                      }});
+            // The query goes to this print only.
+            d.action(startWithListQuery(QStringLiteral("&ISPIS"), n.specification)).name = QStringLiteral("print");
             d.action({.name = QStringLiteral("lists"), .text = QStringLiteral("SPISKOVI SPARENIH"), .procedure = n.officeLists});
             break;
         }
@@ -391,12 +387,7 @@ protected:
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
         d.queryFromColumns(n.savedQueries);
         if (m_member == ItemList::Female)
-            d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                      .run = [this](ui::ListWindow &, const data::FilterExpression &query) {
-                          handListQuery(*session(), query.text());
-                          callProcedure(m_p.names.femalePrint);
-                          (void)takeListQuery(*session());
-                      }});
+            d.action(startWithListQuery(QStringLiteral("&ISPIS"), m_p.names.femalePrint)).name = QStringLiteral("print");
         else
             d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                       .procedure = m_member == ItemList::Male ? n.maleList : n.itemsPrint});
