@@ -419,6 +419,35 @@ TEST_P(Summaries, TheSpecificationPrintsEachOfficeWithItsTotalAndSignatures)
         rendered(*specificationPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO VLASNIKU"_s, u"SONR:SH_SLUZBE = 3"_s));
     EXPECT_FALSE(narrowed.contains(u"ROO Jedan"_s));
     EXPECT_TRUE(narrowed.contains(u"ROO Tri"_s));
+    // An office of one ram keeps its total and signature blocks.
+    const QString one = rendered(*specificationPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO VLASNIKU"_s,
+                                                     u"SONR:SH_SLUZBE = 2 AND SONR:ID = 'RS0000000013'"_s));
+    EXPECT_EQ(one.count(u"=== page"_s), 1);
+    EXPECT_EQ(one.count(u"RS0000000013"_s), 1);
+    EXPECT_TRUE(one.contains(u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s));
+    EXPECT_EQ(one.count(u"M.P."_s), 3);
+}
+
+TEST_P(Summaries, ARamsPairingsWithOneOwnerOverTheYearsHeadEachGroupWithItsYearAndQuarter)
+{
+    SummaryRow row;
+    row.male = rams[0];
+    row.owner = u"0011"_s;
+    const QString text = rendered(*pairingListPrint(*windows, profile(), PairingList::Male, row, {}, QString()));
+    QStringList titles;
+    for (const QString &line : text.split(u'\n'))
+        if (line.contains(u"SPISAK SPARENIH GRLA ZA"_s))
+            titles << line.section(u'|', 1).trimmed();
+    titles.removeDuplicates();
+    QStringList expected;
+    std::set<std::pair<int, int>> groups;
+    for (const Pairing &p : pairings)
+        if (p.ram == rams[0] && p.owner == u"0011"_s && p.quarter != 5)
+            groups.insert({p.year, p.quarter});
+    for (const auto &[year, quarter] : groups)
+        expected << u"SPISAK SPARENIH GRLA ZA | %1 | KVARTAL | %2 | GODINE"_s.arg(quarter).arg(year);
+    ASSERT_GT(groups.size(), 1u);
+    EXPECT_EQ(titles, expected);
 }
 
 TEST_P(Summaries, APairingListGroupsARamsFlocksOnOneFromDayEachNumberedAndPagedFromOne)
