@@ -106,6 +106,107 @@ struct PlanWords
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
 };
 
+// A pairing summary's session table: the fields it groups by and its count
+// (-1: not of this summary), the keys of its tabs and its SQL name.
+struct SummaryTable
+{
+    const data::TableDef *table = nullptr;
+    QString sqlName;                // "#...": the connection's own temporary table
+    int office = -1, male = -1, female = -1, owner = -1, tattoo = -1;
+    int year = -1, quarter = -1, from = -1, count = -1;
+    int key = -1, secondKey = -1;   // the first and second tab's orders
+};
+
+// The summaries' procedures, the ones they call, and the ones they call that
+// have no body (empty: none).
+struct SummaryProcedures
+{
+    QString byOffice, byMale, byFemale, byQuarter;   // the four summaries
+    QString officeItems, maleItems, femaleItems, quarterItems, allItems;   // the item lists behind them
+    QString choice;              // the year, quarter, office and owner choice of the summary by office
+    QString specification;       // the summary by office, printed
+    QString officeLists;         // the pairing lists of the year, quarter and office chosen
+    QString maleList;            // one male with one owner, every year
+    QString dayList;             // one year, quarter and from-day
+    QString quarterList;         // one whole quarter
+    QString itemsPrint;          // called by the item lists; no body
+    QString quarterRecap;        // called by the summary by quarter; no body
+    QString officePicker;        // called: the regional offices' list
+    QString choiceOwnerPicker;   // called: the owners' picker of the choice
+    QString savedQueries;        // the item lists' saved queries, one family
+};
+
+// The summaries' words named after a male or a female.
+struct SummaryWords
+{
+    QString maleTitle;            // the summaries per male ("SPARIVANJA PO OVNOVIMA")
+    QString femaleTitle;          // the summary per female
+    QString maleId;               // "ID OVNA"
+    QString femaleTattoo;         // "TETOVIR OVCE"
+    QString maleOffice;           // the query's office of the females' owner ("ROO OVNA")
+    QString femaleOffice;         // the query's office of the summary row ("ROO OVACA")
+    QString specificationTitle;   // "SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"
+    QString byMaleOrder;          // "PO IDu OVNA"
+    QString maleTattoo;           // "TETOVIR OVNA"
+    QString maleTab, femaleTab;   // the item lists' second and third tabs
+};
+
+// The list of the females without a birth in a period: its work table's
+// fields, keys and SQL name, its procedures and words.
+struct BarrenFemales
+{
+    const data::TableDef *table = nullptr;
+    QString sqlName;
+    int status = -1, place = -1, lastBirth = -1, owner = -1, tattoo = -1, herdbook = -1, id = -1, birth = -1;
+    int book = -1, registerYear = -1, registerNumber = -1, grade = -1, breed = -1, show = -1;
+    int ownerName = -1, placeName = -1, pedigree = -1;
+    int byTattoo = -1, byOwner = -1;
+    QString list, print;       // the procedures
+    QString periodDialog;      // called first: the working period
+    QString title;             // "SPISAK OVACA KOJE SE NISU JAGNJILE"
+    QString lastBirthColumn;   // the list's "DATUM POSL. JAG."
+    QString printLastBirth;    // the print's "Datum posl. jag."
+};
+
+// The productivity control of an owner's females of a breed over a period:
+// its work table (one row per female), the animals' and births' fields it
+// reads beyond the flock's, the production rows, its procedure and words.
+struct ProductivityControl
+{
+    const data::TableDef *table = nullptr;
+    QString sqlName;
+    int tattoo = -1, herdbook = -1, id = -1, birth = -1, sireTattoo = -1, damTattoo = -1, mass = -1, yield = -1;
+    int births = -1, bornCount = -1, weanedCount = -1, bornMass = -1, weanedMass = -1, lastBirth = -1;
+    int byTattoo = -1;
+    QList<int> massFallbacks;      // the animals' weights taken, in order, when the mass is 0
+    int birthNote = -1;            // the births' note; one beginning with `leftOutNote` counts nowhere
+    QString leftOutNote;
+    QList<double> litterShares;    // what a birth row adds to the births, per litter type (the flock's order)
+    int productionYear = -1, productionDay = -1, productionAmount = -1;   // the production rows' fields
+    int ownerAddress = -1;         // the owners' address, in the heading
+    QString procedure;             // "KontrolaProduktOvce"
+    QString periodDialog;          // called first: the period and breed
+    QString title;                 // "KONTROLA PRODUKTIVNOSTI OVACA"
+    QString femaleHeading;         // above the female's columns ("O V C A")
+    QString pedigreeHeading;       // above the parents' columns ("POREKLO OVCE")
+};
+
+// The progeny test of males: the births they sired, grouped by owner and by
+// the sire's tattoo, for the current male or for a list's query.
+struct ProgenyTest
+{
+    int youngDescription = -1, birthDescription = -1, note = -1;   // the births' descriptions and note
+    int byMale = -1;            // the births' key on the sire, day, row
+    int byOwnerSire = -1;       // on the owner, the sire's tattoo, day, row
+    QString maleProcedure;      // the current male's births ("BioTest1")
+    QString queryProcedure;     // the births a list's query keeps ("BioTest")
+    QString title;              // "BIOLOŠKI TEST OVNOVA"
+    QString maleLabel;          // "OVAN tet. br.:"
+    QString dayColumn;          // "DATUM\nJAGNJENJA"
+    QString youngColumn;        // "OPIS\nJAGNJETA"
+    QString birthColumn;        // "OPIS\nJAGNJENJA"
+};
+
 struct MatingPlanProfile
 {
     const flock::FlockProfile *flock = nullptr;
@@ -141,6 +242,24 @@ struct MatingPlanProfile
     QString yearSetting;
     PlanProcedures names;
     PlanWords words;
+
+    // The pairing summaries (no summary table: none are registered): per
+    // office, male and owner; per male and owner; per female; per quarter
+    // and from-day. The office of a pairing is the one of its owner's place.
+    SummaryTable byOffice, byMale, byFemale, byQuarter;
+    const data::TableDef *placesAgain = nullptr;   // a second buffer on the places
+    int officeName = -1;                           // the offices' name
+    QString organisationIdSetting;                 // the organisation's registration number
+    QString itemsLeftOutOwner;                     // the per-quarter items leave out this owner code
+    SummaryProcedures summaryNames;
+    SummaryWords summaryWords;
+
+    // The females without a birth in a period (no table: not registered).
+    BarrenFemales barren;
+    // The productivity control (no table: not registered).
+    ProductivityControl productivity;
+    // The progeny test (no procedure names: not registered).
+    ProgenyTest progeny;
 };
 
 } // namespace common::matingplans

@@ -222,19 +222,13 @@ private:
 
 // ---- the prints ----
 
-Response runPrint(const ui::ProcedureCall &call, report::ViewReport &print, int copies = 1)
-{
-    print.request().copies = std::max(1, copies);
-    return reportui::runReport(print.controller(), print.request(), call.caller);
-}
 
 Response periodPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p)
 {
     const std::optional<QString> order = reportui::chooseOrder(periodPrintOrders(), call.caller);
     if (!order)
         return Response::Cancelled;
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    if (registry.call(p.names.copies, Request::None, call, call.caller) != Response::Completed)
+    if (planRegistry(call).call(p.names.copies, Request::None, call, call.caller) != Response::Completed)
         return Response::Cancelled;
     data::Session &s = *call.session;
     auto print = periodPrint(s, p, bufferedPeriod(s, p), *order, currentOwner(s, p));
@@ -312,6 +306,10 @@ void registerMatingPlanWindows(ui::ProcedureRegistry &registry, const MatingPlan
     Internal::registerPeriodWindows(registry, p);
     Internal::registerPlannedWindows(registry, p);
     Internal::registerListAndPrintWindows(registry, p);
+    Internal::registerSummaryWindows(registry, p);
+    Internal::registerBarrenFemaleWindows(registry, p);
+    Internal::registerProductivityWindows(registry, p);
+    Internal::registerProgenyTestWindows(registry, p);
 }
 
 } // namespace common::matingplans

@@ -2,6 +2,7 @@
 
 #include "matingplanprofile.h"
 #include "planfill.h"
+#include "printsupport.h"
 
 #include "common/registry/flock/flockprofile.h"
 
@@ -22,33 +23,7 @@ namespace {
 using report::Item;
 using J = data::View::Join;
 using Op = data::Condition::Op;
-
-// A field's name in a report row: its table's prefix and its name, upper case.
-QString named(const data::TableDef &table, int field)
-{
-    return (QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(table.fields[field].name)).toUpper();
-}
-
-QString plain(const data::TableDef &table, int field)
-{
-    return QString::fromLatin1(table.fields[field].name).toUpper();
-}
-
-QString setting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
-
-// "Date:" today, "Time:" the time of printing, the page number.
-QList<Item> printedAt()
-{
-    const core::Clock &clock = core::Clock::current();
-    return {Item::text(0, 2, QStringLiteral("Date:")),
-            Item::text(12, 2, core::Picture::cached(QStringLiteral("@D17")).format(clock.today())),
-            Item::text(50, 2, QStringLiteral("Time:")),
-            Item::text(62, 2, core::Picture::cached(QStringLiteral("@T7")).format(clock.clockNow())),
-            Item::pageNumber(180, 2)};
-}
+using namespace Internal;
 
 // The views' tables: the planned females first, then the female, the male,
 // the period and the row's owner.
@@ -124,7 +99,7 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
     QList<Item> header{
         report::titleText(40, 0, QStringLiteral("SPISAK SPARENIH GRLA ZA %1 KVARTAL %2 GODINE").arg(n1.format(quarter), n04.format(year))),
         Item::text(0, 7, QStringLiteral("OOO:")),
-        Item::text(22, 7, setting("NAZIVFIRME")),
+        Item::text(22, 7, setting(QStringLiteral("NAZIVFIRME"))),
         Item::text(0, 12, QStringLiteral("ODGAJIVAČ:")),
         Item::text(80, 12, QStringLiteral("MESTO:")),
         Item::text(0, 17, p.words.printMaleTattoo),
@@ -244,9 +219,9 @@ std::unique_ptr<report::ViewReport> femalePrint(data::Session &s, const MatingPl
     const data::TableDef &n = *p.periods;
     QList<Item> header{
         report::titleText(70, 0, p.words.femalePrintTitle),
-        Item::text(0, 6, setting("NAZIVFIRME")),
-        Item::text(0, 11, setting("ADRESA")),
-        Item::text(0, 16, setting("MESTO")),
+        Item::text(0, 6, setting(QStringLiteral("NAZIVFIRME"))),
+        Item::text(0, 11, setting(QStringLiteral("ADRESA"))),
+        Item::text(0, 16, setting(QStringLiteral("MESTO"))),
         Item::text(0, 21, ownerName.trimmed()),
         Item::text(0, 27, p.words.femalePrintId),
         Item::text(20, 27, core::Picture::cached(QStringLiteral("@s20")).format(female.trimmed())),
@@ -288,7 +263,7 @@ std::unique_ptr<report::ViewReport> unplannedPrint(data::Session &s, const Matin
         .name = p.names.unplannedPrint,
         .headerHeight = 30,
         .header = {report::titleText(80, 0, QStringLiteral("NESPARENA GRLA")),
-                   Item::text(0, 7, setting("NAZIVFIRME")),
+                   Item::text(0, 7, setting(QStringLiteral("NAZIVFIRME"))),
                    Item::text(0, 12, owner.name.trimmed()),
                    Item::text(80, 12, owner.place.trimmed())},
         .titleY = 24,

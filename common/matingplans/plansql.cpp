@@ -53,7 +53,14 @@ QHash<QString, QString> planNames(const MatingPlanProfile &p)
         {QStringLiteral("bType"), fieldColumn(b, f.birthFields.type)},
         {QStringLiteral("bService"), fieldColumn(b, p.birthService)},
         {QStringLiteral("bRegOwner"), fieldColumn(b, p.birthRegisterOwner)},
+        {QStringLiteral("owners"), label(*f.owners)},
+        {QStringLiteral("oCode"), fieldColumn(*f.owners, f.related.ownerCode)},
+        {QStringLiteral("oPlace"), fieldColumn(*f.owners, f.related.ownerPlace)},
+        {QStringLiteral("places"), label(*f.places)},
+        {QStringLiteral("plCode"), fieldColumn(*f.places, f.related.placeCode)},
     };
+    if (f.related.placeOffice >= 0)
+        names.insert(QStringLiteral("plOffice"), fieldColumn(*f.places, f.related.placeOffice));
     if (p.work) {
         const data::TableDef &w = *p.work;
         const WorkFields &wf = p.workFields;

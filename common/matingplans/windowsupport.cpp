@@ -9,7 +9,11 @@
 #include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -104,6 +108,17 @@ QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictu
     QObject::connect(list.list(), &ui::RecordListView::totalsChanged, label, show);
     show();
     return label;
+}
+
+ui::ResponseCode runPrint(const ui::ProcedureCall &call, report::ViewReport &print, int copies)
+{
+    print.request().copies = std::max(1, copies);
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+ui::ProcedureRegistry &planRegistry(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
 }
 
 KeyWatch::KeyWatch(QWidget *window, QKeyCombination key, std::function<void()> pressed)

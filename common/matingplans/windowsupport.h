@@ -25,9 +25,14 @@ namespace data {
 class Session;
 struct TableDef;
 }
+namespace report {
+class ViewReport;
+}
 namespace ui {
 class ListWindow;
 class ProcedureRegistry;
+struct ProcedureCall;
+enum class ResponseCode : int;
 }
 
 namespace common::matingplans {
@@ -59,6 +64,11 @@ ui::FieldLookup femaleLookup(const MatingPlanProfile &p);
 // A number shown in `into`, counted again with the list's totals.
 QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictureText, QBoxLayout *into);
 
+// Runs a print with the copies chosen (at least 1) to the output the user chooses.
+ui::ResponseCode runPrint(const ui::ProcedureCall &call, report::ViewReport &print, int copies = 1);
+// The registry a call reaches the other procedures through.
+ui::ProcedureRegistry &planRegistry(const ui::ProcedureCall &call);
+
 // A key pressed anywhere in a window (its own widgets only), before the
 // focused control takes it. Owned by the window; install it on the application.
 class KeyWatch : public QObject
@@ -79,6 +89,14 @@ private:
 void registerPeriodWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 void registerPlannedWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 void registerListAndPrintWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The pairing summaries, their item lists, choice and prints (when the profile has them).
+void registerSummaryWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The females without a birth in a period (when the profile has their table).
+void registerBarrenFemaleWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The productivity control (when the profile has its table).
+void registerProductivityWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
+// The progeny test (when the profile names its procedures).
+void registerProgenyTestWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p);
 
 } // namespace Internal
 } // namespace common::matingplans

@@ -4,12 +4,21 @@
 
 #include "common/matingplans/matingplanprofile.h"
 #include "common/matingplans/matingplanwindows.h"
+#include "ovce_dict/tables/AMESTA.h"
+#include "ovce_dict/tables/KPROD.h"
 #include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/VLASNICI.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/SPARN.h"
 #include "ovce_dict/tables/SPARS.h"
+#include "ovce_dict/tables/SPAR_KV.h"
+#include "ovce_dict/tables/SPISAKOJ.h"
 #include "ovce_dict/tables/SPAR_OA.h"
+#include "ovce_dict/tables/SPAR_ON.h"
+#include "ovce_dict/tables/SPAR_ONR.h"
+#include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/T1.h"
 
 using namespace Qt::StringLiterals;
@@ -90,6 +99,176 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.lastBirthColumn = u"DATUM JAG."_s;
     w.plannedFemalePrompt = u"ID OVCE:"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JAGNJENJA"_s;
+
+    // The pairing summaries.
+    {
+        using R = SPAR_ONR::Field;
+        common::matingplans::SummaryTable &t = p.byOffice;
+        t.table = &SPAR_ONR::def();
+        t.sqlName = u"#zzz_spar_onr"_s;
+        t.office = R::SH_SLUZBE;
+        t.male = R::ID;
+        t.count = R::UKUPNO;
+        t.owner = R::SH_VLASNIKA;
+        t.key = SPAR_ONR::Key::PO_ID;
+        t.secondKey = SPAR_ONR::Key::PO_ROO;
+    }
+    {
+        using R = SPAR_ON::Field;
+        common::matingplans::SummaryTable &t = p.byMale;
+        t.table = &SPAR_ON::def();
+        t.sqlName = u"#zzz_spar_on"_s;
+        t.male = R::ID;
+        t.count = R::UKUPNO;
+        t.owner = R::SH_VLASNIKA;
+        t.key = SPAR_ON::Key::PO_ID;
+    }
+    {
+        using R = SPAR_OA::Field;
+        common::matingplans::SummaryTable &t = p.byFemale;
+        t.table = &SPAR_OA::def();
+        t.sqlName = u"#zzz_spar_oa"_s;
+        t.female = R::ID_OVCE;
+        t.owner = R::SH_VLASNIKA;
+        t.tattoo = R::TETOVIR;
+        t.count = R::UKUPNO;
+        t.key = SPAR_OA::Key::PO_ID;
+        t.secondKey = SPAR_OA::Key::PO_TETOVIRU;
+    }
+    {
+        using R = SPAR_KV::Field;
+        common::matingplans::SummaryTable &t = p.byQuarter;
+        t.table = &SPAR_KV::def();
+        t.sqlName = u"#zzz_spar_kv"_s;
+        t.year = R::GODINA;
+        t.quarter = R::KVARTAL;
+        t.from = R::ODDANA;
+        t.count = R::UKUPNO;
+        t.key = SPAR_KV::Key::PO_KVARTALU;
+    }
+    p.placesAgain = &AMESTA::def();
+    p.officeName = Sluzbe::Field::NAZIV1;
+    p.organisationIdSetting = u"MATICNIBROJ"_s;
+    p.itemsLeftOutOwner = u".X"_s;
+
+    common::matingplans::SummaryProcedures &sn = p.summaryNames;
+    sn.byOffice = u"Sparivanje_ovan_rek"_s;
+    sn.byMale = u"Sparivanje_ovan"_s;
+    sn.byFemale = u"Sparivanje_ovca"_s;
+    sn.byQuarter = u"Sparivanje_kvartal"_s;
+    sn.officeItems = u"VidiSparivanje_onrek"_s;
+    sn.maleItems = u"VidiSparivanje_on"_s;
+    sn.femaleItems = u"VidiSparivanje_oa"_s;
+    sn.quarterItems = u"VidiSparivanje_kv"_s;
+    sn.allItems = u"SparivanjeSveStavke"_s;
+    sn.choice = u"OdaberiKvartal_vla"_s;
+    sn.specification = u"IspisSparivanjeOvan_rek"_s;
+    sn.officeLists = u"IspisSpiskaSparenih_zaroo"_s;
+    sn.maleList = u"SpisakSparenih_on"_s;
+    sn.dayList = u"IspisSpiskaSparenih_kv"_s;
+    sn.quarterList = u"IspisSpiskaSparenih_ceokv"_s;
+    sn.itemsPrint = u"SpisakSparenih_sve"_s;
+    sn.quarterRecap = u"IspisSparRekap_kv"_s;
+    sn.officePicker = u"BrowseSluzbe"_s;
+    sn.choiceOwnerPicker = u"IzborVlasnika1"_s;
+    sn.savedQueries = u"SparivanjeSveStavke"_s;
+
+    common::matingplans::SummaryWords &sw = p.summaryWords;
+    sw.maleTitle = u"SPARIVANJA PO OVNOVIMA"_s;
+    sw.femaleTitle = u"SPARIVANJA PO OVCAMA"_s;
+    sw.maleId = u"ID OVNA"_s;
+    sw.femaleTattoo = u"TETOVIR OVCE"_s;
+    sw.maleOffice = u"ROO OVNA"_s;
+    sw.femaleOffice = u"ROO OVACA"_s;
+    sw.specificationTitle = u"SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"_s;
+    sw.byMaleOrder = u"PO IDu OVNA"_s;
+    sw.maleTattoo = u"TETOVIR OVNA"_s;
+    sw.maleTab = u"2) ID OVNA"_s;
+    sw.femaleTab = u"3) ID OVCE"_s;
+
+    // The ewes that did not lamb in a period.
+    {
+        using F = SPISAKOJ::Field;
+        common::matingplans::BarrenFemales &b = p.barren;
+        b.table = &SPISAKOJ::def();
+        b.sqlName = u"#zzz_tmp_nj"_s;
+        b.status = F::REDBR;
+        b.place = F::SH_MESTA;
+        b.lastBirth = F::DATUMSMOTRE;
+        b.owner = F::SH_VLASNIKA;
+        b.tattoo = F::TETOVIR_GR;
+        b.herdbook = F::HB;
+        b.id = F::IDG;
+        b.birth = F::DATUM;
+        b.book = F::KNJIGA;
+        b.registerYear = F::GODREG;
+        b.registerNumber = F::REGBR;
+        b.grade = F::KLASA;
+        b.breed = F::RASA;
+        b.show = F::SMOTRANO;
+        b.ownerName = F::IME;
+        b.placeName = F::NAZIV;
+        b.pedigree = F::BROJPEDIGREA;
+        b.byTattoo = SPISAKOJ::Key::PO_TETOVIRU;
+        b.byOwner = SPISAKOJ::Key::PO_VLASNIKU;
+        b.list = u"SpisakNeJagnjene"_s;
+        b.print = u"IspisNeJagnjene"_s;
+        b.periodDialog = u"OdDoDatuma"_s;
+        b.title = u"SPISAK OVACA KOJE SE NISU JAGNJILE"_s;
+        b.lastBirthColumn = u"DATUM POSL. JAG."_s;
+        b.printLastBirth = u"Datum posl. jag."_s;
+    }
+
+    // The productivity control of an owner's ewes.
+    {
+        using F = KPROD::Field;
+        common::matingplans::ProductivityControl &k = p.productivity;
+        k.table = &KPROD::def();
+        k.sqlName = u"#zzz_kprod_o"_s;
+        k.tattoo = F::TETOVIR;
+        k.herdbook = F::HB;
+        k.id = F::ACS;
+        k.birth = F::DATUM;
+        k.sireTattoo = F::TETOVIR_O;
+        k.damTattoo = F::TETOVIR_M;
+        k.mass = F::TMASA;
+        k.yield = F::PRINOS;
+        k.births = F::BROJJ;
+        k.bornCount = F::BROJ_ROD;
+        k.weanedCount = F::BROJ_ZAL;
+        k.bornMass = F::MASA_ROD;
+        k.weanedMass = F::MASA_ZAL;
+        k.lastBirth = F::DATUM_PJ;
+        k.byTattoo = KPROD::Key::PO_TETOVIRU;
+        k.massFallbacks = {O::TEZ3, O::TEZ2, O::TEZ1};
+        k.birthNote = PJAG::Field::MANA;
+        k.leftOutNote = u"X"_s;
+        k.litterShares = {1, 0.5, 0.333, 0.25};
+        k.productionYear = OPROIZ::Field::GODINA;
+        k.productionDay = OPROIZ::Field::DATUM;
+        k.productionAmount = OPROIZ::Field::SVEGA;
+        k.ownerAddress = VLASNICI::Field::ADRESA;
+        k.procedure = u"KontrolaProduktOvce"_s;
+        k.periodDialog = u"OdDoDatumaRasa"_s;
+        k.title = u"KONTROLA PRODUKTIVNOSTI OVACA"_s;
+        k.femaleHeading = u"O V C A"_s;
+        k.pedigreeHeading = u"POREKLO OVCE"_s;
+    }
+
+    // The progeny test of rams.
+    common::matingplans::ProgenyTest &g = p.progeny;
+    g.youngDescription = PJAG::Field::OPIS1;
+    g.birthDescription = PJAG::Field::OPIS2;
+    g.note = PJAG::Field::MANA;
+    g.byMale = PJAG::Key::PO_IDO;
+    g.byOwnerSire = PJAG::Key::PO_TETOVIR_O;
+    g.maleProcedure = u"BioTest1"_s;
+    g.queryProcedure = u"BioTest"_s;
+    g.title = u"BIOLOŠKI TEST OVNOVA"_s;
+    g.maleLabel = u"OVAN tet. br.:"_s;
+    g.dayColumn = u"DATUM\nJAGNJENJA"_s;
+    g.youngColumn = u"OPIS\nJAGNJETA"_s;
+    g.birthColumn = u"OPIS\nJAGNJENJA"_s;
     return p;
 }
 
