@@ -10,6 +10,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
