@@ -36,7 +36,65 @@ common::FlockBirthProfile makeProfile()
     return p;
 }
 
+common::FlockBirthWords makeWords()
+{
+    common::FlockBirthWords w;
+    w.registerFormTitle = u"Form PJAG"_s;
+    w.damFormTitle = u"Form PJAG"_s;
+    w.damIdPrompt = u"ID MAJKE:"_s;
+    w.birthDescription = u"OPIS JAGNJENJA"_s;
+    w.registerWeight30 = u"TEZINA 1.mes:"_s;
+    w.damWeight30 = u"TEZINA 1.mes:"_s;
+    w.damNotePrompt = u"PRIMEDBA"_s;
+    w.registerOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
+    w.damOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
+    w.registerPlanSire = u"OVAN:"_s;
+    w.damPlanSire = u"OVAN:"_s;
+    w.planMated = u" SPARENA:"_s;
+    w.sireNotice = u"Obratite paznju na ID ovna."_s;
+    w.breedReplaced = u"Rasa jagnjeta ne postoji, upisana je rasa majke!"_s;
+    w.inactiveOwner = u"Vlasnik nije aktivan!"_s;
+    w.yearlingBox = u"KREIRAJ ŠILJEŽE"_s;
+    w.yearlingMade = u"Kreirano je šilježe u matičnoj evidenciji!"_s;
+    w.yearlingFailed = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo."_s;
+    w.kinshipCaption = u"PROVERA SRODSTVA"_s;
+    w.birthsTitle = u"JAGNJENJA"_s;
+    w.damBirthsTitle = u"JAGNJENJA"_s;
+    w.damLabel = u"MAJKA: "_s;
+    w.servicesTitle = u"JAGNJENJA (PRIPUSTI)"_s;
+    w.servicesHeading = u"TETOVIR OVNA: %1    ID OVNA: %2"_s;
+    w.youngColumn = u"JAGNJE"_s;
+    w.damYoungColumn = u"OPIS"_s;
+    w.servicesYoungColumn = u"OPIS JAGNJETA"_s;
+    w.serviceDescription = u"OPIS JAGNJENJA"_s;
+    w.damBirthColumn = u"OPIS JAGNJENJA"_s;
+    w.damInternalMark = true;
+    w.bioTestButton = u"&BIOLOŠKI TEST OVNOVA"_s;
+    w.kinshipButton = u"PROVERA SRODSTVA"_s;
+    w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
+    w.kinshipRunButtons = u"Nastavi|Prekini"_s;
+    w.kinshipRunDay = u"@d5"_s;
+    w.pickerTitle = u"IZABERI OVNA"_s;
+    w.servicesPrintTitle = u"PRIPUSTI ZA OVNA"_s;
+    w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA OVNA"_s;
+    w.printSireTattoo = u"Tetovir broj ovna:"_s;
+    w.printSireId = u"ID ovna:"_s;
+    w.printDamColumn = u"Tetovir\nbroj ovce"_s;
+    w.printBornColumn = u"Ojagnjena\ndana\n(datum)"_s;
+    w.printTypeColumn = u"Tip\njagnjenja\n(J,B,T,C)"_s;
+    w.bookTypeColumn = u"Tip\njagnjenja\n(J,B,T,C)"_s;
+    w.printSexColumn = u"Pol\njagnjeta"_s;
+    w.printWeightColumn = u"Masa na\njagnjenju"_s;
+    return w;
+}
+
 } // namespace
+
+const common::FlockBirthWords &lambingWords()
+{
+    static const common::FlockBirthWords words = makeWords();
+    return words;
+}
 
 const common::FlockBirthProfile &lambingProfile()
 {
