@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "koze/frame/kozeprocedures.h"
+#include "koze/kidding-register/procedures.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -11,6 +12,7 @@ void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
     registerRegistryProcedures(registry);
+    registerKiddingRegisterProcedures(registry);
 }
 
 } // namespace koze

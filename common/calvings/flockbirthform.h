@@ -56,6 +56,9 @@ void warnKinship(const QList<KinshipMatch> &matches, const QString &caption, QWi
 // A young gone from the flock (died, culled, slaughtered).
 bool outOfFlock(const QString &use);
 void beepTwice();
+// The first animal of the owner and tattoo in the buffer, by a key that
+// begins with them (a program's key may go on with the identifier).
+bool firstOfOwnerTattoo(data::TableAccess &animals, int key);
 } // namespace Internal
 
 template<class R>
@@ -400,7 +403,7 @@ bool FlockBirthForm<R>::readSireByTattoo(const QString &owner)
     data::TableAccess &t = this->session()->template access<Sires>();
     ram.SH_VLASNIKA = owner;
     ram.TETOVIR = row().TETOVIR_O;
-    return t.open() && t.fetch(Sires::Key::PO_VL_TET);
+    return t.open() && Internal::firstOfOwnerTattoo(t, Sires::Key::PO_VL_TET);
 }
 
 template<class R>

@@ -85,7 +85,8 @@ void flockKinshipRun(ui::ListWindow &list)
         Sires &sire = s.record<Sires>();
         sire.SH_VLASNIKA = b.owner;
         sire.TETOVIR = b.sire;
-        if (!dams.fetch(Dams::Key::PO_VL_TET) || !sires.fetch(Sires::Key::PO_VL_TET))
+        if (!Internal::firstOfOwnerTattoo(dams, Dams::Key::PO_VL_TET)
+            || !Internal::firstOfOwnerTattoo(sires, Sires::Key::PO_VL_TET))
             continue;
         if (!window.ask(b, kinshipMatches(KinshipForm::Ask, b.sire, flockPedigree(sire), flockPedigree(dam))))
             break;

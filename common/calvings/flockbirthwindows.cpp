@@ -43,6 +43,11 @@ void beepTwice()
     ui::MessageBox::beep();
 }
 
+bool firstOfOwnerTattoo(data::TableAccess &animals, int key)
+{
+    return bool(animals.first(key, 2));
+}
+
 ui::RowColours weaningColours(const ui::RecordListView &list, const data::ViewRow &row, int weaningDay, int use)
 {
     ui::RowColours c;

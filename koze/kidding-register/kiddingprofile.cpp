@@ -1,0 +1,130 @@
+#include "kiddingprofile.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+common::FlockBirthProfile makeProfile()
+{
+    common::FlockBirthProfile p;
+    p.yearStartMonth = 10;
+    // A single kid's service is drawn 148 to 152 days back, twins' 150, larger litters' 149.
+    p.litters = {{u"J"_s, 1, 148, 152}, {u"B"_s, 2, 150, 150}, {u"T"_s, 3, 149, 149}, {u"4"_s, 4, 149, 149}};
+    p.entryForm = {.estimate = 153, .scanFrom = 310, .scanTo = 152, .shiftSign = 1};
+    p.damForm = {.estimate = 145, .scanFrom = 310, .scanTo = 144, .shiftSign = -1};
+    // The parents' identifiers are not required and the central keys are
+    // written later, by the register's key batch.
+    p.parentsRequired = false;
+    p.parentKeys = false;
+    p.kinshipOncePerOk = true;
+    common::FlockBirthChecks &c = p.checks;
+    c.previousBirthMin = 180;
+    c.damMinAge = 450;
+    c.sireMinAge = 366;
+    c.damOldAge = 730;
+    c.beforeDamBirth = u"Datum jarenja stariji od majke!"_s;
+    c.future = u"Datum jarenja je u budućnosti!"_s;
+    c.previousBirth = u"Datum jarenja u koliziji sa prethodnim datumom jarenja!"_s;
+    c.previousCaption = u"PROVERI DATUM!"_s;
+    c.previousButtons = u"PRIHVATI|ODUSTANI"_s;
+    c.damYoung = u"Ovca je mladja od 15 meseci!"_s;
+    c.sireMissing = u"ID oca ne postoji u maticnoj evidenciji!"_s;
+    c.sireYoung = u"Ovan je mladji od 12 meseci!"_s;
+    c.damOld = u"Ovca je starija od 24 meseca!"_s;
+    c.duplicate = u"Duplikat ID broj !"_s;
+    return p;
+}
+
+common::FlockBirthWords makeWords()
+{
+    common::FlockBirthWords w;
+    w.registerFormTitle = u"Form PJAR"_s;
+    w.damFormTitle = u"Form PJAG"_s;
+    w.damIdPrompt = u"IDM:"_s;
+    w.birthDescription = u"OPIS JARENJA:"_s;
+    w.registerWeight30 = u"TEZINA 1.mes:"_s;
+    w.damWeight30 = u"sa 30 dana"_s;
+    w.damNotePrompt = u"PRIMEDBA:"_s;
+    w.registerOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
+    w.damOfficeTip = u"MATICNI BROJ OOO iz koje je broj registra"_s;
+    w.registerOwnerTip = u"VLASNIK KOJI CE BITI ZAVEDEN U REGISTRU JARENJA"_s;
+    w.registerPlanSire = u"OVAN:"_s;
+    w.damPlanSire = u"JARAC:"_s;
+    w.planMated = u" SPARENA:"_s;
+    w.sireNotice = u"Obratite paznju na ID ovna."_s;
+    w.breedReplaced = u"Rasa jareta ne postoji, upisana je rasa majke!"_s;
+    w.inactiveOwner = u"Vlasnik nije aktivan!"_s;
+    w.yearlingBox = u"KREIRAJ ŠILJEŽE"_s;
+    w.yearlingMade = u"Kreirano je šilježe u matičnoj evidenciji!"_s;
+    w.yearlingFailed = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo."_s;
+    w.kinshipCaption = u"PROVERA SRODSTVA"_s;
+    w.birthsTitle = u"JARENJE"_s;
+    w.damBirthsTitle = u"JARENJA"_s;
+    w.damLabel = u"MAJKA: "_s;
+    w.servicesTitle = u"JARENJA (PRIPUSTI)"_s;
+    w.servicesHeading = u"TETOVIR JARCA: %1    ID JARCA: %2"_s;
+    w.youngColumn = u"JARE"_s;
+    w.damYoungColumn = u"OPIS JARETA"_s;
+    w.servicesYoungColumn = u"OPIS JARETA"_s;
+    w.serviceDescription = u"OPIS JARETA"_s;
+    w.damBirthColumn = u"OPIS JARENJA"_s;
+    w.damInternalMark = false;
+    w.bioTestButton = u"&BIOLOŠKI TEST JARČEVA"_s;
+    w.kinshipButton = u"PROVERA SRODSTVA"_s;
+    w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
+    w.kinshipRunButtons = u"Nastavi|Prekini"_s;
+    w.kinshipRunDay = u"@d6."_s;
+    w.pickerTitle = u"IZABERI JARCA"_s;
+    w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
+    w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;
+    w.printSireTattoo = u"Tetovir broj jarca:"_s;
+    w.printSireId = u"ID jarca:"_s;
+    w.printDamColumn = u"Tetovir\nbroj koze"_s;
+    w.printBornColumn = u"Ojarena\ndana\n(datum)"_s;
+    w.printTypeColumn = u"Tip\njarenja\n(J,B,T,C)"_s;
+    w.bookTypeColumn = u"Tip\njareta\n(J,B,T,C)"_s;
+    w.printSexColumn = u"Pol\njareta"_s;
+    w.printWeightColumn = u"Masa na\njarenju"_s;
+    return w;
+}
+
+} // namespace
+
+const common::FlockBirthProfile &kiddingProfile()
+{
+    static const common::FlockBirthProfile profile = makeProfile();
+    return profile;
+}
+
+const common::FlockBirthWords &kiddingWords()
+{
+    static const common::FlockBirthWords words = makeWords();
+    return words;
+}
+
+common::FlockBirthTables kiddingTables()
+{
+    common::FlockBirthTables t;
+    t.animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .yearlingMark = u"SILJEZE"_s, .lastBirth = u"JAG_DATUM"_s};
+    t.births = {.table = u"PJAG"_s, .rowId = u"RECNO"_s, .dam = u"IDM"_s, .day = u"DATUM"_s, .type = u"TIP"_s,
+                .young = u"ACS"_s};
+    t.plans = {.ewes = u"SPARS"_s, .ewe = u"ID_OVCE"_s, .ewesRam = u"ID"_s, .ewesYear = u"GODINA"_s,
+               .ewesQuarter = u"KVARTAL"_s, .ewesFrom = u"ODDANA"_s, .rams = u"SPARN"_s, .ram = u"ID"_s,
+               .ramsYear = u"GODINA"_s, .ramsQuarter = u"KVARTAL"_s, .ramsFrom = u"ODDANA"_s, .ramsTo = u"DODANA"_s};
+    t.yearling = {.table = u"OvceAlias"_s,
+                  .fromBirth = {{u"SH_VLASNIKA"_s, u"SH_VLASNIKA"_s}, {u"ODGAJIVAC"_s, u"SH_VLASNIKA"_s},
+                                {u"TETOVIR"_s, u"TETOVIR"_s}, {u"ACS"_s, u"ACS"_s}, {u"POL"_s, u"POL"_s},
+                                {u"DATUM"_s, u"DATUM"_s}, {u"RASA"_s, u"RASA"_s}, {u"GODREG"_s, u"GODREG"_s},
+                                {u"BROJ_REGISTRA"_s, u"BROJ_REGISTRA"_s}, {u"TETOVIR_M"_s, u"TETOVIR_M"_s},
+                                {u"TETOVIR_O"_s, u"TETOVIR_O"_s}, {u"M_ID"_s, u"IDM"_s}, {u"O_ID"_s, u"IDO"_s},
+                                {u"TEZINAJAG"_s, u"TEZINA"_s}, {u"TEZINA30"_s, u"TEZINA30"_s},
+                                {u"DATUMZALUCENJA"_s, u"DATUMZ"_s}, {u"TEZINAZALUC"_s, u"TEZINAZ"_s}},
+                  .fromDam = {{u"HID"_s, u"HID"_s}},
+                  .litterSize = u"BROJJAGNJADI"_s,
+                  .mark = u"SILJEZE"_s};
+    return t;
+}
+
+} // namespace koze
