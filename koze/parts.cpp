@@ -2,6 +2,7 @@
 
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
+#include "koze/mating-plans/procedures.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -13,6 +14,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerProcedures(registry);
     registerRegistryProcedures(registry);
     registerKiddingRegisterProcedures(registry);
+    registerMatingPlanProcedures(registry);
 }
 
 } // namespace koze

@@ -364,8 +364,13 @@ protected:
             d.column(u"ID"_s, A::ACS, u"@s20"_s);
         } else {
             d.filter = u"AOV:POL = 'M'"_s;
-            d.order(u"&1) ID"_s, Sires::Key::PO_ACS);
-            d.order(u"2) TETOVIR"_s, Sires::Key::PO_TETOVIRU);
+            if (R::words().pickerContains) {
+                d.order(u"&1) ID"_s, Sires::Key::PO_ACS, ui::LocatorKind::Contains).locatorField = A::ACS;
+                d.order(u"2) TETOVIR"_s, Sires::Key::PO_TETOVIRU, ui::LocatorKind::Contains).locatorField = A::TETOVIR;
+            } else {
+                d.order(u"&1) ID"_s, Sires::Key::PO_ACS);
+                d.order(u"2) TETOVIR"_s, Sires::Key::PO_TETOVIRU);
+            }
             d.column(u"ID"_s, A::ACS, u"@s20"_s);
             d.column(u"TETOVIR"_s, A::TETOVIR, u"@s12"_s);
         }

@@ -50,6 +50,7 @@ struct FlockBirthWords
     QString kinshipRunButtons;    // "go on|stop"; the second ends the run after the row
     QString kinshipRunDay;        // the picture of the day its window shows
     QString pickerTitle;          // the males' pickers
+    bool pickerContains = false;  // every owner's males: the tabs' text filters to the males containing it
 
     // ---- the prints of a male's services ----
     QString servicesPrintTitle;

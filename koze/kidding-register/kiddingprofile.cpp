@@ -77,6 +77,7 @@ common::FlockBirthWords makeWords()
     w.kinshipRunButtons = u"Nastavi|Prekini"_s;
     w.kinshipRunDay = u"@d6."_s;
     w.pickerTitle = u"IZABERI JARCA"_s;
+    w.pickerContains = true;
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
     w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;
     w.printSireTattoo = u"Tetovir broj jarca:"_s;

@@ -18,7 +18,14 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -121,6 +128,35 @@ TEST_P(KozeKiddingLists, ThePickersListBucksOnly)
     });
     EXPECT_EQ(chosen, ResponseCode::Completed);
     EXPECT_EQ(windows->record<koze::AOVCE>().TETOVIR.trimmed(), u"B2"_s);
+}
+
+TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierContains)
+{
+    for (auto [acs, tattoo, sex] : {std::tuple{"RK0000000020", "A12B", "M"}, std::tuple{"RK0000000021", "120", "M"},
+                                    std::tuple{"RK0000000022", "X12", "Ž"}})
+        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromLatin1(acs);
+            o.TETOVIR = QString::fromLatin1(tattoo);
+            o.SH_VLASNIKA = u"0002"_s;
+            o.POL = QString::fromUtf8(sex);
+        }));
+    auto typeInto = [](QWidget *widget, const QString &text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    };
+    callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 5);
+        w.tabs()->setCurrentIndex(1);
+        typeInto(w.list()->table(), u"12"_s);
+        EXPECT_EQ(texts(w, 1), (QStringList{u"120"_s, u"A12B"_s}));
+        QTest::keyClick(w.list()->table(), Qt::Key_Backspace);
+        QTest::keyClick(w.list()->table(), Qt::Key_Backspace);
+        EXPECT_EQ(w.list()->rowCount(), 5);
+    });
 }
 
 TEST_P(KozeKiddingLists, ABucksServicesAndTheirPrints)
