@@ -288,7 +288,7 @@ protected:
         d.column(u"TETOVIR"_s, P::TETOVIR, u"@s12"_s);
         d.column(u"BROJ"_s, P::BROJ_REGISTRA, u"@n6b"_s).group = u"BROJ REGISTRA"_s;
         d.column(u"GODINA"_s, P::GODREG, u"@n04"_s).group = u"BROJ REGISTRA"_s;
-        d.column(u"DATUM"_s, P::DATUM, u"@d5"_s);
+        d.column(u"DATUM"_s, P::DATUM, w.servicesDay);
         d.column(u"DATUM O"_s, P::DATUM_O, u"@d5b"_s);
         d.column(u"ID MAJKE"_s, P::IDM, u"@s20"_s);
         d.column(u"POL"_s, P::POL, u"@s1"_s);
@@ -408,10 +408,18 @@ protected:
     {
         using namespace Qt::StringLiterals;
         using Owners = typename R::Owners;
+        const bool typed = R::words().serviceFormTyped;
         this->setTable(u"Form PJAG"_s);
-        this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .readOnly()
-            .show(ui::fieldOf<Owners>(Owners::F::IME), u"@s25"_s);
+        ui::FormField &owner = this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s);
+        owner.show(ui::fieldOf<Owners>(Owners::F::IME), u"@s25"_s);
+        if (typed) {
+            // An unknown owner is refused by the owners' lookup, without its picker.
+            ui::FieldLookup l = this->lookupOf(F::SH_VLASNIKA);
+            l.picker.clear();
+            owner.lookup(l);
+        } else {
+            owner.readOnly();
+        }
         this->entry(u"TETOVIR"_s, F::TETOVIR, u"@s12"_s);
         this->optionGroup(F::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}, u"POL"_s);
         this->date(u"DATUM"_s, F::DATUM, u"@d5"_s).onAccepted([this](ui::FormField &) {
@@ -419,9 +427,13 @@ protected:
             return true;
         });
         this->entry(u"TETOVIR M"_s, F::TETOVIR_M, u"@s12"_s);
-        this->entry(u"TETOVIR O"_s, F::TETOVIR_O, u"@s12"_s).readOnly();
+        ui::FormField &sireTattoo = this->entry(u"TETOVIR O"_s, F::TETOVIR_O, u"@s12"_s);
         this->entry(u"BROJ REG."_s, F::BROJ_REGISTRA, u"@n6"_s);
-        this->entry(u"GODINA REG."_s, F::GODREG, u"@n04"_s).readOnly();
+        ui::FormField &year = this->entry(u"GODINA REG."_s, F::GODREG, u"@n04"_s);
+        if (!typed) {
+            sireTattoo.readOnly();
+            year.readOnly();
+        }
         this->optionGroup(F::TIP, {{u"J"_s, u"J"_s}, {u"B"_s, u"B"_s}, {u"T"_s, u"T"_s}}, u"TIP"_s);
         this->optionGroup(F::OPIS1, {{u"bez mane"_s, u"bez mane"_s}, {u"sa manom"_s, u"sa manom"_s}}, u"OPIS"_s);
         this->entry(u"Napomena"_s, F::MANA, u"@s15"_s);

@@ -42,6 +42,9 @@ struct FlockBirthWords
     QString damYoungColumn;       // the same in the dam's births ("OPIS")
     QString servicesYoungColumn;  // the same in a male's services ("OPIS JAGNJETA")
     QString serviceDescription;   // the birth's description in a service's form
+    bool serviceFormTyped = false;  // the service's form lets the owner (checked, not picked), the
+                                    // sire's tattoo and the register year be typed; else they are shown only
+    QString servicesDay;          // the picture of the kidding day in a male's services
     QString damBirthColumn;       // the birth's description in the dam's births
     bool damInternalMark = false; // the dam's births show the young's international mark
     QString bioTestButton;        // the births' print of the males' test

@@ -69,6 +69,8 @@ common::FlockBirthWords makeWords()
     w.damYoungColumn = u"OPIS JARETA"_s;
     w.servicesYoungColumn = u"OPIS JARETA"_s;
     w.serviceDescription = u"OPIS JARETA"_s;
+    w.servicesDay = u"@d5b"_s;
+    w.serviceFormTyped = true;
     w.damBirthColumn = u"OPIS JARENJA"_s;
     w.damInternalMark = false;
     w.bioTestButton = u"&BIOLOŠKI TEST JARČEVA"_s;

@@ -67,6 +67,7 @@ common::FlockBirthWords makeWords()
     w.damYoungColumn = u"OPIS"_s;
     w.servicesYoungColumn = u"OPIS JAGNJETA"_s;
     w.serviceDescription = u"OPIS JAGNJENJA"_s;
+    w.servicesDay = u"@d5"_s;
     w.damBirthColumn = u"OPIS JAGNJENJA"_s;
     w.damInternalMark = true;
     w.bioTestButton = u"&BIOLOŠKI TEST OVNOVA"_s;

@@ -2,9 +2,9 @@
 // both forms; the row key at a clock below 1,000,000 and after a collision;
 // the service proposal of the two modes at the plans' edges; the litter
 // rule; the checks of an OK and their limits; a kidding saved without a sire
-// and one with the kinship warnings once per OK; twins and quadruplets
-// entered kid after kid in the form of one doe; a refused write leaving the
-// doe and the yearling as they were.
+// and one with the kinship warnings once per OK; a service's unknown owner
+// refused; twins and quadruplets entered kid after kid in the form of one
+// doe; a refused write leaving the doe and the yearling as they were.
 
 #include "kiddingfixture.h"
 
@@ -69,6 +69,20 @@ TEST_P(KozeKiddingForms, TheRegisterYearOfBothForms)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(column(u"SELECT GODREG FROM {PJAG}"_s), QStringList{u"2023"_s});
+}
+
+TEST_P(KozeKiddingForms, TheServiceFormRefusesAnUnknownOwner)
+{
+    callWindow<ui::FormWindow>(u"UpdatePripust"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(P::DATUM)->typeText(u"15.01.25"_s);
+        form.field(P::SH_VLASNIKA)->typeText(u"9999"_s);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_TRUE(form.isOpen());
+        form.field(P::SH_VLASNIKA)->typeText(u"0002"_s);
+        form.field(P::TETOVIR_O)->typeText(u"B2"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(column(u"SELECT SH_VLASNIKA, TETOVIR_O, GODREG FROM {PJAG}"_s), QStringList{u"0002|B2|2025"_s});
 }
 
 TEST_P(KozeKiddingForms, TheRowKeyKeepsItsZerosAndDrawsAgainOnACollision)
