@@ -59,6 +59,8 @@ void beepTwice();
 // The first animal of the owner and tattoo in the buffer, by a key that
 // begins with them (a program's key may go on with the identifier).
 bool firstOfOwnerTattoo(data::TableAccess &animals, int key);
+// The run's shift of the service proposals: the profile's setting, or flockStartupShift().
+int runShift(const FlockBirthProfile &profile);
 } // namespace Internal
 
 template<class R>
@@ -374,7 +376,7 @@ bool FlockBirthForm<R>::birthDayAccepted()
     FlockBirthSave service(*this->session(), R::tables(), p);
     const QString damId = damMode() ? dam().ACS : r.IDM;
     const ServiceProposal s = proposeServiceDay(rule, r.DATUM, service.matingPeriods(damId, r.DATUM, rule),
-                                                flockStartupShift());
+                                                Internal::runShift(p));
     r.DATUM_O = s.serviceDay;
     if (s.plan) {
         r.IDO = s.plan->ram;

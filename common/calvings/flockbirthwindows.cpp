@@ -43,6 +43,14 @@ void beepTwice()
     ui::MessageBox::beep();
 }
 
+int runShift(const FlockBirthProfile &profile)
+{
+    if (!profile.shiftSetting.isEmpty())
+        if (const int shift = ui::AppState::instance().setting(profile.shiftSetting).trimmed().toInt(); shift > 0)
+            return shift;
+    return flockStartupShift();
+}
+
 bool firstOfOwnerTattoo(data::TableAccess &animals, int key)
 {
     return bool(animals.first(key, 2));

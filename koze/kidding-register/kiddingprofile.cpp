@@ -1,5 +1,7 @@
 #include "kiddingprofile.h"
 
+#include "common/frame/dayshift.h"
+
 using namespace Qt::StringLiterals;
 
 namespace koze {
@@ -19,6 +21,8 @@ common::FlockBirthProfile makeProfile()
     p.parentsRequired = false;
     p.parentKeys = false;
     p.kinshipOncePerOk = true;
+    // The run's day shift the start drew.
+    p.shiftSetting = QString::fromLatin1(common::kDayShiftSetting);
     common::FlockBirthChecks &c = p.checks;
     c.previousBirthMin = 180;
     c.damMinAge = 450;

@@ -8,8 +8,6 @@ namespace koze {
 
 void registerKiddingRegisterProcedures(ui::ProcedureRegistry &registry)
 {
-    // The start-up shift of the service proposals is drawn as the program starts.
-    common::flockStartupShift();
     common::registerFlockBirthWindows<KiddingRecords>(registry);
 }
 

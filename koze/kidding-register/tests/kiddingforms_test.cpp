@@ -157,11 +157,13 @@ TEST_P(KozeKiddingForms, TheFormsProposeTheServiceAndTheBuckFromThePlan)
         EXPECT_EQ(form.record().TETOVIR_O.trimmed(), u"B1"_s);
         EXPECT_EQ(form.record().OKLJUC, 0);
     });
+    // The doe's form, with the day shift the start drew.
+    state->setSetting(u"POMAKDANA"_s, u"4"_s);
     currentGoat(u"RK0000000001"_s);
     callWindow<KiddingForm>(u"UpdatePJAG"_s, RequestCode::Insert, [&](KiddingForm &form) {
         type(form, P::DATUM, u"20.02.25"_s);
         ASSERT_TRUE(form.FormWindow::field(P::DATUM)->accept());
-        EXPECT_EQ(form.record().DATUM_O, b - 145 - 5);
+        EXPECT_EQ(form.record().DATUM_O, b - 145 - 4);
     });
     EXPECT_EQ(shownMessages(), (QStringList{u"OVAN:RK0000000010"_s + period, u"JARAC:RK0000000010"_s + period}));
 }
