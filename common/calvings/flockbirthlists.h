@@ -36,7 +36,7 @@ ui::RowColours culledColours(const ui::RecordListView &list, const data::ViewRow
 // One birth of the kinship run, as the run reads it.
 struct KinshipRunBirth
 {
-    QString owner, tattoo, dam, sire;
+    QString owner, tattoo, dam, sire, sireId;
     qint32 day = 0;
 };
 // The births of the period, by day, owner and tattoo; the list's filter does not apply.
@@ -61,7 +61,9 @@ private:
 
 // The kinship run over a period: each birth's dam and sire read by the row's
 // owner and their tattoos (a birth without either is passed over), each
-// match asked; stopping ends the run after the birth.
+// match asked; stopping ends the run after the birth. A program whose words
+// say so reads the sire by the row's sire identifier first, so a male of
+// another owner is checked too.
 template<class R>
 void flockKinshipRun(ui::ListWindow &list)
 {
@@ -85,8 +87,18 @@ void flockKinshipRun(ui::ListWindow &list)
         Sires &sire = s.record<Sires>();
         sire.SH_VLASNIKA = b.owner;
         sire.TETOVIR = b.sire;
-        if (!Internal::firstOfOwnerTattoo(dams, Dams::Key::PO_VL_TET)
-            || !Internal::firstOfOwnerTattoo(sires, Sires::Key::PO_VL_TET))
+        bool sireFound = false;
+        if (R::words().kinshipRunBySireId && !b.sireId.trimmed().isEmpty()) {
+            sire.ACS = b.sireId;
+            sireFound = bool(sires.fetch(Sires::Key::PO_ACS));
+            if (!sireFound) {
+                sire.SH_VLASNIKA = b.owner;
+                sire.TETOVIR = b.sire;
+            }
+        }
+        if (!sireFound)
+            sireFound = Internal::firstOfOwnerTattoo(sires, Sires::Key::PO_VL_TET);
+        if (!Internal::firstOfOwnerTattoo(dams, Dams::Key::PO_VL_TET) || !sireFound)
             continue;
         if (!window.ask(b, kinshipMatches(KinshipForm::Ask, b.sire, flockPedigree(sire), flockPedigree(dam))))
             break;

@@ -78,14 +78,14 @@ ui::RowColours culledColours(const ui::RecordListView &list, const data::ViewRow
 QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, qint32 from, qint32 to)
 {
     QList<KinshipRunBirth> rows;
-    data::Statement st(session, u"SELECT SH_VLASNIKA, TETOVIR, TETOVIR_M, TETOVIR_O, DATUM FROM {PJAG} WHERE DATUM >= :from "
+    data::Statement st(session, u"SELECT SH_VLASNIKA, TETOVIR, TETOVIR_M, TETOVIR_O, IDO, DATUM FROM {PJAG} WHERE DATUM >= :from "
                                 u"AND DATUM <= :to ORDER BY DATUM, SH_VLASNIKA, TETOVIR"_s);
     st.bind(u"from"_s, from);
     st.bind(u"to"_s, to);
     if (st.exec())
         while (st.next())
             rows.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
-                         st.value(3).toString(), st.value(4).toInt()});
+                         st.value(3).toString(), st.value(4).toString(), st.value(5).toInt()});
     return rows;
 }
 

@@ -52,6 +52,7 @@ struct FlockBirthWords
     QString kinshipRunTitle;      // its small window
     QString kinshipRunButtons;    // "go on|stop"; the second ends the run after the row
     QString kinshipRunDay;        // the picture of the day its window shows
+    bool kinshipRunBySireId = false;  // the run reads the sire by the row's identifier first
     QString pickerTitle;          // the males' pickers
     bool pickerContains = false;  // every owner's males: the tabs' text filters to the males containing it
 

@@ -83,6 +83,7 @@ common::FlockBirthWords makeWords()
     w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
     w.kinshipRunButtons = u"Nastavi|Prekini"_s;
     w.kinshipRunDay = u"@d6."_s;
+    w.kinshipRunBySireId = true;
     w.pickerTitle = u"IZABERI JARCA"_s;
     w.pickerContains = true;
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;

@@ -1,7 +1,8 @@
 // The kidding register's lists on each engine: the kiddings' list leaving out
 // the dams "..." and colouring the unweaned and the gone; the kinship run
 // asking each kidding's matches and, after "Prekini", the kidding's later
-// ones before it ends; the buck pickers (the doe's owner's bucks by tattoo,
+// ones before it ends, and finding a buck of another owner by his
+// identifier; the buck pickers (the doe's owner's bucks by tattoo,
 // every buck by identifier, never a doe, the culled in grey); a buck's
 // services, a service entered for him with the calendar year, and the two
 // prints against their references, the list's query narrowing the first.
@@ -111,6 +112,24 @@ TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
             expected << u"0001-K3 OO O - Srodstvo? S1"_s << u"0001-K3 OOM M - Srodstvo ?M1"_s;
         EXPECT_EQ(asked, expected);
     }
+}
+
+TEST_P(KozeKiddingLists, TheKinshipRunFindsTheBuckByHisIdentifierFirst)
+{
+    // B2 is of another owner than the kidding; his sire is the doe's.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Ovce} SET TETOVIR_O = 'S1' WHERE ACS = 'RK0000000011'"_s).exec());
+    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"K1"_s;
+        p.TETOVIR_O = u"B2"_s;
+        p.IDO = u"RK0000000011"_s;
+    }));
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 2, 28);
+    state->setPeriod(period);
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
+                               [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
+    EXPECT_EQ(shownMessages(), QStringList{u"0001-K1 OO O - Srodstvo? S1"_s});
 }
 
 TEST_P(KozeKiddingLists, ThePickersListBucksOnly)
