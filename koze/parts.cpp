@@ -1,6 +1,8 @@
 #include "parts.h"
 
 #include "koze/frame/kozeprocedures.h"
+#include "koze/kidding-register/procedures.h"
+#include "koze/mating-plans/procedures.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -11,6 +13,8 @@ void registerParts(ui::ProcedureRegistry &registry)
 {
     registerProcedures(registry);
     registerRegistryProcedures(registry);
+    registerKiddingRegisterProcedures(registry);
+    registerMatingPlanProcedures(registry);
 }
 
 } // namespace koze

@@ -72,6 +72,11 @@ struct FlockBirthProfile
     ProposalRule damForm = {};       // the birth form of one dam
     bool parentsRequired = false;    // a birth without both parents' identifiers is refused
     bool parentKeys = false;         // the row carries the parents' registry keys
+    bool kinshipOncePerOk = false;   // the register's form warns of kinship once per OK, not at each field pass
+    // The application state's setting that holds the run's shift of the
+    // service proposals (drawn by the program's start); empty, or not set:
+    // flockStartupShift().
+    QString shiftSetting = {};
     FlockBirthChecks checks = {};
 };
 

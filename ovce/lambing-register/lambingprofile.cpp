@@ -1,5 +1,7 @@
 #include "lambingprofile.h"
 
+#include "common/calvings/flockbirthlayout.h"
+
 using namespace Qt::StringLiterals;
 
 namespace ovce {
@@ -36,7 +38,66 @@ common::FlockBirthProfile makeProfile()
     return p;
 }
 
+common::FlockBirthWords makeWords()
+{
+    common::FlockBirthWords w;
+    w.registerFormTitle = u"Form PJAG"_s;
+    w.damFormTitle = u"Form PJAG"_s;
+    w.damIdPrompt = u"ID MAJKE:"_s;
+    w.birthDescription = u"OPIS JAGNJENJA"_s;
+    w.registerWeight30 = u"TEZINA 1.mes:"_s;
+    w.damWeight30 = u"TEZINA 1.mes:"_s;
+    w.damNotePrompt = u"PRIMEDBA"_s;
+    w.registerOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
+    w.damOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
+    w.registerPlanSire = u"OVAN:"_s;
+    w.damPlanSire = u"OVAN:"_s;
+    w.planMated = u" SPARENA:"_s;
+    w.sireNotice = u"Obratite paznju na ID ovna."_s;
+    w.breedReplaced = u"Rasa jagnjeta ne postoji, upisana je rasa majke!"_s;
+    w.inactiveOwner = u"Vlasnik nije aktivan!"_s;
+    w.yearlingBox = u"KREIRAJ ŠILJEŽE"_s;
+    w.yearlingMade = u"Kreirano je šilježe u matičnoj evidenciji!"_s;
+    w.yearlingFailed = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo."_s;
+    w.kinshipCaption = u"PROVERA SRODSTVA"_s;
+    w.birthsTitle = u"JAGNJENJA"_s;
+    w.damBirthsTitle = u"JAGNJENJA"_s;
+    w.damLabel = u"MAJKA: "_s;
+    w.servicesTitle = u"JAGNJENJA (PRIPUSTI)"_s;
+    w.servicesHeading = u"TETOVIR OVNA: %1    ID OVNA: %2"_s;
+    w.youngColumn = u"JAGNJE"_s;
+    w.damYoungColumn = u"OPIS"_s;
+    w.servicesYoungColumn = u"OPIS JAGNJETA"_s;
+    w.serviceDescription = u"OPIS JAGNJENJA"_s;
+    w.servicesDay = u"@d5"_s;
+    w.damBirthColumn = u"OPIS JAGNJENJA"_s;
+    w.damInternalMark = true;
+    w.bioTestButton = u"&BIOLOŠKI TEST OVNOVA"_s;
+    w.kinshipButton = u"PROVERA SRODSTVA"_s;
+    w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
+    w.kinshipRunButtons = u"Nastavi|Prekini"_s;
+    w.kinshipRunDay = u"@d5"_s;
+    w.pickerTitle = u"IZABERI OVNA"_s;
+    w.servicesPrintTitle = u"PRIPUSTI ZA OVNA"_s;
+    w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA OVNA"_s;
+    w.printSireTattoo = u"Tetovir broj ovna:"_s;
+    w.printSireId = u"ID ovna:"_s;
+    w.printDamColumn = u"Tetovir\nbroj ovce"_s;
+    w.printBornColumn = u"Ojagnjena\ndana\n(datum)"_s;
+    w.printTypeColumn = u"Tip\njagnjenja\n(J,B,T,C)"_s;
+    w.bookTypeColumn = u"Tip\njagnjenja\n(J,B,T,C)"_s;
+    w.printSexColumn = u"Pol\njagnjeta"_s;
+    w.printWeightColumn = u"Masa na\njagnjenju"_s;
+    return w;
+}
+
 } // namespace
+
+const common::FlockBirthWords &lambingWords()
+{
+    static const common::FlockBirthWords words = makeWords();
+    return words;
+}
 
 const common::FlockBirthProfile &lambingProfile()
 {
@@ -46,25 +107,8 @@ const common::FlockBirthProfile &lambingProfile()
 
 common::FlockBirthTables lambingTables()
 {
-    common::FlockBirthTables t;
-    t.animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .yearlingMark = u"SILJEZE"_s, .lastBirth = u"JAG_DATUM"_s};
-    t.births = {.table = u"PJAG"_s, .rowId = u"RECNO"_s, .dam = u"IDM"_s, .day = u"DATUM"_s, .type = u"TIP"_s,
-                .young = u"ACS"_s};
-    t.plans = {.ewes = u"SPARS"_s, .ewe = u"ID_OVCE"_s, .ewesRam = u"ID"_s, .ewesYear = u"GODINA"_s,
-               .ewesQuarter = u"KVARTAL"_s, .ewesFrom = u"ODDANA"_s, .rams = u"SPARN"_s, .ram = u"ID"_s,
-               .ramsYear = u"GODINA"_s, .ramsQuarter = u"KVARTAL"_s, .ramsFrom = u"ODDANA"_s, .ramsTo = u"DODANA"_s};
-    t.yearling = {.table = u"OvceAlias"_s,
-                  .fromBirth = {{u"SH_VLASNIKA"_s, u"SH_VLASNIKA"_s}, {u"ODGAJIVAC"_s, u"SH_VLASNIKA"_s},
-                                {u"TETOVIR"_s, u"TETOVIR"_s}, {u"ACS"_s, u"ACS"_s}, {u"POL"_s, u"POL"_s},
-                                {u"DATUM"_s, u"DATUM"_s}, {u"RASA"_s, u"RASA"_s}, {u"GODREG"_s, u"GODREG"_s},
-                                {u"BROJ_REGISTRA"_s, u"BROJ_REGISTRA"_s}, {u"TETOVIR_M"_s, u"TETOVIR_M"_s},
-                                {u"TETOVIR_O"_s, u"TETOVIR_O"_s}, {u"M_ID"_s, u"IDM"_s}, {u"O_ID"_s, u"IDO"_s},
-                                {u"TEZINAJAG"_s, u"TEZINA"_s}, {u"TEZINA30"_s, u"TEZINA30"_s},
-                                {u"DATUMZALUCENJA"_s, u"DATUMZ"_s}, {u"TEZINAZALUC"_s, u"TEZINAZ"_s}},
-                  .fromDam = {{u"HID"_s, u"HID"_s}},
-                  .litterSize = u"BROJJAGNJADI"_s,
-                  .mark = u"SILJEZE"_s};
-    return t;
+    return common::flockLayoutBirthTables({.animals = u"Ovce"_s, .births = u"PJAG"_s, .femalePlans = u"SPARS"_s,
+                                           .malePlans = u"SPARN"_s, .young = u"OvceAlias"_s});
 }
 
 } // namespace ovce

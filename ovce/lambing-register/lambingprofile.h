@@ -1,15 +1,41 @@
 #pragma once
 // Ovce's declaration of its lambings to the birth rows of common/calvings:
 // the litter types, the service-day rules of the two forms, the checks'
-// limits and texts, and the tables by role.
+// limits and texts, the tables by role and the words of the birth windows.
 
 #include "common/calvings/flockbirthsave.h"
+#include "common/calvings/flockbirthwords.h"
 #include "common/calvings/kinship.h"
+#include "ovce_dict/tables/AOVCE.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/OvceAlias.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
 
 namespace ovce {
 
 const common::FlockBirthProfile &lambingProfile();
 common::FlockBirthTables lambingTables();
+const common::FlockBirthWords &lambingWords();
+
+// The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
+struct LambingRecords
+{
+    using Births = PJAG;
+    using Dams = Ovce;
+    using Sires = AOVCE;
+    using Young = OvceAlias;
+    using Breeds = Rase;
+    using Owners = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    static const common::FlockBirthProfile &profile() { return lambingProfile(); }
+    static common::FlockBirthTables tables() { return lambingTables(); }
+    static const common::FlockBirthWords &words() { return lambingWords(); }
+};
 
 // A sheep's pedigree tattoos as the kinship check compares them (Ovce, AOVCE).
 template<class Sheep>

@@ -1,7 +1,7 @@
 // The register's entry: the period dialog OdDoDatumaReg (the period and the
 // main organisation, then the duplicate identifiers of the period), the
 // duplicate identifiers' window of the menu (ProveraDuplihID) and of the
-// entry (VidiDuple), and a ram's service form UpdatePripust.
+// entry (VidiDuple).
 
 #include "registerentry.h"
 
@@ -218,75 +218,6 @@ private:
     QRadioButton *m_bg = nullptr;
 };
 
-// "Form PJAG" of a ram's service: the calendar year as the register year,
-// the owner and sire's tattoo shown only.
-class ServiceForm : public ui::FormOf<PJAG>
-{
-public:
-    using FormOf::FormOf;
-
-protected:
-    void declare() override
-    {
-        setTable(u"Form PJAG"_s);
-        entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .readOnly()
-            .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
-        entry(u"TETOVIR"_s, F::TETOVIR, u"@s12"_s);
-        optionGroup(F::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}, u"POL"_s);
-        date(u"DATUM"_s, F::DATUM, u"@d5"_s).onAccepted([this](ui::FormField &) {
-            calendarYear();
-            return true;
-        });
-        entry(u"TETOVIR M"_s, F::TETOVIR_M, u"@s12"_s);
-        entry(u"TETOVIR O"_s, F::TETOVIR_O, u"@s12"_s).readOnly();
-        entry(u"BROJ REG."_s, F::BROJ_REGISTRA, u"@n6"_s);
-        entry(u"GODINA REG."_s, F::GODREG, u"@n04"_s).readOnly();
-        optionGroup(F::TIP, {{u"J"_s, u"J"_s}, {u"B"_s, u"B"_s}, {u"T"_s, u"T"_s}}, u"TIP"_s);
-        optionGroup(F::OPIS1, {{u"bez mane"_s, u"bez mane"_s}, {u"sa manom"_s, u"sa manom"_s}}, u"OPIS"_s);
-        entry(u"Napomena"_s, F::MANA, u"@s15"_s);
-        entry(u"TEZINA"_s, F::TEZINA, u"@n5.2"_s);
-        entry(u"OPIS JAGNJENJA"_s, F::OPIS2, u"@s15"_s);
-        date(u"DATUM ZALUČENJA:"_s, F::DATUMZ, u"@d5b"_s);
-        entry(u"TEŽINA PRI ZALUČENJU:"_s, F::TEZINAZ, u"@n5.2b"_s);
-    }
-
-    void afterOpen() override
-    {
-        FormOf::afterOpen();
-        if (QAbstractButton *pick = field(F::SH_VLASNIKA)->lookupButton())
-            pick->hide();
-    }
-
-    void primeRecord() override
-    {
-        PJAG &r = record();
-        r.POL = u"M"_s;
-        r.OPIS2 = u"normalno"_s;
-        r.OPIS1 = u"bez mane"_s;
-        r.TIP = u"J"_s;
-        // A service entered from a ram's list is his: the list's range.
-        r.IDO = record<Ovce>().ACS.trimmed();
-    }
-
-    bool validate() override
-    {
-        calendarYear();
-        if (formRequest() == ui::RequestCode::Insert)
-            record().RECNO = common::FlockBirthSave(*session(), lambingTables(), lambingProfile())
-                                 .newRowId(core::Clock::current());
-        return true;
-    }
-
-private:
-    void calendarYear()
-    {
-        PJAG &r = record();
-        r.GODREG = r.DATUM == 0 ? qint16(0) : qint16(core::yearOf(r.DATUM));
-        field(F::GODREG)->reload();
-    }
-};
-
 } // namespace
 
 QString registerOffice()
@@ -321,8 +252,6 @@ void registerRegisterEntry(ui::ProcedureRegistry &registry)
             return ui::ResponseCode::Cancelled;
         return (new DuplicatesWindow(call, periodDuplicates(*call.session, call.caller), true))->execute();
     });
-    registry.add(u"UpdatePripust"_s, K::Form, S::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new ServiceForm(call))->execute(); }, ui::DataUse::Writes);
 }
 
 } // namespace ovce

@@ -1,0 +1,100 @@
+#include "quarterchoice.h"
+
+#include "planyear.h"
+
+#include "platform/core/picture.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace common::matingplans {
+
+namespace {
+
+class YearQuarterChoice : public ui::WindowController
+{
+public:
+    YearQuarterChoice(const ui::ProcedureCall &call, const QString &yearSetting, int *copies)
+        : WindowController(call, ui::ProcedureKind::Form), m_yearSetting(yearSetting), m_copies(copies)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(u"ODREDI PERIOD"_s);
+        auto *w = new QWidget;
+        const int working = ui::AppState::instance().setting(m_yearSetting).trimmed().toInt();
+        auto *year = new QLineEdit(core::Picture::cached(u"@n04"_s).format(working), w);
+        year->setObjectName(u"year"_s);
+        year->setMaxLength(4);
+        auto *quarter = new QLineEdit(QString::number(chosenYearQuarter().quarter), w);
+        quarter->setObjectName(u"quarter"_s);
+        quarter->setMaxLength(1);
+        auto *copies = new QLineEdit(QString::number(m_copies ? std::max(1, *m_copies) : 1), w);
+        copies->setObjectName(u"copies"_s);
+        copies->setMaxLength(1);
+        auto *form = new QFormLayout;
+        form->addRow(u"GODINA"_s, year);
+        auto *q = new QHBoxLayout;
+        q->addWidget(quarter);
+        q->addWidget(new QLabel(u"kvartal=0 (cela godina)"_s));
+        form->addRow(u"KVARTAL"_s, q);
+        form->addRow(u"Broj kopija"_s, copies);
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        auto *layout = new QVBoxLayout(w);
+        layout->addLayout(form);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(w);
+        QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter, copies] {
+            setChosenYearQuarter({year->text().trimmed().toInt(), quarter->text().trimmed().toInt()});
+            if (m_copies)
+                *m_copies = std::max(1, copies->text().trimmed().toInt());
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    QString m_yearSetting;
+    int *m_copies;
+};
+
+} // namespace
+
+ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, const QString &yearSetting, int *copies)
+{
+    return (new YearQuarterChoice(call, yearSetting, copies))->execute();
+}
+
+void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name, const QString &yearSetting)
+{
+    registry.add(name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [yearSetting](const ui::ProcedureCall &call) { return askYearQuarter(call, yearSetting); });
+}
+
+bool checkQuarterDay(qint32 day, int year, int quarter, QWidget *parent)
+{
+    if (dayInQuarter(day, year, quarter))
+        return true;
+    ui::MessageBox::show(u"Datum nije odabranom kvartalu!"_s, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true,
+                         parent);
+    return false;
+}
+
+} // namespace common::matingplans

@@ -1,0 +1,39 @@
+#pragma once
+// Koze's declaration of its kiddings to the birth rows and windows of
+// common/calvings: the litter types, the service-day rules of the two forms,
+// the checks' limits and texts, the tables by role and the windows' words.
+
+#include "common/calvings/flockbirthsave.h"
+#include "common/calvings/flockbirthwords.h"
+#include "koze_dict/tables/AOVCE.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/OvceAlias.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+namespace koze {
+
+const common::FlockBirthProfile &kiddingProfile();
+common::FlockBirthTables kiddingTables();
+const common::FlockBirthWords &kiddingWords();
+
+// The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
+struct KiddingRecords
+{
+    using Births = PJAG;
+    using Dams = Ovce;
+    using Sires = AOVCE;
+    using Young = OvceAlias;
+    using Breeds = Rase;
+    using Owners = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    static const common::FlockBirthProfile &profile() { return kiddingProfile(); }
+    static common::FlockBirthTables tables() { return kiddingTables(); }
+    static const common::FlockBirthWords &words() { return kiddingWords(); }
+};
+
+} // namespace koze

@@ -1,0 +1,356 @@
+// The kidding forms and their rules on each engine: the register year of
+// both forms; the row key at a clock below 1,000,000 and after a collision;
+// the service proposal of the two modes at the plans' edges; the litter
+// rule; the checks of an OK and their limits; a kidding saved without a sire
+// and one with the kinship warnings once per OK; a service's unknown owner
+// refused; twins and quadruplets entered kid after kid in the form of one
+// doe; a refused write leaving the doe and the yearling as they were.
+
+#include "kiddingfixture.h"
+
+#include "koze/kidding-register/kiddingprofile.h"
+
+#include "common/calvings/flockbirthform.h"
+#include "koze_dict/tables/OvceAlias.h"
+#include "koze_dict/tables/SPARN.h"
+#include "koze_dict/tables/SPARS.h"
+#include "platform/core/picture.h"
+#include "platform/ui/form/formfield.h"
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using koze::PJAG;
+using P = PJAG::Field;
+using KiddingForm = common::FlockBirthForm<koze::KiddingRecords>;
+using koze_kidding_test::day;
+
+class KozeKiddingForms : public koze_kidding_test::KiddingTest
+{
+protected:
+    void plan(const QString &buck, qint32 from, qint32 to, const QString &doe = u"RK0000000001"_s)
+    {
+        ASSERT_TRUE(datatest::insertRow<koze::SPARN>(*session, [&](koze::SPARN &n) {
+            n.ID = buck;
+            n.GODINA = 2025;
+            n.KVARTAL = 1;
+            n.ODDANA = from;
+            n.DODANA = to;
+        }));
+        ASSERT_TRUE(datatest::insertRow<koze::SPARS>(*session, [&](koze::SPARS &s) {
+            s.ID = buck;
+            s.GODINA = 2025;
+            s.KVARTAL = 1;
+            s.ODDANA = from;
+            s.ID_OVCE = doe;
+        }));
+    }
+};
+
+TEST_P(KozeKiddingForms, TheRegisterYearOfBothForms)
+{
+    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    struct Case { qint32 on; int year; } cases[] = {
+        {day(2023, 9, 30), 2023}, {day(2023, 10, 1), 2024}, {day(2023, 11, 15), 2024}, {day(2024, 1, 1), 2024}};
+    for (const Case &c : cases)
+        EXPECT_EQ(common::flockRegisterYear(p, c.on), c.year) << c.on;
+    // The kidding form's field and the service form's calendar year.
+    callWindow<KiddingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](KiddingForm &form) {
+        type(form, P::DATUM, u"15.11.23"_s);
+        ASSERT_TRUE(form.FormWindow::field(P::DATUM)->accept());
+        EXPECT_EQ(form.record().GODREG, 2024);
+    });
+    callWindow<ui::FormWindow>(u"UpdatePripust"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(P::DATUM)->typeText(u"15.11.23"_s);
+        EXPECT_TRUE(form.field(P::DATUM)->accept());
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(column(u"SELECT GODREG FROM {PJAG}"_s), QStringList{u"2023"_s});
+}
+
+TEST_P(KozeKiddingForms, TheServiceFormRefusesAnUnknownOwner)
+{
+    callWindow<ui::FormWindow>(u"UpdatePripust"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(P::DATUM)->typeText(u"15.01.25"_s);
+        form.field(P::SH_VLASNIKA)->typeText(u"9999"_s);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_TRUE(form.isOpen());
+        form.field(P::SH_VLASNIKA)->typeText(u"0002"_s);
+        form.field(P::TETOVIR_O)->typeText(u"B2"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(column(u"SELECT SH_VLASNIKA, TETOVIR_O, GODREG FROM {PJAG}"_s), QStringList{u"0002|B2|2025"_s});
+}
+
+TEST_P(KozeKiddingForms, TheRowKeyKeepsItsZerosAndDrawsAgainOnACollision)
+{
+    common::FlockBirthSave service(*windows, koze::kiddingTables(), koze::kiddingProfile());
+    const QString dayPart = QString::number(day(2025, 3, 1) % 100000).rightJustified(5, u'0');
+    core::FixedClock first(clock->now(), 3);
+    const QString drawn = service.newRowId(first);
+    EXPECT_EQ(drawn.size(), 15);
+    EXPECT_EQ(drawn.left(12), dayPart + u"0060001"_s);
+    const int random = drawn.right(3).toInt();
+    EXPECT_GE(random, 1);
+    EXPECT_LE(random, 999);
+    // The same draw again meets the stored row and draws its random part anew.
+    ASSERT_TRUE(kidding(drawn, u"RK0000000001"_s, day(2025, 2, 1), u"J"_s));
+    core::FixedClock again(clock->now(), 3);
+    const QString second = service.newRowId(again);
+    EXPECT_EQ(second.left(12), drawn.left(12));
+    EXPECT_NE(second, drawn);
+}
+
+TEST_P(KozeKiddingForms, TheServiceProposalOfBothModes)
+{
+    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const qint32 b = day(2025, 2, 20);
+    const int shift = 5;
+    struct Case
+    {
+        const char *name;
+        bool damForm;
+        qint32 from, to;   // the plan's period, days before the kidding; from 0: no plan
+        int service;       // the proposal, days before the kidding
+        bool planned;
+    } cases[] = {
+        {"register, no plan", false, 0, 0, 153, false},
+        {"register, shift kept", false, 170, 140, 148, true},
+        {"register, shift undone at the plan's edge", false, 170, 151, 153, true},
+        {"register, plan begun 310 days before", false, 310, 140, 148, true},
+        {"register, plan begun 311 days before", false, 311, 140, 153, false},
+        {"register, plan begun 153 days before", false, 153, 100, 148, true},
+        {"register, plan not containing the estimate", false, 152, 100, 153, false},
+        {"doe's form, no plan", true, 0, 0, 145, false},
+        {"doe's form, shift kept", true, 170, 140, 150, true},
+        {"doe's form, shift undone at the plan's edge", true, 147, 140, 145, true},
+        {"doe's form, plan begun 311 days before", true, 311, 100, 145, false},
+        {"doe's form, plan begun 144 days before", true, 144, 100, 145, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<common::MatingPeriod> periods;
+        if (c.from != 0)
+            periods.append({u"RK0000000010"_s, b - c.from, b - c.to, true});
+        const common::ServiceProposal s = common::proposeServiceDay(c.damForm ? p.damForm : p.entryForm, b, periods, shift);
+        EXPECT_EQ(b - s.serviceDay, c.service);
+        EXPECT_EQ(s.plan.has_value(), c.planned);
+    }
+}
+
+TEST_P(KozeKiddingForms, TheFormsProposeTheServiceAndTheBuckFromThePlan)
+{
+    const qint32 b = day(2025, 2, 20);
+    plan(u"RK0000000010"_s, b - 170, b - 140);
+    const core::Picture &d5 = core::Picture::cached(u"@D5"_s);
+    const QString period = u" SPARENA:"_s + d5.format(b - 170) + u"-"_s + d5.format(b - 140);
+    callWindow<KiddingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](KiddingForm &form) {
+        type(form, P::IDM, u"RK0000000001"_s);
+        ASSERT_TRUE(form.FormWindow::field(P::IDM)->accept());
+        type(form, P::DATUM, u"20.02.25"_s);
+        ASSERT_TRUE(form.FormWindow::field(P::DATUM)->accept());
+        EXPECT_EQ(form.record().DATUM_O, b - 153 + 5);
+        EXPECT_EQ(form.record().IDO.trimmed(), u"RK0000000010"_s);
+        EXPECT_EQ(form.record().TETOVIR_O.trimmed(), u"B1"_s);
+        EXPECT_EQ(form.record().OKLJUC, 0);
+    });
+    // The doe's form, with the day shift the start drew.
+    state->setSetting(u"POMAKDANA"_s, u"4"_s);
+    currentGoat(u"RK0000000001"_s);
+    callWindow<KiddingForm>(u"UpdatePJAG"_s, RequestCode::Insert, [&](KiddingForm &form) {
+        type(form, P::DATUM, u"20.02.25"_s);
+        ASSERT_TRUE(form.FormWindow::field(P::DATUM)->accept());
+        EXPECT_EQ(form.record().DATUM_O, b - 145 - 4);
+    });
+    EXPECT_EQ(shownMessages(), (QStringList{u"OVAN:RK0000000010"_s + period, u"JARAC:RK0000000010"_s + period}));
+}
+
+TEST_P(KozeKiddingForms, TheLitterRuleSetsTheServiceAtOk)
+{
+    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const qint32 b = day(2025, 2, 20);
+    // A single kid's service is drawn from 148 to 152 days back, both ends reached.
+    QSet<int> singles;
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        core::FixedClock seeded(clock->now(), seed);
+        singles.insert(b - common::serviceDayAtOk(p, b, 0, u"J"_s, seeded));
+    }
+    EXPECT_EQ(singles, (QSet<int>{148, 149, 150, 151, 152}));
+    struct Case { const char *type; qint32 service; int back; } cases[] = {
+        {"B", 0, 150}, {"T", b, 149}, {"4", b + 3, 149},   // 0, the kidding's day or later: replaced
+        {"B", b - 1, 1}, {"J", b - 200, 200},               // before the kidding: kept
+        {"X", 0, b},                                        // a type the program does not know: left
+    };
+    for (const Case &c : cases) {
+        core::FixedClock seeded(clock->now(), 7);
+        EXPECT_EQ(b - common::serviceDayAtOk(p, b, c.service, QString::fromLatin1(c.type), seeded), c.back)
+            << c.type << " " << c.service;
+    }
+}
+
+TEST_P(KozeKiddingForms, TheChecksOfAnOkAndTheirLimits)
+{
+    const common::FlockBirthProfile &p = koze::kiddingProfile();
+    const qint32 b = day(2025, 2, 20);
+    common::FlockBirthFacts base;
+    base.insert = true;
+    base.day = b;
+    base.today = day(2025, 3, 1);
+    base.damBirth = b - 600;
+    base.previous = b - 300;
+    base.sireFound = true;
+    base.sireBirth = b - 1000;
+    base.serviceDay = b - 150;
+    struct Case
+    {
+        const char *name;
+        std::function<void(common::FlockBirthFacts &)> change;
+        QStringList steps;
+    } cases[] = {
+        {"nothing to tell", [](auto &) {}, {u"<kinship>"_s}},
+        {"no parents at all", [](auto &f) { f.sireFound = false; f.sireBirth = 0; },
+         {u"ID oca ne postoji u maticnoj evidenciji!"_s}},
+        {"before the doe's birth", [&](auto &f) { f.damBirth = b + 1; }, {u"!Datum jarenja stariji od majke!"_s}},
+        {"in the future", [&](auto &f) { f.day = base.today + 1; }, {u"!Datum jarenja je u budućnosti!"_s}},
+        {"179 days on insert", [&](auto &f) { f.previous = b - 179; },
+         {u"?Datum jarenja u koliziji sa prethodnim datumom jarenja!"_s, u"<kinship>"_s}},
+        {"179 days on change", [&](auto &f) { f.previous = b - 179; f.insert = false; }, {u"<kinship>"_s}},
+        {"180 days", [&](auto &f) { f.previous = b - 180; }, {u"<kinship>"_s}},
+        {"an older kidding", [&](auto &f) { f.previous = b + 20; },
+         {u"?Datum jarenja u koliziji sa prethodnim datumom jarenja!"_s, u"<kinship>"_s}},
+        {"a doe of 449 days", [&](auto &f) { f.damBirth = b - 449; },
+         {u"Ovca je mladja od 15 meseci!"_s, u"<kinship>"_s}},
+        {"a doe of 450 days", [&](auto &f) { f.damBirth = b - 450; }, {u"<kinship>"_s}},
+        {"a buck of 365 days", [&](auto &f) { f.sireBirth = f.serviceDay - 365; },
+         {u"Ovan je mladji od 12 meseci!"_s, u"<kinship>"_s}},
+        {"a buck of 366 days", [&](auto &f) { f.sireBirth = f.serviceDay - 366; }, {u"<kinship>"_s}},
+        {"a first kidding at 731 days", [&](auto &f) { f.previous = 0; f.damBirth = b - 731; },
+         {u"<kinship>"_s, u"Ovca je starija od 24 meseca!"_s}},
+        {"a first kidding at 730 days", [&](auto &f) { f.previous = 0; f.damBirth = b - 730; }, {u"<kinship>"_s}},
+        {"a duplicate identifier", [](auto &f) { f.duplicate = true; }, {u"<kinship>"_s, u"!Duplikat ID broj !"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        common::FlockBirthFacts f = base;
+        c.change(f);
+        QStringList got;
+        for (const common::FlockBirthStep &s : common::flockBirthChecks(p, f))
+            got << (s.kind == common::FlockBirthStep::Kinship ? u"<kinship>"_s
+                    : s.kind == common::FlockBirthStep::Refuse ? u"!"_s + s.text
+                    : s.kind == common::FlockBirthStep::Ask    ? u"?"_s + s.text
+                                                               : s.text);
+        EXPECT_EQ(got, c.steps);
+    }
+    // The previous kidding passes over a multiple birth's siblings of the same day, not a single.
+    EXPECT_EQ(common::previousBirthDay(p, {{b, u"B"_s}, {b - 400, u"J"_s}}, b), b - 400);
+    EXPECT_EQ(common::previousBirthDay(p, {{b, u"J"_s}, {b - 400, u"J"_s}}, b), b);
+    // Another row's identifier is a duplicate, the row's own is not.
+    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2024, 3, 1), u"J"_s, [](PJAG &k) { k.ACS = u"RK0000000100"_s; }));
+    common::FlockBirthSave service(*windows, koze::kiddingTables(), p);
+    EXPECT_TRUE(service.duplicateYoung(u"RK0000000100"_s, QString()));
+    EXPECT_TRUE(service.duplicateYoung(u"RK0000000100"_s, u"2"_s));
+    EXPECT_FALSE(service.duplicateYoung(u"RK0000000100"_s, u"1"_s));
+}
+
+TEST_P(KozeKiddingForms, AKiddingSavedWithoutASireAndOneWithItsKinshipOncePerOk)
+{
+    callWindow<KiddingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](KiddingForm &form) {
+        type(form, P::SH_VLASNIKA, u"0001"_s);
+        type(form, P::TETOVIR, u"K1"_s);
+        type(form, P::IDM, u"RK0000000001"_s);
+        type(form, P::DATUM, u"20.02.25"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_TRUE(shownMessages().contains(u"ID oca ne postoji u maticnoj evidenciji!"_s));
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    callWindow<KiddingForm>(u"UpdateJagnjenja"_s, RequestCode::Insert, [&](KiddingForm &form) {
+        type(form, P::SH_VLASNIKA, u"0001"_s);
+        type(form, P::TETOVIR, u"K2"_s);
+        type(form, P::IDM, u"RK0000000001"_s);
+        type(form, P::DATUM, u"20.02.25"_s);
+        type(form, P::IDO, u"RK0000000010"_s);
+        type(form, P::TETOVIR_O, u"B1"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    const QStringList shown = shownMessages();
+    EXPECT_EQ(shown.count(u"OO O - Srodstvo? S1"_s), 1) << shown.join(u" / "_s).toStdString();
+    EXPECT_EQ(shown.count(u"OMM MM - Srodstvo ?M1"_s), 1) << shown.join(u" / "_s).toStdString();
+    const QString keyStart = QString::number(day(2025, 3, 1) % 100000).rightJustified(5, u'0') + u"0060001"_s;
+    EXPECT_EQ(column(u"SELECT TETOVIR, GODREG, REGVLASNIK, MKLJUC, OKLJUC, LENGTH(RECNO) FROM {PJAG} ORDER BY TETOVIR"_s),
+              (QStringList{u"K1|2025|0001|0|0|15"_s, u"K2|2025|0001|0|0|15"_s}));
+    for (const QString &key : column(u"SELECT RECNO FROM {PJAG}"_s))
+        EXPECT_TRUE(key.startsWith(keyStart)) << key.toStdString();
+    EXPECT_EQ(column(u"SELECT SILJEZE, JAG_DATUM FROM {Ovce} WHERE ACS = 'RK0000000001'"_s),
+              QStringList{u"0|%1"_s.arg(day(2025, 2, 20))});
+}
+
+TEST_P(KozeKiddingForms, TheDoesFormEntersALitterKidAfterKid)
+{
+    currentGoat(u"RK0000000001"_s);
+    struct Case { const char *type; int kids; qint32 on; } cases[] = {{"B", 2, day(2024, 2, 20)}, {"4", 4, day(2025, 2, 20)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        int carried = 0;
+        const ResponseCode r = callWindow<KiddingForm>(u"UpdatePJAG"_s, RequestCode::Insert, [&](KiddingForm &form) {
+            EXPECT_EQ(form.record().IDM.trimmed(), u"RK0000000001"_s);
+            type(form, P::TETOVIR, u"%1-1"_s.arg(QLatin1StringView(c.type)));
+            type(form, P::DATUM, core::Picture::cached(u"@d6."_s).format(c.on));
+            type(form, P::DATUM_O, core::Picture::cached(u"@d6."_s).format(c.on - 151));
+            type(form, P::IDO, u"RK0000000010"_s);
+            type(form, P::TETOVIR_O, u"B1"_s);
+            type(form, P::TIP, QString::fromLatin1(c.type));
+            for (int kid = 1; kid <= c.kids; ++kid) {
+                if (kid > 1) {
+                    EXPECT_EQ(form.lambOfLitter(), kid);
+                    const PJAG &k = form.record();
+                    EXPECT_EQ(k.DATUM, c.on);
+                    EXPECT_EQ(k.DATUM_O, c.on - 151);
+                    EXPECT_EQ(k.TIP, QString::fromLatin1(c.type));
+                    EXPECT_EQ(k.IDO.trimmed(), u"RK0000000010"_s);
+                    EXPECT_EQ(k.TETOVIR_O.trimmed(), u"B1"_s);
+                    ++carried;
+                    type(form, P::TETOVIR, u"%1-%2"_s.arg(QLatin1StringView(c.type)).arg(kid));
+                }
+                const bool closed = form.pressOk();
+                EXPECT_EQ(closed, kid == c.kids) << kid;
+                if (closed)
+                    break;
+            }
+        });
+        EXPECT_EQ(r, ResponseCode::Completed);
+        EXPECT_EQ(carried, c.kids - 1);
+    }
+    EXPECT_EQ(column(u"SELECT TIP, COUNT(*) FROM {PJAG} GROUP BY TIP ORDER BY TIP"_s),
+              (QStringList{u"4|4"_s, u"B|2"_s}));
+}
+
+TEST_P(KozeKiddingForms, ARefusedWriteLeavesTheDoeAndTheYearlingAsBefore)
+{
+    data::Session &s = *windows;
+    ASSERT_TRUE(s.access<PJAG>().open());
+    common::FlockBirthSave service(s, koze::kiddingTables(), koze::kiddingProfile());
+    common::FlockBirthWrite w{.insert = true, .rowId = u"1"_s, .young = u"RK0000000400"_s, .dam = u"RK0000000001"_s,
+                              .day = day(2025, 2, 20)};
+    w.writeYearling = [&s] {
+        koze::OvceAlias &y = s.record<koze::OvceAlias>();
+        y = koze::OvceAlias();
+        y.ACS = u"RK0000000400"_s;
+        y.SILJEZE = 1;
+        data::TableAccess &t = s.access<koze::OvceAlias>();
+        if (data::Result r = t.open(); !r)
+            return r;
+        return t.insert();
+    };
+    w.writeRow = [] { return data::Result(data::Error(-1, u"refused"_s)); };
+    EXPECT_FALSE(service.save(w).saved());
+    EXPECT_EQ(column(u"SELECT SILJEZE, JAG_DATUM FROM {Ovce} WHERE ACS = 'RK0000000001'"_s), QStringList{u"1|0"_s});
+    EXPECT_TRUE(column(u"SELECT ACS FROM {Ovce} WHERE ACS = 'RK0000000400'"_s).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeKiddingForms, HB_ENGINES);
+
+} // namespace

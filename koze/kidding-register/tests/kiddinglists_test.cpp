@@ -1,0 +1,245 @@
+// The kidding register's lists on each engine: the kiddings' list leaving out
+// the dams "..." and colouring the unweaned and the gone; the kinship run
+// asking each kidding's matches and, after "Prekini", the kidding's later
+// ones before it ends, and finding a buck of another owner by his
+// identifier; the buck pickers (the doe's owner's bucks by tattoo,
+// every buck by identifier, never a doe, the culled in grey); a buck's
+// services, a service entered for him with the calendar year, and the two
+// prints against their references, the list's query narrowing the first.
+
+#include "kiddingfixture.h"
+
+#include "koze/kidding-register/kiddingprofile.h"
+
+#include "common/calvings/flockbirthlists.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using koze::PJAG;
+using koze_kidding_test::day;
+
+class KozeKiddingLists : public koze_kidding_test::KiddingTest
+{
+protected:
+    static QStringList texts(const ui::ListWindow &w, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(column).trimmed();
+        return out;
+    }
+};
+
+TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)
+{
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
+                               [&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"kinship"_s)->isEnabled()); });
+    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
+    ASSERT_TRUE(kidding(u"2"_s, u"RK0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"B"_s;
+        p.DATUMZ = day(2025, 2, 1);
+        p.UPOTREBA = u"Z"_s;
+    }));
+    ASSERT_TRUE(kidding(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"C"_s;
+        p.TETOVIR_M = u"..."_s;
+    }));
+    ASSERT_TRUE(kidding(u"4"_s, u"RK0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"D"_s;
+        p.DATUMZ = day(2025, 2, 1);
+        p.UPOTREBA = u"P"_s;
+    }));
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"JARENJE"_s);
+        EXPECT_EQ(texts(w, 2), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
+        EXPECT_EQ(w.list()->row(0)->colours.text, QColor(0, 0, 255));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
+        EXPECT_FALSE(w.list()->row(2)->colours.text.isValid());
+        EXPECT_EQ(w.button(u"bioTest"_s)->text(), u"&BIOLOŠKI TEST JARČEVA"_s);
+        EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
+    });
+}
+
+TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
+{
+    // Two kiddings of D1 by B1 (his sire is hers, his dam's dam her dam), one
+    // of the dam "..." inside the period, and one outside it.
+    const struct { const char *recno, *dam; qint32 on; } rows[] = {
+        {"1", "D1", day(2025, 1, 5)}, {"2", "...", day(2025, 1, 5)}, {"3", "D1", day(2025, 1, 6)},
+        {"4", "D1", day(2025, 3, 1)}};
+    for (const auto &r : rows)
+        ASSERT_TRUE(kidding(QString::fromLatin1(r.recno), u"RK0000000001"_s, r.on, u"J"_s, [&](PJAG &p) {
+            p.TETOVIR = u"K"_s + QString::fromLatin1(r.recno);
+            p.TETOVIR_M = QString::fromLatin1(r.dam);
+            p.TETOVIR_O = u"B1"_s;
+        }));
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 2, 28);
+    state->setPeriod(period);
+    for (const int stop : {2, 1}) {
+        SCOPED_TRACE(stop);
+        QStringList asked;
+        ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+            asked << m.text;
+            EXPECT_EQ(m.caption, u"PROVERA SRODSTVA"_s);
+            return stop;
+        });
+        callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
+                                   [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
+        ui::MessageBox::setResponder({});
+        QStringList expected{u"0001-K1 OO O - Srodstvo? S1"_s, u"0001-K1 OOM M - Srodstvo ?M1"_s};
+        if (stop == 1)
+            expected << u"0001-K3 OO O - Srodstvo? S1"_s << u"0001-K3 OOM M - Srodstvo ?M1"_s;
+        EXPECT_EQ(asked, expected);
+    }
+}
+
+TEST_P(KozeKiddingLists, TheKinshipRunFindsTheBuckByHisIdentifierFirst)
+{
+    // B2 is of another owner than the kidding; his sire is the doe's.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Ovce} SET TETOVIR_O = 'S1' WHERE ACS = 'RK0000000011'"_s).exec());
+    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+        p.TETOVIR = u"K1"_s;
+        p.TETOVIR_O = u"B2"_s;
+        p.IDO = u"RK0000000011"_s;
+    }));
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 2, 28);
+    state->setPeriod(period);
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
+                               [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
+    EXPECT_EQ(shownMessages(), QStringList{u"0001-K1 OO O - Srodstvo? S1"_s});
+}
+
+TEST_P(KozeKiddingLists, ThePickersListBucksOnly)
+{
+    currentGoat(u"RK0000000001"_s);
+    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"IZABERI JARCA"_s);
+        EXPECT_EQ(texts(w, 0), (QStringList{u"B1"_s, u"B3"_s}));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
+    });
+    const ResponseCode chosen = callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        EXPECT_EQ(texts(w, 0), (QStringList{u"RK0000000010"_s, u"RK0000000011"_s, u"RK0000000012"_s}));
+        w.list()->setCurrentIndex(1);
+        w.selectCurrent();
+    });
+    EXPECT_EQ(chosen, ResponseCode::Completed);
+    EXPECT_EQ(windows->record<koze::AOVCE>().TETOVIR.trimmed(), u"B2"_s);
+}
+
+TEST_P(KozeKiddingLists, EveryBucksPickerFiltersByTheTextItsTattooOrIdentifierContains)
+{
+    for (auto [acs, tattoo, sex] : {std::tuple{"RK0000000020", "A12B", "M"}, std::tuple{"RK0000000021", "120", "M"},
+                                    std::tuple{"RK0000000022", "X12", "Ž"}})
+        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromLatin1(acs);
+            o.TETOVIR = QString::fromLatin1(tattoo);
+            o.SH_VLASNIKA = u"0002"_s;
+            o.POL = QString::fromUtf8(sex);
+        }));
+    auto typeInto = [](QWidget *widget, const QString &text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    };
+    callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 5);
+        w.tabs()->setCurrentIndex(1);
+        typeInto(w.list()->table(), u"12"_s);
+        EXPECT_EQ(texts(w, 1), (QStringList{u"120"_s, u"A12B"_s}));
+        QTest::keyClick(w.list()->table(), Qt::Key_Backspace);
+        QTest::keyClick(w.list()->table(), Qt::Key_Backspace);
+        EXPECT_EQ(w.list()->rowCount(), 5);
+    });
+}
+
+TEST_P(KozeKiddingLists, ABucksServicesAndTheirPrints)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
+    state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+    state->setSetting(u"MESTO"_s, u"Sombor"_s);
+    ASSERT_TRUE(kidding(u"2"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+        p.IDO = u"RK0000000010"_s;
+        p.DATUM_O = day(2024, 8, 5);
+        p.POL = u"M"_s;
+        p.TEZINA = 4.2;
+        p.BROJ_REGISTRA = 12;
+        p.GODREG = 2025;
+        p.PRIMEDBA = u"prvi"_s;
+    }));
+    // Twins of one day, printed in the order of their row keys.
+    for (const char *recno : {"3", "1"})
+        ASSERT_TRUE(kidding(QString::fromLatin1(recno), u"RK0000000002"_s, day(2025, 1, 9), u"4"_s, [&](PJAG &p) {
+            p.IDO = u"RK0000000010"_s;
+            p.TETOVIR_M = u"D2"_s;
+            p.POL = u"Ž"_s;
+            p.TEZINA = 3.5;
+            p.PRIMEDBA = QString::fromLatin1(recno);
+        }));
+    currentGoat(u"RK0000000010"_s);
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"JARENJA (PRIPUSTI)"_s);
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
+    struct Print { bool book; const char *query; const char *golden; } prints[] = {
+        {false, "PJA:POL = 'Ž'", "IspisPripusta.txt"}, {true, "", "KnjigaPripusta.txt"}};
+    for (const Print &p : prints) {
+        SCOPED_TRACE(p.golden);
+        std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<koze::KiddingRecords>(
+            *windows, windows->record<koze::Ovce>(), p.book, QString::fromUtf8(p.query));
+        ASSERT_TRUE(print);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(),
+                                             QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.golden));
+    }
+    // A service entered from the list is the buck's, in the calendar year.
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdatePripust"_s,
+            [](ui::FormWindow &form) {
+                form.field(PJAG::Field::TETOVIR)->typeText(u"NOVO"_s);
+                form.field(PJAG::Field::DATUM)->typeText(u"10/12/24"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return w.callUpdate(RequestCode::Insert); });
+        EXPECT_EQ(w.list()->rowCount(), 4);
+    });
+    EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RK0000000010|2024"_s});
+    // A buck without services: an empty list and no print.
+    currentGoat(u"RK0000000011"_s);
+    callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeKiddingLists, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Koze's mating plans: registerMatingPlanProcedures registers the plan year's
+// quarter dialog (OdaberiKvartal); quarterCheck is the plans' quarter rule
+// applied to one day.
+
+#include <QtCore/QtGlobal>
+
+class QWidget;
+
+namespace ui { class ProcedureRegistry; }
+
+namespace koze {
+
+void registerMatingPlanProcedures(ui::ProcedureRegistry &registry);
+
+// Whether `day` lies in quarter 1 to 4 of the plan year `year` (quarter 1:
+// October to December of the year before); a day outside it, day 0 and any
+// other quarter are told "Datum nije odabranom kvartalu!".
+bool quarterCheck(qint32 day, int year, int quarter, QWidget *parent);
+
+} // namespace koze
