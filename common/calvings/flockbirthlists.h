@@ -7,6 +7,7 @@
 // whose traits struct `R` also names Places and Offices, the owners' places
 // and their regional offices), registered by registerFlockBirthWindows<R>.
 
+#include "common/owners/queryaction.h"
 #include "flockbirthform.h"
 
 #include "platform/core/daynumber.h"
@@ -156,7 +157,11 @@ ui::ListDeclaration flockBirthsList()
              {u"SIFRA MESTA"_s, u"MES:SH_MESTA"_s, u"@s5"_s},       {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s},
              {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},    {u"RASA"_s, u"PJA:RASA"_s, u"@s25"_s},
              {u"ID"_s, u"PJA:ACS"_s, u"@s20"_s}});
-    d.action({.name = u"bioTest"_s, .text = w.bioTestButton, .procedure = u"BioTest"_s, .needsRows = false});
+    // The progeny test prints what the list's query lets through.
+    ui::ListAction bioTest = common::startWithListQuery(w.bioTestButton, u"BioTest"_s);
+    bioTest.name = u"bioTest"_s;
+    bioTest.needsRows = false;
+    d.action(bioTest);
     d.action({.name = u"kinship"_s, .text = w.kinshipButton,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) { flockKinshipRun<R>(list); },
               .rereadAfter = false});

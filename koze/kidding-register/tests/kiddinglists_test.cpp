@@ -7,6 +7,7 @@
 // services, a service entered for him with the calendar year, and the two
 // prints against their references, the list's query narrowing the first.
 
+#include "common/owners/ownerquery.h"
 #include "kiddingfixture.h"
 
 #include "koze/kidding-register/kiddingprofile.h"
@@ -77,6 +78,17 @@ TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)
         EXPECT_EQ(w.button(u"bioTest"_s)->text(), u"&BIOLOŠKI TEST JARČEVA"_s);
         EXPECT_TRUE(w.button(u"kinship"_s)->isEnabled());
     });
+    // The progeny test gets the list's query.
+    QString handed;
+    registry.add(u"BioTest"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+        handed = common::takeListQuery(*call.session);
+        return ui::ResponseCode::Completed;
+    });
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.setQuery(u"PJA:TETOVIR = 'B'"_s));
+        w.button(u"bioTest"_s)->click();
+    });
+    EXPECT_EQ(handed, u"PJA:TETOVIR = 'B'"_s);
 }
 
 TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
