@@ -1,5 +1,5 @@
 // The hand-over of a pedigree order of 1,000 sheep (700 ewes with 30 lambings
-// each, 300 rams that sired 9,000 lambs and have ten pairings each in the
+// each by rams outside the order, 300 rams that sired 9,000 lambs and have ten pairings each in the
 // year before the sale) to another organisation through the central transfer
 // tables, against the raw work in one transaction: the same source rows read
 // with one statement per table and written row by row with prepared inserts.
@@ -77,7 +77,7 @@ data::Session &bigSession()
                 "UNION ALL SELECT printf('PM%04d', i), 'TM' || i, '0002', 'Ž', 'PRAMENKA', 'HM' || i FROM n"));
         run(numbers(kEwes * 30) + QStringLiteral(
                 "INSERT INTO {PJAG} (RECNO, IDM, TETOVIR_M, IDO, DATUM, SH_VLASNIKA, RASA, BROJ_REGISTRA) "
-                "SELECT 'E' || i, printf('RS%04d', i / 30), 'T' || (i / 30), printf('RS%04d', 700 + i % 300), "
+                "SELECT 'E' || i, printf('RS%04d', i / 30), 'T' || (i / 30), printf('PO%04d', i % 300), "
                 "40000 + i % 30 * 150, '0001', 'PRAMENKA', i FROM n"));
         run(numbers(kRams * 30) + QStringLiteral(
                 "INSERT INTO {PJAG} (RECNO, IDM, TETOVIR_M, IDO, DATUM, SH_VLASNIKA, RASA, BROJ_REGISTRA) "

@@ -52,16 +52,45 @@ const QList<QPair<const char *, const char *>> &blockFields()
     return list;
 }
 
+// The index of a table's field by name, found once a thread and then remembered
+// (the rows of a hand-over ask it for every field of every row).
+int fieldOf(const data::TableDef &table, const char *name)
+{
+    thread_local QHash<const data::TableDef *, QHash<QByteArray, int>> known;
+    QHash<QByteArray, int> &fields = known[&table];
+    const QByteArray key = QByteArray::fromRawData(name, qsizetype(qstrlen(name)));
+    if (auto it = fields.constFind(key); it != fields.cend())
+        return *it;
+    const int i = table.fieldIndex(name);
+    fields.insert(QByteArray(name), i);
+    return i;
+}
+
+// For each field of `to`, the field of `from` of the same name (-1 for none).
+const QList<int> &sameNames(const data::TableDef &to, const data::TableDef &from)
+{
+    thread_local QHash<QPair<const data::TableDef *, const data::TableDef *>, QList<int>> known;
+    auto it = known.find({&to, &from});
+    if (it == known.end()) {
+        QList<int> map;
+        map.reserve(to.fieldCount);
+        for (int i = 0; i < to.fieldCount; ++i)
+            map << from.fieldIndex(to.fields[i].name);
+        it = known.insert({&to, &from}, map);
+    }
+    return *it;
+}
+
 // One row of a table in its declaration order, its fields read and written by name.
 class Row
 {
 public:
     Row(const data::TableDef &table, QVariantList values = {}) : m_table(&table), m_values(std::move(values))
     {
-        while (m_values.size() < table.fieldCount)
-            m_values << QVariant();
+        if (m_values.size() < table.fieldCount)
+            m_values.resize(table.fieldCount);
     }
-    int index(const char *name) const { return m_table->fieldIndex(name); }
+    int index(const char *name) const { return fieldOf(*m_table, name); }
     QVariant get(const char *name) const
     {
         const int i = index(name);
@@ -75,10 +104,10 @@ public:
     }
     bool blank(const char *name) const
     {
-        const QVariant v = get(name);
+        const int i = index(name);
+        const QVariant v = i >= 0 ? m_values.value(i) : QVariant();
         if (v.isNull())
             return true;
-        const int i = index(name);
         const data::FieldType t = m_table->fields[i].type;
         if (t == data::FieldType::CString || t == data::FieldType::String || t == data::FieldType::PString)
             return v.toString().trimmed().isEmpty();
@@ -87,8 +116,9 @@ public:
     // The fields `from` holds by the same names.
     void copyFrom(const Row &from)
     {
+        const QList<int> &map = sameNames(*m_table, *from.m_table);
         for (int i = 0; i < m_table->fieldCount; ++i)
-            if (const int f = from.index(m_table->fields[i].name); f >= 0)
+            if (const int f = map[i]; f >= 0)
                 m_values[i] = from.m_values.value(f);
     }
     const QVariantList &values() const { return m_values; }
@@ -114,7 +144,20 @@ public:
                                          .arg(r.organisation));
             return out;
         }
-        out.result = data::Transaction::run(s, [this] { return work(); });
+        // Every table stays open for the run, so that its reads and inserts are prepared once.
+        QList<data::TableAccess *> opened;
+        for (const data::TableDef *def : {animals, births, production, planEwes, planPeriods, breeds, owners, places,
+                                          orders, items, xxAnimals, xxBirths, xxProduction, xxPlanEwes, xxPlanPeriods,
+                                          requestHead, requestItems}) {
+            data::TableAccess &a = s.access(*def);
+            if (out.result = a.open(); !out.result)
+                break;
+            opened << &a;
+        }
+        if (out.result)
+            out.result = data::Transaction::run(s, [this] { return work(); });
+        for (data::TableAccess *a : std::as_const(opened))
+            a->close();
         if (!out.result) {
             out.animals = 0;
             out.rows = {0, 0, 0, 0, 0};
