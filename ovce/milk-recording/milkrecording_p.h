@@ -3,8 +3,11 @@
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/HBZAHTEV.h"
+#include "ovce_dict/tables/KMLEKO.h"
+#include "ovce_dict/tables/KPROIZ.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/UPARENO.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
@@ -24,6 +27,19 @@ struct MilkTables
     static constexpr int animalByOwnerAndId = Ovce::Key::PO_VL_ACS;
     static constexpr int workByLine = HBZAHTEV::Key::PO_IDG;
     static constexpr data::NameVar workName = names::HbzahtevName;
+};
+
+// The lactation windows' tables.
+struct LactationTables
+{
+    using Lactation = KPROIZ;
+    using TestDay = KMLEKO;
+    using Animal = Ovce;
+    using Owner = VLASNICI;
+    using Place = MESTA;
+    using Birth = PJAG;
+    static constexpr int lactationById = KPROIZ::Key::PO_ID;
+    static constexpr int testDaysById = KMLEKO::Key::PO_ID;
 };
 
 } // namespace ovce::Internal

@@ -50,6 +50,9 @@ data::Result computeLactation(data::Session &session, const QString &id, int yea
                               common::lactation::SeasonLactation *out = nullptr,
                               const std::function<void(const QString &, bool)> &tell = {});
 
+// The working year (the setting "GODINA"): the test-day windows write only its lactations.
+int workingYear();
+
 // The send file of the period in the exchange folder ("_oupareno_<from>_<to>.txt").
 QString sendFilePath(qint32 from, qint32 to);
 

@@ -5,6 +5,7 @@
 
 #include "common/laboratory/seasonwindows.h"
 #include "common/lactationlists/factortables.h"
+#include "common/lactationlists/seasonwindows.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
 #include "platform/ui/procedureregistry.h"
@@ -43,11 +44,27 @@ void registerFactorTables(ui::ProcedureRegistry &registry)
     common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, t);
 }
 
+void registerLactationWindows(ui::ProcedureRegistry &registry)
+{
+    common::lactation::SeasonLactationWindows w;
+    w.texts.species = u"OVCE"_s;
+    w.texts.pdfApplication = u"Ovce"_s;
+    w.texts.lactationsSubject = u"IspisMlekAOVCE"_s;
+    w.testDaysTitle = u"KONTROLE MLEKA (OVCE)"_s;
+    w.lactationsTitle = u"PROIZVODNJA MLEKA (OVCE)"_s;
+    w.workingYear = [] { return workingYear(); };
+    w.compute = [](data::Session &s, const QString &id, int year, int number, const common::lactation::SeasonTell &tell) {
+        return computeLactation(s, id, year, number, nullptr, tell);
+    };
+    common::lactation::registerSeasonLactationWindows<Internal::LactationTables>(registry, w);
+}
+
 } // namespace
 
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
     registerFactorTables(registry);
+    registerLactationWindows(registry);
     common::laboratory::SeasonWindows w;
     w.profile = milkRecordingProfile();
     w.sendProfile = sendFileProfile();
