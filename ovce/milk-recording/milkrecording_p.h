@@ -8,6 +8,8 @@
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/UPARENO.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
@@ -38,8 +40,12 @@ struct LactationTables
     using Owner = VLASNICI;
     using Place = MESTA;
     using Birth = PJAG;
+    using Office = Sluzbe;
+    using Breed = Rase;
     static constexpr int lactationById = KPROIZ::Key::PO_ID;
     static constexpr int testDaysById = KMLEKO::Key::PO_ID;
+    static constexpr int officeByCode = Sluzbe::Key::PO_SHSLUZBE;
+    static constexpr int breedByName = Rase::Key::PO_RASI;
 };
 
 } // namespace ovce::Internal

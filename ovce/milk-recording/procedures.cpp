@@ -5,6 +5,7 @@
 
 #include "common/laboratory/seasonwindows.h"
 #include "common/lactationlists/factortables.h"
+#include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
@@ -57,6 +58,7 @@ void registerLactationWindows(ui::ProcedureRegistry &registry)
         return computeLactation(s, id, year, number, nullptr, tell);
     };
     common::lactation::registerSeasonLactationWindows<Internal::LactationTables>(registry, w);
+    common::lactation::registerSeasonClosedLactations<Internal::LactationTables>(registry);
 }
 
 } // namespace
