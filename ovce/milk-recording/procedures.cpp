@@ -7,6 +7,7 @@
 #include "common/lactationlists/factortables.h"
 #include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
+#include "common/milkrecording/seasonsamples.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
 #include "platform/ui/procedureregistry.h"
@@ -78,6 +79,7 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
     w.periodDialog = u"OdDoDatuma"_s;
     w.state = &milkWindowState();
     common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
+    common::registerSeasonSamples<Internal::MilkTables>(registry, {u"OdDoDatuma"_s, u"#zzz_uzorakspis"_s});
 }
 
 } // namespace ovce

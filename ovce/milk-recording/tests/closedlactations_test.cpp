@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce_milk_test;
-using Tables = ovce::Internal::LactationTables;
+using ClosedTables = ovce::Internal::LactationTables;
 
 class OvceClosedLactations : public MilkWindowTest
 {
@@ -110,7 +110,7 @@ protected:
 
     QString printed(const QString &query)
     {
-        common::lactation::SeasonClosedPrint<Tables> print(*windows, query, {u"OVCE"_s, u"Ovce"_s, QString()});
+        common::lactation::SeasonClosedPrint<ClosedTables> print(*windows, query, {u"OVCE"_s, u"Ovce"_s, QString()});
         report::testing::CheckedPages pages;
         EXPECT_EQ(print.print().runTo(pages), report::ReportOutcome::Completed);
         EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
@@ -154,7 +154,7 @@ TEST_P(OvceClosedLactations, AnEmptyListCountsNoneAndDisablesItsButtons)
 
 TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
-    ASSERT_TRUE(common::lactation::fillSeasonLactationOwners<Tables>(*windows));
+    ASSERT_TRUE(common::lactation::fillSeasonLactationOwners<ClosedTables>(*windows));
     report::testing::expectMatchesGolden(printed(QString()), QStringLiteral(HERDBOOK_TEST_DATA "/closedlactations.txt"));
     // Under a query the whole print's count is the owners' left.
     const QString narrowed = printed(u"OVC:TETOVIR <> 'E2'"_s);
