@@ -7,6 +7,7 @@
 #include "common/lactationlists/factortables.h"
 #include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
+#include "common/milkrecording/seasoncontrolsheet.h"
 #include "common/milkrecording/seasonsamples.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
@@ -62,7 +63,31 @@ void registerLactationWindows(ui::ProcedureRegistry &registry)
     common::lactation::registerSeasonClosedLactations<Internal::LactationTables>(registry);
 }
 
+// "KONTROLA MUŽE OVACA" of the owner and place the owners' list left in the buffers.
+ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::unique_ptr<common::SeasonControlSheet> sheet = controlSheet(*call.session);
+    return reportui::runReport(sheet->controller(), sheet->request(), call.caller);
+}
+
 } // namespace
+
+std::unique_ptr<common::SeasonControlSheet> controlSheet(data::Session &s)
+{
+    const VLASNICI &v = s.record<VLASNICI>();
+    const MESTA &m = s.record<MESTA>();
+    common::SeasonControlOwner owner{ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed(),
+                                     v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(), v.IME.trimmed(), m.NAZIV.trimmed(),
+                                     v.ADRESA.trimmed(), v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
+    QList<common::SeasonControlAnimal> animals;
+    (void)common::readSeasonControlAnimals(s, {u"Ovce"_s, u"Rase"_s, u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 3},
+                                           owner.code, &animals);
+    return std::make_unique<common::SeasonControlSheet>(
+        owner, animals, ui::AppState::instance().today(),
+        common::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE OVACA"_s, u"Ovce"_s, u"SpisakUGrla"_s});
+}
 
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
@@ -80,6 +105,7 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
     w.state = &milkWindowState();
     common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
     common::registerSeasonSamples<Internal::MilkTables>(registry, {u"OdDoDatuma"_s, u"#zzz_uzorakspis"_s});
+    registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
 }
 
 } // namespace ovce
