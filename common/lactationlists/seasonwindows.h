@@ -298,7 +298,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        for (const char *name : {"view", "insert", "change", "delete", "close", "help"})
+        for (const char *name : {"view", "insert", "change", "delete", "help"})
             if (QPushButton *b = button(QString::fromLatin1(name)))
                 b->hide();
         const auto &l = session()->template record<typename T::Lactation>();
@@ -432,7 +432,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        for (const char *name : {"view", "insert", "change", "delete", "close", "help"})
+        for (const char *name : {"view", "insert", "change", "delete", "help"})
             if (QPushButton *b = button(QString::fromLatin1(name)))
                 b->hide();
         auto *head = new QLabel(session()->template record<typename T::Animal>().TETOVIR.trimmed());

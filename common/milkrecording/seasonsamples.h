@@ -108,7 +108,7 @@ void declareSamples(ui::ListDeclaration &d, const QString &family)
 
 inline void hideListButtons(ui::ListWindow &list)
 {
-    for (const char *name : {"select", "view", "close", "help"})
+    for (const char *name : {"select", "view", "help"})
         if (QPushButton *b = list.button(QString::fromLatin1(name)))
             b->hide();
 }

@@ -24,8 +24,11 @@ const ProgramUnderTest &programUnderTest()
         p.registerParts = &ovce::registerParts;
         p.registerEverything = &ovcetest::registerEverything;
         p.addSampleRows = &ovcetest::addSampleRows;
-        // The pairing's check and the export of refused laboratory lines have no body.
-        p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih")};
+        // The pairing's check, the export of refused laboratory lines, the
+        // laboratory's results and the prints of all samples have no body.
+        p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
+                          QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
+                          QStringLiteral("IspisBezRezult")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(ovce::menus::kGoo), true); };
         return p;

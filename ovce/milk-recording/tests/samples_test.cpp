@@ -86,7 +86,7 @@ TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollows
         auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
         total = head->text();
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        EXPECT_FALSE(list.button(u"close"_s)->isVisibleTo(list.widget()));
+        EXPECT_FALSE(list.button(u"help"_s)->isVisibleTo(list.widget()));
         ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA = '0001'"_s));
         narrowed = head->text();
         EXPECT_LE(list.window()->window()->width(), 1366);
