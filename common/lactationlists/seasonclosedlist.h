@@ -511,6 +511,25 @@ private:
     int m_number = 0;
 };
 
+// The period, the office and the breed the list's filter names.
+inline void declareSeasonClosedValues(ui::ListDeclaration &d)
+{
+    d.value(QStringLiteral("oddatuma"), [] { return ui::AppState::instance().period().from; });
+    d.value(QStringLiteral("dodatuma"), [] { return ui::AppState::instance().period().to; });
+    d.value(QStringLiteral("SLUZBA"), [] { return ui::AppState::instance().period().regionalOffice.toInt(); });
+    d.value(QStringLiteral("RASA"), [] { return ui::AppState::instance().period().breed; });
+}
+
+// SpisakLaktacija's rows, columns, orders, filter and count without its window.
+template<class T>
+ui::ListDeclaration seasonClosedList(const data::Dictionary &dictionary)
+{
+    ui::ListDeclaration d;
+    declareClosedList(d, dictionary, Internal::seasonClosedMember<T>(), Internal::seasonClosedProfile<T>());
+    declareSeasonClosedValues(d);
+    return d;
+}
+
 namespace Internal {
 
 template<class T>
@@ -527,10 +546,7 @@ ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
 {
     return ClosedLactationList::run(call, seasonClosedProfile<T>(), seasonClosedMember<T>(),
                                     [](ClosedLactationList &list, ui::ListDeclaration &d) {
-        d.value(QStringLiteral("oddatuma"), [] { return ui::AppState::instance().period().from; });
-        d.value(QStringLiteral("dodatuma"), [] { return ui::AppState::instance().period().to; });
-        d.value(QStringLiteral("SLUZBA"), [] { return ui::AppState::instance().period().regionalOffice.toInt(); });
-        d.value(QStringLiteral("RASA"), [] { return ui::AppState::instance().period().breed; });
+        declareSeasonClosedValues(d);
         d.preparation.ask = QStringLiteral("OdrediPeriodLakt");
         ClosedLactationList *window = &list;
         d.preparation.fill = [window] {
