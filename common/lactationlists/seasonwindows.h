@@ -298,7 +298,8 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        for (const char *name : {"view", "insert", "change", "delete", "help"})
+        // Insert, change and delete stay: the keys and the pop-up menu reach the form through them.
+        for (const char *name : {"view", "help"})
             if (QPushButton *b = button(QString::fromLatin1(name)))
                 b->hide();
         const auto &l = session()->template record<typename T::Lactation>();
@@ -432,7 +433,8 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        for (const char *name : {"view", "insert", "change", "delete", "help"})
+        // Insert, change and delete stay: the keys and the pop-up menu reach the form through them.
+        for (const char *name : {"view", "help"})
             if (QPushButton *b = button(QString::fromLatin1(name)))
                 b->hide();
         auto *head = new QLabel(session()->template record<typename T::Animal>().TETOVIR.trimmed());

@@ -147,6 +147,7 @@ TEST_P(OvceLactationWindows, ClosingTheTestDaysRecomputesTheWorkingYearsLactatio
         select("RS0000000001", year, year == 2023 ? 1 : 2);
         callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 1);
+            EXPECT_TRUE(list.button(u"insert"_s)->isVisibleTo(list.widget()));   // the keys' way to the form
         });
     }
     EXPECT_EQ(column(u"SELECT GODINA, DUZINA_LAK, MLEKA_KG, MM_PROC, PROT_PROC FROM {KPROIZ} ORDER BY GODINA"_s),
