@@ -74,6 +74,37 @@ inline QString seasonField(const data::TableDef &table, const char *field)
     return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(field);
 }
 
+// A new test day or lactation belongs to its lactation's (or animal's)
+// identifier, owner code and tattoo; a test day also to the lactation's year.
+template<class T>
+void primeSeasonTestDay(data::Session &s, typename T::TestDay &k)
+{
+    const auto &l = s.template record<typename T::Lactation>();
+    k.ID = l.ID;
+    k.GODINA = l.GODINA;
+    k.SH_VLASNIKA = l.SH_VLASNIKA;
+    k.TETOVIR = l.TETOVIR;
+}
+
+template<class T>
+void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
+{
+    const auto &a = s.template record<typename T::Animal>();
+    l.ID = a.ACS;
+    l.SH_VLASNIKA = a.SH_VLASNIKA;
+    l.TETOVIR = a.TETOVIR;
+    l.STATUSL = QStringLiteral("A");
+}
+
+// The lists' view and help buttons are hidden; insert, change and delete
+// stay: the keys and the pop-up menu reach the form through them.
+inline void hideSeasonButtons(ui::ListWindow &list)
+{
+    for (const char *name : {"view", "help"})
+        if (QPushButton *b = list.button(QString::fromLatin1(name)))
+            b->hide();
+}
+
 inline void seasonMessage(const QString &text, bool beep, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);
@@ -298,10 +329,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        // Insert, change and delete stay: the keys and the pop-up menu reach the form through them.
-        for (const char *name : {"view", "help"})
-            if (QPushButton *b = button(QString::fromLatin1(name)))
-                b->hide();
+        hideSeasonButtons(*this);
         const auto &l = session()->template record<typename T::Lactation>();
         auto *head = new QLabel(QStringLiteral("%1   Godina: %2")
                                     .arg(l.TETOVIR.trimmed(), core::Picture::cached(QStringLiteral("@n04")).format(l.GODINA)));
@@ -313,13 +341,7 @@ protected:
 
     void primeRecord() override
     {
-        data::Session &s = *session();
-        const auto &l = s.template record<typename T::Lactation>();
-        auto &k = s.template record<typename T::TestDay>();
-        k.ID = l.ID;
-        k.GODINA = l.GODINA;
-        k.SH_VLASNIKA = l.SH_VLASNIKA;
-        k.TETOVIR = l.TETOVIR;
+        primeSeasonTestDay<T>(*session(), session()->template record<typename T::TestDay>());
     }
 
     void shutdown() override
@@ -363,16 +385,7 @@ protected:
         entry(QStringLiteral("MM %"), F::MM_PROC.index, QStringLiteral("@n10.2"));
     }
 
-    void primeRecord() override
-    {
-        data::Session &s = *session();
-        const auto &l = s.template record<typename T::Lactation>();
-        K &k = record<K>();
-        k.ID = l.ID;
-        k.GODINA = l.GODINA;
-        k.SH_VLASNIKA = l.SH_VLASNIKA;
-        k.TETOVIR = l.TETOVIR;
-    }
+    void primeRecord() override { primeSeasonTestDay<T>(*session(), record<K>()); }
 
     void beforeSave() override
     {
@@ -433,10 +446,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        // Insert, change and delete stay: the keys and the pop-up menu reach the form through them.
-        for (const char *name : {"view", "help"})
-            if (QPushButton *b = button(QString::fromLatin1(name)))
-                b->hide();
+        hideSeasonButtons(*this);
         auto *head = new QLabel(session()->template record<typename T::Animal>().TETOVIR.trimmed());
         head->setObjectName(QStringLiteral("tattoo"));
         topArea()->addWidget(head);
@@ -445,13 +455,7 @@ protected:
 
     void primeRecord() override
     {
-        data::Session &s = *session();
-        const auto &a = s.template record<typename T::Animal>();
-        auto &l = s.template record<typename T::Lactation>();
-        l.ID = a.ACS;
-        l.SH_VLASNIKA = a.SH_VLASNIKA;
-        l.TETOVIR = a.TETOVIR;
-        l.STATUSL = QStringLiteral("A");
+        primeSeasonLactation<T>(*session(), session()->template record<typename T::Lactation>());
     }
 };
 
@@ -492,15 +496,7 @@ protected:
         return r;
     }
 
-    void primeRecord() override
-    {
-        const auto &a = session()->template record<typename T::Animal>();
-        L &l = record<L>();
-        l.ID = a.ACS;
-        l.SH_VLASNIKA = a.SH_VLASNIKA;
-        l.TETOVIR = a.TETOVIR;
-        l.STATUSL = QStringLiteral("A");
-    }
+    void primeRecord() override { primeSeasonLactation<T>(*session(), record<L>()); }
 
     bool save() override
     {

@@ -106,12 +106,23 @@ void declareSamples(ui::ListDeclaration &d, const QString &family)
                      {QStringLiteral("STATUS"), QStringLiteral("UPPER(UPA:STATUS_L)"), QStringLiteral("@s1")}});
 }
 
-inline void hideListButtons(ui::ListWindow &list)
+// A list of the samples with its select, view and help buttons hidden.
+class SampleListWindow : public ui::ListWindow
 {
-    for (const char *name : {"select", "view", "help"})
-        if (QPushButton *b = list.button(QString::fromLatin1(name)))
-            b->hide();
-}
+public:
+    using ui::ListWindow::ListWindow;
+
+protected:
+    int startup() override
+    {
+        const int r = ui::ListWindow::startup();
+        if (r == 0)
+            for (const char *name : {"select", "view", "help"})
+                if (QPushButton *b = button(QString::fromLatin1(name)))
+                    b->hide();
+        return r;
+    }
+};
 
 } // namespace Internal
 
@@ -233,10 +244,10 @@ ui::ResponseCode runOwnerSamplesPrint(const ui::ProcedureCall &call, const QStri
 
 // "EVIDENCIJA PREDATIH UZORAKA".
 template<class T>
-class SeasonSamplesList : public ui::ListWindow
+class SeasonSamplesList : public SampleListWindow
 {
 public:
-    using ui::ListWindow::ListWindow;
+    using SampleListWindow::SampleListWindow;
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -286,9 +297,8 @@ protected:
 
     int startup() override
     {
-        if (const int r = ui::ListWindow::startup(); r != 0)
+        if (const int r = SampleListWindow::startup(); r != 0)
             return r;
-        hideListButtons(*this);
         const ui::Period p = samplePeriod();
         auto *head = new QLabel;
         head->setObjectName(QStringLiteral("UKUZORAKA"));
@@ -305,10 +315,10 @@ protected:
 
 // "SVE UNETE KONTROLE MLEČNOSTI" of the owner the caller highlighted, in the period.
 template<class T>
-class SeasonOwnerSamples : public ui::ListWindow
+class SeasonOwnerSamples : public SampleListWindow
 {
 public:
-    using ui::ListWindow::ListWindow;
+    using SampleListWindow::SampleListWindow;
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -329,24 +339,16 @@ protected:
                   }});
     }
 
-    int startup() override
-    {
-        const int r = ui::ListWindow::startup();
-        if (r == 0)
-            hideListButtons(*this);
-        return r;
-    }
-
 private:
     QString m_owner;
 };
 
 // "SVE UNETE KONTROLE MLEČNOSTI" of every owner and day.
 template<class T>
-class SeasonAllSamples : public ui::ListWindow
+class SeasonAllSamples : public SampleListWindow
 {
 public:
-    using ui::ListWindow::ListWindow;
+    using SampleListWindow::SampleListWindow;
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -357,14 +359,6 @@ protected:
                   .procedure = QStringLiteral("IspisSvihKont")});
         d.action({.name = QStringLiteral("withoutResults"), .text = QStringLiteral("&UZORCI BEZ REZULTATA"),
                   .procedure = QStringLiteral("IspisBezRezult")});
-    }
-
-    int startup() override
-    {
-        const int r = ui::ListWindow::startup();
-        if (r == 0)
-            hideListButtons(*this);
-        return r;
     }
 };
 

@@ -111,10 +111,7 @@ protected:
     QString printed(const QString &query)
     {
         common::lactation::SeasonClosedPrint<ClosedTables> print(*windows, query, {u"OVCE"_s, u"Ovce"_s, QString()});
-        report::testing::CheckedPages pages;
-        EXPECT_EQ(print.print().runTo(pages), report::ReportOutcome::Completed);
-        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-        return pages.text();
+        return rendered(print.print());
     }
 };
 

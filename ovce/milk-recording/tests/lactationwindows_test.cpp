@@ -76,22 +76,6 @@ protected:
         ASSERT_TRUE(windows->access<ovce::Ovce>().fetch(ovce::Ovce::Key::PO_ACS));
     }
 
-    QString rendered(common::lactation::MemoryReport &print)
-    {
-        report::testing::CheckedPages pages;
-        EXPECT_EQ(print.runTo(pages), report::ReportOutcome::Completed);
-        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-        return pages.text();
-    }
-
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
     std::unique_ptr<core::FixedClock> clock;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "checkedpages.h"
 #include "windowdriver.h"
 
 namespace ovce_milk_test {
@@ -79,6 +80,16 @@ protected:
         ASSERT_TRUE(f) << field;
         f->typeText(text);
         (void)f->accept();
+    }
+
+    // A report's whole rendering as text, checked for overlapping items.
+    template<class Print>
+    QString rendered(Print &print)
+    {
+        report::testing::CheckedPages pages;
+        EXPECT_EQ(print.runTo(pages), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        return pages.text();
     }
 
     QStringList shownMessages() const

@@ -60,21 +60,6 @@ protected:
         return out;
     }
 
-    QString rendered(report::ViewReport &print)
-    {
-        report::testing::CheckedPages pages;
-        EXPECT_EQ(print.runTo(pages), report::ReportOutcome::Completed);
-        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-        return pages.text();
-    }
-
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
 };
 
 TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)
