@@ -3,8 +3,8 @@
 // program's record types of its tables:
 //
 //   QSpisakUzoraka    after the period dialog, the owners with their number
-//                     of samples in the period (a work table filled in one
-//                     statement), the period and the total of the rows shown
+//                     of samples in the period (deliveredsamples.h, the
+//                     list the cattle programs declare too)
 //   IspisQSpisakUzo   its print, "SPISAK PREDATIH UZORAKA", with the sum
 //   UzorciVlasnika    the samples of the highlighted owner in the period
 //   IspisSvihKontVL   their print, "SPISAK UZORAKA", after the order dialog
@@ -20,6 +20,8 @@
 //       static constexpr int countsByOwner = QSpisak::Key::po_shvlasnika, pairingsByOwner = UPARENO::Key::PO_VLASNIKU;
 //   };
 //   common::registerSeasonSamples<Tables>(registry, {.periodDialog = "OdDoDatuma", .workTable = "#zzz_uzorakspis"});
+
+#include "deliveredsamples.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -67,11 +69,6 @@ inline QString samplesSetting(const char *name)
     return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
 }
 
-inline QString samplePeriodLine(qint32 from, qint32 to)
-{
-    const core::Picture &p = core::Picture::cached(QStringLiteral("@d6."));
-    return QStringLiteral("od %1 do %2").arg(p.format(from), p.format(to));
-}
 
 // The columns and the query of a list of samples with their owner's name.
 template<class T>
@@ -126,29 +123,20 @@ protected:
 
 } // namespace Internal
 
+// The season recording's work table: the owner's code and his number of samples.
+inline const QList<std::pair<QByteArray, QString>> &seasonSampleFill()
+{
+    static const QList<std::pair<QByteArray, QString>> fill{{"SH_VLASNIKA", QStringLiteral("SH_VLASNIKA")},
+                                                            {"UKUPNO", QStringLiteral("COUNT(*)")}};
+    return fill;
+}
+
 // Fills the work table (its name set) with one row per owner of the period's
 // samples: the owner's code and his number of samples, every other column 0.
 template<class T>
 data::Result fillSeasonSamples(data::Session &s, qint32 from, qint32 to)
 {
-    using C = typename T::Counts;
-    for (data::Result r : {s.template access<C>().open(), s.template access<typename T::Pairing>().open()})
-        if (!r)
-            return r;
-    const data::TableDef &counts = C::def();
-    QStringList columns, values;
-    for (int i = 0; i < counts.fieldCount; ++i) {
-        const QString name = QString::fromLatin1(counts.fields[i].name);
-        columns << name;
-        values << (name == QStringLiteral("SH_VLASNIKA") ? name : name == QStringLiteral("UKUPNO") ? QStringLiteral("COUNT(*)")
-                                                                                                   : QStringLiteral("0"));
-    }
-    return data::exec(s,
-                      QStringLiteral("INSERT INTO {%1} (%2) SELECT %3 FROM {%4} WHERE DATUM >= :from AND DATUM <= :to"
-                                     " GROUP BY SH_VLASNIKA")
-                          .arg(QString::fromLatin1(counts.label), columns.join(QStringLiteral(", ")),
-                               values.join(QStringLiteral(", ")), QString::fromLatin1(T::Pairing::def().label)),
-                      {{QStringLiteral("from"), from}, {QStringLiteral("to"), to}});
+    return fillDeliveredSamples<T>(s, seasonSampleFill(), from, to);
 }
 
 // "SPISAK PREDATIH UZORAKA": the work table's owners as the list's query leaves them, and their sum.
@@ -167,7 +155,7 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                    Item::text(0, 5, Internal::samplesSetting("ADRESA").left(40)),
                    Item::text(0, 10, Internal::samplesSetting("MESTO").left(30)),
                    report::titleText(70, 2, QStringLiteral("SPISAK PREDATIH UZORAKA")),
-                   Item::text(72, 9, Internal::samplePeriodLine(p.from, p.to))},
+                   Item::text(72, 9, deliveredPeriodLine(p.from, p.to))},
         .columns = {{QString::fromUtf8("Šifra"), QStringLiteral("QSP:SH_VLASNIKA"), QStringLiteral("@s5"), 0},
                     {QStringLiteral("Kvirn"), QStringLiteral("VLA:SHKVIRN"), QStringLiteral("@n_5b"), 12, 12},
                     {QStringLiteral("Vlasnik"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 28},
@@ -242,77 +230,6 @@ ui::ResponseCode runOwnerSamplesPrint(const ui::ProcedureCall &call, const QStri
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
-// "EVIDENCIJA PREDATIH UZORAKA".
-template<class T>
-class SeasonSamplesList : public SampleListWindow
-{
-public:
-    using SampleListWindow::SampleListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        using C = typename T::Counts;
-        using O = typename T::Owner;
-        using P = typename T::Place;
-        d.title = QStringLiteral("EVIDENCIJA PREDATIH UZORAKA");
-        const auto counts = d.template table<C>();
-        const auto owner = d.template join<O>(counts, data::View::Join::LeftOuter, {{C::F::SH_VLASNIKA, O::F::SH_VLASNIKA}});
-        const auto place = d.template join<P>(owner, data::View::Join::LeftOuter, {{O::F::SH_MESTA, P::F::SH_MESTA}});
-        d.order(QString::fromUtf8("&1) Šifra"), T::countsByOwner);
-        d.column(counts, QStringLiteral("Sifra"), C::F::SH_VLASNIKA, QStringLiteral("@s4"));
-        d.column(owner, QStringLiteral("Kvirn"), O::F::SHKVIRN, QStringLiteral("@n_5b"));   // blank without an owner row
-        d.column(owner, QStringLiteral("Vlasnik"), O::F::IME, QStringLiteral("@s25"));
-        d.column(place, QStringLiteral("Mesto"), P::F::NAZIV, QStringLiteral("@s25"));
-        d.column(counts, QStringLiteral("Ukupno uzoraka"), C::F::UKUPNO, QStringLiteral("@n5"));
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        d.total(QStringLiteral("UKUZORAKA"), ui::ListTotal::Sum, QStringLiteral("QSP:UKUPNO"));
-        d.query(QStringLiteral("QSpisakUzoraka"),
-                {{QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(QSP:Sh_Vlasnika)"), QStringLiteral("@s4")},
-                 {QStringLiteral("SIFRA KVIRN"), QStringLiteral("UPPER(VLA:SHKVIRN)"), QStringLiteral("@n_5")},
-                 {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(MES:Sh_Mesta)"), QStringLiteral("@s5")},
-                 {QStringLiteral("NAZIV MESTA"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
-                 {QStringLiteral("BROJ UZORAKA"), QStringLiteral("UPPER(QSP:ukupno)"), QStringLiteral("@n5")},
-                 {QStringLiteral("SIFRA ASISTENTA"), QStringLiteral("UPPER(VLA:ShAsist)"), QStringLiteral("@n03")}});
-        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .run = [this](ui::ListWindow &, const data::FilterExpression &query) {
-                      auto print = seasonSamplesPrint<T>(*session(), query.text());
-                      reportui::runReport(print->controller(), print->request(), widget());
-                  }});
-        d.action({.name = QStringLiteral("samples"), .text = QStringLiteral("&VIDI UZORKE"),
-                  .procedure = QStringLiteral("UzorciVlasnika"), .withCurrentRow = true});
-        d.action({.name = QStringLiteral("results"), .text = QStringLiteral("&REZULTATI"),
-                  .procedure = QStringLiteral("IspisAnalizakvirn")});
-        d.prepare(samplesDeclared<T>().periodDialog, [this] {
-            data::Session &s = *session();
-            s.setName(T::countsName, samplesDeclared<T>().workTable);
-            const ui::Period p = samplePeriod();
-            if (data::Result r = fillSeasonSamples<T>(s, p.from, p.to); !r)
-                ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
-                                     ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, widget());
-            return true;
-        }, {&C::def()});
-    }
-
-    int startup() override
-    {
-        if (const int r = SampleListWindow::startup(); r != 0)
-            return r;
-        const ui::Period p = samplePeriod();
-        auto *head = new QLabel;
-        head->setObjectName(QStringLiteral("UKUZORAKA"));
-        topArea()->addWidget(head);
-        const auto show = [this, head, p] {
-            head->setText(samplePeriodLine(p.from, p.to) + QStringLiteral("      ")
-                          + core::Picture::cached(QStringLiteral("@n13")).format(list()->total(QStringLiteral("UKUZORAKA")).toLongLong()).trimmed());
-        };
-        connect(list(), &ui::RecordListView::totalsChanged, this, show);
-        show();
-        return 0;
-    }
-};
-
 // "SVE UNETE KONTROLE MLEČNOSTI" of the owner the caller highlighted, in the period.
 template<class T>
 class SeasonOwnerSamples : public SampleListWindow
@@ -371,7 +288,26 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     samplesDeclared<T>() = samples;
-    registry.add({QStringLiteral("QSpisakUzoraka"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<SeasonSamplesList<T>>});
+    DeliveredSamplesList owners;
+    owners.title = QStringLiteral("EVIDENCIJA PREDATIH UZORAKA");
+    owners.periodDialog = samples.periodDialog;
+    owners.workTable = samples.workTable;
+    using S2 = SampleTable;
+    owners.columns = {{QStringLiteral("Sifra"), S2::Counts, "SH_VLASNIKA", QStringLiteral("@s4")},
+                      {QStringLiteral("Kvirn"), S2::Owner, "SHKVIRN", QStringLiteral("@n_5b")},   // blank without an owner row
+                      {QStringLiteral("Vlasnik"), S2::Owner, "IME", QStringLiteral("@s25")},
+                      {QStringLiteral("Mesto"), S2::Place, "NAZIV", QStringLiteral("@s25")},
+                      {QStringLiteral("Ukupno uzoraka"), S2::Counts, "UKUPNO", QStringLiteral("@n5")}};
+    owners.fill = seasonSampleFill();
+    owners.failureMark = QStringLiteral("# ");
+    owners.print = [](ui::ListWindow &list, const QString &query) {
+        auto print = seasonSamplesPrint<T>(*list.session(), query);
+        reportui::runReport(print->controller(), print->request(), list.widget());
+    };
+    owners.samplesProcedure = QStringLiteral("UzorciVlasnika");
+    owners.resultsProcedure = QStringLiteral("IspisAnalizakvirn");
+    owners.hiddenButtons = {QStringLiteral("select"), QStringLiteral("view"), QStringLiteral("help")};
+    registerDeliveredSamplesList<T>(registry, owners);
     registry.add({QStringLiteral("UzorciVlasnika"), K::ListWindow, S::CallersSession,
                   &ui::ListWindow::run<SeasonOwnerSamples<T>>});
     registry.add({QStringLiteral("SveKontroleVL"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<SeasonAllSamples<T>>});
