@@ -12,6 +12,7 @@
 #include "common/lactationlists/seasonclosedlist.h"
 #include "reportgolden.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -129,6 +130,12 @@ TEST_P(OvceClosedLactations, TheListHoldsThePeriodsClosedLactationsOfTheOfficeAn
         count = list.widget()->findChild<QLabel *>(u"count"_s)->text();
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
         EXPECT_LE(list.window()->window()->width(), 1366);
+        // On "2) ID" the typed part of an ID narrows the list, and the count follows.
+        list.tabs()->setCurrentIndex(1);
+        QTest::keyClicks(list.list()->table(), u"0003"_s);
+        uitest::settle();
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        EXPECT_EQ(list.widget()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO: 1"_s);
     });
     // By the lactation's owner code (filled in for E1), tattoo, ID and year.
     EXPECT_EQ(rows, (QStringList{u"E1|Petrović Petar"_s, u"E2|Petrović Petar"_s, u"E3|Jovanović Jovan"_s}));
