@@ -81,6 +81,23 @@ TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollows
     EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      3"_s);
 }
 
+TEST_P(OvceSamples, OpenedAgainWithAnotherPeriodTheListHoldsTheNewPeriodOnly)
+{
+    const auto owners = [&] {
+        QStringList rows;
+        callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None,
+                                   [&](ui::ListWindow &list) { rows = cells(list, {0, 4}); });
+        return rows;
+    };
+    EXPECT_EQ(owners(), (QStringList{u"0001|3"_s, u"0009|1"_s}));
+    ui::Period p = state->period();
+    p.from = day(2024, 2, 1);
+    p.to = day(2024, 2, 29);
+    state->setPeriod(p);
+    EXPECT_EQ(owners(), QStringList{u"0002|1"_s});
+    EXPECT_TRUE(shownMessages().isEmpty());
+}
+
 TEST_P(OvceSamples, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)
 {
     ui::Period p = state->period();
