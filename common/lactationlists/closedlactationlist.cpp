@@ -56,6 +56,11 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
                             j.animal);
         }
         j.owner = d.join(owners, J::LeftOuter, {{fieldOf(animals, a.owner), fieldOf(owners, o.code)}}, j.animal);
+        if (member.joins == ClosedJoins::OwnerPlace) {
+            const data::TableDef &places = tableOf(dictionary, tables.places.table);
+            j.place = d.join(places, J::LeftOuter,
+                             {{fieldOf(owners, o.place), fieldOf(places, tables.places.code)}}, j.owner);
+        }
         if (member.joins == ClosedJoins::Full) {
             const ClosedListProfile::Places &pl = tables.places;
             const data::TableDef &assistants = tableOf(dictionary, tables.assistants.table);
@@ -73,7 +78,7 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
     }
 
     for (const ClosedListOrder &o : member.orders) {
-        ui::ListSortOrder &order = d.order(o.tab, closed.keyIndex(o.key.constData()));
+        ui::ListSortOrder &order = d.order(o.tab, closed.keyIndex(o.key.constData()), o.kind);
         if (!o.locator.isEmpty())
             order.locatorField = zla(o.locator);
     }
@@ -88,26 +93,35 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
             d.column(header, fieldOf(*d.joins[size_t(table - 1)].table, field), picture, table).editable = false;
         }
     };
-    for (const QString &header : member.leading.isEmpty() ? tables.leading : member.leading) {
-        if (header == tables.animalNameHeader) {
-            name(header, member.callerAnimalName, j.animal, tables.animals.name, u"@s20"_s);
-            continue;
+    const auto columns = [&](const QStringList &headers) {
+        for (const QString &header : headers) {
+            if (header == tables.animalNameHeader) {
+                name(header, member.callerAnimalName, j.animal, tables.animals.name, u"@s20"_s);
+                continue;
+            }
+            for (const ClosedListColumn &column : tables.columns)
+                if (header == column.header)
+                    d.column(header, zla(column.field), column.picture);
         }
-        for (const ClosedListColumn &column : tables.columns)
-            if (header == column.header)
-                d.column(header, zla(column.field), column.picture);
-    }
-    const struct { const char *header; const QByteArray *field, *standard; bool percent; } yields[] = {
-        {"Litara", &c.milk, &c.milkStd, false}, {"mm kg", &c.fatKg, &c.fatKgStd, false},
-        {"mm %", &c.fatPercent, &c.fatPercentStd, true}, {"pro kg", &c.proteinKg, &c.proteinKgStd, false},
-        {"pro %", &c.proteinPercent, &c.proteinPercentStd, true}};
-    for (const bool standard : {false, true}) {
-        for (const auto &y : yields) {
-            d.column(QString::fromLatin1(y.header), zla(standard ? *y.standard : *y.field),
-                     y.percent ? member.percents : member.kilograms)
-                .group = standard ? u"STANDARDIZOVANA 305"_s : u"LAKTACIJA"_s;
+    };
+    columns(member.leading.isEmpty() ? tables.leading : member.leading);
+    if (!member.yields.isEmpty()) {
+        for (const ClosedListColumn &y : member.yields)
+            d.column(y.header, zla(y.field), y.picture).group = member.yieldsGroup;
+    } else {
+        const struct { const char *header; const QByteArray *field, *standard; bool percent; } yields[] = {
+            {"Litara", &c.milk, &c.milkStd, false}, {"mm kg", &c.fatKg, &c.fatKgStd, false},
+            {"mm %", &c.fatPercent, &c.fatPercentStd, true}, {"pro kg", &c.proteinKg, &c.proteinKgStd, false},
+            {"pro %", &c.proteinPercent, &c.proteinPercentStd, true}};
+        for (const bool standard : {false, true}) {
+            for (const auto &y : yields) {
+                d.column(QString::fromLatin1(y.header), zla(standard ? *y.standard : *y.field),
+                         y.percent ? member.percents : member.kilograms)
+                    .group = standard ? u"STANDARDIZOVANA 305"_s : u"LAKTACIJA"_s;
+            }
         }
     }
+    columns(member.trailing);
     if (!member.ownerHeader.isEmpty())
         name(member.ownerHeader, member.callerOwnerName, j.owner, tables.owners.name, u"@s25"_s);
 
@@ -116,7 +130,7 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
         d.query(member.queryFamily, tables.query);
     else
         d.queryFromColumns(member.queryFamily);
-    d.queryButton = u"UPIT"_s;
+    d.queryButton = member.queryButton;
     if (member.count)
         d.total(u"UKZAK"_s, ui::ListTotal::Count);
     return j;
@@ -163,7 +177,9 @@ int ClosedLactationList::startup()
         row->addWidget(m_count);
         row->addStretch();
         bottomArea()->addLayout(row);
-        auto show = [this] { m_count->setText(u"Ukupno zaključeno: %1"_s.arg(list()->total(u"UKZAK"_s).toLongLong())); };
+        auto show = [this] {
+            m_count->setText(u"%1 %2"_s.arg(m_member.countCaption).arg(list()->total(u"UKZAK"_s).toLongLong()));
+        };
         connect(list(), &ui::RecordListView::totalsChanged, this, show);
         show();
     }

@@ -82,6 +82,7 @@ enum class ClosedJoins {
     None,    // the closed lactations alone
     Owner,   // the animal and its present owner
     Full,    // the animal, its sire, its present owner, his assistant and place, the place's district and office
+    OwnerPlace,   // the animal, its present owner and his place
 };
 
 struct ClosedListOrder
@@ -89,6 +90,7 @@ struct ClosedListOrder
     QString tab;
     QByteArray key;       // a key of the closed-lactations table, by label or name
     QByteArray locator;   // the field the locator works on; empty: the key's first
+    ui::LocatorKind kind = ui::LocatorKind::Incremental;
 };
 
 struct ClosedListMember
@@ -112,6 +114,14 @@ struct ClosedListMember
     bool count = false;                            // "Ukupno zaključeno:" counted by the database
     QString queryFamily = QStringLiteral("BrowseZavrseneL");
     bool fullQuery = true;                         // the query's 22 fields over the joins; else the columns
+    QString queryButton = QStringLiteral("UPIT");
+    QString countCaption = QStringLiteral("Ukupno zaključeno:");
+    // The yields' columns under `yieldsGroup`; empty: the whole and the
+    // standard lactation's ("Litara" ... under "LAKTACIJA" and "STANDARDIZOVANA 305").
+    QList<ClosedListColumn> yields;
+    QString yieldsGroup;
+    // Columns after the yields, before the owner's name, by the profile's headers.
+    QStringList trailing;
 };
 
 // The view's tables a member refers to (-1: not joined).

@@ -6,6 +6,7 @@
 #include "milkrecording_p.h"
 #include "ownersamples.h"
 
+#include "common/milkrecording/deliveredsamples.h"
 #include "krave/laboratory/laboratory_p.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
@@ -49,16 +50,34 @@ QString periodLine(const QString &from, const QString &to, qint32 first, qint32 
 
 } // namespace
 
+namespace {
+
+// Krave's tables of the delivered samples' list.
+struct SampleTables
+{
+    using Pairing = UPARENO;
+    using Owner = VLASNICI;
+    using Place = MESTA;
+    using Counts = QSpisak;
+    static constexpr data::NameVar countsName = names::QspisakName;
+    static constexpr int countsByOwner = QSpisak::Key::po_shvlasnika;
+};
+
+// Per owner: the number 1, the samples and the days they were taken on (control days).
+const QList<std::pair<QByteArray, QString>> &deliveredSampleFill()
+{
+    static const QList<std::pair<QByteArray, QString>> fill{{"RBR", u"1"_s},
+                                                            {"SH_VLASNIKA", u"SH_VLASNIKA"_s},
+                                                            {"UKUPNO", u"COUNT(*)"_s},
+                                                            {"SARB", u"COUNT(DISTINCT DATUM)"_s}};
+    return fill;
+}
+
+} // namespace
+
 data::Result fillDeliveredSamples(data::Session &session, qint32 from, qint32 to)
 {
-    for (data::Result r : {session.access<QSpisak>().open(), session.access<UPARENO>().open()})
-        if (!r)
-            return r;
-    return data::exec(session,
-                      Internal::perOwnerInsert() + u"SELECT 1, SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
-                      " COUNT(DISTINCT DATUM), 0, 0, 0, 0, 0, 0"
-                      " FROM {UPARENO} WHERE DATUM >= :from AND DATUM <= :to GROUP BY SH_VLASNIKA"_s,
-                      {{u"from"_s, from}, {u"to"_s, to}});
+    return common::fillDeliveredSamples<SampleTables>(session, deliveredSampleFill(), from, to);
 }
 
 const QStringList &deliveredSampleOrders()
@@ -151,82 +170,6 @@ ui::Period period()
     return ui::AppState::instance().period();
 }
 
-class DeliveredSamplesList : public ui::ListWindow
-{
-public:
-    using ui::ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"EVIDENCIJA PREDATIH UZORAKA PO VLASNICIMA"_s;
-        const auto counts = d.table<QSpisak>();
-        const auto [owner, place] = joinOwnerAndPlace(d, counts);
-        d.order(u"&1) Šifra"_s, QSpisak::Key::po_shvlasnika);
-        d.column(counts, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"Kvirn"_s, VLASNICI::F::SHKVIRN, u"@n_6"_s);
-        d.column(owner, u"Vlasnik"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(place, u"Mesto"_s, MESTA::F::NAZIV, u"@s25"_s);
-        d.column(counts, u"Ukupno uzoraka"_s, Q::UKUPNO, u"@n5"_s);
-        d.column(counts, u"Ukupno kontrola"_s, Q::SARB, u"@n5"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        d.total(u"UKUZORAKA"_s, ui::ListTotal::Sum, u"QSP:UKUPNO"_s);
-        d.query(u"QSpisakUzoraka"_s, {{u"SIFRA VLASNIKA"_s, u"UPPER(QSP:Sh_Vlasnika)"_s, u"@s4"_s},
-                                      {u"SIFRA KVIRN"_s, u"UPPER(VLA:SHKVIRN)"_s, u"@n_5"_s},
-                                      {u"SIFRA MESTA"_s, u"UPPER(MES:Sh_Mesta)"_s, u"@s5"_s},
-                                      {u"NAZIV MESTA"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-                                      {u"BROJ UZORAKA"_s, u"UPPER(QSP:ukupno)"_s, u"@n5"_s},
-                                      {u"SIFRA ASISTENTA"_s, u"UPPER(VLA:ShAsist)"_s, u"@n03"_s}});
-        d.queryButton = u"&UPIT"_s;
-        // Each of them goes with the list's query and highlighted owner, never through a process-wide value.
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
-                  .run = [this](ui::ListWindow &, const data::FilterExpression &query) { printOwners(query.text()); },
-                  .withCurrentRow = true});
-        d.action({.name = u"samples"_s, .text = u"&VIDI UZORKE"_s, .procedure = u"UzorciVlasnika"_s,
-                  .withCurrentRow = true});
-        d.action({.name = u"results"_s, .text = u"&REZULTATI"_s, .procedure = u"IspisAnalizakvirn"_s,
-                  .withCurrentRow = true});
-        d.prepare(u"OdrediPeriod"_s, [this] {
-            data::Session &s = *session();
-            s.setName(names::QspisakName, u"#tmp_qspisu"_s);
-            const ui::Period p = period();
-            if (data::Result r = fillDeliveredSamples(s, p.from, p.to); !r)
-                ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), QString(),
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
-            return true;
-        }, {&QSpisak::def()});
-    }
-
-    int startup() override
-    {
-        if (const int r = ui::ListWindow::startup(); r != 0)
-            return r;
-        const ui::Period p = period();
-        auto *head = new QLabel;
-        head->setObjectName(u"UKUZORAKA"_s);
-        topArea()->addWidget(head);
-        const auto show = [this, head, p] {
-            head->setText(periodLine(u"od"_s, u"do"_s, p.from, p.to, u"@D6."_s) + u"      "_s
-                          + core::Picture::cached(u"@n13"_s).format(list()->total(u"UKUZORAKA"_s).toLongLong()).trimmed());
-        };
-        connect(list(), &ui::RecordListView::totalsChanged, this, show);
-        show();
-        return 0;
-    }
-
-private:
-    void printOwners(const QString &query)
-    {
-        const std::optional<QString> order = reportui::chooseOrder(deliveredSampleOrders(), widget());
-        if (!order)
-            return;
-        const ui::Period p = period();
-        std::unique_ptr<report::ViewReport> print = deliveredSamplesPrint(*session(), *order, p.from, p.to, query);
-        reportui::runReport(print->controller(), print->request(), widget());
-    }
-};
-
 class OwnerSamplesList : public ui::ListWindow
 {
 public:
@@ -274,7 +217,27 @@ void registerOwnerSamples(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add({u"QSpisakUzoraka"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<DeliveredSamplesList>});
+    common::DeliveredSamplesList owners;
+    owners.title = u"EVIDENCIJA PREDATIH UZORAKA PO VLASNICIMA"_s;
+    owners.periodDialog = u"OdrediPeriod"_s;
+    owners.workTable = u"#tmp_qspisu"_s;
+    using T = common::SampleTable;
+    owners.columns = {{u"Sifra"_s, T::Counts, "SH_VLASNIKA", u"@s4"_s},   {u"Kvirn"_s, T::Owner, "SHKVIRN", u"@n_6"_s},
+                      {u"Vlasnik"_s, T::Owner, "IME", u"@s25"_s},           {u"Mesto"_s, T::Place, "NAZIV", u"@s25"_s},
+                      {u"Ukupno uzoraka"_s, T::Counts, "UKUPNO", u"@n5"_s}, {u"Ukupno kontrola"_s, T::Counts, "SARB", u"@n5"_s}};
+    owners.fill = deliveredSampleFill();
+    owners.failureMark = u"#A "_s;
+    owners.print = [](ui::ListWindow &list, const QString &query) {
+        const std::optional<QString> order = reportui::chooseOrder(deliveredSampleOrders(), list.widget());
+        if (!order)
+            return;
+        const ui::Period p = period();
+        std::unique_ptr<report::ViewReport> print = deliveredSamplesPrint(*list.session(), *order, p.from, p.to, query);
+        reportui::runReport(print->controller(), print->request(), list.widget());
+    };
+    owners.samplesProcedure = u"UzorciVlasnika"_s;
+    owners.resultsProcedure = u"IspisAnalizakvirn"_s;
+    common::registerDeliveredSamplesList<SampleTables>(registry, owners);
     registry.add({u"UzorciVlasnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<OwnerSamplesList>});
     registry.add({u"IspisQSpisakUzo"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
                       if (!call.session)

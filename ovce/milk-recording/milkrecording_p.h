@@ -3,8 +3,14 @@
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/HBZAHTEV.h"
+#include "ovce_dict/tables/KMLEKO.h"
+#include "ovce_dict/tables/KPROIZ.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/QSpisak.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/UPARENO.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
@@ -24,6 +30,27 @@ struct MilkTables
     static constexpr int animalByOwnerAndId = Ovce::Key::PO_VL_ACS;
     static constexpr int workByLine = HBZAHTEV::Key::PO_IDG;
     static constexpr data::NameVar workName = names::HbzahtevName;
+    // The delivered samples' tables.
+    using Counts = QSpisak;
+    static constexpr data::NameVar countsName = names::QspisakName;
+    static constexpr int countsByOwner = QSpisak::Key::po_shvlasnika;
+};
+
+// The lactation windows' tables.
+struct LactationTables
+{
+    using Lactation = KPROIZ;
+    using TestDay = KMLEKO;
+    using Animal = Ovce;
+    using Owner = VLASNICI;
+    using Place = MESTA;
+    using Birth = PJAG;
+    using Office = Sluzbe;
+    using Breed = Rase;
+    static constexpr int lactationById = KPROIZ::Key::PO_ID;
+    static constexpr int testDaysById = KMLEKO::Key::PO_ID;
+    static constexpr int officeByCode = Sluzbe::Key::PO_SHSLUZBE;
+    static constexpr int breedByName = Rase::Key::PO_RASI;
 };
 
 } // namespace ovce::Internal

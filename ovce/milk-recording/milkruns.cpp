@@ -5,6 +5,7 @@
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/HBZAHTEV.h"
 #include "platform/core/dataroot.h"
+#include "platform/ui/appstate.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
@@ -187,6 +188,11 @@ data::Result computeLactation(data::Session &session, const QString &id, int yea
                               const std::function<void(const QString &, bool)> &tell)
 {
     return lab::computeSeasonLactation(session, milkRecordingProfile(), id, year, number, out, tell);
+}
+
+int workingYear()
+{
+    return ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt();
 }
 
 QString sendFilePath(qint32 from, qint32 to)

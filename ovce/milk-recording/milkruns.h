@@ -12,7 +12,10 @@ namespace common::laboratory { struct SeasonWindowState; struct SeasonImport; }
 
 #include <QtCore/QString>
 
+#include <memory>
+
 namespace data { class Session; }
+namespace common { class SeasonControlSheet; }
 
 namespace ovce {
 
@@ -49,6 +52,12 @@ MilkImport importResultFile(data::Session &session, const QString &path,
 data::Result computeLactation(data::Session &session, const QString &id, int year, int number,
                               common::lactation::SeasonLactation *out = nullptr,
                               const std::function<void(const QString &, bool)> &tell = {});
+
+// The working year (the setting "GODINA"): the test-day windows write only its lactations.
+int workingYear();
+
+// The milking control sheet of the owner and place in the session's buffers.
+std::unique_ptr<common::SeasonControlSheet> controlSheet(data::Session &session);
 
 // The send file of the period in the exchange folder ("_oupareno_<from>_<to>.txt").
 QString sendFilePath(qint32 from, qint32 to);

@@ -24,10 +24,13 @@ const ProgramUnderTest &programUnderTest()
         p.registerParts = &ovce::registerParts;
         p.registerEverything = &ovcetest::registerEverything;
         p.addSampleRows = &ovcetest::addSampleRows;
-        // The pairing's check, the export of refused laboratory lines and two
-        // prints of the pairing lists have no body.
+        // The pairing's check, the export of refused laboratory lines, the
+        // laboratory's results, the prints of all samples and two prints of
+        // the pairing lists have no body.
         p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
-                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv")};
+                          QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
+                          QStringLiteral("IspisBezRezult"), QStringLiteral("SpisakSparenih_sve"),
+                          QStringLiteral("IspisSparRekap_kv")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(ovce::menus::kGoo), true); };
         return p;

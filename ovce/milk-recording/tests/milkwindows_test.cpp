@@ -3,7 +3,7 @@
 // owner's samples of the day and staying open for the next one; the import
 // window's hidden retroactive mode and its date.
 
-#include "milkfixture.h"
+#include "milkwindowfixture.h"
 
 #include "common/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
@@ -37,79 +37,10 @@ namespace {
 using namespace ovce_milk_test;
 using U = ovce::UPARENO::F;
 
-class OvceMilkWindows : public MilkTest
+class OvceMilkWindows : public MilkWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MilkTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ovce::registerMilkRecordingProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        common::laboratory::SeasonWindowState &m = ovce::milkWindowState();
-        m.owner = u"0001"_s;
-        m.controlDate = day(2024, 3, 20);
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        MilkTest::TearDown();
-    }
-
-    template<class W>
-    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall c;
-        c.name = u"Frame"_s;
-        c.session = windows;
-        c.frame = frame.get();
-        c.caller = frame.get();
-        return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
-    }
-
-    static void type(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        ASSERT_TRUE(f) << field;
-        f->typeText(text);
-        (void)f->accept();
-    }
-
     static QString idOf(ui::FormWindow &form) { return form.field(U::IDG)->editValue().toString().trimmed(); }
-
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST_P(OvceMilkWindows, ThePairingFormFindsTheEweByHerTattooAndNumbersTheOwnersSamples)

@@ -1,0 +1,150 @@
+// The delivered samples by owner: the period's owners with their counts
+// (both ends of the period, an owner without a row), the total under a
+// query, the prints, one owner's samples and the list of all of them with
+// its prints not written yet.
+
+#include "milkwindowfixture.h"
+
+#include "ovce/milk-recording/milkrecording_p.h"
+
+#include "checkedpages.h"
+#include "common/milkrecording/seasonsamples.h"
+#include "reportgolden.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce_milk_test;
+using SampleTables = ovce::Internal::MilkTables;
+
+class OvceSamples : public MilkWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MilkWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka organizacija"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        state->setSetting(u"MESTO"_s, u"Sombor"_s);
+        pairing("B1", "RS0000000001", "E1", "0001", day(2024, 3, 1), 1.25, 1);     // the first day
+        pairing("B2", "RS0000000002", "E2", "0001", day(2024, 3, 31), 0, 1);       // the last day, no milk
+        pairing("B3", "RS0000000001", "E1", "0001", day(2024, 4, 1), 1.0, 1);      // the day after
+        pairing("B4", "RS0000000003", "E3", "0002", day(2024, 2, 29), 1.0, 1);     // the day before
+        pairing("B5", "RS0000000008", "E8", "0009", day(2024, 3, 10), 0.75, 1);    // an owner without a row
+        pairing("B0", "RS0000000002", "E2", "0001", day(2024, 3, 1), 0.5, 2);
+        ui::Period p = state->period();
+        p.from = day(2024, 3, 1);
+        p.to = day(2024, 3, 31);
+        state->setPeriod(p);
+        registry.add({u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                      [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+    }
+
+    static QStringList cells(ui::ListWindow &list, QList<int> columns)
+    {
+        QStringList out;
+        ui::RecordListView &view = *list.list();
+        for (int i = 0; i < view.rowCount(); ++i) {
+            QStringList row;
+            for (const int c : columns)
+                row << view.table()->model()->index(i, c).data().toString().trimmed();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+
+};
+
+TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)
+{
+    QStringList rows;
+    QString total, narrowed;
+    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        rows = cells(list, {0, 1, 2, 4});
+        auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
+        total = head->text();
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        EXPECT_FALSE(list.button(u"help"_s)->isVisibleTo(list.widget()));
+        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA = '0001'"_s));
+        narrowed = head->text();
+        EXPECT_LE(list.window()->window()->width(), 1366);
+    });
+    EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|3"_s, u"0009|||1"_s}));
+    EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      4"_s);
+    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      3"_s);
+}
+
+TEST_P(OvceSamples, OpenedAgainWithAnotherPeriodTheListHoldsTheNewPeriodOnly)
+{
+    const auto owners = [&] {
+        QStringList rows;
+        callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None,
+                                   [&](ui::ListWindow &list) { rows = cells(list, {0, 4}); });
+        return rows;
+    };
+    EXPECT_EQ(owners(), (QStringList{u"0001|3"_s, u"0009|1"_s}));
+    ui::Period p = state->period();
+    p.from = day(2024, 2, 1);
+    p.to = day(2024, 2, 29);
+    state->setPeriod(p);
+    EXPECT_EQ(owners(), QStringList{u"0002|1"_s});
+    EXPECT_TRUE(shownMessages().isEmpty());
+}
+
+TEST_P(OvceSamples, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)
+{
+    ui::Period p = state->period();
+    p.from = p.to = day(2023, 1, 1);
+    state->setPeriod(p);
+    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        for (const QString &b : {u"print"_s, u"samples"_s, u"results"_s})
+            EXPECT_FALSE(list.button(b)->isEnabled()) << b.toStdString();
+    });
+}
+
+TEST_P(OvceSamples, TheOwnersPrintAndAnOwnersSamplesPrintAsTheirListsShowThem)
+{
+    windows->setName(ovce::names::QspisakName, u"#zzz_uzorakspis"_s);
+    ASSERT_TRUE(common::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
+    auto owners = common::seasonSamplesPrint<SampleTables>(*windows, QString());
+    report::testing::expectMatchesGolden(rendered(*owners), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
+    // The owner's window lists what the owner's print prints, by date, tattoo and bar code.
+    windows->record<ovce::QSpisak>().SH_VLASNIKA = u"0001"_s;
+    QStringList listed;
+    callWindow<ui::ListWindow>(u"UzorciVlasnika"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        listed = cells(list, {2, 3, 5, 6});
+        EXPECT_LE(list.window()->window()->width(), 1366);
+    });
+    EXPECT_EQ(listed, (QStringList{u"01/03/24|E1|B1|1.25"_s, u"01/03/24|E2|B0|0.50"_s, u"31/03/24|E2|B2|0.00"_s}));
+    auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString());
+    report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA "/ownersamples.txt"));
+}
+
+TEST_P(OvceSamples, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)
+{
+    QStringList rows;
+    callWindow<ui::ListWindow>(u"SveKontroleVL"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        rows = cells(list, {0, 1, 5});
+        list.runAction(u"print"_s);
+        list.runAction(u"withoutResults"_s);
+        EXPECT_EQ(list.list()->rowCount(), 6);
+    });
+    EXPECT_EQ(rows, (QStringList{u"0001|Petrović Petar|B1"_s, u"0001|Petrović Petar|B0"_s, u"0001|Petrović Petar|B2"_s,
+                                 u"0001|Petrović Petar|B3"_s, u"0002|Jovanović Jovan|B4"_s, u"0009||B5"_s}));
+    const QStringList shown = shownMessages();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(u"IspisSvihKont"_s)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(u"IspisBezRezult"_s)) << shown[1].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceSamples, HB_ENGINES);
+
+} // namespace
