@@ -1,4 +1,5 @@
 #include "procedures.h"
+#include "extractprint.h"
 #include "extractprofile.h"
 #include "orders.h"
 
@@ -31,6 +32,7 @@ ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
+    extracts::registerExtractPrints(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 

@@ -1,0 +1,288 @@
+#include "flockextract.h"
+#include "sqltables.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QHash>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace common::extracts {
+
+namespace {
+
+int flockSeasonYear(qint32 day)
+{
+    const QDate d = core::dateOf(day);
+    return d.isValid() ? d.year() + (d.month() >= 10 ? 1 : 0) : 0;
+}
+
+constexpr int kFlockShowSlots = 8;
+
+} // namespace
+
+QString flockHerdBookNumber(const QString &herdBook)
+{
+    const QString n = core::clipped(herdBook);
+    return n.left(2).toUpper() == "RB"_L1 ? n : u"HB:"_s + n;
+}
+
+int flockExtractYear(qint32 orderDay, qint32 cutOff)
+{
+    if (cutOff > 0)
+        return core::dateOf(cutOff).year();
+    return flockSeasonYear(orderDay);
+}
+
+QString flockExtractCode(qint32 order, qint32 today, qint32 clock)
+{
+    return u"%1-%2-%3"_s.arg(order, 5, 10, QLatin1Char('0')).arg(today, 5, 10, QLatin1Char('0')).arg(clock, 7, 10, QLatin1Char('0'));
+}
+
+QString flockRegisterNumber(qint32 number, int year)
+{
+    return (number ? u"%1"_s.arg(number, 6) : u"      "_s) + u'/'
+           + (year ? u"%1"_s.arg(year, 4, 10, QLatin1Char('0')) : u"    "_s);
+}
+
+int flockSupplementShowNumber(const FlockExtractRow &row, qint32 orderDay, qint32 cutOff)
+{
+    const int year = flockExtractYear(orderDay, cutOff);
+    if (cutOff <= 0 || year >= flockSeasonYear(row.showDay))
+        return row.showNumber;
+    int ordinal = 0;
+    for (const auto &[slotYear, slotOrdinal] : row.shows)
+        if (slotYear == year)
+            ordinal = slotOrdinal;
+    return ordinal;
+}
+
+QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtractTables &t,
+                                        const FlockSelection &selection, data::Result *error)
+{
+    QList<FlockExtractRow> out;
+    data::Result r = openTables(session, {t.animals, t.births, t.owners, t.places, t.offices, t.holdings, t.breeds});
+    QStringList history;
+    for (int i = 1; i <= kFlockShowSlots; ++i)
+        history << u"g.GOD%1, g.RBSMOTRA%1"_s.arg(i);
+    const QString which = selection.supplement
+        ? u"COALESCE(g.FLAG1, 0) = 1"_s
+        : u"COALESCE(g.IZBACISASMOTRE, 0) = 0 AND COALESCE(g.DATUMIZL, 0) = 0 AND COALESCE(g.HB, '') <> '' "
+          "AND COALESCE(g.IZBACISAIZVODA, 0) = 0"_s;
+    if (r) {
+        data::Statement s(session, u"SELECT g.ACS, g.TETOVIR, g.POL, g.RASA, g.DEO, g.HB, g.DATUM, g.RBNASMOTRI, g.DATUMSMOTRE, "
+                                   "g.KLJUC, g.MKLJUC, g.OKLJUC, g.TETOVIR_O, g.O_HB, g.O_ID, o.HB, g.ODEO, "
+                                   "g.TETOVIR_M, g.M_HB, g.M_ID, d.HB, g.MDEO, g.BROJ_REGISTRA, g.GODREG, "
+                                   "g.HID, h.HIDADRESA, h.HIDMESTO, g.SH_VLASNIKA, v.IME, v.ADRESA, m.NAZIV, v.BPG, v.IDPO_O, "
+                                   "s.MATBROJ, r.RASA, r.IDRASE, %1 "
+                                   "FROM {%2} g LEFT JOIN {%2} o ON o.ACS = g.O_ID LEFT JOIN {%2} d ON d.ACS = g.M_ID "
+                                   "LEFT JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA LEFT JOIN {%4} m ON m.SH_MESTA = v.SH_MESTA "
+                                   "LEFT JOIN {%5} s ON s.SH_SLUZBE = m.SH_SLUZBE "
+                                   "LEFT JOIN {%6} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
+                                   "LEFT JOIN {%7} r ON r.RASA = g.RASA "
+                                   "WHERE g.SH_VLASNIKA = :owner AND %8"_s
+                                       .arg(history.join(u", "_s), t.animals, t.owners, t.places, t.offices, t.holdings,
+                                            t.breeds, which));
+        s.bind(u"owner"_s, core::clipped(selection.owner));
+        r = s.exec();
+        while (r && s.next()) {
+            const auto text = [&](int i) { return core::clipped(s.value(i).toString()); };
+            const auto number = [&](int i) { return s.value(i).toInt(); };
+            FlockExtractRow l;
+            l.id = text(0);
+            l.tattoo = text(1);
+            l.sex = text(2);
+            l.breed = text(3);
+            l.part = text(4);
+            l.number = flockHerdBookNumber(text(5));
+            l.born = number(6);
+            l.showNumber = number(7);
+            l.showDay = number(8);
+            l.key = number(9);
+            l.damKey = number(10);
+            l.sireKey = number(11);
+            l.sireTattoo = text(12);
+            l.sireNumber = !text(13).isEmpty() ? text(13) : text(15);
+            l.sireId = text(14);
+            l.sirePart = text(16);
+            l.damTattoo = text(17);
+            l.damNumber = !text(18).isEmpty() ? text(18) : text(20);
+            l.damId = text(19);
+            l.damPart = text(21);
+            l.registerNumber = number(22);
+            l.registerYear = number(23);
+            l.holding = text(24);
+            l.holdingAddress = text(25);
+            l.holdingPlace = text(26);
+            l.owner = text(27);
+            l.ownerName = text(28);
+            l.ownerAddress = text(29);
+            l.ownerPlace = text(30);
+            l.holdingNumber = text(31);
+            l.registryHolding = number(32);
+            l.office = text(33);
+            l.breedKnown = !s.value(34).isNull();
+            l.breedNumber = number(35);
+            for (int i = 0; i < kFlockShowSlots; ++i)
+                l.shows.append({number(36 + 2 * i), number(37 + 2 * i)});
+            out << l;
+        }
+    }
+    // A female's last birth and a male's last service up to the cut-off, from the owner's
+    // animals' births in the order of their day.
+    QHash<QString, qint32> lastBirth, lastService;
+    for (const bool male : {false, true}) {
+        if (!r)
+            break;
+        const QString parent = male ? u"IDO"_s : u"IDM"_s;
+        data::Statement s(session, u"SELECT p.%1, p.DATUM, p.DATUM_O FROM {%2} p JOIN {%3} g ON g.ACS = p.%1 "
+                                   "WHERE g.SH_VLASNIKA = :owner ORDER BY p.%1, p.DATUM, p.RECNO"_s
+                                       .arg(parent, t.births, t.animals));
+        s.bind(u"owner"_s, core::clipped(selection.owner));
+        r = s.exec();
+        while (r && s.next()) {
+            const QString id = core::clipped(s.value(0).toString());
+            const qint32 day = s.value(male ? 2 : 1).toInt();
+            if (selection.cutOff > 0 && day > selection.cutOff)
+                continue;
+            (male ? lastService : lastBirth)[id] = day;
+        }
+    }
+    for (FlockExtractRow &l : out)
+        l.last = l.sex.compare(t.male, Qt::CaseInsensitive) == 0 ? lastService.value(l.id) : lastBirth.value(l.id);
+    // The owner's animals by sex (descending), birth and identifier.
+    std::stable_sort(out.begin(), out.end(), [](const FlockExtractRow &a, const FlockExtractRow &b) {
+        if (const int c = QString::compare(a.sex, b.sex, Qt::CaseInsensitive); c != 0)
+            return c > 0;
+        if (a.born != b.born)
+            return a.born < b.born;
+        return QString::compare(a.id, b.id, Qt::CaseInsensitive) < 0;
+    });
+    if (error)
+        *error = r;
+    return r ? out : QList<FlockExtractRow>{};
+}
+
+FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTables &t, const QList<FlockExtractRow> &rows,
+                                  const FlockSend &send)
+{
+    FlockSendOutcome out;
+    out.result = openTables(session, {t.sent, t.orderLines});
+    const data::TableDef *central = session.dictionary().table(t.sent.toLatin1().constData());
+    if (out.result && !central)
+        out.result = data::Error(data::BackEndError, t.sent);
+    if (!out.result)
+        return out;
+    const data::Dialect &dialect = session.dialect();
+    const auto date = [&](const QString &name) {
+        const QString p = dialect.cast(u':' + name, u"INTEGER"_s);
+        return u"CASE WHEN %1 > 0 THEN %2 END"_s.arg(p, dialect.dayToDate(p));
+    };
+    const QStringList columns{u"IDOOO"_s, u"IDROO"_s, u"IDPKPO"_s, u"IDRASE"_s, u"SH_VLASNIKA"_s, u"ID_VLASNIKA"_s,
+                              u"REDBR"_s, u"BROJGME"_s, u"ID"_s, u"TETOVIR"_s, u"POL"_s, u"RASA"_s, u"DATUMR"_s,
+                              u"RBSMOTRA"_s, u"DATUM_P"_s, u"TETOVIR_O"_s, u"HB_O"_s, u"TETOVIR_M"_s, u"HB_M"_s,
+                              u"OZNAKA"_s, u"VREME"_s, u"DEO"_s, u"MDEO"_s, u"ODEO"_s, u"KLJUC"_s, u"MKLJUC"_s,
+                              u"OKLJUC"_s, u"IME_VLASNIKA"_s, u"ADRESA_VLASNIKA"_s, u"MESTO_VLASNIKA"_s, u"GODINA"_s,
+                              u"OVEREN"_s, u"DATUM_OVERE"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"IDO"_s, u"IDM"_s,
+                              u"BROJ_REGISTRA"_s};
+    QStringList values;
+    for (const QString &c : columns)
+        values << (c == "DATUMR"_L1 || c == "DATUM_P"_L1 ? date(c) : c == "DATUM_OVERE"_L1 ? u"NULL"_s : u':' + c);
+    // A text cut to what its column holds.
+    const auto fit = [central](const QString &column, const QString &value) {
+        const int i = central->fieldIndex(column.toLatin1().constData());
+        const int chars = i >= 0 ? central->fields[i].maxChars : 0;
+        return chars > 0 ? value.left(chars) : value;
+    };
+    const QString vreme = send.now.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    FlockSendOutcome counted;
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        data::Statement s(session, u"INSERT INTO {%1} (%2) VALUES (%3)"_s.arg(t.sent, columns.join(u", "_s), values.join(u", "_s)));
+        const auto text = [&](const QString &column, const QString &value) { s.bind(column, fit(column, value)); };
+        text(u"IDOOO"_s, core::clipped(send.organisation));
+        text(u"OZNAKA"_s, send.code);
+        text(u"VREME"_s, vreme);
+        s.bind(u"GODINA"_s, send.year);
+        s.bind(u"OVEREN"_s, 0);
+        int n = 0;
+        for (const FlockExtractRow &l : rows) {
+            text(u"IDROO"_s, l.office);
+            s.bind(u"IDPKPO"_s, l.registryHolding);
+            s.bind(u"IDRASE"_s, l.breedNumber);
+            text(u"SH_VLASNIKA"_s, l.owner);
+            text(u"ID_VLASNIKA"_s, l.holdingNumber);
+            s.bind(u"REDBR"_s, ++n);
+            text(u"BROJGME"_s, l.number);
+            text(u"ID"_s, l.id);
+            text(u"TETOVIR"_s, l.tattoo);
+            text(u"POL"_s, l.sex);
+            text(u"RASA"_s, l.breed);
+            s.bind(u"DATUMR"_s, l.born);
+            s.bind(u"RBSMOTRA"_s, l.showNumber);
+            s.bind(u"DATUM_P"_s, l.last);
+            text(u"TETOVIR_O"_s, l.sireTattoo);
+            text(u"HB_O"_s, l.sireNumber);
+            text(u"TETOVIR_M"_s, l.damTattoo);
+            text(u"HB_M"_s, l.damNumber);
+            text(u"DEO"_s, l.part);
+            text(u"MDEO"_s, l.damPart);
+            text(u"ODEO"_s, l.sirePart);
+            s.bind(u"KLJUC"_s, l.key);
+            s.bind(u"MKLJUC"_s, l.damKey);
+            s.bind(u"OKLJUC"_s, l.sireKey);
+            text(u"IME_VLASNIKA"_s, l.ownerName);
+            text(u"ADRESA_VLASNIKA"_s, l.ownerAddress);
+            text(u"MESTO_VLASNIKA"_s, l.ownerPlace);
+            text(u"HID"_s, l.holding);
+            text(u"HIDADRESA"_s, l.holdingAddress);
+            text(u"HIDMESTO"_s, l.holdingPlace);
+            text(u"IDO"_s, l.sireId);
+            text(u"IDM"_s, l.damId);
+            text(u"BROJ_REGISTRA"_s, flockRegisterNumber(l.registerNumber, l.registerYear));
+            if (data::Result w = s.exec(); !w)
+                return w;
+            ++counted.rows;
+            ++(l.part.compare(u"B"_s, Qt::CaseInsensitive) == 0 ? counted.partB : counted.others);
+        }
+        data::Statement line(session, u"UPDATE {%1} SET KOD = :kod, BROJ_GRLA = :n, UKUPNO_B = :b, UKUPNO_C = :c "
+                                      "WHERE BROJ = :broj AND SH_VLASNIKA = :owner"_s.arg(t.orderLines));
+        line.bind(u"kod"_s, send.code);
+        line.bind(u"n"_s, counted.rows);
+        line.bind(u"b"_s, counted.partB);
+        line.bind(u"c"_s, counted.others);
+        line.bind(u"broj"_s, send.order);
+        line.bind(u"owner"_s, core::clipped(send.owner));
+        if (data::Result w = line.exec(); !w)
+            return w;
+        if (line.rowsAffected() != 1)
+            return data::Error(data::BackEndError, u"%1 %2/%3"_s.arg(t.orderLines).arg(send.order).arg(core::clipped(send.owner)));
+        return {};
+    });
+    if (out.result) {
+        out.rows = counted.rows;
+        out.partB = counted.partB;
+        out.others = counted.others;
+    }
+    return out;
+}
+
+data::Result clearFlockLine(data::Session &session, const FlockExtractTables &t, qint32 order, const QString &owner)
+{
+    data::Result r = openTables(session, {t.orderLines});
+    if (!r)
+        return r;
+    data::Statement line(session, u"UPDATE {%1} SET KOD = '', BROJ_GRLA = 0, UKUPNO_B = 0, UKUPNO_C = 0 "
+                                  "WHERE BROJ = :broj AND SH_VLASNIKA = :owner"_s.arg(t.orderLines));
+    line.bind(u"broj"_s, order);
+    line.bind(u"owner"_s, core::clipped(owner));
+    return line.exec();
+}
+
+} // namespace common::extracts

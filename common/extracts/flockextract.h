@@ -1,0 +1,104 @@
+#pragma once
+// The small ruminants' herd-book extract of one owner line of an order: the
+// owner's animals as the extract prints them (the parents' herd-book numbers
+// completed from the register, a female's last birth or a male's last service
+// up to the order's cut-off day), the e-extract sent under a code of the
+// order, the day and the clock ("nnnnn-ddddd-ccccccc"), and the code and the
+// counts written into the owner line in the same transaction: a failure of any
+// row or of the line leaves the central table and the line as they were.
+//
+// The tables are named by their dictionary labels and read by the fields of
+// the small ruminants' shared layout (ACS, TETOVIR, POL, O_ID, O_HB, M_ID, ...,
+// the owners' IDPO_O and BPG, the offices' MATBROJ, the breeds' IDRASE).
+
+#include "platform/data/error.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common::extracts {
+
+struct FlockExtractTables
+{
+    QString animals, births, owners, places, offices, holdings, breeds;
+    QString orderLines;   // BROJ, SH_VLASNIKA, KOD, BROJ_GRLA, UKUPNO_B, UKUPNO_C
+    QString sent;         // the central e-extract in the small ruminants' layout
+    QString male;         // the sex of a male
+};
+
+struct FlockExtractRow
+{
+    QString id, tattoo, sex, breed, part;
+    QString number;                       // the herd-book number as printed (flockHerdBookNumber)
+    qint32 born = 0;
+    int showNumber = 0;                   // as printed and sent
+    qint32 showDay = 0;
+    qint32 last = 0;                      // a female's last birth, a male's last service
+    qint32 key = 0, damKey = 0, sireKey = 0;
+    QString sireTattoo, sireNumber, sireId, sirePart;
+    QString damTattoo, damNumber, damId, damPart;
+    qint32 registerNumber = 0;
+    int registerYear = 0;
+    QString holding, holdingAddress, holdingPlace;
+    QString owner, ownerName, ownerAddress, ownerPlace, holdingNumber;
+    qint32 registryHolding = 0;           // the owner's holding in the central registry
+    QString office;                       // the registration number of the owner's regional office
+    qint32 breedNumber = 0;
+    bool breedKnown = false;
+    QList<std::pair<int, int>> shows;     // the show history: year and ordinal of each slot
+};
+
+// A number beginning "RB" (any case) stands; any other gets "HB:" in front.
+QString flockHerdBookNumber(const QString &herdBook);
+// The year an extract is for: the cut-off's, else the order's, the next from October.
+int flockExtractYear(qint32 orderDay, qint32 cutOff);
+// "nnnnn-ddddd-ccccccc": the order, the day number and the clock value.
+QString flockExtractCode(qint32 order, qint32 today, qint32 clock);
+// The register number right-aligned in six, "/", the year in four (each blank when 0).
+QString flockRegisterNumber(qint32 number, int year);
+// A supplement's show ordinal: with a cut-off and an extract year before the show's
+// (its day's year, the next from October), the last slot of the history of the
+// extract year (0 for none); else the ordinal of the last show.
+int flockSupplementShowNumber(const FlockExtractRow &row, qint32 orderDay, qint32 cutOff);
+
+struct FlockSelection
+{
+    QString owner;
+    qint32 cutOff = 0;          // births and services up to this day; 0: all
+    bool supplement = false;    // the animals marked for the supplement, else the extract's
+};
+
+// The owner's animals in the order of sex (descending), birth and identifier: the
+// extract's (kept at the shows and on the extracts, not culled, with a herd-book
+// number) or the supplement's (marked for it).
+QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtractTables &tables,
+                                        const FlockSelection &selection, data::Result *error = nullptr);
+
+struct FlockSend
+{
+    qint32 order = 0;
+    QString owner;              // the owner line's
+    QString code;
+    QString organisation;       // its registration number
+    int year = 0;               // the extract year
+    QDateTime now;
+};
+
+struct FlockSendOutcome
+{
+    data::Result result;
+    int rows = 0, partB = 0, others = 0;
+};
+
+// The rows sent under the code, then the code and the counts into the owner line.
+FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTables &tables,
+                                  const QList<FlockExtractRow> &rows, const FlockSend &send);
+// The owner line's code and counts as a print that sends nothing leaves them.
+data::Result clearFlockLine(data::Session &session, const FlockExtractTables &tables, qint32 order, const QString &owner);
+
+} // namespace common::extracts
