@@ -1,4 +1,5 @@
 #include "procedures.h"
+#include "breeders.h"
 #include "extractprint.h"
 #include "extractprofile.h"
 #include "orders.h"
@@ -33,6 +34,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
     extracts::registerExtractPrints(registry);
+    extracts::registerBreedersProcedures(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 

@@ -28,14 +28,10 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
-#include <ostream>
+#include "qstringprinter.h"
 
 using namespace Qt::StringLiterals;
 
-// QStrings printed as text in the failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
