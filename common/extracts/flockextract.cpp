@@ -273,6 +273,43 @@ FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTabl
     return out;
 }
 
+QList<FlockSpecificationRow> flockSpecification(data::Session &session, const FlockExtractTables &t, qint32 order,
+                                                const QString &organisation, data::Result *error)
+{
+    QList<FlockSpecificationRow> out;
+    data::Result r = openTables(session, {t.sent, t.orderLines, t.owners});
+    const data::Dialect &dialect = session.dialect();
+    const QString part = dialect.fold(u"COALESCE(i.DEO, '')"_s);
+    if (r) {
+        data::Statement s(session, u"SELECT i.SH_VLASNIKA, i.IME_VLASNIKA, i.MESTO_VLASNIKA, i.ID_VLASNIKA, i.HID, i.RASA, i.OZNAKA, "
+                                   "SUM(CASE WHEN %4 = 'A' THEN 1 ELSE 0 END), SUM(CASE WHEN %4 = 'B' THEN 1 ELSE 0 END), "
+                                   "SUM(CASE WHEN %4 = 'C' THEN 1 ELSE 0 END), "
+                                   "SUM(CASE WHEN %4 = '' AND %5 LIKE 'RB%' THEN 1 ELSE 0 END), COUNT(*) "
+                                   "FROM {%1} i WHERE i.IDOOO = :org "
+                                   "AND i.OZNAKA IN (SELECT z.KOD FROM {%2} z WHERE z.BROJ = :broj AND COALESCE(z.KOD, '') <> '') "
+                                   "AND EXISTS (SELECT 1 FROM {%3} v WHERE v.SH_VLASNIKA = i.SH_VLASNIKA AND v.BPG = i.ID_VLASNIKA) "
+                                   "GROUP BY i.SH_VLASNIKA, i.IME_VLASNIKA, i.MESTO_VLASNIKA, i.ID_VLASNIKA, i.HID, i.RASA, i.OZNAKA"_s
+                                       .arg(t.sent, t.orderLines, t.owners, part, dialect.fold(u"COALESCE(i.BROJGME, '')"_s)));
+        s.bind(u"org"_s, core::clipped(organisation));
+        s.bind(u"broj"_s, order);
+        r = s.exec();
+        while (r && s.next()) {
+            const auto text = [&](int i) { return core::clipped(s.value(i).toString()); };
+            FlockSpecificationRow row{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
+            row.partA = s.value(7).toInt();
+            row.partB = s.value(8).toInt();
+            row.partC = s.value(9).toInt();
+            row.register_ = s.value(10).toInt();
+            row.total = s.value(11).toInt();
+            row.unassigned = row.total - row.partA - row.partB - row.partC - row.register_;
+            out << row;
+        }
+    }
+    if (error)
+        *error = r;
+    return r ? out : QList<FlockSpecificationRow>{};
+}
+
 data::Result clearFlockLine(data::Session &session, const FlockExtractTables &t, qint32 order, const QString &owner)
 {
     data::Result r = openTables(session, {t.orderLines});

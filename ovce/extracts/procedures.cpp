@@ -2,6 +2,7 @@
 #include "breeders.h"
 #include "extractprint.h"
 #include "extractprofile.h"
+#include "specifications.h"
 #include "orders.h"
 
 #include "common/extracts/markbatch.h"
@@ -35,6 +36,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerOrders(registry);
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersProcedures(registry);
+    extracts::registerSpecifications(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 
