@@ -8,7 +8,6 @@
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +28,8 @@ FillOutcome fillFlockBreedersList(data::Session &session, const FlockBreedersPro
 {
     if (const QStringList missing = missingRoles(p); !missing.isEmpty())
         return {data::Error(data::BackEndError, u"The breeders profile leaves empty: %1."_s.arg(missing.join(u", "_s))), 'A'};
-    {
-        data::TableAccess &work = session.access(*session.dictionary().table(p.work.table.toLatin1().constData()));
-        (void)work.drop();
-        if (data::Result r = work.open(); !r)
-            return {r, 'A'};
-        work.close();
-    }
+    if (data::Result r = Internal::remakeTable(session, p.work.table); !r)
+        return {r, 'A'};
     if (data::Result r = Internal::openTables(session, {p.animals.table, p.owners.table}); !r)
         return {r, 'A'};
     const FlockBreedersProfile::Animals &a = p.animals;

@@ -375,6 +375,7 @@ protected:
         m_breed->setText(breedersBreed());
         m_breed->setToolTip(u"ostavite prazno za sve rase"_s);
         auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(12);
         const auto row = [&](const QString &label, QWidget *entry, int at) {
             auto *prompt = new QLabel(label, page);
             prompt->setBuddy(entry);
