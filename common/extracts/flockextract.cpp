@@ -2,13 +2,16 @@
 #include "sqltables.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QHash>
+#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -271,6 +274,133 @@ FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTabl
         out.others = counted.others;
     }
     return out;
+}
+
+namespace {
+
+// The central layout's columns as the rows read them back.
+const QString kSentColumns = u"r.REDBR, r.ID, r.TETOVIR, r.POL, r.RASA, r.DEO, r.BROJGME, r.DATUMR, r.RBSMOTRA, r.DATUM_P, "
+                             "r.TETOVIR_O, r.HB_O, r.IDO, r.TETOVIR_M, r.HB_M, r.IDM, r.HID, r.HIDADRESA, r.HIDMESTO, "
+                             "r.SH_VLASNIKA, r.IME_VLASNIKA, r.ADRESA_VLASNIKA, r.MESTO_VLASNIKA, r.ID_VLASNIKA, r.GODINA, "
+                             "r.OZNAKA, r.BROJ_REGISTRA, r.IDPKPO"_s;
+
+qint32 sentDay(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+        return core::dayNumber(v.toDate());
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? core::dayNumber(d) : v.toInt();
+}
+
+QList<FlockExtractRow> readSentRows(data::Statement &s, data::Result &r)
+{
+    QList<FlockExtractRow> out;
+    r = s.exec();
+    while (r && s.next()) {
+        const auto text = [&](int i) { return core::clipped(s.value(i).toString()); };
+        FlockExtractRow l;
+        l.serial = s.value(0).toInt();
+        l.id = text(1);
+        l.tattoo = text(2);
+        l.sex = text(3);
+        l.breed = text(4);
+        l.part = text(5);
+        l.number = text(6);
+        l.born = sentDay(s.value(7));
+        l.showNumber = s.value(8).toInt();
+        l.last = sentDay(s.value(9));
+        l.sireTattoo = text(10);
+        l.sireNumber = text(11);
+        l.sireId = text(12);
+        l.damTattoo = text(13);
+        l.damNumber = text(14);
+        l.damId = text(15);
+        l.holding = text(16);
+        l.holdingAddress = text(17);
+        l.holdingPlace = text(18);
+        l.owner = text(19);
+        l.ownerName = text(20);
+        l.ownerAddress = text(21);
+        l.ownerPlace = text(22);
+        l.holdingNumber = text(23);
+        l.year = s.value(24).toInt();
+        l.code = text(25);
+        l.registerText = text(26);
+        l.registryHolding = s.value(27).toInt();
+        out << l;
+    }
+    return out;
+}
+
+} // namespace
+
+QList<FlockExtractRow> flockSentRows(data::Session &session, const QString &table, const QString &organisation,
+                                     const QString &code, data::Result *error)
+{
+    data::Result r = openTables(session, {table});
+    QList<FlockExtractRow> out;
+    if (r) {
+        data::Statement s(session, u"SELECT %1 FROM {%2} r WHERE r.IDOOO = :org AND r.OZNAKA = :code "
+                                   "ORDER BY r.IDPKPO, r.REDBR, r.ID"_s.arg(kSentColumns, table));
+        s.bind(u"org"_s, core::clipped(organisation));
+        s.bind(u"code"_s, core::clipped(code));
+        out = readSentRows(s, r);
+    }
+    if (error)
+        *error = r;
+    return r ? out : QList<FlockExtractRow>{};
+}
+
+QList<FlockExtractRow> flockOrderSentRows(data::Session &session, const FlockExtractTables &t, qint32 order,
+                                          const QString &organisation, bool byCode, data::Result *error)
+{
+    data::Result r = openTables(session, {t.sent, t.orderLines});
+    QList<FlockExtractRow> out;
+    if (r) {
+        data::Statement s(session, u"SELECT %1 FROM {%2} r WHERE r.IDOOO = :org AND EXISTS (SELECT 1 FROM {%3} z "
+                                   "WHERE z.BROJ = :broj AND z.SH_VLASNIKA = r.SH_VLASNIKA AND z.KOD = r.OZNAKA "
+                                   "AND COALESCE(z.KOD, '') <> '') ORDER BY %4, r.REDBR, r.ID"_s
+                                       .arg(kSentColumns, t.sent, t.orderLines,
+                                            byCode ? u"r.SH_VLASNIKA"_s : u"r.IME_VLASNIKA, r.SH_VLASNIKA"_s));
+        s.bind(u"org"_s, core::clipped(organisation));
+        s.bind(u"broj"_s, order);
+        out = readSentRows(s, r);
+    }
+    if (error)
+        *error = r;
+    return r ? out : QList<FlockExtractRow>{};
+}
+
+QString flockIdFileName(const QString &folder, const QString &owner, const QString &code, const QString &suffix)
+{
+    QString name = core::clipped(owner) + u' ' + core::clipped(code);
+    static const std::pair<char16_t, char16_t> letters[] = {
+        {u',', u' '}, {u';', u' '}, {u'"', u' '}, {u'/', u'_'}, {u'č', u'c'}, {u'ć', u'c'}, {u'Č', u'C'}, {u'Ć', u'C'},
+        {u'š', u's'}, {u'Š', u'S'}, {u'ž', u'z'}, {u'Ž', u'Z'}, {u'đ', u'd'}, {u'Đ', u'D'}};
+    for (QChar &c : name)
+        for (const auto &[from, to] : letters)
+            if (c == QChar(from))
+                c = QChar(to);
+    QString base = folder;
+    if (!base.isEmpty() && !base.endsWith(u'/') && !base.endsWith(u'\\'))
+        base += u'/';
+    return (base + name).left(149 - int(suffix.size())) + suffix;
+}
+
+data::Result writeFlockIdFile(const QString &path, const QString &owner, const QString &code, const QStringList &ids)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return data::Error(data::BackEndError, u"%1: %2"_s.arg(path, file.errorString()));
+    QString text = core::clipped(owner) + u'-' + core::clipped(code) + u"\r\n"_s;
+    for (const QString &id : ids)
+        text += id.left(20) + u"\r\n"_s;
+    file.write(core::encodeText(text, core::CodePage::Cp1250));
+    if (!file.commit())
+        return data::Error(data::BackEndError, u"%1: %2"_s.arg(path, file.errorString()));
+    return {};
 }
 
 QList<FlockSpecificationRow> flockSpecification(data::Session &session, const FlockExtractTables &t, qint32 order,

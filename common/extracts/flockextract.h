@@ -16,6 +16,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace data {
 class Session;
@@ -28,6 +29,7 @@ struct FlockExtractTables
     QString animals, births, owners, places, offices, holdings, breeds;
     QString orderLines;   // BROJ, SH_VLASNIKA, KOD, BROJ_GRLA, UKUPNO_B, UKUPNO_C
     QString sent;         // the central e-extract in the small ruminants' layout
+    QString certified;    // the organisation's copy of certified rows, in the same layout
     QString male;         // the sex of a male
 };
 
@@ -51,6 +53,11 @@ struct FlockExtractRow
     qint32 breedNumber = 0;
     bool breedKnown = false;
     QList<std::pair<int, int>> shows;     // the show history: year and ordinal of each slot
+    // Read back from the sent rows: the row's number, the extract year, the code.
+    int serial = 0;
+    int year = 0;
+    QString code;
+    QString registerText;                 // the register number as sent
 };
 
 // A number beginning "RB" (any case) stands; any other gets "HB:" in front.
@@ -100,6 +107,24 @@ FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTabl
                                   const QList<FlockExtractRow> &rows, const FlockSend &send);
 // The owner line's code and counts as a print that sends nothing leaves them.
 data::Result clearFlockLine(data::Session &session, const FlockExtractTables &tables, qint32 order, const QString &owner);
+
+// The rows the organisation sent under `code`, from the central table or its certified
+// copy (`table`, by its label; the small ruminants' layout), in the order of the table's
+// key (holding in the registry, row number, identifier).
+QList<FlockExtractRow> flockSentRows(data::Session &session, const QString &table, const QString &organisation,
+                                     const QString &code, data::Result *error = nullptr);
+// The central rows of every owner line of the order under the line's own code, by the
+// owner's name (or code, with `byCode`), row number and identifier.
+QList<FlockExtractRow> flockOrderSentRows(data::Session &session, const FlockExtractTables &tables, qint32 order,
+                                          const QString &organisation, bool byCode, data::Result *error = nullptr);
+
+// The file of an extract's identifiers: `folder`, the owner's name, a blank, the code and
+// `suffix` (" OVCE.txt"), the name's "," ";" '"' as blanks, "/" as "_" and the Serbian
+// letters without their marks, cut so that it keeps the suffix within 149 characters.
+QString flockIdFileName(const QString &folder, const QString &owner, const QString &code, const QString &suffix);
+// Its lines (code page 1250, CR LF): the owner's name, "-" and the code, then one identifier
+// a line. A failure names the file.
+data::Result writeFlockIdFile(const QString &path, const QString &owner, const QString &code, const QStringList &ids);
 
 // The specification of an order's sent extracts: per owner, name, place, holding number,
 // holding, breed and code of the central rows under the codes of the order's lines, the

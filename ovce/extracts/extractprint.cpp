@@ -11,20 +11,30 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "common/frame/copiesdialog.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
 #include "platform/report/valuescope.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -89,12 +99,13 @@ void addHeadings(report::Band &band, double y, bool supplement)
     }
 }
 
-report::ReportDefinition extractLayout(bool supplement)
+report::ReportDefinition extractLayout(bool supplement, bool ownersApart = false)
 {
     report::ReportDefinition def(u"Ispis1Izvoda2"_s);
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(6, 29, 21, 19);
-    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}});
+    // Each owner of a whole order on pages of his own, numbered from 1.
+    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .restartPageNumbers = ownersApart});
     report::Band &top = def.addBand(report::Band::pageHeader(kBoxHeight + 1));
     top.visibleWhen = [](const report::ValueScope &v) { return v.pageNumber() > 1; };
     addHeadings(top, 0, supplement);
@@ -109,7 +120,7 @@ report::ReportDefinition extractLayout(bool supplement)
     head.add(Item::field(107, 13, u"UKGRLA"_s, u"@n6b"_s).points(10));
     head.add(Item::text(122, 13, u"ГРЛА ОВАЦА"_s).points(10));
     head.add(Item::text(100, 19, u"ЗА"_s).points(10));
-    head.add(Item::text(107, 19, setting(common::ruminantSettings::kYear).left(4)).points(10));
+    head.add(Item::field(107, 19, u"GODINA"_s, u"@n04b"_s).points(10));
     head.add(Item::text(118, 19, u"ГОДИНУ"_s).points(10));
     head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
@@ -145,13 +156,30 @@ report::ReportDefinition extractLayout(bool supplement)
     return def;
 }
 
+// A printed line of the extract: `number` the running number, `count`, `year` and `date`
+// the title block's.
+report::Row printedRow(const ex::FlockExtractRow &l, int number, const QString &registerText, int count, int year, qint32 date)
+{
+    return report::Row{
+        {u"SH_VLASNIKA"_s, l.owner}, {u"RB"_s, number}, {u"DEO"_s, l.part}, {u"HBRB"_s, l.number}, {u"ACS"_s, l.id},
+        {u"TETOVIR"_s, l.tattoo}, {u"POL"_s, l.sex}, {u"RASA"_s, l.breed}, {u"REGISTAR"_s, registerText},
+        {u"DATUM"_s, l.born}, {u"RBSMOTRA"_s, l.showNumber}, {u"POSLEDNJID"_s, l.last},
+        {u"TETOVIR_O"_s, l.sireTattoo}, {u"HBOCA"_s, l.sireNumber}, {u"O_ID"_s, l.sireId},
+        {u"TETOVIR_M"_s, l.damTattoo}, {u"HBMAJKE"_s, l.damNumber}, {u"M_ID"_s, l.damId},
+        {u"HID"_s, l.holding}, {u"HIDADRESA"_s, l.holdingAddress}, {u"HIDMESTO"_s, l.holdingPlace},
+        {u"VLA:IME"_s, l.ownerName}, {u"VLA:ADRESA"_s, l.ownerAddress}, {u"MES:NAZIV"_s, l.ownerPlace},
+        {u"VLA:BPG"_s, l.holdingNumber}, {u"UKGRLA"_s, count}, {u"DATUMRADA"_s, date}, {u"GODINA"_s, year},
+        {u"OZNAKA"_s, l.code}};
+}
+
 } // namespace
 
 const ex::FlockExtractTables &flockTables()
 {
     static const ex::FlockExtractTables tables{
         .animals = u"Ovce"_s, .births = u"PJAG"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
-        .holdings = u"HIDOVI"_s, .breeds = u"Rase"_s, .orderLines = u"IZVSTAV"_s, .sent = u"EIZVODO"_s, .male = u"M"_s};
+        .holdings = u"HIDOVI"_s, .breeds = u"Rase"_s, .orderLines = u"IZVSTAV"_s, .sent = u"EIZVODO"_s,
+        .certified = u"IZVODI_OVERENI"_s, .male = u"M"_s};
     return tables;
 }
 
@@ -201,17 +229,11 @@ bool ExtractPrint::startup()
     for (ex::FlockExtractRow &l : m_parts->lines) {
         if (m_supplement)
             l.showNumber = ex::flockSupplementShowNumber(l, order.DATUM, order.DODATUMA);
-        m_parts->rows.append(report::Row{
-            {u"SH_VLASNIKA"_s, l.owner}, {u"RB"_s, ++number}, {u"DEO"_s, l.part}, {u"HBRB"_s, l.number}, {u"ACS"_s, l.id},
-            {u"TETOVIR"_s, l.tattoo}, {u"POL"_s, l.sex}, {u"RASA"_s, l.breed},
-            {u"REGISTAR"_s, (l.registerNumber ? QString::number(l.registerNumber) : QString()) + u' '
-                                + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString())},
-            {u"DATUM"_s, l.born}, {u"RBSMOTRA"_s, l.showNumber}, {u"POSLEDNJID"_s, l.last},
-            {u"TETOVIR_O"_s, l.sireTattoo}, {u"HBOCA"_s, l.sireNumber}, {u"O_ID"_s, l.sireId},
-            {u"TETOVIR_M"_s, l.damTattoo}, {u"HBMAJKE"_s, l.damNumber}, {u"M_ID"_s, l.damId},
-            {u"HID"_s, l.holding}, {u"HIDADRESA"_s, l.holdingAddress}, {u"HIDMESTO"_s, l.holdingPlace},
-            {u"VLA:IME"_s, l.ownerName}, {u"VLA:ADRESA"_s, l.ownerAddress}, {u"MES:NAZIV"_s, l.ownerPlace},
-            {u"VLA:BPG"_s, l.holdingNumber}, {u"UKGRLA"_s, int(m_parts->lines.size())}, {u"DATUMRADA"_s, working}});
+        m_parts->rows.append(printedRow(
+            l, ++number,
+            (l.registerNumber ? QString::number(l.registerNumber) : QString()) + u' '
+                + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString()),
+            int(m_parts->lines.size()), setting(common::ruminantSettings::kYear).left(4).toInt(), working));
     }
     return true;
 }
@@ -274,6 +296,94 @@ void ExtractPrint::shutdown()
     ui::MessageBox::show(message, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
 }
 
+QString idFileFolder()
+{
+    return core::DataRoot::resolve(u"c:\\tolvenk\\"_s);
+}
+
+struct ByCodePrint::Parts
+{
+    explicit Parts(bool ownersApart) : definition(extractLayout(false, ownersApart)), processor(rows) {}
+    report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    report::RecordProcessor processor;
+};
+
+ByCodePrint::ByCodePrint(data::Session &session, ByCode kind, QWidget *parent)
+    : ByCodePrint(session, kind, parent, std::make_unique<Parts>(kind == ByCode::WholeOrder))
+{
+}
+
+ByCodePrint::ByCodePrint(data::Session &session, ByCode kind, QWidget *parent, std::unique_ptr<Parts> parts)
+    : ReportController(parts->definition, parts->processor), m_session(session), m_kind(kind), m_parent(parent),
+      m_parts(std::move(parts))
+{
+    setProgressTitle(u"Report GRLA"_s);
+}
+
+ByCodePrint::~ByCodePrint() = default;
+
+bool ByCodePrint::startup()
+{
+    const IZVNAL &order = m_session.record<IZVNAL>();
+    const IZVSTAV &line = m_session.record<IZVSTAV>();
+    const QString organisation = setting(common::ruminantSettings::kRegistrationNumber);
+    data::Result r;
+    QList<ex::FlockExtractRow> rows;
+    QHash<QString, int> counts;   // the owner lines' counts at their last send
+    if (m_kind == ByCode::WholeOrder) {
+        rows = ex::flockOrderSentRows(m_session, flockTables(), order.BROJ, organisation, m_byCode, &r);
+        data::Statement lines(m_session, u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = :broj"_s);
+        lines.bind(u"broj"_s, order.BROJ);
+        if (r)
+            r = lines.exec();
+        while (r && lines.next())
+            counts.insert(core::clipped(lines.value(0).toString()), lines.value(1).toInt());
+    } else {
+        rows = ex::flockSentRows(m_session, m_kind == ByCode::Central ? flockTables().sent : flockTables().certified,
+                                 organisation, line.KOD, &r);
+        counts.insert(core::clipped(line.SH_VLASNIKA), line.BROJ_GRLA);
+    }
+    if (!r) {
+        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
+        return false;
+    }
+    m_read = true;
+    QHash<QString, int> years;    // each owner's first row's
+    for (const ex::FlockExtractRow &l : rows)
+        if (!years.contains(l.owner))
+            years.insert(l.owner, l.year);
+    for (const ex::FlockExtractRow &l : rows) {
+        m_parts->rows.append(printedRow(l, l.serial, l.registerText, counts.value(l.owner), years.value(l.owner), order.DATUM));
+        m_ids << l.id;
+    }
+    return true;
+}
+
+void ByCodePrint::shutdown()
+{
+    if (m_kind == ByCode::WholeOrder || !m_read)
+        return;
+    // The file is named after the line's owner.
+    QString owner;
+    VLASNICI &v = m_session.record<VLASNICI>();
+    v.SH_VLASNIKA = m_session.record<IZVSTAV>().SH_VLASNIKA;
+    if (m_session.access<VLASNICI>().open() && m_session.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
+        owner = core::clipped(v.IME);
+    const QString code = m_session.record<IZVSTAV>().KOD;
+    const QString path = ex::flockIdFileName(m_idFolder.isEmpty() ? idFileFolder() : m_idFolder, owner, code, u" OVCE.txt"_s);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The identifiers of the rows read; none when the output was not chosen.
+    const QStringList ids = rowsRead() > 0 ? m_ids.mid(0, int(rowsRead())) : QStringList();
+    if (const data::Result r = ex::writeFlockIdFile(path, owner, code, ids); !r) {
+        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
+        return;
+    }
+    m_idFile = path;
+    ui::MessageBox::show(u"Kreirana je datoteka "_s + path + u" sa ID brojevima grla za "_s + owner + u"."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
+}
+
 void registerExtractPrints(ui::ProcedureRegistry &registry)
 {
     for (const bool supplement : {false, true})
@@ -283,6 +393,32 @@ void registerExtractPrints(ui::ProcedureRegistry &registry)
                              return ui::ResponseCode::Cancelled;
                          ExtractPrint print(*call.session, supplement, call.caller);
                          report::ReportRequest request;
+                         return reportui::runReport(print, request, call.caller);
+                     });
+    const struct { const char16_t *name; ByCode kind; } byCode[] = {
+        {u"IspisIzvodaPoKodu1", ByCode::Central}, {u"IspisKopijeIzvodaKod", ByCode::Certified},
+        {u"IspisIzvodaPoKoduSvi", ByCode::WholeOrder}};
+    for (const auto &b : byCode)
+        registry.add(QString::fromUtf16(b.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [kind = b.kind](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         bool byOwnerCode = false;
+                         if (kind == ByCode::WholeOrder) {
+                             const std::optional<QString> order =
+                                 reportui::chooseOrder({u"PO NAZIVU VLASNIKA"_s, u"PO SIFRI VLASNIKA"_s}, call.caller);
+                             if (!order)
+                                 return ui::ResponseCode::Cancelled;
+                             byOwnerCode = order->compare(u"PO SIFRI VLASNIKA"_s, Qt::CaseInsensitive) == 0;
+                         }
+                         ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+                             != ui::ResponseCode::Completed)
+                             return ui::ResponseCode::Cancelled;
+                         ByCodePrint print(*call.session, kind, call.caller);
+                         print.setByOwnerCode(byOwnerCode);
+                         report::ReportRequest request;
+                         request.copies = qMax(1, common::numberOfCopies());
                          return reportui::runReport(print, request, call.caller);
                      });
 }

@@ -8,6 +8,8 @@
 
 #include "platform/report/reportcontroller.h"
 
+#include <QtCore/QStringList>
+
 #include <memory>
 
 class QWidget;
@@ -48,6 +50,46 @@ private:
     int m_rows = 0;
     QString m_code;
 };
+
+// The extract as sent: IspisIzvodaPoKodu1 the central rows of the owner line's code,
+// IspisKopijeIzvodaKod their certified copy, each writing the file of the sheep's
+// identifiers; IspisIzvodaPoKoduSvi every owner line of the order under its own code,
+// each owner on pages of his own.
+enum class ByCode { Central, Certified, WholeOrder };
+
+class ByCodePrint : public report::ReportController
+{
+public:
+    ByCodePrint(data::Session &session, ByCode kind, QWidget *parent);
+    ~ByCodePrint() override;
+
+    bool startup() override;
+    void shutdown() override;
+
+    // The identifiers' file written at the end (empty for the whole order).
+    QString idFile() const { return m_idFile; }
+    // The whole order by the owner's code, else by his name.
+    void setByOwnerCode(bool on) { m_byCode = on; }
+    // The identifiers' file's folder in place of idFileFolder().
+    void setIdFolder(const QString &folder) { m_idFolder = folder; }
+
+private:
+    struct Parts;
+    ByCodePrint(data::Session &session, ByCode kind, QWidget *parent, std::unique_ptr<Parts> parts);
+
+    data::Session &m_session;
+    ByCode m_kind;
+    QWidget *m_parent;
+    std::unique_ptr<Parts> m_parts;
+    QString m_idFile;
+    bool m_read = false;
+    bool m_byCode = false;
+    QStringList m_ids;
+    QString m_idFolder;
+};
+
+// The folder of the identifiers' files.
+QString idFileFolder();
 
 void registerExtractPrints(ui::ProcedureRegistry &registry);
 

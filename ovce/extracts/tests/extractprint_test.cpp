@@ -19,6 +19,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/messagebox.h"
 
 #include "qstringprinter.h"
+
+#include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -339,4 +342,50 @@ TEST_P(OvceExtractPrint, TheSupplementSendsTheMarkedSheepWithTheirOrdinalOfTheEx
     EXPECT_EQ(rows(u"SELECT ID, RBSMOTRA, GODINA FROM {EIZVODO}"_s), QStringList{u"RS102|5|2023"_s});
     EXPECT_EQ(line().section(u'|', 1), u"1|1|0"_s);
     EXPECT_TRUE(run.text.contains(u"ID broj"_s));
+}
+
+TEST_P(OvceExtractPrint, TheExtractByCodeFromTheCentralRowsOrTheirCopyAndTheIdFile)
+{
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    const QString code = session->record<IZVSTAV>().KOD;
+    ASSERT_FALSE(code.isEmpty());
+    // A resent line of another owner and another organisation's row never print.
+    ASSERT_TRUE(data::exec(*session, u"INSERT INTO {EIZVODO} (IDOOO, IDPKPO, REDBR, ID, OZNAKA, SH_VLASNIKA) "
+                                     "VALUES ('09999999', 1, 1, 'RS999', :c, '0001')"_s, {{u"c"_s, code}}));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IME = 'Petrović/Sin, Šćepan' WHERE SH_VLASNIKA = '0001'"_s));
+    const auto run = [&](extracts::ByCode kind, report::TextRenderer &text) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        extracts::ByCodePrint p(*session, kind, nullptr);
+        p.setIdFolder(folder.path());
+        p.setFixedOutput(&text);
+        report::ReportRequest request;
+        EXPECT_EQ(p.run(request), report::ReportOutcome::Completed);
+        return p.idFile();
+    };
+    report::TextRenderer central;
+    const QString file = run(extracts::ByCode::Central, central);
+    report::testing::expectMatchesGolden(central.text(), QStringLiteral(HERDBOOK_TEST_DATA "/IspisIzvodaPoKodu1.txt"));
+    EXPECT_EQ(file, folder.path() + u"/Petrovic_Sin  Scepan "_s + code + u" OVCE.txt"_s);
+    EXPECT_EQ(messageTexts().last(), u"Kreirana je datoteka "_s + file + u" sa ID brojevima grla za Petrović/Sin, Šćepan."_s);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), core::encodeText(u"Petrović/Sin, Šćepan-"_s + code + u"\r\nRS104\r\nRS100\r\nRS101\r\nRS102\r\nRS103\r\n"_s,
+                                            core::CodePage::Cp1250));
+    // The copy: nothing before the line was certified, the same pages after.
+    report::TextRenderer none;
+    run(extracts::ByCode::Certified, none);
+    EXPECT_TRUE(none.text().isEmpty() || !none.text().contains(u"RS100"_s));
+    ASSERT_TRUE(data::exec(*session, u"INSERT INTO {IZVODI_OVERENI} SELECT * FROM {EIZVODO} WHERE IDOOO = '08123456'"_s));
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {EIZVODO}"_s));
+    report::TextRenderer copy;
+    run(extracts::ByCode::Certified, copy);
+    EXPECT_EQ(copy.text(), central.text());
+    // The whole order: the lines' own codes only.
+    ASSERT_TRUE(data::exec(*session, u"INSERT INTO {EIZVODO} SELECT * FROM {IZVODI_OVERENI}"_s));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {EIZVODO} SET OZNAKA = '00031-OLD' WHERE ID = 'RS104'"_s));
+    report::TextRenderer whole;
+    EXPECT_TRUE(run(extracts::ByCode::WholeOrder, whole).isEmpty());
+    EXPECT_TRUE(whole.text().contains(u"RS100"_s));
+    EXPECT_FALSE(whole.text().contains(u"RS104"_s));
 }
