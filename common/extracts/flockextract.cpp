@@ -403,6 +403,40 @@ data::Result writeFlockIdFile(const QString &path, const QString &owner, const Q
     return {};
 }
 
+FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtractTables &t, const FirstBirthMarks &marks)
+{
+    FirstBirthOutcome out;
+    out.result = openTables(session, {t.animals, t.births, t.owners, t.places});
+    if (!out.result)
+        return out;
+    // The owner's place (of the office when one is named), the owner active for the marking.
+    const QString animal = u"{%1}.SH_VLASNIKA"_s.arg(t.animals);
+    const auto placed = [&](const QString &more) {
+        return u"EXISTS (SELECT 1 FROM {%1} v JOIN {%2} m ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = %3%4%5)"_s.arg(
+            t.owners, t.places, animal, marks.office ? u" AND m.SH_SLUZBE = :office"_s : QString(), more);
+    };
+    if (marks.clearFirst) {
+        data::Statement clear(session, marks.office ? u"UPDATE {%1} SET FLAG1 = 0 WHERE %2"_s.arg(t.animals, placed(QString()))
+                                                    : u"UPDATE {%1} SET FLAG1 = 0"_s.arg(t.animals));
+        if (marks.office)
+            clear.bind(u"office"_s, marks.office);
+        out.cleared = clear.exec();
+        out.step = out.cleared ? 0 : (marks.office ? 'A' : 'B');
+    }
+    data::Statement mark(session, u"UPDATE {%1} SET FLAG1 = 1 WHERE COALESCE(ACS, '') <> '' AND COALESCE(HB, '') <> '' "
+                                  "AND COALESCE(DATUMIZL, 0) = 0 AND COALESCE(POL, '') <> :male AND %2 "
+                                  "AND COALESCE((SELECT MIN(p.DATUM) FROM {%3} p WHERE p.IDM = {%1}.ACS), 0) BETWEEN :od AND :do"_s
+                                      .arg(t.animals, placed(u" AND COALESCE(v.NEAKTIVAN, 0) = 0"_s), t.births));
+    mark.bind(u"male"_s, t.male);
+    mark.bind(u"od"_s, marks.from);
+    mark.bind(u"do"_s, marks.to);
+    if (marks.office)
+        mark.bind(u"office"_s, marks.office);
+    out.result = mark.exec();
+    out.marked = out.result ? mark.rowsAffected() : 0;
+    return out;
+}
+
 QList<FlockSpecificationRow> flockSpecification(data::Session &session, const FlockExtractTables &t, qint32 order,
                                                 const QString &organisation, data::Result *error)
 {

@@ -126,6 +126,26 @@ QString flockIdFileName(const QString &folder, const QString &owner, const QStri
 // a line. A failure names the file.
 data::Result writeFlockIdFile(const QString &path, const QString &owner, const QString &code, const QStringList &ids);
 
+// The supplement mark set on every ewe (not a male, not culled, with an identifier and a
+// herd-book number, of an active owner of a known place; of one regional office when
+// `office` is not 0) whose first birth lies in the period (a ewe without one counts with
+// day 0); with `clearFirst` the marks of the same scope are cleared before. A failed
+// clearing is step 'A' (an office's) or 'B' (all), and the marking runs all the same.
+struct FirstBirthMarks
+{
+    qint32 from = 0, to = 0;
+    int office = 0;
+    bool clearFirst = false;
+};
+struct FirstBirthOutcome
+{
+    data::Result cleared;      // the clearing's
+    char step = 0;
+    data::Result result;       // the marking's
+    int marked = 0;
+};
+FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtractTables &tables, const FirstBirthMarks &marks);
+
 // The specification of an order's sent extracts: per owner, name, place, holding number,
 // holding, breed and code of the central rows under the codes of the order's lines, the
 // rows of part A, B and C, those without a part with a register number ("RB..."), the

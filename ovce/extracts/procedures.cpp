@@ -1,6 +1,7 @@
 #include "procedures.h"
 #include "breeders.h"
 #include "extractprint.h"
+#include "firstlambings.h"
 #include "extractprofile.h"
 #include "specifications.h"
 #include "orders.h"
@@ -37,6 +38,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersProcedures(registry);
     extracts::registerSpecifications(registry);
+    extracts::registerFirstLambings(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 

@@ -389,3 +389,33 @@ TEST_P(OvceExtractPrint, TheExtractByCodeFromTheCentralRowsOrTheirCopyAndTheIdFi
     EXPECT_TRUE(whole.text().contains(u"RS100"_s));
     EXPECT_FALSE(whole.text().contains(u"RS104"_s));
 }
+
+TEST_P(OvceExtractPrint, TheFirstLambingMarksOfAPeriodByOffice)
+{
+    const auto marked = [&] { return rows(u"SELECT ACS FROM {Ovce} WHERE FLAG1 = 1 ORDER BY ACS"_s); };
+    const auto mark = [&](qint32 from, qint32 to, int office, bool clearFirst) {
+        const ex::FirstBirthOutcome out =
+            ex::markFlockFirstBirths(*session, extracts::flockTables(), {from, to, office, clearFirst});
+        EXPECT_TRUE(out.cleared && out.result) << out.result.text().toStdString();
+        return out.marked;
+    };
+    // RS100 lambed first on 1 March 2020: not in 2022, when she lambed again.
+    EXPECT_EQ(mark(day(2022, 1, 1), day(2022, 12, 31), 0, false), 0);
+    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 0, false), 1);
+    EXPECT_EQ(marked(), QStringList{u"RS100"_s});
+    // A period from day 0 takes the ewes that never lambed (not the ram, the culled ewe, the
+    // ewe without a number, nor the sheep of an owner who is not there).
+    EXPECT_EQ(mark(0, day(2019, 12, 31), 0, false), 4);
+    EXPECT_EQ(marked(), (QStringList{u"RS100"_s, u"RS101"_s, u"RS102"_s, u"RS104"_s, u"RS106"_s}));
+    // Another office clears and marks nothing here; office 7 clears its own first.
+    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 3, true), 0);
+    EXPECT_EQ(marked().size(), 5);
+    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 7, true), 1);
+    EXPECT_EQ(marked(), QStringList{u"RS100"_s});
+    // The same period again marks no further ewe; an inactive owner's ewes never.
+    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 7, false), 1);
+    EXPECT_EQ(marked(), QStringList{u"RS100"_s});
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET NEAKTIVAN = 1"_s));
+    EXPECT_EQ(mark(0, day(2030, 1, 1), 0, true), 0);
+    EXPECT_TRUE(marked().isEmpty());
+}
