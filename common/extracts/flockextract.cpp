@@ -79,12 +79,19 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
         ? u"COALESCE(g.FLAG1, 0) = 1"_s
         : u"COALESCE(g.IZBACISASMOTRE, 0) = 0 AND COALESCE(g.DATUMIZL, 0) = 0 AND COALESCE(g.HB, '') <> '' "
           "AND COALESCE(g.IZBACISAIZVODA, 0) = 0"_s;
+    // A parent's number: by the identifier, or with `byTattoo` first by the tattoo among the owner's animals.
+    const auto parent = [&](const QString &tattoo, const QString &alias) {
+        if (!selection.byTattoo)
+            return alias + u".HB"_s;
+        const QString within = u"FROM {%1} x WHERE x.SH_VLASNIKA = g.SH_VLASNIKA AND x.TETOVIR = g.%2"_s.arg(t.animals, tattoo);
+        return u"CASE WHEN EXISTS (SELECT 1 %1) THEN (SELECT MIN(COALESCE(x.HB, '')) %1) ELSE %2.HB END"_s.arg(within, alias);
+    };
     if (r) {
         data::Statement s(session, u"SELECT g.ACS, g.TETOVIR, g.POL, g.RASA, g.DEO, g.HB, g.DATUM, g.RBNASMOTRI, g.DATUMSMOTRE, "
-                                   "g.KLJUC, g.MKLJUC, g.OKLJUC, g.TETOVIR_O, g.O_HB, g.O_ID, o.HB, g.ODEO, "
-                                   "g.TETOVIR_M, g.M_HB, g.M_ID, d.HB, g.MDEO, g.BROJ_REGISTRA, g.GODREG, "
+                                   "g.KLJUC, g.MKLJUC, g.OKLJUC, g.TETOVIR_O, g.O_HB, g.O_ID, %9, g.ODEO, "
+                                   "g.TETOVIR_M, g.M_HB, g.M_ID, %10, g.MDEO, g.BROJ_REGISTRA, g.GODREG, "
                                    "g.HID, h.HIDADRESA, h.HIDMESTO, g.SH_VLASNIKA, v.IME, v.ADRESA, m.NAZIV, v.BPG, v.IDPO_O, "
-                                   "s.MATBROJ, r.RASA, r.IDRASE, %1 "
+                                   "s.MATBROJ, r.RASA, r.IDRASE, g.NAZIVOOO_SMOTRA, %1 "
                                    "FROM {%2} g LEFT JOIN {%2} o ON o.ACS = g.O_ID LEFT JOIN {%2} d ON d.ACS = g.M_ID "
                                    "LEFT JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA LEFT JOIN {%4} m ON m.SH_MESTA = v.SH_MESTA "
                                    "LEFT JOIN {%5} s ON s.SH_SLUZBE = m.SH_SLUZBE "
@@ -92,7 +99,8 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
                                    "LEFT JOIN {%7} r ON r.RASA = g.RASA "
                                    "WHERE g.SH_VLASNIKA = :owner AND %8"_s
                                        .arg(history.join(u", "_s), t.animals, t.owners, t.places, t.offices, t.holdings,
-                                            t.breeds, which));
+                                            t.breeds, which)
+                                       .arg(parent(u"TETOVIR_O"_s, u"o"_s), parent(u"TETOVIR_M"_s, u"d"_s)));
         s.bind(u"owner"_s, core::clipped(selection.owner));
         r = s.exec();
         while (r && s.next()) {
@@ -133,8 +141,9 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
             l.office = text(33);
             l.breedKnown = !s.value(34).isNull();
             l.breedNumber = number(35);
+            l.showOrganisation = text(36);
             for (int i = 0; i < kFlockShowSlots; ++i)
-                l.shows.append({number(36 + 2 * i), number(37 + 2 * i)});
+                l.shows.append({number(37 + 2 * i), number(38 + 2 * i)});
             out << l;
         }
     }
@@ -158,8 +167,29 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
             (male ? lastService : lastBirth)[id] = day;
         }
     }
-    for (FlockExtractRow &l : out)
-        l.last = l.sex.compare(t.male, Qt::CaseInsensitive) == 0 ? lastService.value(l.id) : lastBirth.value(l.id);
+    // By tattoo within the owner: a female's last birth as the dam, a male's last service.
+    QHash<QString, qint32> birthByTattoo, serviceByTattoo;
+    if (r && selection.byTattoo) {
+        data::Statement s(session, u"SELECT p.TETOVIR_M, p.TETOVIR_O, p.DATUM, p.DATUM_O FROM {%1} p WHERE p.SH_VLASNIKA = :owner "
+                                   "ORDER BY p.DATUM, p.RECNO"_s.arg(t.births));
+        s.bind(u"owner"_s, core::clipped(selection.owner));
+        r = s.exec();
+        while (r && s.next()) {
+            if (selection.cutOff > 0 && s.value(2).toInt() > selection.cutOff)
+                continue;
+            birthByTattoo[core::clipped(s.value(0).toString())] = s.value(2).toInt();
+            serviceByTattoo[core::clipped(s.value(1).toString())] = s.value(3).toInt();
+        }
+    }
+    for (FlockExtractRow &l : out) {
+        const bool isMale = l.sex.compare(t.male, Qt::CaseInsensitive) == 0;
+        if (!selection.byTattoo)
+            l.last = isMale ? lastService.value(l.id) : lastBirth.value(l.id);
+        else if (isMale)
+            l.last = lastService.contains(l.id) ? lastService.value(l.id) : serviceByTattoo.value(l.tattoo);
+        else
+            l.last = birthByTattoo.value(l.tattoo);
+    }
     // The owner's animals by sex (descending), birth and identifier.
     std::stable_sort(out.begin(), out.end(), [](const FlockExtractRow &a, const FlockExtractRow &b) {
         if (const int c = QString::compare(a.sex, b.sex, Qt::CaseInsensitive); c != 0)

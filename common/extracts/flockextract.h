@@ -47,6 +47,7 @@ struct FlockExtractRow
     qint32 registerNumber = 0;
     int registerYear = 0;
     QString holding, holdingAddress, holdingPlace;
+    QString showOrganisation;             // of the last show
     QString owner, ownerName, ownerAddress, ownerPlace, holdingNumber;
     qint32 registryHolding = 0;           // the owner's holding in the central registry
     QString office;                       // the registration number of the owner's regional office
@@ -78,6 +79,9 @@ struct FlockSelection
     QString owner;
     qint32 cutOff = 0;          // births and services up to this day; 0: all
     bool supplement = false;    // the animals marked for the supplement, else the extract's
+    // The parents found first among the owner's animals by their tattoos, a female's births
+    // by her tattoo within the owner, a male's services by his identifier, else by his tattoo.
+    bool byTattoo = false;
 };
 
 // The owner's animals in the order of sex (descending), birth and identifier: the

@@ -99,7 +99,7 @@ void addHeadings(report::Band &band, double y, bool supplement)
     }
 }
 
-report::ReportDefinition extractLayout(bool supplement, bool ownersApart = false)
+report::ReportDefinition extractLayout(bool supplement, bool ownersApart = false, bool internal = false)
 {
     report::ReportDefinition def(u"Ispis1Izvoda2"_s);
     def.page.orientation = QPageLayout::Landscape;
@@ -115,13 +115,21 @@ report::ReportDefinition extractLayout(bool supplement, bool ownersApart = false
     head.add(Item::text(0, 4, setting("ADRESA")).points(8));
     head.add(Item::text(0, 8, setting("MESTO")).points(8));
     head.add(Item::text(0, 12, setting("TELEFONI")).points(8));
-    head.add(Item::text(85, 6, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
+    if (internal) {
+        // The organisation's own working print of an owner's sheep.
+        head.add(Item::text(105, 0, u"SAMO ZA INTERNU UPOTREBU"_s).points(10).bold().color(Qt::gray));
+        head.add(Item::text(75, 6, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
+    } else {
+        head.add(Item::text(85, 6, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
+    }
     head.add(Item::text(100, 13, u"ЗА"_s).points(10));
     head.add(Item::field(107, 13, u"UKGRLA"_s, u"@n6b"_s).points(10));
     head.add(Item::text(122, 13, u"ГРЛА ОВАЦА"_s).points(10));
-    head.add(Item::text(100, 19, u"ЗА"_s).points(10));
-    head.add(Item::field(107, 19, u"GODINA"_s, u"@n04b"_s).points(10));
-    head.add(Item::text(118, 19, u"ГОДИНУ"_s).points(10));
+    if (!internal) {
+        head.add(Item::text(100, 19, u"ЗА"_s).points(10));
+        head.add(Item::field(107, 19, u"GODINA"_s, u"@n04b"_s).points(10));
+        head.add(Item::text(118, 19, u"ГОДИНУ"_s).points(10));
+    }
     head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
     head.add(Item::field(200, 8, u"MES:NAZIV"_s, u"@s25"_s).points(8));
@@ -144,10 +152,13 @@ report::ReportDefinition extractLayout(bool supplement, bool ownersApart = false
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
     detail.add(Item::line(0, 10, 270, 10));
 
-    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 30));
-    close.add(Item::text(190, 6, u"Основна одгајивачка организација"_s).points(8));
-    close.add(Item::line(190, 20, 265, 20));
-    close.add(Item::text(190, 21, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
+    // The signature block: not on the working print.
+    if (!internal) {
+        report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 30));
+        close.add(Item::text(190, 6, u"Основна одгајивачка организација"_s).points(8));
+        close.add(Item::line(190, 20, 265, 20));
+        close.add(Item::text(190, 21, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
+    }
 
     report::Band &foot = def.addBand(report::Band::pageFooter(6));
     foot.add(Item::field(0, 1, u"OZNAKA"_s, u"@s20"_s).points(8).bold());
@@ -296,6 +307,52 @@ void ExtractPrint::shutdown()
     ui::MessageBox::show(message, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
 }
 
+struct InternalExtractPrint::Parts
+{
+    Parts() : definition(extractLayout(false, false, true)), processor(rows) {}
+    report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    report::RecordProcessor processor;
+};
+
+InternalExtractPrint::InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent)
+    : InternalExtractPrint(session, supplement, parent, std::make_unique<Parts>())
+{
+}
+
+InternalExtractPrint::InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent, std::unique_ptr<Parts> parts)
+    : ReportController(parts->definition, parts->processor), m_session(session), m_supplement(supplement), m_parent(parent),
+      m_parts(std::move(parts))
+{
+    setProgressTitle(u"Report GRLA"_s);
+}
+
+InternalExtractPrint::~InternalExtractPrint() = default;
+
+bool InternalExtractPrint::startup()
+{
+    data::Result r;
+    const QList<ex::FlockExtractRow> lines = ex::flockExtractRows(
+        m_session, flockTables(),
+        {.owner = m_session.record<VLASNICI>().SH_VLASNIKA, .supplement = m_supplement, .byTattoo = m_supplement}, &r);
+    if (!r) {
+        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
+        return false;
+    }
+    const ui::AppState &state = ui::AppState::instance();
+    const qint32 working = state.period().workingDate ? state.period().workingDate : state.today();
+    int number = 0;
+    for (const ex::FlockExtractRow &l : lines) {
+        report::Row row = printedRow(
+            l, ++number,
+            (l.registerNumber ? QString::number(l.registerNumber) : QString()) + u' '
+                + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString()),
+            int(lines.size()), 0, working);
+        m_parts->rows.append(row);
+    }
+    return true;
+}
+
 QString idFileFolder()
 {
     return core::DataRoot::resolve(u"c:\\tolvenk\\"_s);
@@ -392,6 +449,15 @@ void registerExtractPrints(ui::ProcedureRegistry &registry)
                          if (!call.session)
                              return ui::ResponseCode::Cancelled;
                          ExtractPrint print(*call.session, supplement, call.caller);
+                         report::ReportRequest request;
+                         return reportui::runReport(print, request, call.caller);
+                     });
+    for (const bool supplement : {false, true})
+        registry.add(supplement ? u"DopunaIzvodaO"_s : u"IzvodOvce"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [supplement](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         InternalExtractPrint print(*call.session, supplement, call.caller);
                          report::ReportRequest request;
                          return reportui::runReport(print, request, call.caller);
                      });

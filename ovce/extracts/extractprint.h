@@ -88,6 +88,27 @@ private:
     QString m_idFolder;
 };
 
+// IzvodOvce and DopunaIzvodaO: the working print of the sheep of the owner in the
+// `VLASNICI` buffer, the extract's or those marked for the supplement (their parents and
+// last lambings found by tattoo within the owner first); nothing is sent.
+class InternalExtractPrint : public report::ReportController
+{
+public:
+    InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent);
+    ~InternalExtractPrint() override;
+
+    bool startup() override;
+
+private:
+    struct Parts;
+    InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent, std::unique_ptr<Parts> parts);
+
+    data::Session &m_session;
+    bool m_supplement;
+    QWidget *m_parent;
+    std::unique_ptr<Parts> m_parts;
+};
+
 // The folder of the identifiers' files.
 QString idFileFolder();
 
