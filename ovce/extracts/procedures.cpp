@@ -2,6 +2,7 @@
 #include "breeders.h"
 #include "extractprint.h"
 #include "firstlambings.h"
+#include "retagged.h"
 #include "extractprofile.h"
 #include "specifications.h"
 #include "orders.h"
@@ -39,6 +40,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerBreedersProcedures(registry);
     extracts::registerSpecifications(registry);
     extracts::registerFirstLambings(registry);
+    extracts::registerRetagged(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 

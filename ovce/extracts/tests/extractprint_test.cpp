@@ -7,6 +7,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/extracts/extractprint.h"
+#include "ovce/extracts/retagged.h"
 #include "ovce_dict/tables/EIZVODO.h"
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/IZVNAL.h"
@@ -14,6 +15,7 @@
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/REMARK.h"
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
@@ -26,6 +28,7 @@
 #include "platform/report/reportservices.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
@@ -439,4 +442,29 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     }
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
+{
+    const struct { const char16_t *old, *now; qint32 on; qint32 at; } changes[] = {
+        {u"RS000100", u"RS100", day(2025, 3, 2), 3600001}, {u"RS000101", u"RS101", day(2025, 3, 1), 7200001},
+        {u"RS000102", u"RS102", day(2024, 12, 31), 1}};   // before the period
+    for (const auto &c : changes)
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
+            r.STARI_ID = QString::fromUtf16(c.old);
+            r.NOVI_ID = QString::fromUtf16(c.now);
+            r.DATUM = c.on;
+            r.VREME = c.at;
+        }));
+    for (const auto &[order, query, golden] :
+         {std::tuple{u"1)PO DATUMU"_s, QString(), "IspisRemarkiraniGrla.txt"},
+          {u"3)PO STAROM ID"_s, u"REM:NOVI_ID = 'RS100'"_s, "IspisRemarkiraniGrlaUpit.txt"}}) {
+        SCOPED_TRACE(golden);
+        auto print = extracts::retaggedPrint(*session, order, day(2025, 1, 1), day(2025, 12, 31));
+        print->request().pendingFilter = query;
+        report::TextRenderer text;
+        print->controller().setFixedOutput(&text);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
+    }
 }
