@@ -3,6 +3,7 @@
 #include "extractprint.h"
 #include "firstlambings.h"
 #include "retagged.h"
+#include "sheetsbycode.h"
 #include "extractprofile.h"
 #include "specifications.h"
 #include "orders.h"
@@ -41,6 +42,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerSpecifications(registry);
     extracts::registerFirstLambings(registry);
     extracts::registerRetagged(registry);
+    extracts::registerSheetsByCode(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 

@@ -8,6 +8,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/extracts/extractprint.h"
 #include "ovce/extracts/retagged.h"
+#include "ovce/extracts/sheetsbycode.h"
 #include "ovce_dict/tables/EIZVODO.h"
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/IZVNAL.h"
@@ -23,6 +24,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/dataroot.h"
 #include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportservices.h"
@@ -34,6 +36,7 @@
 
 #include "qstringprinter.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -467,4 +470,21 @@ TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     }
+}
+
+TEST_P(OvceExtractPrint, ThePedigreeSheetsOfTheSheepSentUnderTheCode)
+{
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(u"OVCE"_s)));
+    // No code yet: no sheet.
+    EXPECT_EQ(extracts::writeSheetsOfCode(*session, false, nullptr), 0);
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    // A sent sheep since gone from the register gets none.
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS104'"_s));
+    QStringList seen;
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    EXPECT_EQ(extracts::writeSheetsOfCode(*session, false, nullptr, [&](int, const QString &t) { seen << t; }), 4);
+    EXPECT_EQ(QDir(core::DataRoot::mlistFolder(u"OVCE"_s)).entryList(QDir::Files).size(), 4);
+    seen.removeDuplicates();
+    EXPECT_EQ(seen, (QStringList{u"100"_s, u"101"_s, u"102"_s, u"103"_s}));
 }
