@@ -1,4 +1,5 @@
 #include "breeders.h"
+#include "dialogparts.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/Asist.h"
@@ -385,19 +386,12 @@ protected:
         row(u"Datum izveštaja:"_s, m_date, 0);
         row(u"RASA:"_s, m_breed, 1);
         grid->addWidget(new QLabel(u"ostavite prazno za sve rase"_s, page), 2, 1);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        ok->setAutoDefault(false);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        cancel->setObjectName(u"cancel"_s);
-        cancel->setAutoDefault(false);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
+        const OkCancel buttons = okCancelRow(page);
+        QPushButton *ok = buttons.ok;
+        QPushButton *cancel = buttons.cancel;
         auto *layout = new QVBoxLayout(page);
         layout->addLayout(grid);
-        layout->addLayout(buttons);
+        layout->addLayout(buttons.row);
         setWidget(page);
         finishOn(ok, ui::ResponseCode::Completed);
         finishOn(cancel, ui::ResponseCode::Cancelled);

@@ -2,6 +2,7 @@
 // in the period, over the scope the order form holds ("CELA ROO" with its office, "CELA OOO").
 
 #include "firstlambings.h"
+#include "dialogparts.h"
 #include "extractprint.h"
 
 #include "common/extracts/flockextract.h"
@@ -65,22 +66,15 @@ protected:
         m_to = dateRow(u"DO DANA"_s, "DODATUMA", period.to, 1);
         m_clear = new QCheckBox(u"UKLONI PRETHODNO POSTAVLJENE OZNAKE"_s, page);
         m_clear->setObjectName(u"UKLONISTARE"_s);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        ok->setAutoDefault(false);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        cancel->setObjectName(u"cancel"_s);
-        cancel->setAutoDefault(false);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
+        const OkCancel buttons = okCancelRow(page);
+        QPushButton *ok = buttons.ok;
+        QPushButton *cancel = buttons.cancel;
         auto *layout = new QVBoxLayout(page);
         layout->addWidget(new QLabel(u"POSTAVI OZNAKU ZA DOPUNU IZVODA NA GRLA"_s, page));
         layout->addWidget(new QLabel(u"KOJA SU SE PRVI PUT JAGNJILA U ZADATOM PERIODU"_s, page));
         layout->addLayout(grid);
         layout->addWidget(m_clear);
-        layout->addLayout(buttons);
+        layout->addLayout(buttons.row);
         setWidget(page);
         QObject::connect(ok, &QPushButton::clicked, ok, [this] {
             mark();
