@@ -156,13 +156,8 @@ FillOutcome fillBreedersList(data::Session &session, const BreedersProfile &p, c
 {
     if (const QStringList missing = missingRoles(p); !missing.isEmpty())
         return {data::Error(data::BackEndError, u"The breeders profile leaves empty: %1."_s.arg(missing.join(u", "_s))), 'A'};
-    {
-        data::TableAccess &work = session.access(*session.dictionary().table(p.work.table.toLatin1().constData()));
-        (void)work.drop();
-        if (data::Result r = work.open(); !r)
-            return {r, 'A'};
-        work.close();
-    }
+    if (data::Result r = Internal::remakeTable(session, p.work.table); !r)
+        return {r, 'A'};
     QStringList read{p.animals.table, p.owners.table};
     if (!p.lactations.table.isEmpty())
         read << p.lactations.table;
@@ -205,6 +200,16 @@ namespace Internal {
 QString countWhen(const QString &condition)
 {
     return u"SUM(CASE WHEN %1 THEN 1 ELSE 0 END)"_s.arg(condition);
+}
+
+data::Result remakeTable(data::Session &session, const QString &label)
+{
+    data::TableAccess &work = session.access(*session.dictionary().table(label.toLatin1().constData()));
+    (void)work.drop();
+    if (data::Result r = work.open(); !r)
+        return r;
+    work.close();
+    return {};
 }
 
 data::Result openTables(data::Session &session, const QStringList &labels)

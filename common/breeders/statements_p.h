@@ -15,5 +15,7 @@ namespace common::breeders::Internal {
 // "SUM(CASE WHEN condition THEN 1 ELSE 0 END)"
 QString countWhen(const QString &condition);
 data::Result openTables(data::Session &session, const QStringList &labels);
+// The work table `label` dropped and made anew, empty.
+data::Result remakeTable(data::Session &session, const QString &label);
 
 } // namespace common::breeders::Internal

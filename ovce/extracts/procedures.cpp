@@ -1,5 +1,11 @@
 #include "procedures.h"
+#include "breeders.h"
+#include "extractprint.h"
+#include "firstlambings.h"
+#include "retagged.h"
+#include "sheetsbycode.h"
 #include "extractprofile.h"
+#include "specifications.h"
 #include "orders.h"
 
 #include "common/extracts/markbatch.h"
@@ -31,6 +37,12 @@ ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
+    extracts::registerExtractPrints(registry);
+    extracts::registerBreedersProcedures(registry);
+    extracts::registerSpecifications(registry);
+    extracts::registerFirstLambings(registry);
+    extracts::registerRetagged(registry);
+    extracts::registerSheetsByCode(registry);
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// QStrings printed as text in the tests' failure messages.
+
+#include <QtCore/QString>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE

@@ -1,0 +1,147 @@
+// The specifications of an order's extracts: the central rows under the lines' codes by
+// herd-book part (A, B, C, "RB", the rest), a row of an unknown owner or of another
+// holding number left out, two codes of one owner apart, another organisation's rows
+// never; the subsidy list of the coded lines; the lines by regional office, numbered
+// again in each.
+
+#include "qstringprinter.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce/extracts/specifications.h"
+#include "ovce_dict/tables/EIZVODO.h"
+#include "ovce_dict/tables/IZVNAL.h"
+#include "ovce_dict/tables/IZVSTAV.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/exec.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce;
+namespace ov = ovce::extracts;
+
+class OvceSpecifications : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Ovce"_s);
+        state->setSetting(u"MATICNIBROJ"_s, u"08123456"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor"_s);
+        state->setSetting(u"GODINA"_s, u"2025"_s);
+        data::Session &s = *session;
+        datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 3; o.NAZIV1 = u"ROO Kula"_s; });
+        datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"ROO Sombor"_s; });
+        datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
+        datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 3; });
+        const struct { const char16_t *code, *name, *place; } owners[] = {
+            {u"0001", u"Petrović Petar", u"P1"}, {u"0002", u"Jović Jovan", u"P2"}, {u"0003", u"Antić Ana", u"P1"}};
+        for (const auto &o : owners)
+            datatest::insertRow<VLASNICI>(s, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromUtf16(o.code);
+                v.IME = QString::fromUtf16(o.name);
+                v.SH_MESTA = QString::fromUtf16(o.place);
+                v.BPG = u"BPG"_s + QString::fromUtf16(o.code);
+            });
+        datatest::insertRow<IZVNAL>(s, [](IZVNAL &o) { o.BROJ = 31; o.OPIS = u"Izvodi jesen"_s; o.VRSTA = u"Izvod"_s; });
+        const struct { const char16_t *owner, *code; int b, c, all; } lines[] = {
+            {u"0001", u"00031-A", 2, 1, 6}, {u"0002", u"00031-B", 1, 0, 1}, {u"0003", u"", 0, 0, 0}};
+        for (const auto &l : lines)
+            datatest::insertRow<IZVSTAV>(s, [&](IZVSTAV &z) {
+                z.BROJ = 31;
+                z.SH_VLASNIKA = QString::fromUtf16(l.owner);
+                z.KOD = QString::fromUtf16(l.code);
+                z.UKUPNO_B = qint16(l.b);
+                z.UKUPNO_C = qint16(l.c);
+                z.BROJ_GRLA = qint16(l.all);
+            });
+        int n = 0;
+        const auto sent = [&](const QString &org, const QString &owner, const QString &bpg, const QString &code,
+                              const QString &part, const QString &number, const QString &breed = u"PRAMENKA"_s) {
+            ASSERT_TRUE(datatest::insertRow<EIZVODO>(s, [&](EIZVODO &e) {
+                e.IDOOO = org;
+                e.SH_VLASNIKA = owner;
+                e.ID_VLASNIKA = bpg;
+                e.IME_VLASNIKA = u"Vlasnik "_s + owner;
+                e.MESTO_VLASNIKA = u"Sombor"_s;
+                e.HID = u"H"_s + owner;
+                e.RASA = breed;
+                e.OZNAKA = code;
+                e.DEO = part;
+                e.BROJGME = number;
+                e.REDBR = ++n;
+                e.ID = u"RS%1"_s.arg(n);
+            }));
+        };
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"A"_s, u"HB:1"_s);
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"B"_s, u"HB:2"_s);
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"b"_s, u"HB:3"_s);
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"C"_s, u"HB:4"_s);
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, QString(), u"rb-5"_s);
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, QString(), u"HB:6"_s);
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"D"_s, u"HB:7"_s, u"SOLCANKA"_s);
+        sent(u"08123456"_s, u"0002"_s, u"BPG0002"_s, u"00031-B"_s, u"B"_s, u"HB:8"_s);
+        sent(u"08123456"_s, u"0002"_s, u"BPG9999"_s, u"00031-B"_s, u"B"_s, u"HB:9"_s);   // another holding number
+        sent(u"08123456"_s, u"0009"_s, u"BPG0009"_s, u"00031-B"_s, u"B"_s, u"HB:10"_s);  // no such owner
+        sent(u"08999999"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"A"_s, u"HB:11"_s);  // another organisation
+        sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00030-X"_s, u"A"_s, u"HB:12"_s);  // another order's code
+    }
+    void TearDown() override
+    {
+        state.reset();
+        EngineTest::TearDown();
+    }
+
+    void expectPrint(report::ReportController &controller, report::ReportRequest &request, const char *golden)
+    {
+        report::TextRenderer text;
+        controller.setFixedOutput(&text);
+        EXPECT_EQ(controller.run(request), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
+    }
+
+    core::FixedClock clock{QDateTime(QDate(2025, 8, 20), QTime(10, 30))};
+    core::ClockOverride clockGuard{clock};
+    std::unique_ptr<ui::AppState> state;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceSpecifications, HB_ENGINES);
+
+TEST_P(OvceSpecifications, TheCentralRowsByPartOwnerHoldingBreedAndCode)
+{
+    data::Result r;
+    std::unique_ptr<ov::SpecificationReport> pages = ov::specificationPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    report::ReportRequest request;
+    expectPrint(pages->controller, request, "SpecifikacijaIzvod.txt");
+}
+
+TEST_P(OvceSpecifications, TheSubsidyListAndTheListByOffice)
+{
+    session->record<IZVNAL>().BROJ = 31;
+    session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
+    for (const bool byCode : {false, true}) {
+        auto subsidy = ov::subsidyPrint(*session, byCode);
+        expectPrint(subsidy->controller(), subsidy->request(), byCode ? "SpecifikacijaIzvodAPSifra.txt" : "SpecifikacijaIzvodAP.txt");
+    }
+    // A second coded line in office 7: numbered 1 and 2 there, 1 again in office 3.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '00031-C', BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0003'"_s));
+    auto offices = ov::officesPrint(*session, false);
+    expectPrint(offices->controller(), offices->request(), "SpecifikacijaIzvodROO.txt");
+}
