@@ -76,15 +76,19 @@ common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestK
     p.holdingOwner = u"SH_VLASNIKA"_s;
     p.animalAlias = u"o"_s;
     // Inner joins: a sheep whose owner, place or office is missing is not taken.
+    // A parent by tattoo is the least identifier of the owner's sheep with
+    // that tattoo; taken as COALESCE(ACS, '') so that the planner finds the
+    // rows by owner and tattoo rather than walking the owner's flock in
+    // identifier order.
     p.source = u"{Ovce} o JOIN {VLASNICI} v ON v.SH_VLASNIKA = o.SH_VLASNIKA "
                "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA "
                "JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE "
                "LEFT JOIN {Rase} r ON r.RASA = o.RASA "
                "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = o.SH_VLASNIKA AND h.HID = o.HID "
-               "LEFT JOIN {Ovce} ot ON ot.ACS = (SELECT MIN(a.ACS) FROM {Ovce} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
+               "LEFT JOIN {Ovce} ot ON ot.ACS = (SELECT MIN(COALESCE(a.ACS, '')) FROM {Ovce} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
                "AND a.TETOVIR = o.TETOVIR_O AND RTRIM(COALESCE(o.TETOVIR_O, '')) <> '') "
                "LEFT JOIN {Ovce} oi ON oi.ACS = o.O_ID "
-               "LEFT JOIN {Ovce} mt ON mt.ACS = (SELECT MIN(a.ACS) FROM {Ovce} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
+               "LEFT JOIN {Ovce} mt ON mt.ACS = (SELECT MIN(COALESCE(a.ACS, '')) FROM {Ovce} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
                "AND a.TETOVIR = o.TETOVIR_M AND RTRIM(COALESCE(o.TETOVIR_M, '')) <> '') "
                "LEFT JOIN {Ovce} mi ON mi.ACS = o.M_ID"_s;
     p.sourceTables = {u"Ovce"_s, u"VLASNICI"_s, u"MESTA"_s, u"Sluzbe"_s, u"Rase"_s, u"HIDOVI"_s, u"PJAG"_s};
