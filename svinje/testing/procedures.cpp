@@ -1,5 +1,7 @@
 #include "procedures.h"
 
+#include "musforms.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
@@ -121,6 +123,7 @@ void registerTestingProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateOdabrano>(u"UpdateOdabrano"_s));
     registry.add(u"SelectOdabrano"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SelectOdabrano>);
+    registerMusForms(registry);
 }
 
 } // namespace svinje
