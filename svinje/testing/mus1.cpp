@@ -252,6 +252,8 @@ void registerMusForms(ui::ProcedureRegistry &registry)
 {
     registerMusDialog(registry);
     registerMus1(registry);
+    registerMus2(registry);
+    registerBoarResults(registry);
 }
 
 } // namespace svinje

@@ -52,6 +52,23 @@ enum class Mus1Layout { Form, BreedingProgramme };
 std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusSelection &selection,
                                               Mus1Layout layout);
 
+// Fills the session's MUS2 and BILO (named "#zzz_mus1" and "#zzz_bili"):
+// the matings from 120 days before the period's start to 110 days before
+// its end, natural ones of the holding's own licensed boars, and the
+// litters of the period those boars sired at their owners' holdings.
+data::Result fillMus2(data::Session &session, const MusSelection &selection);
+std::unique_ptr<report::ViewReport> mus2Print(data::Session &session, const MusSelection &selection);
+
+// Fills the session's VOREZ ("#tmp_nerast_vo"): per boar, the
+// inseminations ("VO") of other owners' sows in the period and the litters
+// he sired from 110 days after its start to 120 days after its end.
+data::Result fillBoarResults(data::Session &session, qint32 from, qint32 to);
+// The results' print in the order "PO_VO" or "PO_RASI", with the list's query.
+std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qint32 from, qint32 to,
+                                                     const QString &order, const QString &query);
+
+// OdrediMUS, OOO_MUS1 and OOO_MUS2 with their prints and the boars' list,
+// RezultatiNerastovaVO and its print.
 void registerMusForms(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -97,7 +97,7 @@ void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(dat
     }, workTables);
 }
 
-ui::ListColumn &MusWindow::quotientColumn(ui::ListDeclaration &d, const QString &header, int field)
+ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field)
 {
     ui::ListColumn &c = d.column(header, field, u"@n10.2"_s);
     c.value = [field](const ui::RecordListView &list, const data::ViewRow &row) {
@@ -107,13 +107,13 @@ ui::ListColumn &MusWindow::quotientColumn(ui::ListDeclaration &d, const QString 
     return c;
 }
 
-void MusWindow::sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression)
+void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression)
 {
     d.total(caption, ui::ListTotal::Sum, expression, QString());
     d.showTotals(u"@n-14"_s, QString(), false);
 }
 
-void MusWindow::printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure)
+void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure)
 {
     ui::ListAction a;
     a.name = procedure;

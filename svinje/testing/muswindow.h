@@ -30,13 +30,15 @@ protected:
     // in the session before they are made).
     void prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
                      const QList<const data::TableDef *> &workTables);
-    // A read-only column of a REAL quotient, blank when it had no divisor.
-    static ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field);
-    static void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression);
-    static void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure);
-
     int startup() override;
 };
+
+// A read-only column of a REAL quotient, blank when it had no divisor.
+ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field);
+// A sum shown in the totals bar.
+void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression);
+// A button (and pop-up entry) that runs `procedure`, then reads the list again.
+void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure);
 
 // One column of a form's print: place and width (mm), title (lines split by
 // "\n"), field, and whether it is a quotient that may be blank.
@@ -81,6 +83,9 @@ QString officeName(data::Session &session, int office);
 // Names MUS1 and BILO in the session for form MUS 1.
 void nameMus1Tables(data::Session &session);
 void registerMus1(ui::ProcedureRegistry &registry);
+void nameMus2Tables(data::Session &session);
+void registerMus2(ui::ProcedureRegistry &registry);
+void registerBoarResults(ui::ProcedureRegistry &registry);
 void registerMusDialog(ui::ProcedureRegistry &registry);
 
 } // namespace svinje
