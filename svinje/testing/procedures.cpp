@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "musforms.h"
+#include "results.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODABRANO.h"
@@ -124,6 +125,7 @@ void registerTestingProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"SelectOdabrano"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SelectOdabrano>);
     registerMusForms(registry);
+    registerResults(registry);
 }
 
 } // namespace svinje
