@@ -179,6 +179,25 @@ TEST_P(SvinjeSelection, TheRequestsFilesByteForByte)
     EXPECT_FALSE(none.xml.contains("<grlo"));
 }
 
+TEST_P(SvinjeSelection, TheRequestsPrint)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    state->setSetting(u"Institucija"_s, u"Institut za stočarstvo|Odeljenje za svinjarstvo"_s);
+    VLASNICI &owner = windows->record<VLASNICI>();
+    owner.SH_VLASNIKA = u"0001"_s;
+    owner.IME = u"Petrović / Sin: d.o.o."_s;
+    owner.ADRESA = u"Glavna 1"_s;
+    owner.TELEFON1 = u"012 111"_s;
+    owner.SIFRA = u"1234"_s;
+    windows->record<MESTA>().NAZIV = u"Požarevac"_s;
+    report::TextRenderer text;
+    const auto print = measuringRequestPrint(*windows, u"0001"_s, kFrom, kTo);
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/zahtev_saliranje.txt"));
+}
+
 TEST_P(SvinjeSelection, TheRequestWritesItsFilesOnlyOnceTheOutputIsChosen)
 {
     const QString text = written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday));
