@@ -102,9 +102,9 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
-        sumTotal(d, u"UKKRM"_s, u"M1:BROJKRMACA"_s);
-        sumTotal(d, u"UKLEG"_s, u"M1:BROJLEGALA"_s);
-        sumTotal(d, u"UKZAL"_s, u"M1:BROJZALUCENIH"_s);
+        sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
+        sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
+        sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
         printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
         printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
     }

@@ -68,11 +68,11 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.order(u"&1) GENOTIP"_s, MUS2::Key::PO_RASI);
-        for (auto [caption, field] : {std::pair{"UKNERAST", "BROJNERASTOVA"}, std::pair{"UKNAZ", "PRIPUSTENON"},
-                                      std::pair{"UKKRM", "PRIPUSTENOK"}, std::pair{"UKUK", "PRIPUSTENOU"},
-                                      std::pair{"UKNAZO", "OPRASENON"}, std::pair{"UKKRMO", "OPRASENOK"},
-                                      std::pair{"UKUKO", "OPRASENOU"}})
-            sumTotal(d, QString::fromLatin1(caption), u"M2:"_s + QString::fromLatin1(field));
+        for (auto [caption, field] : {std::pair{"Nerastova:", "BROJNERASTOVA"}, std::pair{"Pripušteno nazimica:", "PRIPUSTENON"},
+                                      std::pair{"krmača:", "PRIPUSTENOK"}, std::pair{"ukupno:", "PRIPUSTENOU"},
+                                      std::pair{"Oprašeno nazimica:", "OPRASENON"}, std::pair{"krmača: ", "OPRASENOK"},
+                                      std::pair{"ukupno: ", "OPRASENOU"}})
+            sumTotal(d, QString::fromUtf8(caption), u"M2:"_s + QString::fromLatin1(field));
         printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s);
         ui::ListAction boars;
         boars.name = u"VidiMUS2Nerastove"_s;
@@ -111,7 +111,7 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.order(u"&1) SIFRA"_s, BILO::Key::PO_TET);
-        d.total(u"UKNER"_s, ui::ListTotal::Count, QString(), QString());
+        d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
         d.showTotals(u"@n7"_s, QString(), false);
     }
 };

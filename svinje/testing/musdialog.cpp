@@ -39,28 +39,28 @@ protected:
         m_from = dateRow(grid, u"od datuma"_s, u"from"_s, sel.from);
         m_to = dateRow(grid, u"do datuma"_s, u"to"_s, sel.to);
         m_office = new QLineEdit(QString::number(sel.office).rightJustified(2, u'0'));
+        m_office->setFixedWidth(m_office->fontMetrics().horizontalAdvance(u"0000"_s) + 12);
         m_office->setObjectName(u"office"_s);
         m_office->setMaxLength(2);
         m_officeName = new QLabel(session() ? officeName(*session(), sel.office) : QString());
         m_officeName->setObjectName(u"officeName"_s);
-        auto *lookup = new QPushButton(u"..."_s);
-        lookup->setObjectName(u"officeLookup"_s);
-        lookup->setAutoDefault(false);
+        auto *lookup = smallButton(u"officeLookup"_s);
         auto *officeRow = new QHBoxLayout;
         officeRow->addWidget(m_office);
         officeRow->addWidget(lookup);
         officeRow->addWidget(m_officeName, 1);
         const int office = grid->rowCount();
         grid->addWidget(new QLabel(u"SIFRA R.O.O."_s), office, 0);
-        grid->addLayout(officeRow, office, 1, 1, 2);
+        grid->addLayout(officeRow, office, 1);
         m_owner = new QLineEdit(sel.owner);
         m_owner->setObjectName(u"owner"_s);
         m_owner->setMaxLength(4);
+        m_owner->setFixedWidth(m_owner->fontMetrics().horizontalAdvance(u"WWWWW"_s) + 12);
         const int owner = grid->rowCount();
         grid->addWidget(new QLabel(u"VLASNIK:"_s), owner, 0);
         grid->addWidget(m_owner, owner, 1);
         grid->addWidget(new QLabel(u"opciono: (ako je unet podatak MUS  obrazac samo za uneto gazdinstvo)"_s),
-                        owner + 1, 0, 1, 3);
+                        owner + 1, 0, 1, 2);
         auto *ok = new QPushButton(u"&OK"_s);
         ok->setObjectName(u"ok"_s);
         auto *cancel = new QPushButton(u"&Cancel"_s);
@@ -90,17 +90,27 @@ private:
         auto *entry = new common::DateEntry;
         entry->setObjectName(name);
         entry->setDay(day);
-        auto *button = new QPushButton(u"..."_s);
-        button->setObjectName(name + u"Calendar"_s);
-        button->setAutoDefault(false);
+        auto *button = smallButton(name + u"Calendar"_s);
         connect(button, &QPushButton::clicked, this, [this, entry] {
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), window()))
                 entry->setDay(*d);
         });
+        auto *line = new QHBoxLayout;
+        line->addWidget(entry);
+        line->addWidget(button);
+        line->addStretch(1);
         grid->addWidget(new QLabel(prompt), row, 0);
-        grid->addWidget(entry, row, 1);
-        grid->addWidget(button, row, 2);
+        grid->addLayout(line, row, 1);
         return entry;
+    }
+
+    static QPushButton *smallButton(const QString &name)
+    {
+        auto *button = new QPushButton(u"..."_s);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(u"..."_s) + 16);
+        return button;
     }
 
     // A code other than 0 that no organisation has opens the list to choose

@@ -64,7 +64,10 @@ void setMusSelection(const MusSelection &selection)
 
 void setMusDefaultPeriod()
 {
-    const int year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
+    // Without a working year in the settings, the year of today.
+    int year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
+    if (year <= 0)
+        year = core::dateOf(ui::AppState::instance().today()).year();
     MusSelection s = musSelection();
     s.from = core::dayNumber(year - 1, 10, 1);
     s.to = core::dayNumber(year, 9, 30);

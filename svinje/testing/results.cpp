@@ -31,6 +31,7 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -123,14 +124,6 @@ protected:
         display(u"VLASNIK:"_s, ui::fieldOf<REZTEST>(R::SH_VLAM), u"@s4"_s);
         entry(u"TETOVIR M:"_s, R::TETOVIRM, u"@s9"_s);
         entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(false); });
-        auto *pick = new QPushButton(u"..."_s);
-        pick->setObjectName(u"tattooLookup"_s);
-        pick->setAutoDefault(false);
-        connect(pick, &QPushButton::clicked, this, [this] {
-            if (formRequest() != ui::RequestCode::View)
-                (void)tattooAccepted(true);
-        });
-        addControl(pick);
         date(u"DATUM:"_s, R::DATUM, u"@d6b"_s);
         entry(u"RASA:"_s, R::RASA, u"@s20"_s).lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
         entry(u"PRIRAST:"_s, R::PRIRAST, u"@n5"_s);
@@ -140,6 +133,22 @@ protected:
         entry(u"EKSTERIJER:"_s, R::EKSTERIJER, u"@n1b"_s);
         entry(u"SI:"_s, R::SI, u"@n3"_s);
         entry(u"UDEO MESA:"_s, R::UDEO_MESA, u"@n6.2"_s);
+    }
+
+    // The tattoo's picker button beside its entry.
+    int startup() override
+    {
+        if (const int level = FormWindow::startup(); level != 0)
+            return level;
+        auto *pick = new QPushButton(u"..."_s);
+        pick->setObjectName(u"tattooLookup"_s);
+        pick->setAutoDefault(false);
+        pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(u"..."_s) + 16);
+        pick->setEnabled(formRequest() != ui::RequestCode::View);
+        connect(pick, &QPushButton::clicked, this, [this] { (void)tattooAccepted(true); });
+        if (ui::FormField *tattoo = field(R::TETOVIR); tattoo && tattoo->row() && tattoo->row()->layout())
+            tattoo->row()->layout()->addWidget(pick);
+        return 0;
     }
 
 private:
@@ -217,7 +226,7 @@ protected:
         d.order(u"&1) TETOVIR M"_s, REZTEST::Key::PO_TETOVIRU).locatorField = R::TETOVIRM;
         d.headerSorting = true;
         d.storeSortOrder = true;
-        d.total(u"UKGRLA"_s, ui::ListTotal::Count, QString(), QString());
+        d.total(u"Ukupno grla:"_s, ui::ListTotal::Count, QString(), QString());
         d.showTotals(u"@n7"_s, QString(), false);
         d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
             list.list()->table()->setFocus();
