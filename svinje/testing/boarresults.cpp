@@ -15,6 +15,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -133,7 +134,7 @@ data::Result fillBoarResults(data::Session &session, qint32 from, qint32 to)
                                 "N_PRASADI_Z, N_PRASADI_M, N_PRASADI_UK, UK_PRASADI_Z, UK_PRASADI_M, UK_PRASADI_UK, "
                                 "K_LEGLO_Z, K_LEGLO_M, K_LEGLO_UK, N_LEGLO_Z, N_LEGLO_M, N_LEGLO_UK, UK_LEGLO_Z, "
                                 "UK_LEGLO_M, UK_LEGLO_UK) "
-                                "SELECT RASA, TET, SUBSTR(HB, 1, 10), ODG, K_OSEM, UK_OSEM - K_OSEM, UK_OSEM, K_OPR, "
+                                "SELECT RASA, TET, "_s + session.dialect().substring(u"HB"_s, u"1"_s, u"10"_s) + u", ODG, K_OSEM, UK_OSEM - K_OSEM, UK_OSEM, K_OPR, "
                                 "N_OPR, UK_OPR, "_s
                                     + values.mid(0, 3).join(u", "_s)
                                     + u", K_Z, K_M, K_Z + K_M, N_Z, N_M, N_Z + N_M, K_Z + N_Z, K_M + N_M, "

@@ -10,6 +10,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -82,9 +83,11 @@ struct Animal
 QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 from, qint32 to)
 {
     QList<Animal> out;
-    data::Statement st(session, u"SELECT a.*, SUBSTR(COALESCE(so.SIFRA, ''), 1, 3) AS SIFRAREG, "
-                                "SUBSTR(COALESCE(db.SIFRA, ''), 1, 3) AS SIFRAREGM FROM {ODABRANO} a "
-                                "LEFT JOIN {VLASNICI} so ON so.SH_VLASNIKA = a.SH_VLAO "
+    const data::Dialect &sql = session.dialect();
+    data::Statement st(session, u"SELECT a.*, %1 AS SIFRAREG, %2 AS SIFRAREGM FROM {ODABRANO} a "_s
+                                    .arg(sql.substring(u"COALESCE(so.SIFRA, '')"_s, u"1"_s, u"3"_s),
+                                         sql.substring(u"COALESCE(db.SIFRA, '')"_s, u"1"_s, u"3"_s))
+                                + u"LEFT JOIN {VLASNICI} so ON so.SH_VLASNIKA = a.SH_VLAO "
                                 "LEFT JOIN {SVINJE} d ON d.SH_VLASNIKA = a.SH_VLAM AND d.TETOVIR = a.TETOVIRM "
                                 "LEFT JOIN {VLASNICI} db ON db.SH_VLASNIKA = d.SH_ODG "
                                 "WHERE a.SH_VLAM = :owner AND a.DATUM >= :from AND a.DATUM <= :to "

@@ -7,6 +7,8 @@
 
 #include "common/frame/dateentry.h"
 
+#include "dialogpage.h"
+
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
@@ -61,17 +63,7 @@ protected:
         grid->addWidget(m_owner, owner, 1);
         grid->addWidget(new QLabel(u"opciono: (ako je unet podatak MUS  obrazac samo za uneto gazdinstvo)"_s),
                         owner + 1, 0, 1, 2);
-        auto *ok = new QPushButton(u"&OK"_s);
-        ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
+        const auto [ok, cancel] = Internal::layOutDialog(page, grid);
         setWidget(page);
         connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
         connect(lookup, &QPushButton::clicked, this, [this] { pickOffice(); });

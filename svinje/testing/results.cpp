@@ -3,6 +3,8 @@
 
 #include "results.h"
 
+#include "dialogpage.h"
+
 #include "svinje/registry/pigform.h"
 
 #include "svinje_dict/tables/AASVINJE.h"
@@ -70,17 +72,7 @@ protected:
         row->addWidget(new QLabel(u"DATUM:"_s));
         row->addWidget(m_day);
         row->addWidget(calendar);
-        auto *ok = new QPushButton(u"&OK"_s);
-        ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(row);
-        layout->addLayout(buttons);
+        const auto [ok, cancel] = Internal::layOutDialog(page, row);
         setWidget(page);
         connect(calendar, &QPushButton::clicked, this, [this] {
             take();
