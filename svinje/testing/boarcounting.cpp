@@ -15,17 +15,22 @@ QString where(const QString &condition)
 
 } // namespace
 
-QString boarCounts(const BoarCounting &c)
+QString boarMatings(const BoarCounting &c)
 {
     // A sow at the mating: any litter of hers dated on or before it, her
     // earliest one then too.
-    const QString matings =
+    return
         u"SELECT p.SH_O AS ODG, p.TETOVIR_O AS TET, MIN(COALESCE(b.RASA, '')) AS RASA, MIN(b.HB) AS HB, "
         "SUM(CASE WHEN EXISTS (SELECT 1 FROM {SPRAS} f WHERE f.SH_VLAM = p.SH_V AND f.TETOVIRM = p.TETOVIR_K "
         "AND f.DATUM <= p.DATUM) THEN 1 ELSE 0 END) AS K_OSEM, COUNT(*) AS UK_OSEM "
         "FROM {PRIPUST} p JOIN {SVINJE} b ON b.SH_ODG = p.SH_O AND b.TETOVIR = p.TETOVIR_O "_s
         + c.matingJoins + u" WHERE p.DATUM >= :matingsFrom AND p.DATUM <= :matingsTo"_s + where(c.matingCondition)
         + u" GROUP BY p.SH_O, p.TETOVIR_O"_s;
+}
+
+QString boarCounts(const BoarCounting &c)
+{
+    const QString matings = boarMatings(c);
     const QString litters =
         u"SELECT s.SH_VLAO AS ODG, s.TETOVIRO AS TET, COUNT(*) AS UK_OPR, "
         "SUM(CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END) AS N_OPR, "

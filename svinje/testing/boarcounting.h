@@ -36,6 +36,9 @@ struct BoarCounting
 };
 
 QString boarCounts(const BoarCounting &counting);
+// The matings' side alone, one row per counted boar: ODG, TET, RASA, HB,
+// K_OSEM, UK_OSEM (the litter window's values are bound but not used).
+QString boarMatings(const BoarCounting &counting);
 void bindBoarCounting(data::Statement &statement, const BoarCounting &counting);
 
 } // namespace svinje

@@ -164,7 +164,7 @@ data::Result fillMus2(data::Session &session, const MusSelection &selection)
     data::Statement boars(session, u"INSERT INTO {BILO} (VLAS, TET, RASA, PRVIDATUM, POSLEDNJIDATUM, BROJLEGALA, "
                                    "INDEKSPRASENJA, PRAZNIDANI, DANALAKTACIJE) "
                                    "SELECT ODG, TET, RASA, 0, 0, 0, 0, 0, 0 FROM ("_s
-                                       + boarCounts(counting) + u") c"_s);
+                                       + boarMatings(counting) + u") c"_s);
     bindBoarCounting(boars, counting);
     if (data::Result r = boars.execInTransaction(); !r)
         return r;

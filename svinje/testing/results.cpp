@@ -30,6 +30,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -245,7 +246,14 @@ protected:
     // The transfer, whenever the window closes.
     void shutdown() override
     {
-        const TransferOutcome outcome = transferResults(*session(), {m_owner, m_place, g_testDay});
+        TransferOutcome outcome;
+        {
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
+            progress.setWindowTitle(u"PRENOS U MATIČNU EVIDENCIJU..."_s);
+            progress.setCountsAsRunningReport(false);
+            progress.show();
+            outcome = transferResults(*session(), {m_owner, m_place, g_testDay});
+        }
         for (const QString &m : outcome.messages)
             ui::MessageBox::show(m);
         ui::MessageBox::show(u"U maticnoj evidenciji kreirano je %1 grla. Od pre je bilo kreirano %2 grla!"_s

@@ -229,6 +229,23 @@ TEST_P(SvinjeBoars, TheResultsListAndItsPrintWithAQuery)
     });
 }
 
+TEST_P(SvinjeBoars, TwoFormsOfOneNameNeverMeet)
+{
+    boar(u"0001"_s, u"1"_s, u"LANDRAS"_s);
+    pig(u"0001"_s, u"9"_s, u"PIETREN"_s);
+    litter(u"0001"_s, u"9"_s, kFrom + 5);
+    mating(u"0001"_s, u"a"_s, u"0001"_s, u"1"_s, kFrom - 100);
+    // MUS 1 in one window's session, MUS 2 in another's, both "#zzz_mus1".
+    ASSERT_TRUE(fillMus1(*session, musSelection()));
+    ASSERT_TRUE(fillMus2(*windows, musSelection()));
+    EXPECT_EQ(values(u"SELECT RASA, BROJLEGALA FROM {MUS1}"_s), QStringList{u"PIETREN|1"_s});
+    data::Statement other(*windows, u"SELECT RASA, PRIPUSTENOU FROM {MUS2}"_s);
+    ASSERT_TRUE(other.exec());
+    ASSERT_TRUE(other.next());
+    EXPECT_EQ(other.value(0).toString(), u"LANDRAS"_s);
+    EXPECT_FALSE(other.next());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeBoars, HB_ENGINES);
 
 } // namespace
