@@ -128,6 +128,14 @@ protected:
         entry(u"UDEO MESA:"_s, R::UDEO_MESA, u"@n6.2"_s);
     }
 
+    // A new result is the owner's (in the owners' list's buffer) of the test day.
+    void primeRecord() override
+    {
+        REZTEST &r = record<REZTEST>();
+        r.SH_VLAM = record<VLASNICI>().SH_VLASNIKA;
+        r.DATUM_T = g_testDay;
+    }
+
     // The tattoo's picker button beside its entry.
     int startup() override
     {
@@ -234,13 +242,6 @@ protected:
         head->setObjectName(u"owner"_s);
         topArea()->addWidget(head);
         return 0;
-    }
-
-    void primeRecord() override
-    {
-        REZTEST &r = session()->record<REZTEST>();
-        r.SH_VLAM = m_owner;
-        r.DATUM_T = g_testDay;
     }
 
     // The transfer, whenever the window closes.

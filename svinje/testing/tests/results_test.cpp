@@ -11,10 +11,12 @@
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
 
+#include "svinje_dict/tables/Rase.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/ui/list/totalsbar.h"
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -195,6 +197,37 @@ TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
         EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(1)});
     });
     EXPECT_TRUE(shown().last().endsWith(u"U maticnoj evidenciji kreirano je    1 grla. Od pre je bilo kreirano    0 grla!"_s));
+}
+
+TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
+{
+    young(7);
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"PIETRENLANDRAS"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST}"_s),
+              QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
+}
+
+TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)
+{
+    setTestDay(0);
+    core::FixedClock clock(QDateTime(QDate(2024, 8, 2), QTime(9, 0)));
+    core::Clock::setCurrent(&clock);
+    callWindow(u"IzaberiDatumTesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *day = c.widget()->findChild<QLineEdit *>(u"day"_s);
+        EXPECT_EQ(day->text(), u"02/08/24"_s);
+        day->setText(u"01/08/24"_s);
+        c.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    core::Clock::setCurrent(nullptr);
+    EXPECT_EQ(testDay(), kTested);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeResults, HB_ENGINES);
