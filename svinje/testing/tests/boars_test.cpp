@@ -138,6 +138,28 @@ TEST_P(SvinjeBoars, Mus2RatesAndLitterSizesOfABreed)
                            u"PIETREN|1|1|0|0|0|0|0|0|||"_s}));
 }
 
+TEST_P(SvinjeBoars, TheMus2PrintSumsItsCounts)
+{
+    boar(u"0001"_s, u"1"_s, u"LANDRAS"_s);
+    boar(u"0002"_s, u"2"_s, u"PIETREN"_s);
+    for (int i = 0; i < 4; ++i)
+        mating(u"0001"_s, u"g%1"_s.arg(i), u"0001"_s, u"1"_s, kFrom - 100);
+    litter(u"0001"_s, u"k"_s, kFrom - 300);
+    mating(u"0001"_s, u"k"_s, u"0001"_s, u"1"_s, kFrom - 100);
+    for (int i = 0; i < 3; ++i)
+        sired(u"0001"_s, u"g%1"_s.arg(i), u"0001"_s, u"1"_s, kFrom + 15, 1, 9 + i, i);
+    sired(u"0001"_s, u"k"_s, u"0001"_s, u"1"_s, kFrom + 15, 2, 12, 1);
+    mating(u"0002"_s, u"h"_s, u"0002"_s, u"2"_s, kFrom - 90);
+    ASSERT_TRUE(fillMus2(*session, musSelection()));
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    report::TextRenderer text;
+    const auto print = mus2Print(*session, musSelection());
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/mus2.txt"));
+}
+
 TEST_P(SvinjeBoars, TheMus2WindowListsTheBoarsOfTheChosenBreed)
 {
     boar(u"0001"_s, u"1"_s, u"LANDRAS"_s);
