@@ -333,23 +333,25 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
                                     "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day ORDER BY RECNO"_s
                                         .arg(rules.registerNumber));
     litter.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}});
-    if (!litter.exec() || !litter.next()) {
+    const bool born = litter.exec() && litter.next();
+    if (!born && rules.litterRequired) {
         out.message = u"Nema podataka o presenju!"_s;
         return out;
     }
     // Its test result, whatever the test's day.
-    data::Statement result(session, u"SELECT RASA, SI, PRIRAST, UDEO_MESA, EKSTERIJER, SH_VLAM, TETOVIRM, KRAJNJA_MASA "
-                                    "FROM {REZTEST} "
-                                    "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND TETOVIR = :tattoo AND DATUM = :day"_s);
+    data::Statement result(session, u"SELECT RASA, SI, PRIRAST, UDEO_MESA, EKSTERIJER, SH_VLAM, TETOVIRM, KRAJNJA_MASA, "
+                                    "LEDJNA, BOCNA FROM {REZTEST} "
+                                    "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND TETOVIR = :tattoo AND "_s
+                                        + (rules.testDay != 0 ? u"DATUM_T = :day"_s : u"DATUM = :day"_s));
     result.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()},
-                 {u"tattoo"_s, young.TETOVIR}, {u"day"_s, young.DATUM}});
+                 {u"tattoo"_s, young.TETOVIR}, {u"day"_s, rules.testDay != 0 ? rules.testDay : young.DATUM}});
     if (!result.exec() || !result.next()) {
         out.message = u"Nema rezultata testa!"_s;
         return out;
     }
-    pig.KNJIGA = litter.value(0).toString();
-    pig.REGBR = litter.value(1).toInt();
-    pig.GODREG = qint16(litter.value(2).toInt());
+    pig.KNJIGA = born ? litter.value(0).toString() : QString();
+    pig.REGBR = born ? litter.value(1).toInt() : 0;
+    pig.GODREG = born ? qint16(litter.value(2).toInt()) : qint16(0);
     pig.RASA = result.value(0).toString();
     pig.POL = young.POL;
     pig.DATUM = young.DATUM;
@@ -390,12 +392,12 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
     auto age = [&](qint32 day) { return qint16(rules.agesNotBelowZero ? qMax(0, day - young.DATUM) : day - young.DATUM); };
     pig.UZRAST_P = age(young.POCETAKD);
     pig.UZRAST_K = age(young.KRAJD);
-    pig.BOCNA = young.BOC_SLANINA;
+    pig.BOCNA = rules.fatsFromResult ? result.value(9).toDouble() : young.BOC_SLANINA;
     pig.DUBINAMLD = young.DUBINA_S;
     pig.PRIMEDBA = young.NAPOMENA;
     pig.PRIRAST_Z = 0;
     pig.KONVERZIJA = 0;
-    pig.LEDJNA = 0;
+    pig.LEDJNA = rules.fatsFromResult ? result.value(8).toDouble() : 0;
     pig.POVRSINAMLD = 0;
     out.filled = true;
     return out;

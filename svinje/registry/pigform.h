@@ -66,6 +66,11 @@ struct SelectedAnimalRules
     QString registerNumber = QStringLiteral("REDBR");   // SPRAS's column
     bool endMassFromResult = false;                       // REZ:KRAJNJA_MASA, not ODA:MASAK
     bool agesNotBelowZero = false;
+    // Without its litter the pig is still made, without book and register number.
+    bool litterRequired = true;
+    // Not 0: the result of this test day (by its tattoo), not the one of its birth date.
+    qint32 testDay = 0;
+    bool fatsFromResult = false;                          // REZ:LEDJNA and REZ:BOCNA, not ODA:BOC_SLANINA
 };
 
 // Fills the pig in the session's SVINJE buffer from the selected young

@@ -1,5 +1,10 @@
 #include "procedures.h"
 
+#include "measuringrequest.h"
+#include "musforms.h"
+#include "results.h"
+#include "selection.h"
+
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
@@ -69,6 +74,18 @@ protected:
         a.M_KLASA = dam.KLASA;
         a.M_SI = dam.SI;
     }
+
+    // A young animal belongs to a litter: one without its litter (a list
+    // that holds none, as the selection list) is refused.
+    bool validate() override
+    {
+        const ODABRANO &a = record<ODABRANO>();
+        if (formRequest() != ui::RequestCode::Insert
+            || (!a.SH_VLAM.trimmed().isEmpty() && !a.TETOVIRM.trimmed().isEmpty() && a.DATUM != 0))
+            return true;
+        showError(u"Odabrano"_s, u"Grlo za test se unosi iz njegovog legla!"_s);
+        return false;
+    }
 };
 
 // The dam's offspring chosen for the test, of the owner and dam in the results' buffer.
@@ -121,6 +138,10 @@ void registerTestingProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateOdabrano>(u"UpdateOdabrano"_s));
     registry.add(u"SelectOdabrano"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SelectOdabrano>);
+    registerMusForms(registry);
+    registerResults(registry);
+    registerSelection(registry);
+    registerMeasuringRequest(registry);
 }
 
 } // namespace svinje

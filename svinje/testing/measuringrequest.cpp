@@ -1,0 +1,365 @@
+#include "measuringrequest.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/codepage.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/exchange/xmldocument.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/safefilename.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using O = ODABRANO::Field;
+using report::Item;
+
+// The text file's name is kept in 60 characters.
+constexpr int kTextPathLength = 60;
+
+const QStringList kHeader = {
+    u"FARMA_ODGAJIVACA"_s, u"GODINA_NIZA"_s, u"TETOVIR"_s, u"ID_BROJ"_s, u"DATUM_RODJENJA"_s,
+    u"FARMA_ODGAJIVACA"_s, u"GODINA_NIZA"_s, u"TETOVIR"_s, u"KLASA"_s, u"FARMA_ODGAJIVACA"_s,
+    u"GODINA_NIZA"_s, u"TETOVIR"_s, u"KLASA"_s, u"POCETAK_TESTA"_s, u"KRAJ_TESTA"_s,
+    u"MASA_POCETAK"_s, u"MASA_KRAJ"_s, u"BOCNA_SLANINA"_s, u"DUBINA_SLANINE"_s, u"DUBINA_MISICA"_s,
+    u"EKSTERIJER"_s, u"OTAC_RASA"_s, u"MAJKA_RASA"_s, u"POL"_s};
+
+QString dayText(qint32 day)
+{
+    return day == 0 ? QString() : core::Picture::cached(u"@d6."_s).format(day);
+}
+
+// Two decimals (or a whole number) right-aligned in 7; empty when 0.
+QString number(double value, int decimals = 2)
+{
+    return value == 0 ? QString() : QString::number(value, 'f', decimals).rightJustified(7);
+}
+
+QString datePart(qint32 today)
+{
+    return core::dateOf(today).toString(u"yyyyMMdd"_s);
+}
+
+QString safeOwner(const QString &ownerName)
+{
+    return report::safeFileName(ownerName.trimmed());
+}
+
+// The request's animals with their sire's and dam's farm codes (3 characters).
+struct Animal
+{
+    ODABRANO row;
+    QString sireFarm;
+    QString damFarm;
+};
+
+QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 from, qint32 to)
+{
+    QList<Animal> out;
+    const data::Dialect &sql = session.dialect();
+    data::Statement st(session, u"SELECT a.*, %1 AS SIFRAREG, %2 AS SIFRAREGM FROM {ODABRANO} a "_s
+                                    .arg(sql.substring(u"COALESCE(so.SIFRA, '')"_s, u"1"_s, u"3"_s),
+                                         sql.substring(u"COALESCE(db.SIFRA, '')"_s, u"1"_s, u"3"_s))
+                                + u"LEFT JOIN {VLASNICI} so ON so.SH_VLASNIKA = a.SH_VLAO "
+                                "LEFT JOIN {SVINJE} d ON d.SH_VLASNIKA = a.SH_VLAM AND d.TETOVIR = a.TETOVIRM "
+                                "LEFT JOIN {VLASNICI} db ON db.SH_VLASNIKA = d.SH_ODG "
+                                "WHERE a.SH_VLAM = :owner AND a.DATUM >= :from AND a.DATUM <= :to "
+                                "AND COALESCE(a.SALIRAN, 0) = 0 "
+                                "ORDER BY a.ORASA, a.MRASA, a.POL, a.TETOVIR, a.DATUM"_s);
+    st.bind({{u"owner"_s, owner}, {u"from"_s, from}, {u"to"_s, to}});
+    if (!st.exec())
+        return out;
+    while (st.next()) {
+        Animal a;
+        if (!st.readInto(a.row))
+            continue;
+        a.sireFarm = st.value(u"SIFRAREG"_s).toString().trimmed();
+        a.damFarm = st.value(u"SIFRAREGM"_s).toString().trimmed();
+        out << a;
+    }
+    return out;
+}
+
+// A file written beside its name and put in its place when whole.
+QString writeWhole(const QString &windowsPath, const QByteArray &bytes)
+{
+    const QString path = core::DataRoot::resolve(windowsPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return QString();
+    return file.errorString() + u"\n"_s + windowsPath;
+}
+
+QString animalKey(const QString &dam, qint32 born, qint32 tattoo)
+{
+    return dam.trimmed() + u'|' + QString::number(born) + u'|' + QString::number(tattoo);
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session, const QString &owner, qint32 from,
+                                                          qint32 to, bool *reached)
+{
+    QHash<QString, std::pair<QString, QString>> farms;
+    for (const Animal &a : animalsOf(session, owner, from, to))
+        farms.insert(animalKey(a.row.TETOVIRM, a.row.DATUM, a.row.TETOVIR), {a.sireFarm, a.damFarm});
+    report::ReportDefinition def(u"SpisakSaliranje"_s);
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(8, 8, 8, 8);
+    def.printWhenEmpty = true;
+    const double right = 281;
+    report::Band &head = def.addBand(report::Band::pageHeader(74));
+    const QStringList letterhead = ui::AppState::instance().setting(u"Institucija"_s).split(u'|');
+    for (int i = 0; i < qMin(6, int(letterhead.size())); ++i)
+        head.add(Item::text(0, i * 4, letterhead.at(i).trimmed()));
+    head.add(Item::text(0, 28, u"ПРИЈАВА/ЗАХТЕВ за ултразвучно мерење дебљине сланине"_s).points(12).bold())
+        .add(Item::text(0, 35, u"ДАТУМ:"_s))
+        .add(Item::field(16, 35, u"DANAS"_s, u"@d6."_s))
+        .add(Item::field(190, 0, u"VLA:IME"_s, u"@s50"_s))
+        .add(Item::field(190, 4, u"VLA:ADRESA"_s, u"@s25"_s))
+        .add(Item::field(190, 8, u"MES:NAZIV"_s, u"@s30"_s))
+        .add(Item::text(190, 12, u"Тел.:"_s))
+        .add(Item::field(200, 12, u"VLA:TELEFON1"_s, u"@s15"_s))
+        .add(Item::field(230, 12, u"VLA:TELEFON2"_s, u"@s15"_s))
+        .add(Item::text(190, 16, u"Раса оца:"_s))
+        .add(Item::field(210, 16, u"ODA:ORASA"_s, u"@s20"_s))
+        .add(Item::text(190, 20, u"Раса мајке:"_s))
+        .add(Item::field(210, 20, u"ODA:MRASA"_s, u"@s20"_s))
+        .add(Item::text(190, 24, u"ПОЛ:"_s))
+        .add(Item::field(210, 24, u"ODA:POL"_s, u"@s2"_s))
+        .add(Item::box(0, 42, right, 32));
+    // The heads: x, width, the group over them, the lines under it.
+    struct Head { double x; double width; QStringList lines; };
+    const QList<std::pair<Head, QString>> heads = {
+        {{0, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ГРЛО У ТЕСТУ"_s}, {{16, 14, {u"Година низа"_s}}, QString()},
+        {{30, 34, {u"Тетовир"_s, u"ИД"_s}}, QString()},
+        {{64, 16, {u"Фарма"_s, u"одгајивача"_s}}, u"ОТАЦ"_s}, {{80, 14, {u"Година низа"_s}}, QString()},
+        {{94, 16, {u"Тетовир"_s}}, QString()}, {{110, 12, {u"Си"_s, u"Класа"_s}}, QString()},
+        {{122, 16, {u"Фарма"_s, u"odgajivača"_s}}, u"МАЈКА"_s}, {{138, 14, {u"Година низа"_s}}, QString()},
+        {{152, 16, {u"Тетовир"_s}}, QString()}, {{168, 12, {u"Си"_s, u"Класа"_s}}, QString()},
+        {{180, 16, {u"Датум рођења"_s}}, QString()},
+        {{196, 18, {u"Почетак датум"_s, u"Крај датум"_s}}, u"ТЕСТ"_s},
+        {{214, 16, {u"Маса, почетак"_s, u"Маса, крај"_s}}, QString()},
+        {{230, 12, {u"Утрошак"_s, u"хране"_s}}, QString()}, {{242, 12, {u"Бочна сланина"_s, u"mm"_s}}, QString()},
+        {{254, 10, {u"Сланине мм"_s}}, u"Дубина мlд"_s}, {{264, 8, {u"Мишића мм"_s}}, QString()},
+        {{272, 9, {u"Eksterijer"_s, u"Napomena"_s}}, QString()}};
+    for (const auto &[h, group] : heads) {
+        if (!group.isEmpty())
+            head.add(Item::text(h.x + 1, 43, group).points(7));
+        for (int i = 0; i < h.lines.size(); ++i)
+            head.add(Item::text(h.x + 1, 52 + i * 8, h.lines.at(i)).width(h.width - 1).points(6));
+        if (h.x > 0)
+            head.add(Item::line(h.x, group.isEmpty() ? 50 : 42, h.x, 74));
+    }
+    head.add(Item::line(0, 50, right, 50));
+    report::Band &detail = def.addBand(report::Band::detail(10));
+    const auto blankWhenZero = [](const QString &field, int decimals) {
+        return [field, decimals](const report::ValueScope &s) -> QVariant {
+            const double v = s.value(field).toDouble();
+            return v == 0 ? QString() : QString::number(v, 'f', decimals);
+        };
+    };
+    detail.add(Item::field(1, 1, u"FARMA"_s, u"@s3"_s))
+        .add(Item::field(31, 1, u"ODA:TETOVIR"_s, u"@n6"_s))
+        .add(Item::field(31, 5, u"ODA:ID"_s, u"@s18"_s))
+        .add(Item::field(65, 1, u"SIFRAREG"_s, u"@s3"_s))
+        .add(Item::field(95, 1, u"ODA:TETOVIRO"_s, u"@s9"_s))
+        .add(Item::computed(111, 1, blankWhenZero(u"ODA:O_SI"_s, 0)))
+        .add(Item::field(111, 5, u"ODA:O_KLASA"_s, u"@s3"_s))
+        .add(Item::field(123, 1, u"SIFRAREGM"_s, u"@s3"_s))
+        .add(Item::field(153, 1, u"ODA:TETOVIRM"_s, u"@s9"_s))
+        .add(Item::computed(169, 1, blankWhenZero(u"ODA:M_SI"_s, 0)))
+        .add(Item::field(169, 5, u"ODA:M_KLASA"_s, u"@s3"_s))
+        .add(Item::field(181, 1, u"ODA:DATUM"_s, u"@d6."_s))
+        .add(Item::field(197, 1, u"ODA:POCETAKD"_s, u"@d6.b"_s))
+        .add(Item::field(197, 5, u"ODA:KRAJD"_s, u"@d6.b"_s))
+        .add(Item::computed(215, 1, blankWhenZero(u"ODA:MASAP"_s, 2)))
+        .add(Item::computed(215, 5, blankWhenZero(u"ODA:MASAK"_s, 2)))
+        .add(Item::computed(243, 1, blankWhenZero(u"ODA:BOC_SLANINA"_s, 0)))
+        .add(Item::computed(255, 1, blankWhenZero(u"ODA:DUBINA_S"_s, 0)))
+        .add(Item::computed(265, 1, blankWhenZero(u"ODA:DUBINA_M"_s, 0)))
+        .add(Item::computed(273, 1, blankWhenZero(u"ODA:OCENAEXT"_s, 2)))
+        .add(Item::field(273, 5, u"ODA:NAPOMENA"_s, u"@s3"_s))
+        .add(Item::line(0, 10, right, 10));
+    def.addGroup({u"GRUPA"_s, {u"ODA:ORASA"_s, u"ODA:MRASA"_s, u"ODA:POL"_s}});
+    def.addBand(report::Band::groupFooter(u"GRUPA"_s, 0));
+    const core::Clock &clock = core::Clock::current();
+    def.addBand(report::Band::pageFooter(34))
+        .add(Item::text(0, 0, u"Напомена: Да би грло ушло у тест непходно је да има познато порекло, нерастови да потичу од "
+                              "мајке која има минималну Iа класу и оца Е класу и назимице да потичу од мајке која има "
+                              "минимално I класу и оца Iа класу"_s)
+                 .width(right)
+                 .points(7))
+        .add(Item::text(0, 10, u"Основна одгајивачка организација"_s))
+        .add(Item::field(0, 14, u"NAZIVFIRME"_s, u"@s64"_s))
+        .add(Item::line(0, 22, 70, 22))
+        .add(Item::text(0, 23, u"Потпис овлашћеног лица"_s))
+        .add(Item::text(130, 16, u"М. П."_s))
+        .add(Item::line(200, 22, right, 22))
+        .add(Item::text(200, 23, u"Мерење извршио и обрадио"_s))
+        .add(Item::text(0, 29, core::Picture::cached(u"@d6."_s).format(clock.today())))
+        .add(Item::text(24, 29, clock.now().time().toString(u"HH:mm"_s)))
+        .add(Item::pageNumber(right - 12, 29));
+
+    auto print = std::make_unique<report::ViewReport>(session, ODABRANO::def(), def);
+    print->view().orderByKey(ODABRANO::Key::PO_SALIRANJU);
+    print->setBaseFilter(data::Condition::compare(0, O::SH_VLAM, data::Condition::Op::Equal, owner)
+                         && data::Condition::between(0, O::DATUM, from, to)
+                         && data::Condition::compare(0, O::SALIRAN, data::Condition::Op::Equal, 0));
+    const VLASNICI &o = session.record<VLASNICI>();
+    const MESTA &place = session.record<MESTA>();
+    print->setStartValues({{u"DANAS"_s, clock.today()},
+                           {u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
+                           {u"VLA:IME"_s, o.IME},
+                           {u"VLA:ADRESA"_s, o.ADRESA},
+                           {u"VLA:TELEFON1"_s, o.TELEFON1},
+                           {u"VLA:TELEFON2"_s, o.TELEFON2},
+                           {u"MES:NAZIV"_s, place.NAZIV},
+                           {u"FARMA"_s, o.SIFRA.trimmed().left(3)}});
+    print->onRecord([farms, reached](report::ReportEngine &e, const report::Row &row) {
+        if (reached)
+            *reached = true;
+        const std::pair<QString, QString> f = farms.value(animalKey(row.value(u"ODA:TETOVIRM"_s).toString(),
+                                                                    row.value(u"ODA:DATUM"_s).toInt(),
+                                                                    row.value(u"ODA:TETOVIR"_s).toInt()));
+        e.setValue(u"SIFRAREG"_s, f.first);
+        e.setValue(u"SIFRAREGM"_s, f.second);
+    });
+    return print;
+}
+
+QString measuringTextPath(const QString &ownerName, qint32 today)
+{
+    const QString head = u"c:\\tolvenk\\UZ_"_s;
+    const QString tail = datePart(today) + u".txt"_s;
+    return head + safeOwner(ownerName).left(kTextPathLength - head.size() - tail.size()) + tail;
+}
+
+QString measuringXmlPath(const QString &ownerName, qint32 today)
+{
+    return u"c:\\tolvenk\\xml\\UZ_"_s + safeOwner(ownerName) + datePart(today) + u".xml"_s;
+}
+
+MeasuringFiles measuringFiles(data::Session &session, const QString &owner, const QString &ownerName,
+                              const QString &farm, qint32 from, qint32 to, qint32 today)
+{
+    MeasuringFiles files;
+    files.textPath = measuringTextPath(ownerName, today);
+    files.xmlPath = measuringXmlPath(ownerName, today);
+    QStringList lines{kHeader.join(u'\t')};
+    exchange::XmlDocument xml;
+    xml.setVersion(u"1.0"_s);
+    (void)xml.setEncoding(u"windows-1250"_s);
+    (void)xml.setRoot(u"spisak_saliranje"_s);
+    xml.addComment(ownerName.trimmed());
+    const QString ownFarm = farm.trimmed();
+    for (const Animal &a : animalsOf(session, owner, from, to)) {
+        const ODABRANO &r = a.row;
+        lines << QStringList{ownFarm, u" "_s, QString::number(r.TETOVIR), r.ID.trimmed(), dayText(r.DATUM),
+                             a.sireFarm.leftJustified(3), u" "_s, r.TETOVIRO.trimmed(), r.O_KLASA.trimmed(),
+                             a.damFarm.leftJustified(3), u" "_s, r.TETOVIRM.trimmed(), r.M_KLASA.trimmed(),
+                             dayText(r.POCETAKD), dayText(r.KRAJD), number(r.MASAP), number(r.MASAK),
+                             number(r.BOC_SLANINA, 0), number(r.DUBINA_S), number(r.DUBINA_M), number(r.OCENAEXT),
+                             r.ORASA.trimmed(), r.MRASA.trimmed(), r.POL.trimmed()}
+                     .join(u'\t');
+        ++files.lines;
+        (void)xml.addRecord(u"grlo"_s);
+        const QList<std::pair<QString, QString>> children = {
+            {u"farma_odgajivaca"_s, ownFarm}, {u"godina_niza"_s, QString()},
+            {u"tetovir"_s, QString::number(r.TETOVIR).rightJustified(6)}, {u"id_broj"_s, r.ID},
+            {u"datum_rodjenja"_s, dayText(r.DATUM)}, {u"farma_odgajivaca_oca"_s, a.sireFarm},
+            {u"godina_niza_oca"_s, QString()}, {u"tetovir_oca"_s, r.TETOVIRO}, {u"klasa_oca"_s, r.O_KLASA},
+            {u"farma_odgajivaca_majke"_s, a.damFarm}, {u"godina_niza_majke"_s, QString()},
+            {u"tetovir_majke"_s, r.TETOVIRM}, {u"klasa_majke"_s, r.M_KLASA},
+            {u"pocetak_testa"_s, dayText(r.POCETAKD)}, {u"kraj_testa"_s, dayText(r.KRAJD)},
+            {u"masa_pocetak"_s, number(r.MASAP)}, {u"masa_kraj"_s, number(r.MASAK)},
+            {u"utrosak_hrane"_s, QString()}, {u"bocna_slanina"_s, number(r.BOC_SLANINA, 0)},
+            {u"dubina_slanina"_s, QString::number(r.DUBINA_S)}, {u"dubina_misica"_s, QString::number(r.DUBINA_M)},
+            {u"eksterijer"_s, QString::number(r.OCENAEXT)}};
+        for (const auto &[name, value] : children)
+            (void)xml.addField(u"grlo"_s, name, value);   // trailing blanks go as the document writes
+    }
+    files.text = core::encodeText(lines.join(u"\r\n"_s) + u"\r\n"_s, core::CodePage::Cp1250);
+    files.xml = xml.toBytes();
+    return files;
+}
+
+QString writeMeasuringFiles(const MeasuringFiles &files)
+{
+    if (const QString error = writeWhole(files.textPath, files.text); !error.isEmpty())
+        return error;
+    return writeWhole(files.xmlPath, files.xml);
+}
+
+void registerMeasuringRequest(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"SpisakSaliranje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     ui::ProcedureRegistry &procedures =
+                         call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                     if (procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
+                         != ui::ResponseCode::Completed)
+                         return ui::ResponseCode::Cancelled;
+                     data::Session &s = *call.session;
+                     const VLASNICI owner = s.record<VLASNICI>();
+                     // The owner's place for the print's head.
+                     MESTA &place = s.record<MESTA>();
+                     place = MESTA();
+                     place.SH_MESTA = owner.SH_MESTA;
+                     if (s.access<MESTA>().open())
+                         (void)s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI);
+                     const ui::Period period = ui::AppState::instance().period();
+                     const qint32 today = ui::AppState::instance().today();
+                     const MeasuringFiles files = measuringFiles(s, owner.SH_VLASNIKA.trimmed(), owner.IME,
+                                                                 owner.SIFRA, period.from, period.to, today);
+                     bool reached = false;
+                     const auto print = measuringRequestPrint(s, owner.SH_VLASNIKA.trimmed(), period.from,
+                                                              period.to, &reached);
+                     const ui::ResponseCode response = reportui::runReport(print->controller(), print->request(),
+                                                                           call.caller);
+                     // Only an output chosen writes the files.
+                     if (response != ui::ResponseCode::Completed && !reached)
+                         return response;
+                     if (const QString error = writeMeasuringFiles(files); !error.isEmpty()) {
+                         ui::MessageBox::show(u"Datoteka nije upisana:\n"_s + error, u"ZAHTEV ŠALIRANJE"_s,
+                                              ui::MessageIcon::Exclamation);
+                         return response;
+                     }
+                     if (files.lines > 0)
+                         ui::MessageBox::show(u"Kreirana je datoteka. %1 i XML datoteka u folderu c:/tolvenk/xml"_s
+                                                  .arg(files.textPath));
+                     return response;
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,259 @@
+// Form MUS 1: the sows' production per breed over a farrowing period.
+
+#include "musforms.h"
+#include "muswindow.h"
+
+#include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/BILO.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/MUS1.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using M = MUS1::Field;
+using report::Item;
+
+// A litter's gap to the sow's previous counted litter, less the gestation
+// and a few days' service interval, gives her empty days: 14 up to 5, 21
+// from 21 on, the days themselves between.
+constexpr int kGapAllowance = 143;
+
+// The counted litters of the selection, each with its sow's breed and the
+// days from her previous counted litter less the allowance (NULL for her
+// first). A litter counts when it is in a book other than "XX", numbered in
+// the farrowing register, of the owner chosen (when one is), and its owner,
+// sow (under that owner) and place exist with the place in the organisation.
+QString countedLitters(const MusSelection &selection)
+{
+    return u"SELECT s.SH_VLAM AS VLAS, s.TETOVIRM AS TET, COALESCE(v.RASA, '') AS RASA, s.DATUM AS DATUM, "
+           "COALESCE(s.ZIVIH, 0) AS ZIVIH, COALESCE(s.MRTVIH, 0) AS MRTVIH, "
+           "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN 1 ELSE 0 END AS W, "
+           "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN COALESCE(s.SADANA, 0) ELSE 0 END AS SADANA, "
+           "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN COALESCE(s.KOMZ, 0) ELSE 0 END AS KOMZ, "
+           "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN COALESCE(s.KGZ, 0) ELSE 0 END AS KGZ, "
+           "CASE WHEN COALESCE(s.DATUMZ, 0) <> 0 THEN s.DATUMZ - s.DATUM ELSE 0 END AS LAKT, "
+           "s.DATUM - LAG(s.DATUM) OVER (PARTITION BY s.SH_VLAM, s.TETOVIRM ORDER BY s.DATUM, s.RECNO) - :allowance AS GAP "
+           "FROM {SPRAS} s JOIN {VLASNICI} o ON o.SH_VLASNIKA = s.SH_VLAM "
+           "JOIN {SVINJE} v ON v.SH_VLASNIKA = s.SH_VLAM AND v.TETOVIR = s.TETOVIRM "
+           "JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
+           "WHERE s.DATUM >= :from AND s.DATUM <= :to AND COALESCE(s.KNJIGA, '') <> 'XX' "
+           "AND COALESCE(s.REDBR, 0) <> 0 AND m.SH_SLUZBE = :office"_s
+           + (selection.owner.isEmpty() ? QString() : u" AND s.SH_VLAM = :owner"_s);
+}
+
+void bindSelection(data::Statement &st, const MusSelection &selection)
+{
+    st.bind(u"from"_s, selection.from);
+    st.bind(u"to"_s, selection.to);
+    st.bind(u"office"_s, selection.office);
+    if (!selection.owner.isEmpty())
+        st.bind(u"owner"_s, selection.owner);
+}
+
+// A quotient of two sums, NULL when the divisor is 0.
+QString quotient(const QString &dividend, const QString &divisor)
+{
+    return u"(%1) * 1.0 / NULLIF(%2, 0)"_s.arg(dividend, divisor);
+}
+
+const QString kMus1Table = u"#zzz_mus1"_s;
+const QString kBiloTable = u"#zzz_bili"_s;
+
+class Mus1Window : public MusWindow
+{
+public:
+    using MusWindow::MusWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = u"MUS 1"_s;
+        d.table<MUS1>();
+        prepareForm(d, nameMus1Tables, [](data::Session &s, const MusSelection &sel) { return fillMus1(s, sel); },
+                    {&MUS1::def(), &BILO::def()});
+        d.column(u"GENOTIP"_s, M::RASA, u"@s20"_s);
+        d.column(u"Broj krmaca"_s, M::BROJKRMACA, u"@n-14"_s);
+        d.column(u"Broj legala"_s, M::BROJLEGALA, u"@n-14"_s);
+        quotientColumn(d, u"Zivo"_s, M::ZIVO).group = u"OPRASENO PO LEGLU"_s;
+        quotientColumn(d, u"Mrtvo"_s, M::MRTVO).group = u"OPRASENO PO LEGLU"_s;
+        quotientColumn(d, u"Ukupno"_s, M::UKUPNO).group = u"OPRASENO PO LEGLU"_s;
+        d.column(u"Broj zalucenih"_s, M::BROJZALUCENIH, u"@n-14"_s);
+        quotientColumn(d, u"Zaluceno (dana)"_s, M::ZALUCENODANA);
+        quotientColumn(d, u"Oprasenom"_s, M::ZALUCENOO).group = u"ZALUCENO PO LEGLU"_s;
+        quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
+        quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
+        quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
+        sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
+        sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
+        sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
+        printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
+        printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
+    }
+};
+
+// The columns of the two layouts: x, width, title, field, picture.
+struct PrintColumn
+{
+    double x;
+    double width;
+    const char *title;
+    const char *field;
+    bool quotient;
+};
+
+const QList<PrintColumn> kFormColumns = {
+    {0, 10, "RED.\nBROJ", "RB", false},
+    {10, 36, "GENOTIP", "M1:RASA", false},
+    {46, 20, "Broj krmača\nu kontroli", "M1:BROJKRMACA", false},
+    {66, 18, "Broj\noprašenih\nlegala", "M1:BROJLEGALA", false},
+    {84, 16, "živo", "M1:ZIVO", true},
+    {100, 16, "mrtvo", "M1:MRTVO", true},
+    {116, 16, "ukupno", "M1:UKUPNO", true},
+    {132, 18, "Broj\nzalučenih\nlegala", "M1:BROJZALUCENIH", false},
+    {150, 18, "Zalučeno\nsa\ndana", "M1:ZALUCENODANA", true},
+    {168, 20, "oprašenom", "M1:ZALUCENOO", true},
+    {188, 20, "zalučenom", "M1:ZALUCENOZ", true},
+    {208, 20, "legla", "M1:MASAL", true},
+    {228, 20, "prasadi", "M1:MASAP", true},
+};
+
+const QList<PrintColumn> kProgrammeColumns = {
+    {0, 40, "Rasa/\nkombinacija rasa*", "M1:RASA", false},
+    {40, 24, "Broj krmača\nu kontroli", "M1:BROJKRMACA", false},
+    {64, 26, "Živorođena\nprasad po leglu", "M1:ZIVO", true},
+    {90, 26, "Mrtvorođena\nprasad po leglu", "M1:MRTVO", true},
+    {116, 26, "Živorođena\nprasad po krmači", "M1:ZIVOK", true},
+    {142, 26, "Mrtvorođena\nprasad po krmači", "M1:MRTVOK", true},
+    {168, 26, "Prosečno trajanje\nlaktacije", "M1:DANALAKTACIJE", true},
+    {194, 26, "Prosek praznih\ndana po krmači", "M1:PRAZNIDANI", true},
+    {220, 26, "Indeks prašenja", "M1:INDEKSPRASENJA", true},
+};
+
+} // namespace
+
+void nameMus1Tables(data::Session &session)
+{
+    session.setName(names::Mus1Name, kMus1Table);
+    session.setName(names::BiloName, kBiloTable);
+}
+
+data::Result fillMus1(data::Session &session, const MusSelection &selection)
+{
+    nameMus1Tables(session);
+    for (data::TableAccess *t : {&session.access<MUS1>(), &session.access<BILO>()}) {
+        if (data::Result r = t->open(); !r)
+            return r;
+        if (data::Result r = t->removeAll(); !r)
+            return r;
+    }
+    // Each sow: her first and latest counted litters, their number, her
+    // farrowing index (1 for one litter) and her empty days summed over her
+    // intervals.
+    data::Statement sows(session, u"INSERT INTO {BILO} (VLAS, TET, RASA, PRVIDATUM, POSLEDNJIDATUM, BROJLEGALA, "
+                                  "INDEKSPRASENJA, PRAZNIDANI, DANALAKTACIJE) "
+                                  "SELECT VLAS, TET, MIN(RASA), MIN(DATUM), MAX(DATUM), COUNT(*), "
+                                  "CASE WHEN COUNT(*) = 1 THEN 1.0 ELSE COUNT(*) * 365.0 / "
+                                  "(MAX(DATUM) - MIN(DATUM) + COUNT(*) * 15) END, "
+                                  "COALESCE(SUM(CASE WHEN GAP <= 5 THEN 14 WHEN GAP >= 21 THEN 21 ELSE GAP END), 0), 0 "
+                                  "FROM ("_s
+                                      + countedLitters(selection) + u") c GROUP BY VLAS, TET"_s);
+    sows.bind(u"allowance"_s, kGapAllowance);
+    bindSelection(sows, selection);
+    if (data::Result r = sows.execInTransaction(); !r)
+        return r;
+    // Each breed: the litters' sums over their count, the weaning sums over
+    // the weaned litters, the sows' empty days (15 for one litter) and
+    // indices over the sows.
+    const QString litters = u"SELECT RASA, COUNT(*) AS N, SUM(ZIVIH) AS ZIV, SUM(MRTVIH) AS MRT, SUM(W) AS W, "
+                            "SUM(SADANA) AS SADANA, SUM(KOMZ) AS KOMZ, SUM(KGZ) AS KGZ, SUM(LAKT) AS LAKT FROM ("_s
+                            + countedLitters(selection) + u") c GROUP BY RASA"_s;
+    const QString perSow = u"SELECT RASA, COUNT(*) AS SOWS, "
+                           "SUM(CASE WHEN BROJLEGALA >= 2 THEN PRAZNIDANI * 1.0 / (BROJLEGALA - 1) ELSE 15.0 END) AS EMPTY, "
+                           "SUM(INDEKSPRASENJA) AS IDX FROM {BILO} GROUP BY RASA"_s;
+    const QString index = quotient(u"b.IDX"_s, u"b.SOWS"_s);
+    data::Statement breeds(
+        session,
+        u"INSERT INTO {MUS1} (REDBR, RASA, BROJKRMACA, BROJLEGALA, ZIVO, MRTVO, UKUPNO, BROJZALUCENIH, "
+        "ZALUCENODANA, ZALUCENOO, ZALUCENOZ, MASAL, MASAP, ZIVOK, MRTVOK, PRAZNIDANI, INDEKSPRASENJA, "
+        "JEDNOPRASENJE, DANALAKTACIJE) SELECT 0, l.RASA, b.SOWS, l.N, %1, %2, %3, l.W, %4, %5, %6, %7, %8, "
+        "%1 * %9, %2 * %9, %10, %9, 0, %11 FROM (%12) l JOIN (%13) b ON b.RASA = l.RASA"_s
+            .arg(quotient(u"l.ZIV"_s, u"l.N"_s), quotient(u"l.MRT"_s, u"l.N"_s),
+                 quotient(u"l.ZIV + l.MRT"_s, u"l.N"_s), quotient(u"l.SADANA"_s, u"l.W"_s),
+                 quotient(u"l.KOMZ"_s, u"l.N"_s), quotient(u"l.KOMZ"_s, u"l.W"_s), quotient(u"l.KGZ"_s, u"l.W"_s),
+                 quotient(u"l.KGZ"_s, u"l.KOMZ"_s), index)
+            .arg(quotient(u"b.EMPTY"_s, u"b.SOWS"_s), quotient(u"l.LAKT"_s, u"l.W"_s), litters, perSow));
+    breeds.bind(u"allowance"_s, kGapAllowance);
+    bindSelection(breeds, selection);
+    return breeds.execInTransaction();
+}
+
+std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusSelection &selection,
+                                              Mus1Layout layout)
+{
+    const bool form = layout == Mus1Layout::Form;
+    const QList<PrintColumn> &columns = form ? kFormColumns : kProgrammeColumns;
+    MusPrintLayout print;
+    print.formName = u"OBRAZAC MUS-1"_s;
+    print.title = u"KONTROLA PRODUKTIVNOSTI UMATIČENIH KRMAČA"_s;
+    if (form)
+        print.groups = {{84, 48, u"OPRAŠENO PO LEGLU"_s}, {168, 40, u"ZALUČENO PO LEGLU"_s},
+                        {208, 40, u"MASA PRI ZALUČENJU (kg)"_s}};
+    for (const PrintColumn &c : columns)
+        print.columns.append({c.x, c.width, QString::fromUtf8(c.title), QString::fromLatin1(c.field), c.quotient});
+    print.numbered = form;
+    // The closing line: the sums of the counts and the averages of the
+    // quotients, weighted by the sows on the form, plain on the programme's.
+    QStringList averaged;
+    for (const PrintColumn &c : columns)
+        if (c.quotient && (!form || c.x < 132 || (c.x >= 168 && c.x < 208)))
+            averaged.append(QString::fromLatin1(c.field).mid(3));
+    print.sums = form ? QStringList{u"BROJKRMACA"_s, u"BROJLEGALA"_s, u"BROJZALUCENIH"_s} : QStringList{u"BROJKRMACA"_s};
+    print.averages = closingAverages(session, MUS1::def(), averaged, form ? u"BROJKRMACA"_s : QString());
+    auto report = musPrint(session, MUS1::def(), print, selection);
+    report->view().orderByKey(MUS1::Key::PO_RASI);
+    return report;
+}
+
+void registerMus1(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"OOO_MUS1"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<Mus1Window>);
+    for (auto [name, layout] : {std::pair{"IspisMUS1", Mus1Layout::Form},
+                                std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [layout](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         const auto print = mus1Print(*call.session, musSelection(), layout);
+                         return reportui::runReport(print->controller(), print->request(), call.caller);
+                     });
+}
+
+void registerMusForms(ui::ProcedureRegistry &registry)
+{
+    registerMusDialog(registry);
+    registerMus1(registry);
+    registerMus2(registry);
+    registerBoarResults(registry);
+}
+
+} // namespace svinje

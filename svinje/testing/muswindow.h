@@ -1,0 +1,91 @@
+#pragma once
+// What the MUS forms' windows and prints share: the window that sets the
+// default period, asks OdrediMUS, fills its work tables and shows the
+// organisation's name above its list; its columns of quotients (blank
+// without a divisor), its totals and print buttons; and the forms' page
+// (names and place, form name, title, institution line, period, boxed
+// column heads, ruled detail lines, closing line, date and time footer).
+
+#include "musforms.h"
+
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <QtCore/QVariantMap>
+
+#include <functional>
+
+namespace data { struct TableDef; }
+
+namespace svinje {
+
+class MusWindow : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    using Fill = std::function<data::Result(data::Session &, const MusSelection &)>;
+    // The default period, the dialog, then `fill` into `workTables` (named
+    // in the session before they are made).
+    void prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
+                     const QList<const data::TableDef *> &workTables);
+    int startup() override;
+};
+
+// A read-only column of a REAL quotient, blank when it had no divisor.
+ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field);
+// A sum shown in the totals bar.
+void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression);
+// A button (and pop-up entry) that runs `procedure`, then reads the list again.
+void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure);
+
+// One column of a form's print: place and width (mm), title (lines split by
+// "\n"), field, and whether it is a quotient that may be blank.
+struct MusPrintColumn
+{
+    double x = 0;
+    double width = 0;
+    QString title;
+    QString field;
+    bool quotient = false;
+};
+
+struct MusPrintGroup
+{
+    double x = 0;
+    double width = 0;
+    QString title;
+};
+
+struct MusPrintLayout
+{
+    QString formName;                 // "OBRAZAC MUS-1"
+    QString title;
+    QList<MusPrintGroup> groups;      // heads over several columns
+    QList<MusPrintColumn> columns;
+    bool numbered = false;            // the first column is the running line number "RB"
+    QStringList sums;                 // fields summed on the closing line (without prefix)
+    QVariantMap averages;             // field (without prefix) -> its closing average
+};
+
+// The averages of `fields` over the rows of `table` in the session, NULL as
+// 0; weighted by `weight` when it is not empty.
+QVariantMap closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,
+                            const QString &weight);
+
+std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data::TableDef &table,
+                                             const MusPrintLayout &layout, const MusSelection &selection);
+
+// The organisation's name, empty when no organisation has the code.
+QString officeName(data::Session &session, int office);
+
+// Names MUS1 and BILO in the session for form MUS 1.
+void nameMus1Tables(data::Session &session);
+void registerMus1(ui::ProcedureRegistry &registry);
+void nameMus2Tables(data::Session &session);
+void registerMus2(ui::ProcedureRegistry &registry);
+void registerBoarResults(ui::ProcedureRegistry &registry);
+void registerMusDialog(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

@@ -1,0 +1,418 @@
+// The performance-test results of one owner and test day, their form, and
+// their transfer into the pig register when the results window closes.
+
+#include "results.h"
+
+#include "dialogpage.h"
+
+#include "svinje/registry/pigform.h"
+
+#include "svinje_dict/tables/AASVINJE.h"
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/REZTEST.h"
+#include "svinje_dict/tables/Rase.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/frame/dateentry.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/core/picture.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using R = REZTEST::Field;
+
+qint32 g_testDay = 0;
+
+// "UNOS DATUMA TESTA": today when no day was chosen yet.
+class TestDayDialog : public ui::WindowController
+{
+public:
+    explicit TestDayDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        if (g_testDay == 0)
+            g_testDay = ui::AppState::instance().today();
+        auto *page = new QWidget;
+        page->setWindowTitle(u"UNOS DATUMA TESTA"_s);
+        m_day = new common::DateEntry;
+        m_day->setObjectName(u"day"_s);
+        m_day->setDay(g_testDay);
+        auto *calendar = new QPushButton(u"..."_s);
+        calendar->setObjectName(u"dayCalendar"_s);
+        calendar->setAutoDefault(false);
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(u"DATUM:"_s));
+        row->addWidget(m_day);
+        row->addWidget(calendar);
+        const auto [ok, cancel] = Internal::layOutDialog(page, row);
+        setWidget(page);
+        connect(calendar, &QPushButton::clicked, this, [this] {
+            take();
+            if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(g_testDay, window())) {
+                g_testDay = *d;
+                m_day->setDay(*d);
+            }
+        });
+        connect(ok, &QPushButton::clicked, this, [this] {
+            take();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void take()
+    {
+        bool ok = false;
+        if (const qint32 d = m_day->day(&ok); ok)
+            g_testDay = d;
+    }
+
+    common::DateEntry *m_day = nullptr;
+};
+
+// One result. A tattoo of the dam's chosen animals fills a new result's
+// birth date and breed (the dam's when both parents' breeds are the same,
+// else the sire's and the dam's joined, cut to 20 characters).
+class ResultForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<REZTEST>(u"Form REZTEST"_s);
+        addTab(u"&1) General"_s);
+        display(u"VLASNIK:"_s, ui::fieldOf<REZTEST>(R::SH_VLAM), u"@s4"_s);
+        entry(u"TETOVIR M:"_s, R::TETOVIRM, u"@s9"_s);
+        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(false); });
+        date(u"DATUM:"_s, R::DATUM, u"@d6b"_s);
+        entry(u"RASA:"_s, R::RASA, u"@s20"_s).lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
+        entry(u"PRIRAST:"_s, R::PRIRAST, u"@n5"_s);
+        entry(u"BOCNA:"_s, R::BOCNA, u"@n-7"_s);
+        entry(u"LEDJNA:"_s, R::LEDJNA, u"@n-7"_s);
+        entry(u"KRAJNJA MASA:"_s, R::KRAJNJA_MASA, u"@n-7"_s);
+        entry(u"EKSTERIJER:"_s, R::EKSTERIJER, u"@n1b"_s);
+        entry(u"SI:"_s, R::SI, u"@n3"_s);
+        entry(u"UDEO MESA:"_s, R::UDEO_MESA, u"@n6.2"_s);
+    }
+
+    // A new result is the owner's (in the owners' list's buffer) of the test day.
+    void primeRecord() override
+    {
+        REZTEST &r = record<REZTEST>();
+        r.SH_VLAM = record<VLASNICI>().SH_VLASNIKA;
+        r.DATUM_T = g_testDay;
+    }
+
+    // The tattoo's picker button beside its entry.
+    int startup() override
+    {
+        if (const int level = FormWindow::startup(); level != 0)
+            return level;
+        auto *pick = new QPushButton(u"..."_s);
+        pick->setObjectName(u"tattooLookup"_s);
+        pick->setAutoDefault(false);
+        pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(u"..."_s) + 16);
+        pick->setEnabled(formRequest() != ui::RequestCode::View);
+        connect(pick, &QPushButton::clicked, this, [this] { (void)tattooAccepted(true); });
+        if (ui::FormField *tattoo = field(R::TETOVIR); tattoo && tattoo->row() && tattoo->row()->layout())
+            tattoo->row()->layout()->addWidget(pick);
+        return 0;
+    }
+
+private:
+    // The typed tattoo among the owner's chosen animals, else picked from the
+    // dam's; a cancelled pick keeps the cursor in the tattoo.
+    bool tattooAccepted(bool pickAtOnce)
+    {
+        takeScreen();
+        REZTEST &r = record<REZTEST>();
+        ODABRANO &a = record<ODABRANO>();
+        a = ODABRANO();
+        a.SH_VLAM = r.SH_VLAM;
+        a.TETOVIRM = r.TETOVIRM;
+        if (!pickAtOnce && r.TETOVIR == 0)
+            return true;
+        bool found = false;
+        if (!pickAtOnce) {
+            data::Statement st(*session(), u"SELECT DATUM, ORASA, MRASA, TETOVIR FROM {ODABRANO} "
+                                           "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo ORDER BY TETOVIRM, DATUM"_s);
+            st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}});
+            if (st.exec() && st.next()) {
+                a.DATUM = st.value(0).toInt();
+                a.ORASA = st.value(1).toString();
+                a.MRASA = st.value(2).toString();
+                a.TETOVIR = st.value(3).toInt();
+                found = true;
+            }
+        }
+        if (!found) {
+            if (callProcedure(u"SelectOdabrano"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+                return pickAtOnce;
+            r.TETOVIR = record<ODABRANO>().TETOVIR;
+        }
+        if (formRequest() == ui::RequestCode::Insert) {
+            const ODABRANO &chosen = record<ODABRANO>();
+            r.DATUM = chosen.DATUM;
+            r.RASA = resultBreed(chosen.ORASA, chosen.MRASA);
+        }
+        refresh();
+        return true;
+    }
+};
+
+class ResultsList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const VLASNICI &owner = session()->record<VLASNICI>();
+        m_owner = owner.SH_VLASNIKA.trimmed();
+        m_place = owner.SH_MESTA.trimmed();
+        m_name = owner.IME.trimmed();
+        d.title = u"REZULTATI TESTA"_s;
+        d.table<REZTEST>();
+        d.prepare(u"IzaberiDatumTesta"_s, {});
+        d.value(u"VLASNIK"_s, [this] { return m_owner; });
+        d.value(u"DATUMTESTA"_s, [] { return g_testDay; });
+        d.filter = u"REZ:SH_VLAM = VLASNIK AND REZ:DATUM_T = DATUMTESTA"_s;
+        d.form = u"UpdateREZTEST"_s;
+        d.column(u"TETOVIR M"_s, R::TETOVIRM, u"@s9"_s);
+        d.column(u"TETOVIR"_s, R::TETOVIR, u"@n6"_s);
+        d.column(u"DATUM"_s, R::DATUM, u"@d5"_s);
+        d.column(u"RASA"_s, R::RASA, u"@s20"_s);
+        d.column(u"PRIRAST"_s, R::PRIRAST, u"@n4b"_s);
+        d.column(u"BOCNA"_s, R::BOCNA, u"@n4b"_s).group = u"SLANINA"_s;
+        d.column(u"LEDJNA"_s, R::LEDJNA, u"@n4b"_s).group = u"SLANINA"_s;
+        d.column(u"EKSTERIJER"_s, R::EKSTERIJER, u"@n1"_s);
+        d.column(u"K. MASA"_s, R::KRAJNJA_MASA, u"@n4b"_s);
+        d.column(u"TKI"_s, R::SI, u"@n10.2"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.order(u"&1) TETOVIR M"_s, REZTEST::Key::PO_TETOVIRU).locatorField = R::TETOVIRM;
+        d.headerSorting = true;
+        d.storeSortOrder = true;
+        d.total(u"Ukupno grla:"_s, ui::ListTotal::Count, QString(), QString());
+        d.showTotals(u"@n7"_s, QString(), false);
+        d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+            list.list()->table()->setFocus();
+        }).rereadAfter = false;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *head = new QLabel(u"%1   %2  %3"_s.arg(core::Picture::cached(u"@d6."_s).format(g_testDay), m_owner, m_name));
+        head->setObjectName(u"owner"_s);
+        topArea()->addWidget(head);
+        return 0;
+    }
+
+    // The transfer, whenever the window closes.
+    void shutdown() override
+    {
+        TransferOutcome outcome;
+        {
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
+            progress.setWindowTitle(u"PRENOS U MATIČNU EVIDENCIJU..."_s);
+            progress.setCountsAsRunningReport(false);
+            progress.show();
+            outcome = transferResults(*session(), {m_owner, m_place, g_testDay});
+        }
+        for (const QString &m : outcome.messages)
+            ui::MessageBox::show(m);
+        ui::MessageBox::show(u"U maticnoj evidenciji kreirano je %1 grla. Od pre je bilo kreirano %2 grla!"_s
+                                 .arg(outcome.created, 4)
+                                 .arg(outcome.existing, 4));
+        ListWindow::shutdown();
+    }
+
+private:
+    QString m_owner;
+    QString m_place;
+    QString m_name;
+};
+
+// Who of the young animal's parents is registered: the dam under her
+// owner, the sire under his breeder.
+bool parentFound(data::Session &session, const char *by, const QString &code, const QString &tattoo)
+{
+    data::Statement st(session, u"SELECT 1 FROM {SVINJE} WHERE %1 = :code AND TETOVIR = :tattoo"_s.arg(QLatin1String(by)));
+    st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
+    return st.exec() && st.next();
+}
+
+// One result into the register, in one transaction: the pig (or the
+// completed register data of the one already there) and the young animal's
+// row marked measured with its index and meat share.
+data::Result transferOne(data::Session &session, const TransferRun &run, const REZTEST &result, ODABRANO young,
+                         TransferOutcome &out)
+{
+    SVINJE &pig = session.record<SVINJE>();
+    pig = SVINJE();
+    pig.SH_VLASNIKA = result.SH_VLAM;
+    pig.SH_ODG = result.SH_VLAM;
+    pig.SH_MESTA = run.place;
+    data::Statement office(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s);
+    office.bind(u"place"_s, run.place);
+    if (office.exec() && office.next())
+        pig.SH_SLUZBE = qint16(office.value(0).toInt());
+    pig.ID = young.ID;
+    session.record<ODABRANO>() = young;
+    SelectedAnimalRules rules;
+    rules.registerNumber = u"REGPRAS"_s;
+    rules.endMassFromResult = true;
+    rules.agesNotBelowZero = true;
+    rules.litterRequired = false;
+    rules.testDay = result.DATUM_T;
+    rules.fatsFromResult = true;
+    const QString tattoo = QString::number(result.TETOVIR);
+    bool unknownParent = false;
+    if (!parentFound(session, "SH_VLASNIKA", young.SH_VLAM, young.TETOVIRM)) {
+        out.messages << u"Za tetovir:%1 nepoznata majka:%2 %3"_s.arg(tattoo, young.SH_VLAM.trimmed(), young.TETOVIRM.trimmed());
+        unknownParent = true;
+    }
+    if (!parentFound(session, "SH_ODG", young.SH_VLAO, young.TETOVIRO)) {
+        out.messages << u"Za tetovir:%1 nepoznat otac:%2 %3"_s.arg(tattoo, young.SH_VLAO.trimmed(), young.TETOVIRO.trimmed());
+        unknownParent = true;
+    }
+    int created = 0;
+    int existing = 0;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        if (!unknownParent) {
+            if (!pigFromSelectedAnimal(session, rules).filled)
+                return {};
+            pig.DATUM = result.DATUM;
+            data::TableAccess &pigs = session.access<SVINJE>();
+            if (data::Result step = pigs.open(); !step)
+                return step;
+            // Its own savepoint: a refused insert leaves the transaction usable.
+            data::Result inserted = data::Transaction::run(session, [&] { return pigs.insert(); });
+            if (inserted) {
+                created = 1;
+            } else if (inserted.code() == data::DuplicateKey) {
+                existing = 1;
+                // One already there gets the litter's register data when it has none.
+                if (!pig.KNJIGA.trimmed().isEmpty() && pig.GODREG != 0 && pig.REGBR != 0) {
+                    data::Statement complete(session, u"UPDATE {SVINJE} SET KNJIGA = :book, GODREG = :year, REGBR = :number "
+                                                      "WHERE ID = :id AND COALESCE(KNJIGA, '') = '' "
+                                                      "AND COALESCE(REGBR, 0) = 0"_s);
+                    complete.bind({{u"book"_s, pig.KNJIGA.trimmed()}, {u"year"_s, pig.GODREG},
+                                   {u"number"_s, pig.REGBR}, {u"id"_s, pig.ID.trimmed()}});
+                    if (data::Result step = complete.exec(); !step)
+                        return step;
+                }
+            } else {
+                return inserted;
+            }
+        }
+        data::Statement mark(session, u"UPDATE {ODABRANO} SET SI = :index, UDEO_MESA = :meat, SALIRAN = 1 "
+                                      "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day AND TETOVIR = :tattoo"_s);
+        mark.bind({{u"index"_s, result.SI}, {u"meat"_s, result.UDEO_MESA}, {u"owner"_s, young.SH_VLAM.trimmed()},
+                   {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}, {u"tattoo"_s, young.TETOVIR}});
+        return mark.exec();
+    });
+    if (r) {
+        out.created += created;
+        out.existing += existing;
+    }
+    return r;
+}
+
+} // namespace
+
+QString resultBreed(const QString &sire, const QString &dam)
+{
+    const QString s = sire.trimmed();
+    const QString d = dam.trimmed();
+    return s == d ? d : (s + d).left(20);
+}
+
+qint32 testDay()
+{
+    return g_testDay;
+}
+
+void setTestDay(qint32 day)
+{
+    g_testDay = day;
+}
+
+TransferOutcome transferResults(data::Session &session, const TransferRun &run)
+{
+    TransferOutcome out;
+    data::Statement rows(session, u"SELECT SH_VLAM, DATUM_T, TETOVIRM, TETOVIR, DATUM, RASA, PRIRAST, BOCNA, LEDJNA, "
+                                  "EKSTERIJER, KRAJNJA_MASA, UDEO_MESA, SI FROM {REZTEST} "
+                                  "WHERE SH_VLAM = :owner AND DATUM_T = :day AND COALESCE(SI, 0) <> 0 "
+                                  "ORDER BY TETOVIRM, TETOVIR"_s);
+    rows.bind({{u"owner"_s, run.owner}, {u"day"_s, run.testDay}});
+    if (!rows.exec())
+        return out;
+    QList<REZTEST> results;
+    while (rows.next()) {
+        REZTEST r;
+        if (rows.readInto(r))
+            results << r;
+    }
+    for (const REZTEST &result : results) {
+        // The young animal: the first of the owner with the tattoo.
+        data::Statement young(session, u"SELECT * FROM {ODABRANO} WHERE SH_VLAM = :owner AND TETOVIR = :tattoo "
+                                       "ORDER BY TETOVIRM, DATUM"_s);
+        young.bind({{u"owner"_s, result.SH_VLAM.trimmed()}, {u"tattoo"_s, result.TETOVIR}});
+        ODABRANO animal;
+        if (!young.exec() || !young.next() || !young.readInto(animal))
+            continue;
+        ++out.counted;
+        if (data::Result r = transferOne(session, run, result, animal, out); !r)
+            out.messages << u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), QString::number(result.TETOVIR),
+                                                              animal.ID.trimmed());
+    }
+    return out;
+}
+
+void registerResults(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IzaberiDatumTesta"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new TestDayDialog(call))->execute(); });
+    registry.add(u"RezultatiTestaV"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<ResultsList>);
+    registry.add(ui::FormWindow::procedure<ResultForm>(u"UpdateREZTEST"_s));
+}
+
+} // namespace svinje

@@ -1,0 +1,130 @@
+// The selection list: the young animals chosen for the test, born in a
+// period, of every owner; and its print with the list's query.
+
+#include "selection.h"
+
+#include "svinje_dict/tables/ODABRANO.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using O = ODABRANO::Field;
+using report::Item;
+
+class SelectionList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = u"Odabir"_s;
+        d.table<ODABRANO>();
+        d.prepare(u"OdrediPeriod"_s, {});
+        d.value(u"OdDatuma"_s, [] { return ui::AppState::instance().period().from; });
+        d.value(u"DoDatuma"_s, [] { return ui::AppState::instance().period().to; });
+        d.filter = u"(ODA:DATUM>=OdDatuma AND ODA:DATUM<=DoDatuma)"_s;
+        d.form = u"UpdateOdabrano"_s;
+        d.column(u"Šifra"_s, O::SH_VLAM, u"@s4"_s);
+        d.column(u"Tetovir Majke"_s, O::TETOVIRM, u"@s9"_s);
+        d.column(u"Tetovir"_s, O::TETOVIR, u"@n_6"_s);
+        d.column(u"ID"_s, O::ID, u"@s18"_s);
+        d.column(u"Pol"_s, O::POL, u"@s1"_s);
+        d.column(u"Početak"_s, O::POCETAKD, u"@D5B"_s);
+        d.column(u"Kraj"_s, O::KRAJD, u"@D5B"_s);
+        d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
+        d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
+        d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
+        d.headerSorting = true;
+        d.storeSortOrder = true;
+        d.queryFromColumns(u"BrowseOdabir"_s);
+        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOdabira"_s)).name = u"IspisOdabira"_s;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        const ui::Period p = ui::AppState::instance().period();
+        const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
+        auto *period = new QLabel(u"Od %1   Do %2"_s.arg(d5.format(p.from), d5.format(p.to)));
+        period->setObjectName(u"period"_s);
+        topArea()->addWidget(period);
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> selectionPrint(data::Session &session, qint32 from, qint32 to,
+                                                   const QString &query)
+{
+    const core::Clock &clock = core::Clock::current();
+    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    const report::ColumnReport layout{
+        .name = u"IspisOdabira"_s,
+        .headerHeight = 22,
+        .header = {report::titleText(70, 2, u"ISPIS ODABIRA"_s), Item::box(0, 12, 198, 9)},
+        .titleY = 15,
+        .columns = {{u"Šifra"_s, u"ODA:SH_VLAM"_s, u"@s4"_s, 1},
+                    {u"Tetovir M"_s, u"ODA:TETOVIRM"_s, u"@s9"_s, 14},
+                    {u"Tetovir"_s, u"ODA:TETOVIR"_s, u"@n6"_s, 34, 14},
+                    {u"ID"_s, u"ODA:ID"_s, u"@s18"_s, 52},
+                    {u"Pol"_s, u"ODA:POL"_s, u"@s1"_s, 90},
+                    {u"Početak"_s, u"ODA:POCETAKD"_s, u"@d5b"_s, 100},
+                    {u"Kraj"_s, u"ODA:KRAJD"_s, u"@d5b"_s, 122},
+                    {u"Masa P"_s, u"ODA:MASAP"_s, u"@n10.2b"_s, 144, 24},
+                    {u"Masa K"_s, u"ODA:MASAK"_s, u"@n10.2b"_s, 170, 24}},
+        .detailHeight = 6,
+        .footer = footer};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands)
+        if (b.kind == report::BandKind::Detail)
+            b.add(Item::line(0, 5.5, 198, 5.5));
+    auto print = std::make_unique<report::ViewReport>(session, ODABRANO::def(), def);
+    print->view().orderByKey(ODABRANO::Key::PO_TET);
+    print->setBaseFilter(data::Condition::between(0, O::DATUM, from, to));
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void registerSelection(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseOdabir"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<SelectionList>);
+    registry.add(u"IspisOdabira"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const ui::Period period = ui::AppState::instance().period();
+                     const auto print = selectionPrint(*call.session, period.from, period.to,
+                                                       common::takeListQuery(*call.session));
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+}
+
+} // namespace svinje

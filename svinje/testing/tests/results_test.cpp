@@ -1,0 +1,235 @@
+// The test results' transfer on every engine: a result makes its pig with
+// the register data of its litter, its parents and test values; one already
+// there is counted and completed; an unknown dam is told once, makes no pig
+// and marks the row; a refused write leaves the result's rows as they were.
+// And the form's breed, the day dialog and the list closing into the transfer.
+
+#include "musfixture.h"
+
+#include "svinje/testing/results.h"
+
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/REZTEST.h"
+
+#include "svinje_dict/tables/Rase.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_testing_test;
+using ui::RequestCode;
+
+namespace {
+
+using namespace svinje;
+
+const qint32 kBorn = core::dayNumber(2024, 2, 10);
+const qint32 kTested = core::dayNumber(2024, 8, 1);
+
+class SvinjeResults : public MusFixture
+{
+protected:
+    void SetUp() override
+    {
+        MusFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        pig(u"0001"_s, u"101"_s, u"LANDRAS"_s, u"Ž"_s, [](SVINJE &p) {
+            p.SH_ODG = u"0005"_s;
+            p.HB = u"HB-101"_s;
+            p.OTAC = u"11"_s;
+            p.MAJKA = u"12"_s;
+        });
+        pig(u"0002"_s, u"103"_s, u"PIETREN"_s, u"M"_s, [](SVINJE &p) { p.HB = u"HB-103"_s; });
+        litter(u"0001"_s, u"101"_s, kBorn, [](SPRAS &l) {
+            l.KNJIGA = u"RP"_s;
+            l.REGPRAS = 55;
+            l.GODINA = 2024;
+        });
+        setTestDay(kTested);
+    }
+
+    void TearDown() override
+    {
+        setTestDay(0);
+        MusFixture::TearDown();
+    }
+
+    void young(int tattoo, const QString &dam = u"101"_s, qint32 start = kBorn + 70)
+    {
+        ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [&](ODABRANO &a) {
+            a.SH_VLAM = u"0001"_s;
+            a.TETOVIRM = dam;
+            a.DATUM = kBorn;
+            a.TETOVIR = tattoo;
+            a.ID = u"RS%1"_s.arg(tattoo);
+            a.POL = u"M"_s;
+            a.ORASA = u"PIETREN"_s;
+            a.MRASA = u"LANDRAS"_s;
+            a.SH_VLAO = u"0002"_s;
+            a.TETOVIRO = u"103"_s;
+            a.POCETAKD = start;
+            a.KRAJD = kBorn + 150;
+            a.MASAP = 30;
+        }));
+    }
+
+    void result(int tattoo, double index, const QString &dam = u"101"_s)
+    {
+        ASSERT_TRUE(datatest::insertRow<REZTEST>(*session, [&](REZTEST &r) {
+            r.SH_VLAM = u"0001"_s;
+            r.DATUM_T = kTested;
+            r.TETOVIRM = dam;
+            r.TETOVIR = tattoo;
+            r.DATUM = kBorn;
+            r.RASA = resultBreed(u"PIETREN"_s, u"LANDRAS"_s);
+            r.PRIRAST = 850;
+            r.BOCNA = 11;
+            r.LEDJNA = 12;
+            r.EKSTERIJER = 4;
+            r.KRAJNJA_MASA = 102;
+            r.UDEO_MESA = 58.25;
+            r.SI = index;
+        }));
+    }
+
+    TransferOutcome transfer() { return transferResults(*session, {u"0001"_s, u"11000"_s, kTested}); }
+
+    QStringList marked()
+    {
+        return values(u"SELECT TETOVIR, SALIRAN, SI, UDEO_MESA FROM {ODABRANO} ORDER BY TETOVIR"_s);
+    }
+};
+
+TEST(ResultBreed, TheDamsWhenBothAreTheSameElseBothJoinedAndCut)
+{
+    EXPECT_EQ(resultBreed(u"LANDRAS "_s, u"LANDRAS"_s), u"LANDRAS"_s);
+    EXPECT_EQ(resultBreed(u"PIETREN"_s, u"LANDRAS"_s), u"PIETRENLANDRAS"_s);
+    EXPECT_EQ(resultBreed(u"VELIKI JORKSIR"_s, u"NEMACKI LANDRAS"_s), u"VELIKI JORKSIRNEMACK"_s);
+}
+
+TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
+{
+    young(7);
+    young(8, u"101"_s, kBorn - 5);   // started before its birth: age 0
+    young(9);
+    result(7, 112);
+    result(8, 98);
+    result(9, 0);                    // no index: passed over
+    const TransferOutcome out = transfer();
+    EXPECT_EQ(out.counted, 2);
+    EXPECT_EQ(out.created, 2);
+    EXPECT_EQ(out.messages, QStringList());
+    EXPECT_EQ(values(u"SELECT TETOVIR, ID, SH_VLASNIKA, SH_ODG, SH_SLUZBE, RASA, POL, DATUM, STATUS, KNJIGA, REGBR, "
+                     "GODREG, ODG_OTAC, OTAC, ODG_MAJKA, MAJKA, OO, MO, MM, HBOCA, HBMAJKE, SI, UZRAST_P, UZRAST_K, "
+                     "MASA_K, PRIRAST_D, LEDJNA, BOCNA, UDEOMESA, OCENAEXT FROM {SVINJE} WHERE TETOVIR IN ('7', '8') "
+                     "ORDER BY TETOVIR"_s),
+              (QStringList{u"7|RS7|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101||11|12|HB-103|HB-101|112|70|150|102|850|12|11|58.25|4"_s.arg(kBorn),
+                           u"8|RS8|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101||11|12|HB-103|HB-101|98|0|150|102|850|12|11|58.25|4"_s.arg(kBorn)}));
+    EXPECT_EQ(marked(), (QStringList{u"7|1|112|58.25"_s, u"8|1|98|58.25"_s, u"9|0|0|0"_s}));
+}
+
+TEST_P(SvinjeResults, APigAlreadyThereIsCountedAndCompleted)
+{
+    young(7);
+    result(7, 112);
+    pig(u"0003"_s, u"77"_s, u"LANDRAS"_s, u"M"_s, [](SVINJE &p) { p.ID = u"RS7"_s; });   // the same identifier
+    const TransferOutcome out = transfer();
+    EXPECT_EQ(std::pair(out.created, out.existing), std::pair(0, 1));
+    EXPECT_EQ(values(u"SELECT TETOVIR, KNJIGA, GODREG, REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s),
+              QStringList{u"77|RP|2024|55"_s});
+    EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s});
+    // Again: counted as there, its register data kept.
+    exec(u"UPDATE {SVINJE} SET REGBR = 9 WHERE ID = 'RS7'"_s);
+    EXPECT_EQ(transfer().existing, 1);
+    EXPECT_EQ(values(u"SELECT REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"9"_s});
+}
+
+TEST_P(SvinjeResults, AnUnknownDamIsToldOnceAndMakesNoPig)
+{
+    young(7, u"999"_s);
+    result(7, 112, u"999"_s);
+    const TransferOutcome out = transfer();
+    EXPECT_EQ(out.messages, QStringList{u"Za tetovir:7 nepoznata majka:0001 999"_s});
+    EXPECT_EQ(out.created, 0);
+    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s});
+}
+
+TEST_P(SvinjeResults, ARefusedWriteLeavesTheResultsRowsAsTheyWere)
+{
+    young(7);
+    result(7, 112);
+    if (std::string(GetParam()) == "postgres") {
+        exec(u"CREATE OR REPLACE FUNCTION hb_refuse() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''refused''; END' "
+             "LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON {ODABRANO} FOR EACH ROW EXECUTE FUNCTION hb_refuse()"_s);
+    } else {
+        exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON {ODABRANO} BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    }
+    const TransferOutcome out = transfer();
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages.first().startsWith(u"Error:"_s));
+    EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7 ID:RS7"_s));
+    EXPECT_EQ(out.created, 0);
+    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+    exec(u"DROP TRIGGER hb_refuse"_s + (std::string(GetParam()) == "postgres" ? u" ON {ODABRANO}"_s : QString()));
+    EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+}
+
+TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
+{
+    young(7);
+    result(7, 112);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().SH_MESTA = u"11000"_s;
+    windows->record<VLASNICI>().IME = u"Vlasnik 0001"_s;
+    registry.remove(u"IzaberiDatumTesta"_s);
+    registry.add(u"IzaberiDatumTesta"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    callWindow(u"RezultatiTestaV"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), QStringList{u"7"_s});
+        EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(1)});
+    });
+    EXPECT_TRUE(shown().last().endsWith(u"U maticnoj evidenciji kreirano je    1 grla. Od pre je bilo kreirano    0 grla!"_s));
+}
+
+TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
+{
+    young(7);
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"PIETRENLANDRAS"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST}"_s),
+              QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
+}
+
+TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)
+{
+    setTestDay(0);
+    core::FixedClock clock(QDateTime(QDate(2024, 8, 2), QTime(9, 0)));
+    core::Clock::setCurrent(&clock);
+    callWindow(u"IzaberiDatumTesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *day = c.widget()->findChild<QLineEdit *>(u"day"_s);
+        EXPECT_EQ(day->text(), u"02/08/24"_s);
+        day->setText(u"01/08/24"_s);
+        c.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    core::Clock::setCurrent(nullptr);
+    EXPECT_EQ(testDay(), kTested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeResults, HB_ENGINES);
+
+} // namespace
