@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "centralhorses.h"
 #include "originwindows.h"
 
 #include "platform/ui/list/listwindow.h"
@@ -36,6 +37,7 @@ void registerOriginProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"UpdatePOREKLOo"_s, K::Form, S::CallersSession, &runOriginForm<sirePicker>);
     registry.add(u"BrowsePorekloM"_s, K::ListWindow, S::CallersSession, &runOriginList<damPicker>);
     registry.add(u"UpdatePOREKLOm"_s, K::Form, S::CallersSession, &runOriginForm<damPicker>);
+    registerCentralHorseProcedures(registry);
 }
 
 } // namespace rudiv
