@@ -1,6 +1,7 @@
 #include "registrykeys.h"
 
 #include "platform/data/dialect.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -114,6 +115,100 @@ private:
 };
 
 } // namespace
+
+LinkStatement nameKeyStatement(const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t)
+{
+    LinkStatement s;
+    s.mark = t.takeMark;
+    s.target = t.table;
+    s.source = d.registry;
+    s.keys = {{d.registryName, t.name}};
+    s.copies = {{t.key, d.registryKey}, {t.sireKey, d.registrySire}, {t.damKey, d.registryDam}};
+    s.emptyTargets = {t.key};
+    return s;
+}
+
+QString nullKeysSql(const NameKeysDeclaration::Table &t)
+{
+    return u"UPDATE {%1} SET %2 = 0 WHERE %2 IS NULL"_s.arg(QLatin1String(t.table->label), t.key);
+}
+
+QString sharedNamesSql(const data::Session &session, const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t)
+{
+    QStringList differ;
+    for (const QString &c : {d.registryKey, d.registrySire, d.registryDam})
+        differ << u"MIN(COALESCE(A.%1, 0)) <> MAX(COALESCE(A.%1, 0))"_s.arg(c);
+    return u"SELECT O.%1 FROM {%2} AS O JOIN {%3} AS A ON A.%4 = O.%1 %5 "
+           "WHERE COALESCE(O.%6, 0) = 0 AND O.%1 <> '' GROUP BY O.%1 HAVING %7 ORDER BY O.%1"_s
+        .arg(t.name, QLatin1String(t.table->label), QLatin1String(d.registry->label), d.registryName,
+             session.dialect().noCaseCollation(), t.key, differ.join(u" OR "_s));
+}
+
+namespace {
+
+void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
+{
+    QWidget *parent = call.caller;
+    if (ui::MessageBox::show(d.question, d.caption, ui::MessageIcon::Question, d.buttons, 2, false, parent) != 1)
+        return;
+    data::Session &s = *call.session;
+    (void)s.access(*d.registry).open();
+    for (const NameKeysDeclaration::Table &t : d.tables)
+        (void)s.access(*t.table).open();
+    QStringList shared;
+    QString failure;
+    const ui::ProcessDeclaration progress{.procedure = call.name, .title = d.progressTitle, .cancellable = false,
+                                          .doneText = QString(),
+                                          .failedMessage = [&](const data::Result &) { return failure; },
+                                          .failedIcon = ui::MessageIcon::None};
+    (void)ui::runProcess(
+        progress,
+        [&](ui::ProcessRun &run) -> data::Result {
+            run.setRange(2 * d.tables.size());
+            return data::Transaction::run(s, [&]() -> data::Result {
+                auto step = [&](const QString &sql, const QString &mark) -> data::Result {
+                    run.step();
+                    data::Statement st(s, sql);
+                    if (const data::Result r = st.exec(); !r) {
+                        failure = QString::number(r.code()) + mark + r.text();
+                        return r;
+                    }
+                    return {};
+                };
+                for (const NameKeysDeclaration::Table &t : d.tables) {
+                    if (const data::Result r = step(linkSql(s, nameKeyStatement(d, t)), t.takeMark); !r)
+                        return r;
+                    if (const data::Result r = step(nullKeysSql(t), t.nullMark); !r)
+                        return r;
+                    data::Statement names(s, sharedNamesSql(s, d, t));
+                    if (const data::Result r = names.exec(); !r) {
+                        failure = QString::number(r.code()) + t.takeMark + r.text();
+                        return r;
+                    }
+                    while (names.next())
+                        if (const QString n = names.value(0).toString(); !shared.contains(n))
+                            shared << n;
+                }
+                return {};
+            });
+        },
+        parent);
+    if (failure.isEmpty() && !shared.isEmpty() && !d.sharedText.isEmpty())
+        ui::MessageBox::show(d.sharedText.arg(shared.join(u'\n')), d.caption, ui::MessageIcon::Exclamation, u"&OK"_s,
+                             1, false, parent);
+}
+
+} // namespace
+
+ui::ProcedureInfo nameKeysProcedure(const QString &name, const NameKeysDeclaration &d)
+{
+    return {name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+            [&d](const ui::ProcedureCall &call) {
+                runNameKeys(call, d);
+                return ui::ResponseCode::Completed;
+            },
+            ui::DataUse::Writes};
+}
 
 ui::ProcedureInfo registryKeysProcedure(const QString &name, const RegistryKeysDeclaration &d)
 {

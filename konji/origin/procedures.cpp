@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "centralhorses.h"
+#include "keyfetch.h"
 #include "originwindows.h"
 
 #include "platform/ui/list/listwindow.h"
@@ -38,6 +39,7 @@ void registerOriginProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"BrowsePorekloM"_s, K::ListWindow, S::CallersSession, &runOriginList<damPicker>);
     registry.add(u"UpdatePOREKLOm"_s, K::Form, S::CallersSession, &runOriginForm<damPicker>);
     registerCentralHorseProcedures(registry);
+    registerKeyFetch(registry);
 }
 
 } // namespace rudiv
