@@ -2,6 +2,7 @@
 
 #include "centralhorses.h"
 #include "keyfetch.h"
+#include "originfill.h"
 #include "originwindows.h"
 
 #include "platform/ui/list/listwindow.h"
@@ -40,6 +41,7 @@ void registerOriginProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"UpdatePOREKLOm"_s, K::Form, S::CallersSession, &runOriginForm<damPicker>);
     registerCentralHorseProcedures(registry);
     registerKeyFetch(registry);
+    registerOriginFill(registry);
 }
 
 } // namespace rudiv
