@@ -2,6 +2,7 @@
 
 #include "dnarequests.h"
 #include "herdbookrequests.h"
+#include "herdbooksheet.h"
 #include "pedigreeletters.h"
 #include "pedigreeorders.h"
 #include "requestprints.h"
@@ -52,6 +53,7 @@ report::PdfDocumentInfo letterInfo()
 
 void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
 {
+    registerHerdBookSheet(registry);
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registry.add(u"BrowseZahtevHB"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseZahtevHB>);
