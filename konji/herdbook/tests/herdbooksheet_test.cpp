@@ -7,6 +7,7 @@
 #include "herdbookfixture.h"
 
 #include "konji/herdbook/herdbooksheet.h"
+#include "konji/herdbook/scoringsheet.h"
 
 #include "rudiv_dict/tables/MERE.h"
 #include "rudiv_dict/tables/OCENE.h"
@@ -180,5 +181,31 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHerdBookSheet, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+using RudivScoringSheet = RudivHerdBookSheet;
+
+// The scoring sheet's form in Cyrillic with the horse's eight fields; a
+// horse without parents and owner leaves their boxes empty.
+TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
+{
+    exec(u"UPDATE {KONJI} SET MAJKA_IME = '', OTAC_IME = '' WHERE MIKROCIP = :c"_s,
+         {{u"c"_s, rudivhorsetest::fortyHorses().at(36).chip}});
+    for (const auto &[chip, file] : {std::pair{mare, "scoring_mare.txt"},
+                                     std::pair{rudivhorsetest::fortyHorses().at(36).chip, "scoring_unowned.txt"}}) {
+        current(chip);
+        report::TextRenderer text;
+        QString error;
+        EXPECT_TRUE(common::renderSheet(scoringSheetDefinition(), scoringSheetContent(*windows), text, &error))
+            << error.toStdString();
+        EXPECT_EQ(text.pageCount(), 1);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivScoringSheet, HB_ENGINES);
 
 } // namespace
