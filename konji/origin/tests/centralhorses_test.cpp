@@ -15,6 +15,7 @@
 #include "common/registry/ancestorpositions.h"
 
 #include "platform/data/fieldvalue.h"
+#include "platform/data/statement.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -276,6 +277,36 @@ TEST_P(RudivCentralHorses, AParentsNewOriginRecordCarriesHisAncestors)
     expectSlots(POREKLO::def(), &sire,
                 {{"O", "Grlo 4", "", 2008}, {"M", "Grlo 5", "941000000000005", 0}, {"MM", "", "", 0},
                  {"MO", "Grlo 10", "941000000000010", 2002}, {"OOOO", "", "", 0}, {"OOO", "Grlo 16", "941000000000016", 1996}});
+}
+
+// The database refuses the dam's new origin record: the refusal is told, the
+// sire's record is still written and the form goes on.
+TEST_P(RudivCentralHorses, AFailedInsertOfAParentsRecordIsTold)
+{
+    const QString table =
+        data::Statement(*session, u"SELECT 1 FROM {POREKLO}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const bool inSchema = table.contains(u'.');
+    const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
+    const QString when = u"NEW.IME_GRLA = 'Grlo 3'"_s;
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION %1refuse_origin() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'odbijeno'; "
+             u"END $$ LANGUAGE plpgsql"_s.arg(schema));
+        exec(u"CREATE TRIGGER refuse_origin BEFORE INSERT ON %1 FOR EACH ROW WHEN (%2) EXECUTE FUNCTION %3refuse_origin()"_s
+                 .arg(table, when, schema));
+    } else {
+        exec(u"CREATE TRIGGER %1refuse_origin BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"_s
+                 .arg(schema, inSchema ? table.section(u'.', 1) : table, when));
+    }
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        uitest::enter(f, KONJI::Field::MIKROCIP, u"941000000000001"_s);
+        pick(f, 101);
+        EXPECT_EQ(f.record<KONJI>().MAJKA_IME, u"Grlo 3"_s);
+    });
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().last().startsWith(u": Podaci o poreklu grla Grlo 3 nisu upisani"_s)) << shown().last().toStdString();
+    EXPECT_EQ(stored(u"Grlo 2"_s).KLJUC, 102);
+    EXPECT_EQ(count<POREKLO>(F::IME_GRLA, u"Grlo 3"_s), 0);
 }
 
 // The registry's list: a chip found by a part from its middle, the pick's
