@@ -144,6 +144,39 @@ QString sharedNamesSql(const data::Session &session, const NameKeysDeclaration &
              session.dialect().noCaseCollation(), t.key, differ.join(u" OR "_s));
 }
 
+data::Result takeNameKeys(data::Session &s, const NameKeysDeclaration &d, QStringList *shared, QString *failure,
+                          const std::function<void()> &step)
+{
+    (void)s.access(*d.registry).open();
+    for (const NameKeysDeclaration::Table &t : d.tables)
+        (void)s.access(*t.table).open();
+    return data::Transaction::run(s, [&]() -> data::Result {
+        auto run = [&](const QString &sql, const QString &mark, bool names) -> data::Result {
+            if (step && !names)
+                step();
+            data::Statement st(s, sql);
+            if (const data::Result r = st.exec(); !r) {
+                if (failure)
+                    *failure = QString::number(r.code()) + mark + r.text();
+                return r;
+            }
+            while (names && st.next())
+                if (const QString n = st.value(0).toString(); shared && !shared->contains(n))
+                    shared->append(n);
+            return {};
+        };
+        for (const NameKeysDeclaration::Table &t : d.tables) {
+            if (const data::Result r = run(linkSql(s, nameKeyStatement(d, t)), t.takeMark, false); !r)
+                return r;
+            if (const data::Result r = run(nullKeysSql(t), t.nullMark, false); !r)
+                return r;
+            if (const data::Result r = run(sharedNamesSql(s, d, t), t.takeMark, true); !r)
+                return r;
+        }
+        return {};
+    });
+}
+
 namespace {
 
 void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
@@ -151,10 +184,6 @@ void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
     QWidget *parent = call.caller;
     if (ui::MessageBox::show(d.question, d.caption, ui::MessageIcon::Question, d.buttons, 2, false, parent) != 1)
         return;
-    data::Session &s = *call.session;
-    (void)s.access(*d.registry).open();
-    for (const NameKeysDeclaration::Table &t : d.tables)
-        (void)s.access(*t.table).open();
     QStringList shared;
     QString failure;
     const ui::ProcessDeclaration progress{.procedure = call.name, .title = d.progressTitle, .cancellable = false,
@@ -165,32 +194,7 @@ void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
         progress,
         [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(2 * d.tables.size());
-            return data::Transaction::run(s, [&]() -> data::Result {
-                auto step = [&](const QString &sql, const QString &mark) -> data::Result {
-                    run.step();
-                    data::Statement st(s, sql);
-                    if (const data::Result r = st.exec(); !r) {
-                        failure = QString::number(r.code()) + mark + r.text();
-                        return r;
-                    }
-                    return {};
-                };
-                for (const NameKeysDeclaration::Table &t : d.tables) {
-                    if (const data::Result r = step(linkSql(s, nameKeyStatement(d, t)), t.takeMark); !r)
-                        return r;
-                    if (const data::Result r = step(nullKeysSql(t), t.nullMark); !r)
-                        return r;
-                    data::Statement names(s, sharedNamesSql(s, d, t));
-                    if (const data::Result r = names.exec(); !r) {
-                        failure = QString::number(r.code()) + t.takeMark + r.text();
-                        return r;
-                    }
-                    while (names.next())
-                        if (const QString n = names.value(0).toString(); !shared.contains(n))
-                            shared << n;
-                }
-                return {};
-            });
+            return takeNameKeys(*call.session, d, &shared, &failure, [&] { run.step(); });
         },
         parent);
     if (failure.isEmpty() && !shared.isEmpty() && !d.sharedText.isEmpty())

@@ -11,6 +11,8 @@
 
 #include "platform/ui/procedure.h"
 
+#include <functional>
+
 namespace common {
 
 struct RegistryKeysDeclaration
@@ -71,6 +73,12 @@ QString nullKeysSql(const NameKeysDeclaration::Table &t);
 // The names of the table's rows without a key that registry rows with
 // different keys share, in the session's dialect.
 QString sharedNamesSql(const data::Session &session, const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t);
+
+// The take-over without its question and window, in one transaction: the
+// names left in `shared`, a failure's code, mark and text in `failure`;
+// `step` hears each statement before it runs.
+data::Result takeNameKeys(data::Session &session, const NameKeysDeclaration &d, QStringList *shared,
+                          QString *failure, const std::function<void()> &step = {});
 
 ui::ProcedureInfo nameKeysProcedure(const QString &name, const NameKeysDeclaration &d);
 

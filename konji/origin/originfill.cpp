@@ -75,6 +75,38 @@ QString duplicateHorseNamesSql(const data::Session &session)
     return u"SELECT MIN(IME_GRLA) FROM {KONJI} WHERE IME_GRLA <> '' GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY MIN(IME_GRLA)"_s.arg(name);
 }
 
+data::Result fillOrigins(data::Session &s, QString *failure, const std::function<void()> &step)
+{
+    for (const data::TableDef *t : {&KONJI::def(), &POREKLO::def()})
+        (void)s.access(*t).open();
+    auto told = [&](const QString &mark, const data::Result &r) {
+        if (failure && failure->isEmpty())
+            *failure = r.text() + mark + QString::number(r.code());
+        return r;
+    };
+    return data::Transaction::run(s, [&]() -> data::Result {
+        for (const QString &sql : originMergeSql(s)) {
+            if (step)
+                step();
+            data::Statement st(s, sql);
+            if (const data::Result r = st.exec(); !r)
+                return told(u" #A "_s, r);
+        }
+        data::Result failed;
+        (void)common::runLinkStatements(
+            s, originCompletionStatements(),
+            [&](int) {
+                if (step)
+                    step();
+            },
+            [&](const common::LinkStatement &st, const data::Result &r) {
+                if (failed)
+                    failed = told(st.mark, r);
+            });
+        return failed;
+    });
+}
+
 namespace {
 
 ui::ResponseCode runOriginFill(const ui::ProcedureCall &call)
@@ -98,36 +130,16 @@ ui::ResponseCode runOriginFill(const ui::ProcedureCall &call)
                              u"UPIS PODATAKA O POREKLU"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
         return ui::ResponseCode::Cancelled;
     }
-    const QStringList merge = originMergeSql(s);
-    const QList<common::LinkStatement> completion = originCompletionStatements();
     QString failure;
     const ui::ProcessDeclaration progress{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                           .cancellable = false, .doneText = QString(),
                                           .failedMessage = [&](const data::Result &) { return failure; },
                                           .failedIcon = ui::MessageIcon::None};
-    auto told = [&](const QString &mark, const data::Result &r) {
-        failure = r.text() + mark + QString::number(r.code());
-        return r;
-    };
     (void)ui::runProcess(
         progress,
         [&](ui::ProcessRun &run) -> data::Result {
-            run.setRange(merge.size() + completion.size());
-            return data::Transaction::run(s, [&]() -> data::Result {
-                for (const QString &sql : merge) {
-                    data::Statement st(s, sql);
-                    if (const data::Result r = st.exec(); !r)
-                        return told(u" #A "_s, r);
-                    run.step();
-                }
-                data::Result failed;
-                (void)common::runLinkStatements(s, completion, [&](int i) { run.setProgress(merge.size() + i + 1); },
-                                                [&](const common::LinkStatement &st, const data::Result &r) {
-                                                    if (failure.isEmpty())
-                                                        failed = told(st.mark, r);
-                                                });
-                return failed;
-            });
+            run.setRange(originMergeSql(s).size() + originCompletionStatements().size());
+            return fillOrigins(s, &failure, [&] { run.step(); });
         },
         parent);
     return ui::ResponseCode::Completed;

@@ -9,6 +9,8 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
+
 namespace data {
 class Session;
 }
@@ -28,6 +30,11 @@ QStringList originMergeSql(const data::Session &session);
 QList<common::LinkStatement> originCompletionStatements();
 // The names that more than one horse of the register carries (letters' case folded).
 QString duplicateHorseNamesSql(const data::Session &session);
+
+// The merge and the completion without the question and the window, in one
+// transaction; a failure's driver text, mark and code in `failure`; `step`
+// hears each statement before it runs.
+data::Result fillOrigins(data::Session &session, QString *failure, const std::function<void()> &step = {});
 
 void registerOriginFill(ui::ProcedureRegistry &registry);
 
