@@ -35,17 +35,13 @@ using report::Item;
 
 Item label(double x, double y, const QString &text, FormFont font = FormFont::Normal)
 {
-    return Item::text(x, y, text).font(common::formFont(font));
+    return common::formText(x, y, text, font);
 }
 
 Item value(double x, double y, const QString &field, const QString &picture, double width = 0,
            FormFont font = FormFont::Normal)
 {
-    Item item = Item::field(x, y, field, picture);
-    item.font(common::formFont(font));
-    if (width > 0)
-        item.width(width);
-    return item;
+    return common::formValue(x, y, field, picture, width, font);
 }
 
 void hline(Band &band, double y, double from, double to)
@@ -199,19 +195,9 @@ void secondPage(report::ReportDefinition &def, const QImage &photo)
 }
 
 template<class Record>
-QList<Record> rowsOf(data::Session &session, const QString &sql, const QString &chip)
+QList<Record> rowsOf(data::Session &session, const QString &sql, const QString &value)
 {
-    QList<Record> out;
-    data::Statement statement(session, sql);
-    statement.bind(u"c"_s, chip);
-    if (!statement.exec())
-        return out;
-    while (statement.next()) {
-        Record record;
-        if (statement.readInto(record))
-            out.append(record);
-    }
-    return out;
+    return common::runRecords<Record>(session, sql, {{u"c"_s, value}});
 }
 
 // The latest `rows` of a list in its order (the sheet has room for no more).

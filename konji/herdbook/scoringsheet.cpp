@@ -23,14 +23,12 @@ using report::Item;
 
 Item text(double x, double y, const QString &t, FormFont font = FormFont::Arial10)
 {
-    return Item::text(x, y, t).font(common::formFont(font));
+    return common::formText(x, y, t, font);
 }
 
 Item field(double x, double y, const char *name, const char *picture, double width)
 {
-    return Item::field(x, y, QString::fromLatin1(name), QString::fromLatin1(picture))
-        .font(common::formFont(FormFont::Arial10Bold))
-        .width(width);
+    return common::formValue(x, y, QString::fromLatin1(name), QString::fromLatin1(picture), width, FormFont::Arial10Bold);
 }
 
 } // namespace
