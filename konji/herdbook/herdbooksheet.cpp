@@ -21,6 +21,7 @@
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -314,7 +315,6 @@ ui::ResponseCode printHerdBookSheet(data::Session &session, common::SheetOutput 
     common::SheetPrint print;
     print.procedure = u"IspisMLista"_s;
     print.output = output;
-    print.pdfAsks = output == common::SheetOutput::Pdf && parent != nullptr;
     print.file = herdBookSheetFile(session);
     print.info = {.title = u"MATICNI LIST"_s, .author = QString(), .subject = u"IspisMLista"_s,
                   .keywords = QString(), .creator = u"Rudiv"_s, .producer = u"IspisMLista"_s};
@@ -322,12 +322,28 @@ ui::ResponseCode printHerdBookSheet(data::Session &session, common::SheetOutput 
     return common::printSheet(herdBookSheetDefinition(photo), content, print, parent, error);
 }
 
+namespace {
+
+// The printer (through the preview) or the sheet's own PDF file, chosen
+// first; no file is asked for.
+ui::ResponseCode runHerdBookSheet(const ui::ProcedureCall &call)
+{
+    reportui::OutputTargetDialog chooser(nullptr, call.caller);
+    chooser.setPdfFileAsker([](const QString &name) { return name; });
+    const std::optional<report::OutputChoice> choice = chooser.chooseOutput(u"IspisMLista"_s);
+    if (!choice)
+        return ui::ResponseCode::Cancelled;
+    const common::SheetOutput output = choice->target == report::OutputChoice::Target::Pdf
+                                           ? common::SheetOutput::Pdf
+                                           : common::SheetOutput::Preview;
+    return printHerdBookSheet(*call.session, output, call.caller);
+}
+
+} // namespace
+
 void registerHerdBookSheet(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"IspisMLista"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     return printHerdBookSheet(*call.session, common::SheetOutput::Pdf, call.caller);
-                 });
+    registry.add(u"IspisMLista"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &runHerdBookSheet);
 }
 
 } // namespace rudiv

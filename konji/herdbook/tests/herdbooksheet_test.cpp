@@ -17,9 +17,14 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 
+#include "platform/ui/reportui/outputtargetdialog.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace rudivherdbooktest;
@@ -177,6 +182,38 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
                                         u"76.5"_s, u"75.0"_s, u"Treće"_s})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
         EXPECT_EQ(text.count(u'\f'), 2);
+    }
+}
+
+// The menu's procedure: the output chosen first; PDF writes the sheet's own
+// file without asking for a name, a cancelled choice writes nothing.
+TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
+{
+    current(mare);
+    (void)herdBookSheetContent(*windows);
+    const QString file = herdBookSheetFile(*windows);
+    ASSERT_TRUE(file.endsWith(u"Lipa_"_s + mare + u".PDF"_s)) << file.toStdString();
+    QFile::remove(file);
+    for (const bool pdf : {false, true}) {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                if (!pdf) {
+                    chooser->reject();
+                    return;
+                }
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        });
+        answer.start(20);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseKonji"_s;
+        caller.session = windows;
+        current(mare);
+        EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr),
+                  pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+        EXPECT_EQ(QFile::exists(file), pdf) << file.toStdString();
     }
 }
 
