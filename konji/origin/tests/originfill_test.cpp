@@ -54,6 +54,8 @@ protected:
             p.M_IME = u"X"_s;
             p.O_IME = u"Stari Otac"_s;
         });
+        origin("Favory 8", [](POREKLO &p) { p.M_IME = u"Stara Majka"_s; });
+        exec(u"UPDATE {KONJI} SET MAJKA_IME = '' WHERE IME_GRLA = 'Favory 8'"_s);
         exec(u"UPDATE {KONJI} SET ODGAJIVAC_MESTO = 'Donja Livada/Salaš kod Velike Plane', DATUM = :day "
              "WHERE IME_GRLA = 'Conversano 2'"_s,
              {{u"day"_s, core::dayNumber(2019, 5, 1)}});
@@ -109,15 +111,17 @@ TEST_P(RudivOriginFill, TheRegisterAndTheParentsRecordsFillTheOrigins)
         SCOPED_TRACE(e.column);
         EXPECT_EQ(column(u"Conversano 2"_s, e.column), e.value ? QString::fromUtf8(e.value) : chip);
     }
-    // The register names a dam but no sire; a filled chip stays.
+    // The register names a dam but no sire, or a sire but no dam; a filled chip stays.
     EXPECT_EQ(column(u"Maestoso 1"_s, "M_IME"), u"Nepoznata"_s);
     EXPECT_EQ(column(u"Maestoso 1"_s, "O_IME"), u"Stari Otac"_s);
+    EXPECT_EQ(column(u"Favory 8"_s, "M_IME"), u"Stara Majka"_s);
+    EXPECT_EQ(column(u"Favory 8"_s, "O_IME"), u"Pastuv Sava"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "M_IME"), u"Kobila Mara"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "O_IME"), u"Pastuv Sava"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "M_CIP"), u"MOJ"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "M_GOD"), u"2005"_s);
-    // The fixture's five and these three, and the 38 horses that had no record.
-    EXPECT_EQ(datatest::countRows<POREKLO>(*session), 5 + 3 + 38);
+    // The fixture's five and these four, and the 37 horses that had no record.
+    EXPECT_EQ(datatest::countRows<POREKLO>(*session), 5 + 4 + 37);
 
     const QStringList once = table();
     run();
