@@ -185,6 +185,33 @@ TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
     }
 }
 
+// Past the sheet's room the latest rows print: 10 grades of 12 years, 25 of 27 matings.
+TEST_P(RudivHerdBookSheet, TheLatestRowsFillTheTables)
+{
+    for (int year = 2001; year <= 2012; ++year)
+        ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
+            o.MIKROCIP = stallion;
+            o.GODINA = qint16(year);
+        }));
+    for (int day = 1; day <= 25; ++day)
+        ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+            p.MIKROCIP = stallion;
+            p.DATUM_P = core::dayNumber(2023, 1, day);
+            p.REC_NO = u"Q%1"_s.arg(day);
+        }));
+    current(stallion);
+    const common::SheetContent content = herdBookSheetContent(*windows);
+    ASSERT_EQ(content.sections.size(), 3);
+    const QList<report::Row> &grades = content.sections[0].rows;
+    ASSERT_EQ(grades.size(), 10);
+    EXPECT_EQ(grades.first().value(u"OCE:GODINA"_s).toInt(), 2003);
+    EXPECT_EQ(grades.last().value(u"OCE:GODINA"_s).toInt(), 2012);
+    const QList<report::Row> &uses = content.sections[2].rows;
+    ASSERT_EQ(uses.size(), 25);
+    EXPECT_EQ(uses.first().value(u"B:DATUM_O"_s).toInt(), core::dayNumber(2023, 1, 1));   // the two of 2022 left out
+    EXPECT_EQ(uses.last().value(u"B:DATUM_O"_s).toInt(), core::dayNumber(2023, 1, 25));
+}
+
 // The menu's procedure: the output chosen first; PDF writes the sheet's own
 // file without asking for a name, a cancelled choice writes nothing.
 TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
