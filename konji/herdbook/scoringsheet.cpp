@@ -60,8 +60,8 @@ report::ReportDefinition scoringSheetDefinition()
         .add(field(33, top + 3 * row + 2, "KON:MAJKA_IME", "@s100", 91))
         .add(field(33, top + 4 * row + 2, "KON:ODGAJIVAC", "@s50", 91))
         .add(field(33, top + 5 * row + 2, "VLA:IME", "@s50", 91))
-        .add(field(137, top + 2, "KON:MIKROCIP", "@s20", 52))
-        .add(field(137, top + row + 2, "KON:POL", "@s1", 10));
+        .add(field(141, top + 2, "KON:MIKROCIP", "@s20", 48))
+        .add(field(141, top + row + 2, "KON:POL", "@s1", 10));
 
     // The traits: number, trait, grade and comment, then the total.
     const double t = 74, line = 11;
