@@ -131,6 +131,20 @@ QStringList dispatchKeys(const QString &breed, const QStringList &markers, const
     return keys;
 }
 
+report::Item formText(double x, double y, const QString &text, FormFont font)
+{
+    return report::Item::text(x, y, text).font(formFont(font));
+}
+
+report::Item formValue(double x, double y, const QString &field, const QString &picture, double width, FormFont font)
+{
+    report::Item item = report::Item::field(x, y, field, picture);
+    item.font(formFont(font));
+    if (width > 0)
+        item.width(width);
+    return item;
+}
+
 QString certificatePath(const QString &folder, const QStringList &parts, const FileNaming &naming)
 {
     QStringList trimmed;

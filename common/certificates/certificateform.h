@@ -44,6 +44,10 @@ struct FormField
 
 report::FontSpec formFont(FormFont font);
 report::Item formItem(const FormField &field);
+// A fixed text, and a field of the row (`width` mm wide, 0: its own), in a form's type face.
+report::Item formText(double x, double y, const QString &text, FormFont font = FormFont::Normal);
+report::Item formValue(double x, double y, const QString &field, const QString &picture, double width = 0,
+                       FormFont font = FormFont::Normal);
 // A check box of `size` mm, ticked when the field is not 0.
 report::Item formCheckBox(const char *field, double x, double y, double size = 3);
 

@@ -44,6 +44,19 @@ bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &
     return true;
 }
 
+// The rows of `sql`, each read into a record (a sheet's table lines); none
+// when the query fails.
+template<class Record>
+QList<Record> runRecords(data::Session &session, const QString &sql, const QVariantMap &values)
+{
+    QList<Record> rows;
+    (void)walkRunRows<Record>(session, sql, values, [&](const Record &r) {
+        rows.append(r);
+        return true;
+    }, nullptr);
+    return rows;
+}
+
 // Reads the first row of `sql` into the session's record buffer; the buffer
 // is cleared when there is none or when it holds a number its field cannot hold.
 template<class Record>

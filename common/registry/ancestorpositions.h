@@ -6,8 +6,12 @@
 // sex. A program's derivation, registry walk and pedigree statements are
 // written over these paths instead of lists of field names.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace data {
 struct TableDef;
@@ -52,5 +56,25 @@ inline bool isFemale(const QString &position)
 
 // The field of `table` named by a position and suffix; -1 when the table has none.
 int fieldOf(const data::TableDef &table, const QString &position, const QString &suffix = QString());
+
+// The parents' keys of one animal in a registry that links each animal to its
+// sire and dam by their keys (0 where a parent is not recorded).
+struct ParentKeys
+{
+    qint64 sire = 0;
+    qint64 dam = 0;
+};
+// Reads the parents of the animal with `key`; no value when its row is not found.
+using ParentsOf = std::function<std::optional<ParentKeys>(qint64 key)>;
+
+// The registry keys of every position of 1 to `generations` letters, found
+// generation by generation from the sire's and the dam's keys: each position
+// of fewer than `generations` letters is read once, in the order of
+// positions(1, generations - 1, order), and gives the keys of its own sire
+// ("OM" + "O") and dam. A key of 0 is never read; a position whose key is 0
+// or whose row is not found gives 0 to both its parents, and so to every
+// ancestor beyond it. The keys of the whole generation are kept, 0 included.
+QHash<QString, qint64> ancestorKeys(qint64 sire, qint64 dam, int generations, const ParentsOf &parentsOf,
+                                    LetterOrder order = LetterOrder::SireFirst);
 
 } // namespace common::ancestry

@@ -1,6 +1,7 @@
 #include "registrykeys.h"
 
 #include "platform/data/dialect.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -114,6 +115,104 @@ private:
 };
 
 } // namespace
+
+LinkStatement nameKeyStatement(const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t)
+{
+    LinkStatement s;
+    s.mark = t.takeMark;
+    s.target = t.table;
+    s.source = d.registry;
+    s.keys = {{d.registryName, t.name}};
+    s.copies = {{t.key, d.registryKey}, {t.sireKey, d.registrySire}, {t.damKey, d.registryDam}};
+    s.emptyTargets = {t.key};
+    return s;
+}
+
+QString nullKeysSql(const NameKeysDeclaration::Table &t)
+{
+    return u"UPDATE {%1} SET %2 = 0 WHERE %2 IS NULL"_s.arg(QLatin1String(t.table->label), t.key);
+}
+
+QString sharedNamesSql(const data::Session &session, const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t)
+{
+    QStringList differ;
+    for (const QString &c : {d.registryKey, d.registrySire, d.registryDam})
+        differ << u"MIN(COALESCE(A.%1, 0)) <> MAX(COALESCE(A.%1, 0))"_s.arg(c);
+    return u"SELECT O.%1 FROM {%2} AS O JOIN {%3} AS A ON A.%4 = O.%1 %5 "
+           "WHERE COALESCE(O.%6, 0) = 0 AND O.%1 <> '' GROUP BY O.%1 HAVING %7 ORDER BY O.%1"_s
+        .arg(t.name, QLatin1String(t.table->label), QLatin1String(d.registry->label), d.registryName,
+             session.dialect().noCaseCollation(), t.key, differ.join(u" OR "_s));
+}
+
+data::Result takeNameKeys(data::Session &s, const NameKeysDeclaration &d, QStringList *shared, QString *failure,
+                          const std::function<void()> &step)
+{
+    (void)s.access(*d.registry).open();
+    for (const NameKeysDeclaration::Table &t : d.tables)
+        (void)s.access(*t.table).open();
+    return data::Transaction::run(s, [&]() -> data::Result {
+        auto run = [&](const QString &sql, const QString &mark, bool names) -> data::Result {
+            if (step && !names)
+                step();
+            data::Statement st(s, sql);
+            if (const data::Result r = st.exec(); !r) {
+                if (failure)
+                    *failure = QString::number(r.code()) + mark + r.text();
+                return r;
+            }
+            while (names && st.next())
+                if (const QString n = st.value(0).toString(); shared && !shared->contains(n))
+                    shared->append(n);
+            return {};
+        };
+        for (const NameKeysDeclaration::Table &t : d.tables) {
+            if (const data::Result r = run(linkSql(s, nameKeyStatement(d, t)), t.takeMark, false); !r)
+                return r;
+            if (const data::Result r = run(nullKeysSql(t), t.nullMark, false); !r)
+                return r;
+            if (const data::Result r = run(sharedNamesSql(s, d, t), t.takeMark, true); !r)
+                return r;
+        }
+        return {};
+    });
+}
+
+namespace {
+
+void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
+{
+    QWidget *parent = call.caller;
+    if (ui::MessageBox::show(d.question, d.caption, ui::MessageIcon::Question, d.buttons, 2, false, parent) != 1)
+        return;
+    QStringList shared;
+    QString failure;
+    const ui::ProcessDeclaration progress{.procedure = call.name, .title = d.progressTitle, .cancellable = false,
+                                          .doneText = QString(),
+                                          .failedMessage = [&](const data::Result &) { return failure; },
+                                          .failedIcon = ui::MessageIcon::None};
+    (void)ui::runProcess(
+        progress,
+        [&](ui::ProcessRun &run) -> data::Result {
+            run.setRange(2 * d.tables.size());
+            return takeNameKeys(*call.session, d, &shared, &failure, [&] { run.step(); });
+        },
+        parent);
+    if (failure.isEmpty() && !shared.isEmpty() && !d.sharedText.isEmpty())
+        ui::MessageBox::show(d.sharedText.arg(shared.join(u'\n')), d.caption, ui::MessageIcon::Exclamation, u"&OK"_s,
+                             1, false, parent);
+}
+
+} // namespace
+
+ui::ProcedureInfo nameKeysProcedure(const QString &name, const NameKeysDeclaration &d)
+{
+    return {name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+            [&d](const ui::ProcedureCall &call) {
+                runNameKeys(call, d);
+                return ui::ResponseCode::Completed;
+            },
+            ui::DataUse::Writes};
+}
 
 ui::ProcedureInfo registryKeysProcedure(const QString &name, const RegistryKeysDeclaration &d)
 {

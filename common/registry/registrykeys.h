@@ -11,6 +11,8 @@
 
 #include "platform/ui/procedure.h"
 
+#include <functional>
+
 namespace common {
 
 struct RegistryKeysDeclaration
@@ -39,5 +41,45 @@ QString nullKeysSql(const RegistryKeysDeclaration &d);
 
 // The window, its question, and both statements ("#A", "#B" with their failures).
 ui::ProcedureInfo registryKeysProcedure(const QString &name, const RegistryKeysDeclaration &d);
+
+// The registry keys taken by name, without a window of its own: every row of
+// each table whose key is 0 or NULL gets the key and the parents' keys of
+// the registry's row of the same name (letters without case, accents kept);
+// afterwards no key of the table is left NULL. A name that several registry
+// rows with different keys carry is left without one, and the names so left
+// are listed at the end. Everything runs in one transaction: a failed step
+// is told (its code, mark and the driver's text) and undoes all.
+struct NameKeysDeclaration
+{
+    const data::TableDef *registry = nullptr;
+    QString registryName, registryKey, registrySire, registryDam;
+
+    struct Table
+    {
+        const data::TableDef *table = nullptr;
+        QString name, key, sireKey, damKey;
+        QString takeMark, nullMark;   // " #A ", " #B "
+    };
+    QList<Table> tables;
+
+    QString question, caption, buttons;   // answered with the first button, the keys are taken
+    QString progressTitle;
+    QString sharedText;                   // "%1": the names left, one a line
+};
+
+// A table's take-over statement and the statement that leaves no key NULL.
+LinkStatement nameKeyStatement(const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t);
+QString nullKeysSql(const NameKeysDeclaration::Table &t);
+// The names of the table's rows without a key that registry rows with
+// different keys share, in the session's dialect.
+QString sharedNamesSql(const data::Session &session, const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t);
+
+// The take-over without its question and window, in one transaction: the
+// names left in `shared`, a failure's code, mark and text in `failure`;
+// `step` hears each statement before it runs.
+data::Result takeNameKeys(data::Session &session, const NameKeysDeclaration &d, QStringList *shared,
+                          QString *failure, const std::function<void()> &step = {});
+
+ui::ProcedureInfo nameKeysProcedure(const QString &name, const NameKeysDeclaration &d);
 
 } // namespace common

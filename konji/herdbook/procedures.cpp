@@ -2,9 +2,11 @@
 
 #include "dnarequests.h"
 #include "herdbookrequests.h"
+#include "herdbooksheet.h"
 #include "pedigreeletters.h"
 #include "pedigreeorders.h"
 #include "requestprints.h"
+#include "scoringsheet.h"
 
 #include "rudiv_dict/tables/PEDN.h"
 #include "rudiv_dict/tables/ZAHTEVDNK.h"
@@ -52,6 +54,8 @@ report::PdfDocumentInfo letterInfo()
 
 void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
 {
+    registerHerdBookSheet(registry);
+    registerScoringSheet(registry);
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registry.add(u"BrowseZahtevHB"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseZahtevHB>);

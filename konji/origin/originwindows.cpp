@@ -1,13 +1,19 @@
 #include "originwindows.h"
 
+#include "centralhorses.h"
+
+#include "rudiv_dict/tables/KONJIGOO.h"
 #include "rudiv_dict/tables/POREKLO.h"
 #include "rudiv_dict/tables/POREKLOAlias.h"
 
 #include "common/registry/ancestorpositions.h"
 
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -115,14 +121,14 @@ void UpdatePOREKLO::declare()
         key->setObjectName(u"registry"_s);
         key->setText(u"..."_s);
         key->setToolTip(u"Ključ iz centralnog registra"_s);
-        connect(key, &QToolButton::clicked, this, [this] {
-            takeScreen();
-            callProcedure(u"BrowseKonjiGOO"_s, ui::RequestCode::Select);
-            refresh();
-        });
+        connect(key, &QToolButton::clicked, this, [this] { pickFromRegistry(); });
         // The button beside the key.
         entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
         m_key = key;
+        m_walk = new QPushButton(u"&PREUZMI POREKLO"_s);
+        m_walk->setObjectName(u"walk"_s);
+        connect(m_walk, &QPushButton::clicked, this, [this] { walkOwnParents(); });
+        addControl(m_walk);
     }
     addTab(u"&2) II Generacija"_s);
     ancestors(common::ancestry::positions(2, 2, LetterOrder::DamFirst));
@@ -158,6 +164,79 @@ int UpdatePOREKLO::startup()
         m_key->setEnabled(!isViewMode());
     }
     return 0;
+}
+
+POREKLO &UpdatePOREKLO::origin() const
+{
+    return *static_cast<POREKLO *>(buffer(*m_use.table));
+}
+
+// The horse picked in the registry gives the record its keys; a new record
+// takes the horse's identity too; then its parents' ancestors are walked.
+void UpdatePOREKLO::pickFromRegistry()
+{
+    takeScreen();
+    const std::optional<CentralPick> pick = pickCentralHorse(*this);
+    refresh();
+    if (!pick)
+        return;
+    POREKLO &r = origin();
+    r.KLJUC = pick->horse;
+    if (pick->sire != 0)
+        r.OKLJUC = pick->sire;
+    if (pick->dam != 0)
+        r.MKLJUC = pick->dam;
+    data::Session &s = *session();
+    if (formRequest() == ui::RequestCode::Insert && readCentralHorse(s, pick->horse)) {
+        const KONJIGOO &horse = s.record<KONJIGOO>();
+        r.IME_GRLA = horse.IME_GRLA;
+        r.MIKROCIP = horse.MIKROCIP.left(20);
+        r.GODINA = qint16(horse.GODROD);
+        r.DEO = horse.GME_DEO.left(1);
+        if (const std::optional<QString> herdBook = herdBookText(horse))
+            r.GME = *herdBook;
+        r.POL = sexOf(horse);
+        r.KLJUC = horse.GRLO;
+        r.OKLJUC = horse.OTAC;
+        r.MKLJUC = horse.MAJKA;
+        if (nameTaken(r.IME_GRLA))
+            ui::MessageBox::show(u"Grlo sa tim imenom vec postoji u bazi!"_s, QString(), ui::MessageIcon::Exclamation,
+                                 u"&OK"_s, 1, true, window());
+    }
+    walkPedigree(s, *m_use.table, &r, pick->sire, pick->dam, window());
+    refresh();
+}
+
+// With all three keys known, the record's own sire's and dam's ancestors again.
+void UpdatePOREKLO::walkOwnParents()
+{
+    takeScreen();
+    POREKLO &r = origin();
+    if (r.KLJUC == 0 || r.OKLJUC == 0 || r.MKLJUC == 0)
+        return;
+    walkPedigree(*session(), *m_use.table, &r, r.OKLJUC, r.MKLJUC, window());
+    refresh();
+}
+
+// An origin record of this name in any letters (the alias's key folds case).
+bool UpdatePOREKLO::nameTaken(const QString &name) const
+{
+    data::Session &s = *session();
+    data::TableAccess &other = s.access<POREKLOAlias>();
+    if (!other.isOpen() && !other.open())
+        return false;
+    other.clearBuffer();
+    s.record<POREKLOAlias>().IME_GRLA = name;
+    return bool(other.fetch(POREKLOAlias::Key::PK_IME));
+}
+
+void UpdatePOREKLO::onRefresh()
+{
+    if (m_walk) {
+        const POREKLO &r = origin();
+        m_walk->setVisible(r.KLJUC != 0 && r.OKLJUC != 0 && r.MKLJUC != 0);
+        m_walk->setEnabled(!isViewMode());
+    }
 }
 
 void UpdatePOREKLO::primeRecord()

@@ -9,9 +9,12 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
 
+class QPushButton;
 class QToolButton;
 
 namespace rudiv {
+
+struct POREKLO;
 
 struct OriginUse
 {
@@ -42,12 +45,18 @@ public:
 protected:
     void declare() override;
     void primeRecord() override;
+    void onRefresh() override;
     int startup() override;
 
 private:
+    POREKLO &origin() const;
     void ancestors(const QStringList &positions);
+    void pickFromRegistry();
+    void walkOwnParents();
+    bool nameTaken(const QString &name) const;
     OriginUse m_use;
     QToolButton *m_key = nullptr;
+    QPushButton *m_walk = nullptr;
 };
 
 } // namespace rudiv

@@ -1,5 +1,8 @@
 #include "procedures.h"
 
+#include "centralhorses.h"
+#include "keyfetch.h"
+#include "originfill.h"
 #include "originwindows.h"
 
 #include "platform/ui/list/listwindow.h"
@@ -36,6 +39,9 @@ void registerOriginProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"UpdatePOREKLOo"_s, K::Form, S::CallersSession, &runOriginForm<sirePicker>);
     registry.add(u"BrowsePorekloM"_s, K::ListWindow, S::CallersSession, &runOriginList<damPicker>);
     registry.add(u"UpdatePOREKLOm"_s, K::Form, S::CallersSession, &runOriginForm<damPicker>);
+    registerCentralHorseProcedures(registry);
+    registerKeyFetch(registry);
+    registerOriginFill(registry);
 }
 
 } // namespace rudiv

@@ -2,6 +2,8 @@
 
 #include "photos.h"
 
+#include "konji/origin/centralhorses.h"
+
 #include "rudiv_dict/tables/FOTO.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/POREKLO.h"
@@ -62,11 +64,8 @@ void UpdateKONJI::declare()
     });
     auto registryKey = [this] {
         m_registry = besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
-        connect(m_registry, &QToolButton::clicked, this, [this] {
-            takeScreen();
-            callProcedure(u"BrowseKonjiGOO"_s, ui::RequestCode::Select);
-            refresh();
-        });
+        connect(m_registry, &QToolButton::clicked, this,
+                [this] { takeOverCentralHorse(*this, m_variant == Variant::Owner); });
         entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
     };
     if (m_variant == Variant::Register)

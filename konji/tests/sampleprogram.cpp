@@ -7,7 +7,9 @@
 
 #include "rudiv_dict/tables/Asist.h"
 #include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/KONJIGOO.h"
 #include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/POREKLO.h"
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
@@ -65,6 +67,27 @@ bool addSampleRows(data::Session &s)
             k.RASA = QStringLiteral("Lipicaner");
             k.STATUS_GRLA = QString::fromUtf8("Ž");
         });
+    // The mare's origin record and her row in the main organisation's registry.
+    ok = ok && datatest::insertRow<POREKLO>(s, [](POREKLO &p) {
+        p.IME_GRLA = QStringLiteral("Zora");
+        p.MIKROCIP = QStringLiteral("688000000012346");
+        p.POL = QString::fromUtf8("Ž");
+        p.KLJUC = 501;
+        p.OKLJUC = 502;
+        p.MKLJUC = 503;
+        p.M_IME = QStringLiteral("Bistra");
+        p.O_IME = QStringLiteral("Favory Bistra");
+    });
+    ok = ok && datatest::insertRow<KONJIGOO>(s, [](KONJIGOO &g) {
+        g.GRLO = 501;
+        g.OTAC = 502;
+        g.MAJKA = 503;
+        g.IME_GRLA = QStringLiteral("Zora");
+        g.MIKROCIP = QStringLiteral("688000000012346");
+        g.GODROD = 2019;
+        g.RASA = 7;
+        g.RASANAZIV = QStringLiteral("LIPICANER");
+    });
     return ok;
 }
 

@@ -1,0 +1,275 @@
+// The herd-book sheet on every engine, against its checked-in renderings: a
+// mare's sheet (her three foalings by date, grades that total 75.0 and 76.5,
+// two years of measures, both parents' pedigrees) and a stallion's (his
+// matings, mare's chip only), each two pages; its PDF file named after the
+// owner's place, the owner and the chip, made safe, replaced by a second print.
+
+#include "herdbookfixture.h"
+
+#include "konji/herdbook/herdbooksheet.h"
+#include "konji/herdbook/scoringsheet.h"
+
+#include "rudiv_dict/tables/MERE.h"
+#include "rudiv_dict/tables/OCENE.h"
+#include "rudiv_dict/tables/POREKLOAlias.h"
+#include "rudiv_dict/tables/PRIPUST.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+
+#include "platform/ui/reportui/outputtargetdialog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
+
+using namespace Qt::StringLiterals;
+using namespace rudivherdbooktest;
+
+namespace {
+
+using namespace rudiv;
+
+class RudivHerdBookSheet : public HerdBookFixture
+{
+protected:
+    void SetUp() override
+    {
+        HerdBookFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [code, name] : {std::pair{"40", "Čistina"}, std::pair{"41", "Donja Livada/Salaš"}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [&](MESTA &r) {
+                r.SH_MESTA = QString::fromLatin1(code);
+                r.NAZIV = QString::fromUtf8(name);
+            }));
+        for (auto [code, name, place] : {std::tuple{"0004", "Ergela Šuma, d.o.o.", "40"},
+                                         std::tuple{"0005", "Ergela, Lipa", "41"},
+                                         std::tuple{"0006", "..\\..\\Van", "40"}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = QString::fromUtf8(name);
+                r.SH_MESTA = QString::fromLatin1(place);
+            }));
+        mare = rudivhorsetest::fortyHorses().at(1).chip;      // Conversano 2, dam Kobila Mara, sire Pastuv Sava
+        stallion = rudivhorsetest::fortyHorses().at(2).chip;  // Neapolitano 3
+        exec(u"UPDATE {KONJI} SET SH_VLASNIKA = '0005', DATUM = :born, LINIJA = 'Conversano', ROD = 'Sardinia', "
+             "DEO = 'A', BROJ_GME = '1234', ZIGOVI = 'L1 D2', BROJ_PEDIGREA = 'P-77', DNK = 'LAB-9', "
+             "BOJE_OZNAKE = 'Siva', ODGAJIVAC = 'Ergela Lipica', OPIS_GRLA = 'Skladna kobila', "
+             "NAPOMENA = 'Bez napomene', BROJ_REGISTRA = 'R-2', DATUM_IZLUCENJA = :culled, SH_RAZLOGA = 'A1' "
+             "WHERE MIKROCIP = :c"_s,
+             {{u"born"_s, core::dayNumber(2012, 4, 3)}, {u"culled"_s, core::dayNumber(2024, 1, 9)}, {u"c"_s, mare}});
+        exec(u"UPDATE {KONJI} SET SH_VLASNIKA = '0004' WHERE MIKROCIP = :c"_s, {{u"c"_s, stallion}});
+        exec(u"UPDATE {POREKLO} SET GODINA = 2004, M_IME = 'Baba Mara', M_CIP = 'BM1', M_GOD = 1995, "
+             "MOM_IME = 'Prababa', OOOO_IME = 'Daleki Predak', OOOO_GOD = 1970 WHERE IME_GRLA = 'Kobila Mara'"_s);
+        exec(u"UPDATE {POREKLO} SET GODINA = 2003, O_IME = 'Deda Sava', MMMM_IME = 'Stara Kobila' "
+             "WHERE IME_GRLA = 'Pastuv Sava'"_s);
+        // Three foalings out of date order, and one of another mare.
+        const struct { int year; const char *foal, *chip, *sire; } foals[] = {
+            {2019, "Treće", "941000000000913", "688000000000888"},
+            {2016, "Prvo", "941000000000911", "688000000000888"},
+            {2017, "Drugo", "941000000000912", "688000000000999"}};
+        int n = 0;
+        for (const auto &f : foals)
+            ASSERT_TRUE(datatest::insertRow<ZDREBLJ>(*session, [&](ZDREBLJ &z) {
+                z.MAJKA_CIP = mare;
+                z.MAJKA_IME = u"Conversano 2"_s;
+                z.DATUM_R = core::dayNumber(f.year, 5, 2);
+                z.DATUM_O = core::dayNumber(f.year - 1, 4, 20);
+                z.ZDREBE_IME = QString::fromUtf8(f.foal);
+                z.ZDREBE_CIP = QString::fromLatin1(f.chip);
+                z.OTAC_CIP = QString::fromLatin1(f.sire);
+                z.RECNO = u"R%1"_s.arg(++n);
+            }));
+        for (auto [year, grade, last, total] : {std::tuple{2021, 7.5, 7.5, 75.0}, std::tuple{2019, 7.5, 9.0, 76.5}})
+            ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
+                o.MIKROCIP = mare;
+                o.GODINA = qint16(year);
+                o.RASNI_TIP = o.GLAVA = o.VRAT = o.PREDNJI_DEO = o.SREDNJI_DEO = o.ZADNJI_DEO = o.PREDNJE_NOGE =
+                    o.ZADNJE_NOGE = o.ISPRAVNOST = grade;
+                o.IZDASNOST = last;
+                o.UKBODOVA = total;
+            }));
+        for (auto [year, height] : {std::pair{2021, 158}, std::pair{2019, 155}})
+            ASSERT_TRUE(datatest::insertRow<MERE>(*session, [&](MERE &m) {
+                m.MIKROCIP = mare;
+                m.GODINA = qint16(year);
+                m.VG = qint16(height);
+                m.VG_PAN = qint16(height - 8);
+                m.OG = 180;
+                m.OC = 20;
+                m.VK = -3;
+                m.DT = 0;
+            }));
+        for (auto [month, mareChip] : {std::pair{6, "688000000000101"}, std::pair{5, "688000000000102"}})
+            ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+                p.MIKROCIP = stallion;
+                p.CIP_KOBILA = QString::fromLatin1(mareChip);
+                p.DATUM_P = core::dayNumber(2022, month, 1);
+                p.REC_NO = u"P%1"_s.arg(month);
+            }));
+        QDir().mkpath(core::DataRoot::mlistFolder(u"KONJI"_s));
+    }
+
+    void current(const QString &chip)
+    {
+        KONJI &k = windows->record<KONJI>();
+        k = KONJI();
+        k.MIKROCIP = chip;
+    }
+    QString rendered(const QString &chip, int *pages = nullptr)
+    {
+        current(chip);
+        report::TextRenderer text;
+        QString error;
+        EXPECT_TRUE(common::renderSheet(herdBookSheetDefinition(), herdBookSheetContent(*windows), text, &error))
+            << error.toStdString();
+        if (pages)
+            *pages = text.pageCount();
+        return text.text();
+    }
+    QString printed(const QString &chip)
+    {
+        current(chip);
+        QString error;
+        EXPECT_EQ(printHerdBookSheet(*windows, common::SheetOutput::Pdf, nullptr, &error), ui::ResponseCode::Completed)
+            << error.toStdString();
+        return herdBookSheetFile(*windows);
+    }
+
+    QString mare, stallion;
+};
+
+TEST_P(RudivHerdBookSheet, AMaresAndAStallionsSheets)
+{
+    int pages = 0;
+    report::testing::expectMatchesGolden(rendered(mare, &pages), QStringLiteral(HERDBOOK_TEST_DATA "/sheet_mare.txt"));
+    EXPECT_EQ(pages, 2);
+    report::testing::expectMatchesGolden(rendered(stallion, &pages),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/sheet_stallion.txt"));
+    EXPECT_EQ(pages, 2);
+}
+
+TEST_P(RudivHerdBookSheet, ThePdfFileIsNamedSafelyAndReplaced)
+{
+    const QString folder = core::DataRoot::mlistFolder(u"KONJI"_s);
+    const QString file = printed(mare);
+    EXPECT_EQ(file, QDir(folder).filePath(u"Donja Livada_Salas_Ergela  Lipa_"_s + mare + u".PDF"_s));
+    EXPECT_EQ(QFileInfo(printed(stallion)).fileName(), u"Cistina_Ergela Suma  d.o.o._"_s + stallion + u".PDF"_s);
+    // No owner: two underscores before the chip.
+    const QString unowned = rudivhorsetest::fortyHorses().at(36).chip;
+    EXPECT_EQ(QFileInfo(printed(unowned)).fileName(), u"__"_s + unowned + u".PDF"_s);
+    exec(u"UPDATE {KONJI} SET SH_VLASNIKA = '0006' WHERE MIKROCIP = :c"_s, {{u"c"_s, unowned}});
+    const QString outside = printed(unowned);
+    EXPECT_EQ(QFileInfo(outside).absolutePath(), QFileInfo(folder).absoluteFilePath()) << outside.toStdString();
+    EXPECT_TRUE(QFile::exists(outside));
+
+    QFile::resize(file, 10);
+    EXPECT_EQ(printed(mare), file);
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+    if (report::testing::toolAvailable(u"pdfinfo"_s)) {
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {file});
+        EXPECT_TRUE(info.contains(u"MATICNI LIST"_s)) << info.toStdString();
+        EXPECT_TRUE(info.contains(u"IspisMLista"_s));
+        EXPECT_TRUE(info.contains(u"Pages:           2"_s)) << info.toStdString();
+    }
+    if (report::testing::toolAvailable(u"pdftotext"_s)) {
+        const QString text = report::testing::runTool(u"pdftotext"_s, {file, u"-"_s});
+        for (const QString &expected : {u"MATIČNI LIST"_s, u"Kobila Mara"_s, u"Daleki Predak"_s, u"Stara Kobila"_s,
+                                        u"76.5"_s, u"75.0"_s, u"Treće"_s})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(text.count(u'\f'), 2);
+    }
+}
+
+// Past the sheet's room the latest rows print: 10 grades of 12 years, 25 of 27 matings.
+TEST_P(RudivHerdBookSheet, TheLatestRowsFillTheTables)
+{
+    for (int year = 2001; year <= 2012; ++year)
+        ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
+            o.MIKROCIP = stallion;
+            o.GODINA = qint16(year);
+        }));
+    for (int day = 1; day <= 25; ++day)
+        ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+            p.MIKROCIP = stallion;
+            p.DATUM_P = core::dayNumber(2023, 1, day);
+            p.REC_NO = u"Q%1"_s.arg(day);
+        }));
+    current(stallion);
+    const common::SheetContent content = herdBookSheetContent(*windows);
+    ASSERT_EQ(content.sections.size(), 3);
+    const QList<report::Row> &grades = content.sections[0].rows;
+    ASSERT_EQ(grades.size(), 10);
+    EXPECT_EQ(grades.first().value(u"OCE:GODINA"_s).toInt(), 2003);
+    EXPECT_EQ(grades.last().value(u"OCE:GODINA"_s).toInt(), 2012);
+    const QList<report::Row> &uses = content.sections[2].rows;
+    ASSERT_EQ(uses.size(), 25);
+    EXPECT_EQ(uses.first().value(u"B:DATUM_O"_s).toInt(), core::dayNumber(2023, 1, 1));   // the two of 2022 left out
+    EXPECT_EQ(uses.last().value(u"B:DATUM_O"_s).toInt(), core::dayNumber(2023, 1, 25));
+}
+
+// The menu's procedure: the output chosen first; PDF writes the sheet's own
+// file without asking for a name, a cancelled choice writes nothing.
+TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
+{
+    current(mare);
+    (void)herdBookSheetContent(*windows);
+    const QString file = herdBookSheetFile(*windows);
+    ASSERT_TRUE(file.endsWith(u"Lipa_"_s + mare + u".PDF"_s)) << file.toStdString();
+    QFile::remove(file);
+    for (const bool pdf : {false, true}) {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                if (!pdf) {
+                    chooser->reject();
+                    return;
+                }
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        });
+        answer.start(20);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseKonji"_s;
+        caller.session = windows;
+        current(mare);
+        EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr),
+                  pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+        EXPECT_EQ(QFile::exists(file), pdf) << file.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivHerdBookSheet, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+using RudivScoringSheet = RudivHerdBookSheet;
+
+// The scoring sheet's form in Cyrillic with the horse's eight fields; a
+// horse without parents and owner leaves their boxes empty.
+TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
+{
+    exec(u"UPDATE {KONJI} SET MAJKA_IME = '', OTAC_IME = '' WHERE MIKROCIP = :c"_s,
+         {{u"c"_s, rudivhorsetest::fortyHorses().at(36).chip}});
+    for (const auto &[chip, file] : {std::pair{mare, "scoring_mare.txt"},
+                                     std::pair{rudivhorsetest::fortyHorses().at(36).chip, "scoring_unowned.txt"}}) {
+        current(chip);
+        report::TextRenderer text;
+        QString error;
+        EXPECT_TRUE(common::renderSheet(scoringSheetDefinition(), scoringSheetContent(*windows), text, &error))
+            << error.toStdString();
+        EXPECT_EQ(text.pageCount(), 1);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivScoringSheet, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "centralhorses.h"
+
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/KONJIGOO.h"
+#include "rudiv_dict/tables/POREKLO.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+
+#include "common/registry/ancestorpositions.h"
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using G = KONJIGOO::Field;
+
+ui::ListDeclaration centralHorseList()
+{
+    ui::ListDeclaration d;
+    d.title = u"GRLA - GOO"_s;
+    d.primary = &KONJIGOO::def();
+    d.form = u"UpdateKONJIGOO"_s;
+    d.column(u"MIKROCIP"_s, G::MIKROCIP, u"@s30"_s);
+    d.column(u"KLJUC"_s, G::GRLO, u"@n-14"_s);
+    d.column(u"OTAC"_s, G::OTAC, u"@n-14"_s);
+    d.column(u"MAJKA"_s, G::MAJKA, u"@n-14"_s);
+    d.column(u"POL"_s, G::POL, u"@n1"_s);
+    d.column(u"GODINA"_s, G::GODROD, u"@n04b"_s);
+    d.column(u"RASA"_s, G::RASA, u"@n_5"_s);
+    d.column(u"RASA NAZIV"_s, G::RASANAZIV, u"@s255"_s).width = 25;
+    d.column(u"IME GRLA"_s, G::IME_GRLA, u"@s50"_s).width = 30;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) KLJUC"_s, KONJIGOO::Key::PO_GRLU, ui::LocatorKind::Incremental);
+    d.order(u"&2) MIKROCIP"_s, KONJIGOO::Key::PO_MIKROCIP, ui::LocatorKind::Contains);
+    d.order(u"&3) IME GRLA"_s, KONJIGOO::Key::PO_IMENU, ui::LocatorKind::Contains);
+    d.storeSortOrder = true;
+    d.queryFromColumns(u"BrowseKonjiGOO"_s);
+    ui::ListAction view;
+    view.name = u"view-horse"_s;
+    view.text = u"&VIDI GRLO"_s;
+    view.run = [](ui::ListWindow &list, const data::FilterExpression &) { list.callUpdate(ui::RequestCode::View); };
+    view.rereadAfter = false;
+    d.action(std::move(view));
+    return d;
+}
+
+// One registry horse, only viewed: the registry is never written.
+class UpdateKONJIGOO : public ui::FormOf<KONJIGOO>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form KONJIGOO"_s);
+        setServes(false, false, false);
+        addTab(u"&1) General"_s);
+        const struct { const char *prompt; Field field; const char *picture; } fields[] = {
+            {"GRLO:", F::GRLO, "@n-14"},
+            {"OTAC:", F::OTAC, "@n-14"},
+            {"MAJKA:", F::MAJKA, "@n-14"},
+            {"POL:", F::POL, "@n1"},
+            {"rasa:", F::RASA, "@n-14"},
+            {"", F::RASANAZIV, "@s255"},
+            {"Linija:", F::LINIJA, "@s50"},
+            {"Rod:", F::ROD, "@s50"},
+            {"podrod:", F::PODROD, "@s50"},
+            {"registar Broj:", F::REGISTARBROJ, "@s20"},
+            {"registar Godina:", F::REGISTARGODINA, "@s10"},
+            {"registar OOO:", F::REGISTAROOO, "@s255"},
+            {"Mikrocip:", F::MIKROCIP, "@s30"},
+            {"zig levo:", F::ZIG_LEVO, "@s25"},
+            {"zig desno:", F::ZIG_DESNO, "@s25"},
+            {"ime grla:", F::IME_GRLA, "@s50"},
+            {"GME HB:", F::GME_HB, "@n_9b"},
+            {"GME RB:", F::GME_RB, "@n_9b"},
+            {"gme deo:", F::GME_DEO, "@s10"},
+            {"odbijeno opis:", F::ODBIJENO_OPIS, "@s255"},
+            {"godina:", F::GODROD, "@n04b"},
+            {"boja naziv:", F::BOJA_NAZIV, "@s50"},
+            {"dnk:", F::LABREF, "@s50"},
+        };
+        for (const auto &f : fields) {
+            entry(QString::fromUtf8(f.prompt), f.field, QString::fromLatin1(f.picture)).readOnly();
+            if (f.field.index == G::POL)
+                date(u"datum Rodjenja:"_s, F::DATUMRODJENJA, u"@d6b"_s).readOnly();
+        }
+    }
+};
+
+ui::ResponseCode runCentralHorses(const ui::ProcedureCall &call)
+{
+    return ui::ListWindow::run(call, centralHorseList());
+}
+
+ui::ResponseCode runCentralHorse(const ui::ProcedureCall &call)
+{
+    return (new UpdateKONJIGOO(call))->execute();
+}
+
+} // namespace
+
+void registerCentralHorseProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseKonjiGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &runCentralHorses);
+    registry.add(u"UpdateKONJIGOO"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, &runCentralHorse);
+}
+
+std::optional<CentralPick> pickCentralHorse(ui::WindowController &caller)
+{
+    data::Session &s = *caller.session();
+    KONJIGOO &horse = s.record<KONJIGOO>();
+    horse = KONJIGOO{};
+    if (caller.callProcedure(u"BrowseKonjiGOO"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed
+        || horse.GRLO == 0)
+        return std::nullopt;
+    return CentralPick{horse.GRLO, horse.OTAC, horse.MAJKA};
+}
+
+bool readCentralHorse(data::Session &session, qint32 key)
+{
+    data::TableAccess &registry = session.access<KONJIGOO>();
+    registry.clearBuffer();
+    if (key == 0 || (!registry.isOpen() && !registry.open()))
+        return false;
+    session.record<KONJIGOO>().GRLO = key;
+    if (registry.fetch(KONJIGOO::Key::PO_GRLU))
+        return true;
+    registry.clearBuffer();
+    return false;
+}
+
+std::optional<QString> herdBookText(const KONJIGOO &horse)
+{
+    if (horse.GME_HB != 0)
+        return QString::number(horse.GME_HB);
+    if (horse.GME_RB != 0)
+        return u"RB:"_s + QString::number(horse.GME_RB);
+    return std::nullopt;
+}
+
+QString sexOf(const KONJIGOO &horse)
+{
+    return horse.POL == 1 ? u"M"_s : u"Ž"_s;
+}
+
+void walkPedigree(data::Session &session, const data::TableDef &table, void *buffer, qint32 sire, qint32 dam,
+                  QWidget *parent)
+{
+    namespace ancestry = common::ancestry;
+    const KONJIGOO &row = session.record<KONJIGOO>();
+    const ui::ProcessDeclaration progress{.procedure = u"PreuzimanjePorekla"_s, .title = u"PREUZIMANJE POREKLA..."_s,
+                                          .cancellable = false, .doneText = QString()};
+    (void)ui::runProcess(
+        progress,
+        [&](ui::ProcessRun &run) -> data::Result {
+            run.setRange(50);
+            run.setProgress(1);
+            auto read = [&](qint64 key) {
+                run.step();
+                return readCentralHorse(session, qint32(key));
+            };
+            const QHash<QString, qint64> keys = ancestry::ancestorKeys(
+                sire, dam, 4, [&](qint64 key) -> std::optional<ancestry::ParentKeys> {
+                    if (!read(key))
+                        return std::nullopt;
+                    return ancestry::ParentKeys{row.OTAC, row.MAJKA};
+                });
+            for (const QString &position : ancestry::positions(1, 4)) {
+                if (!read(keys.value(position)))
+                    continue;
+                auto set = [&](const char *suffix, const QVariant &value) {
+                    const int f = ancestry::fieldOf(table, position, QString::fromLatin1(suffix));
+                    (void)data::setFieldValue(table, buffer, f, value);
+                };
+                set("_IME", row.IME_GRLA);
+                if (!row.MIKROCIP.isEmpty())
+                    set("_CIP", row.MIKROCIP.left(20));
+                if (row.GODROD != 0)
+                    set("_GOD", row.GODROD);
+                if (position.size() == 1)
+                    (void)data::setFieldValue(table, buffer, position == u"O"_s ? POREKLO::Field::OKLJUC
+                                                                                : POREKLO::Field::MKLJUC,
+                                              row.GRLO);
+            }
+            return {};
+        },
+        parent);
+}
+
+data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidget *parent)
+{
+    if (!readCentralHorse(session, key))
+        return data::Error(data::RecordNotFound, u"KONJIGOO"_s);
+    const KONJIGOO horse = session.record<KONJIGOO>();
+    data::TableAccess &origins = session.access<POREKLO>();
+    if (!origins.isOpen())
+        if (const data::Result opened = origins.open(); !opened)
+            return opened;
+    origins.clearBuffer();
+    POREKLO &r = session.record<POREKLO>();
+    r.IME_GRLA = horse.IME_GRLA;
+    r.MIKROCIP = horse.MIKROCIP.left(20);
+    r.GODINA = qint16(horse.GODROD);
+    r.DEO = horse.GME_DEO.left(1);
+    r.GME = herdBookText(horse).value_or(QString());
+    r.POL = sexOf(horse);
+    r.KLJUC = horse.GRLO;
+    r.OKLJUC = horse.OTAC;
+    r.MKLJUC = horse.MAJKA;
+    if (r.KLJUC != 0 && r.OKLJUC != 0 && r.MKLJUC != 0)
+        walkPedigree(session, POREKLO::def(), &r, r.OKLJUC, r.MKLJUC, parent);
+    return origins.insert();
+}
+
+namespace {
+
+// A parent's chip and name from the registry; the parent's origin record
+// made when there is none under that name.
+void takeOverParent(ui::FormWindow &form, qint32 key, QString &chip, QString &name)
+{
+    data::Session &s = *form.session();
+    if (!readCentralHorse(s, key))
+        return;
+    const KONJIGOO &parent = s.record<KONJIGOO>();
+    chip = parent.MIKROCIP.left(20);
+    name = parent.IME_GRLA;
+    data::TableAccess &origins = s.access<POREKLO>();
+    if (!origins.isOpen() && !origins.open())
+        return;
+    origins.clearBuffer();
+    s.record<POREKLO>().IME_GRLA = name;
+    if (origins.fetch(POREKLO::Key::PK_IME))
+        return;
+    if (const data::Result made = insertOriginFromRegistry(s, key, form.window()); !made)
+        ui::MessageBox::show(u"Podaci o poreklu grla %1 nisu upisani: %2"_s.arg(name, made.text()), QString(),
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, form.window());
+}
+
+} // namespace
+
+void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
+{
+    form.takeScreen();
+    const std::optional<CentralPick> pick = pickCentralHorse(form);
+    form.refresh();
+    if (!pick)
+        return;
+    KONJI &h = form.record<KONJI>();
+    h.KLJUC = pick->horse;
+    if (pick->sire != 0)
+        h.OKLJUC = pick->sire;
+    if (pick->dam != 0)
+        h.MKLJUC = pick->dam;
+    form.refresh();
+    if (form.formRequest() != ui::RequestCode::Insert || h.MIKROCIP.isEmpty())
+        return;
+    if (ui::MessageBox::show(u"Preuzmi podatke o grlu iz GOO?"_s, u"PREUZIMANJE PODATAKA O GRLU"_s,
+                             ui::MessageIcon::Question, u"DA|NE"_s, 2, false, form.window())
+        != 1)
+        return;
+    data::Session &s = *form.session();
+    data::TableAccess &registry = s.access<KONJIGOO>();
+    if (!registry.isOpen() && !registry.open())
+        return;
+    if (!readCentralHorse(s, h.KLJUC) || s.record<KONJIGOO>().MIKROCIP.left(20) != h.MIKROCIP) {
+        ui::MessageBox::show(u"Neuspelo preuzimanje!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
+                             form.window());
+        return;
+    }
+    const KONJIGOO horse = s.record<KONJIGOO>();
+    h.IME_GRLA = horse.IME_GRLA;
+    h.DATUM = horse.DATUMRODJENJA;
+    h.POL = sexOf(horse);
+    h.BROJ_REGISTRA = horse.REGISTARBROJ;
+    if (const std::optional<QString> herdBook = herdBookText(horse))
+        h.BROJ_GME = *herdBook;
+    if (ownersForm) {
+        const VLASNICI &owner = form.record<VLASNICI>();
+        h.SH_VLASNIKA = owner.SH_VLASNIKA == h.SH_VLASNIKA ? owner.SH_VLASNIKA : QString();
+    }
+    h.DEO = horse.GME_DEO.left(1);
+    h.RASA = horse.RASANAZIV.left(30);
+    h.LINIJA = horse.LINIJA.left(20);
+    h.ROD = horse.ROD.left(20);
+    h.ZIGOVI = horse.ZIG_LEVO.left(9) + u' ' + horse.ZIG_DESNO.left(9);
+    h.BOJE_OZNAKE = horse.BOJA_NAZIV.left(30);
+    h.DNK = horse.LABREF.left(20);
+    takeOverParent(form, h.OKLJUC, h.OTAC_CIP, h.OTAC_IME);
+    takeOverParent(form, h.MKLJUC, h.MAJKA_CIP, h.MAJKA_IME);
+    form.refresh();
+}
+
+} // namespace rudiv

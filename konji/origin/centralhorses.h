@@ -1,0 +1,86 @@
+#pragma once
+// The main organisation's registry of horses, read only: the list "GRLA - GOO"
+// (BrowseKonjiGOO) in three orders, the view of one horse (UpdateKONJIGOO,
+// which refuses every other request), and what the horse and origin forms
+// take from it: a picked horse's keys, its herd-book text and the pedigree
+// walk over four generations of sires and dams.
+
+#include "platform/data/error.h"
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace data {
+class Session;
+struct TableDef;
+} // namespace data
+
+namespace ui {
+class FormWindow;
+class ProcedureRegistry;
+class WindowController;
+} // namespace ui
+
+namespace rudiv {
+
+struct KONJIGOO;
+
+void registerCentralHorseProcedures(ui::ProcedureRegistry &registry);
+
+// The keys of the horse picked in the registry's list and of its parents
+// (0 where the registry names none).
+struct CentralPick
+{
+    qint32 horse = 0;
+    qint32 sire = 0;
+    qint32 dam = 0;
+};
+
+// Calls the registry's list as a picker on `caller`'s session; the chosen
+// horse stays in the session's registry buffer. No value when nothing was
+// chosen (the list closed, or a horse with key 0).
+std::optional<CentralPick> pickCentralHorse(ui::WindowController &caller);
+
+// Reads the registry's horse `key` into the session's buffer (cleared first);
+// false for key 0 (never read), a key the registry does not hold and a
+// registry that cannot be opened.
+bool readCentralHorse(data::Session &session, qint32 key);
+
+// The herd-book number as the register writes it: the herd-book number's
+// digits, else "RB:" and the register number's, else no value (the target
+// keeps its own).
+std::optional<QString> herdBookText(const KONJIGOO &horse);
+// "M" for the registry's sex 1, "Ž" for any other.
+QString sexOf(const KONJIGOO &horse);
+
+// Fills the ancestors of the origin record in the buffer (of POREKLO or its
+// alias, `table`) from the registry, starting at the sire's and dam's keys:
+// the keys of four generations found first (14 reads), then each of the 30
+// positions read by its key and, when found, given the registry's name (also
+// an empty one), its chip cut to 20 characters where there is one and its
+// year where it is not 0; the sire's and dam's keys are set from their rows.
+// A position not found keeps its values, the place is never written. The
+// window "PREUZIMANJE POREKLA..." shows the progress.
+void walkPedigree(data::Session &session, const data::TableDef &table, void *buffer, qint32 sire, qint32 dam,
+                  QWidget *parent);
+
+// A new origin record of the registry's horse `key`, with its identity, keys
+// and walked ancestors, inserted under its name; the insert's result (a key
+// not found: RecordNotFound, nothing written).
+data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidget *parent);
+
+// The horse form's button beside "KLJUC:": the horse picked in the registry
+// gives the horse its keys (a parent's key of 0 leaves the one it had); a new
+// horse with a chip, on "DA", takes the registry's identity and herd-book
+// data when the registry's chip, cut to 20 characters, is the form's, and
+// its parents' names and chips; a parent without an origin record gets one
+// from the registry at once, written whatever the form ends with (a failed
+// insert is told). The form is not saved; `ownersForm` takes the owner the
+// form looked up.
+void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm);
+
+} // namespace rudiv

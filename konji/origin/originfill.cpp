@@ -1,0 +1,156 @@
+#include "originfill.h"
+
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/POREKLO.h"
+
+#include "common/registry/ancestorpositions.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+QStringList originMergeSql(const data::Session &session)
+{
+    const data::Dialect &d = session.dialect();
+    // A horse without a name has no record to be kept under.
+    const QString same = u"P.IME_GRLA = K.IME_GRLA "_s + d.noCaseCollation() + u" AND K.IME_GRLA <> ''"_s;
+    QStringList out;
+    // A parent's name the register leaves empty keeps the record's own.
+    for (const auto &[column, parent] : {std::pair{"M_IME", "MAJKA_IME"}, std::pair{"O_IME", "OTAC_IME"}})
+        out << d.update(u"{POREKLO}"_s, u"P"_s, u"%1 = K.%2"_s.arg(QLatin1String(column), QLatin1String(parent)),
+                        u"%1 AND COALESCE(K.%2, '') <> ''"_s.arg(same, QLatin1String(parent)), u"{KONJI} AS K"_s);
+    // The birth's year from its day number; none without a birth day.
+    const QString year = u"CASE WHEN COALESCE(K.DATUM, 0) = 0 THEN 0 ELSE %1 END"_s.arg(
+        d.cast(d.substring(d.cast(d.dayToDate(u"K.DATUM"_s), u"VARCHAR(10)"_s), u"1"_s, u"4"_s), u"INTEGER"_s));
+    out << u"INSERT INTO {POREKLO} (IME_GRLA, MIKROCIP, GODINA, MESTO, POL, M_IME, O_IME, DEO, GME) "
+           "SELECT K.IME_GRLA, K.MIKROCIP, COALESCE(%1, 0), %2, K.POL, K.MAJKA_IME, K.OTAC_IME, K.DEO, K.BROJ_GME "
+           "FROM {KONJI} AS K WHERE K.IME_GRLA <> '' AND NOT EXISTS (SELECT 1 FROM {POREKLO} AS P WHERE %3)"_s
+               .arg(year, d.rightTrim(d.substring(u"K.ODGAJIVAC_MESTO"_s, u"1"_s, u"30"_s)), same);
+    return out;
+}
+
+QList<common::LinkStatement> originCompletionStatements()
+{
+    using common::ancestry::LetterOrder;
+    const QStringList ancestors = common::ancestry::positions(1, 3, LetterOrder::DamFirst);
+    // Each kind of column: its suffix and the parent's own column (none for the
+    // name, which is the link itself).
+    const struct { const char *suffix, *own; } kinds[] = {
+        {"_CIP", "MIKROCIP"}, {"_IME", nullptr}, {"_GOD", "GODINA"}, {"_MESTO", "MESTO"}};
+    QList<common::LinkStatement> out;
+    for (const auto &kind : kinds) {
+        const QString suffix = QString::fromLatin1(kind.suffix);
+        for (const QString &side : {u"M"_s, u"O"_s}) {
+            auto fill = [&](const QString &target, const QString &source) {
+                common::LinkStatement s;
+                s.mark = u" #B "_s;
+                s.target = &POREKLO::def();
+                s.source = &POREKLO::def();
+                s.keys = {{u"IME_GRLA"_s, side + u"_IME"_s}};
+                s.copies = {{target, source}};
+                s.emptyTargets = {target};
+                s.uniqueSource = true;
+                out << s;
+            };
+            if (kind.own)
+                fill(side + suffix, QString::fromLatin1(kind.own));
+            for (const QString &x : ancestors)
+                fill(side + x + suffix, x + suffix);
+        }
+    }
+    return out;
+}
+
+QString duplicateHorseNamesSql(const data::Session &session)
+{
+    const QString name = u"IME_GRLA "_s + session.dialect().noCaseCollation();
+    return u"SELECT MIN(IME_GRLA) FROM {KONJI} WHERE IME_GRLA <> '' GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY MIN(IME_GRLA)"_s.arg(name);
+}
+
+data::Result fillOrigins(data::Session &s, QString *failure, const std::function<void()> &step)
+{
+    for (const data::TableDef *t : {&KONJI::def(), &POREKLO::def()})
+        (void)s.access(*t).open();
+    auto told = [&](const QString &mark, const data::Result &r) {
+        if (failure && failure->isEmpty())
+            *failure = r.text() + mark + QString::number(r.code());
+        return r;
+    };
+    return data::Transaction::run(s, [&]() -> data::Result {
+        for (const QString &sql : originMergeSql(s)) {
+            if (step)
+                step();
+            data::Statement st(s, sql);
+            if (const data::Result r = st.exec(); !r)
+                return told(u" #A "_s, r);
+        }
+        data::Result failed;
+        (void)common::runLinkStatements(
+            s, originCompletionStatements(),
+            [&](int) {
+                if (step)
+                    step();
+            },
+            [&](const common::LinkStatement &st, const data::Result &r) {
+                if (failed)
+                    failed = told(st.mark, r);
+            });
+        return failed;
+    });
+}
+
+namespace {
+
+ui::ResponseCode runOriginFill(const ui::ProcedureCall &call)
+{
+    QWidget *parent = call.caller;
+    if (ui::MessageBox::show(u"Upis grla iz baze u podatke o poreklu?"_s, u"UPIS PODATAKA O POREKLU"_s,
+                             ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, parent)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    for (const data::TableDef *t : {&KONJI::def(), &POREKLO::def()})
+        (void)s.access(*t).open();
+    QStringList duplicates;
+    data::Statement names(s, duplicateHorseNamesSql(s));
+    if (names.exec())
+        while (names.next())
+            duplicates << names.value(0).toString();
+    if (!duplicates.isEmpty()) {
+        ui::MessageBox::show(u"Više grla u registru nosi isto ime; podaci o poreklu nisu upisani:\n%1"_s.arg(
+                                 duplicates.join(u'\n')),
+                             u"UPIS PODATAKA O POREKLU"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    QString failure;
+    const ui::ProcessDeclaration progress{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                          .cancellable = false, .doneText = QString(),
+                                          .failedMessage = [&](const data::Result &) { return failure; },
+                                          .failedIcon = ui::MessageIcon::None};
+    (void)ui::runProcess(
+        progress,
+        [&](ui::ProcessRun &run) -> data::Result {
+            run.setRange(originMergeSql(s).size() + originCompletionStatements().size());
+            return fillOrigins(s, &failure, [&] { run.step(); });
+        },
+        parent);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerOriginFill(ui::ProcedureRegistry &registry)
+{
+    registry.add({u"UpisPodatakaOPoreklu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &runOriginFill,
+                  ui::DataUse::Writes});
+}
+
+} // namespace rudiv

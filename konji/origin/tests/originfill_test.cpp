@@ -1,0 +1,147 @@
+// The origin records brought up to date from the horse register on every
+// engine: a horse's record against its expected columns (a new record with
+// its year and its place cut to 30, parents' values carried over two
+// generations in one run, a NULL of the great-great-grandparents filled), a
+// parent's name the register leaves empty keeping the record's own, a
+// filled column never changed, a second run changing nothing, duplicate
+// names listed with nothing run, and "Ne" changing nothing.
+
+#include "konji/registry/tests/horsefixture.h"
+
+#include "konji/origin/procedures.h"
+
+#include "platform/core/daynumber.h"
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+
+namespace {
+
+using namespace rudiv;
+
+class RudivOriginFill : public HorseFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerOriginProcedures(r); }
+
+    void SetUp() override
+    {
+        HorseFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {POREKLO} SET M_IME = 'Baba Mara', O_IME = 'Deda Mara', GODINA = 2005, MESTO = 'Čistina', "
+             "OMM_IME = 'Pra Baba' WHERE IME_GRLA = 'Kobila Mara'"_s);
+        exec(u"UPDATE {POREKLO} SET GODINA = 2003, MM_IME = 'Sava baba' WHERE IME_GRLA = 'Pastuv Sava'"_s);
+        auto origin = [&](const char *name, auto fill) {
+            ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [&](POREKLO &p) {
+                p.IME_GRLA = QString::fromUtf8(name);
+                fill(p);
+            }));
+        };
+        origin("Baba Mara", [](POREKLO &p) {
+            p.MIKROCIP = u"BM1"_s;
+            p.GODINA = 1995;
+            p.MESTO = u"Donja Livada"_s;
+            p.M_IME = u"Prababa"_s;
+            p.M_CIP = u"PB1"_s;
+        });
+        origin("Pluto 4", [](POREKLO &p) {
+            p.M_IME = u"Druga"_s;
+            p.M_CIP = u"MOJ"_s;
+            p.O_IME = u"Stari"_s;
+        });
+        origin("Maestoso 1", [](POREKLO &p) {
+            p.M_IME = u"X"_s;
+            p.O_IME = u"Stari Otac"_s;
+        });
+        origin("Favory 8", [](POREKLO &p) { p.M_IME = u"Stara Majka"_s; });
+        exec(u"UPDATE {KONJI} SET MAJKA_IME = '' WHERE IME_GRLA = 'Favory 8'"_s);
+        exec(u"UPDATE {KONJI} SET ODGAJIVAC_MESTO = 'Donja Livada/Salaš kod Velike Plane', DATUM = :day "
+             "WHERE IME_GRLA = 'Conversano 2'"_s,
+             {{u"day"_s, core::dayNumber(2019, 5, 1)}});
+    }
+
+    ui::ResponseCode run()
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Frame"_s;
+        caller.session = windows;
+        return registry.call(u"UpisPodatakaOPoreklu"_s, ui::RequestCode::None, caller, nullptr);
+    }
+    // Every origin record whole, sorted.
+    QStringList table()
+    {
+        QStringList columns;
+        for (int i = 0; i < POREKLO::def().fieldCount; ++i)
+            columns << u"COALESCE(CAST(%1 AS VARCHAR(120)), 'NULL')"_s.arg(QLatin1String(POREKLO::def().fields[i].column));
+        QStringList r = rows(u"SELECT %1 FROM {POREKLO}"_s.arg(columns.join(u", "_s)));
+        r.sort();
+        return r;
+    }
+    QString column(const QString &name, const char *column)
+    {
+        const QStringList r = rows(u"SELECT COALESCE(CAST(%1 AS VARCHAR(120)), 'NULL') FROM {POREKLO} WHERE IME_GRLA = :n"_s.arg(
+                                       QLatin1String(column)),
+                                   {{u"n"_s, name}});
+        return r.value(0, u"(no row)"_s);
+    }
+};
+
+TEST_P(RudivOriginFill, TheRegisterAndTheParentsRecordsFillTheOrigins)
+{
+    answerMessages(2);
+    const QStringList before = table();
+    run();
+    EXPECT_EQ(table(), before);
+    EXPECT_EQ(shown(), QStringList{u"UPIS PODATAKA O POREKLU: Upis grla iz baze u podatke o poreklu?"_s});
+
+    answerMessages();
+    run();
+    EXPECT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    const QString chip = fortyHorses().at(1).chip;
+    const struct { const char *column, *value; } expected[] = {
+        {"MIKROCIP", nullptr}, {"GODINA", "2019"}, {"MESTO", "Donja Livada/Salaš kod Velike"}, {"POL", "Ž"},
+        {"M_IME", "Kobila Mara"}, {"M_CIP", "688000000000777"}, {"M_GOD", "2005"}, {"M_MESTO", "Čistina"},
+        {"MM_IME", "Baba Mara"}, {"MM_CIP", "BM1"}, {"MM_GOD", "1995"}, {"MM_MESTO", "Donja Livada"},
+        {"MO_IME", "Deda Mara"}, {"MMM_IME", "Prababa"}, {"MMM_CIP", "PB1"}, {"MOMM_IME", "Pra Baba"},
+        {"O_IME", "Pastuv Sava"}, {"O_CIP", "688000000000888"}, {"O_GOD", "2003"}, {"OM_IME", ""},
+        {"OMM_IME", "Sava baba"}, {"MOMM_CIP", ""}, {"OO_GOD", "0"}, {"OOMM_IME", ""},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.column);
+        EXPECT_EQ(column(u"Conversano 2"_s, e.column), e.value ? QString::fromUtf8(e.value) : chip);
+    }
+    // The register names a dam but no sire, or a sire but no dam; a filled chip stays.
+    EXPECT_EQ(column(u"Maestoso 1"_s, "M_IME"), u"Nepoznata"_s);
+    EXPECT_EQ(column(u"Maestoso 1"_s, "O_IME"), u"Stari Otac"_s);
+    EXPECT_EQ(column(u"Favory 8"_s, "M_IME"), u"Stara Majka"_s);
+    EXPECT_EQ(column(u"Favory 8"_s, "O_IME"), u"Pastuv Sava"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "M_IME"), u"Kobila Mara"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "O_IME"), u"Pastuv Sava"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "M_CIP"), u"MOJ"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "M_GOD"), u"2005"_s);
+    // The fixture's five and these four, and the 37 horses that had no record.
+    EXPECT_EQ(datatest::countRows<POREKLO>(*session), 5 + 4 + 37);
+
+    const QStringList once = table();
+    run();
+    EXPECT_EQ(table(), once);
+}
+
+TEST_P(RudivOriginFill, DuplicateNamesAreListedAndNothingRuns)
+{
+    ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [](KONJI &k) {
+        k.MIKROCIP = u"DUP"_s;
+        k.IME_GRLA = u"conversano 2"_s;
+    }));
+    const QStringList before = table();
+    answerMessages();
+    run();
+    EXPECT_EQ(table(), before);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().last().endsWith(u"onversano 2"_s)) << shown().last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivOriginFill, HB_ENGINES);
+
+} // namespace
