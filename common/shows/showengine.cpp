@@ -1,5 +1,6 @@
 #include "showengine.h"
 
+#include "showsteps_p.h"
 #include "showyear.h"
 
 #include "platform/data/dialect.h"
@@ -15,31 +16,12 @@ namespace common::shows {
 
 namespace {
 
-using Values = QList<QPair<QString, QVariant>>;
+using steps::failureOf;
+using steps::run;
+using steps::Values;
 
 // Marks the lines a take-over inserted until its completing statements ran.
 constexpr int kNewLine = -1;
-
-QString failureOf(const data::Result &result, const QString &mark)
-{
-    return QString::number(result.code()) + QLatin1Char('#') + mark + QLatin1Char(' ') + result.text();
-}
-
-StepResult run(data::Session &session, const QString &mark, const QString &sql, const Values &values)
-{
-    StepResult out;
-    data::Statement st(session, sql);
-    for (const auto &[name, value] : values)
-        st.bind(name, value);
-    out.result = st.exec();
-    if (!out.result) {
-        out.mark = mark;
-        out.message = failureOf(out.result, mark);
-        return out;
-    }
-    out.rows = std::max(0, st.rowsAffected());
-    return out;
-}
 
 Values orderValues(const OrderKey &order)
 {
