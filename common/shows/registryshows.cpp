@@ -1,5 +1,6 @@
 #include "registryshows.h"
 
+#include "flockslots_p.h"
 #include "showsteps_p.h"
 
 #include "platform/core/clock.h"
@@ -205,17 +206,10 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     out.read = int(rows.size());
 
     // What is read of an animal, and how its slots are written.
+    const flockslots::SlotColumns slotColumns(a);
     QStringList read{QStringLiteral("G.") + a.identifier, QStringLiteral("G.") + a.tattoo, QStringLiteral("G.") + a.owner,
                      QStringLiteral("G.") + a.showDay};
-    QStringList slotColumns;
-    for (const MeasurementSlotColumns &m : a.measurements) {
-        slotColumns << m.day << m.weight << m.horns;
-        slotColumns += m.measures;
-    }
-    for (const ClassSlotColumns &c : a.classes)
-        slotColumns << c.year << c.klass << c.number;
-    for (const QString &c : std::as_const(slotColumns))
-        read << QStringLiteral("G.") + c;
+    read += slotColumns.select(QStringLiteral("G."));
     const QString readList = read.join(QStringLiteral(", "));
     const QString byIdentifier =
         QStringLiteral("SELECT %1 FROM %2 G WHERE G.%3 = :id").arg(readList, t(a.table), a.identifier);
@@ -230,52 +224,17 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         animal.tattoo = st.value(1).toString().trimmed();
         animal.owner = st.value(2).toString().trimmed();
         animal.showDay = st.value(3).toInt();
-        int c = 4;
-        for (const MeasurementSlotColumns &m : a.measurements) {
-            Measurement slot;
-            slot.day = st.value(c++).toInt();
-            slot.weight = st.value(c++).toDouble();
-            slot.horns = st.value(c++).toInt();
-            for (int i = 0; i < m.measures.size(); ++i)
-                slot.measures << st.value(c++).toInt();
-            animal.history.measurements << slot;
-        }
-        for (int i = 0; i < a.classes.size(); ++i) {
-            YearClass slot;
-            slot.year = st.value(c++).toInt();
-            slot.klass = st.value(c++).toString().trimmed();
-            slot.number = st.value(c++).toInt();
-            animal.history.classes << slot;
-        }
+        animal.history = slotColumns.read(st, 4);
         return animal;
     };
-
-    // The slots' values in the order of `slotColumns`.
-    auto slotValues = [&](const ShowHistory &h, QVariantMap &values) {
-        int c = 0;
-        for (const Measurement &m : h.measurements) {
-            values.insert(QStringLiteral("s%1").arg(c++), m.day);
-            values.insert(QStringLiteral("s%1").arg(c++), m.weight);
-            values.insert(QStringLiteral("s%1").arg(c++), m.horns);
-            for (int v : m.measures)
-                values.insert(QStringLiteral("s%1").arg(c++), v);
-        }
-        for (const YearClass &k : h.classes) {
-            values.insert(QStringLiteral("s%1").arg(c++), k.year);
-            values.insert(QStringLiteral("s%1").arg(c++), k.klass);
-            values.insert(QStringLiteral("s%1").arg(c++), k.number);
-        }
-    };
-    QStringList slotSet;
-    for (int c = 0; c < slotColumns.size(); ++c)
-        slotSet << QStringLiteral("%1 = :s%2").arg(slotColumns[c]).arg(c);
-    const QString writeSlots = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :id")
-                                   .arg(t(a.table), slotSet.join(QStringLiteral(", ")), a.identifier);
+    auto slotValues = [&](const ShowHistory &h, QVariantMap &values) { slotColumns.bind(h, values); };
+    const QString slotSet = slotColumns.set();
+    const QString writeSlots = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :id").arg(t(a.table), slotSet, a.identifier);
     const QString writeShow = QStringLiteral("UPDATE %1 SET %2 = :number, %3 = :day, %4 = :score, %5 = :weight, "
                                              "%6 = CASE WHEN :hasWool = 1 THEN :wool ELSE %6 END, %7 = :klass, %8 = :key, %9 "
                                              "WHERE %10 = :id")
                                   .arg(t(a.table), a.showNumber, a.showDay, a.typeScore, a.weight, a.wool, a.klass, a.key,
-                                       slotSet.join(QStringLiteral(", ")))
+                                       slotSet)
                                   .arg(a.identifier);
     const QString findWool = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner AND %5 = :tattoo AND %6 = :year "
                                             "ORDER BY %2")
@@ -286,9 +245,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     const QString insertWool = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) "
                                               "VALUES (:owner, :tattoo, :acs, :year, :day, :amount)")
                                    .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
-    QList<int> widths;
-    for (const ClassSlotColumns &c : a.classes)
-        widths << c.width;
+    const QList<int> widths = slotColumns.classWidths();
 
     enum class Outcome { Taken, Older, Failed };
     // One animal takes the row: its shift, its show and its production row in one transaction.
