@@ -21,7 +21,7 @@ namespace {
 using steps::run;
 using steps::Values;
 
-QString t(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
+using steps::t;
 
 // A measure as the register keeps it: cut to a whole number toward zero.
 int whole(double value) { return int(std::trunc(value)); }
@@ -70,13 +70,14 @@ bool shiftMeasurements(ShowHistory &history, int showYear)
 }
 
 void enterShow(ShowHistory &history, int showYear, const Measurement &measured, const YearClass &klass,
-               const QList<int> &classWidths)
+               const QList<int> &classWidths, bool withHorns)
 {
     for (Measurement &slot : history.measurements) {
         if (slot.empty() || (slot.day != 0 && core::yearOf(slot.day) == showYear)) {
             const int horns = slot.horns;
             slot = measured;
-            slot.horns = horns;
+            if (!withHorns)
+                slot.horns = horns;
             break;
         }
     }

@@ -197,9 +197,9 @@ bool shiftMeasurements(ShowHistory &history, int showYear);
 // The show into the first measurement slot that is empty or holds the show
 // year, and into the first class slot that is free or holds the show year
 // (the class cut to the slot's width). A slot list without such a slot takes
-// nothing.
+// nothing. The slot keeps its horns unless `withHorns`.
 void enterShow(ShowHistory &history, int showYear, const Measurement &measured, const YearClass &klass,
-               const QList<int> &classWidths);
+               const QList<int> &classWidths, bool withHorns = false);
 
 class RegistryShows
 {

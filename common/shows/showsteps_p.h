@@ -16,6 +16,9 @@ namespace common::shows::steps {
 
 using Values = QList<QPair<QString, QVariant>>;
 
+// A table as a statement names it by its label.
+inline QString t(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
+
 inline QString failureOf(const data::Result &result, const QString &mark)
 {
     return QString::number(result.code()) + QLatin1Char('#') + mark + QLatin1Char(' ') + result.text();
