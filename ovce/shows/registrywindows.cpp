@@ -5,6 +5,7 @@
 #include "procedures.h"
 #include "registryprints.h"
 #include "registryprofile.h"
+#include "showsettings_p.h"
 
 #include "ovce_dict/tables/SMOTRAGOO.h"
 #include "ovce_dict/tables/SMOTRAROO.h"
@@ -39,7 +40,7 @@ namespace {
 
 using J = data::View::Join;
 
-QString workingYear() { return ui::AppState::instance().setting(u"GODINA"_s).trimmed(); }
+using showsettings::workingYear;
 
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no sheep took is told.
@@ -83,7 +84,7 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         using F = SMOTRAROO::F;
-        m_year = workingYear().toInt();
+        m_year = workingYear();
         d.title = u"SMOTRE ROO"_s;
         d.table<SMOTRAROO>();
         d.order(u"&1) ID ROO"_s, SMOTRAROO::Key::PO_ROO);
@@ -116,7 +117,7 @@ protected:
                                office.UKGRLA);
                   },
                   .withCurrentRow = true,
-                  .visible = [this] { return m_year == workingYear().toInt(); }});
+                  .visible = [this] { return m_year == workingYear(); }});
         d.action({.name = u"rows"_s, .text = u"VIDI &SMOTRU"_s, .procedure = u"SmotraGrlaROO"_s, .withCurrentRow = true});
     }
 
@@ -157,7 +158,7 @@ private:
         (void)s.access<SMOTRAROO>().removeAll();
         (void)s.access<SMOTRAVLA>().removeAll();
         for (const common::shows::StepResult &failed :
-             shows.summarise(ui::AppState::instance().setting(u"MATICNIBROJ"_s).trimmed()))
+             shows.summarise(showsettings::registrationNumber()))
             ui::MessageBox::show(failed.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, widget());
         return true;
     }
@@ -208,7 +209,7 @@ protected:
                   .inMenu = false,
                   .withCurrentRow = true,
                   .rereadAfter = false,
-                  .visible = [office] { return office.OZNAKAPERIODA.trimmed() == workingYear(); }});
+                  .visible = [office] { return office.OZNAKAPERIODA.trimmed() == QString::number(workingYear()); }});
     }
 
     int startup() override
@@ -334,6 +335,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
+    registerRecordProcedures(r);
     r.add(u"SmotreROO"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<SmotreROO>);
     r.add(u"SmotreVLA"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<SmotreVLA>);
     r.add(u"SmotraGrlaROO"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<ShowRows<false>>);

@@ -4,22 +4,13 @@
 // office by year and of every year, the hidden wool button, and the four
 // prints as text.
 
-#include "showsfixture.h"
+#include "windowsfixture.h"
 
-#include "ovce/shows/procedures.h"
 #include "ovce/shows/registryprints.h"
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "windowdriver.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
@@ -36,27 +27,14 @@ namespace {
 
 using namespace ovce_shows_test;
 
-class OvceShowWindows : public ShowsTest
+class OvceShowWindows : public ShowWindowsTest
 {
 protected:
     void SetUp() override
     {
-        ShowsTest::SetUp();
+        ShowWindowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"MATICNIBROJ"_s, u"M12"_s);
-        state->setSetting(u"GODINA"_s, u"2021"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ovce::registerShowProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-
         const qint32 show = day(2021, 5, 10);
         addSheep(u"RS001"_s, u"T1"_s, u"V1"_s, 0);
         addSheep(u"RS031"_s, u"T31"_s, u"V3"_s, 0);
@@ -67,64 +45,6 @@ protected:
         addRow(u"R1"_s, 2020, u"B1"_s, u"RS001"_s, u"T1"_s, 0, day(2020, 5, 12), 7, u"I"_s);
         addRow(u"R2"_s, 2020, u"B3"_s, u"RS031"_s, u"T31"_s, 0, day(2020, 6, 1), 1);
     }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        windows.reset();
-        ShowsTest::TearDown();
-    }
-
-    void callList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Frame"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        uitest::callAndAct<ui::WindowController>(
-            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] { return registry.call(name, RequestCode::None, caller, frame.get()); });
-    }
-
-    // Opens `name` from the list `from` by its button `button`.
-    static void openFrom(ui::ListWindow &from, const QString &button, const QString &name,
-                         const std::function<void(ui::ListWindow &)> &act)
-    {
-        uitest::callAndAct<ui::WindowController>(
-            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] {
-                from.runAction(button);
-                return ui::ResponseCode::Completed;
-            });
-    }
-
-    static QStringList column(const ui::ListWindow &w, int c)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(c).trimmed();
-        return out;
-    }
-
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkingYear)
