@@ -4,6 +4,7 @@
 // (`ZapisnikO_NS`) and an item's form (`UpdateKZAPO_NS`).
 
 #include "procedures.h"
+#include "recordprints.h"
 #include "registryprofile.h"
 #include "showsettings_p.h"
 
@@ -15,7 +16,11 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "common/frame/copiesdialog.h"
+#include "common/frame/periodlookups.h"
 #include "common/owners/queryaction.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -602,10 +607,42 @@ private:
     }
 };
 
+// The copies asked first; the list's query taken once.
+ui::ResponseCode printRecord(const ui::ProcedureCall &call, bool autochthonous)
+{
+    if (!call.session
+        || common::callersRegistry(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+               != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    auto print = commissionRecordPrint(*call.session, autochthonous);
+    print->request().copies = common::numberOfCopies();
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
 } // namespace
 
 void registerRecordProcedures(ui::ProcedureRegistry &r)
 {
+    r.add(u"IspisZapisnikaO_NS"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &call) { return printRecord(call, false); });
+    r.add(u"IspisZapisnikaOA_NS"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &call) { return printRecord(call, true); });
+    // The year's heads: the year of the list that started it, its query.
+    r.add(u"SpisakSmotriO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        const std::optional<QString> order =
+            reportui::chooseOrder({u"PO SIFRI VLASNIKA"_s, u"PO VLASNIKU"_s}, call.caller);
+        if (!order) {
+            (void)common::takeListQuery(*call.session);
+            return ui::ResponseCode::Cancelled;
+        }
+        auto print = yearsRecordsPrint(*call.session, call.session->record<KZAPO_N_NS>().GODINA,
+                                       order->toUpper() == u"PO VLASNIKU"_s);
+        print->request().pendingFilter = common::takeListQuery(*call.session);
+        return reportui::runReport(print->controller(), print->request(), call.caller);
+    });
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"KZapisniciOvceNS"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<KZapisniciOvceNS>);
