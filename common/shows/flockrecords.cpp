@@ -101,19 +101,13 @@ RecordRun FlockRecords::rebuildFromShows(const RecordKey &record, qint32 day)
     return takeOverAnimals(record, day, 0, true, {});
 }
 
-RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qint32 bornBy, bool fromShows,
-                                        const std::function<void(int read, int written)> &progress)
+QList<QVariantList> FlockRecords::readAnimals(const QString &where, const QVariantMap &values, data::Result *result)
 {
-    RecordRun out;
     const FlockRecordProfile &p = m_profile;
     const FlockShowColumns &a = p.animals;
     const RecordAnimalColumns &g = p.register_;
-    const RecordItemColumns &i = p.items;
     const BirthColumns &b = p.births;
-    const data::Dialect &dialect = m_session.dialect();
-    const bool supplement = record.mark != 0;
-
-    // The owner's animals of the breed with their owner's place, office and holding.
+    // The animals with their owner's place, office and holding, their first and last births.
     QStringList columns;
     for (const QString &c : {a.identifier, a.tattoo, a.owner, a.birthDay, a.sex, g.breed, g.book, g.registerNumber,
                              g.registerYear, g.sireTattoo, g.damTattoo, g.sire, g.dam, g.sireBook, g.damBook, g.sireSire,
@@ -126,49 +120,55 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
             << QStringLiteral("(SELECT MAX(B.%1) FROM %2 B WHERE B.%3 = G.%4)").arg(b.day, t(b.table), b.dam, a.identifier)
             << QStringLiteral("(SELECT MIN(B.%1) FROM %2 B WHERE B.%3 = G.%4 AND B.%5 = G.%6)")
                    .arg(b.day, t(b.table), b.owner, a.owner, b.damTattoo, a.tattoo);
-    QString sql = QStringLiteral("SELECT %1 FROM %2 G LEFT JOIN %3 V ON V.%4 = G.%5 LEFT JOIN %6 M ON M.%7 = V.%8 "
-                                 "LEFT JOIN %9 H ON H.%10 = G.%5 AND H.%11 = G.%12 WHERE G.%5 = :owner AND G.%13 = :breed")
-                      .arg(columns.join(QStringLiteral(", ")), t(a.table), t(p.owners.table), p.owners.code, a.owner,
-                           t(p.places.table), p.places.code, p.owners.place, t(p.holdings.table))
-                      .arg(p.holdings.owner, p.holdings.holding, g.holding, g.breed);
-    if (fromShows)
-        sql += QStringLiteral(" AND COALESCE(G.%1, 0) <> 0").arg(a.showNumber);
-    else
-        sql += QStringLiteral(" AND COALESCE(G.%1, 0) = 0 AND COALESCE(G.%2, 0) = 0").arg(g.culledDay, g.excluded);
-    if (!fromShows && supplement)
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 I WHERE I.%2 = :y AND I.%3 = G.%4 AND I.%5 = G.%6)")
-                   .arg(t(i.table), i.year, i.owner, a.owner, i.identifier, a.identifier);
-    sql += QStringLiteral(" ORDER BY G.%1, G.%2").arg(a.tattoo, a.identifier);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 G LEFT JOIN %3 V ON V.%4 = G.%5 LEFT JOIN %6 M ON M.%7 = V.%8 "
+                                       "LEFT JOIN %9 H ON H.%10 = G.%5 AND H.%11 = G.%12 WHERE %13 ORDER BY G.%14, G.%15")
+                            .arg(columns.join(QStringLiteral(", ")), t(a.table), t(p.owners.table), p.owners.code, a.owner,
+                                 t(p.places.table), p.places.code, p.owners.place, t(p.holdings.table))
+                            .arg(p.holdings.owner, p.holdings.holding, g.holding, where, a.tattoo, a.identifier);
     QList<QVariantList> animals;
-    {
-        data::Statement st(m_session, sql);
-        st.bind(recordValues(record));
-        if (out.result = st.exec(); !out.result) {
-            out.message = failed(out.result);
-            return out;
-        }
-        while (st.next()) {
-            QVariantList row;
-            for (int c = 0; c < ReadCount; ++c)
-                row << st.value(c);
-            animals << row;
-        }
+    data::Statement st(m_session, sql);
+    st.bind(values);
+    if (*result = st.exec(); !*result)
+        return animals;
+    while (st.next()) {
+        QVariantList row;
+        for (int c = 0; c < ReadCount; ++c)
+            row << st.value(c);
+        animals << row;
     }
+    return animals;
+}
 
-    const QString parentById = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = :id").arg(a.identifier, g.book, t(a.table));
-    const QString ancestor = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :tattoo AND %5 = :sire AND %6 = :dam")
-                                 .arg(p.ancestors.identifier, p.ancestors.book, t(p.ancestors.table), p.ancestors.tattoo,
-                                      p.ancestors.sire, p.ancestors.dam);
-    const QString production =
-        dialect.selectLimited(QStringLiteral("%1, %2 FROM %3 WHERE %4 = :id ORDER BY %1 DESC, %5 DESC")
-                                  .arg(p.production.year, p.production.amount, t(p.production.table),
-                                       p.production.identifier, p.production.day),
-                              1);
+QList<std::pair<QString, QString>> FlockRecords::itemColumns() const
+{
+    const RecordItemColumns &i = m_profile.items;
+    QList<std::pair<QString, QString>> out;   // column, parameter
+    for (const auto &[c, param] : {std::pair{i.year, "y"}, {i.mark, "m"}, {i.category, "category"}, {i.breed, "breed"},
+                                   {i.number, "number"}, {i.tattoo, "tattoo"}, {i.identifier, "id"}, {i.book, "book"},
+                                   {i.birthDay, "born"}, {i.registerText, "register"}, {i.sireTattoo, "sireTattoo"},
+                                   {i.damTattoo, "damTattoo"}, {i.sire, "sire"}, {i.sireBook, "sireBook"}, {i.dam, "dam"},
+                                   {i.damBook, "damBook"}, {i.weight, "weight"}, {i.production, "production"},
+                                   {i.klass, "klass"}, {i.sex, "sex"}, {i.lastBirth, "lastBirth"}, {i.listMark, "listMark"},
+                                   {i.owner, "owner"}, {i.place, "place"}, {i.office, "office"},
+                                   {i.oldIdentifier, "oldId"}, {i.retagDay, "retag"}, {i.typeScore, "typeScore"},
+                                   {i.formScore, "formScore"}, {i.holding, "holding"}, {i.holdingAddress, "address"},
+                                   {i.holdingPlace, "holdingPlace"}})
+        if (!c.isEmpty())
+            out << std::pair{c, QString::fromLatin1(param)};
+    return out;
+}
+
+QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const QVariantList &row, bool fromShows)
+{
+    const FlockRecordProfile &p = m_profile;
+    const FlockShowColumns &a = p.animals;
+    const RecordAnimalColumns &g = p.register_;
+    const data::Dialect &dialect = m_session.dialect();
     // A parent's identifier and herd-book number as the item keeps them.
-    auto parent = [&](const QVariantList &row, Read id, Read book, Read tattoo, Read sire, Read dam) {
+    auto parent = [&](Read id, Read book, Read tattoo, Read sire, Read dam) {
         QString parentId = row[id].toString().trimmed();
         QString parentBook = row[book].toString().trimmed();
-        data::Statement st(m_session, parentById);
+        data::Statement st(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = :id").arg(a.identifier, g.book, t(a.table)));
         st.bind(QStringLiteral("id"), parentId);
         if (st.exec() && st.next()) {
             if (parentId.isEmpty())
@@ -181,7 +181,9 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
                       td = row[dam].toString().trimmed();
         if (tt.isEmpty() || ts.isEmpty() || td.isEmpty())
             return std::pair{parentId, parentBook};
-        data::Statement up(m_session, ancestor);
+        const AncestorColumns &c = p.ancestors;
+        data::Statement up(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :tattoo AND %5 = :sire AND %6 = :dam")
+                                          .arg(c.identifier, c.book, t(c.table), c.tattoo, c.sire, c.dam));
         up.bind(QStringLiteral("tattoo"), tt);
         up.bind(QStringLiteral("sire"), ts);
         up.bind(QStringLiteral("dam"), td);
@@ -193,89 +195,112 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
         }
         return std::pair{parentId, parentBook};
     };
+    const QString identifier = row[Identifier].toString().trimmed();
+    const QString tattoo = row[Tattoo].toString().trimmed();
+    const QString owner = row[Owner].toString().trimmed();
+    const bool male = row[Sex].toString().trimmed().compare(p.maleSex, Qt::CaseInsensitive) == 0;
+    const qint32 firstBirth = (fromShows ? row[FirstBirthByTattoo] : row[FirstBirth]).toInt();
+    double wool = row[Wool].toDouble();
+    if (!fromShows) {
+        // The latest production row, when it is of the record's year.
+        const ProductionColumns &w = p.production;
+        data::Statement st(m_session, dialect.selectLimited(QStringLiteral("%1, %2 FROM %3 WHERE %4 = :id ORDER BY %1 DESC, %5 DESC")
+                                                                .arg(w.year, w.amount, t(w.table), w.identifier, w.day),
+                                                            1));
+        st.bind(QStringLiteral("id"), identifier);
+        if (st.exec() && st.next() && st.value(0).toInt() == record.year)
+            wool = st.value(1).toDouble();
+    }
+    const auto [sire, sireBook] = parent(Sire, SireBook, SireTattoo, SireSire, SireDam);
+    const auto [dam, damBook] = parent(Dam, DamBook, DamTattoo, DamSire, DamDam);
+    QString klass = row[Klass].toString().trimmed();
+    if (!fromShows && klass.isEmpty())
+        klass = p.defaultClass;
+    QVariantMap v = recordValues(record);
+    v.insert({{QStringLiteral("category"), category(male, row[Born].toInt(), firstBirth, day)},
+              {QStringLiteral("breed"), row[Breed].toString().trimmed()},
+              {QStringLiteral("number"), fromShows ? row[ShowNumber].toInt() : 0},
+              {QStringLiteral("tattoo"), tattoo},
+              {QStringLiteral("id"), identifier},
+              {QStringLiteral("book"), row[Book].toString().trimmed()},
+              {QStringLiteral("born"), row[Born].toInt()},
+              {QStringLiteral("register"), registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt())},
+              {QStringLiteral("sireTattoo"), row[SireTattoo].toString().trimmed()},
+              {QStringLiteral("damTattoo"), row[DamTattoo].toString().trimmed()},
+              {QStringLiteral("sire"), sire},
+              {QStringLiteral("sireBook"), sireBook},
+              {QStringLiteral("dam"), dam},
+              {QStringLiteral("damBook"), damBook},
+              {QStringLiteral("weight"), row[Weight].toDouble()},
+              {QStringLiteral("production"), wool},
+              {QStringLiteral("klass"), klass},
+              {QStringLiteral("sex"), row[Sex].toString().trimmed()},
+              {QStringLiteral("lastBirth"), row[LastBirth].toInt()},
+              {QStringLiteral("listMark"), owner + QLatin1Char('-') + tattoo},
+              {QStringLiteral("owner"), owner},
+              {QStringLiteral("place"), row[Place].toString().trimmed()},
+              {QStringLiteral("office"), row[Office].toInt()},
+              {QStringLiteral("oldId"), fromShows ? row[OldIdentifier].toString().trimmed() : identifier},
+              {QStringLiteral("retag"), row[RetagDay].toInt()},
+              {QStringLiteral("typeScore"), row[TypeScore].toDouble()},
+              {QStringLiteral("formScore"), row[FormScore].toDouble()},
+              {QStringLiteral("holding"), row[Holding].toString().trimmed()},
+              {QStringLiteral("address"), row[HoldingAddress].toString().trimmed()},
+              {QStringLiteral("holdingPlace"), row[HoldingPlace].toString().trimmed()}});
+    return v;
+}
 
-    QList<std::pair<QString, QString>> itemColumns;   // column, parameter
-    auto column = [&](const QString &c, const QString &param) {
-        if (!c.isEmpty())
-            itemColumns << std::pair{c, param};
-    };
-    for (const auto &[c, param] : {std::pair{i.year, "y"}, {i.mark, "m"}, {i.category, "category"}, {i.breed, "breed"},
-                                   {i.number, "number"}, {i.tattoo, "tattoo"}, {i.identifier, "id"}, {i.book, "book"},
-                                   {i.birthDay, "born"}, {i.registerText, "register"}, {i.sireTattoo, "sireTattoo"},
-                                   {i.damTattoo, "damTattoo"}, {i.sire, "sire"}, {i.sireBook, "sireBook"}, {i.dam, "dam"},
-                                   {i.damBook, "damBook"}, {i.weight, "weight"}, {i.production, "production"},
-                                   {i.klass, "klass"}, {i.sex, "sex"}, {i.lastBirth, "lastBirth"}, {i.listMark, "listMark"},
-                                   {i.owner, "owner"}, {i.place, "place"}, {i.office, "office"},
-                                   {i.oldIdentifier, "oldId"}, {i.retagDay, "retag"}, {i.typeScore, "typeScore"},
-                                   {i.formScore, "formScore"}, {i.holding, "holding"}, {i.holdingAddress, "address"},
-                                   {i.holdingPlace, "holdingPlace"}})
-        column(c, QString::fromLatin1(param));
+QList<std::pair<QString, QVariant>> FlockRecords::itemFill(const RecordKey &record, qint32 day, const QString &identifier)
+{
+    QList<std::pair<QString, QVariant>> out;
+    data::Result read;
+    const QList<QVariantList> animals =
+        readAnimals(QStringLiteral("G.%1 = :acs").arg(m_profile.animals.identifier), {{QStringLiteral("acs"), identifier}}, &read);
+    if (animals.isEmpty())
+        return out;
+    const QVariantMap values = itemValues(record, day, animals.first(), false);
+    for (const auto &[column, param] : itemColumns())
+        out << std::pair{column, values.value(param)};
+    return out;
+}
+
+RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qint32 bornBy, bool fromShows,
+                                        const std::function<void(int read, int written)> &progress)
+{
+    RecordRun out;
+    const FlockRecordProfile &p = m_profile;
+    const FlockShowColumns &a = p.animals;
+    const RecordAnimalColumns &g = p.register_;
+    const RecordItemColumns &i = p.items;
+    const bool supplement = record.mark != 0;
+
+    QString where = QStringLiteral("G.%1 = :owner AND G.%2 = :breed").arg(a.owner, g.breed);
+    if (fromShows)
+        where += QStringLiteral(" AND COALESCE(G.%1, 0) <> 0").arg(a.showNumber);
+    else
+        where += QStringLiteral(" AND COALESCE(G.%1, 0) = 0 AND COALESCE(G.%2, 0) = 0").arg(g.culledDay, g.excluded);
+    if (!fromShows && supplement)
+        where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 I WHERE I.%2 = :y AND I.%3 = G.%4 AND I.%5 = G.%6)")
+                     .arg(t(i.table), i.year, i.owner, a.owner, i.identifier, a.identifier);
+    const QList<QVariantList> animals = readAnimals(where, recordValues(record), &out.result);
+    if (!out.result) {
+        out.message = failed(out.result);
+        return out;
+    }
     QStringList names, params;
-    for (const auto &[c, param] : itemColumns) {
+    for (const auto &[c, param] : itemColumns()) {
         names << c;
         params << QLatin1Char(':') + param;
     }
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(t(i.table), names.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
 
-    auto itemOf = [&](const QVariantList &row) {
-        const QString identifier = row[Identifier].toString().trimmed();
-        const QString tattoo = row[Tattoo].toString().trimmed();
-        const QString owner = row[Owner].toString().trimmed();
-        const bool male = row[Sex].toString().trimmed().compare(p.maleSex, Qt::CaseInsensitive) == 0;
-        const qint32 firstBirth = (fromShows ? row[FirstBirthByTattoo] : row[FirstBirth]).toInt();
-        double wool = row[Wool].toDouble();
-        if (!fromShows) {
-            data::Statement st(m_session, production);
-            st.bind(QStringLiteral("id"), identifier);
-            if (st.exec() && st.next() && st.value(0).toInt() == record.year)
-                wool = st.value(1).toDouble();
-        }
-        const auto [sire, sireBook] = parent(row, Sire, SireBook, SireTattoo, SireSire, SireDam);
-        const auto [dam, damBook] = parent(row, Dam, DamBook, DamTattoo, DamSire, DamDam);
-        QString klass = row[Klass].toString().trimmed();
-        if (!fromShows && klass.isEmpty())
-            klass = p.defaultClass;
-        QVariantMap v = recordValues(record);
-        v.insert({{QStringLiteral("category"), category(male, row[Born].toInt(), firstBirth, day)},
-                  {QStringLiteral("breed"), row[Breed].toString().trimmed()},
-                  {QStringLiteral("number"), fromShows ? row[ShowNumber].toInt() : 0},
-                  {QStringLiteral("tattoo"), tattoo},
-                  {QStringLiteral("id"), identifier},
-                  {QStringLiteral("book"), row[Book].toString().trimmed()},
-                  {QStringLiteral("born"), row[Born].toInt()},
-                  {QStringLiteral("register"), registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt())},
-                  {QStringLiteral("sireTattoo"), row[SireTattoo].toString().trimmed()},
-                  {QStringLiteral("damTattoo"), row[DamTattoo].toString().trimmed()},
-                  {QStringLiteral("sire"), sire},
-                  {QStringLiteral("sireBook"), sireBook},
-                  {QStringLiteral("dam"), dam},
-                  {QStringLiteral("damBook"), damBook},
-                  {QStringLiteral("weight"), row[Weight].toDouble()},
-                  {QStringLiteral("production"), wool},
-                  {QStringLiteral("klass"), klass},
-                  {QStringLiteral("sex"), row[Sex].toString().trimmed()},
-                  {QStringLiteral("lastBirth"), row[LastBirth].toInt()},
-                  {QStringLiteral("listMark"), owner + QLatin1Char('-') + tattoo},
-                  {QStringLiteral("owner"), owner},
-                  {QStringLiteral("place"), row[Place].toString().trimmed()},
-                  {QStringLiteral("office"), row[Office].toInt()},
-                  {QStringLiteral("oldId"), fromShows ? row[OldIdentifier].toString().trimmed() : identifier},
-                  {QStringLiteral("retag"), row[RetagDay].toInt()},
-                  {QStringLiteral("typeScore"), row[TypeScore].toDouble()},
-                  {QStringLiteral("formScore"), row[FormScore].toDouble()},
-                  {QStringLiteral("holding"), row[Holding].toString().trimmed()},
-                  {QStringLiteral("address"), row[HoldingAddress].toString().trimmed()},
-                  {QStringLiteral("holdingPlace"), row[HoldingPlace].toString().trimmed()}});
-        return v;
-    };
-
     if (fromShows) {
         // Each insert by itself; one that fails leaves its animal out.
         for (const QVariantList &row : std::as_const(animals)) {
             if (row[ShowDay].toInt() == 0 || core::yearOf(row[ShowDay].toInt()) != record.year)
                 continue;
-            const QVariantMap values = itemOf(row);
+            const QVariantMap values = itemValues(record, day, row, true);
             if (data::Transaction::run(m_session, [&] { return exec(m_session, insert, values); }))
                 ++out.written;
         }
@@ -292,7 +317,7 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
             } else if (row[Born].toInt() > bornBy) {
                 continue;
             }
-            if (data::Result r = exec(m_session, insert, itemOf(row)); !r)
+            if (data::Result r = exec(m_session, insert, itemValues(record, day, row, false)); !r)
                 return r;
             ++out.written;
             if (progress)

@@ -21,6 +21,8 @@
 
 #include "registryshows.h"
 
+#include <QtCore/QVariantMap>
+
 #include <functional>
 
 namespace core { class Clock; }
@@ -140,11 +142,19 @@ public:
     RecordRun number(const RecordKey &record, qint32 day, qint32 shearingDay, int first,
                      const std::function<void(int numbered)> &progress = {});
 
+    // The item of the animal `identifier` as the take-over builds it, column
+    // by column (empty when the register has no such animal).
+    QList<std::pair<QString, QVariant>> itemFill(const RecordKey &record, qint32 day, const QString &identifier);
+
     // The register text of an item: the number in six places, a blank, the
     // year in four digits (blank when 0).
     static QString registerText(qint32 number, int year);
 
 private:
+    // The animals that `where` (over `G`) passes, with what an item takes of them.
+    QList<QVariantList> readAnimals(const QString &where, const QVariantMap &values, data::Result *result);
+    QList<std::pair<QString, QString>> itemColumns() const;
+    QVariantMap itemValues(const RecordKey &record, qint32 day, const QVariantList &row, bool fromShows);
     RecordRun takeOverAnimals(const RecordKey &record, qint32 day, qint32 bornBy, bool fromShows,
                               const std::function<void(int read, int written)> &progress);
     // The category of an animal at `day`: by sex and age, or by its first birth.

@@ -226,6 +226,13 @@ public:
     // Answers the rows written.
     int fillWool(const QString &organisation, const QString &office);
 
+    // Takes the show year out of the class slots of every animal of the owner
+    // (culled ones too): the first slot after the first that holds the year
+    // is emptied and the latest show number becomes that of the slot before
+    // it; an animal whose first slot holds the year keeps it. Year 0 is
+    // refused. `rows` of the result: the animals written.
+    StepResult removeShowYear(const QString &owner, int year);
+
 private:
     data::Session &m_session;
     RegistryShowProfile m_profile;

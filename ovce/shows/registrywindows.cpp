@@ -7,6 +7,7 @@
 #include "registryprofile.h"
 #include "showsettings_p.h"
 
+#include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/SMOTRAGOO.h"
 #include "ovce_dict/tables/SMOTRAROO.h"
 #include "ovce_dict/tables/SMOTRAVLA.h"
@@ -21,10 +22,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
@@ -322,6 +326,59 @@ private:
     bool m_woolShown = false;
 };
 
+// ObrisiSmotruVlasnika: a show year taken out of the class slots of an owner's sheep.
+class RemoveOwnersShow : public ui::WindowController
+{
+public:
+    explicit RemoveOwnersShow(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        auto *page = new QWidget;
+        page->setWindowTitle(u"OBRISI SMOTRU VLASNIKA"_s);
+        auto *owner = new QLineEdit(page);
+        owner->setObjectName(u"VLASNIK"_s);
+        owner->setMaxLength(4);
+        auto *year = new QLineEdit(page);
+        year->setObjectName(u"GODSMOTRE"_s);
+        year->setMaxLength(4);
+        year->setInputMask(u"9999"_s);
+        year->setText(u"0000"_s);
+        auto *ok = new QPushButton(u"&OK"_s, page);
+        ok->setObjectName(u"ok"_s);
+        auto *cancel = new QPushButton(u"&Cancel"_s, page);
+        cancel->setObjectName(u"cancel"_s);
+        auto *form = new QFormLayout;
+        form->addRow(u"SIFRA VLASNIKA:"_s, owner);
+        form->addRow(u"GODINA SMOTRE:"_s, year);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(form);
+        layout->addLayout(buttons);
+        setWidget(page);
+        connect(ok, &QPushButton::clicked, this, [this, owner, year] {
+            if (ui::MessageBox::show(u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s, u"BRISANJE SMOTRE"_s,
+                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window())
+                == 1) {
+                common::shows::RegistryShows shows(*session(), registryShowProfile(), core::Clock::current());
+                const common::shows::StepResult r = shows.removeShowYear(owner->text(), year->text().toInt());
+                if (!r.ok())
+                    ui::MessageBox::show(r.message, u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
+                                         window());
+                else
+                    session()->changed({&Ovce::def(), data::Change::Changed, {}});
+            }
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+};
+
 ui::ResponseCode runPrint(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print, bool withQuery)
 {
     if (withQuery)
@@ -336,6 +393,8 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registerRecordProcedures(r);
+    r.add(u"ObrisiSmotruVlasnika"_s, K::Form, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new RemoveOwnersShow(call))->execute(); }, ui::DataUse::Writes);
     r.add(u"SmotreROO"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<SmotreROO>);
     r.add(u"SmotreVLA"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<SmotreVLA>);
     r.add(u"SmotraGrlaROO"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<ShowRows<false>>);

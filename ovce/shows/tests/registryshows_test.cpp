@@ -358,6 +358,52 @@ TEST_P(OvceRegistryShows, FillsMadeUpWoolByAgeAndSexForTheOfficesRowsOfEveryYear
     EXPECT_EQ(shows->fillWool(u"M12"_s, u"R1"_s), 0);
 }
 
+TEST_P(OvceRegistryShows, TakesAShowYearOutOfTheFirstSlotAfterTheFirstThatHoldsIt)
+{
+    auto withSlots = [](std::initializer_list<int> years) {
+        return [years](Ovce &o) {
+            qint16 *god[] = {&o.GOD1, &o.GOD2, &o.GOD3, &o.GOD4, &o.GOD5, &o.GOD6, &o.GOD7, &o.GOD8};
+            quint16 *number[] = {&o.RBSMOTRA1, &o.RBSMOTRA2, &o.RBSMOTRA3, &o.RBSMOTRA4,
+                                 &o.RBSMOTRA5, &o.RBSMOTRA6, &o.RBSMOTRA7, &o.RBSMOTRA8};
+            QString *klass[] = {&o.KL1, &o.KL2, &o.KL3, &o.KL4, &o.KL5, &o.KL6, &o.KL7, &o.KL8};
+            int i = 0;
+            for (int y : years) {
+                *god[i] = qint16(y);
+                *number[i] = quint16(10 * (i + 1));
+                *klass[i] = u"I"_s;
+                ++i;
+            }
+            o.RBNASMOTRI = 99;
+        };
+    };
+    addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, withSlots({2020, 2019}));
+    addSheep(u"RS02"_s, u"02"_s, u"V1"_s, 0, withSlots({2018, 2019, 2020, 2021}));
+    addSheep(u"RS03"_s, u"03"_s, u"V1"_s, 0, withSlots({2018, 2020, 2019, 2017, 2020}));
+    addSheep(u"RS04"_s, u"04"_s, u"V1"_s, 0, withSlots({2016, 2017, 2018, 2020}));
+    addSheep(u"RS05"_s, u"05"_s, u"V3"_s, 0, withSlots({2018, 2020}));   // another owner's
+    EXPECT_FALSE(shows->removeShowYear(u"V1"_s, 0).ok());
+    EXPECT_EQ(sheep(u"RS02"_s).RBNASMOTRI, 99);
+    const common::shows::StepResult r = shows->removeShowYear(u"V1"_s, 2020);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.rows, 3);
+    EXPECT_EQ(sheep(u"RS01"_s).GOD1, 2020);
+    EXPECT_EQ(sheep(u"RS01"_s).RBNASMOTRI, 99);
+    const Ovce third = sheep(u"RS02"_s);
+    EXPECT_EQ(third.GOD3, 0);
+    EXPECT_EQ(third.RBSMOTRA3, 0);
+    EXPECT_TRUE(third.KL3.isEmpty());
+    EXPECT_EQ(third.RBNASMOTRI, 20);
+    EXPECT_EQ(third.GOD4, 2021);
+    const Ovce twice = sheep(u"RS03"_s);
+    EXPECT_EQ(twice.GOD2, 0);
+    EXPECT_EQ(twice.GOD5, 2020);
+    const Ovce fourth = sheep(u"RS04"_s);
+    EXPECT_EQ(fourth.GOD4, 0);
+    EXPECT_TRUE(fourth.KL4.isEmpty());
+    EXPECT_EQ(fourth.RBNASMOTRI, 30);
+    EXPECT_EQ(sheep(u"RS05"_s).GOD2, 2020);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegistryShows, HB_ENGINES);
 
 } // namespace
