@@ -53,6 +53,46 @@ struct RecordAnimalColumns
     QString sireTattoo, damTattoo, sire, dam, sireBook, damBook;
     QString sireSire, sireDam, damSire, damDam;   // the grandparents' tattoos
     QString retagDay, oldIdentifier, formScore, holding;
+    QString birthWeight, weaningDay, weaningWeight;   // the made-up weight of a young animal
+};
+
+// One line of the weights a made-up fill keeps: for the breeds whose name
+// begins with one of `letters`, the categories given and the age from
+// `fromAge` to `toAge` days (0: no end), a weight outside `low`..`high` is
+// replaced by a random whole number `drawLow`..`drawHigh`, or, when
+// `perDay` is set, by `base` + `perDay` x age rounded.
+struct WeightLine
+{
+    QString letters;
+    QList<int> categories;
+    int fromAge = 0, toAge = 0;
+    double low = 0, high = 0;
+    int drawLow = 0, drawHigh = 0;
+    double base = 0, perDay = 0;
+};
+
+// The hidden fill of a record's empty show data (made-up values).
+struct ShowDataFill
+{
+    double score = 0;                       // an empty score
+    // A young animal born within two years: from its weaning weight (that
+    // plus `afterWeaning` a day and a random `weanedLow`..`weanedHigh`) or
+    // its birth weight (plus `fromBirth` a day and `bornLow`..`bornHigh`);
+    // above `youngCap` a random `cappedLow`..`cappedHigh` tenths.
+    double afterWeaning = 0, fromBirth = 0;
+    int weanedLow = 0, weanedHigh = 0, bornLow = 0, bornHigh = 0;
+    double youngCap = 0;
+    int cappedLow = 0, cappedHigh = 0;
+    // A grown female born the year before (two years before) below the
+    // weight gets a random weight in tenths.
+    double yearOldBelow = 0, twoYearsBelow = 0;
+    int yearOldLow = 0, yearOldHigh = 0, twoYearsLow = 0, twoYearsHigh = 0;
+    QList<WeightLine> weights;
+    // Wool: last year's plus `addLow`..`addHigh` tenths; without any, for an
+    // animal born before the year, `noneLow`..`noneHigh` tenths; none in the
+    // year of its first shearing (born from `lateMonth` on: the year after).
+    int addLow = 0, addHigh = 0, noneLow = 0, noneHigh = 0;
+    int lateMonth = 0;
 };
 
 // The pedigree ancestors found by their tattoo and their parents' tattoos.
@@ -98,7 +138,11 @@ struct FlockRecordProfile
     // The shearing day of a new production row when the head has none: the
     // show day less `shearingLatest` to `shearingEarliest` days.
     int shearingLatest = 0, shearingEarliest = 0;
+    ShowDataFill fill;
 };
+
+// What the hidden fill of a record writes into its items without a weight.
+enum class WeightFill { WithoutWeight, Every };
 
 struct RecordKey
 {
@@ -145,6 +189,19 @@ public:
     // The item of the animal `identifier` as the take-over builds it, column
     // by column (empty when the register has no such animal).
     QList<std::pair<QString, QVariant>> itemFill(const RecordKey &record, qint32 day, const QString &identifier);
+
+    // The hidden tools over a record's items, by category and tattoo; each
+    // writes item by item and answers the items written.
+    //
+    // Empty scores, class, weight (`weights`) and wool made up; males are left alone.
+    RecordRun fillShowData(const RecordKey &record, qint32 day, WeightFill weights);
+    // The weight of the last measurement (or the register's) and the wool of
+    // the year's production row (or the register's), from the sheep.
+    RecordRun takeWeightAndWool(const RecordKey &record);
+    // The register number as the register holds it (with thousands grouped).
+    RecordRun takeRegisterNumbers(const RecordKey &record);
+    // The category again by the category rule (every item written).
+    RecordRun checkCategories(const RecordKey &record, qint32 day);
 
     // The register text of an item: the number in six places, a blank, the
     // year in four digits (blank when 0).

@@ -35,6 +35,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -441,6 +442,34 @@ protected:
                   },
                   .inMenu = false,
                   .visible = [this] { return m_deleteShown; }});
+        // The hidden tools: asked, run over the record, hidden again whatever the answer.
+        const struct
+        {
+            const char *name, *text, *question, *title, *buttons;
+            bool inMenu;
+        } tools[] = {{"fill", "AUTOMATSKI POPUNI PODATKE SMOTRE", "Upis ocena, tezina, klasa i vune u prazna polja?",
+                      "UNOS PODATAKA ZA SMOTRU", "Da (samo ko nema tezinu)|Da (sva grla)|Ne", true},
+                     {"weights", "MASA I VUNA", "Upis mase iz telesnih mera i vune iz proizvodnje?", "UNOS PODATAKA ZA SMOTRU",
+                      "Da|Ne", true},
+                     {"registers", "... SINHRONIZUJ SA MAT.EV.", "Upis brojeva registara iz maticne evidencije",
+                      "UNOS PODATAKA ZA SMOTRU", "Da|Ne", false},
+                     {"categories", "PROVERI KATEGORIJE", "Koriguj kategorije grla?", "PROVERA KATEGORIJA", "Da|Ne", false}};
+        for (const auto &tool : tools) {
+            const QString name = QString::fromLatin1(tool.name);
+            d.action({.name = name,
+                      .text = QString::fromUtf8(tool.text),
+                      .run = [this, name, question = QString::fromUtf8(tool.question), title = QString::fromUtf8(tool.title),
+                              buttons = QString::fromUtf8(tool.buttons)](ui::ListWindow &w, const data::FilterExpression &) {
+                          const int answer = ui::MessageBox::show(question, title, ui::MessageIcon::Exclamation, buttons,
+                                                                  int(buttons.count(u'|')) + 1, false, w.window());
+                          runTool(name, answer);
+                          m_shown.remove(name);
+                          updateButtons();
+                      },
+                      .needsRows = name == u"fill"_s || name == u"weights"_s,
+                      .inMenu = tool.inMenu,
+                      .visible = [this, name] { return m_shown.contains(name); }});
+        }
     }
 
     void primeRecord() override
@@ -471,6 +500,17 @@ protected:
             m_deleteShown = true;
             updateButtons();
         });
+        const std::pair<QKeySequence, QString> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_S), u"fill"_s},
+                                                         {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0)), u"weights"_s},
+                                                         {QKeySequence(Qt::CTRL | Qt::Key_M), u"registers"_s},
+                                                         {QKeySequence(Qt::CTRL | Qt::Key_K), u"categories"_s}};
+        for (const auto &[key, name] : keys)
+            revealOn(*this, key, [this, name] {
+                if (session()->record<KZAPO_N_NS>().GOTOV != 0)
+                    return;
+                m_shown.insert(name);
+                updateButtons();
+            });
         return 0;
     }
 
@@ -497,7 +537,27 @@ protected:
     }
 
 private:
+    void runTool(const QString &name, int answer)
+    {
+        const KZAPO_N_NS &h = session()->record<KZAPO_N_NS>();
+        common::shows::FlockRecords records(*session(), recordProfile(), core::Clock::current());
+        const RecordKey key = keyOf(h);
+        if (name == u"fill"_s && (answer == 1 || answer == 2))
+            records.fillShowData(key, h.DATUM,
+                                 answer == 1 ? common::shows::WeightFill::WithoutWeight : common::shows::WeightFill::Every);
+        else if (answer != 1)
+            return;
+        else if (name == u"weights"_s)
+            records.takeWeightAndWool(key);
+        else if (name == u"registers"_s)
+            records.takeRegisterNumbers(key);
+        else if (name == u"categories"_s)
+            records.checkCategories(key, h.DATUM);
+        session()->changed({&KZAPO_NS::def(), data::Change::Changed, {}});
+    }
+
     bool m_deleteShown = false;
+    QSet<QString> m_shown;
 };
 
 class UpdateKZAPO_NS : public ui::FormOf<KZAPO_NS>

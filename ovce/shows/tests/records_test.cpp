@@ -365,6 +365,84 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     EXPECT_EQ(items(record).value(0), u"01 2 4"_s);
 }
 
+TEST_P(OvceRecords, TheHiddenFillMakesUpScoresWeightsAndWoolAndLeavesRamsAlone)
+{
+    const RecordKey wurt{2023, 0, u"V1"_s, u"Wirtemberg"_s};
+    auto add = [&](const QString &tattoo, int category, qint32 born, double weight, const QString &sex = u"Ž"_s) {
+        addItem(wurt, tattoo, u"RS"_s + tattoo, category, born, [&](KZAPO_NS &i) {
+            i.MASA = weight;
+            i.POL = sex;
+        });
+    };
+    add(u"01"_s, 1, show - 800, 72);      // within 70..75: kept
+    add(u"02"_s, 1, show - 800, 80);      // above: a random 70..75
+    add(u"03"_s, 3, show - 800, 0, u"M"_s);   // a ram: untouched
+    add(u"04"_s, 2, day(2022, 11, 5), 0);     // born in November: shorn first in 2023, no wool
+    add(u"05"_s, 2, day(2022, 9, 5), 0);      // born in September: wool made up
+    add(u"06"_s, 1, day(2020, 3, 1), 0);      // last year's wool and a little more
+    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &w) {
+        w.SH_VLASNIKA = u"V1"_s;
+        w.TETOVIR = u"06"_s;
+        w.ACS = u"RS06"_s;
+        w.GODINA = 2022;
+        w.SVEGA = 3;
+    }));
+    // Without a weight only: 01 and 02 keep theirs.
+    ASSERT_TRUE(records->fillShowData(wurt, show, common::shows::WeightFill::WithoutWeight).ok());
+    EXPECT_DOUBLE_EQ(item(u"02"_s).MASA, 80);
+    EXPECT_DOUBLE_EQ(item(u"01"_s).OCENATIP, 5);
+    EXPECT_EQ(item(u"01"_s).KLASA, u"I"_s);
+    EXPECT_DOUBLE_EQ(item(u"03"_s).OCENATIP, 0);
+    EXPECT_TRUE(item(u"03"_s).KLASA.isEmpty());
+    EXPECT_DOUBLE_EQ(item(u"04"_s).VUNA_MLEKO, 0);
+    EXPECT_DOUBLE_EQ(item(u"05"_s).VUNA_MLEKO, 3.1);
+    EXPECT_DOUBLE_EQ(item(u"06"_s).VUNA_MLEKO, 3.1);
+    EXPECT_DOUBLE_EQ(item(u"06"_s).MASA, 75);   // over 1095 days in group W: a random 75..90
+    // Every weight: the 800-day ewes of group W within 70..75.
+    ASSERT_TRUE(records->fillShowData(wurt, show, common::shows::WeightFill::Every).ok());
+    EXPECT_DOUBLE_EQ(item(u"01"_s).MASA, 72);
+    EXPECT_DOUBLE_EQ(item(u"02"_s).MASA, 70);
+    EXPECT_DOUBLE_EQ(item(u"03"_s).MASA, 0);
+}
+
+TEST_P(OvceRecords, TakesWeightWoolRegisterNumbersAndCategoriesFromTheRegister)
+{
+    addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [&](Ovce &o) {
+        o.MASA = 50;
+        o.DATUMM1 = day(2021, 5, 1);
+        o.TEZ1 = 55;
+        o.DATUMM2 = day(2022, 5, 1);
+        o.TEZ2 = 58;
+        o.VUNA = 2;
+        o.BROJ_REGISTRA = 1234;
+        o.GODREG = 2019;
+    });
+    addSheep(u"RS02"_s, u"02"_s, u"V1"_s, 0, [&](Ovce &o) {
+        o.POL = u"M"_s;
+        o.DATUM = show - 366;
+        o.MASA = 90;
+        o.VUNA = 6;
+    });
+    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &w) {
+        w.ACS = u"RS01"_s;
+        w.GODINA = 2023;
+        w.SVEGA = 4.5;
+    }));
+    addItem(record, u"01"_s, u"RS01"_s, 2, day(2018, 3, 1));
+    addItem(record, u"02"_s, u"RS02"_s, 2, show - 366);
+    addItem(record, u"03"_s, u"RS99"_s, 2, day(2018, 3, 1));   // no such sheep
+    ASSERT_TRUE(records->takeWeightAndWool(record).ok());
+    EXPECT_DOUBLE_EQ(item(u"01"_s).MASA, 58);
+    EXPECT_DOUBLE_EQ(item(u"01"_s).VUNA_MLEKO, 4.5);
+    EXPECT_DOUBLE_EQ(item(u"02"_s).MASA, 90);
+    EXPECT_DOUBLE_EQ(item(u"02"_s).VUNA_MLEKO, 6);
+    ASSERT_TRUE(records->takeRegisterNumbers(record).ok());
+    EXPECT_EQ(item(u"01"_s).REGBR, u"1,234 2019"_s);
+    const common::shows::RecordRun checked = records->checkCategories(record, show);
+    EXPECT_EQ(checked.written, 3);
+    EXPECT_EQ(items(record), (QStringList{u"01 2 7"_s, u"02 3 7"_s, u"03 2 7"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRecords, HB_ENGINES);
 
 } // namespace
