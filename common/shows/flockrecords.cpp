@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -429,6 +430,9 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                                               "VALUES (:owner, :tattoo, :id, :year, :day, :amount)")
                                    .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
 
+    // The writes of every item, prepared once.
+    data::RepeatedStatement numberWriter(m_session, writeNumber), sheepWriter(m_session, writeSheep),
+        woolDater(m_session, dateWool), woolInserter(m_session, insertWool);
     out.result = data::Transaction::run(m_session, [&]() -> data::Result {
         // The holdings of the items without one first; a failure is told and the numbering goes on.
         StepResult holdings;
@@ -445,7 +449,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
             values.insert({{QStringLiteral("number"), number},
                            {QStringLiteral("category"), item.category},
                            {QStringLiteral("tattoo"), item.tattoo}});
-            if (data::Result r = exec(m_session, writeNumber, values); !r)
+            if (data::Result r = numberWriter.exec(values); !r)
                 return r;
             std::optional<ShowHistory> history;
             {
@@ -474,7 +478,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                               {QStringLiteral("wool"), item.production},
                               {QStringLiteral("klass"), a.classWidth > 0 ? item.klass.left(a.classWidth) : item.klass}};
             slotColumns.bind(*history, sheep);
-            if (data::Result r = exec(m_session, writeSheep, sheep); !r)
+            if (data::Result r = sheepWriter.exec(sheep); !r)
                 return r;
             if (item.production == 0)
                 continue;
@@ -493,7 +497,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                              {QStringLiteral("id"), item.identifier}, {QStringLiteral("year"), record.year},
                              {QStringLiteral("day"), shorn},       {QStringLiteral("amount"), item.production},
                              {QStringLiteral("old"), old.value_or(0)}};
-            if (data::Result r = exec(m_session, old ? dateWool : insertWool, wool); !r)
+            if (data::Result r = (old ? woolDater : woolInserter).exec(wool); !r)
                 return r;
         }
         const RecordHeadColumns &h = p.heads;

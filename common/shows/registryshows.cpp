@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -247,6 +248,9 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                                               "VALUES (:owner, :tattoo, :acs, :year, :day, :amount)")
                                    .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
     const QList<int> widths = slotColumns.classWidths();
+    // The writes of every row, prepared once.
+    data::RepeatedStatement slotWriter(m_session, writeSlots), showWriter(m_session, writeShow),
+        woolDater(m_session, dateWool), woolInserter(m_session, insertWool);
 
     enum class Outcome { Taken, Older, Failed };
     // One animal takes the row: its shift, its show and its production row in one transaction.
@@ -257,9 +261,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
             if (shifted) {
                 QVariantMap values{{QStringLiteral("id"), animal.identifier}};
                 slotValues(animal.history, values);
-                data::Statement st(m_session, writeSlots);
-                st.bind(values);
-                (void)st.exec();
+                (void)slotWriter.exec(values);
             }
             return Outcome::Older;
         }
@@ -280,14 +282,8 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                                {QStringLiteral("klass"), a.classWidth > 0 ? row.klass.left(a.classWidth) : row.klass},
                                {QStringLiteral("key"), row.key}};
             slotValues(animal.history, values);
-            {
-                data::Statement st(m_session, writeShow);
-                st.bind(values);
-                if (data::Result r = st.exec(); !r)
-                    return r;
-                if (st.rowsAffected() == 0)
-                    return data::Error(data::RecordNotFound, QStringLiteral("The animal was not written."));
-            }
+            if (data::Result r = showWriter.exec(values); !r)
+                return r;
             if (row.wool == 0)
                 return {};
             QString woolIdentifier;
@@ -309,14 +305,13 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
             if (found && woolDay != 0)
                 return {};
             const qint32 shearing = row.day - m_clock.random(p.shearingLatest, p.shearingEarliest);
-            data::Statement st(m_session, found ? dateWool : insertWool);
-            st.bind(QStringLiteral("owner"), animal.owner);
-            st.bind(QStringLiteral("tattoo"), animal.tattoo);
-            st.bind(QStringLiteral("acs"), found ? woolIdentifier : animal.identifier);
-            st.bind(QStringLiteral("year"), showYear);
-            st.bind(QStringLiteral("day"), shearing);
-            st.bind(QStringLiteral("amount"), row.wool);
-            return st.exec();
+            const QVariantMap wool{{QStringLiteral("owner"), animal.owner},
+                                   {QStringLiteral("tattoo"), animal.tattoo},
+                                   {QStringLiteral("acs"), found ? woolIdentifier : animal.identifier},
+                                   {QStringLiteral("year"), showYear},
+                                   {QStringLiteral("day"), shearing},
+                                   {QStringLiteral("amount"), row.wool}};
+            return (found ? woolDater : woolInserter).exec(wool);
         });
         if (!written) {
             if (error)
