@@ -53,17 +53,8 @@ FlockRecords::FlockRecords(data::Session &session, FlockRecordProfile profile, c
 data::Result FlockRecords::open()
 {
     const FlockRecordProfile &p = m_profile;
-    for (const QString &label : {p.heads.table, p.items.table, p.animals.table, p.production.table, p.ancestors.table,
-                                 p.births.table, p.owners.table, p.places.table, p.holdings.table}) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *def = m_session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
-        if (data::Result r = m_session.access(*def).open(); !r)
-            return r;
-    }
-    return {};
+    return steps::openTables(m_session, {p.heads.table, p.items.table, p.animals.table, p.production.table, p.ancestors.table,
+                                         p.births.table, p.owners.table, p.places.table, p.holdings.table});
 }
 
 QString FlockRecords::registerText(qint32 number, int year)

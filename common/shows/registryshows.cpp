@@ -102,17 +102,8 @@ RegistryShows::RegistryShows(data::Session &session, RegistryShowProfile profile
 data::Result RegistryShows::open()
 {
     const RegistryShowProfile &p = m_profile;
-    for (const QString &label : {p.rows.table, p.animals.table, p.production.table, p.owners.table, p.offices.table,
-                                 p.officeSummary.table, p.ownerSummary.table}) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *def = m_session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
-        if (data::Result r = m_session.access(*def).open(); !r)
-            return r;
-    }
-    return {};
+    return steps::openTables(m_session, {p.rows.table, p.animals.table, p.production.table, p.owners.table, p.offices.table,
+                                         p.officeSummary.table, p.ownerSummary.table});
 }
 
 QList<StepResult> RegistryShows::summarise(const QString &organisation)

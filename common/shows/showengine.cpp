@@ -34,19 +34,10 @@ ShowEngine::ShowEngine(data::Session &session, ShowProfile profile) : m_session(
 
 data::Result ShowEngine::open()
 {
-    const QStringList labels{m_profile.shows, m_profile.orders.table, m_profile.lines.table, m_profile.animals.table,
-                             m_profile.owners.table, m_profile.places.table, m_profile.holdings.table, m_profile.sires.table,
-                             m_profile.services.table, m_profile.births.table, m_profile.matings.table};
-    for (const QString &label : labels) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *def = m_session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
-        if (data::Result r = m_session.access(*def).open(); !r)
-            return r;
-    }
-    return {};
+    const ShowProfile &p = m_profile;
+    return steps::openTables(m_session, {p.shows, p.orders.table, p.lines.table, p.animals.table, p.owners.table,
+                                         p.places.table, p.holdings.table, p.sires.table, p.services.table, p.births.table,
+                                         p.matings.table});
 }
 
 StepResult ShowEngine::refusal(ShowWork work, const QString &alsoMissing) const

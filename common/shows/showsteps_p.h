@@ -4,9 +4,13 @@
 
 #include "showengine.h"
 
+#include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <QtCore/QPair>
 #include <QtCore/QVariant>
 
@@ -38,6 +42,21 @@ inline StepResult run(data::Session &session, const QString &mark, const QString
     }
     out.rows = std::max(0, st.rowsAffected());
     return out;
+}
+
+// Opens (creating when missing) the tables of the labels that are set.
+inline data::Result openTables(data::Session &session, const QStringList &labels)
+{
+    for (const QString &label : labels) {
+        if (label.isEmpty())
+            continue;
+        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
+        if (!def)
+            return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
+        if (data::Result r = session.access(*def).open(); !r)
+            return r;
+    }
+    return {};
 }
 
 } // namespace common::shows::steps

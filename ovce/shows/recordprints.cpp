@@ -1,6 +1,7 @@
 #include "recordprints.h"
 
 #include "registryprofile.h"
+#include "showsettings_p.h"
 
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
@@ -30,7 +31,7 @@ using C = data::Condition;
 using report::Band;
 using report::Item;
 
-QString setting(const QString &name) { return ui::AppState::instance().setting(name).trimmed(); }
+using showsettings::setting;
 
 // The category words of an item on the record's day.
 QString categoryOf(int category, qint32 born, qint32 day)

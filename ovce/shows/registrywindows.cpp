@@ -3,6 +3,7 @@
 // (`SmotraGrlaROO`, `SmotraGrlaVLA`) and the take into the sheep register.
 
 #include "procedures.h"
+#include "flocksheet.h"
 #include "registryprints.h"
 #include "registryprofile.h"
 #include "showsettings_p.h"
@@ -404,6 +405,10 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     });
     r.add(u"IspisSmotreVLA"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? runPrint(call, ownerSummaryPrint(*call.session), false) : ui::ResponseCode::Cancelled;
+    });
+    // ZapisnikV: the owner's flock window hands its query over.
+    r.add(u"ZapisnikV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? runPrint(call, flockSheetPrint(*call.session), true) : ui::ResponseCode::Cancelled;
     });
     for (const bool oneOwner : {false, true})
         r.add(oneOwner ? u"IspisSmotraGrlaVLA"_s : u"IspisSmotraGrlaROO"_s, K::Report, S::CallersSession,

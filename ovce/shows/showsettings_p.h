@@ -16,4 +16,10 @@ inline QString registrationNumber()
     return ui::AppState::instance().setting(QStringLiteral("MATICNIBROJ")).trimmed();
 }
 
+// A setting of the program, trimmed (the organisation's name, address, place).
+inline QString setting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
 } // namespace ovce::showsettings
