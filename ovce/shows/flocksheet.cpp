@@ -52,25 +52,25 @@ void drawSummary(Band &band, const std::shared_ptr<Summary> &s)
 {
     const QString count = u"@n6B"_s, share = u"@n10.2B"_s;
     band.add(Item::box(0, 0, 285, 118));
-    band.add(Item::text(4, 3, u"Prosek zapata:"_s).bold()).add(Item::box(40, 2, 80, 10));
-    band.add(Item::text(42, 3, u"Kg vune"_s).points(8)).add(value(60, 3, s, [](const Summary &v) { return v.adultWool(); }, share));
+    band.add(Item::text(4, 3, u"Prosek zapata:"_s).bold()).add(Item::box(40, 2, 60, 10));
+    band.add(Item::text(42, 3, u"Kg vune"_s).points(8)).add(value(70, 3, s, [](const Summary &v) { return v.adultWool(); }, share));
     band.add(Item::text(42, 7.5, u"Masa grla (kg)"_s).points(8))
-        .add(value(60, 7.5, s, [](const Summary &v) { return v.adultWeight(); }, share));
+        .add(value(70, 7.5, s, [](const Summary &v) { return v.adultWeight(); }, share));
     band.add(Item::text(4, 15, u"Prosečna masa jagnjadi na jagnjenju"_s).points(8))
-        .add(value(62, 15, s, [](const Summary &v) { return v.lambWeight(); }, u"@n10.2"_s))
-        .add(Item::text(82, 15, u"kg"_s).points(8))
-        .add(Item::text(100, 15, u"Plodnost po ojagnjenoj ovci"_s).points(8))
-        .add(value(142, 15, s, [](const Summary &v) { return v.lambsPerLambed(); }, u"@n10.2"_s))
-        .add(Item::text(162, 15, u"%"_s).points(8));
+        .add(value(66, 15, s, [](const Summary &v) { return v.lambWeight(); }, u"@n10.2"_s))
+        .add(Item::text(88, 15, u"kg"_s).points(8))
+        .add(Item::text(104, 15, u"Plodnost po ojagnjenoj ovci"_s).points(8))
+        .add(value(150, 15, s, [](const Summary &v) { return v.lambsPerLambed(); }, u"@n10.2"_s))
+        .add(Item::text(172, 15, u"%"_s).points(8));
     band.add(Item::text(4, 21, u"Ukupno pregledano :"_s).points(8))
-        .add(value(32, 21, s, [](const Summary &v) { return double(v.animals()); }, count))
-        .add(Item::text(46, 21, u"grla,  od toga :"_s).points(8))
-        .add(value(68, 21, s, [](const Summary &v) { return double(v.males().count); }, count))
-        .add(Item::text(82, 21, u"ovnova ;"_s).points(8))
-        .add(value(96, 21, s, [](const Summary &v) { return double(v.females().count); }, count))
-        .add(Item::text(110, 21, u"ovaca ;"_s).points(8))
-        .add(value(122, 21, s, [](const Summary &v) { return double(v.young().count); }, count))
-        .add(Item::text(136, 21, u"šilježica"_s).points(8));
+        .add(value(40, 21, s, [](const Summary &v) { return double(v.animals()); }, count))
+        .add(Item::text(56, 21, u"grla,  od toga :"_s).points(8))
+        .add(value(86, 21, s, [](const Summary &v) { return double(v.males().count); }, count))
+        .add(Item::text(102, 21, u"ovnova ;"_s).points(8))
+        .add(value(120, 21, s, [](const Summary &v) { return double(v.females().count); }, count))
+        .add(Item::text(136, 21, u"ovaca ;"_s).points(8))
+        .add(value(152, 21, s, [](const Summary &v) { return double(v.young().count); }, count))
+        .add(Item::text(168, 21, u"šilježica"_s).points(8));
     // The classes: rams, ewes, yearlings, each in pieces and per cent.
     band.add(Item::text(4, 27, u"Odabrano i klasiorano grla:"_s).points(8).bold()).add(Item::box(4, 31, 150, 48));
     const std::pair<const char *, const Summary::Group &(Summary::*)() const> groups[] = {
