@@ -315,6 +315,10 @@ protected:
             list()->refresh();
             list()->table()->setFocus();
         });
+        // Insert, change, view and delete go through the toolbar, the keys and the pop-up menu.
+        for (const QString &b : {u"select"_s, u"view"_s, u"insert"_s, u"change"_s, u"delete"_s})
+            if (QPushButton *button = this->button(b))
+                button->hide();
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
             m_holdingsShown = true;
             updateButtons();
@@ -494,6 +498,9 @@ protected:
             row->addWidget(new QLabel(text));
         row->addStretch(1);
         topArea()->addLayout(row);
+        for (const QString &b : {u"select"_s, u"insert"_s, u"change"_s, u"delete"_s})
+            if (QPushButton *button = this->button(b))
+                button->hide();
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
             if (session()->record<KZAPO_N_NS>().GOTOV != 0)
                 return;
