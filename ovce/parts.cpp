@@ -16,6 +16,7 @@
 #include "ovce/pedigree/procedures.h"
 #include "ovce/registry/prints.h"
 #include "ovce/registry/procedures.h"
+#include "ovce/shows/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -39,6 +40,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeOrderProcedures(registry);
     registerHerdBookProcedures(registry);
     registerExtractProcedures(registry);
+    registerShowProcedures(registry);
 }
 
 } // namespace ovce

@@ -1,5 +1,6 @@
 #include "showengine.h"
 
+#include "showsteps_p.h"
 #include "showyear.h"
 
 #include "platform/data/dialect.h"
@@ -15,31 +16,12 @@ namespace common::shows {
 
 namespace {
 
-using Values = QList<QPair<QString, QVariant>>;
+using steps::failureOf;
+using steps::run;
+using steps::Values;
 
 // Marks the lines a take-over inserted until its completing statements ran.
 constexpr int kNewLine = -1;
-
-QString failureOf(const data::Result &result, const QString &mark)
-{
-    return QString::number(result.code()) + QLatin1Char('#') + mark + QLatin1Char(' ') + result.text();
-}
-
-StepResult run(data::Session &session, const QString &mark, const QString &sql, const Values &values)
-{
-    StepResult out;
-    data::Statement st(session, sql);
-    for (const auto &[name, value] : values)
-        st.bind(name, value);
-    out.result = st.exec();
-    if (!out.result) {
-        out.mark = mark;
-        out.message = failureOf(out.result, mark);
-        return out;
-    }
-    out.rows = std::max(0, st.rowsAffected());
-    return out;
-}
 
 Values orderValues(const OrderKey &order)
 {
@@ -52,19 +34,10 @@ ShowEngine::ShowEngine(data::Session &session, ShowProfile profile) : m_session(
 
 data::Result ShowEngine::open()
 {
-    const QStringList labels{m_profile.shows, m_profile.orders.table, m_profile.lines.table, m_profile.animals.table,
-                             m_profile.owners.table, m_profile.places.table, m_profile.holdings.table, m_profile.sires.table,
-                             m_profile.services.table, m_profile.births.table, m_profile.matings.table};
-    for (const QString &label : labels) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *def = m_session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
-        if (data::Result r = m_session.access(*def).open(); !r)
-            return r;
-    }
-    return {};
+    const ShowProfile &p = m_profile;
+    return steps::openTables(m_session, {p.shows, p.orders.table, p.lines.table, p.animals.table, p.owners.table,
+                                         p.places.table, p.holdings.table, p.sires.table, p.services.table, p.births.table,
+                                         p.matings.table});
 }
 
 StepResult ShowEngine::refusal(ShowWork work, const QString &alsoMissing) const

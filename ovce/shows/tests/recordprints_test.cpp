@@ -1,0 +1,167 @@
+// The commission record prints as text on every engine: a supplement's record
+// of 25 items with its category counts, an identification change and the main
+// organisation's signature for breed 23; the autochthonous record with its
+// holdings filled before it prints; the year's heads by owner's name.
+
+#include "showsfixture.h"
+
+#include "ovce/shows/recordprints.h"
+
+#include "ovce_dict/tables/HIDOVI.h"
+#include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce_dict/tables/KZAPO_N_NS.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Rase.h"
+
+#include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce_shows_test;
+
+class OvceRecordPrints : public ShowsTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
+        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
+            r.RASA = u"Pramenka"_s;
+            r.IDRASE = 23;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
+            r.RASA = u"Cigaja"_s;
+            r.IDRASE = 24;
+        }));
+    }
+    void TearDown() override
+    {
+        state.reset();
+        ShowsTest::TearDown();
+    }
+
+    void addHead(int mark, const QString &breed, const QString &owner, int count)
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
+            h.GODINA = 2023;
+            h.OZNAKA = quint8(mark);
+            h.SH_VLASNIKA = owner;
+            h.RASA = breed;
+            h.DATUM = show;
+            h.UKOVACA = count;
+            h.UKUPNO = count;
+        }));
+    }
+
+    void addItem(int mark, const QString &breed, int n, int category, qint32 born, const QString &oldId = QString())
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
+            i.GODINA = 2023;
+            i.OZNAKA = quint8(mark);
+            i.SH_VLASNIKA = u"V1"_s;
+            i.RASA = breed;
+            i.VRSTA = quint8(category);
+            i.REDBR = n;
+            i.TETOVIR = u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+            i.ID = u"RS%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+            i.STARI_ID = oldId.isEmpty() ? i.ID : oldId;
+            i.DATUMR = born;
+            i.MASA = 60 + n;
+            i.KLASA = u"I"_s;
+            i.POL = category == 3 ? u"M"_s : u"Ž"_s;
+        }));
+    }
+
+    // The head (mark, breed) of V1 and its owner in the buffers, as the list leaves them.
+    void select(int mark, const QString &breed)
+    {
+        KZAPO_N_NS &h = session->record<KZAPO_N_NS>();
+        h.GODINA = 2023;
+        h.OZNAKA = quint8(mark);
+        h.SH_VLASNIKA = u"V1"_s;
+        h.RASA = breed;
+        ASSERT_TRUE(session->access<KZAPO_N_NS>().fetch(KZAPO_N_NS::Key::PO_GODINI));
+        session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+        session->record<VLASNICI>().ADRESA = u"Salaš 5"_s;
+        session->record<Sluzbe>().NAZIV1 = u"ROO Novi Sad"_s;
+        session->record<MESTA>().NAZIV = u"Kać"_s;
+    }
+
+    static QString render(std::unique_ptr<report::ViewReport> print)
+    {
+        report::TextRenderer text;
+        report::ReportRequest request;
+        EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    const qint32 show = day(2023, 5, 10);
+    std::unique_ptr<ui::AppState> state;
+};
+
+TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisationsSignature)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addHead(2, u"Pramenka"_s, u"V1"_s, 25);
+    for (int n = 1; n <= 25; ++n) {
+        const int category = n <= 10 ? 1 : n <= 20 ? 2 : n <= 23 ? 3 : n == 24 ? 4 : 9;
+        const qint32 born = n == 11 ? show - 365 : n == 12 ? show - 366 : day(2021, 3, 1);
+        addItem(2, u"Pramenka"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
+    }
+    select(2, u"Pramenka"_s);
+    report::testing::expectMatchesGolden(render(commissionRecordPrint(*session, false)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/record.txt"));
+}
+
+TEST_P(OvceRecordPrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = u"V1"_s;
+        h.HID = u"H1"_s;
+        h.HIDADRESA = u"Salaš 5"_s;
+        h.HIDMESTO = u"Kać"_s;
+    }));
+    addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [](Ovce &o) { o.HID = u"H1"_s; });
+    addHead(0, u"Cigaja"_s, u"V1"_s, 1);
+    addItem(0, u"Cigaja"_s, 1, 1, day(2021, 3, 1));
+    select(0, u"Cigaja"_s);
+    const QString text = render(commissionRecordPrint(*session, true));
+    report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/record_autochthonous.txt"));
+    data::Statement st(*session, u"SELECT HID FROM {KZAPO_NS}"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    EXPECT_EQ(st.value(0).toString().trimmed(), u"H1"_s);
+}
+
+TEST_P(OvceRecordPrints, PrintsTheYearsHeadsByOwnerNameWithTheirTotals)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    data::Statement names(*session, u"UPDATE {VLASNICI} SET IME = 'Zoran' WHERE SH_VLASNIKA = 'V1'"_s);
+    ASSERT_TRUE(names.exec());
+    addHead(0, u"Pramenka"_s, u"V1"_s, 5);
+    addHead(1, u"Pramenka"_s, u"V1"_s, 2);
+    addHead(0, u"Cigaja"_s, u"V3"_s, 7);
+    report::testing::expectMatchesGolden(render(yearsRecordsPrint(*session, 2023, true)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/years.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordPrints, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,235 @@
+// The commission record windows on every engine: the heads of a show year
+// with their totals and buttons, a new head that takes the owner's sheep, a
+// changed head that numbers its record, a record's items with their category
+// words and counts written into the head, the hidden "OBRIŠI SVE", and the
+// item form refusing a finished record and filling a new item from the sheep.
+
+#include "windowsfixture.h"
+
+#include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce_dict/tables/KZAPO_N_NS.h"
+#include "ovce_dict/tables/Rase.h"
+
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "codelistdriver.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce_shows_test;
+
+class OvceRecordWindows : public ShowWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowWindowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"Pramenka"_s; }));
+        for (auto [id, tattoo, born] : {std::tuple{"RS01", "01", day(2019, 3, 1)}, std::tuple{"RS02", "02", day(2020, 11, 1)},
+                                        std::tuple{"RS03", "03", day(2020, 3, 1)}})
+            addSheep(QString::fromLatin1(id), QString::fromLatin1(tattoo), u"V1"_s, 0, [&](Ovce &o) {
+                o.RASA = u"Pramenka"_s;
+                o.DATUM = born;
+            });
+    }
+
+    void addHead(int mark, bool finished, const std::function<void(KZAPO_N_NS &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
+            h.GODINA = 2021;
+            h.OZNAKA = quint8(mark);
+            h.SH_VLASNIKA = u"V1"_s;
+            h.RASA = u"Pramenka"_s;
+            h.DATUM = show;
+            h.GOTOV = finished ? 1 : 0;
+            h.UKOVACA = 4;
+            h.UKUPNO = 6;
+            if (more)
+                more(h);
+        }));
+    }
+
+    void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
+            i.GODINA = 2021;
+            i.OZNAKA = quint8(mark);
+            i.SH_VLASNIKA = u"V1"_s;
+            i.RASA = u"Pramenka"_s;
+            i.VRSTA = quint8(category);
+            i.TETOVIR = tattoo;
+            i.ID = id;
+            i.DATUMR = born;
+        }));
+    }
+
+    QStringList itemRows()
+    {
+        data::Statement st(*session, u"SELECT OZNAKA, TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} ORDER BY OZNAKA, TETOVIR"_s);
+        QStringList out;
+        if (st.exec())
+            while (st.next())
+                out << u"%1 %2 %3 %4"_s.arg(st.value(0).toInt()).arg(st.value(1).toString().trimmed()).arg(st.value(2).toInt())
+                           .arg(st.value(3).toInt());
+        return out;
+    }
+
+    KZAPO_N_NS head(int mark)
+    {
+        data::Statement st(*session, u"SELECT * FROM {KZAPO_N_NS} WHERE OZNAKA = :m"_s);
+        st.bind(u"m"_s, mark);
+        KZAPO_N_NS h;
+        if (st.exec() && st.next())
+            (void)st.readInto(h);
+        return h;
+    }
+
+    static void press(ui::WindowController &w, Qt::Key key)
+    {
+        for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(Qt::CTRL | key))
+                emit s->activated();
+    }
+
+    const qint32 show = day(2021, 5, 10);
+};
+
+TEST_P(OvceRecordWindows, ListsTheYearsHeadsWithTheirTotalsAndAnEmptyYearWithoutButtons)
+{
+    addHead(0, true);
+    addHead(1, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - OVCE"_s);
+        EXPECT_EQ(column(w, 0), (QStringList{u"0"_s, u"1"_s}));
+        EXPECT_EQ(column(w, 2), (QStringList{u"Vlasnik V1"_s, u"Vlasnik V1"_s}));
+        EXPECT_EQ(w.list()->total(u"UKGAZD"_s).toLongLong(), 2);
+        EXPECT_EQ(w.list()->total(u"UKUKUPNO"_s).toLongLong(), 12);
+        EXPECT_FALSE(w.button(u"holdings"_s)->isVisible());
+        press(w, Qt::Key_H);
+        EXPECT_TRUE(w.button(u"holdings"_s)->isVisible());
+        w.runAction(u"holdings"_s);   // "ZA SVA GRLA"
+        EXPECT_FALSE(w.button(u"holdings"_s)->isVisible());
+        w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2020);
+        EXPECT_TRUE(w.list()->isEmpty());
+        for (const QString &b : {u"items"_s, u"print"_s, u"record"_s})
+            EXPECT_FALSE(w.button(b)->isEnabled()) << b.toStdString();
+    });
+    EXPECT_TRUE(shownMessages().contains(u"Uspesno su dopisani HID brojevi"_s));
+}
+
+TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOneNumbersItsRecord)
+{
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(uitest::enter(form, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s), true);
+            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::RASA, u"Pramenka"_s));
+            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::DATUM, u"10/05/21"_s));
+            auto *take = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+            ASSERT_TRUE(take && take->isVisible());
+            EXPECT_FALSE(form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisible());
+            take->setChecked(true);
+            // The limit: born by 1 January 2021 (RS02, born in November 2020, too).
+            uitest::actOn(
+                u"SetPreuzimanjeKZ"_s,
+                [&](ui::WindowController &limit) {
+                    auto *edit = limit.widget()->findChild<QDateEdit *>(u"limit"_s);
+                    ASSERT_TRUE(edit);
+                    EXPECT_EQ(edit->date(), QDate(2021, 5, 10));
+                    edit->setDate(QDate(2020, 10, 1));
+                    limit.finish(ui::ResponseCode::Completed);
+                },
+                [&] { form.pressOk(); });
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"change"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
+            auto *number = form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s);
+            ASSERT_TRUE(number && number->isVisible());
+            number->setChecked(true);
+            form.window()->findChild<QLineEdit *>(u"PRVIRB"_s)->setText(u"50"_s);
+            form.pressOk();
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 50"_s, u"0 03 2 51"_s}));
+    EXPECT_EQ(head(0).GOTOV, 1);
+    EXPECT_EQ(sheep(u"RS03"_s).RBNASMOTRI, 51);
+}
+
+TEST_P(OvceRecordWindows, ListsARecordsItemsWithTheirCategoriesAndWritesTheCountsIntoTheHead)
+{
+    addHead(0, false);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    addItem(0, u"02"_s, u"RS02"_s, 2, show - 365);
+    addItem(0, u"03"_s, u"RS03"_s, 2, show - 366);
+    addItem(1, u"04"_s, u"RS04"_s, 3, day(2019, 3, 1));   // another record
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNIK - OVCE"_s);
+            EXPECT_EQ(column(w, 1), (QStringList{u"OVCA"_s, u"ŠILJEŽE"_s, u"DVISKA"_s}));
+            EXPECT_EQ(w.list()->total(u"VRSTA2"_s).toLongLong(), 2);
+            EXPECT_FALSE(w.button(u"deleteAll"_s)->isVisible());
+        });
+    });
+    const KZAPO_N_NS counted = head(0);
+    EXPECT_EQ(counted.UKOVACA, 1);
+    EXPECT_EQ(counted.UKSILJ, 2);
+    EXPECT_EQ(counted.UKOVAN, 0);
+    EXPECT_EQ(counted.UKUPNO, 3);
+
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            press(w, Qt::Key_D);
+            ASSERT_TRUE(w.button(u"deleteAll"_s)->isVisible());
+            w.runAction(u"deleteAll"_s);
+            EXPECT_FALSE(w.button(u"deleteAll"_s)->isVisible());
+            EXPECT_TRUE(w.list()->isEmpty());
+        });
+    });
+    EXPECT_EQ(itemRows(), QStringList{u"1 04 3 0"_s});
+    EXPECT_EQ(head(0).UKUPNO, 0);
+}
+
+TEST_P(OvceRecordWindows, TheItemFormRefusesAFinishedRecordAndFillsANewItemFromTheSheep)
+{
+    addHead(0, true);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            w.callUpdate(ui::RequestCode::Change);
+            press(w, Qt::Key_D);
+            EXPECT_FALSE(w.button(u"deleteAll"_s)->isVisible());
+        });
+    });
+    EXPECT_TRUE(shownMessages().contains(u"Zapisnik je gotov, nemate pravo da ga menjate!"_s));
+
+    addHead(1, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        heads.list()->last();
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                EXPECT_TRUE(uitest::enter(form, KZAPO_NS::Field::ID, u"RS03"_s));
+                form.pressOk();
+            });
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 1 0"_s, u"1 03 2 0"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordWindows, HB_ENGINES);
+
+} // namespace

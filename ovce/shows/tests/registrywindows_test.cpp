@@ -1,0 +1,165 @@
+// The central registry's show windows on every engine: the offices of the
+// shown year with their totals, the take offered only in the working year and
+// taken on "Da", the owners of an office and one owner's take, the rows of an
+// office by year and of every year, the hidden wool button, and the four
+// prints as text.
+
+#include "windowsfixture.h"
+
+#include "ovce/shows/registryprints.h"
+
+#include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using namespace ovce_shows_test;
+
+class OvceShowWindows : public ShowWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowWindowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const qint32 show = day(2021, 5, 10);
+        addSheep(u"RS001"_s, u"T1"_s, u"V1"_s, 0);
+        addSheep(u"RS031"_s, u"T31"_s, u"V3"_s, 0);
+        addRow(u"R1"_s, 2021, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1, u"E"_s, 4.5);
+        addRow(u"R1"_s, 2021, u"B1"_s, u"RS999"_s, u"T9"_s, 0, show, 2, u"I"_s);
+        addRow(u"R1"_s, 2021, u"B3"_s, u"RS031"_s, u"T31"_s, 0, show, 3, u"II"_s, 0, 72.25);
+        addRow(u"R1"_s, 2021, u"B9"_s, u"RS900"_s, u"T900"_s, 0, show, 4);
+        addRow(u"R1"_s, 2020, u"B1"_s, u"RS001"_s, u"T1"_s, 0, day(2020, 5, 12), 7, u"I"_s);
+        addRow(u"R2"_s, 2020, u"B3"_s, u"RS031"_s, u"T31"_s, 0, day(2020, 6, 1), 1);
+    }
+};
+
+TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkingYear)
+{
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
+        EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
+        EXPECT_EQ(column(w, 2), QStringList{u"ROO Novi Sad"_s});
+        EXPECT_EQ(column(w, 4), QStringList{u"2"_s});   // V1 and V3; the unknown holding is no owner
+        EXPECT_EQ(column(w, 5), QStringList{u"4"_s});
+        EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 4);
+        EXPECT_TRUE(w.button(u"take"_s)->isVisible());
+        auto *year = w.window()->findChild<QSpinBox *>(u"year"_s);
+        ASSERT_TRUE(year);
+        year->setValue(2020);
+        EXPECT_EQ(column(w, 0), (QStringList{u"R1"_s, u"R2"_s}));
+        EXPECT_EQ(column(w, 1), (QStringList{u"03"_s, QString()}));   // no office of the code list: no code
+        EXPECT_FALSE(w.button(u"take"_s)->isVisible());
+        EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 2);
+        year->setValue(2021);
+        EXPECT_TRUE(w.button(u"take"_s)->isVisible());
+    });
+}
+
+TEST_P(OvceShowWindows, TakesTheOfficesShowOnDaAndTellsTheRowsNoSheepTook)
+{
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &w) { w.runAction(u"take"_s); });
+    EXPECT_EQ(sheep(u"RS001"_s).DATUMSMOTRE, day(2021, 5, 10));
+    EXPECT_EQ(sheep(u"RS031"_s).KLASA, u"II"_s);
+    const QStringList shown = shownMessages();
+    EXPECT_TRUE(shown.contains(u"Preuzimanje podataka smotre za izabranu ROO?"_s));
+    EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS999 TETOVIR:T9"_s)) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS900 TETOVIR:T900"_s));
+}
+
+TEST_P(OvceShowWindows, ListsAnOfficesOwnersAndTakesOneOwnersShow)
+{
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &office) {
+        openFrom(office, u"owners"_s, u"SmotreVLA"_s, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"SMOTRA PO VLASNICIMA"_s);
+            EXPECT_EQ(column(w, 0), (QStringList{u"B1"_s, u"B3"_s}));
+            EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 3);
+            EXPECT_EQ(w.list()->total(u"VLASNIKAT"_s).toLongLong(), 2);
+            EXPECT_TRUE(w.button(u"take"_s)->isVisible());
+            w.list()->last();
+            w.runAction(u"take"_s);
+        });
+    });
+    EXPECT_EQ(sheep(u"RS031"_s).KLASA, u"II"_s);
+    EXPECT_EQ(sheep(u"RS001"_s).DATUMSMOTRE, 0);
+}
+
+TEST_P(OvceShowWindows, ListsAnOfficesRowsOfTheYearOrOfEveryYearAndKeepsTheWoolHidden)
+{
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &office) {
+        openFrom(office, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"SMOTRA"_s);
+            EXPECT_EQ(w.list()->totalRows(), 4);
+            EXPECT_EQ(column(w, 1).value(0), u"10.05.2021"_s);
+            EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"4"_s);
+            w.tabs()->setCurrentIndex(1);
+            EXPECT_EQ(w.list()->totalRows(), 5);
+            EXPECT_FALSE(w.button(u"wool"_s)->isVisible());
+            for (QShortcut *key : w.widget()->findChildren<QShortcut *>())
+                if (key->key() == QKeySequence(Qt::CTRL | Qt::Key_V))
+                    emit key->activated();
+            EXPECT_TRUE(w.button(u"wool"_s)->isVisible());
+            w.runAction(u"wool"_s);
+        });
+    });
+    // RS001 (born 2018) got wool in 2020 and kept its own in 2021.
+    data::Statement st(*session, u"SELECT OZNAKAPERIODA, VUNA FROM {SMOTRAGOO} WHERE ACS = 'RS001' ORDER BY 1"_s);
+    ASSERT_TRUE(st.exec());
+    QStringList wool;
+    while (st.next())
+        wool << u"%1 %2"_s.arg(st.value(0).toInt()).arg(st.value(1).toDouble());
+    EXPECT_EQ(wool.size(), 2);
+    EXPECT_EQ(wool.value(1), u"2021 4.5"_s);
+    EXPECT_NE(wool.value(0), u"2020 0"_s);
+}
+
+TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwner)
+{
+    core::FixedClock clock(QDateTime(QDate(2021, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    nameShowSummaries(*windows);
+    common::shows::RegistryShows shows(*windows, registryShowProfile(), clock);
+    ASSERT_TRUE(shows.open());
+    ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
+    const auto render = [](std::unique_ptr<report::ViewReport> print, const QString &query = QString()) {
+        report::TextRenderer text;
+        report::ReportRequest request;
+        request.pendingFilter = query;
+        EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    SMOTRAROO &office = windows->record<SMOTRAROO>();
+    office.IDOOO = u"M12"_s;
+    office.IDROO = u"R1"_s;
+    office.OZNAKAPERIODA = u"2021"_s;
+    ASSERT_TRUE(windows->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    report::testing::expectMatchesGolden(render(officeSummaryPrint(*windows)), QStringLiteral(HERDBOOK_TEST_DATA "/offices.txt"));
+    report::testing::expectMatchesGolden(render(ownerSummaryPrint(*windows)), QStringLiteral(HERDBOOK_TEST_DATA "/owners.txt"));
+    report::testing::expectMatchesGolden(render(showRowsPrint(*windows, false)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/officerows.txt"));
+    SMOTRAVLA &owner = windows->record<SMOTRAVLA>();
+    owner.IDOOO = u"M12"_s;
+    owner.IDROO = u"R1"_s;
+    owner.OZNAKAPERIODA = u"2021"_s;
+    owner.ID_VLASNIKA = u"B1"_s;
+    ASSERT_TRUE(windows->access<SMOTRAVLA>().fetch(SMOTRAVLA::Key::PO_VLASNIKU));
+    report::testing::expectMatchesGolden(render(showRowsPrint(*windows, true), u"SMO:KLASA = 'E'"_s),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/ownerrows.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceShowWindows, HB_ENGINES);
+
+} // namespace

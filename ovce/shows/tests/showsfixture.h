@@ -1,0 +1,135 @@
+#pragma once
+// The central registry's shows of organisation "M12" on each engine: two
+// offices (R1 in the code list as office 3, R2 in none), owners V1 (holding
+// B1), V2 (B2, inactive) and V3 (B3), and helpers that add show rows and
+// sheep and read a sheep back.
+
+#include "ovce/shows/registryprofile.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/OPROIZ.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/SMOTRAGOO.h"
+#include "ovce_dict/tables/SMOTRAROO.h"
+#include "ovce_dict/tables/SMOTRAVLA.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+namespace ovce_shows_test {
+
+using namespace ovce;
+
+// A random source that always draws its lower bound, or a fixed value.
+class LowDraws : public core::Clock
+{
+public:
+    qint32 random(qint32 low, qint32) override { return low; }
+};
+
+class ShowsTest : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        nameShowSummaries(*session);
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.NAZIV1 = QStringLiteral("ROO Novi Sad");
+            s.MATBROJ = QStringLiteral("R1");
+        }));
+        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "B2", 1}, std::tuple{"V3", "B3", 0}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
+                v.BPG = QString::fromLatin1(holding);
+                v.NEAKTIVAN = quint8(inactive);
+            }));
+    }
+
+    // A central show row of organisation M12.
+    void addRow(const QString &office, int year, const QString &holding, const QString &acs, const QString &tattoo,
+                qint32 key, qint32 day, int number, const QString &klass = QStringLiteral("I"), double wool = 0,
+                double weight = 60)
+    {
+        ASSERT_TRUE(datatest::insertRow<SMOTRAGOO>(*session, [&](SMOTRAGOO &r) {
+            r.IDOOO = QStringLiteral("M12");
+            r.IDROO = office;
+            r.OZNAKAPERIODA = year;
+            r.DATUMSMOTRE = day;
+            r.ID_VLASNIKA = holding;
+            r.RBSMOTRA = QString::number(number);
+            r.RBSMOTRA_INT = number;
+            r.TETOVIR = tattoo;
+            r.ACS = acs;
+            r.KLJUC = key;
+            r.IDRASE = 23;
+            r.MASA = weight;
+            r.VUNA = wool;
+            r.KLASA = klass;
+            r.OCENATIP = 8;
+            r.VISINAGREBENA = 70.9;
+            r.DUZINATRUPA = 80.2;
+            r.SIRINAGRUDI = 20;
+            r.DUBINAGRUDI = 30;
+            r.OBIMPREDCEV = 9.5;
+            r.OBIMGRUDI = 95;
+            r.SIRINAKARLICE = 22;
+            r.OBIMTESTISA = 0;
+        }));
+    }
+
+    void addSheep(const QString &acs, const QString &tattoo, const QString &owner, qint32 key,
+                  const std::function<void(Ovce &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = tattoo;
+            o.SH_VLASNIKA = owner;
+            o.KLJUC = key;
+            o.POL = QStringLiteral("Ž");
+            o.DATUM = core::dayNumber(2018, 3, 1);
+            if (more)
+                more(o);
+        }));
+    }
+
+    // The sheep `acs` as stored (an empty record when there is none).
+    Ovce sheep(const QString &acs)
+    {
+        data::Statement st(*session, QStringLiteral("SELECT * FROM {Ovce} WHERE ACS = :acs"));
+        st.bind(QStringLiteral("acs"), acs);
+        Ovce o;
+        if (st.exec() && st.next())
+            (void)st.readInto(o);
+        return o;
+    }
+
+    // The production rows of a sheep: "year day wool" each.
+    QStringList woolRows(const QString &acs)
+    {
+        data::Statement st(*session, QStringLiteral("SELECT GODINA, DATUM, SVEGA, TETOVIR FROM {OPROIZ} WHERE ACS = :acs "
+                                                    "ORDER BY GODINA, DATUM"));
+        st.bind(QStringLiteral("acs"), acs);
+        QStringList out;
+        if (st.exec())
+            while (st.next())
+                out << QStringLiteral("%1 %2 %3 %4")
+                           .arg(st.value(0).toInt())
+                           .arg(st.value(1).toInt())
+                           .arg(st.value(2).toDouble())
+                           .arg(st.value(3).toString().trimmed());
+        return out;
+    }
+
+    static qint32 day(int year, int month, int d) { return core::dayNumber(year, month, d); }
+};
+
+} // namespace ovce_shows_test
