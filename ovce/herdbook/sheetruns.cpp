@@ -29,7 +29,9 @@ namespace {
 // The last choice of the owner line's run, which its window offers again.
 bool g_ownerRunPrinter = false;
 
-common::PdfRunMember member(bool ownerLine)
+} // namespace
+
+common::PdfRunMember sheetRunMember(bool ownerLine)
 {
     common::PdfRunMember m;
     m.procedure = ownerLine ? u"IzborOvce4HB_V"_s : u"IzborOvce4HB"_s;
@@ -53,22 +55,16 @@ common::PdfRunMember member(bool ownerLine)
     return m;
 }
 
-ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
+common::PdfRunWindow::Work sheetRunWork(data::Session &s, common::PdfRunWindow &window, bool ownerLine,
+                                        const QString &query, const SheetWriter &write)
 {
-    data::Session &s = *call.session;
-    const QString query = common::takeListQuery(s);
-    common::PdfRunWindow window(member(ownerLine), call.caller);
-    auto *printer = new QCheckBox(ownerLine ? u"Samo ispis na štampaču"_s : u"Ispis samo na štampaču"_s);
-    printer->setObjectName(u"STAMPAC"_s);
-    printer->setChecked(ownerLine && g_ownerRunPrinter);
-    window.addField(printer);
     const qint32 number = s.record<ZAHTEVHB>().BROJ;
     const QString owner = s.record<ZAHTEVHBV>().SH_VLASNIKA.trimmed();
     common::PdfRunWindow::Work work;
     work.filter = [&s, query](common::PdfRun &pdf) {
         return pdf.setFilter(query, s, {&Ovce::def(), &VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &Rase::def()});
     };
-    work.walk = [&](const common::PdfRun::Visit &visit, QString *error) {
+    work.walk = [&s, &window, ownerLine, number, owner](const common::PdfRun::Visit &visit, QString *error) {
         const QString sql = ownerLine ? u"SELECT * FROM {ZAHTEVHBS} WHERE BROJ = :b AND SH_VLASNIKA = :o ORDER BY ID"_s
                                       : u"SELECT * FROM {ZAHTEVHBS} WHERE BROJ = :b ORDER BY ID"_s;
         return common::walkRunRows<ZAHTEVHBS>(
@@ -86,9 +82,27 @@ ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
         common::makeRunOwnerAndPlaceCurrent<Ovce, VLASNICI, MESTA>(s);
         return true;
     };
-    work.write = [&s, &window, printer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
-        return writeDispatchedSheet(s, printer->isChecked(), &stop, &window, path, error);
+    work.write = [write](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+        return write(stop, path, error);
     };
+    return work;
+}
+
+namespace {
+
+ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
+{
+    data::Session &s = *call.session;
+    const QString query = common::takeListQuery(s);
+    common::PdfRunWindow window(sheetRunMember(ownerLine), call.caller);
+    auto *printer = new QCheckBox(ownerLine ? u"Samo ispis na štampaču"_s : u"Ispis samo na štampaču"_s);
+    printer->setObjectName(u"STAMPAC"_s);
+    printer->setChecked(ownerLine && g_ownerRunPrinter);
+    window.addField(printer);
+    common::PdfRunWindow::Work work =
+        sheetRunWork(s, window, ownerLine, query, [&s, &window, printer](common::StopRequest &stop, QString *path, QString *error) {
+            return writeDispatchedSheet(s, printer->isChecked(), &stop, &window, path, error);
+        });
     window.setWork(std::move(work));
     const bool completed = window.exec() == QDialog::Accepted;
     if (ownerLine)
@@ -101,7 +115,7 @@ ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
 void registerSheetRuns(ui::ProcedureRegistry &registry)
 {
     for (const bool ownerLine : {false, true})
-        registry.add(member(ownerLine).procedure, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+        registry.add(sheetRunMember(ownerLine).procedure, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                      [ownerLine](const ui::ProcedureCall &call) { return runSheets(call, ownerLine); });
 }
 

@@ -3,10 +3,12 @@
 // new request of the whole organisation filled after its period and the
 // question about the sheep on other requests; a cancelled period fills nothing;
 // the sent rows of a request with their counts; a line added by its tattoo and
-// filled from the sheep register; the special-request marks cleared.
+// filled from the sheep register; the special-request marks cleared; the
+// owner's lines' hidden clear-all, the sheep picker and the sheets' runs.
 
 #include "ovce/herdbook/fillperiod.h"
 #include "ovce/herdbook/procedures.h"
+#include "ovce/herdbook/sheetruns.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
 #include "ovce_dict/tables/MESTA.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -162,3 +165,95 @@ TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
 }
 
 } // namespace
+
+// The owner's lines: Ctrl+D shows "OBRISI SVE" only while the request is not
+// fetched, and it deletes that owner's lines alone, asking nothing; the
+// owner's count follows the list when it closes.
+TEST_P(HerdBookWindows, TheHiddenClearAllDeletesTheOwnersLinesOfAnUnfetchedRequest)
+{
+    for (const auto &[owner, id] : {std::pair{"0001", "A1"}, std::pair{"0001", "A2"}, std::pair{"0002", "B1"}})
+        datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &l) {
+            l.BROJ = 4;
+            l.SH_VLASNIKA = QString::fromLatin1(owner);
+            l.ID = QString::fromLatin1(id);
+        });
+    datatest::insertRow<ZAHTEVHBV>(*session, [](ZAHTEVHBV &v) { v.BROJ = 4; v.SH_VLASNIKA = u"0001"_s; v.UKGRLA = 2; });
+    const auto pressClear = [&](bool fetched) {
+        shared->record<ZAHTEVHB>().BROJ = 4;
+        shared->record<ZAHTEVHB>().PREUZET = fetched ? 1 : 0;
+        shared->record<ZAHTEVHBV>().BROJ = 4;
+        shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+        bool shown = false;
+        EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+            QPushButton *clear = list.button(u"clearAll"_s);
+            ASSERT_TRUE(clear);
+            EXPECT_FALSE(clear->isVisible());
+            for (QShortcut *key : list.window()->findChildren<QShortcut *>(u"clearKey"_s))
+                emit key->activated();
+            shown = clear->isVisible();
+            if (shown)
+                clear->click();
+        }));
+        return shown;
+    };
+    EXPECT_FALSE(pressClear(true));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"3"_s});
+    EXPECT_TRUE(pressClear(false));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ID FROM {ZAHTEVHBS}"_s), QStringList{u"0002|B1"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBV} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"0"_s});
+}
+
+// The owner's sheep to pick a line from: only that owner's, a yearling green
+// and a culled sheep grey.
+TEST_P(HerdBookWindows, TheSheepPickerListsTheOwnersSheepWithYearlingsAndCulledMarked)
+{
+    exec(u"UPDATE {Ovce} SET TETOVIR = ACS"_s);
+    exec(u"UPDATE {Ovce} SET SILJEZE = 1 WHERE ACS = 'A1'"_s);
+    exec(u"UPDATE {Ovce} SET DATUMIZL = 45000 WHERE ACS = 'A2'"_s);
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"B1"_s; r.TETOVIR = u"B1"_s; r.SH_VLASNIKA = u"0002"_s; });
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; });
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"IzaberiOvcuVT"_s, ui::RequestCode::Select, shared, [&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 3);
+        QStringList shown;
+        for (int row = 0; row < 3; ++row) {
+            const ui::ListRow *r = list.list()->row(row);
+            ASSERT_TRUE(r);
+            shown << u"%1|%2"_s.arg(r->texts.value(1).trimmed(), r->colours.text.isValid() ? r->colours.text.name() : QString());
+        }
+        EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|"_s}));
+    }));
+}
+
+// The sheets of the request's sheep, or of the owner line's, in identifier
+// order; the list's query lets through the sheep it holds true.
+TEST_P(HerdBookWindows, TheSheetRunsTakeTheRequestsOrTheOwnersSheepThatTheQueryLetsThrough)
+{
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &r) { r.SH_VLASNIKA = u"0002"_s; r.SH_MESTA = u"12"_s; });
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"B1"_s; r.SH_VLASNIKA = u"0002"_s; r.POL = u"Ž"_s; });
+    for (const auto &[owner, id] : {std::pair{"0001", "A2"}, std::pair{"0001", "A1"}, std::pair{"0002", "B1"}})
+        datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &l) {
+            l.BROJ = 4;
+            l.SH_VLASNIKA = QString::fromLatin1(owner);
+            l.ID = QString::fromLatin1(id);
+            l.TETOVIR = l.ID;
+        });
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    const auto sheets = [&](bool ownerLine, const QString &query) {
+        common::PdfRunWindow window(herdbook::sheetRunMember(ownerLine));
+        QStringList written;
+        window.setWork(herdbook::sheetRunWork(*shared, window, ownerLine, query,
+                                              [&](common::StopRequest &, QString *path, QString *) {
+                                                  written << shared->record<Ovce>().ACS.trimmed() + u'/'
+                                                                 + shared->record<VLASNICI>().SH_VLASNIKA.trimmed();
+                                                  *path = written.last();
+                                                  return true;
+                                              }));
+        EXPECT_TRUE(window.start());
+        return written;
+    };
+    EXPECT_EQ(sheets(false, QString()), (QStringList{u"A1/0001"_s, u"A2/0001"_s, u"B1/0002"_s}));
+    EXPECT_EQ(sheets(false, u"OVC:ACS <> 'A2'"_s), (QStringList{u"A1/0001"_s, u"B1/0002"_s}));
+    EXPECT_EQ(sheets(true, u"OVC:ACS <> 'A2'"_s), QStringList{u"A1/0001"_s});
+}
