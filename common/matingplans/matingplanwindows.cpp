@@ -1,4 +1,5 @@
 #include "matingplanwindows.h"
+#include "quarterchoice.h"
 #include "windowsupport.h"
 
 #include "matingplanprofile.h"
@@ -43,59 +44,6 @@ using J = data::View::Join;
 using Request = ui::RequestCode;
 using Response = ui::ResponseCode;
 using namespace Internal;
-
-// ---- the year and quarter dialog ----
-
-class YearQuarterDialog : public ui::WindowController
-{
-public:
-    // The copies chosen go to `copies` (when given), for the call that opened the dialog.
-    YearQuarterDialog(const ui::ProcedureCall &call, const MatingPlanProfile &p, int *copies)
-        : WindowController(call, K::Form), m_p(p), m_copies(copies)
-    {
-    }
-
-protected:
-    int startup() override
-    {
-        setWindowTitle(QStringLiteral("ODREDI PERIOD"));
-        auto *w = new QWidget;
-        auto *year = new QLineEdit(picture("@n04").format(workingYear(m_p)), w);
-        year->setObjectName(QStringLiteral("year"));
-        year->setMaxLength(4);
-        auto *quarter = new QLineEdit(QString::number(chosenYearQuarter().quarter), w);
-        quarter->setObjectName(QStringLiteral("quarter"));
-        quarter->setMaxLength(1);
-        auto *copies = new QLineEdit(QString::number(m_copies ? *m_copies : 1), w);
-        copies->setObjectName(QStringLiteral("copies"));
-        copies->setMaxLength(1);
-        auto *form = new QFormLayout;
-        form->addRow(QStringLiteral("GODINA"), year);
-        auto *q = new QHBoxLayout;
-        q->addWidget(quarter);
-        q->addWidget(new QLabel(QStringLiteral("kvartal=0 (cela godina)")));
-        form->addRow(QStringLiteral("KVARTAL"), q);
-        form->addRow(QStringLiteral("Broj kopija"), copies);
-        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
-        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
-        auto *layout = new QVBoxLayout(w);
-        layout->addLayout(form);
-        layout->addLayout(ui::buttonRow({ok, cancel}));
-        setWidget(w);
-        QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter, copies] {
-            setChosenYearQuarter({year->text().trimmed().toInt(), quarter->text().trimmed().toInt()});
-            if (m_copies)
-                *m_copies = std::max(1, copies->text().trimmed().toInt());
-            finish(Response::Completed);
-        });
-        finishOn(cancel, Response::Cancelled);
-        return 0;
-    }
-
-private:
-    const MatingPlanProfile &m_p;
-    int *m_copies;
-};
 
 // ---- the creation from the births ----
 
@@ -244,7 +192,7 @@ Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfi
     dialog.name = p.names.yearQuarter;
     dialog.request = Request::None;
     int copies = 1;
-    if ((new YearQuarterDialog(dialog, p, &copies))->execute() != Response::Completed)
+    if (askYearQuarter(dialog, p.yearSetting, &copies) != Response::Completed)
         return Response::Cancelled;
     const YearQuarter chosen = chosenYearQuarter();
     auto print = yearPrint(s, p, chosen.year, chosen.quarter, currentOwner(s, p), allOwners);
@@ -285,7 +233,7 @@ void Internal::registerListAndPrintWindows(ui::ProcedureRegistry &registry, cons
     registry.add(n.unplanned, K::ListWindow, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return (new Unplanned(call, *profile))->execute(); });
     registry.add(n.yearQuarter, K::Form, S::CallersSession,
-                 [profile](const ui::ProcedureCall &call) { return (new YearQuarterDialog(call, *profile, nullptr))->execute(); });
+                 [profile](const ui::ProcedureCall &call) { return askYearQuarter(call, profile->yearSetting); });
     registry.add(n.periodPrint, K::Report, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return periodPrintProcedure(call, *profile); });
     registry.add(n.ownerPrint, K::Report, S::CallersSession,

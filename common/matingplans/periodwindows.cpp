@@ -1,4 +1,5 @@
 #include "windowsupport.h"
+#include "quarterchoice.h"
 
 #include "matingplanprofile.h"
 #include "pairkinship.h"
@@ -516,13 +517,11 @@ private:
 
     bool inQuarter(ui::FormField &day)
     {
-        if (dayInQuarter(day.editValue().toInt(), value(m_p.period.year).toInt(), value(m_p.period.quarter).toInt())) {
-            updateChoices();
-            return true;
-        }
-        ui::MessageBox::show(QStringLiteral("Datum nije odabranom kvartalu!"), QString(), ui::MessageIcon::None,
-                             QStringLiteral("&OK"), 1, true, window());
-        return false;
+        if (!checkQuarterDay(day.editValue().toInt(), value(m_p.period.year).toInt(), value(m_p.period.quarter).toInt(),
+                             window()))
+            return false;
+        updateChoices();
+        return true;
     }
 
     // What the new period may be filled with, once it is whole.
