@@ -405,6 +405,17 @@ protected:
         };
     }
 
+    // The owner's males open on the tattoo the caller typed, while the list is by tattoo.
+    void afterOpen() override
+    {
+        ui::ListWindow::afterOpen();
+        if (!m_ofOwner || this->list()->order() != 0)
+            return;
+        const QString typed = this->session()->template record<typename R::Sires>().TETOVIR.trimmed();
+        if (!typed.isEmpty())
+            this->list()->locate(typed);
+    }
+
 private:
     bool m_ofOwner;
 };

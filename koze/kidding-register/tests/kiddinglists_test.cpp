@@ -152,6 +152,13 @@ TEST_P(KozeKiddingLists, ThePickersListBucksOnly)
         EXPECT_EQ(texts(w, 0), (QStringList{u"B1"_s, u"B3"_s}));
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
     });
+    // Opened on the tattoo the caller typed.
+    windows->record<koze::AOVCE>().TETOVIR = u"B3"_s;
+    callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        ASSERT_GE(w.list()->currentIndex(), 0);
+        EXPECT_EQ(w.list()->row(w.list()->currentIndex())->texts.value(0).trimmed(), u"B3"_s);
+    });
+    windows->record<koze::AOVCE>().TETOVIR.clear();
     const ResponseCode chosen = callWindow<ui::ListWindow>(u"SelektOvan"_s, RequestCode::Select, [&](ui::ListWindow &w) {
         EXPECT_EQ(texts(w, 0), (QStringList{u"RK0000000010"_s, u"RK0000000011"_s, u"RK0000000012"_s}));
         w.list()->setCurrentIndex(1);
