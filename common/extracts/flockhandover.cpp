@@ -2,7 +2,9 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
 #include "platform/data/exec.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -10,6 +12,7 @@
 #include <QtCore/QHash>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -395,37 +398,81 @@ private:
         return true;
     }
 
+    // The statement that copies the births of one animal (a female's as their
+    // dam, a male's offspring under the placeholder dam and day 0) into the
+    // transfer table in the order of the birth day, then the row, each with its
+    // running number after :base; the columns as a row-by-row copy through the
+    // record buffer leaves them (texts without trailing blanks, blanks for
+    // none).
+    QString birthsStatement(bool male) const
+    {
+        const data::Dialect &d = s.dialect();
+        const auto isText = [](const data::FieldDef &f) {
+            return f.type == data::FieldType::CString || f.type == data::FieldType::String
+                   || f.type == data::FieldType::PString || f.type == data::FieldType::Memo;
+        };
+        const auto blank = [&](const data::FieldDef &f) { return isText(f) ? u"''"_s : u"0"_s; };
+        const auto source = [&](const char *name) { return u"p."_s + column(*births, name); };
+        const QString run = d.cast(u"1000000 + %1 + ROW_NUMBER() OVER (ORDER BY %2, %3)"_s.arg(
+                                       d.cast(u":base"_s, u"INTEGER"_s), source("DATUM"), source("RECNO")),
+                                   u"VARCHAR(7)"_s);
+        QStringList columns, values;
+        for (int i = 0; i < xxBirths->fieldCount; ++i) {
+            const data::FieldDef &f = xxBirths->fields[i];
+            const QByteArray name(f.name);
+            QString e;
+            if (male && name == "TETOVIR_M")
+                e = u":mark"_s;
+            else if (male && name == "DATUM")
+                e = u"0"_s;
+            else if (name == "BROJ_REGISTRA")
+                e = u"0"_s;
+            else if (name == "SH_VLASNIKA" || name == "REGVLASNIK")
+                e = u"''"_s;
+            else if (name == "MATBROJ_OOO")
+                e = u"CASE WHEN RTRIM(COALESCE(%1, '')) = '' THEN :reg ELSE RTRIM(%1) END"_s.arg(source("MATBROJ_OOO"));
+            else if (name == "IDOOO")
+                e = d.cast(u":org"_s, u"INTEGER"_s);
+            else if (name == "KOD")
+                e = u":kod"_s;
+            else if (name == "DATUM_KODA")
+                e = d.cast(u":today"_s, u"INTEGER"_s);
+            else if (name == "IDRASE")
+                e = u"COALESCE((SELECT MAX(b.%1) FROM %2 b WHERE %3 = %4), 0)"_s.arg(
+                    column(*breeds, "IDRASE"), braced(*breeds), d.fold(u"LTRIM(b."_s + column(*breeds, "RASA") + u')'),
+                    d.fold(u"LTRIM("_s + source("RASA") + u')'));
+            else if (name == "RECNO")
+                e = d.concat({u":prefix"_s, d.substring(run, u"2"_s, u"6"_s)});
+            else if (const int from = births->fieldIndex(f.name); from >= 0)
+                e = isText(f) ? u"RTRIM(COALESCE(%1, ''))"_s.arg(source(f.name))
+                              : u"COALESCE(%1, %2)"_s.arg(source(f.name), blank(f));
+            else
+                e = blank(f);
+            columns << QString::fromLatin1(f.column);
+            values << e;
+        }
+        return u"INSERT INTO %1 (%2) SELECT %3 FROM %4 p WHERE %5 = :acs"_s.arg(
+            braced(*xxBirths), columns.join(u", "_s), values.join(u", "_s), braced(*births),
+            source(male ? "IDO" : "IDM"));
+    }
+
     data::Result writeBirths(const Row &animal, bool male)
     {
-        std::vector<Row> rows;
-        if (data::Result read = rowsWhere(*births, male ? "IDO" : "IDM", animal.text("ACS"), &rows); !read)
-            return read;
-        // In the order of the birth day, then the row, as the running number counts them.
-        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
-            const qint32 da = a.get("DATUM").toInt(), db = b.get("DATUM").toInt();
-            return da != db ? da < db : a.text("RECNO") < b.text("RECNO");
-        });
-        for (const Row &birth : rows) {
-            Row xx(*xxBirths);
-            xx.copyFrom(birth);
-            if (male) {
-                xx.set("TETOVIR_M", t.offspringMark);
-                xx.set("DATUM", 0);
-            }
-            xx.set("BROJ_REGISTRA", 0);
-            xx.set("SH_VLASNIKA", QString());
-            xx.set("REGVLASNIK", QString());
-            if (birth.text("MATBROJ_OOO").isEmpty())
-                xx.set("MATBROJ_OOO", r.registrationNumber);
-            xx.set("IDOOO", r.organisation);
-            xx.set("KOD", out.code);
-            xx.set("DATUM_KODA", r.today);
-            xx.set("IDRASE", breedNumber(birth.text("RASA")));
-            xx.set("RECNO", r.registrationNumber.trimmed() + out.code + u"%1"_s.arg(++birthRun, 6, 10, QChar(u'0')));
-            if (data::Result written = insert(xx, *xxBirths); !written)
-                return written;
-            ++out.rows[1];
-        }
+        std::unique_ptr<data::RepeatedStatement> &st = male ? maleBirths : femaleBirths;
+        if (!st)
+            st = std::make_unique<data::RepeatedStatement>(s, birthsStatement(male));
+        const data::Result written = st->exec({{u"acs"_s, animal.text("ACS")},
+                                               {u"mark"_s, t.offspringMark},
+                                               {u"reg"_s, r.registrationNumber},
+                                               {u"org"_s, r.organisation},
+                                               {u"kod"_s, out.code},
+                                               {u"today"_s, r.today},
+                                               {u"prefix"_s, r.registrationNumber.trimmed() + out.code},
+                                               {u"base"_s, birthRun}});
+        if (!written)
+            return written;
+        birthRun += st->rowsAffected();
+        out.rows[1] += st->rowsAffected();
         return {};
     }
 
@@ -519,6 +566,7 @@ private:
                          *requestHead = nullptr, *requestItems = nullptr;
     QHash<QString, int> breedNumbers;
     int birthRun = 0;   // the births' running number, across the animals
+    std::unique_ptr<data::RepeatedStatement> femaleBirths, maleBirths;
 };
 
 } // namespace

@@ -38,6 +38,7 @@ RepeatedStatement::~RepeatedStatement() = default;
 Result RepeatedStatement::exec(const QVariantMap &values)
 {
     const Result result = open(values);
+    m_rows = result && m_query ? m_query->numRowsAffected() : 0;
     // Prepared still, but holding nothing open between the runs.
     close();
     return result;

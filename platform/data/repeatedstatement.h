@@ -28,6 +28,8 @@ public:
     // Runs it with `values` by name (a name not given is bound as null); a
     // statement that could not be prepared answers its error at every run.
     Result exec(const QVariantMap &values);
+    // The rows the last exec() changed.
+    int rowsAffected() const { return m_rows; }
     // Runs a SELECT with `values` as exec() does and keeps its rows for next()
     // and value() until the next run (or close()).
     Result open(const QVariantMap &values);
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<SqlQuery> m_query;
     QStringList m_order;
     Result m_prepared;
+    int m_rows = 0;
 };
 
 } // namespace data

@@ -200,6 +200,7 @@ TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
     const Result duplicate = insert.exec({{QStringLiteral("s"), QStringLiteral("1")}, {QStringLiteral("n"), QStringLiteral("x")}});
     EXPECT_FALSE(duplicate);
     EXPECT_TRUE(insert.exec({{QStringLiteral("s"), QStringLiteral("6")}, {QStringLiteral("n"), QStringLiteral("Pirot")}}));
+    EXPECT_EQ(insert.rowsAffected(), 1);
     EXPECT_EQ(places(), 6);
     EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = '4'")).toString(),
               QStringLiteral("Niš"));
