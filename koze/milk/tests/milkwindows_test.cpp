@@ -208,11 +208,13 @@ TEST_P(KozeMilkWindows, ClosingTheTestDaysRecomputesOnlyTheWorkingYearsLactation
               (QStringList{u"2023|0|0"_s, u"2024|60|150"_s}));
 }
 
-TEST_P(KozeMilkWindows, ATypedTestDayHasItsDaysMilkAndABarcodeOfItsOwn)
+TEST_P(KozeMilkWindows, ATypedTestDayHasItsDaysMilkTheGoatsOwnerAndTattooAndABarcodeOfItsOwn)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
     core::Clock::setCurrent(&clock);
     lactation("RS0000000001", 2024, 1, "A");
+    data::Statement tattoo(*session, u"UPDATE {KPROIZ} SET TETOVIR = 'K1'"_s);
+    ASSERT_TRUE(tattoo.exec());
     select("RS0000000001", 2024, 1);
     QString shown;
     callWindow<ui::FormWindow>(u"UpdateKMLEKO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
@@ -230,8 +232,9 @@ TEST_P(KozeMilkWindows, ATypedTestDayHasItsDaysMilkAndABarcodeOfItsOwn)
     EXPECT_EQ(shown, u"2.70"_s);
     const QString barcode = u"R%1%2"_s.arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))
                                 .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));
-    EXPECT_EQ(column(u"SELECT BCODE, ID, GODINA, SVEGA FROM {KMLEKO}"_s),
-              QStringList{barcode + u"|RS0000000001|2024|2.7"_s});
+    // The goat's owner and tattoo, so the recomputation on closing the list finds it.
+    EXPECT_EQ(column(u"SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}"_s),
+              QStringList{barcode + u"|RS0000000001|2024|0001|K1|2.7"_s});
 }
 
 TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
