@@ -3,6 +3,7 @@
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
+#include "koze/milk/procedures.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -15,6 +16,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerKiddingRegisterProcedures(registry);
     registerMatingPlanProcedures(registry);
+    registerMilkProcedures(registry);
 }
 
 } // namespace koze

@@ -417,6 +417,7 @@ protected:
     {
         const int r = ui::FormWindow::startup();
         m_pick->setEnabled(formRequest() != ui::RequestCode::View);
+        m_lamp->hide();   // lit only while a read pair is written
         return r;
     }
 

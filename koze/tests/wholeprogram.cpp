@@ -24,6 +24,8 @@ const ProgramUnderTest &programUnderTest()
         p.registerParts = &koze::registerParts;
         p.registerEverything = &kozetest::registerEverything;
         p.addSampleRows = &kozetest::addSampleRows;
+        // The pairing's check and the export of refused laboratory lines have no body.
+        p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;

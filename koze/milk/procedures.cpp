@@ -1,0 +1,54 @@
+#include "procedures.h"
+
+#include "milk_p.h"
+#include "milkruns.h"
+
+#include "common/laboratory/seasonwindows.h"
+#include "common/laboratory/smallruminantprofile.h"
+#include "common/lactationlists/factortables.h"
+#include "common/lactationlists/seasonwindows.h"
+#include "koze_dict/tables/FMAST.h"
+#include "koze_dict/tables/FMLEKO.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+void registerLactationWindows(ui::ProcedureRegistry &registry)
+{
+    common::lactation::SeasonLactationWindows w;
+    w.texts.species = u"KOZE"_s;
+    w.texts.pdfApplication = u"Koze"_s;
+    w.texts.lactationsSubject = u"IspisMlekaKoze"_s;
+    w.testDaysTitle = u"KONTROLE MLEKA (KOZE)"_s;
+    w.lactationsTitle = u"PROIZVODNJA MLEKA (KOZE)"_s;
+    w.workingYear = [] { return workingYear(); };
+    w.compute = [](data::Session &s, const QString &id, int year, int number, const common::lactation::SeasonTell &tell) {
+        return computeLactation(s, id, year, number, nullptr, tell);
+    };
+    common::lactation::registerSeasonLactationWindows<Internal::LactationTables>(registry, w);
+}
+
+} // namespace
+
+void registerMilkProcedures(ui::ProcedureRegistry &registry)
+{
+    common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, common::lactation::smallRuminantFactorTexts());
+    registerLactationWindows(registry);
+    common::laboratory::SeasonWindows w;
+    w.profile = milkProfile();
+    w.sendProfile = sendFileProfile();
+    w.sendRules = sendFileRules();
+    w.layout = common::laboratory::smallRuminantResultLayout();
+    w.failureTable = failureTableName();
+    w.animalPrompt = u"KOZA"_s;
+    w.animalPicker = u"IzaberiOvcuVID"_s;
+    w.periodDialog = u"OdDoDatuma"_s;
+    w.state = &milkWindowState();
+    common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
+}
+
+} // namespace koze

@@ -1,0 +1,268 @@
+// The import of the laboratory's result file into Koze's tables on each
+// engine: a fixture file giving the test days, the lactations and the refused
+// lines of every class with their print; the 24-hour estimate of each test
+// day; the archive of a clean file only; results booked again only when asked;
+// the retroactive mode and its date; a write failure leaving no trace.
+
+#include "milkfixture.h"
+
+#include "common/laboratory/seasonwindows.h"
+#include "common/laboratory/smallruminantprofile.h"
+#include "koze/milk/milkruns.h"
+
+#include "checkedpages.h"
+#include "koze_dict/tables/HBZAHTEV.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze_milk_test;
+namespace lab = common::laboratory;
+
+const QString kHeader = u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s;
+
+class KozeMilkImport : public MilkTest
+{
+protected:
+    void SetUp() override
+    {
+        MilkTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const qint32 d = day(2024, 3, 20);
+        pairing("B001", "RS0000000001", "K1", "0001", d, 0.8, 1);
+        pairing("B002", "RS0000000002", "K2", "0001", d, 0.9, 2);
+        pairing("B003", "! ID", "K9", "0001", d, 0.7, 3);
+        pairing("B005", "RS0000000003", "K3", "0002", d, 0.6, 1);
+        pairing("B006", "RS0000000001", "K1", "0001", day(2024, 3, 21), 0.5, 1);
+        pairing("B007", "RS0000000001", "K1", "0001", day(2024, 3, 22), 0.5, 1);
+        pairing("B008", "RS0000000001", "K1", "0001", day(2024, 3, 23), 0.5, 1);
+        // The first goat: two earlier lactations; the second: the year's second, closed.
+        lactation("RS0000000001", 2022, 1, "Z");
+        lactation("RS0000000001", 2023, 2, "Z");
+        lactation("RS0000000002", 2024, 2, "Z");
+        archive = folder.filePath(u"arh"_s);
+    }
+
+    lab::SeasonImport import(const QString &path, const lab::SeasonImportOptions &options = {},
+                             const lab::SeasonImportRun::AfterBooked &after = {})
+    {
+        lab::SeasonImportOptions o = options;
+        o.layout = lab::smallRuminantResultLayout();
+        return koze::importResultFile(*session, path, o, archive,
+                                      [this](const QString &text, bool) { told << text; }, {}, after);
+    }
+
+    static QString line(const char *barcode, const char *protein = "3.10", const char *fat = "4.20",
+                        const char *remark = "", const char *id = "", const char *milk = "1.6")
+    {
+        return u"%1;%2;%3;%4;1;%5;2;;;%6;"_s.arg(QLatin1String(barcode), QLatin1String(id), QLatin1String(remark),
+                                                QLatin1String(protein), QLatin1String(fat), QLatin1String(milk));
+    }
+
+    QString archive;
+    QStringList told;
+};
+
+TEST_P(KozeMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
+{
+    const QString path = writeFile(u"rez.txt"_s,
+                                   {kHeader, line("B001"), line("B999"), line("B002"), line("B003"), line("B005"),
+                                    line("B006", "3.1", "4.2", "OSTECEN"), line("B007", "3,45"),
+                                    u"B008;;;3.1;1;4.2;2;;;"_s});
+    const lab::SeasonImport r = import(path);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_FALSE(r.archived);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, IME, NAZIV, HBSPISAK FROM {HBZAHTEV} ORDER BY IDG"_s),
+              (QStringList{u"3|B999||Nema barkoda ?|0"_s, u"4|B002|K2|Lakt. br.  2 je već zaključena|2"_s,
+                           u"5|B003|K9|Nema grla ili vlasnika ?|0"_s, u"6|B005|K3|Nije preneto, greška pri upisu|1"_s,
+                           u"7|B006|K1|OSTECEN|9"_s, u"8|B007|K1|Neispravan broj u redu !|1"_s,
+                           u"9|B008|K1|Red ima manje od 10 polja !|1"_s}));
+
+    // "ISPIS" prints every row in line order with their count.
+    const report::ColumnReport columns =
+        lab::failurePrint<koze::HBZAHTEV>(koze::HBZAHTEV::Key::PO_IDG, u"c:\\tolvenk\\kvirn\\rez.txt"_s);
+    report::ViewReport print(*session, koze::HBZAHTEV::def(), columns.definition());
+    columns.applyOrder(print.view(), QString());
+    report::testing::CheckedPages pages;
+    print.controller().setFixedOutput(&pages);
+    print.controller().setCountsAsRunning(false);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(pages.text(), QStringLiteral(HERDBOOK_TEST_DATA "/failures.txt"));
+
+    // The test day: 60 days in milk, the morning sampled (24 - 10 = 14 hours, the band of 11).
+    const double milk24 = 0.8 * 1.9 - 0.004 * (60 - 158);
+    EXPECT_EQ(column(u"SELECT SH_VLASNIKA, TETOVIR, ID, GODINA, UKDANA, JV, INTERVAL, FAKTOR, KOVARIJANSA, "
+                     "FAKTORMAST, JUTRO, MM_PROC, PROT_PROC FROM {KMLEKO}"_s),
+              QStringList{u"0001|K1|RS0000000001|2024|60|Jutro|14|1.9|-0.004|1.1|0.8|4.2|3.1"_s});
+    EXPECT_NEAR(column(u"SELECT MLEKAKG24 FROM {KMLEKO}"_s).value(0).toDouble(), milk24, 1e-9);
+    EXPECT_NEAR(column(u"SELECT VECE FROM {KMLEKO}"_s).value(0).toDouble(), milk24 - 0.8, 1e-9);
+    EXPECT_EQ(column(u"SELECT BCODE, PREUZET, UKNJIZEN, MM, PROTEINI FROM {UPARENO} WHERE PREUZET = 1"_s),
+              QStringList{u"B001|1|1|4.2|3.1"_s});
+    // A new lactation numbered above the earlier years', computed from the kidding.
+    EXPECT_EQ(column(u"SELECT RBLAKT, STATUSL, DATUM, DATUMZ, DUZINA_LAK FROM {KPROIZ} "
+                     "WHERE ID = 'RS0000000001' AND GODINA = 2024"_s),
+              QStringList{u"3|A|%1|%2|60"_s.arg(day(2024, 1, 20)).arg(day(2024, 3, 20))});
+    EXPECT_NEAR(column(u"SELECT MLEKA_KG FROM {KPROIZ} WHERE RBLAKT = 3"_s).value(0).toDouble(), 60 * milk24, 1e-6);
+}
+
+struct EstimateCase
+{
+    const char *name;
+    const char *owner;
+    int kiddingBefore;          // days before the test day; negative: after it
+    const char *earlier;        // the milking of an earlier test day of the year, or null
+    double sample;
+    const char *booked;         // "JV|INTERVAL|FAKTOR|UKDANA", or null: refused
+    double milk24;
+    double other;               // the milking not sampled
+};
+
+TEST_P(KozeMilkImport, EachTestDayIsEstimatedFromItsSampledMilking)
+{
+    const qint32 d = day(2024, 3, 20);
+    const QList<EstimateCase> cases = {
+        // No interval, no earlier test day, no last milking: the morning of 12 hours.
+        {"MorningOfTwelveHours", "0002", 58, nullptr, 1.4, "Jutro|12|1.9|58", 3.06, 1.66},
+        // After a morning the evening, the owner's 10 hours: the band of 9.
+        {"EveningAfterAMorning", "0001", 60, "Jutro", 1.0, "Veče|10|2.5|60", 1.0 * 2.5 - 0.01 * (60 - 158),
+         1.0 * 2.5 - 0.01 * (60 - 158) - 1.0},
+        {"ThreeHundredAndOneDays", "0001", 301, nullptr, 1.0, nullptr, 0, 0},
+        {"OnlyAKiddingAfterTheTestDay", "0001", -5, nullptr, 1.0, nullptr, 0, 0},
+        // 16 hours apart: the morning's 8 hours lie below the lowest band.
+        {"BelowTheLowestBand", "0003", 60, nullptr, 1.0, nullptr, 0, 0},
+    };
+    QStringList lines{kHeader};
+    for (int i = 0; i < cases.size(); ++i) {
+        const EstimateCase &c = cases[i];
+        const QByteArray id = "RS00000001" + QByteArray::number(i + 10);
+        const QByteArray tattoo = "K" + QByteArray::number(i + 10), code = "E" + QByteArray::number(i + 10);
+        goat(id.constData(), tattoo.constData(), c.owner, d - c.kiddingBefore);
+        if (c.earlier)
+            testDay(("P" + QByteArray::number(i)).constData(), id.constData(), d - 30, 1.0, 2024, c.earlier);
+        pairing(code.constData(), id.constData(), tattoo.constData(), c.owner, d, c.sample, i + 10);
+        lines << line(code.constData());
+    }
+    const lab::SeasonImport r = import(writeFile(u"est.txt"_s, lines));
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    for (int i = 0; i < cases.size(); ++i) {
+        const EstimateCase &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QString code = u"E%1"_s.arg(i + 10);
+        const QStringList row =
+            column(u"SELECT JV, INTERVAL, FAKTOR, UKDANA, MLEKAKG24, JUTRO, VECE, SVEGA FROM {KMLEKO} WHERE BCODE = '%1'"_s
+                       .arg(code));
+        const QStringList failed = column(u"SELECT HBSPISAK FROM {HBZAHTEV} WHERE TETOVIR_GR = '%1'"_s.arg(code));
+        if (!c.booked) {
+            EXPECT_TRUE(row.isEmpty());
+            EXPECT_EQ(failed, QStringList{u"1"_s});
+            continue;
+        }
+        ASSERT_EQ(row.size(), 1);
+        const QStringList f = row.first().split(u'|');
+        EXPECT_EQ(f.mid(0, 4).join(u'|'), QString::fromUtf8(c.booked));
+        EXPECT_NEAR(f[4].toDouble(), c.milk24, 1e-9);
+        const bool morning = f[0] == u"Jutro"_s;
+        EXPECT_NEAR(f[morning ? 5 : 6].toDouble(), c.sample, 1e-9);
+        EXPECT_NEAR(f[morning ? 6 : 5].toDouble(), c.other, 1e-9);
+        EXPECT_NEAR(f[7].toDouble(), c.milk24, 1e-9);
+        EXPECT_TRUE(failed.isEmpty());
+    }
+    EXPECT_TRUE(told.contains(u"K14: Nema podataka o faktoru za mleko za uneti interval!"_s)) << told.join(u'|').toStdString();
+}
+
+TEST_P(KozeMilkImport, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)
+{
+    const QString one = writeFile(u"one.txt"_s, {kHeader, line("B006")});
+    EXPECT_FALSE(import(one).archived);
+    EXPECT_TRUE(QFileInfo::exists(one));
+    // A refused line keeps the file; mended and read again it is archived,
+    // the line booked before passed over without a row.
+    const QString again = writeFile(u"again.txt"_s, {kHeader, line("B007"), line("B008", "3,45")});
+    const lab::SeasonImport first = import(again);
+    EXPECT_EQ(first.booked, 1);
+    EXPECT_FALSE(first.archived);
+    writeFile(u"again.txt"_s, {kHeader, line("B007"), line("B008")});
+    const lab::SeasonImport second = import(again);
+    EXPECT_EQ(second.booked, 1);
+    EXPECT_TRUE(second.failures.isEmpty());
+    EXPECT_TRUE(second.archived);
+    EXPECT_FALSE(QFileInfo::exists(again));
+    EXPECT_TRUE(QFileInfo::exists(QDir(archive).filePath(u"again.txt"_s)));
+    // The milkings alternate from the year's first test day.
+    EXPECT_EQ(column(u"SELECT BCODE, JV, INTERVAL FROM {KMLEKO} ORDER BY DATUM"_s),
+              (QStringList{u"B006|Jutro|14"_s, u"B007|Veče|10"_s, u"B008|Jutro|14"_s}));
+    EXPECT_EQ(column(u"SELECT RBLAKT, DATUMZ FROM {KPROIZ} WHERE GODINA = 2024 AND ID = 'RS0000000001'"_s),
+              QStringList{u"3|%1"_s.arg(day(2024, 3, 23))});
+}
+
+TEST_P(KozeMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIsOpen)
+{
+    ASSERT_EQ(import(writeFile(u"a.txt"_s, {kHeader, line("B006", "3.1", "4.2")})).booked, 1);
+    const QString changed = writeFile(u"b.txt"_s, {kHeader, line("B006", "3.1", "5.5")});
+    const lab::SeasonImport passed = import(changed);
+    EXPECT_EQ(passed.booked, 0);
+    EXPECT_TRUE(passed.failures.isEmpty());
+    EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"4.2"_s});
+    lab::SeasonImportOptions again;
+    again.again = true;
+    EXPECT_EQ(import(changed, again).booked, 1);
+    EXPECT_EQ(column(u"SELECT BCODE, MM_PROC FROM {KMLEKO}"_s), QStringList{u"B006|5.5"_s});
+    data::Statement close(*session, u"UPDATE {KPROIZ} SET STATUSL = 'Z' WHERE GODINA = 2024"_s);
+    ASSERT_TRUE(close.exec());
+    const lab::SeasonImport closed = import(writeFile(u"c.txt"_s, {kHeader, line("B006", "3.1", "6.0")}), again);
+    EXPECT_EQ(closed.booked, 0);
+    EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"5.5"_s});
+}
+
+TEST_P(KozeMilkImport, TheRetroactiveModeNeedsItsDateAndFindsTheGoatByItsIdentifier)
+{
+    const QString path = writeFile(u"retro.txt"_s, {kHeader, line("X001", "3.1", "4.0", "", "RS0000000001"),
+                                                    line("X002", "3.1", "4.0", "", "RS0000000099")});
+    lab::SeasonImportOptions o;
+    o.retroactive = true;
+    EXPECT_FALSE(import(path, o).result);
+    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"0"_s});
+
+    o.controlDate = day(2024, 4, 1);
+    const lab::SeasonImport r = import(path, o);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    // Half of the tenth column is the sampled milking; no pairing is read or written.
+    EXPECT_EQ(column(u"SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}"_s),
+              QStringList{u"X001|RS0000000001|%1|0.8"_s.arg(day(2024, 4, 1))});
+    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
+              QStringList{u"3|X002|Nema barkoda ?|0"_s});
+    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"0"_s});
+}
+
+TEST_P(KozeMilkImport, AFailedWriteLeavesItsLineUnbookedAndListed)
+{
+    const QString path = writeFile(u"w.txt"_s, {kHeader, line("B006"), line("B007")});
+    const lab::SeasonImport r = import(path, {}, [&](const QString &id, int year, int number) -> data::Result {
+        if (column(u"SELECT COUNT(*) FROM {KMLEKO}"_s).value(0) == u"2"_s)
+            return data::Error(data::AccessDenied, u"injected"_s);
+        return koze::computeLactation(*session, id, year, number);
+    });
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_FALSE(r.archived);
+    EXPECT_EQ(column(u"SELECT BCODE FROM {KMLEKO}"_s), QStringList{u"B006"_s});
+    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"B006"_s});
+    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
+              QStringList{u"3|B007|Uzorak nije upisan !|1"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkImport, HB_ENGINES);
+
+} // namespace

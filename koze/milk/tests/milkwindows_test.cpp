@@ -1,0 +1,256 @@
+// Koze's milk-recording windows on each engine: the pairing form finding the
+// goat by its tattoo ("! ID" when the owner has none or two), numbering the
+// owner's samples of the day after the largest left, refusing a repeated
+// number or bar code and lighting its lamp for a read pair; the import
+// window's hidden retroactive mode; the refused lines' list; the test-day
+// and lactation windows recomputing the working year's lactation.
+
+#include "milkwindowfixture.h"
+
+#include "koze/milk/milk_p.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace koze_milk_test;
+using U = koze::UPARENO::F;
+
+class KozeMilkWindows : public MilkWindowTest
+{
+protected:
+    static QString idOf(ui::FormWindow &form) { return form.field(U::IDG)->editValue().toString().trimmed(); }
+
+    // Loads the lactation and its goat into the windows' buffers.
+    void select(const char *acs, int year, int number)
+    {
+        koze::KPROIZ &l = windows->record<koze::KPROIZ>();
+        l = koze::KPROIZ();
+        l.ID = QString::fromLatin1(acs);
+        l.GODINA = qint16(year);
+        l.RBLAKT = qint16(number);
+        ASSERT_TRUE(windows->access<koze::KPROIZ>().open());
+        ASSERT_TRUE(windows->access<koze::KPROIZ>().fetch(koze::KPROIZ::Key::PO_ID));
+        koze::Ovce &o = windows->record<koze::Ovce>();
+        o = koze::Ovce();
+        o.ACS = QString::fromLatin1(acs);
+        ASSERT_TRUE(windows->access<koze::Ovce>().open());
+        ASSERT_TRUE(windows->access<koze::Ovce>().fetch(koze::Ovce::Key::PO_ACS));
+    }
+};
+
+TEST_P(KozeMilkWindows, ThePairingFormFindsTheGoatAndNumbersAfterTheLargestLeft)
+{
+    const qint32 d = day(2024, 3, 20);
+    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
+    pairing("B002", "RS0000000002", "K2", "0001", d, 1, 2);
+    pairing("B003", "RS0000000001", "K1", "0001", d, 1, 3);
+    data::Statement del(*session, u"DELETE FROM {UPARENO} WHERE RB IN (1, 3)"_s);
+    ASSERT_TRUE(del.exec());
+    const ResponseCode r = callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        type(form, U::TETOVIR, u"K1"_s);
+        EXPECT_EQ(idOf(form), u"RS0000000001"_s);
+        type(form, U::BCODE, u"B100"_s);
+        type(form, U::MLEKO, u"0.85"_s);
+        EXPECT_FALSE(form.pressOk());   // saved, and the form stays open for the next sample
+        EXPECT_TRUE(form.isOpen());
+        type(form, U::TETOVIR, u"K2"_s);
+        type(form, U::BCODE, u"B101"_s);
+        form.pressOk();
+    });
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_EQ(column(u"SELECT BCODE, IDG, TETOVIR, SH_VLASNIKA, DATUM, RB, STATUS_L, MLEKO FROM {UPARENO} ORDER BY RB"_s),
+              (QStringList{u"B002|RS0000000002|K2|0001|%1|2|A|1"_s.arg(d),
+                           u"B100|RS0000000001|K1|0001|%1|3|A|0.85"_s.arg(d),
+                           u"B101|RS0000000002|K2|0001|%1|4|A|0"_s.arg(d)}));
+}
+
+TEST_P(KozeMilkWindows, ATattooThatNamesNoGoatOrTwoGivesTheMark)
+{
+    goat("RS0000000004", "K1", "0001", 0);   // a second K1 of the owner
+    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        type(form, U::TETOVIR, u"K1"_s);
+        EXPECT_EQ(idOf(form), u"! ID"_s);
+        type(form, U::TETOVIR, u"K3"_s);   // the other owner's goat
+        EXPECT_EQ(idOf(form), u"! ID"_s);
+        type(form, U::TETOVIR, u"K2"_s);
+        EXPECT_EQ(idOf(form), u"RS0000000002"_s);
+    });
+}
+
+TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
+{
+    const qint32 d = day(2024, 3, 20);
+    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
+    pairing("B100", "RS0000000003", "K3", "0002", d, 1, 1);
+    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        // The other owner's bar code: refused, the number taken kept.
+        type(form, U::TETOVIR, u"K2"_s);
+        type(form, U::BCODE, u"B100"_s);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 2);
+        EXPECT_EQ(form.field(U::BCODE)->editValue().toString().trimmed(), u"B100"_s);
+        // A number the owner's day already has (as the field history copies it): refused.
+        windows->record<koze::UPARENO>().RB = 1;
+        type(form, U::BCODE, u"B200"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    EXPECT_TRUE(shownMessages().contains(u"Kontrola sa tim rednim brojem već postoji!"_s))
+        << shownMessages().join(u'|').toStdString();
+    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} ORDER BY BCODE"_s), (QStringList{u"B001"_s, u"B100"_s}));
+}
+
+TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)
+{
+    bool lit = false, okHidden = false;
+    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        type(form, U::TETOVIR, u"K1"_s);
+        type(form, U::BCODE, u"B300"_s);
+        windows->record<koze::UPARENO>().OCITANO = u"0000000001"_s;   // as the picker leaves it
+        auto *lamp = form.window()->findChild<QLabel *>(u"lamp"_s);
+        ASSERT_TRUE(lamp);
+        EXPECT_FALSE(lamp->isVisibleTo(form.window()));
+        QTimer::singleShot(200, form.window(), [&] {
+            lit = lamp->isVisibleTo(form.window());
+            okHidden = !form.okButton()->isVisibleTo(form.window());
+        });
+        form.pressOk();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp->isVisibleTo(form.window()); }, 2000));
+        form.pressCancel();
+    });
+    EXPECT_TRUE(lit);
+    EXPECT_TRUE(okHidden);
+    EXPECT_EQ(column(u"SELECT BCODE, IDG FROM {UPARENO}"_s), QStringList{u"B300|RS0000000001"_s});
+}
+
+TEST_P(KozeMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)
+{
+    koze::milkWindowState().controlDate = day(2024, 3, 20);
+    callWindow<ui::WindowController>(u"PreuzmiIzKvirna"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(koze::milkWindowState().controlDate, 0);
+        auto *retro = w.window()->findChild<QCheckBox *>(u"retroactive"_s);
+        auto *date = w.window()->findChild<QLineEdit *>(u"controlDate"_s);
+        ASSERT_TRUE(retro && date);
+        EXPECT_FALSE(retro->isVisibleTo(w.window()));
+        w.window()->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window()));
+        QTest::keyClick(w.window()->findChild<QLineEdit *>(u"file"_s), Qt::Key_L, Qt::ControlModifier);
+        EXPECT_TRUE(retro->isVisibleTo(w.window()));
+        retro->setChecked(true);
+        EXPECT_TRUE(date->isVisibleTo(w.window()));
+        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(folder.filePath(u"none.txt"_s));
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        EXPECT_TRUE(w.isOpen());
+    });
+    EXPECT_EQ(shownMessages(), QStringList{u"Unesite datum kontrole!"_s});
+}
+
+TEST_P(KozeMilkWindows, TheRefusedLinesAreListedInLineOrderClassOneRedAndTwoGrey)
+{
+    namespace lab = common::laboratory;
+    QList<lab::Failure> rows;
+    for (const auto &[line, kind] : {std::pair{100, 0}, std::pair{2, 1}, std::pair{10, 2}})
+        rows.append({lab::failureLineNumber(line), u"B%1"_s.arg(line), u"K1"_s, u"razlog"_s, kind, QString()});
+    ASSERT_TRUE(koze::fillFailureTable(*windows, rows));
+    QStringList order, colours;
+    QString count;
+    callWindow<ui::ListWindow>(u"vidi_nk"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ui::RecordListView &view = *list.list();
+        count = list.widget()->findChild<QLabel *>(u"count"_s)->text();
+        for (int i = 0; i < view.rowCount(); ++i) {
+            const QModelIndex cell = view.table()->model()->index(i, 1);
+            order << cell.data().toString().trimmed();
+            colours << cell.data(Qt::ForegroundRole).value<QColor>().name();
+        }
+    });
+    EXPECT_EQ(order, (QStringList{u"B2"_s, u"B10"_s, u"B100"_s}));
+    EXPECT_EQ(colours, (QStringList{u"#ff0000"_s, u"#808080"_s, u"#000000"_s}));
+    EXPECT_EQ(count, u"Ukupno uzoraka: 3"_s);
+}
+
+TEST_P(KozeMilkWindows, ClosingTheTestDaysRecomputesOnlyTheWorkingYearsLactation)
+{
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    const qint32 k = day(2024, 1, 20);
+    testDay("T0", "RS0000000001", day(2023, 5, 1), 2.0, 2023);
+    testDay("T1", "RS0000000001", k + 30, 2.0);
+    testDay("T2", "RS0000000001", k + 60, 3.0);
+    lactation("RS0000000001", 2023, 1, "Z");
+    lactation("RS0000000001", 2024, 2, "A");
+    data::Statement tattoo(*session, u"UPDATE {KMLEKO} SET SH_VLASNIKA = '0001', TETOVIR = 'K1'"_s);
+    ASSERT_TRUE(tattoo.exec());
+    QStringList titles;
+    for (const int year : {2023, 2024}) {
+        select("RS0000000001", year, year == 2023 ? 1 : 2);
+        callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            titles << list.widget()->window()->windowTitle();
+            EXPECT_EQ(list.list()->rowCount(), year == 2023 ? 1 : 2);
+        });
+    }
+    EXPECT_EQ(titles.value(0), u"KONTROLE MLEKA (KOZE)"_s);
+    // 30 x 2.0 + 30 x 3.0 over 60 days; last year's row left as it was.
+    EXPECT_EQ(column(u"SELECT GODINA, DUZINA_LAK, MLEKA_KG FROM {KPROIZ} ORDER BY GODINA"_s),
+              (QStringList{u"2023|0|0"_s, u"2024|60|150"_s}));
+}
+
+TEST_P(KozeMilkWindows, ATypedTestDayHasItsDaysMilkTheGoatsOwnerAndTattooAndABarcodeOfItsOwn)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    core::Clock::setCurrent(&clock);
+    lactation("RS0000000001", 2024, 1, "A");
+    data::Statement tattoo(*session, u"UPDATE {KPROIZ} SET TETOVIR = 'K1'"_s);
+    ASSERT_TRUE(tattoo.exec());
+    select("RS0000000001", 2024, 1);
+    QString shown;
+    callWindow<ui::FormWindow>(u"UpdateKMLEKO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        using F = koze::KMLEKO::F;
+        form.field(F::DATUM.index)->typeText(u"01.03.24"_s);
+        (void)form.field(F::DATUM.index)->accept();
+        for (const auto &[f, text] : {std::pair{F::VECE.index, u"1.20"_s}, std::pair{F::JUTRO.index, u"1.50"_s}}) {
+            form.field(f)->typeText(text);
+            (void)form.field(f)->accept();
+        }
+        shown = form.field(F::SVEGA.index)->widget()->property("text").toString().trimmed();
+        form.pressOk();
+    });
+    core::Clock::setCurrent(nullptr);
+    EXPECT_EQ(shown, u"2.70"_s);
+    const QString barcode = u"R%1%2"_s.arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))
+                                .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));
+    // The goat's owner and tattoo, so the recomputation on closing the list finds it.
+    EXPECT_EQ(column(u"SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}"_s),
+              QStringList{barcode + u"|RS0000000001|2024|0001|K1|2.7"_s});
+}
+
+TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
+{
+    lactation("RS0000000001", 2024, 1, "A");
+    select("RS0000000001", 2024, 1);
+    QString title;
+    int rows = 0;
+    callWindow<ui::ListWindow>(u"BrowseKPROIZ"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        title = list.widget()->window()->windowTitle();
+        rows = list.list()->rowCount();
+    });
+    EXPECT_EQ(title, u"PROIZVODNJA MLEKA (KOZE)"_s);
+    EXPECT_EQ(rows, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkWindows, HB_ENGINES);
+
+} // namespace
