@@ -1,0 +1,11 @@
+#include "procedures.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace svinje {
+
+void registerShowsProcedures(ui::ProcedureRegistry &)
+{
+}
+
+} // namespace svinje
