@@ -130,16 +130,19 @@ public:
     data::Session &s;
     const KZNAL &o;
     int office = 0;
+    QString farm;
 
     data::Result load(ShowCategory category, qint32 from, qint32 to)
     {
-        data::Statement place(s, u"SELECT m.SH_SLUZBE FROM {VLASNICI} v JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA "
-                                  "WHERE v.SH_VLASNIKA = :owner"_s);
+        data::Statement place(s, u"SELECT m.SH_SLUZBE, v.SIFRA FROM {VLASNICI} v LEFT JOIN {MESTA} m "
+                                  "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
         place.bind(u"owner"_s, o.SH_VLASNIKA);
         if (data::Result r = place.exec(); !r)
             return r;
-        if (place.next())
+        if (place.next()) {
             office = place.value(0).toInt();
+            farm = farmCode(place.value(1).toString());
+        }
         if (category == ShowCategory::Boars)
             return {};
         data::Statement l(s, u"SELECT TETOVIRM, SUM(CASE WHEN DATUM <= :day THEN 1 ELSE 0 END), "
@@ -266,6 +269,13 @@ const data::TableDef *lineTable(ShowCategory category)
         break;
     }
     return nullptr;
+}
+
+QString farmCode(const QString &ownersCode)
+{
+    bool number = false;
+    const int code = ownersCode.trimmed().toInt(&number);
+    return number ? u"%1"_s.arg(code, 3, 10, QChar(u'0')) : ownersCode.trimmed();
 }
 
 QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, int width)
@@ -430,7 +440,7 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
                 const Mating m = in.lastMating(p);
                 line.DATUM_PP = m.day;
                 line.TETOVIR_NER = m.boar;
-                line.FARMA = p.SH_ODG;
+                line.FARMA = in.farm;
                 if (data::Result r = parents(in, p, line); !r)
                     return fail(r);
                 added = insertLine(s, line);

@@ -33,6 +33,9 @@ const data::TableDef *lineTable(ShowCategory category);
 // is cut to `width` characters.
 QString herdBookText(const QString &hb, const QString &rb, int hbWidth, int width);
 
+// A gilt's farm: the owner's code as a three-digit number with leading zeros.
+QString farmCode(const QString &ownersCode);
+
 struct ShowOutcome
 {
     data::Result result;

@@ -1,11 +1,13 @@
 #include "procedures.h"
 
-#include "platform/ui/procedureregistry.h"
+#include "windows.h"
 
 namespace svinje {
 
-void registerShowsProcedures(ui::ProcedureRegistry &)
+void registerShowsProcedures(ui::ProcedureRegistry &registry)
 {
+    registerOrders(registry);
+    registerLines(registry);
 }
 
 } // namespace svinje

@@ -139,13 +139,14 @@ TEST_P(PigShowsTest, FirstFarrowingSowsNeedTheirFirstLitterInThePeriod)
     EXPECT_EQ(values(u"SELECT TETOVIR FROM {KZSTA_K}"_s), QStringList{u"101"_s});
 }
 
-TEST_P(PigShowsTest, GiltsTakeTheLastMatingUpToTheShowAndTheFarm)
+TEST_P(PigShowsTest, GiltsTakeTheLastMatingUpToTheShowAndTheOwnersFarm)
 {
     herd();
+    exec(u"UPDATE {VLASNICI} SET SIFRA = '12' WHERE SH_VLASNIKA = '0001'"_s);
     const svinje::KZNAL o = order(u"Nazimice"_s);
     ASSERT_TRUE(PigShows(*session).takeIn(o).ok());
     EXPECT_EQ(values(u"SELECT TETOVIR, DATUM_PP, TETOVIR_NER, FARMA, HBRB_O, KLASA_O, BROJ_SISA FROM {KZSTA_NZ}"_s),
-              QStringList{u"103|%1|201|0002|HB:123|E|0"_s.arg(core::dayNumber(2024, 1, 10))});
+              QStringList{u"103|%1|201|012|HB:123|E|0"_s.arg(core::dayNumber(2024, 1, 10))});
 }
 
 TEST_P(PigShowsTest, BoarsCountTheirWindowAndTakeTheirLatestShow)
