@@ -125,12 +125,19 @@ double exteriorScore(const SVINJE &p)
 class Intake
 {
 public:
-    Intake(data::Session &session, const KZNAL &order) : s(session), o(order) {}
+    // `tattoo` not empty: that pig's rows alone (a line form's fill).
+    Intake(data::Session &session, const KZNAL &order, const QString &tattoo = {})
+        : s(session), o(order), only(tattoo.trimmed())
+    {
+    }
 
     data::Session &s;
     const KZNAL &o;
+    const QString only;
     int office = 0;
     QString farm;
+    qint32 start = 0;   // the boars' counting window
+    qint32 end = 0;
 
     data::Result load(ShowCategory category, qint32 from, qint32 to)
     {
@@ -144,7 +151,8 @@ public:
             farm = farmCode(place.value(1).toString());
         }
         if (category == ShowCategory::Boars)
-            return {};
+            return loadBoars();
+        const QString pig = only.isEmpty() ? QString() : u" AND TETOVIRM = :tattoo"_s;
         data::Statement l(s, u"SELECT TETOVIRM, SUM(CASE WHEN DATUM <= :day THEN 1 ELSE 0 END), "
                               "SUM(CASE WHEN DATUM <= :day AND COALESCE(DATUMZ, 0) <> 0 THEN 1 ELSE 0 END), "
                               "SUM(CASE WHEN DATUM <= :day THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
@@ -152,8 +160,8 @@ public:
                               "SUM(CASE WHEN DATUM <= :day THEN COALESCE(KOMZ, 0) ELSE 0 END), "
                               "MAX(CASE WHEN DATUM <= :day THEN DATUM ELSE 0 END), "
                               "MAX(CASE WHEN LEGLO = 1 AND DATUM >= :from AND DATUM <= :to THEN 1 ELSE 0 END) "
-                              "FROM {SPRAS} WHERE SH_VLAM = :owner GROUP BY TETOVIRM"_s);
-        l.bind({{u"day"_s, o.DATUM}, {u"from"_s, from}, {u"to"_s, to}, {u"owner"_s, o.SH_VLASNIKA}});
+                              "FROM {SPRAS} WHERE SH_VLAM = :owner"_s + pig + u" GROUP BY TETOVIRM"_s);
+        l.bind({{u"day"_s, o.DATUM}, {u"from"_s, from}, {u"to"_s, to}, {u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}});
         if (data::Result r = l.exec(); !r)
             return r;
         while (l.next())
@@ -162,15 +170,44 @@ public:
                                    l.value(5).toInt(), l.value(6).toInt(), l.value(7).toInt() == 1});
         if (category != ShowCategory::Gilts)
             return {};
-        data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day "
-                              "ORDER BY TETOVIR_K, DATUM"_s);
-        m.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"day"_s, o.DATUM}});
+        data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
+                                 + (only.isEmpty() ? QString() : u" AND TETOVIR_K = :tattoo"_s)
+                                 + u" ORDER BY TETOVIR_K, DATUM"_s);
+        m.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"day"_s, o.DATUM}, {u"tattoo"_s, only}});
         if (data::Result r = m.exec(); !r)
             return r;
         while (m.next())
             matings.insert(m.value(0).toString().trimmed().toUpper(), Mating{m.value(1).toInt(), m.value(2).toString()});
         return {};
     }
+
+    // The boars' counting of the window from 1 October of the year before the
+    // show to the show day: matings counted per boar of the owner.
+    data::Result loadBoars()
+    {
+        start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
+        end = o.DATUM;
+        BoarCounting c;
+        c.matingsFrom = start - 115;
+        c.matingsTo = end - 115;
+        c.littersFrom = start;
+        c.littersTo = end;
+        c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+        c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s
+                            + (only.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
+        c.values = {{u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}};
+        data::Statement m(s, boarMatings(c));
+        bindBoarCounting(m, c);
+        if (data::Result r = m.exec(); !r)
+            return r;
+        while (m.next())
+            boarMatingsCounted.insert(m.value(u"ODG"_s).toString().trimmed().toUpper() + u'|'
+                                          + m.value(u"TET"_s).toString().trimmed().toUpper(),
+                                      {m.value(u"K_OSEM"_s).toInt(), m.value(u"UK_OSEM"_s).toInt()});
+        return {};
+    }
+
+    QHash<QString, std::array<int, 2>> boarMatingsCounted;   // sows', all
 
     Litters littersOf(const SVINJE &p) const { return litters.value(p.TETOVIR.trimmed().toUpper()); }
     Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
@@ -183,10 +220,10 @@ public:
         if (data::Result r = st.exec(); !r)
             return r;
         if (st.next()) {
-            out->text = herdBookText(st.value(0).toString(), st.value(1).toString(), 0, 10);
+            out->text = herdBookText(st.value(0).toString(), st.value(1).toString().left(10), 10, 10);
             out->klass = st.value(2).toString();
         } else {
-            out->text = herdBookText(hb, hb.startsWith(u"RB"_s) ? hb : QString(), 0, 10);
+            out->text = herdBookText(hb, hb.startsWith(u"RB"_s) ? hb.left(10) : QString(), 10, 10);
             out->klass.clear();
         }
         return {};
@@ -237,6 +274,133 @@ data::Result insertLine(data::Session &s, Line &line)
     if (data::Result r = access.open(); !r)
         return r;
     return access.insert();
+}
+
+
+// The line of a sow or first-farrowing sow. The intake takes no sow without a
+// litter up to the show (or, for first-farrowing sows, without a first litter
+// in the period): false.
+bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, data::Result *r,
+             bool intake = true)
+{
+    const Litters lit = in.littersOf(p);
+    if (intake && (lit.count == 0 || (category == ShowCategory::FirstFarrowing && !lit.firstInPeriod)))
+        return false;
+    orderFields(line, in.o, p, in.office);
+    line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
+    line.DATUM_PP = lit.last;
+    line.BROJ_LEGALA = quint8(lit.count);
+    line.BROJ_ZLEGALA = quint8(lit.weaned);
+    line.UK_ZIVO = qint16(lit.alive);
+    line.UK_MRTVO = qint16(lit.dead);
+    line.UK_ZAL = qint16(lit.weanedPiglets);
+    if (lit.count != 0) {
+        line.PROS_ZIVO = double(lit.alive) / lit.count;
+        line.PROS_ZAL = double(lit.weanedPiglets) / (lit.weaned != 0 ? lit.weaned : lit.count);
+    }
+    line.OCENA_EXT = exteriorScore(p);
+    line.KLASA = p.KLASA;
+    *r = parents(in, p, line);
+    return true;
+}
+
+// The line of a gilt: false when she has a litter up to the show.
+bool giltLine(Intake &in, const SVINJE &p, KZSTA_NZ &line, data::Result *r)
+{
+    if (in.littersOf(p).count > 0)
+        return false;
+    orderFields(line, in.o, p, in.office);
+    line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
+    line.OCENA_EXT = exteriorScore(p);
+    const Mating m = in.lastMating(p);
+    line.DATUM_PP = m.day;
+    line.TETOVIR_NER = m.boar;
+    line.FARMA = in.farm;
+    *r = parents(in, p, line);
+    return true;
+}
+
+// The line of a boar; `blank` gets the quotients whose divisor is 0 ("PROC_K = NULL").
+data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *blank)
+{
+    orderFields(line, in.o, p, in.office);
+    line.HBRB = herdBookText(p.HB, p.RB.left(20), 20, 20);
+    line.BROJ_DOZVOLE = p.BROJDOZVOLE;
+    struct Sired { int all = 0, gilts = 0, aliveK = 0, deadK = 0, aliveN = 0, deadN = 0; } sired;
+    data::Statement l(in.s, u"SELECT COUNT(*), SUM(CASE WHEN LEGLO = 1 THEN 1 ELSE 0 END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(ZIVIH, 0) END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(MRTVIH, 0) END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(MRTVIH, 0) ELSE 0 END) "
+                             "FROM {SPRAS} WHERE SH_VLAO = :code AND TETOVIRO = :tattoo "
+                             "AND DATUM >= :from AND DATUM <= :to"_s);
+    l.bind({{u"code"_s, p.SH_ODG}, {u"tattoo"_s, p.TETOVIR}, {u"from"_s, in.start}, {u"to"_s, in.end}});
+    if (data::Result r = l.exec(); !r)
+        return r;
+    if (l.next())
+        sired = {l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(),
+                 l.value(3).toInt(), l.value(4).toInt(), l.value(5).toInt()};
+    const auto counted = in.boarMatingsCounted.value(p.SH_ODG.trimmed().toUpper() + u'|'
+                                                     + p.TETOVIR.trimmed().toUpper(), {0, 0});
+    line.OSEM_K = qint16(counted[0]);
+    line.OSEM_N = qint16(counted[1] - counted[0]);
+    line.OSEM_UK = counted[1];
+    line.OPRAS_K = qint16(sired.all - sired.gilts);
+    line.OPRAS_N = qint16(sired.gilts);
+    line.OPRAS_UK = qint16(sired.all);
+    line.ZIVO_K = sired.aliveK;
+    line.ZIVO_N = sired.aliveN;
+    line.ZIVO_UK = sired.aliveK + sired.aliveN;
+    line.MRTVO_K = sired.deadK;
+    line.MRTVO_N = sired.deadN;
+    line.MRTVO_UK = sired.deadK + sired.deadN;
+    line.UK_K = line.ZIVO_K + line.MRTVO_K;
+    line.UK_N = line.ZIVO_N + line.MRTVO_N;
+    line.UK_UK = line.UK_K + line.UK_N;
+    // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
+    auto quotient = [&](double &field, const char *column, double sum, double divisor, double factor) {
+        if (divisor == 0) {
+            field = 0;
+            *blank << QString::fromLatin1(column) + u" = NULL"_s;
+        } else {
+            field = sum / divisor * factor;
+        }
+    };
+    quotient(line.PROC_K, "PROC_K", line.OPRAS_K, line.OSEM_K, 100);
+    quotient(line.PROC_N, "PROC_N", line.OPRAS_N, line.OSEM_N, 100);
+    quotient(line.PROC_UK, "PROC_UK", line.OPRAS_UK, line.OSEM_UK, 100);
+    quotient(line.LZIVO_K, "LZIVO_K", line.ZIVO_K, line.OPRAS_K, 1);
+    quotient(line.LZIVO_N, "LZIVO_N", line.ZIVO_N, line.OPRAS_N, 1);
+    quotient(line.LZIVO_UK, "LZIVO_UK", line.ZIVO_UK, line.OPRAS_UK, 1);
+    quotient(line.LMRTVO_K, "LMRTVO_K", line.MRTVO_K, line.OPRAS_K, 1);
+    quotient(line.LMRTVO_N, "LMRTVO_N", line.MRTVO_N, line.OPRAS_N, 1);
+    quotient(line.LMRTVO_UK, "LMRTVO_UK", line.MRTVO_UK, line.OPRAS_UK, 1);
+    quotient(line.LUK_K, "LUK_K", line.UK_K, line.OPRAS_K, 1);
+    quotient(line.LUK_N, "LUK_N", line.UK_N, line.OPRAS_N, 1);
+    quotient(line.LUK_UK, "LUK_UK", line.UK_UK, line.OPRAS_UK, 1);
+    if (const int n = latestSlot(p); n != 0) {
+        line.POREKLO = slotValue(p, n, kPor);
+        line.PLODNOST = slotValue(p, n, kProiz);
+        line.OCENA_EXT = slotValue(p, n, kExt);
+        line.KLASA = slotClass(p, n).left(3);
+    } else {
+        line.OCENA_EXT = p.OCENAEXT;
+        line.KLASA = p.KLASA;
+    }
+    return {};
+}
+
+// The order owner's pig of `tattoo`; false when there is none.
+bool findPig(data::Session &s, const KZNAL &o, const QString &tattoo, SVINJE *pig, data::Result *r)
+{
+    data::Statement st(s, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
+    st.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, tattoo.trimmed()}});
+    if (*r = st.exec(); !*r)
+        return false;
+    if (!st.next())
+        return false;
+    *r = st.readInto(*pig);
+    return r->ok();
 }
 
 } // namespace
@@ -312,30 +476,6 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
     if (data::Result r = in.load(category, from, to); !r)
         return fail(r);
 
-    // The boars' counting of the window ending on the order's day.
-    QHash<QString, std::array<int, 2>> boarMatingsCounted;   // sows', all
-    struct Sired { int all = 0, gilts = 0, aliveK = 0, deadK = 0, aliveN = 0, deadN = 0; };
-    const qint32 start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
-    const qint32 end = o.DATUM;
-    if (category == ShowCategory::Boars) {
-        BoarCounting c;
-        c.matingsFrom = start - 115;
-        c.matingsTo = end - 115;
-        c.littersFrom = start;
-        c.littersTo = end;
-        c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
-        c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
-        c.values = {{u"owner"_s, o.SH_VLASNIKA}};
-        data::Statement m(s, boarMatings(c));
-        bindBoarCounting(m, c);
-        if (data::Result r = m.exec(); !r)
-            return fail(r);
-        while (m.next())
-            boarMatingsCounted.insert(m.value(u"ODG"_s).toString().trimmed().toUpper() + u'|'
-                                          + m.value(u"TET"_s).toString().trimmed().toUpper(),
-                                      {m.value(u"K_OSEM"_s).toInt(), m.value(u"UK_OSEM"_s).toInt()});
-    }
-
     data::Statement pigs(s, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND RASA = :breed "
                              "AND (COALESCE(STATUS, '') <> 'I' OR DATUM_I >= :day) AND "_s
                                 + (category == ShowCategory::Boars ? u"POL = 'M'"_s : u"COALESCE(POL, '') <> 'M'"_s)
@@ -355,69 +495,9 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
         data::Result added;
         if (category == ShowCategory::Boars) {
             KZSTA_N line;
-            orderFields(line, o, p, in.office);
-            line.HBRB = herdBookText(p.HB, p.RB, 20, 20);
-            line.BROJ_DOZVOLE = p.BROJDOZVOLE;
-            Sired sired;
-            data::Statement l(s, u"SELECT COUNT(*), SUM(CASE WHEN LEGLO = 1 THEN 1 ELSE 0 END), "
-                                  "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(ZIVIH, 0) END), "
-                                  "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(MRTVIH, 0) END), "
-                                  "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
-                                  "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(MRTVIH, 0) ELSE 0 END) "
-                                  "FROM {SPRAS} WHERE SH_VLAO = :code AND TETOVIRO = :tattoo "
-                                  "AND DATUM >= :from AND DATUM <= :to"_s);
-            l.bind({{u"code"_s, p.SH_ODG}, {u"tattoo"_s, p.TETOVIR}, {u"from"_s, start}, {u"to"_s, end}});
-            if (data::Result r = l.exec(); !r)
-                return fail(r);
-            if (l.next())
-                sired = {l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(),
-                         l.value(3).toInt(), l.value(4).toInt(), l.value(5).toInt()};
-            const auto counted = boarMatingsCounted.value(p.SH_ODG.trimmed().toUpper() + u'|'
-                                                          + p.TETOVIR.trimmed().toUpper(), {0, 0});
-            line.OSEM_K = qint16(counted[0]);
-            line.OSEM_N = qint16(counted[1] - counted[0]);
-            line.OSEM_UK = counted[1];
-            line.OPRAS_K = qint16(sired.all - sired.gilts);
-            line.OPRAS_N = qint16(sired.gilts);
-            line.OPRAS_UK = qint16(sired.all);
-            line.ZIVO_K = sired.aliveK;
-            line.ZIVO_N = sired.aliveN;
-            line.ZIVO_UK = sired.aliveK + sired.aliveN;
-            line.MRTVO_K = sired.deadK;
-            line.MRTVO_N = sired.deadN;
-            line.MRTVO_UK = sired.deadK + sired.deadN;
-            line.UK_K = line.ZIVO_K + line.MRTVO_K;
-            line.UK_N = line.ZIVO_N + line.MRTVO_N;
-            line.UK_UK = line.UK_K + line.UK_N;
-            // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
             QStringList blank;
-            auto quotient = [&](double &field, const char *column, double sum, double divisor, double factor) {
-                if (divisor == 0)
-                    blank << QString::fromLatin1(column) + u" = NULL"_s;
-                else
-                    field = sum / divisor * factor;
-            };
-            quotient(line.PROC_K, "PROC_K", line.OPRAS_K, line.OSEM_K, 100);
-            quotient(line.PROC_N, "PROC_N", line.OPRAS_N, line.OSEM_N, 100);
-            quotient(line.PROC_UK, "PROC_UK", line.OPRAS_UK, line.OSEM_UK, 100);
-            quotient(line.LZIVO_K, "LZIVO_K", line.ZIVO_K, line.OPRAS_K, 1);
-            quotient(line.LZIVO_N, "LZIVO_N", line.ZIVO_N, line.OPRAS_N, 1);
-            quotient(line.LZIVO_UK, "LZIVO_UK", line.ZIVO_UK, line.OPRAS_UK, 1);
-            quotient(line.LMRTVO_K, "LMRTVO_K", line.MRTVO_K, line.OPRAS_K, 1);
-            quotient(line.LMRTVO_N, "LMRTVO_N", line.MRTVO_N, line.OPRAS_N, 1);
-            quotient(line.LMRTVO_UK, "LMRTVO_UK", line.MRTVO_UK, line.OPRAS_UK, 1);
-            quotient(line.LUK_K, "LUK_K", line.UK_K, line.OPRAS_K, 1);
-            quotient(line.LUK_N, "LUK_N", line.UK_N, line.OPRAS_N, 1);
-            quotient(line.LUK_UK, "LUK_UK", line.UK_UK, line.OPRAS_UK, 1);
-            if (const int n = latestSlot(p); n != 0) {
-                line.POREKLO = slotValue(p, n, kPor);
-                line.PLODNOST = slotValue(p, n, kProiz);
-                line.OCENA_EXT = slotValue(p, n, kExt);
-                line.KLASA = slotClass(p, n).left(3);
-            } else {
-                line.OCENA_EXT = p.OCENAEXT;
-                line.KLASA = p.KLASA;
-            }
+            if (data::Result r = boarLine(in, p, line, &blank); !r)
+                return fail(r);
             added = insertLine(s, line);
             if (added && !blank.isEmpty()) {
                 data::Statement nulls(s, u"UPDATE {KZSTA_N} SET "_s + blank.join(u", "_s) + kOrder
@@ -426,42 +506,18 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
                 nulls.bind(u"tattoo"_s, line.TETOVIR);
                 added = nulls.exec();
             }
+        } else if (category == ShowCategory::Gilts) {
+            KZSTA_NZ line;
+            if (!giltLine(in, p, line, &added))
+                continue;
+            if (added)
+                added = insertLine(s, line);
         } else {
-            const Litters lit = in.littersOf(p);
-            if (category == ShowCategory::Gilts ? lit.count > 0 : lit.count == 0)
+            KZSTA_K line;
+            if (!sowLine(in, p, category, line, &added))
                 continue;
-            if (category == ShowCategory::FirstFarrowing && !lit.firstInPeriod)
-                continue;
-            if (category == ShowCategory::Gilts) {
-                KZSTA_NZ line;
-                orderFields(line, o, p, in.office);
-                line.HBRB = herdBookText(p.HB, p.RB, 10, 10);
-                line.OCENA_EXT = exteriorScore(p);
-                const Mating m = in.lastMating(p);
-                line.DATUM_PP = m.day;
-                line.TETOVIR_NER = m.boar;
-                line.FARMA = in.farm;
-                if (data::Result r = parents(in, p, line); !r)
-                    return fail(r);
+            if (added)
                 added = insertLine(s, line);
-            } else {
-                KZSTA_K line;
-                orderFields(line, o, p, in.office);
-                line.HBRB = herdBookText(p.HB, p.RB, 10, 10);
-                line.DATUM_PP = lit.last;
-                line.BROJ_LEGALA = quint8(lit.count);
-                line.BROJ_ZLEGALA = quint8(lit.weaned);
-                line.UK_ZIVO = qint16(lit.alive);
-                line.UK_MRTVO = qint16(lit.dead);
-                line.UK_ZAL = qint16(lit.weanedPiglets);
-                line.PROS_ZIVO = double(lit.alive) / lit.count;
-                line.PROS_ZAL = double(lit.weanedPiglets) / (lit.weaned != 0 ? lit.weaned : lit.count);
-                line.OCENA_EXT = exteriorScore(p);
-                line.KLASA = p.KLASA;
-                if (data::Result r = parents(in, p, line); !r)
-                    return fail(r);
-                added = insertLine(s, line);
-            }
         }
         if (!added)
             return fail(added);
@@ -473,6 +529,56 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
         return fail(r);
     return out;
 }
+
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_K &line, data::Result *r)
+{
+    *r = {};
+    SVINJE p;
+    Intake in(m_session, o, tattoo);
+    if (!findPig(m_session, o, tattoo, &p, r) || !(*r = in.load(ShowCategory::Sows, 0, 0)))
+        return false;
+    KZSTA_K filled = line;
+    sowLine(in, p, showCategory(o.TIP), filled, r, false);
+    filled.PRIMEDBA = line.PRIMEDBA;
+    line = filled;
+    return r->ok();
+}
+
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_NZ &line, data::Result *r)
+{
+    *r = {};
+    SVINJE p;
+    Intake in(m_session, o, tattoo);
+    if (!findPig(m_session, o, tattoo, &p, r) || !(*r = in.load(ShowCategory::Gilts, 0, 0)))
+        return false;
+    in.litters.clear();   // the form fills whatever her litters
+    KZSTA_NZ filled = line;
+    if (!giltLine(in, p, filled, r))
+        return false;
+    filled.PRIMEDBA = line.PRIMEDBA;
+    filled.BROJ_SISA = line.BROJ_SISA;
+    line = filled;
+    return r->ok();
+}
+
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, data::Result *r)
+{
+    *r = {};
+    SVINJE p;
+    Intake in(m_session, o, tattoo);
+    if (!findPig(m_session, o, tattoo, &p, r) || !(*r = in.load(ShowCategory::Boars, 0, 0)))
+        return false;
+    QStringList blank;
+    *r = boarLine(in, p, line, &blank);
+    return r->ok();
+}
+
+bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig)
+{
+    data::Result r;
+    return findPig(m_session, o, tattoo, pig, &r);
+}
+
 
 bool PigShows::finished(const KZNAL &o)
 {

@@ -18,6 +18,10 @@ namespace data { class Session; struct TableDef; }
 namespace svinje {
 
 class KZNAL;
+class KZSTA_K;
+class KZSTA_N;
+class KZSTA_NZ;
+class SVINJE;
 
 enum class ShowCategory { None, Sows, FirstFarrowing, Gilts, Boars };
 
@@ -58,6 +62,13 @@ public:
     // Numbers the lines 1..n in tattoo order and writes each pig's result,
     // then marks the order finished. A finished order is left alone.
     ShowOutcome close(const KZNAL &order, const Progress &progress = {});
+    // A line form's fill of one pig of the order's owner, as the intake fills
+    // it (whatever the pig's litters; the line's remark and teats kept);
+    // false when the owner has no pig of `tattoo` (or a read failed: `result`).
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_K &line, data::Result *result);
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_NZ &line, data::Result *result);
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_N &line, data::Result *result);
+    bool ownersPig(const KZNAL &order, const QString &tattoo, SVINJE *pig);
     data::Result deleteLines(const KZNAL &order);
     int lineCount(const KZNAL &order);
     data::Result storeLineCount(const KZNAL &order, int lines);

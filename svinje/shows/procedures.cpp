@@ -8,6 +8,8 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
 {
     registerOrders(registry);
     registerLines(registry);
+    registerLineForms(registry);
+    registerPigPicker(registry);
 }
 
 } // namespace svinje

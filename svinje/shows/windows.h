@@ -16,5 +16,7 @@ std::unique_ptr<report::ViewReport> ordersPrint(data::Session &session, int year
 
 void registerOrders(ui::ProcedureRegistry &registry);
 void registerLines(ui::ProcedureRegistry &registry);
+void registerLineForms(ui::ProcedureRegistry &registry);
+void registerPigPicker(ui::ProcedureRegistry &registry);
 
 } // namespace svinje
