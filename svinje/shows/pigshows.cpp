@@ -53,14 +53,6 @@ QString cut(const QString &text, int width)
     return width > 0 ? text.left(width) : text;
 }
 
-QString trimmedRight(const QString &text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
-}
-
 // The order's five identity fields as a condition on its lines (or itself).
 const QString kOrder = u" WHERE GODINA = :year AND SH_VLASNIKA = :owner AND OZNAKA = :mark AND TIP = :type "
                        "AND RASA = :breed"_s;
@@ -405,9 +397,17 @@ bool findPig(data::Session &s, const KZNAL &o, const QString &tattoo, SVINJE *pi
 
 } // namespace
 
+QString rightTrimmed(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
 ShowCategory showCategory(const QString &type)
 {
-    const QString t = trimmedRight(type);
+    const QString t = rightTrimmed(type);
     if (t == u"Krmače"_s)
         return ShowCategory::Sows;
     if (t == u"Prvopraskinje"_s)
@@ -447,9 +447,9 @@ QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, in
     const QString hb = cut(hbNumber, hbWidth);
     QString text;
     if (!hb.trimmed().isEmpty() && hb.left(2).toUpper() != u"RB"_s)
-        text = hb.left(2).toUpper() == u"HB"_s ? hb : u"HB:"_s + trimmedRight(hb);
+        text = hb.left(2).toUpper() == u"HB"_s ? hb : u"HB:"_s + rightTrimmed(hb);
     else
-        text = rb.isEmpty() || rb.left(2).toUpper() == u"RB"_s ? rb : u"RB:"_s + trimmedRight(rb);
+        text = rb.isEmpty() || rb.left(2).toUpper() == u"RB"_s ? rb : u"RB:"_s + rightTrimmed(rb);
     return cut(text, width);
 }
 

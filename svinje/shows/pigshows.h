@@ -25,6 +25,9 @@ class SVINJE;
 
 enum class ShowCategory { None, Sows, FirstFarrowing, Gilts, Boars };
 
+// The text without its trailing blanks.
+QString rightTrimmed(const QString &text);
+
 // The category of an order's type: the exact texts, trailing blanks aside.
 ShowCategory showCategory(const QString &type);
 // The table of a category's lines (nullptr for none).

@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "commissionrecords.h"
 #include "windows.h"
 
 namespace svinje {
@@ -10,6 +11,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerLines(registry);
     registerLineForms(registry);
     registerPigPicker(registry);
+    registerCommissionRecords(registry);
 }
 
 } // namespace svinje
