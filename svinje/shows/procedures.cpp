@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "commissionrecords.h"
+#include "grades.h"
 #include "windows.h"
 
 namespace svinje {
@@ -12,6 +13,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerLineForms(registry);
     registerPigPicker(registry);
     registerCommissionRecords(registry);
+    registerGrades(registry);
 }
 
 } // namespace svinje
