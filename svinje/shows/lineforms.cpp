@@ -31,6 +31,17 @@ namespace {
 
 const QString kFinished = u"Zapisnik je gotov, zabranjene su promene!"_s;
 
+// The entries a sow's and a gilt's line begin with.
+template<class Line>
+void herdBookEntries(ui::FormWindow &f)
+{
+    using F = typename Line::Field;
+    f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
+    f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
+    f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
+    f.date(u"DATUM PP:"_s, F::DATUM_PP, u"@d5"_s);
+}
+
 struct SowForm
 {
     using Line = KZSTA_K;
@@ -38,10 +49,7 @@ struct SowForm
     static void general(ui::FormWindow &f)
     {
         using F = Line::Field;
-        f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
-        f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
-        f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
-        f.date(u"DATUM PP:"_s, F::DATUM_PP, u"@d5"_s);
+        herdBookEntries<Line>(f);
         f.entry(u"BROJ LEGALA:"_s, F::BROJ_LEGALA, u"@n2"_s);
         f.entry(u"OPRAŠENO ŽIVO:"_s, F::UK_ZIVO, u"@n_3"_s);
         f.entry(u"OPRAŠENO MRTVO:"_s, F::UK_MRTVO, u"@n_3"_s);
@@ -62,10 +70,7 @@ struct GiltForm
     static void general(ui::FormWindow &f)
     {
         using F = Line::Field;
-        f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
-        f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
-        f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
-        f.date(u"DATUM PP:"_s, F::DATUM_PP, u"@d5"_s);
+        herdBookEntries<Line>(f);
         f.entry(u"NERAST:"_s, F::TETOVIR_NER, u"@s9"_s);
         f.entry(u"BROJ SISA:"_s, F::BROJ_SISA, u"@n2"_s);
         f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);

@@ -36,6 +36,18 @@ namespace svinje {
 
 namespace {
 
+// The columns every show list begins with.
+template<class Line>
+void leadingColumns(ui::ListOf<Line> &d)
+{
+    using F = typename Line::F;
+    d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
+    d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
+    d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+}
+
 struct SowLines
 {
     using Line = KZSTA_K;
@@ -46,11 +58,7 @@ struct SowLines
     static void columns(ui::ListOf<Line> &d)
     {
         using F = Line::F;
-        d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
-        d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
-        d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+        leadingColumns(d);
         d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
         d.column(u"LEGALA"_s, F::BROJ_LEGALA, u"@n2"_s);
         d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
@@ -71,11 +79,7 @@ struct GiltLines
     static void columns(ui::ListOf<Line> &d)
     {
         using F = Line::F;
-        d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
-        d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
-        d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+        leadingColumns(d);
         d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
         d.column(u"NERAST"_s, F::TETOVIR_NER, u"@s9"_s);
         d.column(u"SISA"_s, F::BROJ_SISA, u"@n2"_s);
@@ -96,11 +100,7 @@ struct BoarLines
     static void columns(ui::ListOf<Line> &d)
     {
         using F = Line::F;
-        d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-        d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
-        d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
-        d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+        leadingColumns(d);
         d.column(u"OSEM UK"_s, F::OSEM_UK, u"@n4"_s);
         d.column(u"OPRAS UK"_s, F::OPRAS_UK, u"@n4"_s);
         d.column(u"PROC UK"_s, F::PROC_UK, u"@n6.2b"_s);

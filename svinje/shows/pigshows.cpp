@@ -455,6 +455,17 @@ QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, in
 
 PigShows::PigShows(data::Session &session) : m_session(session) {}
 
+namespace {
+
+// The pig of a line form's tattoo and its litters or matings.
+bool startFill(Intake &in, ShowCategory category, SVINJE *pig, data::Result *r)
+{
+    *r = {};
+    return findPig(in.s, in.o, in.only, pig, r) && (*r = in.load(category, 0, 0)).ok();
+}
+
+} // namespace
+
 ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progress &progress)
 {
     ShowOutcome out;
@@ -532,10 +543,9 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
 
 bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_K &line, data::Result *r)
 {
-    *r = {};
     SVINJE p;
     Intake in(m_session, o, tattoo);
-    if (!findPig(m_session, o, tattoo, &p, r) || !(*r = in.load(ShowCategory::Sows, 0, 0)))
+    if (!startFill(in, ShowCategory::Sows, &p, r))
         return false;
     KZSTA_K filled = line;
     sowLine(in, p, showCategory(o.TIP), filled, r, false);
@@ -546,10 +556,9 @@ bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_K &line, da
 
 bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_NZ &line, data::Result *r)
 {
-    *r = {};
     SVINJE p;
     Intake in(m_session, o, tattoo);
-    if (!findPig(m_session, o, tattoo, &p, r) || !(*r = in.load(ShowCategory::Gilts, 0, 0)))
+    if (!startFill(in, ShowCategory::Gilts, &p, r))
         return false;
     in.litters.clear();   // the form fills whatever her litters
     KZSTA_NZ filled = line;
@@ -563,10 +572,9 @@ bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_NZ &line, d
 
 bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, data::Result *r)
 {
-    *r = {};
     SVINJE p;
     Intake in(m_session, o, tattoo);
-    if (!findPig(m_session, o, tattoo, &p, r) || !(*r = in.load(ShowCategory::Boars, 0, 0)))
+    if (!startFill(in, ShowCategory::Boars, &p, r))
         return false;
     QStringList blank;
     *r = boarLine(in, p, line, &blank);
