@@ -2,6 +2,7 @@
 
 #include "commissionrecords.h"
 #include "grades.h"
+#include "rooselection.h"
 #include "windows.h"
 
 namespace svinje {
@@ -14,6 +15,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerPigPicker(registry);
     registerCommissionRecords(registry);
     registerGrades(registry);
+    registerRooSelection(registry);
 }
 
 } // namespace svinje
