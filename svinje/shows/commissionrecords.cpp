@@ -5,11 +5,16 @@
 #include "commissionrecords.h"
 
 #include "pigshows.h"
+#include "rooselection.h"
 
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/owners/ownerquery.h"
 #include "common/shows/commissionprint.h"
@@ -45,6 +50,7 @@ struct Tally
     int alive = 0;
     int dead = 0;
     int weaned = 0;
+    std::array<QString, 3> members;   // the commission of the last line's order
 
     int classified() const { return classes[0] + classes[1] + classes[2] + classes[3] + classes[4] + classes[5]; }
     static double share(int part, int whole) { return whole == 0 ? 0.0 : double(part) / whole * 100; }
@@ -125,14 +131,6 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZN
     return print;
 }
 
-QList<Item> commissionBlock(double y, const KZNAL &o)
-{
-    return {Item::text(0, y, u"Комисија у саставу:"_s),
-            Item::text(0, y + 6, u"1.)"_s), Item::text(8, y + 6, o.CLAN1.trimmed()), Item::line(8, y + 10, 70, y + 10),
-            Item::text(0, y + 12, u"2.)"_s), Item::text(8, y + 12, o.CLAN2.trimmed()), Item::line(8, y + 16, 70, y + 16),
-            Item::text(0, y + 18, u"3.)"_s), Item::text(8, y + 18, o.CLAN3.trimmed()), Item::line(8, y + 22, 70, y + 22)};
-}
-
 QList<Item> organisationBlock(double y, const QString &delivered)
 {
     return {Item::text(110, y, u"Одгајивачка организација"_s),
@@ -147,6 +145,23 @@ Item number(double x, double y, std::function<QVariant()> value, const char *pic
                           QString::fromLatin1(picture));
 }
 
+QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> items{Item::text(0, y, u"Комисија у саставу:"_s)};
+    for (int i = 0; i < 3; ++i) {
+        const double at = y + 6 * (i + 1);
+        items << Item::text(0, at, u"%1.)"_s.arg(i + 1))
+              << number(8, at, [tally, i] { return tally->members[size_t(i)]; }, "@s30")
+              << Item::line(8, at + 4, 70, at + 4);
+    }
+    return items;
+}
+
+void setMembers(Tally &tally, const KZNAL &o)
+{
+    tally.members = {o.CLAN1.trimmed(), o.CLAN2.trimmed(), o.CLAN3.trimmed()};
+}
+
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
 {
     report::Band band = report::Band::reportFooter(height);
@@ -156,47 +171,8 @@ report::ReportDefinition withSummary(report::ReportDefinition def, double height
     return def;
 }
 
-} // namespace
-
-std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QString &query)
+QList<Item> sowSummary(const std::shared_ptr<Tally> &tally)
 {
-    const OrderHead h = head(session);
-    auto tally = std::make_shared<Tally>();
-    QList<Item> header = letterhead(h, true);
-    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
-           << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
-                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
-           << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
-           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
-           << Item::text(201, 30, u"мајка"_s);
-    const report::ColumnReport layout{
-        .name = u"IspisKZ_Krmace"_s,
-        .orientation = QPageLayout::Landscape,
-        .headerHeight = 50,
-        .header = header,
-        .titleY = 35,
-        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
-                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
-                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
-                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
-                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
-                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
-                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
-                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
-                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
-                    {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
-                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
-                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
-                    {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
-                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
-                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}},
-        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
     QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s),
                         Item::text(0, 9, u"Класа"_s), Item::text(14, 9, u"Одабрано и класирано"_s),
                         Item::text(14, 13, u"Грла"_s), Item::text(28, 13, u" % "_s)};
@@ -233,22 +209,94 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
             << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n7.2")
             << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n7.2")
             << number(228, 18, [tally] { return tally->perLitter(tally->weaned); }, "@n7.2");
-    summary << commissionBlock(68, h.order)
+    return summary;
+}
+
+void countSow(Tally &tally, const report::Row &row)
+{
+    const int litters = row.value(u"KZSK:BROJ_LEGALA"_s).toInt();
+    if (litters != 0)
+        if (const int c = classIndex(row.value(u"KZSK:KLASA"_s).toString()); c >= 0)
+            ++tally.classes[size_t(c)];
+    if (litters > 0)
+        ++tally.parity[size_t(std::min(litters, 9) - 1)];
+    ++tally.sows;
+    tally.litters += litters;
+    tally.alive += row.value(u"KZSK:UK_ZIVO"_s).toInt();
+    tally.dead += row.value(u"KZSK:UK_MRTVO"_s).toInt();
+    tally.weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
+}
+
+QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
+                        Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
+                        Item::text(30, 13, u"Грла"_s), Item::text(44, 13, u" % "_s)};
+    for (int i = 0; i < 5; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
+                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
+                          "@n7.2");
+    }
+    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
+            << Item::text(46, 41, u"100.00"_s);
+    return summary;
+}
+
+void countGilt(Tally &tally, const report::Row &row)
+{
+    if (const int s = scoreIndex(row.value(u"KZSNZ:OCENA_EXT"_s).toDouble()); s >= 0)
+        ++tally.classes[size_t(s)];
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QString &query)
+{
+    const OrderHead h = head(session);
+    auto tally = std::make_shared<Tally>();
+    setMembers(*tally, h.order);
+    QList<Item> header = letterhead(h, true);
+    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
+           << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
+                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
+           << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
+           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
+           << Item::text(201, 30, u"мајка"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_Krmace"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
+                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
+                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
+                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
+                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
+                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
+                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
+                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
+                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
+                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
+                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
+                    {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
+                    {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
+                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
+                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = sowSummary(tally);
+    summary << commissionBlock(68, tally)
             << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
     auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, summary), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
-        const int litters = row.value(u"KZSK:BROJ_LEGALA"_s).toInt();
-        if (litters != 0)
-            if (const int c = classIndex(row.value(u"KZSK:KLASA"_s).toString()); c >= 0)
-                ++tally->classes[size_t(c)];
-        if (litters > 0)
-            ++tally->parity[size_t(std::min(litters, 9) - 1)];
-        ++tally->sows;
-        tally->litters += litters;
-        tally->alive += row.value(u"KZSK:UK_ZIVO"_s).toInt();
-        tally->dead += row.value(u"KZSK:UK_MRTVO"_s).toInt();
-        tally->weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
-    });
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
 }
 
@@ -256,6 +304,7 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
 {
     const OrderHead h = head(session);
     auto tally = std::make_shared<Tally>();
+    setMembers(*tally, h.order);
     QList<Item> header = letterhead(h, true);
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
@@ -284,25 +333,11 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
                     {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
                     {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}},
         .footer = report::pageNumberFooter(u"Strana"_s, 262)};
-    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
-                        Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
-                        Item::text(30, 13, u"Грла"_s), Item::text(44, 13, u" % "_s)};
-    for (int i = 0; i < 5; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
-                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
-                << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
-    }
-    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
-            << Item::text(46, 41, u"100.00"_s);
-    summary << commissionBlock(50, h.order)
+    QList<Item> summary = giltSummary(tally);
+    summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
     auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, summary), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
-        if (const int s = scoreIndex(row.value(u"KZSNZ:OCENA_EXT"_s).toDouble()); s >= 0)
-            ++tally->classes[size_t(s)];
-    });
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
 }
 
@@ -379,9 +414,144 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
 
 namespace {
 
-ui::ResponseCode runRecord(const ui::ProcedureCall &call,
-                           std::unique_ptr<report::ViewReport> (*make)(data::Session &, const QString &),
-                           const QString &keywords)
+// The organisation's letterhead and the lines of the year whose owner's
+// place lies in it, by owner and number; gilts also with their pig.
+QList<Item> rooLetterhead(data::Session &session, int office)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    QList<Item> items{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                      Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
+                      Item::text(0, 10, state.setting(u"MESTO"_s).trimmed())};
+    data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
+    st.bind(u"office"_s, office);
+    if (st.exec() && st.next())
+        for (int i = 0; i < 3; ++i)
+            items << Item::text(200, 2 + 4 * i, st.value(i).toString().trimmed());
+    return items;
+}
+
+template<class Line>
+std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int office, int year,
+                                                  report::ReportDefinition def, const QString &query)
+{
+    auto print = std::make_unique<report::ViewReport>(session, Line::def(), std::move(def));
+    using F = typename Line::Field;
+    using J = data::View::Join;
+    using Op = data::Condition::Op;
+    data::View &v = print->view();
+    const int order = v.join(KZNAL::def(), J::LeftOuter,
+                             {{F::GODINA, KZNAL::Field::GODINA}, {F::SH_VLASNIKA, KZNAL::Field::SH_VLASNIKA},
+                              {F::OZNAKA, KZNAL::Field::OZNAKA}, {F::TIP, KZNAL::Field::TIP},
+                              {F::RASA, KZNAL::Field::RASA}});
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{KZNAL::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}},
+                             order);
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    const int roo = v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+    if constexpr (std::is_same_v<Line, KZSTA_NZ>)
+        v.join(SVINJE::def(), J::LeftOuter, {{F::IDBROJ, SVINJE::Field::ID}});
+    v.orderByKey(Line::Key::PO_REDBR);
+    print->setBaseFilter(data::Condition::compare(0, F::GODINA, Op::Equal, year)
+                         && data::Condition::compare(roo, Sluzbe::Field::SH_SLUZBE, Op::Equal, office));
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void takeMembers(Tally &tally, const report::Row &row)
+{
+    tally.members = {row.value(u"KZN:CLAN1"_s).toString().trimmed(), row.value(u"KZN:CLAN2"_s).toString().trimmed(),
+                     row.value(u"KZN:CLAN3"_s).toString().trimmed()};
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                             const QString &query)
+{
+    auto tally = std::make_shared<Tally>();
+    QList<Item> header = rooLetterhead(session, office);
+    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри крмача"_s)
+           << Item::text(20, 30, u"Грло"_s) << Item::text(118, 30, u"Ук. број прасади за сва легла"_s)
+           << Item::text(145, 30, u"Просечан број по леглу"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_KrmaceROO"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
+                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
+                    {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 68},
+                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 96},
+                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 110},
+                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 124, 7},
+                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 132, 8},
+                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 141, 8},
+                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 150, 8},
+                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
+                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
+                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 179, 9},
+                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 192},
+                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
+                    {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
+                    {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = sowSummary(tally);
+    summary << commissionBlock(68, tally)
+            << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
+    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, summary), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
+        countSow(*tally, row);
+        takeMembers(*tally, row);
+    });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                              const QString &query)
+{
+    auto tally = std::make_shared<Tally>();
+    QList<Item> header = rooLetterhead(session, office);
+    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(20, 30, u"Грло"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_NazimiceROO"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
+                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
+                    {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
+                    {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
+                    {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 70},
+                    {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 98},
+                    {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 112, 7},
+                    {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 121, 10},
+                    {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 133, 9},
+                    {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
+                    {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
+                    {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
+                    {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = giltSummary(tally);
+    summary << commissionBlock(50, tally)
+            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
+    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, summary), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
+        countGilt(*tally, row);
+        takeMembers(*tally, row);
+    });
+    return print;
+}
+
+namespace {
+
+using MakeRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
+
+ui::ResponseCode runRecord(const ui::ProcedureCall &call, MakeRecord make, const QString &keywords)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
@@ -394,7 +564,9 @@ ui::ResponseCode runRecord(const ui::ProcedureCall &call,
     run.pdfAuthor = u"Svinje"_s;
     run.pdfSubject = keywords;
     run.pdfKeywords = keywords;
-    run.pass = [&session, make, query](const QString &, QList<QVariantMap> *) { return make(session, query); };
+    run.pass = [&session, make = std::move(make), query](const QString &, QList<QVariantMap> *) {
+        return make(session, query);
+    };
     return common::shows::runCommissionPrint(session, run, call.caller);
 }
 
@@ -408,6 +580,20 @@ void registerCommissionRecords(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return runRecord(call, &giltsRecord, u"NoviKomisijskiNaz"_s); });
     registry.add(u"IspisKZ_Nerast"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return runRecord(call, &boarsRecord, u"KomisijskiN"_s); });
+    registry.add(u"IspisKZ_KrmaceROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RooChoice c = rooChoice();
+                     return runRecord(call, [c](data::Session &s, const QString &q) {
+                         return sowsRecordOfOrganisation(s, c.office, c.year, q);
+                     }, u"NoviKomisijskiK"_s);
+                 });
+    registry.add(u"IspisKZ_NazimiceROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RooChoice c = rooChoice();
+                     return runRecord(call, [c](data::Session &s, const QString &q) {
+                         return giltsRecordOfOrganisation(s, c.office, c.year, q);
+                     }, u"NoviKomisijskiNaz"_s);
+                 });
 }
 
 } // namespace svinje

@@ -44,7 +44,7 @@ protected:
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
         report::TextRenderer text;
-        print->runTo(text, print->request());
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
     }
 };
@@ -93,6 +93,30 @@ TEST_P(CommissionRecords, TheBoarsRecordTakesThreeLinesAndItsPeriod)
          "3, 1, 4, 33, 10, 43, 10, 9, 9.75, 1, 1, 1, 11, 10, 10.75, 4, 3, 5, 'E')"_s);
     expectPrint(svinje::boarsRecord(*session, QString()), u"kz_nerastovi.txt"_s);
     EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
+}
+
+TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
+{
+    for (const char *owner : {"0002", "0001", "0003"}) {
+        svinje::KZNAL o = order(u"Krmače"_s, QString::fromLatin1(owner));
+        exec(u"UPDATE {KZNAL} SET CLAN1 = :member WHERE SH_VLASNIKA = :owner"_s,
+             {{u"member"_s, u"Član "_s + o.SH_VLASNIKA}, {u"owner"_s, o.SH_VLASNIKA}});
+        exec(u"UPDATE {VLASNICI} SET SIFRA = :code WHERE SH_VLASNIKA = :owner"_s,
+             {{u"code"_s, o.SH_VLASNIKA.right(2)}, {u"owner"_s, o.SH_VLASNIKA}});
+        for (int n = 1; n <= 2; ++n)
+            exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, BROJ_LEGALA, "
+                 "UK_ZIVO, KLASA, SH_SLUZBE) VALUES (2024, 0, 'Krmače', 'LANDRAS', :owner, :n, :tattoo, :id, :n, 10, "
+                 ":class, 6)"_s,
+                 {{u"owner"_s, o.SH_VLASNIKA}, {u"n"_s, n}, {u"tattoo"_s, QString::number(n)},
+                  {u"id"_s, u"RS"_s + o.SH_VLASNIKA + QString::number(n)}, {u"class"_s, n == 1 ? u"E"_s : u"I"_s}});
+        order(u"Nazimice"_s, o.SH_VLASNIKA);
+        exec(u"INSERT INTO {KZSTA_NZ} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, OCENA_EXT) "
+             "VALUES (2024, 0, 'Nazimice', 'LANDRAS', :owner, 1, '9', :id, 4)"_s,
+             {{u"owner"_s, o.SH_VLASNIKA}, {u"id"_s, u"RS"_s + o.SH_VLASNIKA + u"9"_s}});
+    }
+    pig(u"0001"_s, u"9"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.ID = u"RS00019"_s; p.SI = 112; });
+    expectPrint(svinje::sowsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_krmace_roo.txt"_s);
+    expectPrint(svinje::giltsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_nazimice_roo.txt"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CommissionRecords, HB_ENGINES);
