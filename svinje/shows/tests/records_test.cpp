@@ -9,6 +9,7 @@
 #include "reportgolden.h"
 
 #include "svinje/shows/commissionrecords.h"
+#include "svinje/shows/windows.h"
 
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
@@ -117,6 +118,21 @@ TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
     pig(u"0001"_s, u"9"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.ID = u"RS00019"_s; p.SI = 112; });
     expectPrint(svinje::sowsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_krmace_roo.txt"_s);
     expectPrint(svinje::giltsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_nazimice_roo.txt"_s);
+}
+
+TEST_P(CommissionRecords, TheOrdersOfTheYearPrintWithTheirTotal)
+{
+    order(u"Krmače"_s);
+    order(u"Nerastovi"_s, u"0003"_s);
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 12 WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 3 WHERE SH_VLASNIKA = '0003'"_s);
+    exec(u"INSERT INTO {KZNAL} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, UKUPNO) "
+         "VALUES (2023, 0, 'Krmače', 'LANDRAS', '0001', 9)"_s);
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    expectPrint(svinje::ordersPrint(*session, 2024, QString()), u"nalozi.txt"_s);
+    expectPrint(svinje::ordersPrint(*session, 2024, u"UPPER(KZN:TIP) = 'NERASTOVI'"_s), u"nalozi_upit.txt"_s);
+    core::Clock::setCurrent(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CommissionRecords, HB_ENGINES);
