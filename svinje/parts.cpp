@@ -7,6 +7,7 @@
 #include "svinje/registration/procedures.h"
 #include "svinje/registry/procedures.h"
 #include "svinje/reproduction/procedures.h"
+#include "svinje/shows/procedures.h"
 #include "svinje/testing/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistrationProcedures(registry);
     registerReproductionProcedures(registry);
     registerTestingProcedures(registry);
+    registerShowsProcedures(registry);
 }
 
 } // namespace svinje

@@ -25,7 +25,7 @@ namespace {
 
 const CommissionPrintIo *g_printIo = nullptr;
 
-CommissionPrintIo defaultPrintIo(QWidget *parent)
+CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
 {
     CommissionPrintIo io;
     io.askCopies = [parent] {
@@ -41,14 +41,16 @@ CommissionPrintIo defaultPrintIo(QWidget *parent)
         reportui::ReportProgressWindow window(parent);
         return window.run(controller, request);
     };
-    io.deliver = [parent](const report::PageCollector &pages, const report::OutputChoice &choice) {
+    io.deliver = [parent, run](const report::PageCollector &pages, const report::OutputChoice &choice) {
         if (choice.target == report::OutputChoice::Target::Pdf) {
             report::PdfReportWriter pdf;
             pdf.setFileName(choice.fileName);
             pdf.setScanCopy(true, 200);
             report::PdfDocumentInfo info;
-            info.title = QStringLiteral("Grla");
-            info.subject = QStringLiteral("Zapisnik");
+            info.title = run.pdfTitle.isEmpty() ? QStringLiteral("Grla") : run.pdfTitle;
+            info.subject = run.pdfSubject.isEmpty() ? QStringLiteral("Zapisnik") : run.pdfSubject;
+            info.author = run.pdfAuthor;
+            info.keywords = run.pdfKeywords;
             pdf.setDocumentInfo(info);
             bool ok = pdf.begin(pages.name, pages.sheet);
             for (const report::Page &p : pages.pages)
@@ -86,8 +88,8 @@ QString commissionClosingMessage(const QString &code, bool sendOn)
 
 ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrintRun &run, QWidget *parent)
 {
-    const CommissionPrintIo io = g_printIo ? *g_printIo : defaultPrintIo(parent);
-    if (run.sends && !io.askCopies())
+    const CommissionPrintIo io = g_printIo ? *g_printIo : defaultPrintIo(parent, run);
+    if ((run.sends || run.asksCopies) && !io.askCopies())
         return ui::ResponseCode::Cancelled;
     bool sendOn = false;
     QString code;
@@ -99,6 +101,8 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
         code = sendCode(core::Clock::current().now());
     }
     auto finish = [&](ui::ResponseCode response) {
+        if (run.asksCopies && !run.sends)
+            ui::AppState::instance().printer().setCopyCount(1);
         if (run.sends) {
             ui::AppState::instance().printer().setCopyCount(1);
             ui::MessageBox::show(commissionClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,

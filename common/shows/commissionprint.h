@@ -58,6 +58,14 @@ struct CommissionPrintRun
     // The copies, the send question and the closing message; without them the
     // print only prints.
     bool sends = true;
+    // A print that does not send asks the copies all the same.
+    bool asksCopies = false;
+    // The PDF file's document information; empty keeps the print's default
+    // title "Grla" and subject "Zapisnik".
+    QString pdfTitle;
+    QString pdfAuthor;
+    QString pdfSubject;
+    QString pdfKeywords;
     const data::TableDef *central = nullptr;   // the central table of the sent rows
     QString organisationId;
     // A pass under `code` ("" not sent, "." failed); the central row of each

@@ -1,0 +1,599 @@
+// The commission records of a show order in Cyrillic: sows (also
+// first-farrowing sows), gilts and boars, each under the calling list's
+// query, with the summary counted while the lines print.
+
+#include "commissionrecords.h"
+
+#include "pigshows.h"
+#include "rooselection.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/shows/commissionprint.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using report::Item;
+
+// The counts of the summary; a percentage of nothing counted is 0.
+struct Tally
+{
+    std::array<int, 6> classes{};   // E, Ia, I, II, III, VK (gilts: scores 5 .. 1)
+    std::array<int, 9> parity{};    // 1 .. 8 litters, more than 8
+    int sows = 0;
+    int litters = 0;
+    int alive = 0;
+    int dead = 0;
+    int weaned = 0;
+    std::array<QString, 3> members;   // the commission of the last line's order
+
+    int classified() const { return classes[0] + classes[1] + classes[2] + classes[3] + classes[4] + classes[5]; }
+    static double share(int part, int whole) { return whole == 0 ? 0.0 : double(part) / whole * 100; }
+    double perLitter(int sum) const { return litters == 0 ? 0.0 : double(sum) / litters; }
+};
+
+int classIndex(const QString &klass)
+{
+    static const QStringList classes{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s};
+    return int(classes.indexOf(rightTrimmed(klass)));
+}
+
+int scoreIndex(double score)
+{
+    for (int s = 5; s >= 1; --s)
+        if (score == s)
+            return 5 - s;
+    return -1;
+}
+
+struct OrderHead
+{
+    KZNAL order;
+    QString ownerName, ownerAddress, placeName;
+};
+
+OrderHead head(data::Session &session)
+{
+    OrderHead h;
+    h.order = session.record<KZNAL>();
+    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
+                                "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
+    st.bind(u"owner"_s, h.order.SH_VLASNIKA);
+    if (st.exec() && st.next()) {
+        h.ownerName = st.value(0).toString().trimmed();
+        h.ownerAddress = st.value(1).toString().trimmed();
+        h.placeName = st.value(2).toString().trimmed();
+    }
+    return h;
+}
+
+QList<Item> letterhead(const OrderHead &h, bool withAddress)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    QStringList left{state.setting(u"NAZIVFIRME"_s).trimmed()};
+    if (withAddress)
+        left << state.setting(u"ADRESA"_s).trimmed();
+    left << state.setting(u"MESTO"_s).trimmed();
+    QList<Item> items;
+    for (int i = 0; i < left.size(); ++i)
+        items << Item::text(0, 2 + 4 * i, left[i]);
+    const QStringList right{h.ownerName, h.ownerAddress, h.placeName};
+    for (int i = 0; i < right.size(); ++i)
+        items << Item::text(200, 2 + 4 * i, right[i]);
+    return items;
+}
+
+QString day(qint32 d, const char *picture)
+{
+    return core::Picture::cached(QString::fromLatin1(picture)).format(d);
+}
+
+// The lines of the order, by number and tattoo, under the list's query.
+template<class Line>
+std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZNAL &o, report::ReportDefinition def,
+                                               const QString &query)
+{
+    auto print = std::make_unique<report::ViewReport>(session, Line::def(), std::move(def));
+    using F = typename Line::Field;
+    using Op = data::Condition::Op;
+    print->view().orderByKey(Line::Key::PO_REDBR);
+    print->setBaseFilter(data::Condition::compare(0, F::GODINA, Op::Equal, o.GODINA)
+                         && data::Condition::compare(0, F::SH_VLASNIKA, Op::Equal, o.SH_VLASNIKA)
+                         && data::Condition::compare(0, F::OZNAKA, Op::Equal, o.OZNAKA)
+                         && data::Condition::compare(0, F::TIP, Op::Equal, o.TIP)
+                         && data::Condition::compare(0, F::RASA, Op::Equal, o.RASA));
+    print->request().pendingFilter = query;
+    return print;
+}
+
+QList<Item> organisationBlock(double y, const QString &delivered)
+{
+    return {Item::text(110, y, u"Одгајивачка организација"_s),
+            Item::text(100, y + 6, u"Основна"_s), Item::line(100, y + 16, 150, y + 16),
+            Item::text(170, y + 6, u"Регионална"_s), Item::line(170, y + 16, 220, y + 16),
+            Item::text(0, y + 28, delivered), Item::line(120, y + 32, 170, y + 32)};
+}
+
+Item number(double x, double y, std::function<QVariant()> value, const char *picture)
+{
+    return Item::computed(x, y, [value = std::move(value)](const report::ValueScope &) { return value(); },
+                          QString::fromLatin1(picture));
+}
+
+QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> items{Item::text(0, y, u"Комисија у саставу:"_s)};
+    for (int i = 0; i < 3; ++i) {
+        const double at = y + 6 * (i + 1);
+        items << Item::text(0, at, u"%1.)"_s.arg(i + 1))
+              << number(8, at, [tally, i] { return tally->members[size_t(i)]; }, "@s30")
+              << Item::line(8, at + 4, 70, at + 4);
+    }
+    return items;
+}
+
+void setMembers(Tally &tally, const KZNAL &o)
+{
+    tally.members = {o.CLAN1.trimmed(), o.CLAN2.trimmed(), o.CLAN3.trimmed()};
+}
+
+report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
+{
+    report::Band band = report::Band::reportFooter(height);
+    for (const Item &i : items)
+        band.add(i);
+    def.addBand(std::move(band));
+    return def;
+}
+
+QList<Item> sowSummary(const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s),
+                        Item::text(0, 9, u"Класа"_s), Item::text(14, 9, u"Одабрано и класирано"_s),
+                        Item::text(14, 13, u"Грла"_s), Item::text(28, 13, u" % "_s)};
+    const QStringList classRows{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"ВК"_s};
+    for (int i = 0; i < 6; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(0, y, classRows[i])
+                << number(14, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(28, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
+                          "@n7.2");
+    }
+    summary << Item::text(0, 45, u"Укупно"_s) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
+            << Item::text(30, 45, u"100.00"_s);
+    summary << Item::text(60, 9, u"Паритетна структура крмача"_s) << Item::text(60, 13, u"Број легала"_s)
+            << Item::text(80, 13, u"Број крмача"_s) << Item::text(100, 13, u"Структура (%)"_s);
+    for (int i = 0; i < 9; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : u"више од 8"_s)
+                << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n5")
+                << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n7.2");
+    }
+    summary << Item::text(60, 59, u"Укупно"_s) << number(80, 59, [tally] { return tally->sows; }, "@n5")
+            << Item::text(102, 59, u"100.00"_s);
+    summary << Item::text(130, 9, u"Укупан број"_s) << Item::text(130, 13, u"крмача"_s)
+            << Item::text(145, 13, u"легала"_s) << Item::text(160, 9, u"Укупан број прасади"_s)
+            << Item::text(160, 13, u"живо"_s) << Item::text(172, 13, u"мртво"_s) << Item::text(184, 13, u"одбијено"_s)
+            << Item::text(200, 9, u"Просек по леглу"_s) << Item::text(200, 13, u"живо"_s)
+            << Item::text(214, 13, u"мртво"_s) << Item::text(228, 13, u"одбијено"_s)
+            << number(130, 18, [tally] { return tally->sows; }, "@n6")
+            << number(145, 18, [tally] { return tally->litters; }, "@n6")
+            << number(160, 18, [tally] { return tally->alive; }, "@n6")
+            << number(172, 18, [tally] { return tally->dead; }, "@n6")
+            << number(184, 18, [tally] { return tally->weaned; }, "@n6")
+            << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n7.2")
+            << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n7.2")
+            << number(228, 18, [tally] { return tally->perLitter(tally->weaned); }, "@n7.2");
+    return summary;
+}
+
+void countSow(Tally &tally, const report::Row &row)
+{
+    const int litters = row.value(u"KZSK:BROJ_LEGALA"_s).toInt();
+    if (litters != 0)
+        if (const int c = classIndex(row.value(u"KZSK:KLASA"_s).toString()); c >= 0)
+            ++tally.classes[size_t(c)];
+    if (litters > 0)
+        ++tally.parity[size_t(std::min(litters, 9) - 1)];
+    ++tally.sows;
+    tally.litters += litters;
+    tally.alive += row.value(u"KZSK:UK_ZIVO"_s).toInt();
+    tally.dead += row.value(u"KZSK:UK_MRTVO"_s).toInt();
+    tally.weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
+}
+
+QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
+                        Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
+                        Item::text(30, 13, u"Грла"_s), Item::text(44, 13, u" % "_s)};
+    for (int i = 0; i < 5; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
+                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
+                          "@n7.2");
+    }
+    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
+            << Item::text(46, 41, u"100.00"_s);
+    return summary;
+}
+
+void countGilt(Tally &tally, const report::Row &row)
+{
+    if (const int s = scoreIndex(row.value(u"KZSNZ:OCENA_EXT"_s).toDouble()); s >= 0)
+        ++tally.classes[size_t(s)];
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QString &query)
+{
+    const OrderHead h = head(session);
+    auto tally = std::make_shared<Tally>();
+    setMembers(*tally, h.order);
+    QList<Item> header = letterhead(h, true);
+    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
+           << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
+                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
+           << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
+           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
+           << Item::text(201, 30, u"мајка"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_Krmace"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
+                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
+                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
+                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
+                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
+                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
+                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
+                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
+                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
+                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
+                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
+                    {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
+                    {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
+                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
+                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = sowSummary(tally);
+    summary << commissionBlock(68, tally)
+            << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
+    auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, summary), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QString &query)
+{
+    const OrderHead h = head(session);
+    auto tally = std::make_shared<Tally>();
+    setMembers(*tally, h.order);
+    QList<Item> header = letterhead(h, true);
+    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
+           << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
+                                 "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
+           << Item::text(20, 30, u"Грло"_s) << Item::text(150, 30, u"отац"_s) << Item::text(200, 30, u"мајка"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_Nazimice"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
+                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
+                    {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
+                    {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
+                    {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 70},
+                    {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 84, 7},
+                    {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 92, 9},
+                    {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
+                    {u"Тетовир број\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
+                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_O"_s, u"@s9"_s, 145},
+                    {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_O"_s, u"@s19"_s, 160},
+                    {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 180},
+                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 188},
+                    {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 203},
+                    {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
+                    {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = giltSummary(tally);
+    summary << commissionBlock(50, tally)
+            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
+    auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, summary), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QString &query)
+{
+    const OrderHead h = head(session);
+    const qint32 from = core::dayNumber(core::yearOf(h.order.DATUM) - 1, 10, 1);
+    ui::Period period = ui::AppState::instance().period();
+    period.from = from;
+    ui::AppState::instance().setPeriod(period);
+    QList<Item> header = letterhead(h, false);
+    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
+           << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
+                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
+           << Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(day(from, "@d6."),
+                                                                                   day(h.order.DATUM, "@d6.")));
+    // The counts stand in three lines: sows' (K), gilts' (N), all (Uk).
+    struct Triple { const char *title, *k, *n, *uk, *picture; double x; };
+    const Triple counts[] = {
+        {"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110},
+        {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120},
+        {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130},
+        {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142},
+        {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153},
+        {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164},
+        {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176},
+        {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187},
+        {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198},
+    };
+    QList<report::Column> columns{{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+                                  {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
+                                  {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
+                                  {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
+                                  {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
+                                  {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+    for (const Triple &t : counts)
+        columns.append({QString::fromUtf8(t.title), u"KZSN:"_s + QString::fromLatin1(t.n),
+                        QString::fromLatin1(t.picture), t.x, 10});
+    columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10}
+            << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
+            << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
+            << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_Nerast"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 48,
+        .header = header << Item::text(142, 33, u"Укупно опрашено прасади"_s)
+                         << Item::text(176, 33, u"Опрашено по леглу"_s),
+        .titleY = 38,
+        .columns = columns,
+        .detailHeight = 14,
+        .detailY = 4.5,
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands)
+        if (b.kind == report::BandKind::Detail) {
+            b.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+            for (const Triple &t : counts) {
+                b.add(Item::field(t.x, 0, u"KZSN:"_s + QString::fromLatin1(t.k), QString::fromLatin1(t.picture)));
+                b.add(Item::field(t.x, 9, u"KZSN:"_s + QString::fromLatin1(t.uk), QString::fromLatin1(t.picture)));
+            }
+        }
+    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
+                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
+                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
+                       Item::text(160, 19, u"одговорно лице"_s),
+                       Item::text(0, 26, u"Комисија у стаставу:"_s),
+                       Item::text(0, 32, u"1.)"_s), Item::text(8, 32, h.order.CLAN1.trimmed()),
+                       Item::text(0, 38, u"2.)"_s), Item::text(8, 38, h.order.CLAN2.trimmed()),
+                       Item::text(0, 44, u"3.)"_s), Item::text(8, 44, h.order.CLAN3.trimmed()),
+                       Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s)};
+    return linesPrint<KZSTA_N>(session, h.order, withSummary(def, 60, footer), query);
+}
+
+namespace {
+
+// The organisation's letterhead and the lines of the year whose owner's
+// place lies in it, by owner and number; gilts also with their pig.
+QList<Item> rooLetterhead(data::Session &session, int office)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    QList<Item> items{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                      Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
+                      Item::text(0, 10, state.setting(u"MESTO"_s).trimmed())};
+    data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
+    st.bind(u"office"_s, office);
+    if (st.exec() && st.next())
+        for (int i = 0; i < 3; ++i)
+            items << Item::text(200, 2 + 4 * i, st.value(i).toString().trimmed());
+    return items;
+}
+
+template<class Line>
+std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int office, int year,
+                                                  report::ReportDefinition def, const QString &query)
+{
+    auto print = std::make_unique<report::ViewReport>(session, Line::def(), std::move(def));
+    using F = typename Line::Field;
+    using J = data::View::Join;
+    using Op = data::Condition::Op;
+    data::View &v = print->view();
+    const int order = v.join(KZNAL::def(), J::LeftOuter,
+                             {{F::GODINA, KZNAL::Field::GODINA}, {F::SH_VLASNIKA, KZNAL::Field::SH_VLASNIKA},
+                              {F::OZNAKA, KZNAL::Field::OZNAKA}, {F::TIP, KZNAL::Field::TIP},
+                              {F::RASA, KZNAL::Field::RASA}});
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{KZNAL::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}},
+                             order);
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    const int roo = v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+    if constexpr (std::is_same_v<Line, KZSTA_NZ>)
+        v.join(SVINJE::def(), J::LeftOuter, {{F::IDBROJ, SVINJE::Field::ID}});
+    v.orderByKey(Line::Key::PO_REDBR);
+    print->setBaseFilter(data::Condition::compare(0, F::GODINA, Op::Equal, year)
+                         && data::Condition::compare(roo, Sluzbe::Field::SH_SLUZBE, Op::Equal, office));
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void takeMembers(Tally &tally, const report::Row &row)
+{
+    tally.members = {row.value(u"KZN:CLAN1"_s).toString().trimmed(), row.value(u"KZN:CLAN2"_s).toString().trimmed(),
+                     row.value(u"KZN:CLAN3"_s).toString().trimmed()};
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                             const QString &query)
+{
+    auto tally = std::make_shared<Tally>();
+    QList<Item> header = rooLetterhead(session, office);
+    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри крмача"_s)
+           << Item::text(20, 30, u"Грло"_s) << Item::text(118, 30, u"Ук. број прасади за сва легла"_s)
+           << Item::text(145, 30, u"Просечан број по леглу"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_KrmaceROO"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
+                    {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
+                    {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 68},
+                    {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 96},
+                    {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 110},
+                    {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 124, 7},
+                    {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 132, 8},
+                    {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 141, 8},
+                    {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 150, 8},
+                    {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
+                    {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
+                    {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 179, 9},
+                    {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 192},
+                    {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
+                    {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
+                    {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = sowSummary(tally);
+    summary << commissionBlock(68, tally)
+            << organisationBlock(68, u"Достављено Главној одгајивачкој организацији дана"_s);
+    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, summary), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
+        countSow(*tally, row);
+        takeMembers(*tally, row);
+    });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                              const QString &query)
+{
+    auto tally = std::make_shared<Tally>();
+    QList<Item> header = rooLetterhead(session, office);
+    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(20, 30, u"Грло"_s);
+    const report::ColumnReport layout{
+        .name = u"IspisKZ_NazimiceROO"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
+                    {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
+                    {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
+                    {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
+                    {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 70},
+                    {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 98},
+                    {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 112, 7},
+                    {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 121, 10},
+                    {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 133, 9},
+                    {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
+                    {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
+                    {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
+                    {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = giltSummary(tally);
+    summary << commissionBlock(50, tally)
+            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
+    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, summary), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
+        countGilt(*tally, row);
+        takeMembers(*tally, row);
+    });
+    return print;
+}
+
+namespace {
+
+using MakeRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
+
+ui::ResponseCode runRecord(const ui::ProcedureCall &call, MakeRecord make, const QString &keywords)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &session = *call.session;
+    const QString query = common::takeListQuery(session);
+    common::shows::CommissionPrintRun run;
+    run.sends = false;
+    run.asksCopies = true;
+    run.pdfTitle = u"Report"_s;
+    run.pdfAuthor = u"Svinje"_s;
+    run.pdfSubject = keywords;
+    run.pdfKeywords = keywords;
+    run.pass = [&session, make = std::move(make), query](const QString &, QList<QVariantMap> *) {
+        return make(session, query);
+    };
+    return common::shows::runCommissionPrint(session, run, call.caller);
+}
+
+} // namespace
+
+void registerCommissionRecords(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IspisKZ_Krmace"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runRecord(call, &sowsRecord, u"NoviKomisijskiK"_s); });
+    registry.add(u"IspisKZ_Nazimice"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runRecord(call, &giltsRecord, u"NoviKomisijskiNaz"_s); });
+    registry.add(u"IspisKZ_Nerast"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runRecord(call, &boarsRecord, u"KomisijskiN"_s); });
+    registry.add(u"IspisKZ_KrmaceROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RooChoice c = rooChoice();
+                     return runRecord(call, [c](data::Session &s, const QString &q) {
+                         return sowsRecordOfOrganisation(s, c.office, c.year, q);
+                     }, u"NoviKomisijskiK"_s);
+                 });
+    registry.add(u"IspisKZ_NazimiceROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RooChoice c = rooChoice();
+                     return runRecord(call, [c](data::Session &s, const QString &q) {
+                         return giltsRecordOfOrganisation(s, c.office, c.year, q);
+                     }, u"NoviKomisijskiNaz"_s);
+                 });
+}
+
+} // namespace svinje

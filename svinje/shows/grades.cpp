@@ -1,0 +1,270 @@
+// A pig's show grades: their list, form and print; the transfer of every
+// filled show slot into a grades row (rows already there kept), and the class
+// and exterior score of each living pig's latest show into its current ones.
+// The transfer and the class write are each one transaction and tell their
+// counts.
+
+#include "grades.h"
+
+#include "svinje_dict/tables/OCENES.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using O = OCENES::Field;
+using report::Item;
+
+class GradeList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        m_id = session()->record<SVINJE>().ID;
+        ui::ListOf<OCENES> d;
+        d.title = u"Ocene"_s;
+        d.form = u"UpdateOCENES"_s;
+        d.order(u"&1) ID"_s, OCENES::Key::PO_ID).locatorField = O::GOD;
+        d.column(u"Godina"_s, OCENES::F::GOD, u"@n04"_s);
+        d.column(u"Datum"_s, OCENES::F::DATUMSMOTRE, u"@d5b"_s);
+        d.column(u"Rb Smotra"_s, OCENES::F::RBSMOTRA, u"@n-14"_s);
+        d.column(u"Poreklo"_s, OCENES::F::POREKLO, u"@n10.2"_s);
+        d.column(u"Eksterijer"_s, OCENES::F::EKSTERIJER, u"@n10.2"_s);
+        d.column(u"Proizvodnja"_s, OCENES::F::PROIZVODNJA, u"@n10.2"_s);
+        d.column(u"Klasa"_s, OCENES::F::KLASA, u"@s3"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"idgrla"_s, [this] { return m_id; });
+        d.filter = u"OCE:ID = idgrla"_s;
+        d.queryFromColumns(u"BrowseOcene"_s);
+        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOcena"_s)).name = u"print"_s;
+        d.actions.last().withCurrentRow = true;
+        declaration = std::move(d);
+    }
+
+    void primeRecord() override { session()->record<OCENES>().ID = m_id; }
+
+    int startup() override
+    {
+        if (const int refused = ListWindow::startup())
+            return refused;
+        auto *id = new QLabel(m_id.trimmed());
+        id->setObjectName(u"id"_s);
+        topArea()->insertWidget(0, id);
+        return 0;
+    }
+
+private:
+    QString m_id;
+};
+
+class GradeForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<OCENES>(u"Unos Ocena"_s);
+        addTab(u"&1) Ocene"_s);
+        entry(u"Godina:"_s, O::GOD, u"@n04b"_s);
+        date(u"Datum:"_s, O::DATUMSMOTRE, u"@d5b"_s);
+        entry(u"Rb Smotra:"_s, O::RBSMOTRA, u"@n5"_s);
+        entry(u"Poreklo:"_s, O::POREKLO, u"@n5.2"_s);
+        entry(u"Eksterijer:"_s, O::EKSTERIJER, u"@n5.2"_s);
+        entry(u"Proizvodnja:"_s, O::PROIZVODNJA, u"@n5.2"_s);
+        QList<ui::FieldOption> classes;
+        for (const QString &c : {u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s})
+            classes.append({c, c});
+        optionGroup(u"KLASA"_s, O::KLASA, classes);
+        m_clear = new QPushButton;
+        m_clear->setObjectName(u"clearClass"_s);
+        m_clear->setAutoDefault(false);
+        m_clear->setFixedWidth(24);
+        addControl(m_clear);
+    }
+
+    int startup() override
+    {
+        if (const int refused = FormWindow::startup())
+            return refused;
+        m_clear->setEnabled(!isViewMode());
+        connect(m_clear, &QPushButton::clicked, this, [this] {
+            takeScreen();
+            record<OCENES>().KLASA.clear();
+            refresh();
+        });
+        return 0;
+    }
+
+    // A new row is the pig's of the caller's buffer.
+    void primeRecord() override { record<OCENES>().ID = record<SVINJE>().ID; }
+    void beforeSave() override { record<OCENES>().MB = record<SVINJE>().ID; }
+
+private:
+    QPushButton *m_clear = nullptr;
+};
+
+void tell(const QString &text, const QString &caption, QWidget *parent)
+{
+    ui::MessageBox::show(text, caption, ui::MessageIcon::Information, u"OK"_s, 1, false, parent);
+}
+
+} // namespace
+
+GradeCount transferGrades(data::Session &session)
+{
+    GradeCount out;
+    if (!(out.result = session.begin()))
+        return out;
+    for (int n = 1; n <= 6; ++n) {
+        const QString k = QString::number(n);
+        data::Statement st(session, u"INSERT INTO {OCENES} (ID, MB, GOD, DATUMSMOTRE, RBSMOTRA, POREKLO, EKSTERIJER, "
+                                    "PROIZVODNJA, KLASA) SELECT s.ID, s.MB, s.GOD%1, 0, s.RBSMOTRA%1, s.POR%1, s.EXT%1, "
+                                    "s.PROIZ%1, s.KLASA%1 FROM {SVINJE} s WHERE s.GOD%1 <> 0 AND NOT EXISTS "
+                                    "(SELECT 1 FROM {OCENES} o WHERE o.ID = s.ID AND o.GOD = s.GOD%1)"_s.arg(k));
+        if (!(out.result = st.exec())) {
+            (void)session.rollback();
+            out.rows = 0;
+            return out;
+        }
+        out.rows += st.rowsAffected();
+    }
+    if (!(out.result = session.commit()))
+        out.rows = 0;
+    return out;
+}
+
+GradeCount classesFromLastShow(data::Session &session)
+{
+    GradeCount out;
+    if (!(out.result = session.begin()))
+        return out;
+    data::Statement count(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE COALESCE(STATUS, '') <> 'I' AND (GOD1 <> 0 OR "
+                                   "GOD2 <> 0 OR GOD3 <> 0 OR GOD4 <> 0 OR GOD5 <> 0 OR GOD6 <> 0)"_s);
+    if ((out.result = count.exec()) && count.next())
+        out.rows = count.value(0).toInt();
+    for (int n = 1; n <= 6 && out.result; ++n) {
+        const QString k = QString::number(n);
+        data::Statement st(session, u"UPDATE {SVINJE} SET KLASA = KLASA%1, OCENAEXT = EXT%1 "
+                                    "WHERE COALESCE(STATUS, '') <> 'I' AND GOD%1 <> 0"_s.arg(k));
+        out.result = st.exec();
+    }
+    if (!out.result || !(out.result = session.commit())) {
+        (void)session.rollback();
+        out.rows = 0;
+    }
+    return out;
+}
+
+std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QString &id, const QString &query)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const SVINJE &pig = session.record<SVINJE>();
+    const core::Clock &clock = core::Clock::current();
+    const report::ColumnReport layout{
+        .name = u"IspisOcena"_s,
+        .headerHeight = 40,
+        .header = {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                   Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
+                   Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
+                   Item::text(130, 2, session.record<VLASNICI>().IME.trimmed()),
+                   Item::text(130, 6, pig.ID.trimmed()), Item::text(130, 10, pig.TETOVIR.trimmed()),
+                   Item::text(130, 14, core::Picture::cached(u"@D5"_s).format(pig.DATUM)),
+                   Item::text(130, 18, pig.POL.trimmed()), report::titleText(90, 24, u"OCENE"_s),
+                   Item::box(0, 32, 198, 7)},
+        .titleY = 34,
+        .columns = {{u"Godina"_s, u"OCE:GOD"_s, u"@n04b"_s, 2},
+                    {u"Datum Smotre"_s, u"OCE:DATUMSMOTRE"_s, u"@d5b"_s, 22},
+                    {u"R.B. Smotre"_s, u"OCE:RBSMOTRA"_s, u"@n-14b"_s, 50, 20},
+                    {u"Poreklo"_s, u"OCE:POREKLO"_s, u"@n10.2b"_s, 78, 20},
+                    {u"Eksterijer"_s, u"OCE:EKSTERIJER"_s, u"@n10.2b"_s, 104, 20},
+                    {u"Proizvodnja"_s, u"OCE:PROIZVODNJA"_s, u"@n10.2b"_s, 130, 22},
+                    {u"Klasa"_s, u"OCE:KLASA"_s, u"@s3"_s, 165}},
+        .detailHeight = 6,
+        .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands)
+        if (b.kind == report::BandKind::Detail)
+            b.add(Item::box(0, 0, 198, 6));
+    auto print = std::make_unique<report::ViewReport>(session, OCENES::def(), def);
+    print->view().orderByKey(OCENES::Key::PO_ID);
+    print->setBaseFilter(data::Condition::compare(0, O::ID, data::Condition::Op::Equal, id));
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void registerGrades(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BrowseOcene"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<GradeList>);
+    registry.add(u"UpdateOCENES"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new GradeForm(call))->execute(); });
+    registry.add(u"IspisOcena"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const QString id = call.session->record<OCENES>().ID;
+                     const auto print = gradesPrint(*call.session, id, common::takeListQuery(*call.session));
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+    registry.add(u"PrenosOcena"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                     const GradeCount done = transferGrades(*call.session);
+                     QGuiApplication::restoreOverrideCursor();
+                     tell(done.result ? u"Preneto ocena: %1"_s.arg(done.rows) : done.result.text(),
+                          u"PRENOS OCENA..."_s, call.caller);
+                     return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+                 });
+    registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session
+                         || ui::MessageBox::show(u"Upis klase sa poslednje smotre u maticnu evidenciju?"_s,
+                                                 u"UPIS KLASA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false,
+                                                 call.caller)
+                                != 1)
+                         return ui::ResponseCode::Cancelled;
+                     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                     const GradeCount done = classesFromLastShow(*call.session);
+                     QGuiApplication::restoreOverrideCursor();
+                     tell(done.result ? u"Upisana klasa za grla: %1"_s.arg(done.rows) : done.result.text(),
+                          u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s, call.caller);
+                     return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,268 @@
+// The forms of one line of a show list: a sow's, a gilt's and a boar's. A
+// finished order refuses them; a new line is filled from the pig of its
+// tattoo as the intake fills it; the breed (and on a sows' order the sex) is
+// checked on the tattoo and again on save, whichever way the line was filled.
+
+#include "windows.h"
+
+#include "pigshows.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+const QString kFinished = u"Zapisnik je gotov, zabranjene su promene!"_s;
+
+// The entries a sow's and a gilt's line begin with.
+template<class Line>
+void herdBookEntries(ui::FormWindow &f)
+{
+    using F = typename Line::Field;
+    f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
+    f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
+    f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
+    f.date(u"DATUM PP:"_s, F::DATUM_PP, u"@d5"_s);
+}
+
+struct SowForm
+{
+    using Line = KZSTA_K;
+    static QString title() { return u"Form KZSTA_K"_s; }
+    static void general(ui::FormWindow &f)
+    {
+        using F = Line::Field;
+        herdBookEntries<Line>(f);
+        f.entry(u"BROJ LEGALA:"_s, F::BROJ_LEGALA, u"@n2"_s);
+        f.entry(u"OPRAŠENO ŽIVO:"_s, F::UK_ZIVO, u"@n_3"_s);
+        f.entry(u"OPRAŠENO MRTVO:"_s, F::UK_MRTVO, u"@n_3"_s);
+        f.entry(u"ZALUČENO:"_s, F::UK_ZAL, u"@n_3"_s);
+        f.entry(u"PROSEK LEGLA - ŽIVO:"_s, F::PROS_ZIVO, u"@n6.2"_s);
+        f.entry(u"PROSEK LEGLA - ZALUČENO:"_s, F::PROS_ZAL, u"@n6.2"_s);
+        f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
+        f.entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s29"_s);
+        f.entry(u"KLASA:"_s, F::KLASA, u"@s3"_s);
+    }
+    static constexpr bool parents = true;
+};
+
+struct GiltForm
+{
+    using Line = KZSTA_NZ;
+    static QString title() { return u"Form KZSTA_NZ"_s; }
+    static void general(ui::FormWindow &f)
+    {
+        using F = Line::Field;
+        herdBookEntries<Line>(f);
+        f.entry(u"NERAST:"_s, F::TETOVIR_NER, u"@s9"_s);
+        f.entry(u"BROJ SISA:"_s, F::BROJ_SISA, u"@n2"_s);
+        f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
+        f.entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s29"_s);
+    }
+    static constexpr bool parents = true;
+};
+
+struct BoarForm
+{
+    using Line = KZSTA_N;
+    static QString title() { return u"Form KZSTA_N"_s; }
+    static void general(ui::FormWindow &f)
+    {
+        using F = Line::Field;
+        f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
+        f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
+        f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
+        f.entry(u"BROJ DOZVOLE:"_s, F::BROJ_DOZVOLE, u"@s19"_s);
+        f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
+        f.entry(u"POREKLO:"_s, F::POREKLO, u"@n5.2B"_s);
+        f.entry(u"PLODNOST:"_s, F::PLODNOST, u"@n5.2B"_s);
+        f.entry(u"KLASA:"_s, F::KLASA, u"@s3"_s);
+        f.addTab(u"2) Ostalo"_s);
+        f.entry(u"OSEM K:"_s, F::OSEM_K, u"@n_5"_s);
+        f.entry(u"OSEM N:"_s, F::OSEM_N, u"@n_5"_s);
+        f.entry(u"OSEM UK:"_s, F::OSEM_UK, u"@n_5"_s);
+        f.entry(u"OPRAS K:"_s, F::OPRAS_K, u"@n_5"_s);
+        f.entry(u"OPRAS N:"_s, F::OPRAS_N, u"@n_5"_s);
+        f.entry(u"OPRAS UK:"_s, F::OPRAS_UK, u"@n_5"_s);
+    }
+    static constexpr bool parents = false;
+};
+
+template<class T>
+class LineForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using Line = typename T::Line;
+    using F = typename Line::Field;
+
+    void declare() override
+    {
+        setTable<Line>(T::title());
+        addTab(u"&1) General"_s);
+        entry(u"REDBR:"_s, F::REDBR, u"@n_5"_s).readOnly();
+        if constexpr (std::is_same_v<Line, KZSTA_NZ>)
+            entry(u"FARMA:"_s, F::FARMA, u"@s19"_s).readOnly();
+        if constexpr (std::is_same_v<Line, KZSTA_N>) {
+            m_again = new QCheckBox(u"Ponovo preuzmi plodnost"_s);
+            m_again->setObjectName(u"PONOVI"_s);
+            addControl(m_again);
+        }
+        entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(); });
+        T::general(*this);
+        if constexpr (T::parents) {
+            addTab(u"&2) Poreklo"_s);
+            entry(u"ODG O:"_s, F::ODG_O, u"@s4"_s);
+            entry(u"OTAC:"_s, F::TETOVIR_O, u"@s9"_s);
+            entry(u"HBRB O:"_s, F::HBRB_O, u"@s19"_s);
+            entry(u"KLASA O:"_s, F::KLASA_O, u"@s3"_s);
+            entry(u"ODG M:"_s, F::ODG_M, u"@s4"_s);
+            entry(u"TETOVIR M:"_s, F::TETOVIR_M, u"@s9"_s);
+            entry(u"HBRB M:"_s, F::HBRB_M, u"@s19"_s);
+            entry(u"KLASA M:"_s, F::KLASA_M, u"@s3"_s);
+        }
+    }
+
+    void primeRecord() override
+    {
+        const KZNAL &o = record<KZNAL>();
+        Line &l = record<Line>();
+        l.GODINA = o.GODINA;
+        l.OZNAKA = o.OZNAKA;
+        l.TIP = o.TIP;
+        l.RASA = o.RASA;
+        l.SH_VLASNIKA = o.SH_VLASNIKA;
+        l.REDBR = 0;
+    }
+
+    int startup() override
+    {
+        if (formRequest() != ui::RequestCode::View && record<KZNAL>().GOTOV != 0) {
+            QApplication::beep();
+            ui::MessageBox::show(kFinished, QString(), ui::MessageIcon::Exclamation, u"OK"_s, 1, false, nullptr);
+            return 1;
+        }
+        if (const int refused = FormWindow::startup())
+            return refused;
+        if (m_again)
+            m_again->setVisible(formRequest() == ui::RequestCode::Change);
+        if (formRequest() == ui::RequestCode::Insert)
+            m_filled = QString();
+        else
+            m_filled = record<Line>().TETOVIR.trimmed();
+        return 0;
+    }
+
+    // The breed and sex of the line's pig, on every save.
+    bool validate() override
+    {
+        if (!FormWindow::validate())
+            return false;
+        if (!checkPig(record<Line>().TETOVIR, false))
+            return false;
+        if (m_again && m_again->isVisible() && m_again->isChecked()
+            && ui::MessageBox::show(u"Podaci o osemenjavanju u prasenju bice ponovo preuzeti?"_s,
+                                    u"PREUZMI PODATKE"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
+                   == 1)
+            fill(record<Line>().TETOVIR);
+        return true;
+    }
+
+private:
+    // False (with its message) when the pig's breed is not the order's, or a
+    // boar stands on a sows' order; a pig the owner does not have passes.
+    bool checkPig(const QString &tattoo, bool quiet)
+    {
+        if (tattoo.trimmed().isEmpty())
+            return true;
+        SVINJE pig;
+        const KZNAL &o = record<KZNAL>();
+        if (!PigShows(*session()).ownersPig(o, tattoo, &pig))
+            return true;
+        QString message;
+        if (pig.RASA.trimmed() != o.RASA.trimmed())
+            message = u"Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s;
+        else if (showCategory(o.TIP) == ShowCategory::Sows && pig.POL.trimmed() == u"M"_s)
+            message = u"Nerastovi idu na poseban komisijski zapisnik."_s;
+        if (message.isEmpty())
+            return true;
+        if (!quiet)
+            ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
+        return false;
+    }
+
+    bool tattooAccepted()
+    {
+        Line &l = record<Line>();
+        const QString tattoo = l.TETOVIR.trimmed();
+        if (tattoo.isEmpty())
+            return true;
+        SVINJE pig;
+        if (!PigShows(*session()).ownersPig(record<KZNAL>(), tattoo, &pig)) {
+            SVINJE &wanted = record<SVINJE>();
+            wanted.SH_VLASNIKA = record<KZNAL>().SH_VLASNIKA;
+            wanted.TETOVIR = tattoo;
+            if (callProcedure(u"IzborSvinje_Smotra"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+                return false;
+            l.TETOVIR = record<SVINJE>().TETOVIR;
+            refresh();
+        }
+        if (!checkPig(l.TETOVIR, false))
+            return false;
+        // A new line is filled once per tattoo: the check of every field on
+        // OK never refills what the user changed.
+        if (formRequest() == ui::RequestCode::Insert && l.TETOVIR.trimmed() != m_filled)
+            fill(l.TETOVIR);
+        return true;
+    }
+
+    void fill(const QString &tattoo)
+    {
+        data::Result r;
+        Line &l = record<Line>();
+        Line filled = l;
+        if (PigShows(*session()).fillLine(record<KZNAL>(), tattoo, filled, &r)) {
+            l = filled;
+            m_filled = tattoo.trimmed();
+            refresh();
+        } else if (!r) {
+            showError(T::title(), r.text());
+        }
+    }
+
+    QString m_filled;
+    QCheckBox *m_again = nullptr;
+};
+
+} // namespace
+
+void registerLineForms(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"UpdateKZSTA_K"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new LineForm<SowForm>(call))->execute(); });
+    registry.add(u"UpdateKZSTA_NZ"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new LineForm<GiltForm>(call))->execute(); });
+    registry.add(u"UpdateKZSTA_NER"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new LineForm<BoarForm>(call))->execute(); });
+}
+
+} // namespace svinje

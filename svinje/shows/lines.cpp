@@ -1,0 +1,269 @@
+// The show lists of an order, one window per category over its line table:
+// the order's lines by tattoo with their count, the commission record's
+// print under the list's query, the hidden delete of every line (Ctrl+D,
+// open orders only); closing the window stores the order's number of lines.
+// StavkeSmotre and IspisKomisijskogZapisnika choose by the order's type.
+
+#include "windows.h"
+
+#include "pigshows.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+// The columns every show list begins with.
+template<class Line>
+void leadingColumns(ui::ListOf<Line> &d)
+{
+    using F = typename Line::F;
+    d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
+    d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
+    d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+}
+
+struct SowLines
+{
+    using Line = KZSTA_K;
+    static constexpr const char *prefix = "KZSK";
+    static QString title() { return u"GRLA NA SMOTRI - KRMAČE"_s; }
+    static QString form() { return u"UpdateKZSTA_K"_s; }
+    static QString print() { return u"IspisKZ_Krmace"_s; }
+    static void columns(ui::ListOf<Line> &d)
+    {
+        using F = Line::F;
+        leadingColumns(d);
+        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+        d.column(u"LEGALA"_s, F::BROJ_LEGALA, u"@n2"_s);
+        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
+        d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
+        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+    }
+};
+
+struct GiltLines
+{
+    using Line = KZSTA_NZ;
+    static constexpr const char *prefix = "KZSNZ";
+    static QString title() { return u"GRLA NA SMOTRI - NAZIMICE"_s; }
+    static QString form() { return u"UpdateKZSTA_NZ"_s; }
+    static QString print() { return u"IspisKZ_Nazimice"_s; }
+    static void columns(ui::ListOf<Line> &d)
+    {
+        using F = Line::F;
+        leadingColumns(d);
+        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+        d.column(u"NERAST"_s, F::TETOVIR_NER, u"@s9"_s);
+        d.column(u"SISA"_s, F::BROJ_SISA, u"@n2"_s);
+        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
+        d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
+        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+    }
+};
+
+struct BoarLines
+{
+    using Line = KZSTA_N;
+    static constexpr const char *prefix = "KZSN";
+    static QString title() { return u"GRLA NA SMOTRI - NERASTOVI"_s; }
+    static QString form() { return u"UpdateKZSTA_NER"_s; }
+    static QString print() { return u"IspisKZ_Nerast"_s; }
+    static void columns(ui::ListOf<Line> &d)
+    {
+        using F = Line::F;
+        leadingColumns(d);
+        d.column(u"OSEM UK"_s, F::OSEM_UK, u"@n4"_s);
+        d.column(u"OPRAS UK"_s, F::OPRAS_UK, u"@n4"_s);
+        d.column(u"PROC UK"_s, F::PROC_UK, u"@n6.2b"_s);
+        d.column(u"LZIVO UK"_s, F::LZIVO_UK, u"@n5.2b"_s);
+        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        d.column(u"POREKLO"_s, F::POREKLO, u"@n5.2b"_s);
+        d.column(u"PLODNOST"_s, F::PLODNOST, u"@n5.2b"_s);
+        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+    }
+};
+
+template<class T>
+class LineList : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    using Line = typename T::Line;
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        m_order = session()->template record<KZNAL>();
+        ui::ListOf<Line> d;
+        d.title = T::title();
+        d.form = T::form();
+        d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = Line::F::TETOVIR.index;
+        T::columns(d);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"godina"_s, [this] { return m_order.GODINA; });
+        d.value(u"vlasnik"_s, [this] { return m_order.SH_VLASNIKA; });
+        d.value(u"oznaka"_s, [this] { return m_order.OZNAKA; });
+        d.value(u"tip"_s, [this] { return m_order.TIP; });
+        d.value(u"rasa"_s, [this] { return m_order.RASA; });
+        d.filter = u"%1:GODINA = godina AND %1:SH_VLASNIKA = vlasnik AND %1:OZNAKA = oznaka AND %1:TIP = tip "
+                   "AND %1:RASA = rasa"_s.arg(QLatin1String(T::prefix));
+        d.total(u"LOCUKUPNO"_s, ui::ListTotal::Count);
+        d.queryFromColumns(T::title());
+        d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
+        d.actions.last().withCurrentRow = true;
+        d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,
+                  .run = [this](ui::ListWindow &, const data::FilterExpression &) { deleteAll(); },
+                  .inMenu = false, .visible = [this] { return m_deleteShown; }});
+        declaration = std::move(d);
+    }
+
+    int startup() override
+    {
+        if (const int refused = ListWindow::startup())
+            return refused;
+        auto *row = new QHBoxLayout;
+        auto *caption = new QLabel(m_order.TIP.trimmed() + u"   "_s + m_order.RASA.trimmed() + u"   "_s
+                                   + session()->template record<VLASNICI>().IME.trimmed());
+        caption->setObjectName(u"order"_s);
+        row->addWidget(caption);
+        row->addStretch();
+        topArea()->insertLayout(0, row);
+        m_count = new QLabel;
+        m_count->setObjectName(u"count"_s);
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::totalsChanged, this, &LineList::showCount);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, &LineList::showCount);
+        showCount();
+        return 0;
+    }
+
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
+        key->setObjectName(u"deleteAllKey"_s);
+        connect(key, &QShortcut::activated, this, [this] {
+            if (PigShows(*session()).finished(m_order))
+                return;
+            m_deleteShown = true;
+            updateButtons();
+        });
+    }
+
+    // The order keeps the number of its lines, whatever the query shows.
+    void shutdown() override
+    {
+        PigShows shows(*session());
+        if (!shows.finished(m_order))
+            (void)shows.storeLineCount(m_order, shows.lineCount(m_order));
+        session()->template record<KZNAL>().UKUPNO = shows.lineCount(m_order);
+        ListWindow::shutdown();
+    }
+
+private:
+    void showCount()
+    {
+        m_count->setText(u"UKUPNO: "_s + QString::number(list()->total(u"LOCUKUPNO"_s).toLongLong()));
+    }
+
+    void deleteAll()
+    {
+        if (ui::MessageBox::show(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, ui::MessageIcon::Question,
+                                 u"Da|Ne"_s, 1, false, window())
+            == 1) {
+            if (data::Result r = PigShows(*session()).deleteLines(m_order); !r)
+                ui::MessageBox::show(r.text(), u"BRISANJE"_s, ui::MessageIcon::Exclamation, u"OK"_s, 1, false,
+                                     window());
+            list()->refresh();
+        }
+        m_deleteShown = false;
+        updateButtons();
+    }
+
+    KZNAL m_order;
+    QLabel *m_count = nullptr;
+    bool m_deleteShown = false;
+};
+
+// The procedure of the order's type, in the table's order; none for another type.
+QString byType(const QString &type, bool print)
+{
+    switch (showCategory(type)) {
+    case ShowCategory::Sows:
+        return print ? u"IspisKZ_Krmace"_s : u"SmotraKrmace"_s;
+    case ShowCategory::Gilts:
+        return print ? u"IspisKZ_Nazimice"_s : u"SmotraNazimice"_s;
+    case ShowCategory::Boars:
+        return print ? u"IspisKZ_Nerast"_s : u"SmotraNerastovi"_s;
+    case ShowCategory::FirstFarrowing:
+        return print ? u"IspisKZ_Krmace"_s : u"Smotra1Pras"_s;
+    case ShowCategory::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void registerLines(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(u"SmotraKrmace"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<LineList<SowLines>>);
+    registry.add(u"Smotra1Pras"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<LineList<SowLines>>);
+    registry.add(u"SmotraNazimice"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<LineList<GiltLines>>);
+    registry.add(u"SmotraNerastovi"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<LineList<BoarLines>>);
+    for (const bool print : {false, true})
+        registry.add(print ? u"IspisKomisijskogZapisnika"_s : u"StavkeSmotre"_s, ProcedureKind::Process,
+                     SessionUse::CallersSession, [&registry, print](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         // The owner of the order for the list's heading.
+                         data::Session &s = *call.session;
+                         VLASNICI &owner = s.record<VLASNICI>();
+                         owner.SH_VLASNIKA = s.record<KZNAL>().SH_VLASNIKA;
+                         if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
+                             owner.IME.clear();
+                         const QString target = byType(s.record<KZNAL>().TIP, print);
+                         if (target.isEmpty())
+                             return ui::ResponseCode::Completed;
+                         return registry.call(target, ui::RequestCode::None, call, call.caller);
+                     });
+}
+
+} // namespace svinje

@@ -1,0 +1,89 @@
+// The pigs of the order's owner a show line may take: females or males by
+// the order's type, of its breed, not culled.
+
+#include "windows.h"
+
+#include "pigshows.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+class PigPicker : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = SVINJE::F;
+        m_order = session()->record<KZNAL>();
+        ui::ListOf<SVINJE> d;
+        d.title = u"SVINJE"_s;
+        d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET).locatorField = F::TETOVIR.index;
+        d.order(u"&2) ID"_s, SVINJE::Key::PO_V_ID).locatorField = F::ID.index;
+        d.column(u"ID"_s, F::ID, u"@s12"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+        d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
+        d.column(u"HB"_s, F::HB, u"@s10"_s);
+        d.column(u"RB"_s, F::RB, u"@s10"_s);
+        d.column(u"KNJ."_s, F::KNJIGA, u"@s5"_s).group = u"R E G I S T A R"_s;
+        d.column(u"GOD."_s, F::GODREG, u"@n04B"_s).group = u"R E G I S T A R"_s;
+        d.column(u"BROJ"_s, F::REGBR, u"@n_6B"_s).group = u"R E G I S T A R"_s;
+        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+        d.column(u"POL"_s, F::POL, u"@s1"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+        d.column(u"SI"_s, F::SI, u"@n3"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"vlasnik"_s, [this] { return m_order.SH_VLASNIKA; });
+        d.value(u"rasa"_s, [this] { return m_order.RASA; });
+        d.filter = u"SVI:SH_VLASNIKA = vlasnik"_s;
+        switch (showCategory(m_order.TIP)) {
+        case ShowCategory::Boars:
+            d.filter += u" AND (SVI:POL = 'M' AND SVI:RASA = rasa AND SVI:STATUS <> 'I')"_s;
+            break;
+        case ShowCategory::None:
+            break;
+        default:
+            d.filter += u" AND (SVI:POL <> 'M' AND SVI:RASA = rasa AND SVI:STATUS <> 'I')"_s;
+        }
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            QColor colour;
+            if (list.view().value(row, 0, F::DATUM_I.index).toInt() != 0)
+                colour = QColor(128, 128, 128);
+            else if (list.view().value(row, 0, F::POL.index).toString().trimmed() == u"M"_s)
+                colour = QColor(0, 128, 0);
+            c.text = colour;
+            c.selectedBackground = colour;
+            return c;
+        };
+        declaration = std::move(d);
+    }
+
+private:
+    KZNAL m_order;
+};
+
+} // namespace
+
+void registerPigPicker(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IzborSvinje_Smotra"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<PigPicker>);
+}
+
+} // namespace svinje

@@ -1,0 +1,731 @@
+#include "pigshows.h"
+
+#include "svinje/testing/boarcounting.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QHash>
+
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+// A pig's litters up to the order's day.
+struct Litters
+{
+    int count = 0;
+    int weaned = 0;        // litters with a weaning date
+    int alive = 0;
+    int dead = 0;
+    int weanedPiglets = 0;
+    qint32 last = 0;
+    bool firstInPeriod = false;
+};
+
+struct Mating
+{
+    qint32 day = 0;
+    QString boar;
+};
+
+struct Parent
+{
+    QString text;   // herd-book text
+    QString klass;
+};
+
+QString cut(const QString &text, int width)
+{
+    return width > 0 ? text.left(width) : text;
+}
+
+// The order's five identity fields as a condition on its lines (or itself).
+const QString kOrder = u" WHERE GODINA = :year AND SH_VLASNIKA = :owner AND OZNAKA = :mark AND TIP = :type "
+                       "AND RASA = :breed"_s;
+
+void bindOrder(data::Statement &st, const KZNAL &o)
+{
+    st.bind({{u"year"_s, o.GODINA}, {u"owner"_s, o.SH_VLASNIKA}, {u"mark"_s, o.OZNAKA},
+             {u"type"_s, o.TIP}, {u"breed"_s, o.RASA}});
+}
+
+QString label(ShowCategory category)
+{
+    const data::TableDef *t = lineTable(category);
+    return t ? u"{"_s + QString::fromLatin1(t->label) + u'}' : QString();
+}
+
+// The latest filled show slot (6 down to 1), 0 with none.
+int latestSlot(const SVINJE &p)
+{
+    const std::array<qint32, 6> years{p.GOD1, p.GOD2, p.GOD3, p.GOD4, p.GOD5, p.GOD6};
+    for (int n = 6; n >= 1; --n)
+        if (years[size_t(n - 1)] != 0)
+            return n;
+    return 0;
+}
+
+double slotValue(const SVINJE &p, int n, double SVINJE::*const (&fields)[6])
+{
+    return p.*fields[n - 1];
+}
+
+constexpr double SVINJE::*kExt[6] = {&SVINJE::EXT1, &SVINJE::EXT2, &SVINJE::EXT3,
+                                      &SVINJE::EXT4, &SVINJE::EXT5, &SVINJE::EXT6};
+constexpr double SVINJE::*kPor[6] = {&SVINJE::POR1, &SVINJE::POR2, &SVINJE::POR3,
+                                      &SVINJE::POR4, &SVINJE::POR5, &SVINJE::POR6};
+constexpr double SVINJE::*kProiz[6] = {&SVINJE::PROIZ1, &SVINJE::PROIZ2, &SVINJE::PROIZ3,
+                                        &SVINJE::PROIZ4, &SVINJE::PROIZ5, &SVINJE::PROIZ6};
+
+QString slotClass(const SVINJE &p, int n)
+{
+    const std::array<const QString *, 6> c{&p.KLASA1, &p.KLASA2, &p.KLASA3, &p.KLASA4, &p.KLASA5, &p.KLASA6};
+    return *c[size_t(n - 1)];
+}
+
+qint32 slotYear(const SVINJE &p, int n)
+{
+    const std::array<qint32, 6> years{p.GOD1, p.GOD2, p.GOD3, p.GOD4, p.GOD5, p.GOD6};
+    return years[size_t(n - 1)];
+}
+
+// The exterior score of a sow or gilt: the last filled slot with a score,
+// else the current one.
+double exteriorScore(const SVINJE &p)
+{
+    double score = p.OCENAEXT;
+    for (int n = 1; n <= 6; ++n)
+        if (slotYear(p, n) != 0 && slotValue(p, n, kExt) != 0)
+            score = slotValue(p, n, kExt);
+    return score;
+}
+
+class Intake
+{
+public:
+    // `tattoo` not empty: that pig's rows alone (a line form's fill).
+    Intake(data::Session &session, const KZNAL &order, const QString &tattoo = {})
+        : s(session), o(order), only(tattoo.trimmed())
+    {
+    }
+
+    data::Session &s;
+    const KZNAL &o;
+    const QString only;
+    int office = 0;
+    QString farm;
+    qint32 start = 0;   // the boars' counting window
+    qint32 end = 0;
+
+    data::Result load(ShowCategory category, qint32 from, qint32 to)
+    {
+        data::Statement place(s, u"SELECT m.SH_SLUZBE, v.SIFRA FROM {VLASNICI} v LEFT JOIN {MESTA} m "
+                                  "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
+        place.bind(u"owner"_s, o.SH_VLASNIKA);
+        if (data::Result r = place.exec(); !r)
+            return r;
+        if (place.next()) {
+            office = place.value(0).toInt();
+            farm = farmCode(place.value(1).toString());
+        }
+        if (category == ShowCategory::Boars)
+            return loadBoars();
+        const QString pig = only.isEmpty() ? QString() : u" AND TETOVIRM = :tattoo"_s;
+        data::Statement l(s, u"SELECT TETOVIRM, SUM(CASE WHEN DATUM <= :day THEN 1 ELSE 0 END), "
+                              "SUM(CASE WHEN DATUM <= :day AND COALESCE(DATUMZ, 0) <> 0 THEN 1 ELSE 0 END), "
+                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
+                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(MRTVIH, 0) ELSE 0 END), "
+                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(KOMZ, 0) ELSE 0 END), "
+                              "MAX(CASE WHEN DATUM <= :day THEN DATUM ELSE 0 END), "
+                              "MAX(CASE WHEN LEGLO = 1 AND DATUM >= :from AND DATUM <= :to THEN 1 ELSE 0 END) "
+                              "FROM {SPRAS} WHERE SH_VLAM = :owner"_s + pig + u" GROUP BY TETOVIRM"_s);
+        l.bind({{u"day"_s, o.DATUM}, {u"from"_s, from}, {u"to"_s, to}, {u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}});
+        if (data::Result r = l.exec(); !r)
+            return r;
+        while (l.next())
+            litters.insert(l.value(0).toString().trimmed().toUpper(),
+                           Litters{l.value(1).toInt(), l.value(2).toInt(), l.value(3).toInt(), l.value(4).toInt(),
+                                   l.value(5).toInt(), l.value(6).toInt(), l.value(7).toInt() == 1});
+        if (category != ShowCategory::Gilts)
+            return {};
+        data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
+                                 + (only.isEmpty() ? QString() : u" AND TETOVIR_K = :tattoo"_s)
+                                 + u" ORDER BY TETOVIR_K, DATUM"_s);
+        m.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"day"_s, o.DATUM}, {u"tattoo"_s, only}});
+        if (data::Result r = m.exec(); !r)
+            return r;
+        while (m.next())
+            matings.insert(m.value(0).toString().trimmed().toUpper(), Mating{m.value(1).toInt(), m.value(2).toString()});
+        return {};
+    }
+
+    // The boars' counting of the window from 1 October of the year before the
+    // show to the show day: matings counted per boar of the owner.
+    data::Result loadBoars()
+    {
+        start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
+        end = o.DATUM;
+        BoarCounting c;
+        c.matingsFrom = start - 115;
+        c.matingsTo = end - 115;
+        c.littersFrom = start;
+        c.littersTo = end;
+        c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+        c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s
+                            + (only.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
+        c.values = {{u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}};
+        data::Statement m(s, boarMatings(c));
+        bindBoarCounting(m, c);
+        if (data::Result r = m.exec(); !r)
+            return r;
+        while (m.next())
+            boarMatingsCounted.insert(m.value(u"ODG"_s).toString().trimmed().toUpper() + u'|'
+                                          + m.value(u"TET"_s).toString().trimmed().toUpper(),
+                                      {m.value(u"K_OSEM"_s).toInt(), m.value(u"UK_OSEM"_s).toInt()});
+        return {};
+    }
+
+    QHash<QString, std::array<int, 2>> boarMatingsCounted;   // sows', all
+
+    Litters littersOf(const SVINJE &p) const { return litters.value(p.TETOVIR.trimmed().toUpper()); }
+    Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
+
+    data::Result parent(const QString &breeder, const QString &tattoo, const QString &hb, const SVINJE &p,
+                        Parent *out)
+    {
+        data::Statement st(s, u"SELECT HB, RB, KLASA FROM {SVINJE} WHERE SH_ODG = :code AND TETOVIR = :tattoo"_s);
+        st.bind({{u"code"_s, breeder.trimmed().isEmpty() ? p.SH_VLASNIKA : breeder}, {u"tattoo"_s, tattoo}});
+        if (data::Result r = st.exec(); !r)
+            return r;
+        if (st.next()) {
+            out->text = herdBookText(st.value(0).toString(), st.value(1).toString().left(10), 10, 10);
+            out->klass = st.value(2).toString();
+        } else {
+            out->text = herdBookText(hb, hb.startsWith(u"RB"_s) ? hb.left(10) : QString(), 10, 10);
+            out->klass.clear();
+        }
+        return {};
+    }
+
+    QHash<QString, Litters> litters;
+    QHash<QString, Mating> matings;
+};
+
+template<class Line>
+void orderFields(Line &line, const KZNAL &o, const SVINJE &p, int office)
+{
+    line.GODINA = o.GODINA;
+    line.OZNAKA = o.OZNAKA;
+    line.TIP = o.TIP;
+    line.RASA = o.RASA;
+    line.SH_VLASNIKA = o.SH_VLASNIKA;
+    line.REDBR = 0;
+    line.TETOVIR = p.TETOVIR;
+    line.IDBROJ = p.ID;
+    line.DATUM_R = p.DATUM;
+    line.SH_SLUZBE = qint16(office);
+}
+
+template<class Line>
+data::Result parents(Intake &in, const SVINJE &p, Line &line)
+{
+    Parent sire, dam;
+    if (data::Result r = in.parent(p.ODG_OTAC, p.OTAC, p.HBOCA, p, &sire); !r)
+        return r;
+    if (data::Result r = in.parent(p.ODG_MAJKA, p.MAJKA, p.HBMAJKE, p, &dam); !r)
+        return r;
+    line.ODG_O = p.ODG_OTAC;
+    line.TETOVIR_O = p.OTAC;
+    line.HBRB_O = sire.text;
+    line.KLASA_O = sire.klass;
+    line.ODG_M = p.ODG_MAJKA;
+    line.TETOVIR_M = p.MAJKA;
+    line.HBRB_M = dam.text;
+    line.KLASA_M = dam.klass;
+    return {};
+}
+
+template<class Line>
+data::Result insertLine(data::Session &s, Line &line)
+{
+    data::TableAccess access(s, Line::def(), &line);
+    if (data::Result r = access.open(); !r)
+        return r;
+    return access.insert();
+}
+
+
+// The line of a sow or first-farrowing sow. The intake takes no sow without a
+// litter up to the show (or, for first-farrowing sows, without a first litter
+// in the period): false.
+bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, data::Result *r,
+             bool intake = true)
+{
+    const Litters lit = in.littersOf(p);
+    if (intake && (lit.count == 0 || (category == ShowCategory::FirstFarrowing && !lit.firstInPeriod)))
+        return false;
+    orderFields(line, in.o, p, in.office);
+    line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
+    line.DATUM_PP = lit.last;
+    line.BROJ_LEGALA = quint8(lit.count);
+    line.BROJ_ZLEGALA = quint8(lit.weaned);
+    line.UK_ZIVO = qint16(lit.alive);
+    line.UK_MRTVO = qint16(lit.dead);
+    line.UK_ZAL = qint16(lit.weanedPiglets);
+    if (lit.count != 0) {
+        line.PROS_ZIVO = double(lit.alive) / lit.count;
+        line.PROS_ZAL = double(lit.weanedPiglets) / (lit.weaned != 0 ? lit.weaned : lit.count);
+    }
+    line.OCENA_EXT = exteriorScore(p);
+    line.KLASA = p.KLASA;
+    *r = parents(in, p, line);
+    return true;
+}
+
+// The line of a gilt: false when she has a litter up to the show.
+bool giltLine(Intake &in, const SVINJE &p, KZSTA_NZ &line, data::Result *r)
+{
+    if (in.littersOf(p).count > 0)
+        return false;
+    orderFields(line, in.o, p, in.office);
+    line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
+    line.OCENA_EXT = exteriorScore(p);
+    const Mating m = in.lastMating(p);
+    line.DATUM_PP = m.day;
+    line.TETOVIR_NER = m.boar;
+    line.FARMA = in.farm;
+    *r = parents(in, p, line);
+    return true;
+}
+
+// The line of a boar; `blank` gets the quotients whose divisor is 0 ("PROC_K = NULL").
+data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *blank)
+{
+    orderFields(line, in.o, p, in.office);
+    line.HBRB = herdBookText(p.HB, p.RB.left(20), 20, 20);
+    line.BROJ_DOZVOLE = p.BROJDOZVOLE;
+    struct Sired { int all = 0, gilts = 0, aliveK = 0, deadK = 0, aliveN = 0, deadN = 0; } sired;
+    data::Statement l(in.s, u"SELECT COUNT(*), SUM(CASE WHEN LEGLO = 1 THEN 1 ELSE 0 END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(ZIVIH, 0) END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(MRTVIH, 0) END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
+                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(MRTVIH, 0) ELSE 0 END) "
+                             "FROM {SPRAS} WHERE SH_VLAO = :code AND TETOVIRO = :tattoo "
+                             "AND DATUM >= :from AND DATUM <= :to"_s);
+    l.bind({{u"code"_s, p.SH_ODG}, {u"tattoo"_s, p.TETOVIR}, {u"from"_s, in.start}, {u"to"_s, in.end}});
+    if (data::Result r = l.exec(); !r)
+        return r;
+    if (l.next())
+        sired = {l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(),
+                 l.value(3).toInt(), l.value(4).toInt(), l.value(5).toInt()};
+    const auto counted = in.boarMatingsCounted.value(p.SH_ODG.trimmed().toUpper() + u'|'
+                                                     + p.TETOVIR.trimmed().toUpper(), {0, 0});
+    line.OSEM_K = qint16(counted[0]);
+    line.OSEM_N = qint16(counted[1] - counted[0]);
+    line.OSEM_UK = counted[1];
+    line.OPRAS_K = qint16(sired.all - sired.gilts);
+    line.OPRAS_N = qint16(sired.gilts);
+    line.OPRAS_UK = qint16(sired.all);
+    line.ZIVO_K = sired.aliveK;
+    line.ZIVO_N = sired.aliveN;
+    line.ZIVO_UK = sired.aliveK + sired.aliveN;
+    line.MRTVO_K = sired.deadK;
+    line.MRTVO_N = sired.deadN;
+    line.MRTVO_UK = sired.deadK + sired.deadN;
+    line.UK_K = line.ZIVO_K + line.MRTVO_K;
+    line.UK_N = line.ZIVO_N + line.MRTVO_N;
+    line.UK_UK = line.UK_K + line.UK_N;
+    // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
+    auto quotient = [&](double &field, const char *column, double sum, double divisor, double factor) {
+        if (divisor == 0) {
+            field = 0;
+            *blank << QString::fromLatin1(column) + u" = NULL"_s;
+        } else {
+            field = sum / divisor * factor;
+        }
+    };
+    quotient(line.PROC_K, "PROC_K", line.OPRAS_K, line.OSEM_K, 100);
+    quotient(line.PROC_N, "PROC_N", line.OPRAS_N, line.OSEM_N, 100);
+    quotient(line.PROC_UK, "PROC_UK", line.OPRAS_UK, line.OSEM_UK, 100);
+    quotient(line.LZIVO_K, "LZIVO_K", line.ZIVO_K, line.OPRAS_K, 1);
+    quotient(line.LZIVO_N, "LZIVO_N", line.ZIVO_N, line.OPRAS_N, 1);
+    quotient(line.LZIVO_UK, "LZIVO_UK", line.ZIVO_UK, line.OPRAS_UK, 1);
+    quotient(line.LMRTVO_K, "LMRTVO_K", line.MRTVO_K, line.OPRAS_K, 1);
+    quotient(line.LMRTVO_N, "LMRTVO_N", line.MRTVO_N, line.OPRAS_N, 1);
+    quotient(line.LMRTVO_UK, "LMRTVO_UK", line.MRTVO_UK, line.OPRAS_UK, 1);
+    quotient(line.LUK_K, "LUK_K", line.UK_K, line.OPRAS_K, 1);
+    quotient(line.LUK_N, "LUK_N", line.UK_N, line.OPRAS_N, 1);
+    quotient(line.LUK_UK, "LUK_UK", line.UK_UK, line.OPRAS_UK, 1);
+    if (const int n = latestSlot(p); n != 0) {
+        line.POREKLO = slotValue(p, n, kPor);
+        line.PLODNOST = slotValue(p, n, kProiz);
+        line.OCENA_EXT = slotValue(p, n, kExt);
+        line.KLASA = slotClass(p, n).left(3);
+    } else {
+        line.OCENA_EXT = p.OCENAEXT;
+        line.KLASA = p.KLASA;
+    }
+    return {};
+}
+
+// The order owner's pig of `tattoo`; false when there is none.
+bool findPig(data::Session &s, const KZNAL &o, const QString &tattoo, SVINJE *pig, data::Result *r)
+{
+    data::Statement st(s, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
+    st.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, tattoo.trimmed()}});
+    if (*r = st.exec(); !*r)
+        return false;
+    if (!st.next())
+        return false;
+    *r = st.readInto(*pig);
+    return r->ok();
+}
+
+} // namespace
+
+QString rightTrimmed(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
+ShowCategory showCategory(const QString &type)
+{
+    const QString t = rightTrimmed(type);
+    if (t == u"Krmače"_s)
+        return ShowCategory::Sows;
+    if (t == u"Prvopraskinje"_s)
+        return ShowCategory::FirstFarrowing;
+    if (t == u"Nazimice"_s)
+        return ShowCategory::Gilts;
+    if (t == u"Nerastovi"_s)
+        return ShowCategory::Boars;
+    return ShowCategory::None;
+}
+
+const data::TableDef *lineTable(ShowCategory category)
+{
+    switch (category) {
+    case ShowCategory::Sows:
+    case ShowCategory::FirstFarrowing:
+        return &KZSTA_K::def();
+    case ShowCategory::Gilts:
+        return &KZSTA_NZ::def();
+    case ShowCategory::Boars:
+        return &KZSTA_N::def();
+    case ShowCategory::None:
+        break;
+    }
+    return nullptr;
+}
+
+QString farmCode(const QString &ownersCode)
+{
+    bool number = false;
+    const int code = ownersCode.trimmed().toInt(&number);
+    return number ? u"%1"_s.arg(code, 3, 10, QChar(u'0')) : ownersCode.trimmed();
+}
+
+QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, int width)
+{
+    const QString hb = cut(hbNumber, hbWidth);
+    QString text;
+    if (!hb.trimmed().isEmpty() && hb.left(2).toUpper() != u"RB"_s)
+        text = hb.left(2).toUpper() == u"HB"_s ? hb : u"HB:"_s + rightTrimmed(hb);
+    else
+        text = rb.isEmpty() || rb.left(2).toUpper() == u"RB"_s ? rb : u"RB:"_s + rightTrimmed(rb);
+    return cut(text, width);
+}
+
+PigShows::PigShows(data::Session &session) : m_session(session) {}
+
+namespace {
+
+// The pig of a line form's tattoo and its litters or matings.
+bool startFill(Intake &in, ShowCategory category, SVINJE *pig, data::Result *r)
+{
+    *r = {};
+    return findPig(in.s, in.o, in.only, pig, r) && (*r = in.load(category, 0, 0)).ok();
+}
+
+} // namespace
+
+ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progress &progress)
+{
+    ShowOutcome out;
+    const ShowCategory category = showCategory(o.TIP);
+    if (category == ShowCategory::None)
+        return out;
+    data::Session &s = m_session;
+    if (data::Result r = s.begin(); !r) {
+        out.result = r;
+        return out;
+    }
+    auto fail = [&](data::Result r) {
+        (void)s.rollback();
+        out.result = r;
+        out.lines = 0;
+        return out;
+    };
+    Intake in(s, o);
+    if (data::Result r = in.load(category, from, to); !r)
+        return fail(r);
+
+    data::Statement pigs(s, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND RASA = :breed "
+                             "AND (COALESCE(STATUS, '') <> 'I' OR DATUM_I >= :day) AND "_s
+                                + (category == ShowCategory::Boars ? u"POL = 'M'"_s : u"COALESCE(POL, '') <> 'M'"_s)
+                                + u" ORDER BY UPPER(TETOVIR)"_s);
+    pigs.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"breed"_s, o.RASA}, {u"day"_s, o.DATUM}});
+    if (data::Result r = pigs.exec(); !r)
+        return fail(r);
+    std::vector<SVINJE> taken;
+    while (pigs.next()) {
+        SVINJE p;
+        if (data::Result r = pigs.readInto(p); !r)
+            return fail(r);
+        taken.push_back(std::move(p));
+    }
+
+    for (const SVINJE &p : taken) {
+        data::Result added;
+        if (category == ShowCategory::Boars) {
+            KZSTA_N line;
+            QStringList blank;
+            if (data::Result r = boarLine(in, p, line, &blank); !r)
+                return fail(r);
+            added = insertLine(s, line);
+            if (added && !blank.isEmpty()) {
+                data::Statement nulls(s, u"UPDATE {KZSTA_N} SET "_s + blank.join(u", "_s) + kOrder
+                                             + u" AND TETOVIR = :tattoo"_s);
+                bindOrder(nulls, o);
+                nulls.bind(u"tattoo"_s, line.TETOVIR);
+                added = nulls.exec();
+            }
+        } else if (category == ShowCategory::Gilts) {
+            KZSTA_NZ line;
+            if (!giltLine(in, p, line, &added))
+                continue;
+            if (added)
+                added = insertLine(s, line);
+        } else {
+            KZSTA_K line;
+            if (!sowLine(in, p, category, line, &added))
+                continue;
+            if (added)
+                added = insertLine(s, line);
+        }
+        if (!added)
+            return fail(added);
+        ++out.lines;
+        if (progress)
+            progress(out.lines);
+    }
+    if (data::Result r = s.commit(); !r)
+        return fail(r);
+    return out;
+}
+
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_K &line, data::Result *r)
+{
+    SVINJE p;
+    Intake in(m_session, o, tattoo);
+    if (!startFill(in, ShowCategory::Sows, &p, r))
+        return false;
+    KZSTA_K filled = line;
+    sowLine(in, p, showCategory(o.TIP), filled, r, false);
+    filled.PRIMEDBA = line.PRIMEDBA;
+    line = filled;
+    return r->ok();
+}
+
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_NZ &line, data::Result *r)
+{
+    SVINJE p;
+    Intake in(m_session, o, tattoo);
+    if (!startFill(in, ShowCategory::Gilts, &p, r))
+        return false;
+    in.litters.clear();   // the form fills whatever her litters
+    KZSTA_NZ filled = line;
+    if (!giltLine(in, p, filled, r))
+        return false;
+    filled.PRIMEDBA = line.PRIMEDBA;
+    filled.BROJ_SISA = line.BROJ_SISA;
+    line = filled;
+    return r->ok();
+}
+
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, data::Result *r)
+{
+    SVINJE p;
+    Intake in(m_session, o, tattoo);
+    if (!startFill(in, ShowCategory::Boars, &p, r))
+        return false;
+    QStringList blank;
+    *r = boarLine(in, p, line, &blank);
+    return r->ok();
+}
+
+bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig)
+{
+    data::Result r;
+    return findPig(m_session, o, tattoo, pig, &r);
+}
+
+
+bool PigShows::finished(const KZNAL &o)
+{
+    data::Statement st(m_session, u"SELECT GOTOV FROM {KZNAL}"_s + kOrder);
+    bindOrder(st, o);
+    return st.exec() && st.next() && st.value(0).toInt() == 1;
+}
+
+ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
+{
+    ShowOutcome out;
+    const ShowCategory category = showCategory(o.TIP);
+    if (category == ShowCategory::None || finished(o))
+        return out;
+    data::Session &s = m_session;
+    if (data::Result r = s.begin(); !r) {
+        out.result = r;
+        return out;
+    }
+    auto fail = [&](data::Result r) {
+        (void)s.rollback();
+        out.result = r;
+        out.lines = 0;
+        out.unslotted.clear();
+        return out;
+    };
+    const bool sows = category == ShowCategory::Sows || category == ShowCategory::FirstFarrowing;
+    const bool boars = category == ShowCategory::Boars;
+    const QString table = label(category);
+    data::Statement lines(s, u"SELECT SH_VLASNIKA, TETOVIR, IDBROJ, OCENA_EXT, POREKLO, "_s
+                                 + (category == ShowCategory::Gilts ? u"'' AS KLASA, 0 AS PLODNOST"_s : u"KLASA, PLODNOST"_s)
+                                 + u" FROM "_s + table + kOrder + u" ORDER BY UPPER(TETOVIR), TETOVIR"_s);
+    bindOrder(lines, o);
+    if (data::Result r = lines.exec(); !r)
+        return fail(r);
+    struct Line { QString owner, tattoo, id, klass; double ext = 0, origin = 0, fertility = 0; };
+    std::vector<Line> all;
+    while (lines.next())
+        all.push_back({lines.value(0).toString(), lines.value(1).toString(), lines.value(2).toString(),
+                       lines.value(5).toString(), lines.value(3).toDouble(), lines.value(4).toDouble(),
+                       lines.value(6).toDouble()});
+
+    data::Statement number(s, u"UPDATE "_s + table + u" SET REDBR = :number"_s + kOrder + u" AND TETOVIR = :tattoo"_s);
+    data::Statement pig(s, u"SELECT GOD1, GOD2, GOD3, GOD4, GOD5, GOD6 FROM {SVINJE} "
+                           "WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
+    data::Statement grade(s, u"SELECT 1 FROM {OCENES} WHERE ID = :id AND GOD = :year"_s);
+    const QString gradeSet = u"DATUMSMOTRE = :day, RBSMOTRA = :number, POREKLO = :origin, EKSTERIJER = :ext"_s
+                             + (category == ShowCategory::Gilts ? QString() : u", KLASA = :class"_s);
+    data::Statement gradeUpdate(s, u"UPDATE {OCENES} SET "_s + gradeSet + u" WHERE ID = :id AND GOD = :year"_s);
+    data::Statement gradeInsert(s, u"INSERT INTO {OCENES} (ID, MB, GOD, DATUMSMOTRE, RBSMOTRA, POREKLO, EKSTERIJER, "
+                                   "PROIZVODNJA, KLASA) VALUES (:id, '', :year, :day, :number, :origin, :ext, 0, :class)"_s);
+    int n = 0;
+    for (const Line &l : all) {
+        ++n;
+        bindOrder(number, o);
+        number.bind({{u"number"_s, n}, {u"tattoo"_s, l.tattoo}});
+        if (data::Result r = number.exec(); !r)
+            return fail(r);
+
+        pig.bind({{u"owner"_s, l.owner}, {u"tattoo"_s, l.tattoo}});
+        if (data::Result r = pig.exec(); !r)
+            return fail(r);
+        if (pig.next()) {
+            int slot = 0;
+            for (int i = 1; i <= 6 && slot == 0; ++i)
+                if (const int y = pig.value(i - 1).toInt(); y == 0 || y == o.GODINA)
+                    slot = i;
+            if (slot == 0) {
+                out.unslotted << l.tattoo;
+            } else {
+                const QString k = QString::number(slot);
+                QStringList set{u"GOD"_s + k + u" = :year"_s, u"RBSMOTRA"_s + k + u" = :number"_s,
+                                u"EXT"_s + k + u" = :ext"_s};
+                if (sows || boars)
+                    set << u"KLASA"_s + k + u" = :class"_s;
+                if (boars)
+                    set << u"POR"_s + k + u" = :origin"_s << u"PROIZ"_s + k + u" = :fertility"_s;
+                if (l.ext != 0)
+                    set << u"OCENAEXT = :ext"_s;
+                if ((sows || boars) && !l.klass.trimmed().isEmpty())
+                    set << u"KLASA = :class"_s;
+                data::Statement write(s, u"UPDATE {SVINJE} SET "_s + set.join(u", "_s)
+                                             + u" WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
+                write.bind({{u"year"_s, o.GODINA}, {u"number"_s, n}, {u"ext"_s, l.ext}, {u"class"_s, l.klass},
+                            {u"origin"_s, l.origin}, {u"fertility"_s, l.fertility}, {u"owner"_s, l.owner},
+                            {u"tattoo"_s, l.tattoo}});
+                if (data::Result r = write.exec(); !r)
+                    return fail(r);
+            }
+        }
+
+        grade.bind({{u"id"_s, l.id}, {u"year"_s, o.GODINA}});
+        if (data::Result r = grade.exec(); !r)
+            return fail(r);
+        data::Statement &g = grade.next() ? gradeUpdate : gradeInsert;
+        g.bind({{u"id"_s, l.id}, {u"year"_s, o.GODINA}, {u"day"_s, o.DATUM}, {u"number"_s, n},
+                {u"origin"_s, l.origin}, {u"ext"_s, l.ext}});
+        g.bind(u"class"_s, &g == &gradeInsert && category == ShowCategory::Gilts ? QString() : l.klass);
+        if (data::Result r = g.exec(); !r)
+            return fail(r);
+        if (progress)
+            progress(n);
+    }
+    data::Statement done(s, u"UPDATE {KZNAL} SET GOTOV = 1"_s + kOrder);
+    bindOrder(done, o);
+    if (data::Result r = done.exec(); !r)
+        return fail(r);
+    if (data::Result r = s.commit(); !r)
+        return fail(r);
+    out.lines = n;
+    return out;
+}
+
+data::Result PigShows::deleteLines(const KZNAL &o)
+{
+    const QString table = label(showCategory(o.TIP));
+    if (table.isEmpty())
+        return {};
+    data::Statement st(m_session, u"DELETE FROM "_s + table + kOrder);
+    bindOrder(st, o);
+    return st.execInTransaction();
+}
+
+int PigShows::lineCount(const KZNAL &o)
+{
+    const QString table = label(showCategory(o.TIP));
+    if (table.isEmpty())
+        return 0;
+    data::Statement st(m_session, u"SELECT COUNT(*) FROM "_s + table + kOrder);
+    bindOrder(st, o);
+    return st.exec() && st.next() ? st.value(0).toInt() : 0;
+}
+
+data::Result PigShows::storeLineCount(const KZNAL &o, int lines)
+{
+    data::Statement st(m_session, u"UPDATE {KZNAL} SET UKUPNO = :lines"_s + kOrder);
+    bindOrder(st, o);
+    st.bind(u"lines"_s, lines);
+    return st.exec();
+}
+
+} // namespace svinje

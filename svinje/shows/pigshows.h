@@ -1,0 +1,85 @@
+#pragma once
+// The work on a pigs' show order that is done with statements: the intake of
+// the owner's active pigs of the order's category and breed into its lines,
+// the closing (lines numbered in tattoo order, each pig's result into its
+// show history and its year's grades row), the delete of every line and the
+// line count. The intake, the delete and the closing each run in one
+// transaction: a failure leaves every row as it was.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data { class Session; struct TableDef; }
+
+namespace svinje {
+
+class KZNAL;
+class KZSTA_K;
+class KZSTA_N;
+class KZSTA_NZ;
+class SVINJE;
+
+enum class ShowCategory { None, Sows, FirstFarrowing, Gilts, Boars };
+
+// The text without its trailing blanks.
+QString rightTrimmed(const QString &text);
+
+// The category of an order's type: the exact texts, trailing blanks aside.
+ShowCategory showCategory(const QString &type);
+// The table of a category's lines (nullptr for none).
+const data::TableDef *lineTable(ShowCategory category);
+
+// The text that stands for a pig's herd-book status: the herd-book number
+// (first cut to `hbWidth` characters when above 0) as "HB:<number>" unless it
+// begins with "HB" itself; with none, or one beginning with "RB", the register
+// number as "RB:<number>" unless it is empty or begins with "RB". The result
+// is cut to `width` characters.
+QString herdBookText(const QString &hb, const QString &rb, int hbWidth, int width);
+
+// A gilt's farm: the owner's code as a three-digit number with leading zeros.
+QString farmCode(const QString &ownersCode);
+
+struct ShowOutcome
+{
+    data::Result result;
+    int lines = 0;            // lines added or numbered
+    QStringList unslotted;    // tattoos of pigs whose six show slots hold other years
+    bool ok() const { return result.ok(); }
+};
+
+class PigShows
+{
+public:
+    using Progress = std::function<void(int)>;
+
+    explicit PigShows(data::Session &session);
+
+    // The owner's pigs of the order's breed active on its day, of its
+    // category, into its lines; first-farrowing sows with a first litter in
+    // [from, to].
+    ShowOutcome takeIn(const KZNAL &order, qint32 from = 0, qint32 to = 0, const Progress &progress = {});
+    // Numbers the lines 1..n in tattoo order and writes each pig's result,
+    // then marks the order finished. A finished order is left alone.
+    ShowOutcome close(const KZNAL &order, const Progress &progress = {});
+    // A line form's fill of one pig of the order's owner, as the intake fills
+    // it (whatever the pig's litters; the line's remark and teats kept);
+    // false when the owner has no pig of `tattoo` (or a read failed: `result`).
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_K &line, data::Result *result);
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_NZ &line, data::Result *result);
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_N &line, data::Result *result);
+    bool ownersPig(const KZNAL &order, const QString &tattoo, SVINJE *pig);
+    data::Result deleteLines(const KZNAL &order);
+    int lineCount(const KZNAL &order);
+    data::Result storeLineCount(const KZNAL &order, int lines);
+    // Whether the order (as stored) is finished.
+    bool finished(const KZNAL &order);
+
+private:
+    data::Session &m_session;
+};
+
+} // namespace svinje

@@ -1,0 +1,21 @@
+#include "procedures.h"
+
+#include "commissionrecords.h"
+#include "grades.h"
+#include "rooselection.h"
+#include "windows.h"
+
+namespace svinje {
+
+void registerShowsProcedures(ui::ProcedureRegistry &registry)
+{
+    registerOrders(registry);
+    registerLines(registry);
+    registerLineForms(registry);
+    registerPigPicker(registry);
+    registerCommissionRecords(registry);
+    registerGrades(registry);
+    registerRooSelection(registry);
+}
+
+} // namespace svinje

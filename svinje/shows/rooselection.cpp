@@ -1,0 +1,303 @@
+// The regional organisation and show year of the commission records per
+// organisation: the dialog of the records' lists (KZ_Izbor_ROO), the one of
+// the records' export (OdrediGodSmotre), and the three lists of one kind's
+// lines of that year whose owner's place lies in the organisation.
+
+#include "rooselection.h"
+
+#include "svinje/testing/dialogpage.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/queryaction.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+RooChoice g_choice;
+
+// "ODREDI ROO I GODINU SMOTRE": the lists' dialog stays open for another
+// choice; the export's closes on OK with an organisation chosen.
+class RooDialog : public ui::WindowController
+{
+public:
+    RooDialog(const ui::ProcedureCall &call, bool forLists)
+        : WindowController(call, ui::ProcedureKind::Form), m_forLists(forLists)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        if (g_choice.year == 0)
+            g_choice.year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
+        auto *page = new QWidget;
+        page->setWindowTitle(u"ODREDI ROO I GODINU SMOTRE"_s);
+        auto *fields = new QFormLayout;
+        m_office = new QSpinBox;
+        m_office->setObjectName(u"office"_s);
+        m_office->setRange(0, 99);
+        m_office->setValue(g_choice.office);
+        auto *pick = new QPushButton(u"..."_s);
+        pick->setObjectName(u"officeLookup"_s);
+        pick->setAutoDefault(false);
+        m_name = new QLabel;
+        m_name->setObjectName(u"officeName"_s);
+        m_name->setMinimumWidth(220);
+        auto *officeRow = new QHBoxLayout;
+        officeRow->addWidget(m_office);
+        officeRow->addWidget(pick);
+        officeRow->addWidget(m_name, 1);
+        fields->addRow(u"Regionalna odgajivačka organizacija"_s, officeRow);
+        m_year = new QSpinBox;
+        m_year->setObjectName(u"year"_s);
+        m_year->setRange(0, 9999);
+        m_year->setValue(g_choice.year);
+        fields->addRow(u"Godina smotre"_s, m_year);
+        if (m_forLists) {
+            auto *kinds = new QHBoxLayout;
+            m_kinds = new QButtonGroup(page);
+            const QStringList names{u"Krmače"_s, u"Nazimice"_s, u"Nerastovi"_s};
+            for (int i = 0; i < names.size(); ++i) {
+                auto *b = new QRadioButton(names[i]);
+                b->setObjectName(u"kind%1"_s.arg(i));
+                b->setChecked(i == 0);
+                m_kinds->addButton(b, i);
+                kinds->addWidget(b);
+            }
+            fields->addRow(u"Vrsta:"_s, kinds);
+        } else {
+            m_supplement = new QCheckBox(u"SAMO DOPUNA SMOTRE"_s);
+            m_supplement->setObjectName(u"supplement"_s);
+            m_supplement->setChecked(g_choice.supplementOnly);
+            fields->addRow(QString(), m_supplement);
+        }
+        const auto [ok, cancel] = Internal::layOutDialog(page, fields);
+        setWidget(page);
+        showName();
+        connect(m_office, &QSpinBox::editingFinished, this, [this] { lookUp(false); });
+        connect(pick, &QPushButton::clicked, this, [this] { lookUp(true); });
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void showName()
+    {
+        Sluzbe &s = session()->record<Sluzbe>();
+        s.SH_SLUZBE = qint16(m_office->value());
+        const bool found = m_office->value() != 0 && session()->access<Sluzbe>().open()
+                           && session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe);
+        m_name->setText(found ? s.NAZIV1.trimmed() : QString());
+    }
+
+    // An organisation not in the table, or the button, opens the picker.
+    void lookUp(bool always)
+    {
+        if (!always) {
+            if (m_office->value() == 0)
+                return;
+            showName();
+            if (!m_name->text().isEmpty())
+                return;
+        }
+        session()->record<Sluzbe>().SH_SLUZBE = qint16(m_office->value());
+        if (callProcedure(u"BrowseSluzbe"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            m_office->setValue(session()->record<Sluzbe>().SH_SLUZBE);
+        else
+            m_office->setFocus();
+        showName();
+    }
+
+    void take()
+    {
+        g_choice.office = m_office->value();
+        g_choice.year = m_year->value();
+        if (m_supplement)
+            g_choice.supplementOnly = m_supplement->isChecked();
+    }
+
+    void accept()
+    {
+        if (!m_forLists) {
+            if (m_office->value() == 0) {
+                QApplication::beep();
+                return;
+            }
+            take();
+            finish(ui::ResponseCode::Completed);
+            return;
+        }
+        take();
+        static const char *lists[] = {"KZ_Krmace_ROO", "KZ_Nazimice_ROO", "KZ_Nerastovi_ROO"};
+        callProcedure(QString::fromLatin1(lists[std::max(0, m_kinds->checkedId())]));
+    }
+
+    const bool m_forLists;
+    QSpinBox *m_office = nullptr;
+    QSpinBox *m_year = nullptr;
+    QLabel *m_name = nullptr;
+    QButtonGroup *m_kinds = nullptr;
+    QCheckBox *m_supplement = nullptr;
+};
+
+struct SowRoo
+{
+    using Line = KZSTA_K;
+    static constexpr const char *prefix = "KZSK";
+    static QString title() { return u"GRLA NA SMOTRI - KRMAČE"_s; }
+    static QString print() { return u"IspisKZ_KrmaceROO"_s; }
+};
+
+struct GiltRoo
+{
+    using Line = KZSTA_NZ;
+    static constexpr const char *prefix = "KZSNZ";
+    static QString title() { return u"GRLA NA SMOTRI - NAZIMICE"_s; }
+    static QString print() { return u"IspisKZ_NazimiceROO"_s; }
+};
+
+struct BoarRoo
+{
+    using Line = KZSTA_N;
+    static constexpr const char *prefix = "KZSN";
+    static QString title() { return u"GRLA NA SMOTRI - NERASTOVI"_s; }
+    static QString print() { return u"IspisKZ_NerastROO"_s; }
+};
+
+template<class T>
+class RooLines : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    using Line = typename T::Line;
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = typename Line::F;
+        using J = data::View::Join;
+        const RooChoice choice = g_choice;
+        ui::ListOf<Line> d;
+        d.title = T::title();
+        const auto order = d.template join<KZNAL>(J::LeftOuter, {{F::GODINA, KZNAL::F::GODINA},
+                                                                 {F::SH_VLASNIKA, KZNAL::F::SH_VLASNIKA},
+                                                                 {F::OZNAKA, KZNAL::F::OZNAKA},
+                                                                 {F::TIP, KZNAL::F::TIP},
+                                                                 {F::RASA, KZNAL::F::RASA}});
+        const auto owner = d.template join<VLASNICI>(order, J::LeftOuter,
+                                                     {{KZNAL::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+        d.template join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = F::SH_VLASNIKA.index;
+        d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
+        d.column(u"VLASNIK"_s, F::SH_VLASNIKA, u"@s4"_s);
+        d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s50"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+        if constexpr (!std::is_same_v<Line, KZSTA_NZ>)
+            d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
+        d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
+        d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+        if constexpr (std::is_same_v<Line, KZSTA_K>) {
+            d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+            d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+            d.column(u"L"_s, F::BROJ_LEGALA, u"@n2"_s);
+            d.column(u"OCENA"_s, F::OCENA_EXT, u"@n5.2b"_s);
+            d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+        } else if constexpr (std::is_same_v<Line, KZSTA_NZ>) {
+            d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+            d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+            d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+        } else {
+            d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
+            d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
+            d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        }
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"godinas"_s, [choice] { return choice.year; });
+        d.value(u"shsluzbe"_s, [choice] { return choice.office; });
+        d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(T::prefix));
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count);
+        d.queryFromColumns(u"SmotraKrmace"_s);
+        d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
+        declaration = std::move(d);
+    }
+
+    int startup() override
+    {
+        if (const int refused = ListWindow::startup())
+            return refused;
+        m_count = new QLabel;
+        m_count->setObjectName(u"count"_s);
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::totalsChanged, this, &RooLines::showCount);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, &RooLines::showCount);
+        showCount();
+        return 0;
+    }
+
+private:
+    void showCount() { m_count->setText(u"UKUPNO: "_s + QString::number(list()->total(u"UKGRLA"_s).toLongLong())); }
+
+    QLabel *m_count = nullptr;
+};
+
+} // namespace
+
+RooChoice rooChoice()
+{
+    return g_choice;
+}
+
+void setRooChoice(const RooChoice &choice)
+{
+    g_choice = choice;
+}
+
+void registerRooSelection(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(u"KZ_Izbor_ROO"_s, ProcedureKind::Form, SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new RooDialog(call, true))->execute(); });
+    registry.add(u"OdrediGodSmotre"_s, ProcedureKind::Form, SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new RooDialog(call, false))->execute(); });
+    registry.add(u"KZ_Krmace_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<RooLines<SowRoo>>);
+    registry.add(u"KZ_Nazimice_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<RooLines<GiltRoo>>);
+    registry.add(u"KZ_Nerastovi_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<RooLines<BoarRoo>>);
+}
+
+} // namespace svinje

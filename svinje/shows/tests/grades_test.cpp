@@ -1,0 +1,107 @@
+// A pig's grades on every engine: the transfer writes a row per filled slot
+// (the lower of two slots of one year) and a second run adds nothing; the
+// latest show's class and score go to every living pig, an empty class too;
+// the form keeps the chosen class and the pig's ID as the row's number; the
+// print is compared whole with its rendering.
+
+#include "showfixture.h"
+
+#include "reportgolden.h"
+
+#include "svinje/shows/grades.h"
+
+#include "svinje_dict/tables/OCENES.h"
+
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+namespace svinje_shows_test {
+namespace {
+
+using ui::RequestCode;
+
+class Grades : public ShowFixture
+{
+protected:
+    void showSlots()
+    {
+        pig(u"0001"_s, u"1"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+            p.MB = u"MB1"_s;
+            p.GOD1 = 2019; p.KLASA1 = u"I"_s; p.EXT1 = 3; p.RBSMOTRA1 = 4; p.POR1 = 1; p.PROIZ1 = 2;
+            p.GOD3 = 2021; p.KLASA3 = u"E"_s; p.EXT3 = 5;
+            p.GOD4 = 2021; p.KLASA4 = u"II"_s;
+            p.KLASA = u"III"_s;
+        });
+        pig(u"0001"_s, u"2"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.GOD2 = 2022; p.EXT2 = 4; p.KLASA = u"I"_s; });
+        pig(u"0001"_s, u"3"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+            p.STATUS = u"I"_s; p.GOD1 = 2020; p.KLASA1 = u"E"_s; p.KLASA = u"II"_s;
+        });
+        pig(u"0001"_s, u"4"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.KLASA = u"Ia"_s; p.OCENAEXT = 2; });
+    }
+};
+
+TEST_P(Grades, TheTransferWritesEachFilledSlotOnce)
+{
+    showSlots();
+    svinje::GradeCount done = svinje::transferGrades(*session);
+    ASSERT_TRUE(done.result.ok()) << done.result.text().toStdString();
+    EXPECT_EQ(done.rows, 4);
+    const QString grades = u"SELECT ID, MB, GOD, DATUMSMOTRE, RBSMOTRA, POREKLO, EKSTERIJER, PROIZVODNJA, KLASA "
+                           "FROM {OCENES} ORDER BY ID, GOD"_s;
+    const QStringList rows{u"RS00011|MB1|2019|0|4|1|3|2|I"_s, u"RS00011|MB1|2021|0|0|0|5|0|E"_s,
+                           u"RS00012||2022|0|0|0|4|0|"_s, u"RS00013||2020|0|0|0|0|0|E"_s};
+    EXPECT_EQ(values(grades), rows);
+    done = svinje::transferGrades(*session);
+    EXPECT_EQ(done.rows, 0);
+    EXPECT_EQ(values(grades), rows);
+}
+
+TEST_P(Grades, TheLatestShowsClassGoesToEveryLivingPig)
+{
+    showSlots();
+    const svinje::GradeCount done = svinje::classesFromLastShow(*session);
+    ASSERT_TRUE(done.result.ok());
+    EXPECT_EQ(done.rows, 2);
+    EXPECT_EQ(values(u"SELECT TETOVIR, KLASA, OCENAEXT FROM {SVINJE} ORDER BY TETOVIR"_s),
+              (QStringList{u"1|II|0"_s, u"2||4"_s, u"3|II|0"_s, u"4|Ia|2"_s}));
+}
+
+TEST_P(Grades, TheFormKeepsTheClassAndThePigsIdAndThePrintShowsTheRows)
+{
+    pig(u"0001"_s, u"1"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.MB = u"MB1"_s; });
+    svinje::SVINJE &p = windows->record<svinje::SVINJE>();
+    p.ID = u"RS00011"_s;
+    p.TETOVIR = u"1"_s;
+    p.DATUM = core::dayNumber(2022, 1, 1);
+    p.POL = u"Ž"_s;
+    windows->record<svinje::VLASNICI>().IME = u"Vlasnik 0001"_s;
+    callWindow(u"BrowseOcene"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
+        withForm(list, u"insert"_s, u"UpdateOCENES"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, svinje::OCENES::Field::GOD, u"2023"_s));
+            EXPECT_TRUE(enter(form, svinje::OCENES::Field::EKSTERIJER, u"4.5"_s));
+            form.record<svinje::OCENES>().KLASA = u"III"_s;
+            form.refresh();
+            EXPECT_TRUE(form.pressOk());
+        });
+        EXPECT_EQ(column(list, 0), QStringList{u"2023"_s});
+    });
+    EXPECT_EQ(values(u"SELECT ID, MB, GOD, EKSTERIJER, KLASA FROM {OCENES}"_s),
+              QStringList{u"RS00011|RS00011|2023|4.5|III"_s});
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Požarevac"_s);
+    windows->record<svinje::OCENES>().ID = u"RS00011"_s;
+    const auto print = svinje::gradesPrint(*windows, u"RS00011"_s, QString());
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    core::Clock::setCurrent(nullptr);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ocene.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Grades, HB_ENGINES);
+
+} // namespace
+} // namespace svinje_shows_test

@@ -1,0 +1,104 @@
+// The line forms on every engine: a finished order refuses inserting,
+// changing and deleting a line in each of the three forms; a new sow's line
+// is filled from her tattoo once (the check of every field on OK keeps what
+// the user changed); a pig of another breed, or a boar on a sows' order, is
+// refused on the tattoo and again on save; the picker offers the owner's
+// pigs of the order's breed and sex.
+
+#include "showfixture.h"
+
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+
+namespace svinje_shows_test {
+namespace {
+
+using ui::RequestCode;
+using L = svinje::KZSTA_K::Field;
+
+class LineForms : public ShowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        pig(u"0001"_s, u"10"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.KLASA = u"I"_s; p.OCENAEXT = 4; });
+        pig(u"0001"_s, u"11"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.RASA = u"PIETREN"_s; });
+        pig(u"0001"_s, u"12"_s, u"M"_s);
+        pig(u"0001"_s, u"13"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.STATUS = u"I"_s; });
+        litter(u"0001"_s, u"10"_s, kShowDay, [](svinje::SPRAS &l) { l.KOMZ = 8; });
+        litter(u"0001"_s, u"10"_s, kShowDay + 1);
+    }
+};
+
+TEST_P(LineForms, AFinishedOrderRefusesEveryChangeOfItsLines)
+{
+    svinje::KZNAL o = order(u"Krmače"_s);
+    o.GOTOV = 1;
+    exec(u"UPDATE {KZNAL} SET GOTOV = 1"_s);
+    exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR) "
+         "VALUES (2024, 0, 'Krmače', 'LANDRAS', '0001', 1, '10')"_s);
+    windows->record<svinje::KZNAL>() = o;
+    for (const char *form : {"UpdateKZSTA_K", "UpdateKZSTA_NZ", "UpdateKZSTA_NER"})
+        for (RequestCode request : {RequestCode::Insert, RequestCode::Change, RequestCode::Delete}) {
+            answerMessages();
+            bool opened = false;
+            callWindow(QString::fromLatin1(form), request, [&](ui::WindowController &) { opened = true; });
+            EXPECT_FALSE(opened) << form;
+            EXPECT_EQ(shown(), QStringList{u": Zapisnik je gotov, zabranjene su promene!"_s}) << form;
+        }
+    EXPECT_EQ(count("KZSTA_K"), 1);
+}
+
+TEST_P(LineForms, ANewSowsLineIsFilledOnceFromHerTattoo)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_FALSE(enter(form, L::TETOVIR, u"11"_s));   // another breed
+        EXPECT_FALSE(enter(form, L::TETOVIR, u"12"_s));   // a boar
+        EXPECT_TRUE(enter(form, L::TETOVIR, u"10"_s));
+        EXPECT_EQ(form.record<svinje::KZSTA_K>().BROJ_LEGALA, 1);
+        EXPECT_TRUE(enter(form, L::KLASA, u"E"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(shown(), (QStringList{u": Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s,
+                                    u": Nerastovi idu na poseban komisijski zapisnik."_s}));
+    EXPECT_EQ(values(u"SELECT TETOVIR, REDBR, BROJ_LEGALA, UK_ZIVO, UK_ZAL, PROS_ZAL, DATUM_PP, OCENA_EXT, KLASA, "
+                     "SH_SLUZBE FROM {KZSTA_K}"_s),
+              QStringList{u"10|0|1|10|8|8|%1|4|E|5"_s.arg(kShowDay)});
+
+    // A line changed to another breed's pig is refused on save.
+    answerMessages();
+    exec(u"UPDATE {SVINJE} SET RASA = 'PIETREN' WHERE TETOVIR = '10'"_s);
+    windows->record<svinje::KZSTA_K>().TETOVIR = u"10"_s;
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        EXPECT_FALSE(asForm(c).pressOk());
+        asForm(c).pressCancel();
+    });
+    EXPECT_EQ(shown(), QStringList{u": Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s});
+}
+
+TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)
+{
+    windows->record<svinje::KZNAL>() = order(u"Prvopraskinje"_s);
+    callWindow(u"IzborSvinje_Smotra"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 1), QStringList{u"10"_s});
+    });
+    windows->record<svinje::KZNAL>() = order(u"Nerastovi"_s);
+    callWindow(u"IzborSvinje_Smotra"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 1), QStringList{u"12"_s});
+    });
+    windows->record<svinje::KZNAL>().TIP = u"Ostalo"_s;
+    callWindow(u"IzborSvinje_Smotra"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 1), (QStringList{u"10"_s, u"11"_s, u"12"_s, u"13"_s}));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LineForms, HB_ENGINES);
+
+} // namespace
+} // namespace svinje_shows_test

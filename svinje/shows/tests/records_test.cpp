@@ -1,0 +1,141 @@
+// The commission records of an order compared whole with their renderings:
+// the sows' class counts (exact texts: "Ia " counts, "ia" does not, a sow
+// without a litter in none), parity 1 to 8 and more, the averages per
+// litter; the gilts' scores 5 to 1 (4.5 in none); the boars' three lines and
+// their farrowing period; a list's query narrowing the lines.
+
+#include "showfixture.h"
+
+#include "reportgolden.h"
+
+#include "svinje/shows/commissionrecords.h"
+#include "svinje/shows/windows.h"
+
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+namespace svinje_shows_test {
+namespace {
+
+class CommissionRecords : public ShowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Požarevac"_s);
+        state->setSetting(u"ADRESA"_s, u"Moravska 1"_s);
+        state->setSetting(u"MESTO"_s, u"Požarevac"_s);
+        exec(u"UPDATE {VLASNICI} SET ADRESA = 'Selo 5'"_s);
+    }
+
+    svinje::KZNAL current(const QString &type)
+    {
+        svinje::KZNAL o = order(type);
+        o.CLAN1 = u"Petar Petrović"_s;
+        o.CLAN2 = u"Jovan Jovanović"_s;
+        o.CLAN3 = u"Ana Anić"_s;
+        session->record<svinje::KZNAL>() = o;
+        return o;
+    }
+
+    void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+};
+
+TEST_P(CommissionRecords, TheSowsRecordCountsClassesAndParity)
+{
+    current(u"Krmače"_s);
+    struct Sow { const char *tattoo; int litters; const char *klass; };
+    const Sow sows[] = {{"1", 1, "E"}, {"2", 1, "Ia "}, {"3", 2, "ia"}, {"4", 9, "VK"}, {"5", 0, "II"}};
+    int n = 0;
+    for (const Sow &s : sows)
+        exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, HBRB, IDBROJ, DATUM_R, "
+             "DATUM_PP, BROJ_LEGALA, UK_ZIVO, UK_MRTVO, UK_ZAL, PROS_ZIVO, PROS_ZAL, OCENA_EXT, KLASA) VALUES (2024, 0, "
+             "'Krmače', 'LANDRAS', '0001', :n, :tattoo, 'HB:1', 'RS1', 80000, 81000, :litters, :alive, 1, :weaned, "
+             ":avg, 9.5, 4, :class)"_s,
+             {{u"n"_s, ++n}, {u"tattoo"_s, QString::fromLatin1(s.tattoo)}, {u"litters"_s, s.litters},
+              {u"alive"_s, 10 * s.litters}, {u"weaned"_s, 9 * s.litters}, {u"avg"_s, s.litters ? 10.0 : 0.0},
+              {u"class"_s, QString::fromLatin1(s.klass)}});
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    expectPrint(svinje::sowsRecord(*session, QString()), u"kz_krmace.txt"_s);
+    expectPrint(svinje::sowsRecord(*session, u"KZSK:BROJ_LEGALA = 1"_s), u"kz_krmace_upit.txt"_s);
+    core::Clock::setCurrent(nullptr);
+}
+
+TEST_P(CommissionRecords, TheGiltsRecordCountsWholeScores)
+{
+    current(u"Nazimice"_s);
+    int n = 0;
+    for (double score : {5.0, 4.5, 0.0, 3.0, 5.0})
+        exec(u"INSERT INTO {KZSTA_NZ} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, FARMA, DATUM_R, "
+             "BROJ_SISA, OCENA_EXT, DATUM_PP, TETOVIR_NER) VALUES (2024, 0, 'Nazimice', 'LANDRAS', '0001', :n, :tattoo, "
+             "'RS2', '012', 81000, 14, :score, 81100, '200')"_s,
+             {{u"n"_s, ++n}, {u"tattoo"_s, QString::number(n)}, {u"score"_s, score}});
+    expectPrint(svinje::giltsRecord(*session, QString()), u"kz_nazimice.txt"_s);
+}
+
+TEST_P(CommissionRecords, TheBoarsRecordTakesThreeLinesAndItsPeriod)
+{
+    current(u"Nerastovi"_s);
+    exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, HBRB, BROJ_DOZVOLE, "
+         "DATUM_R, OSEM_K, OSEM_N, OSEM_UK, OPRAS_K, OPRAS_N, OPRAS_UK, PROC_K, PROC_N, PROC_UK, ZIVO_K, ZIVO_N, "
+         "ZIVO_UK, MRTVO_K, MRTVO_N, MRTVO_UK, UK_K, UK_N, UK_UK, LZIVO_K, LZIVO_N, LZIVO_UK, LMRTVO_K, LMRTVO_N, "
+         "LMRTVO_UK, LUK_K, LUK_N, LUK_UK, OCENA_EXT, POREKLO, PLODNOST, KLASA) VALUES (2024, 0, 'Nerastovi', "
+         "'LANDRAS', '0001', 1, '200', 'RS3', 'HB:123', 'D-17', 80000, 4, 2, 6, 3, 1, 4, 75, 50, 66.67, 30, 9, 39, "
+         "3, 1, 4, 33, 10, 43, 10, 9, 9.75, 1, 1, 1, 11, 10, 10.75, 4, 3, 5, 'E')"_s);
+    expectPrint(svinje::boarsRecord(*session, QString()), u"kz_nerastovi.txt"_s);
+    EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
+}
+
+TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
+{
+    for (const char *owner : {"0002", "0001", "0003"}) {
+        svinje::KZNAL o = order(u"Krmače"_s, QString::fromLatin1(owner));
+        exec(u"UPDATE {KZNAL} SET CLAN1 = :member WHERE SH_VLASNIKA = :owner"_s,
+             {{u"member"_s, u"Član "_s + o.SH_VLASNIKA}, {u"owner"_s, o.SH_VLASNIKA}});
+        exec(u"UPDATE {VLASNICI} SET SIFRA = :code WHERE SH_VLASNIKA = :owner"_s,
+             {{u"code"_s, o.SH_VLASNIKA.right(2)}, {u"owner"_s, o.SH_VLASNIKA}});
+        for (int n = 1; n <= 2; ++n)
+            exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, BROJ_LEGALA, "
+                 "UK_ZIVO, KLASA, SH_SLUZBE) VALUES (2024, 0, 'Krmače', 'LANDRAS', :owner, :n, :tattoo, :id, :n, 10, "
+                 ":class, 6)"_s,
+                 {{u"owner"_s, o.SH_VLASNIKA}, {u"n"_s, n}, {u"tattoo"_s, QString::number(n)},
+                  {u"id"_s, u"RS"_s + o.SH_VLASNIKA + QString::number(n)}, {u"class"_s, n == 1 ? u"E"_s : u"I"_s}});
+        order(u"Nazimice"_s, o.SH_VLASNIKA);
+        exec(u"INSERT INTO {KZSTA_NZ} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, OCENA_EXT) "
+             "VALUES (2024, 0, 'Nazimice', 'LANDRAS', :owner, 1, '9', :id, 4)"_s,
+             {{u"owner"_s, o.SH_VLASNIKA}, {u"id"_s, u"RS"_s + o.SH_VLASNIKA + u"9"_s}});
+    }
+    pig(u"0001"_s, u"9"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.ID = u"RS00019"_s; p.SI = 112; });
+    expectPrint(svinje::sowsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_krmace_roo.txt"_s);
+    expectPrint(svinje::giltsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_nazimice_roo.txt"_s);
+}
+
+TEST_P(CommissionRecords, TheOrdersOfTheYearPrintWithTheirTotal)
+{
+    order(u"Krmače"_s);
+    order(u"Nerastovi"_s, u"0003"_s);
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 12 WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 3 WHERE SH_VLASNIKA = '0003'"_s);
+    exec(u"INSERT INTO {KZNAL} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, UKUPNO) "
+         "VALUES (2023, 0, 'Krmače', 'LANDRAS', '0001', 9)"_s);
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    expectPrint(svinje::ordersPrint(*session, 2024, QString()), u"nalozi.txt"_s);
+    expectPrint(svinje::ordersPrint(*session, 2024, u"UPPER(KZN:TIP) = 'NERASTOVI'"_s), u"nalozi_upit.txt"_s);
+    core::Clock::setCurrent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CommissionRecords, HB_ENGINES);
+
+} // namespace
+} // namespace svinje_shows_test

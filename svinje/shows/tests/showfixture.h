@@ -1,0 +1,147 @@
+#pragma once
+// The shows' world on each engine: the show procedures, organisation 5 with
+// place 11000 and owners 0001 and 0002 in it, organisation 6 with place
+// 12000 and owner 0003; helpers that add pigs, litters, matings and orders,
+// and read rows as text.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje/shows/pigshows.h"
+#include "svinje/shows/procedures.h"
+
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+
+#include <cmath>
+
+namespace svinje_shows_test {
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+
+inline const qint32 kShowDay = core::dayNumber(2024, 3, 15);
+
+class ShowFixture : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { svinje::registerShowsProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *session;
+        for (auto [place, office] : {std::pair{"11000", 5}, std::pair{"12000", 6}}) {
+            ASSERT_TRUE(datatest::insertRow<svinje::Sluzbe>(s, [&](svinje::Sluzbe &o) {
+                o.SH_SLUZBE = qint16(office);
+                o.NAZIV1 = u"ROO "_s + QString::number(office);
+            }));
+            ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(s, [&](svinje::MESTA &m) {
+                m.SH_MESTA = QString::fromLatin1(place);
+                m.NAZIV = u"Mesto "_s + QString::fromLatin1(place);
+                m.SH_SLUZBE = qint16(office);
+            }));
+        }
+        for (auto [code, place] : {std::pair{"0001", "11000"}, std::pair{"0002", "11000"}, std::pair{"0003", "12000"}})
+            ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(s, [&](svinje::VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = u"Vlasnik "_s + QString::fromLatin1(code);
+                r.SH_MESTA = QString::fromLatin1(place);
+            }));
+        state->setSetting(u"Godina"_s, u"2024"_s);
+    }
+
+    void pig(const QString &owner, const QString &tattoo, const QString &sex = u"Ž"_s,
+             const std::function<void(svinje::SVINJE &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SVINJE>(*session, [&](svinje::SVINJE &p) {
+            p.SH_VLASNIKA = owner;
+            p.SH_ODG = owner;
+            p.TETOVIR = tattoo;
+            p.ID = u"RS"_s + owner + tattoo;
+            p.POL = sex;
+            p.RASA = u"LANDRAS"_s;
+            p.DATUM = core::dayNumber(2022, 1, 1);
+            if (more)
+                more(p);
+        }));
+    }
+
+    void litter(const QString &owner, const QString &tattoo, qint32 day,
+                const std::function<void(svinje::SPRAS &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::SPRAS>(*session, [&](svinje::SPRAS &l) {
+            l.SH_VLAM = owner;
+            l.TETOVIRM = tattoo;
+            l.DATUM = day;
+            l.RECNO = u"%1-%2-%3"_s.arg(owner, tattoo).arg(day);
+            l.REDBR = 1;
+            l.KNJIGA = u"RP"_s;
+            l.LEGLO = 2;
+            l.ZIVIH = 10;
+            l.MRTVIH = 1;
+            if (more)
+                more(l);
+        }));
+    }
+
+    void mating(const QString &owner, const QString &sow, qint32 day, const QString &boarOwner, const QString &boar,
+                const QString &check = u"D"_s)
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::PRIPUST>(*session, [&](svinje::PRIPUST &m) {
+            m.SH_V = owner;
+            m.TETOVIR_K = sow;
+            m.DATUM = day;
+            m.SH_O = boarOwner;
+            m.TETOVIR_O = boar;
+            m.KONTROLA = check;
+        }));
+    }
+
+    svinje::KZNAL order(const QString &type, const QString &owner = u"0001"_s, int mark = 0)
+    {
+        svinje::KZNAL o;
+        o.GODINA = 2024;
+        o.OZNAKA = quint8(mark);
+        o.TIP = type;
+        o.RASA = u"LANDRAS"_s;
+        o.DATUM = kShowDay;
+        o.SH_VLASNIKA = owner;
+        EXPECT_TRUE(datatest::insertRow<svinje::KZNAL>(*session, [&](svinje::KZNAL &r) { r = o; }));
+        return o;
+    }
+
+    // The rows of `sql`, values joined by "|": numbers with at most two
+    // decimals, NULL as nothing.
+    QStringList values(const QString &sql)
+    {
+        QStringList out;
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec()) << sql.toStdString();
+        while (st.next()) {
+            QStringList row;
+            for (int i = 0; i < st.columnCount(); ++i) {
+                const QVariant v = st.value(i);
+                if (v.isNull())
+                    row << QString();
+                else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                    row << QString::number(std::round(v.toDouble() * 100) / 100);
+                else
+                    row << v.toString().trimmed();
+            }
+            out << row.join(u'|');
+        }
+        return out;
+    }
+};
+
+} // namespace svinje_shows_test

@@ -1,0 +1,166 @@
+// The show windows on every engine: a new order's form takes the owner's
+// pigs in after its question; the orders' list keeps its year, its total
+// and the commission record's button for finished orders only; the show
+// list of an order counts its lines, deletes them all after Ctrl+D and its
+// question, and stores the order's number of lines when it closes, whatever
+// query it shows.
+
+#include "showfixture.h"
+
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/Rase.h"
+
+#include "platform/ui/form/formfield.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
+namespace svinje_shows_test {
+namespace {
+
+using ui::RequestCode;
+
+class ShowWindows : public ShowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<svinje::Rase>(*session, [](svinje::Rase &b) { b.RASA = u"LANDRAS"_s; }));
+        for (const char *tattoo : {"20", "10", "30"}) {
+            pig(u"0001"_s, QString::fromLatin1(tattoo));
+            litter(u"0001"_s, QString::fromLatin1(tattoo), core::dayNumber(2023, 12, 1));
+        }
+    }
+
+    static QString label(ui::WindowController &c, const QString &name)
+    {
+        const auto *l = c.widget()->window()->findChild<QLabel *>(name);
+        return l ? l->text() : QString();
+    }
+};
+
+TEST_P(ShowWindows, ANewOrderTakesTheOwnersPigsAfterItsQuestion)
+{
+    windows->record<svinje::KZNAL>() = svinje::KZNAL();
+    windows->record<svinje::KZNAL>().GODINA = 2024;
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_EQ(form.record<svinje::KZNAL>().TIP, u"Krmače"_s);
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::RASA, u"LANDRAS"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::SH_VLASNIKA, u"0001"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::DATUM, u"15.03.2024"_s));
+        auto *take = form.widget()->window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+        ASSERT_TRUE(take);
+        EXPECT_FALSE(form.widget()->window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisible());
+        take->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(shown(), QStringList{u"PREUZIMANJE GRLA: Želite li preuzeti na zapisnik sva aktivna grla izabrane "
+                                   "kategorije i rase?"_s});
+    EXPECT_EQ(values(u"SELECT GODINA, TIP, UKUPNO FROM {KZNAL}"_s), QStringList{u"2024|Krmače|0"_s});
+    EXPECT_EQ(count("KZSTA_K"), 3);
+
+    // Closing it from the form numbers the lines and finishes it.
+    answerMessages();
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        auto *close = form.widget()->window()->findChild<QCheckBox *>(u"KREIRAJRB"_s);
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(close->isVisible());
+        close->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT TETOVIR, REDBR FROM {KZSTA_K} ORDER BY REDBR"_s),
+              (QStringList{u"10|1"_s, u"20|2"_s, u"30|3"_s}));
+    EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"1"_s});
+}
+
+TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
+{
+    const svinje::KZNAL o = order(u"Krmače"_s);
+    const svinje::KZNAL other = order(u"Krmače"_s, u"0001"_s, 1);
+    svinje::PigShows shows(*session);
+    ASSERT_TRUE(shows.takeIn(o).ok());
+    ASSERT_TRUE(shows.takeIn(other).ok());
+    windows->record<svinje::KZNAL>() = o;
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseSmotreNalozi"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    actOn(u"SmotraKrmace"_s, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_EQ(c.widget()->window()->windowTitle(), u"GRLA NA SMOTRI - KRMAČE"_s);
+        EXPECT_EQ(column(list, 1), (QStringList{u"10"_s, u"20"_s, u"30"_s}));
+        EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 3"_s);
+        EXPECT_EQ(label(c, u"order"_s), u"Krmače   LANDRAS   Vlasnik 0001"_s);
+        ASSERT_TRUE(list.setQuery(u"KZSK:TETOVIR = '20'"_s));
+        EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 1"_s);
+    }, [&] { registry.call(u"StavkeSmotre"_s, RequestCode::None, caller, frame.get()); });
+    EXPECT_EQ(values(u"SELECT OZNAKA, UKUPNO FROM {KZNAL} ORDER BY OZNAKA"_s), (QStringList{u"0|3"_s, u"1|0"_s}));
+
+    answerMessages(2);
+    callWindow(u"SmotraKrmace"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_FALSE(list.button(u"deleteAll"_s)->isVisible());
+        c.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+        ASSERT_TRUE(list.button(u"deleteAll"_s)->isVisible());
+        click(list, u"deleteAll"_s);   // "Ne"
+        EXPECT_FALSE(list.button(u"deleteAll"_s)->isVisible());
+        EXPECT_EQ(list.list()->rowCount(), 3);
+        answerMessages(1);
+        c.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+        click(list, u"deleteAll"_s);
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 0"_s);
+    });
+    EXPECT_EQ(shown(), QStringList{u"BRISANJE: Brisanje svih stavki zapisnika?"_s});
+    EXPECT_EQ(values(u"SELECT OZNAKA, UKUPNO FROM {KZNAL} ORDER BY OZNAKA"_s), (QStringList{u"0|0"_s, u"1|0"_s}));
+    EXPECT_EQ(shows.lineCount(other), 3);
+
+    // A finished order offers no delete of every line.
+    exec(u"UPDATE {KZNAL} SET GOTOV = 1"_s);
+    callWindow(u"SmotraKrmace"_s, RequestCode::None, [&](ui::WindowController &c) {
+        c.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+        EXPECT_FALSE(asList(c).button(u"deleteAll"_s)->isVisible());
+    });
+}
+
+TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
+{
+    order(u"Krmače"_s);
+    order(u"Nerastovi"_s, u"0002"_s);
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 4 WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 3, GOTOV = 1 WHERE SH_VLASNIKA = '0002'"_s);
+    exec(u"INSERT INTO {KZNAL} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, UKUPNO, GOTOV) "
+         "VALUES (2023, 0, 'Krmače', 'LANDRAS', '0001', 9, 0)"_s);
+    int opened = 0;
+    registry.remove(u"SmotraNerastovi"_s);
+    registry.add(u"SmotraNerastovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++opened;
+                     EXPECT_EQ(call.session->record<svinje::KZNAL>().TIP, u"Nerastovi"_s);
+                     return ui::ResponseCode::Completed;
+                 });
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_EQ(column(list, 0), (QStringList{u"0001"_s, u"0002"_s}));
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 7"_s);
+        ASSERT_TRUE(moveTo(list, u"0001"_s, 0));
+        EXPECT_FALSE(list.button(u"record"_s)->isVisible());
+        ASSERT_TRUE(moveTo(list, u"0002"_s, 0));
+        EXPECT_TRUE(list.button(u"record"_s)->isVisible());
+        click(list, u"lines"_s);
+        EXPECT_EQ(opened, 1);
+        ASSERT_TRUE(list.setQuery(u"UPPER(KZN:TIP) = 'NERASTOVI'"_s));
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 3"_s);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ShowWindows, HB_ENGINES);
+
+} // namespace
+} // namespace svinje_shows_test
