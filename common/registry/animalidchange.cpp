@@ -93,6 +93,8 @@ data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile
                          const QString &oldId, const QString &newId, bool repeat, int &step)
 {
     for (const AnimalProfile::RenamedColumn &c : columns) {
+        if (repeat && !c.repeated)
+            continue;
         step = c.step;
         QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old")
                           .arg(QString::fromLatin1(c.table->label), column(*c.table, c.field));

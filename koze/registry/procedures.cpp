@@ -1,6 +1,9 @@
 #include "procedures.h"
 
+#include "culled.h"
 #include "goatprofile.h"
+#include "ownerchange.h"
+#include "retagging.h"
 #include "prints.h"
 
 #include "common/registry/flock/flockform.h"
@@ -18,6 +21,9 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerRegistryCodeLists(registry);
     registerRegistryDialogs(registry);
     registerRegistryPrints(registry);
+    registerCulledProcedures(registry);
+    registerOwnerChangeProcedures(registry);
+    registerRetaggingProcedures(registry);
 }
 
 } // namespace koze
