@@ -212,6 +212,7 @@ protected:
         if (ui::MessageBox::show(u"Promeni ID broj "_s + oldId + u" u "_s + newId, u"PROMENA TETOVIRA"_s,
                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
             return true;
+        (void)longEnough();
         const QString owner = clipped(goat().SH_VLASNIKA);
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
         progress.show();
@@ -353,7 +354,10 @@ common::AnimalProfile makeIdProfile()
     p.retagDate = RF::DATUM;
     using PF = PJAG::Field;
     const data::TableDef *births = &PJAG::def();
-    p.renamedColumns = {{births, PF::IDM, 1}, {births, PF::ACS, 101, PF::BROJ_REGISTRA}, {births, PF::IDO, 2}};
+    // A kid's own identifier moves only in a register not yet numbered.
+    common::AnimalProfile::RenamedColumn kid{births, PF::ACS, 101, PF::BROJ_REGISTRA};
+    kid.narrowedOnRename = true;
+    p.renamedColumns = {{births, PF::IDM, 1}, kid, {births, PF::IDO, 2}};
     const int ancestors[] = {SF::O_ID,   SF::M_ID,   SF::OO_ID,  SF::OM_ID,  SF::MO_ID,  SF::MM_ID,  SF::OOO_ID,
                              SF::OOM_ID, SF::OMO_ID, SF::OMM_ID, SF::MOO_ID, SF::MOM_ID, SF::MMO_ID, SF::MMM_ID};
     int step = 3;

@@ -7,7 +7,11 @@
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
 
+#include "koze_dict/dictionary.h"
+
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 
 #include <functional>
 
@@ -37,6 +41,28 @@ protected:
             fill(p);
         }));
     }
+    void exec(const QString &sql)
+    {
+        const data::Result r = data::exec(*session, sql);
+        ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+    }
+
+    // Every statement of `event` on `table` fails from now on.
+    void failOn(const QString &table, const QString &event)
+    {
+        const int n = ++m_triggers;
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION pg_temp.ot_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+                 "END $$ LANGUAGE plpgsql"_s);
+            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW EXECUTE FUNCTION pg_temp.ot_fail_now()"_s.arg(n).arg(
+                event, table));
+        } else {
+            const data::TableDef *t = koze::dictionary().table(table.toLatin1().constData());
+            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(n).arg(
+                event, QString::fromLatin1(t->sqlName)));
+        }
+    }
+
     // The rows of `sql`, each one's columns joined by "/" (NULL as empty).
     QStringList rows(const QString &sql)
     {
@@ -54,6 +80,7 @@ protected:
 
 private:
     int m_kids = 0;
+    int m_triggers = 0;   // the triggers failOn() made, each named by its number
 };
 
 } // namespace koze_registry_test
