@@ -2,6 +2,7 @@
 
 #include "culled.h"
 #include "goatprofile.h"
+#include "kinship.h"
 #include "ownerchange.h"
 #include "retagging.h"
 #include "prints.h"
@@ -24,6 +25,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerCulledProcedures(registry);
     registerOwnerChangeProcedures(registry);
     registerRetaggingProcedures(registry);
+    registerKinshipProcedures(registry);
 }
 
 } // namespace koze
