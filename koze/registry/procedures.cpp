@@ -5,6 +5,7 @@
 #include "kinship.h"
 #include "ownerchange.h"
 #include "retagging.h"
+#include "yearlings.h"
 #include "prints.h"
 
 #include "common/registry/flock/flockform.h"
@@ -26,6 +27,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerOwnerChangeProcedures(registry);
     registerRetaggingProcedures(registry);
     registerKinshipProcedures(registry);
+    registerYearlingProcedures(registry);
 }
 
 } // namespace koze
