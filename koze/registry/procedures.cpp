@@ -5,6 +5,7 @@
 #include "kinship.h"
 #include "ownerchange.h"
 #include "retagging.h"
+#include "showdeletion.h"
 #include "yearlings.h"
 #include "prints.h"
 
@@ -28,6 +29,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerRetaggingProcedures(registry);
     registerKinshipProcedures(registry);
     registerYearlingProcedures(registry);
+    registerShowDeletionProcedures(registry);
 }
 
 } // namespace koze
