@@ -11,8 +11,16 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
+#include <memory>
+
 namespace common {
 struct AnimalProfile;
+}
+namespace data {
+class Session;
+}
+namespace report {
+class ViewReport;
 }
 namespace ui {
 class ProcedureRegistry;
@@ -42,7 +50,10 @@ struct GoatChoice
 ui::ListDeclaration goatChoiceList(const GoatChoice &choice);
 
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
-// IspisRemarkiraniGrla (retagprint.cpp).
+// IspisRemarkiraniGrla (retagprint.cpp): the log rows of the period
+// `from`..`to` in the order named (one of "1)PO DATUMU", "2)PO NOVOM ID",
+// "3)PO STAROM ID").
+std::unique_ptr<report::ViewReport> retagLogPrint(data::Session &session, const QString &order, qint32 from, qint32 to);
 void registerRetagLogPrint(ui::ProcedureRegistry &registry);
 
 } // namespace koze

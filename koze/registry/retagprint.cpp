@@ -61,9 +61,7 @@ report::ColumnReport retaggedColumns(qint32 from, qint32 to)
 
 } // namespace
 
-namespace {
-
-std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const QString &order, qint32 from, qint32 to)
+std::unique_ptr<report::ViewReport> retagLogPrint(data::Session &session, const QString &order, qint32 from, qint32 to)
 {
     const report::ColumnReport columns = retaggedColumns(from, to);
     auto print = std::make_unique<report::ViewReport>(session, REMARK::def(), columns.definition());
@@ -75,8 +73,6 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
     print->controller().setProgressTitle(u"Report REMARK"_s);
     return print;
 }
-
-} // namespace
 
 void registerRetagLogPrint(ui::ProcedureRegistry &registry)
 {
@@ -92,7 +88,7 @@ void registerRetagLogPrint(ui::ProcedureRegistry &registry)
                      if (procedures.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();
-                     auto print = retaggedPrint(*call.session, *order, period.from, period.to);
+                     auto print = retagLogPrint(*call.session, *order, period.from, period.to);
                      print->request().pendingFilter = common::takeListQuery(*call.session);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });

@@ -33,6 +33,11 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/core/clock.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QShortcut>
@@ -346,5 +351,48 @@ TEST_P(KozeTattooChange, FailureUndoesTheWholeChange)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRetagging, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, KozeTattooChange, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+using namespace koze;
+
+class KozeRetagLogPrint : public koze_registry_test::GoatRowsTest
+{
+};
+
+// The log of a period (both days taken) in each order, under the list's query too.
+TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
+    core::ClockOverride fixed(clock);
+    ui::AppState::instance().setSetting(u"NAZIVFIRME"_s, u"OOO Test"_s);
+    ASSERT_TRUE(datatest::addOwner<VLASNICI>(*session, u"0001"_s));
+    const struct { const char *oldId, *newId; int day; const char *tattoo; } logged[] = {
+        {"RS0000000003", "RS0000000001", 101, "T1"}, {"RS0000000001", "RS0000000002", 100, "T2"},
+        {"RS0000000009", "RS0000000004", 99, "T4"},   {"RS0000000008", "RS0000000005", 102, "T5"}};
+    for (const auto &l : logged) {
+        addGoat(QString::fromLatin1(l.newId), QString::fromLatin1(l.tattoo), u"0001"_s);
+        ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
+            r.STARI_ID = QString::fromLatin1(l.oldId);
+            r.NOVI_ID = QString::fromLatin1(l.newId);
+            r.DATUM = l.day;
+            r.SH_VLASNIKA = u"0001"_s;
+        }));
+    }
+    for (const auto &[order, query, file] :
+         {std::tuple{u"1)PO DATUMU"_s, QString(), "retagged_by_day.txt"},
+          std::tuple{u"3)PO STAROM ID"_s, u"UPPER(OVC:TETOVIR) <> 'T2'"_s, "retagged_by_old.txt"}}) {
+        auto print = retagLogPrint(*session, order, 100, 101);
+        print->request().pendingFilter = query;
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+            << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeRetagLogPrint, HB_ENGINES);
 
 } // namespace
