@@ -88,15 +88,18 @@ data::Result run(data::Session &session, const QString &sql, const QString &oldI
 
 // The catalogue's columns moved from `oldId` to `newId`, in its order; `step`
 // keeps the number of the statement last run. A repeat narrows each column
-// by its `repeatOnlyWhereZero`.
+// by its `repeatOnlyWhereZero` (a rename too where the column says so) and
+// leaves the columns it does not repeat.
 data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile::RenamedColumn> &columns,
                          const QString &oldId, const QString &newId, bool repeat, int &step)
 {
     for (const AnimalProfile::RenamedColumn &c : columns) {
+        if (repeat && !c.repeated)
+            continue;
         step = c.step;
         QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old")
                           .arg(QString::fromLatin1(c.table->label), column(*c.table, c.field));
-        if (repeat && c.repeatOnlyWhereZero >= 0)
+        if ((repeat || c.narrowedOnRename) && c.repeatOnlyWhereZero >= 0)
             sql += QStringLiteral(" AND %1 = 0").arg(column(*c.table, c.repeatOnlyWhereZero));
         if (data::Result r = run(session, sql, oldId, newId); !r)
             return r;

@@ -59,6 +59,8 @@ struct AnimalProfile
         int field = -1;
         int step = 0;                  // the number a failure names (0: its place in the catalogue, from 1)
         int repeatOnlyWhereZero = -1;  // a field of `table`: a repeated change moves only its rows holding 0
+        bool repeated = true;          // false: a repeated change leaves the column (the animal's own row)
+        bool narrowedOnRename = false; // `repeatOnlyWhereZero` narrows the rename too
     };
     std::vector<RenamedColumn> renamedColumns;
     // The catalogue names the animal's own identifier column too, and the

@@ -18,6 +18,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -324,9 +325,11 @@ private:
             data::TableAccess &r = rams();
             r.clearBuffer();
             const bool byId = m_by == KinshipBy::Id;
+            const int key = byId ? m_d.ramsByOwnerId : m_d.ramsByOwnerTattoo;
+            // A key that goes on past owner and value: its first row of the two.
             const bool found = r.open() && r.setSqlValue(indexOf(*m_d.rams, m_d.owner), lastOwner())
                                && r.setSqlValue(indexOf(*m_d.rams, byId ? m_d.id : m_d.tattoo), typed)
-                               && r.fetch(byId ? m_d.ramsByOwnerId : m_d.ramsByOwnerTattoo);
+                               && (r.fetch(key) || (r.seek(key, 2) && r.next()));
             if (!found && !pickRam()) {
                 m_ram->setFocus();
                 return false;
@@ -354,6 +357,11 @@ private:
 
     void complete()
     {
+        if (!m_d.missingRam.isEmpty() && m_ram->text().trimmed().isEmpty()) {
+            ui::MessageBox::show(m_d.missingRam, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+            m_ram->setFocus();
+            return;
+        }
         lastOwner() = m_owner->text().trimmed();
         KinshipValues v = kinshipValuesOf(*session(), m_d, m_by);
         v.values[0] = m_ram->text().trimmed();

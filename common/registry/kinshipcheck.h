@@ -65,6 +65,8 @@ struct KinshipCheckDeclaration
     // The names the filter reaches the seven values by, in the order of kinshipValueRoles().
     std::array<QString, 7> valueNames;
     QString placeholder;                       // an unknown ancestor of the male
+    // Told when the input window's OK finds no male typed (empty: OK takes an empty one).
+    QString missingRam = {};
     QString ownerValueName;                    // the picker's owner, as its filter names it
 
     // Windows and texts.

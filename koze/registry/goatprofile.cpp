@@ -139,6 +139,11 @@ common::flock::FlockProfile makeProfile()
     // A buck's kiddings at other breeders stay theirs.
     p.sireBirthsOfOldOwnerOnly = true;
     p.registerFormWritesBirthIdentifier = true;
+    // A buck's new tattoo is his own, his kiddings' and his production's: the
+    // pedigrees of other goats keep the tattoo they were entered with.
+    p.tattooChangeKeepsSireLines = true;
+    // The whole herd's owner change moves the goats as they are.
+    p.flockMoveKeepsParents = true;
 
     common::flock::FlockWords &w = p.words;
     w.listTitle = u"KOZE"_s;

@@ -1,6 +1,12 @@
 #include "procedures.h"
 
+#include "culled.h"
 #include "goatprofile.h"
+#include "kinship.h"
+#include "ownerchange.h"
+#include "retagging.h"
+#include "showdeletion.h"
+#include "yearlings.h"
 #include "prints.h"
 
 #include "common/registry/flock/flockform.h"
@@ -18,6 +24,12 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerRegistryCodeLists(registry);
     registerRegistryDialogs(registry);
     registerRegistryPrints(registry);
+    registerCulledProcedures(registry);
+    registerOwnerChangeProcedures(registry);
+    registerRetaggingProcedures(registry);
+    registerKinshipProcedures(registry);
+    registerYearlingProcedures(registry);
+    registerShowDeletionProcedures(registry);
 }
 
 } // namespace koze

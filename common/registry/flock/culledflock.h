@@ -15,10 +15,15 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace data {
 class Session;
 struct TableDef;
+class View;
+}
+namespace report {
+class ViewReport;
 }
 namespace ui {
 class ListDeclaration;
@@ -52,10 +57,26 @@ struct CulledFlockDeclaration
     QString printButton, print;        // the print's button and procedure
     // The list's columns, orders and query over the work table (index 0).
     std::function<void(ui::ListDeclaration &)> columns;
+    // The print (culledFlockPrint): its joins of the work table for the
+    // query (the owner, the owner's place, the animal), the headings of the
+    // last birth's day ("... after", over the births' word) and of the
+    // birth's ordinal.
+    std::function<void(data::View &)> printJoins = {};
+    QStringList printLastBirthHeading = {};
+    QString printBirthOrdinalHeading = {};
 };
 
 // Builds the work table for the period; the failures' texts ("<code>#A <text>"), in order.
 QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &declaration, qint32 from, qint32 to);
+
+// The culled list printed in Cyrillic, landscape, in the order of culling day
+// and identifier (the work table's second key), narrowed by `query`, its lines
+// numbered; the period and the organisation's name of the process in force.
+std::unique_ptr<report::ViewReport> culledFlockPrint(data::Session &session, const CulledFlockDeclaration &declaration,
+                                                     const QString &query);
+// `name` prints the calling list's work table with the query it handed over.
+void registerCulledFlockPrint(ui::ProcedureRegistry &registry, const QString &name,
+                              const CulledFlockDeclaration &declaration);
 
 void registerCulledFlockList(ui::ProcedureRegistry &registry, const QString &name,
                              const CulledFlockDeclaration &declaration);

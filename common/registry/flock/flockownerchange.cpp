@@ -190,7 +190,7 @@ data::Result moveFlockToOwner(data::Session &session, const FlockProfile &p, con
                                        clipped(read.value(6).toString()).left(width));
         }
         // An empty parent identifier is the first owner's animal under the tattoo it names.
-        for (size_t i = 0; i < animals.size(); ++i) {
+        for (size_t i = 0; i < animals.size() && !p.flockMoveKeepsParents; ++i) {
             if (animals[i].dam.isEmpty())
                 animals[i].dam = byTattoo.value(parentTattoos[i].first.toUpper());
             if (animals[i].sire.isEmpty())

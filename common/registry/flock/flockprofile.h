@@ -189,6 +189,12 @@ struct FlockProfile : common::AnimalProfile
     // A male's owner change answered "Da" moves only the births his old owner
     // keeps of him as sire (else every birth naming him as sire).
     bool sireBirthsOfOldOwnerOnly = false;
+    // A male's tattoo change leaves his owner's animals' sire-line tattoos
+    // as they are (else they take his new tattoo).
+    bool tattooChangeKeepsSireLines = false;
+    // The whole flock's owner change leaves an empty parent identifier empty
+    // (else it is filled from the first owner's animal of the tattoo named).
+    bool flockMoveKeepsParents = false;
     // The register's form too writes the animal's identifier into its empty
     // birth row, in the transaction that writes the animal.
     bool registerFormWritesBirthIdentifier = false;

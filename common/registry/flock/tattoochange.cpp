@@ -103,7 +103,7 @@ TattooChangeResult changeTattoo(data::Session &session, const FlockProfile &p, c
                 !r)
                 return r;
         }
-        if (!male)
+        if (!male || p.tattooChangeKeepsSireLines)
             return {};
         for (const QString &c : sireLineColumns(p)) {
             if (data::Result r = exec(QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old AND %3 = :owner")

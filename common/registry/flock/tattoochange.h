@@ -2,7 +2,8 @@
 // A new tattoo for one animal of the flock register: its own row, the births
 // it stands in as dam or sire under its owner and its production rows, and
 // for a male the sire-line tattoo columns of its owner's animals (tattoos
-// repeat across owners, so other owners' animals keep theirs); one
+// repeat across owners, so other owners' animals keep theirs) unless the
+// profile keeps them; one
 // transaction, so a failure leaves everything as it was.
 
 #include "platform/data/error.h"

@@ -1,0 +1,149 @@
+#include "ownershowremoval.h"
+
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace common::shows {
+
+QString showYearMissingText()
+{
+    return u"Godina smotre mora biti uneta."_s;
+}
+
+ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &a, const QString &owner, int year)
+{
+    ShowYearRemoval out;
+    if (year == 0) {
+        out.result = data::Error(data::BackEndError, showYearMissingText());
+        return out;
+    }
+    QStringList years;
+    for (const ClassSlotColumns &c : a.classes)
+        years << c.year;
+    if (years.isEmpty())
+        return out;
+    struct Animal
+    {
+        QString identifier;
+        QList<int> years;
+    };
+    QList<Animal> animals;
+    {
+        data::Statement st(session, u"SELECT %1, %2 FROM {%3} WHERE UPPER(%4) = UPPER(:owner) ORDER BY %1"_s.arg(
+                                        a.identifier, years.join(u", "_s), a.table, a.owner));
+        st.bind(u"owner"_s, owner.trimmed());
+        if (out.result = st.exec(); !out.result)
+            return out;
+        while (st.next()) {
+            Animal animal{st.value(0).toString().trimmed(), {}};
+            for (int i = 0; i < years.size(); ++i)
+                animal.years << st.value(1 + i).toInt();
+            animals << animal;
+        }
+    }
+    out.read = int(animals.size());
+    int changed = 0;
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        changed = 0;
+        for (const Animal &animal : std::as_const(animals)) {
+            if (animal.years[0] == year)
+                continue;
+            const qsizetype k = animal.years.indexOf(year, 1);
+            if (k < 1)
+                continue;
+            const ClassSlotColumns &slot = a.classes[k];
+            const ClassSlotColumns &before = a.classes[k - 1];
+            if (data::Result r = data::exec(session,
+                                            u"UPDATE {%1} SET %2 = COALESCE(%3, 0), %4 = 0, %5 = 0, %6 = '' WHERE %7 = :id"_s.arg(
+                                                a.table, a.showNumber, before.number, slot.year, slot.number, slot.klass,
+                                                a.identifier),
+                                            {{u"id"_s, animal.identifier}});
+                !r)
+                return r;
+            ++changed;
+        }
+        return {};
+    });
+    if (out.result)
+        out.changed = changed;
+    return out;
+}
+
+namespace {
+
+class OwnersShowRemoval : public ui::WindowController
+{
+public:
+    OwnersShowRemoval(const ui::ProcedureCall &call, const FlockShowColumns &columns, const data::TableDef *animals)
+        : WindowController(call, ui::ProcedureKind::Form), m_columns(columns), m_animals(animals)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        auto *page = new QWidget;
+        page->setWindowTitle(u"OBRISI SMOTRU VLASNIKA"_s);
+        auto *owner = new QLineEdit(page);
+        owner->setObjectName(u"VLASNIK"_s);
+        owner->setMaxLength(4);
+        auto *year = new QLineEdit(page);
+        year->setObjectName(u"GODSMOTRE"_s);
+        year->setMaxLength(4);
+        year->setInputMask(u"9999"_s);
+        year->setText(u"0000"_s);
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, page);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, page);
+        auto *form = new QFormLayout;
+        form->addRow(u"SIFRA VLASNIKA:"_s, owner);
+        form->addRow(u"GODINA SMOTRE:"_s, year);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(form);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(page);
+        connect(ok, &QPushButton::clicked, this, [this, owner, year] {
+            if (ui::MessageBox::show(u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s, u"BRISANJE SMOTRE"_s,
+                                     ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window())
+                == 1) {
+                const ShowYearRemoval r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt());
+                if (!r.result)
+                    ui::MessageBox::show(r.result.text(), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                         false, window());
+                else if (m_animals && r.changed > 0)
+                    session()->changed({m_animals, data::Change::Changed, {}});
+            }
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    const FlockShowColumns &m_columns;
+    const data::TableDef *m_animals;
+};
+
+} // namespace
+
+void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
+                               const data::TableDef *animals)
+{
+    registry.add(
+        name, ui::ProcedureKind::Form, ui::SessionUse::OwnSession,
+        [&columns, animals](const ui::ProcedureCall &call) { return (new OwnersShowRemoval(call, columns, animals))->execute(); },
+        ui::DataUse::Writes);
+}
+
+} // namespace common::shows

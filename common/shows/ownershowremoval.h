@@ -1,0 +1,47 @@
+#pragma once
+// One show year taken out of the class slots of every animal of one owner
+// (culled ones too): in each animal the first slot after the first holding
+// the year is emptied (year, class and number) and the latest show number
+// falls back to the number of the slot before it; an animal whose first slot
+// holds the year keeps all its slots. The owner is compared as the register's
+// key compares it (without regard to case or trailing blanks); only the slot
+// columns and the latest number are written, all in one transaction, so a
+// failure leaves every animal as it was. Year 0 is refused.
+//
+//   const common::shows::ShowYearRemoval r = common::shows::removeOwnersShowYear(session, columns, u"0001"_s, 2024);
+
+#include "registryshows.h"
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace common::shows {
+
+struct ShowYearRemoval
+{
+    data::Result result;   // the refusal or the failure: nothing written
+    int read = 0;          // the owner's animals
+    int changed = 0;       // those with a slot emptied
+};
+
+// The refusal of year 0.
+QString showYearMissingText();
+
+ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &columns, const QString &owner,
+                                     int year);
+
+// `name`'s window "OBRISI SMOTRU VLASNIKA": the owner's code and the year, the
+// question, the removal; a refusal or failure is told. `animals` is told of
+// the change.
+void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
+                               const data::TableDef *animals);
+
+} // namespace common::shows

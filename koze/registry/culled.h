@@ -1,0 +1,16 @@
+#pragma once
+// Koze's culled goats of a period (SpisakIzlucenih) and their print (IspisIzlucenih).
+
+namespace common::flock {
+struct CulledFlockDeclaration;
+}
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace koze {
+
+const common::flock::CulledFlockDeclaration &culledGoats();
+void registerCulledProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace koze

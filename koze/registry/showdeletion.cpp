@@ -1,0 +1,34 @@
+// ObrisiSmotruVlasnika: a show year taken out of the eight show slots of an
+// owner's goats (common/shows/ownershowremoval.h).
+
+#include "showdeletion.h"
+
+#include "common/shows/ownershowremoval.h"
+#include "koze_dict/tables/Ovce.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+const common::shows::FlockShowColumns &goatShowSlots()
+{
+    static const common::shows::FlockShowColumns columns = [] {
+        common::shows::FlockShowColumns c;
+        c.table = u"Ovce"_s;
+        c.identifier = u"ACS"_s;
+        c.owner = u"SH_VLASNIKA"_s;
+        c.showNumber = u"RBNASMOTRI"_s;
+        for (int slot = 1; slot <= 8; ++slot)
+            c.classes << common::shows::ClassSlotColumns{u"GOD%1"_s.arg(slot), u"KL%1"_s.arg(slot),
+                                                         u"RBSMOTRA%1"_s.arg(slot), slot == 4 ? 2 : 3};
+        return c;
+    }();
+    return columns;
+}
+
+void registerShowDeletionProcedures(ui::ProcedureRegistry &registry)
+{
+    common::shows::registerOwnersShowRemoval(registry, u"ObrisiSmotruVlasnika"_s, goatShowSlots(), &Ovce::def());
+}
+
+} // namespace koze

@@ -1,0 +1,95 @@
+// Koze's owner's show deletion on every engine: slot 1 holding the year keeps
+// the goat, slots 2 and 5 lose only 2 with the latest number from slot 1, a
+// year in slot 4 empties the two-character class with the number from slot
+// 3; another owner's goat stays; a lower-case owner code finds the owner's
+// goats; year 0 is refused and a failure leaves every goat as it was.
+
+#include "goatrows.h"
+
+#include "koze/registry/showdeletion.h"
+
+#include "common/shows/ownershowremoval.h"
+#include "koze_dict/tables/Ovce.h"
+
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze;
+
+class KozeShowDeletion : public koze_registry_test::GoatRowsTest
+{
+protected:
+    void SetUp() override
+    {
+        GoatRowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Slots: year/class/number; the latest number 99.
+        const auto shows = [](Ovce &o, std::initializer_list<std::tuple<int, qint16, const char *, quint16>> filled) {
+            o.RBNASMOTRI = 99;
+            for (const auto &[slot, year, klass, number] : filled) {
+                qint16 *years[] = {&o.GOD1, &o.GOD2, &o.GOD3, &o.GOD4, &o.GOD5, &o.GOD6, &o.GOD7, &o.GOD8};
+                QString *classes[] = {&o.KL1, &o.KL2, &o.KL3, &o.KL4, &o.KL5, &o.KL6, &o.KL7, &o.KL8};
+                quint16 *numbers[] = {&o.RBSMOTRA1, &o.RBSMOTRA2, &o.RBSMOTRA3, &o.RBSMOTRA4,
+                                      &o.RBSMOTRA5, &o.RBSMOTRA6, &o.RBSMOTRA7, &o.RBSMOTRA8};
+                *years[slot - 1] = year;
+                *classes[slot - 1] = QString::fromLatin1(klass);
+                *numbers[slot - 1] = number;
+            }
+        };
+        addGoat(u"FIRST"_s, u"1"_s, u"AB01"_s, u"Ž"_s, [&](Ovce &o) { shows(o, {{1, 2024, "I", 11}, {2, 2024, "II", 12}}); });
+        addGoat(u"TWOFIVE"_s, u"2"_s, u"AB01"_s, u"Ž"_s, [&](Ovce &o) {
+            shows(o, {{1, 2022, "I", 21}, {2, 2024, "II", 22}, {3, 2023, "I", 23}, {5, 2024, "E", 25}});
+        });
+        addGoat(u"FOUR"_s, u"4"_s, u"AB01"_s, u"M"_s, [&](Ovce &o) {
+            o.DATUMIZL = 500;
+            shows(o, {{1, 2020, "I", 41}, {2, 2021, "I", 42}, {3, 2022, "II", 43}, {4, 2024, "II", 44}});
+        });
+        addGoat(u"OTHER"_s, u"5"_s, u"AB02"_s, u"Ž"_s, [&](Ovce &o) { shows(o, {{1, 2022, "I", 51}, {2, 2024, "I", 52}}); });
+    }
+    QStringList slotsNow()
+    {
+        return rows(u"SELECT ACS, RBNASMOTRI, GOD1, KL1, RBSMOTRA1, GOD2, KL2, RBSMOTRA2, GOD4, KL4, RBSMOTRA4, GOD5, KL5, "
+                    "RBSMOTRA5 FROM {Ovce} ORDER BY ACS"_s);
+    }
+};
+
+TEST_P(KozeShowDeletion, EmptiesTheFirstSlotAfterTheFirstHoldingTheYear)
+{
+    const QStringList before = slotsNow();
+    // The window, a lower-case code, "Da".
+    callWindow<ui::WindowController>(u"ObrisiSmotruVlasnika"_s, ui::RequestCode::None, [](ui::WindowController &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"OBRISI SMOTRU VLASNIKA"_s);
+        w.window()->findChild<QLineEdit *>(u"VLASNIK"_s)->setText(u"ab01"_s);
+        w.window()->findChild<QLineEdit *>(u"GODSMOTRE"_s)->setText(u"2024"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(shownMessages(), QStringList{u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s});
+    EXPECT_EQ(slotsNow(), (QStringList{before[0],
+                                       u"FOUR/43/2020/I/41/2021/I/42/0//0/0//0"_s,
+                                       before[2],
+                                       u"TWOFIVE/21/2022/I/21/0//0/0//0/2024/E/25"_s}));
+}
+
+TEST_P(KozeShowDeletion, YearZeroAndAFailureChangeNothing)
+{
+    const QStringList before = slotsNow();
+    const common::shows::ShowYearRemoval zero = common::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 0);
+    EXPECT_FALSE(zero.result);
+    EXPECT_EQ(zero.result.text(), common::shows::showYearMissingText());
+    failOn(u"Ovce"_s, u"UPDATE"_s);
+    const common::shows::ShowYearRemoval failed =
+        common::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 2024);
+    EXPECT_FALSE(failed.result);
+    EXPECT_EQ(slotsNow(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeShowDeletion, HB_ENGINES);
+
+} // namespace

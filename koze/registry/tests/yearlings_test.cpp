@@ -1,0 +1,131 @@
+// Koze's yearlings on every engine: the female kids of the period with both
+// parents' IDs, a tattoo and a kept use become yearlings (an empty sex too),
+// with the dam's holding where it is the breeder's; males, dead, culled,
+// slaughtered and flawed kids, kids without parents and goats already there
+// are left; a second run adds none; the window takes 365 days and refuses 366.
+
+#include "goatrows.h"
+
+#include "koze/registry/yearlings.h"
+
+#include "common/reproductionreviews/registerbatchwindows.h"
+#include "common/youngstock/yearlings.h"
+#include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze;
+
+qint32 day(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+class KozeYearlings : public koze_registry_test::GoatRowsTest
+{
+protected:
+    common::reviews::RegisterBatchProgram p = yearlingsProgram();
+    common::YearlingsOutcome transfer()
+    {
+        return common::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, day(2025, 6, 1),
+                                         p.yearlingTables, p.yearlingSelection);
+    }
+};
+
+TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
+{
+    addGoat(u"DAM1"_s, u"E1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HID = u"H1"_s; });
+    addGoat(u"DAM2"_s, u"E2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HID = u"H9"_s; });
+    addGoat(u"THERE"_s, u"X1"_s, u"0001"_s);
+    for (const auto &[owner, holding] : {std::pair{u"0001"_s, u"H1"_s}, std::pair{u"0002"_s, u"H9"_s}})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = owner;
+            h.HID = holding;
+        }));
+    const struct { const char *acs, *tattoo, *sex, *use, *sire, *dam, *description, *type; qint32 on; } cases[] = {
+        {"DOE", "K1", "Ž", "P", "BUCK", "DAM1", "bez mane", "B", day(2025, 2, 1)},
+        {"BLANK", "K2", "", "", "BUCK", "DAM2", "", "", day(2025, 2, 2)},
+        {"BUCK1", "K3", "M", "", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
+        {"NOSIRE", "K4", "Ž", "", "", "DAM1", "", "J", day(2025, 2, 1)},
+        {"NODAM", "K5", "Ž", "", "BUCK", "", "", "J", day(2025, 2, 1)},
+        {"NOTATTOO", "", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
+        {"DIED", "K6", "Ž", "U", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
+        {"CULLED", "K7", "Ž", "I", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
+        {"EATEN", "K8", "Ž", "Z", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
+        {"FLAWED", "K9", "Ž", "", "BUCK", "DAM1", "sa manom", "J", day(2025, 2, 1)},
+        {"THERE", "X1", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
+        {"LATE", "K10", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 4, 1)},
+    };
+    for (const auto &c : cases)
+        addKid([&](PJAG &j) {
+            j.ACS = QString::fromLatin1(c.acs);
+            j.TETOVIR = QString::fromLatin1(c.tattoo);
+            j.DATUM = c.on;
+            j.POL = QString::fromUtf8(c.sex);
+            j.UPOTREBA = QString::fromLatin1(c.use);
+            j.IDO = QString::fromLatin1(c.sire);
+            j.IDM = QString::fromLatin1(c.dam);
+            j.OPIS1 = QString::fromLatin1(c.description);
+            j.TIP = QString::fromLatin1(c.type);
+            j.TEZINA = 3.5;
+            j.RASA = u"SANSKA"_s;
+            j.TETOVIR_M = u"E1"_s;
+            j.TETOVIR_O = u"B1"_s;
+            j.GODREG = 2025;
+            j.BROJ_REGISTRA = 7;
+            j.REGVLASNIK = u"0001"_s;
+        });
+    const common::YearlingsOutcome out = transfer();
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.written, 2);
+    EXPECT_TRUE(out.refused.isEmpty());
+    EXPECT_EQ(rows(u"SELECT ACS, TETOVIR, POL, SH_VLASNIKA, ODGAJIVAC, HID, O_ID, M_ID, SILJEZE, BROJJAGNJADI, "
+                   "RASA, GODREG, BROJ_REGISTRA FROM {Ovce} WHERE ACS IN ('DOE', 'BLANK') ORDER BY ACS"_s),
+              (QStringList{u"BLANK/K2//0001/0001//BUCK/DAM2/1/0/SANSKA/2025/7"_s,
+                           u"DOE/K1/Ž/0001/0001/H1/BUCK/DAM1/1/2/SANSKA/2025/7"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"5"_s});
+    EXPECT_EQ(transfer().written, 0);
+}
+
+// A period of 365 days between its ends runs; 366 is refused and the window stays.
+TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
+{
+    addKid([](PJAG &j) {
+        j.ACS = u"RS1"_s;
+        j.TETOVIR = u"K1"_s;
+        j.DATUM = day(2025, 2, 1);
+        j.IDO = u"BUCK"_s;
+        j.IDM = u"DAM"_s;
+    });
+    bool stayed = false;
+    callWindow<ui::WindowController>(u"KreirajSiljezadOvce"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"Kreiraj šilježad - koze"_s);
+        auto *from = w.window()->findChild<QLineEdit *>(u"ODDATUMA"_s);
+        auto *to = w.window()->findChild<QLineEdit *>(u"DODATUMA"_s);
+        auto *ok = w.window()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(from && to && ok);
+        from->setText(u"01.01.2025"_s);
+        to->setText(u"02.01.2026"_s);
+        ok->click();
+        stayed = w.isOpen();
+        to->setText(u"01.01.2026"_s);
+        ok->click();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(shownMessages(), (QStringList{u"Interval je prevelik!"_s, u"Kreirano je 1. koza u matičnoj evidenciji"_s}));
+    EXPECT_EQ(rows(u"SELECT SILJEZE FROM {Ovce} WHERE ACS = 'RS1'"_s), QStringList{u"1"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeYearlings, HB_ENGINES);
+
+} // namespace
