@@ -6,6 +6,8 @@
 
 #include "procedures.h"
 
+#include "requestwindows.h"
+
 #include "svinje_dict/tables/SVINJEGOO.h"
 
 #include "platform/ui/form/formwindow.h"
@@ -114,6 +116,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<GrlaGOO>);
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
+    registerRequestProcedures(registry);
 }
 
 } // namespace svinje
