@@ -7,6 +7,7 @@
 #include "procedures.h"
 
 #include "requestwindows.h"
+#include "requestxml.h"
 
 #include "svinje_dict/tables/SVINJEGOO.h"
 
@@ -117,6 +118,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<GrlaGOO>);
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
     registerRequestProcedures(registry);
+    registerRequestXmlWriters(registry);
 }
 
 } // namespace svinje
