@@ -6,6 +6,7 @@
 
 #include "procedures.h"
 
+#include "linewindows.h"
 #include "requestwindows.h"
 #include "requestxml.h"
 
@@ -119,6 +120,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
     registerRequestProcedures(registry);
     registerRequestXmlWriters(registry);
+    registerLineProcedures(registry);
 }
 
 } // namespace svinje

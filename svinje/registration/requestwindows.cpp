@@ -7,14 +7,11 @@
 #include "requestwindows.h"
 
 #include "requests.h"
+#include "requestsides.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
-#include "svinje_dict/tables/ZAHTEVHBM.h"
-#include "svinje_dict/tables/ZAHTEVHBVM.h"
-#include "svinje_dict/tables/ZAHTEVHBVZ.h"
-#include "svinje_dict/tables/ZAHTEVHBZ.h"
 
 #include "common/requests/requestwindows.h"
 
@@ -31,45 +28,9 @@ namespace {
 
 namespace wp = common::requests::windowparts;
 using J = data::View::Join;
+using namespace requestsides;
 
-struct Female
-{
-    using Head = ZAHTEVHBZ;
-    using Owners = ZAHTEVHBVZ;
-    static constexpr RequestSex sex = RequestSex::Female;
-    static constexpr const char *suffix = "Z";
-    static constexpr const char *listTitle = "Zahtevi za registraciju ženskih grla";
-    static constexpr const char *periodBox = "SAMO PRVOPRASKINJE";
-    static constexpr const char *ownersTitle = "VLASNICI NA ZAHTEVU ZA REGISTRACIJU ŽENSKIH GRLA";
-    static constexpr const char *ownerCode = "SIFRA";
-    static constexpr const char *breederCode = "SIFRA ODGAJIVACA";
-};
-
-struct Male
-{
-    using Head = ZAHTEVHBM;
-    using Owners = ZAHTEVHBVM;
-    static constexpr RequestSex sex = RequestSex::Male;
-    static constexpr const char *suffix = "M";
-    static constexpr const char *listTitle = "Zahtevi za registraciju muških grla";
-    static constexpr const char *periodBox = "SAMO PRVI SKOK";
-    static constexpr const char *ownersTitle = "VLASNICI NA ZAHTEVU ZA REGISTRACIJU MUŠKIH GRLA";
-    static constexpr const char *ownerCode = "ŠIFRA";
-    static constexpr const char *breederCode = "ŠIFRA ODGAJIVAČA";
-};
-
-template<class T>
-QString named(const char *stem)
-{
-    return QString::fromLatin1(stem) + QString::fromLatin1(T::suffix);
-}
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-// "Zahtev": the builder over the head in the buffer, under its progress window.
+// The builder over the head in the buffer, under its progress window.
 template<class T>
 ui::ResponseCode fillProcedure(const ui::ProcedureCall &call)
 {
@@ -281,11 +242,8 @@ protected:
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"&VIDI ZAHTEV GME"_s, .procedure = named<T>("BrowseZahtevHBS") + u"sve"_s,
                   .inMenu = false});
-        const bool female = T::sex == RequestSex::Female;
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
-                  .procedure = female ? u"IspisVlasnikaGMEz"_s : u"IspisVlasnikaGME"_s});
-        d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s,
-                  .procedure = female ? u"IspisZahtevaGMEz"_s : u"IspisZahtevaGME"_s});
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = QString::fromLatin1(T::ownersPrint)});
+        d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = u"ZahtevHB"_s + QString::fromLatin1(T::suffix) + u"Roo2XML"_s,
                   .needsRows = false, .inMenu = false});
         d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,

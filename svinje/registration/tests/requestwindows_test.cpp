@@ -15,6 +15,9 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/ZAHTEVHBM.h"
+#include "svinje_dict/tables/ZAHTEVHBSM.h"
+#include "svinje_dict/tables/ZAHTEVHBVM.h"
+#include "svinje_dict/tables/ZAHTEVHBVZ.h"
 
 #include "platform/data/statement.h"
 
@@ -30,6 +33,7 @@ namespace {
 
 using namespace svinje;
 using HF = ZAHTEVHBM::Field;
+using LF = ZAHTEVHBSM::Field;
 
 class SvinjeRequestWindows : public CodeListFixture
 {
@@ -164,6 +168,88 @@ TEST_P(SvinjeRequestWindows, OwnersTotalTheirAnimalsAndTheBulkDeleteAsksFirst)
     owners(false, 1);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"0|0"_s});
+}
+
+TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesEvenAView)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    // A culled boar and a sow of A, and a boar of B: none is offered for A's line.
+    for (auto [owner, tattoo, sex, status] : {std::tuple{"A", "13", "M", "I"}, std::tuple{"A", "14", "", ""},
+                                              std::tuple{"B", "22", "M", ""}})
+        ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+            s.SH_VLASNIKA = QString::fromLatin1(owner);
+            s.SH_ODG = u"O"_s + QString::fromLatin1(owner);
+            s.TETOVIR = QString::fromLatin1(tattoo);
+            s.ID = u"RSA"_s + QString::fromLatin1(tattoo);
+            s.POL = QString::fromLatin1(sex);
+            s.STATUS = QString::fromLatin1(status);
+        }));
+    ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {ZAHTEVHBSM} WHERE ID = 'RSA12'"_s).exec());
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBM>().SH_SLUZBE = 5;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    windows->record<ZAHTEVHBVM>().SH_ODG = u"OA"_s;
+    callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), QStringList{u"RSA11"_s});
+        withForm(w, u"insert"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
+            // B's boar is not A's: the picker offers A's boars that are not culled.
+            actOn(u"IzaberiNerasta"_s, [&](ui::WindowController &p) {
+                ui::ListWindow &picker = asList(p);
+                EXPECT_EQ(column(picker, 0), (QStringList{u"RSA11"_s, u"RSA12"_s}));
+                ASSERT_TRUE(moveTo(picker, u"RSA12"_s, 0));
+                picker.selectCurrent();
+            }, [&] { EXPECT_TRUE(enter(form, LF::ID, u"RSA22"_s)); });
+            EXPECT_EQ(form.field(LF::ID)->displayText().trimmed(), u"RSA12"_s);
+            EXPECT_TRUE(enter(form, LF::TETOVIR, u"99"_s));   // the animal's own tattoo wins on OK
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, SH_ODG, SH_SLUZBE, TETOVIR, DATUMP FROM {ZAHTEVHBSM} WHERE ID = 'RSA12'"_s),
+              QStringList{u"A|OA|5|12|80002"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBVM} WHERE SH_VLASNIKA = 'A'"_s), QStringList{u"2"_s});
+
+    // A finished owner's lines: insert, change, delete and view are refused.
+    windows->record<ZAHTEVHBVM>().GOTOV = 1;
+    answerMessages();
+    callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s}) {
+            EXPECT_EQ(w.callUpdate(b == u"insert"_s ? RequestCode::Insert
+                                   : b == u"change"_s ? RequestCode::Change
+                                   : b == u"delete"_s ? RequestCode::Delete : RequestCode::View),
+                      ResponseCode::Cancelled) << b.toStdString();
+        }
+    });
+    EXPECT_EQ(shown().size(), 4);
+    EXPECT_EQ(shown().value(0), u": Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"3"_s});
+}
+
+TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)
+{
+    for (auto [tattoo, sex, status] : {std::tuple{"31", "", ""}, std::tuple{"32", "Z", ""}, std::tuple{"33", "Z", "I"}})
+        ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+            s.SH_VLASNIKA = u"A"_s;
+            s.TETOVIR = QString::fromLatin1(tattoo);
+            s.ID = u"RSA"_s + QString::fromLatin1(tattoo);
+            s.POL = QString::fromLatin1(sex);
+            s.STATUS = QString::fromLatin1(status);
+            s.HB = u"HB-1"_s;
+        }));
+    windows->record<ZAHTEVHBVZ>().SH_VLASNIKA = u"A"_s;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    const struct
+    {
+        const char *picker;
+        QStringList ids;
+    } cases[] = {{"IzaberiKrmacu", {u"RSA31"_s, u"RSA32"_s}}, {"IzaberiNerasta", {u"RSA11"_s, u"RSA12"_s}}};
+    for (const auto &c : cases)
+        callWindow(QString::fromLatin1(c.picker), RequestCode::Select, [&](ui::WindowController &p) {
+            EXPECT_EQ(column(asList(p), 0), c.ids) << c.picker;
+            p.finish(ResponseCode::Cancelled);
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRequestWindows, HB_ENGINES);
