@@ -11,6 +11,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/statement.h"
@@ -41,6 +42,15 @@ void lineColumns(ui::ListOf<L> &d)
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
+}
+
+// A print started with the list's query in hand.
+std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQuery(const QString &print)
+{
+    return [print](ui::ListWindow &w, const data::FilterExpression &query) {
+        common::handListQuery(*w.session(), query.text());
+        (void)w.callProcedure(print);
+    };
 }
 
 QLabel *boldCaption(const QString &text)
@@ -114,7 +124,7 @@ protected:
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = QString::fromLatin1(T::ownerPrint)});
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::ownerPrint))});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
         d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearOwner(w); },
@@ -214,7 +224,7 @@ protected:
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = QString::fromLatin1(T::requestPrint),
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::requestPrint)),
                   .rereadAfter = false});
         declaration = d;
     }

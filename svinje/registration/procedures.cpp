@@ -7,6 +7,7 @@
 #include "procedures.h"
 
 #include "linewindows.h"
+#include "requestprints.h"
 #include "requestwindows.h"
 #include "requestxml.h"
 
@@ -121,6 +122,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerRequestProcedures(registry);
     registerRequestXmlWriters(registry);
     registerLineProcedures(registry);
+    registerRequestPrints(registry);
 }
 
 } // namespace svinje

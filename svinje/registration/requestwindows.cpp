@@ -13,6 +13,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/tablerelations.h"
@@ -242,7 +243,14 @@ protected:
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"&VIDI ZAHTEV GME"_s, .procedure = named<T>("BrowseZahtevHBS") + u"sve"_s,
                   .inMenu = false});
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = QString::fromLatin1(T::ownersPrint)});
+        const auto print = [](const char *name) {
+            return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
+                common::handListQuery(*w.session(), query.text());
+                (void)w.callProcedure(procedure);
+            };
+        };
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = print(T::ownersPrint)});
+        // The request's lines print whole: the owners' query is not theirs.
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = u"ZahtevHB"_s + QString::fromLatin1(T::suffix) + u"Roo2XML"_s,
                   .needsRows = false, .inMenu = false});

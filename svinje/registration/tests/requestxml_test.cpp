@@ -7,14 +7,21 @@
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/procedures.h"
+#include "svinje/registration/requestprints.h"
 #include "svinje/registration/requestxml.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/ZAHTEVHBSZ.h"
 #include "svinje_dict/tables/ZAHTEVHBVZ.h"
 #include "svinje_dict/tables/ZAHTEVHBZ.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 #include "platform/core/daynumber.h"
 
 #include <QtCore/QFile>
@@ -109,6 +116,50 @@ TEST_P(SvinjeRequestXml, TheWriterNamesItsFileByTheOfficeAndTellsItOnceWritten)
     windows->record<ZAHTEVHBVZ>().SH_ODG = u"0031"_s;
     EXPECT_EQ(callWindow(u"ZahtevHBZOdg2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registracija_z_grla_odg_0031.XML"_s);
+}
+
+// The request, one owner's request and the owners (three owners of 2, 1 and 0
+// animals: 3 and 3), the list's query narrowing the request once.
+TEST_P(SvinjeRequestXml, TheRequestsPrintsAreWhole)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 20), QTime(9, 30)));
+    const core::ClockOverride fixed(clock);
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+    ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+        m.SH_MESTA = u"P1"_s;
+        m.NAZIV = u"Bradarac"_s;
+    }));
+    for (auto [owner, breeder, count] : {std::tuple{"A", "0017", 2}, std::tuple{"B", "0031", 1}, std::tuple{"C", "0040", 0}}) {
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = QString::fromLatin1(owner);
+            v.IME = u"Petrović "_s + QString::fromLatin1(owner);
+            v.SH_MESTA = u"P1"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<ZAHTEVHBVZ>(*session, [&](ZAHTEVHBVZ &o) {
+            o.BROJ = 4;
+            o.SH_VLASNIKA = QString::fromLatin1(owner);
+            o.SH_ODG = QString::fromLatin1(breeder);
+            o.UKGRLA = count;
+        }));
+    }
+    windows->record<ZAHTEVHBZ>().BROJ = 4;
+    windows->record<ZAHTEVHBZ>().DATUM = core::dayNumber(2025, 1, 15);
+    windows->record<ZAHTEVHBVZ>().BROJ = 4;
+    windows->record<ZAHTEVHBVZ>().SH_VLASNIKA = u"A"_s;
+    const struct
+    {
+        RequestPrintKind kind;
+        const char *query, *file;
+    } prints[] = {{RequestPrintKind::Request, "", "zahtev_z.txt"},
+                  {RequestPrintKind::OneOwner, "", "zahtev_z_vlasnik.txt"},
+                  {RequestPrintKind::Owners, "", "vlasnici_z.txt"},
+                  {RequestPrintKind::Request, "ZHBSZ:TETOVIR = '77'", "zahtev_z_upit.txt"}};
+    for (const auto &p : prints) {
+        const auto print = requestPrint(*windows, RequestSex::Female, p.kind, QString::fromLatin1(p.query));
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.file));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRequestXml, HB_ENGINES);
