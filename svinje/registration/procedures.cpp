@@ -10,6 +10,7 @@
 #include "requestprints.h"
 #include "requestwindows.h"
 #include "requestxml.h"
+#include "tattoos.h"
 
 #include "svinje_dict/tables/SVINJEGOO.h"
 
@@ -123,6 +124,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerRequestXmlWriters(registry);
     registerLineProcedures(registry);
     registerRequestPrints(registry);
+    registerTattooTrim(registry);
 }
 
 } // namespace svinje

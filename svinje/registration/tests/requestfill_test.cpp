@@ -14,6 +14,7 @@
 #include "svinje_dict/tables/ZAHTEVHBZ.h"
 
 #include "svinje/registration/requests.h"
+#include "svinje/registration/tattoos.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -231,6 +232,20 @@ TEST_P(SvinjeRequestFill, NumbersFollowTheHighest)
     EXPECT_TRUE(requestNumberTaken(*session, RequestSex::Male, 7));
     EXPECT_FALSE(requestNumberTaken(*session, RequestSex::Male, 3));
     EXPECT_EQ(nextRequestNumber(*session, RequestSex::Female), 1);
+}
+
+// Stored texts come right-trimmed: none to do; a tattoo written with blanks
+// behind it (by hand here) is trimmed and counted once.
+TEST_P(SvinjeRequestFill, TattoosLoseTheirTrailingBlanksOnce)
+{
+    data::Result error;
+    EXPECT_EQ(trimTattoos(*session, &error), 0);
+    EXPECT_TRUE(error) << error.text().toStdString();
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {SVINJE} SET TETOVIR = '1000  ' WHERE ID = 'RSAA1000'"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {SPRAS} SET TETOVIRM = '1000 ' WHERE TETOVIRM = '1000'"_s).exec());
+    EXPECT_EQ(trimTattoos(*session), 3);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS} WHERE TETOVIRM = '1000'"_s), QStringList{u"2"_s});
+    EXPECT_EQ(trimTattoos(*session), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRequestFill, HB_ENGINES);
