@@ -64,31 +64,17 @@ QLabel *boldCaption(const QString &text)
 }
 
 // A list of lines with its caption above and its count below.
-class LinesList : public ui::ListWindow
+class LinesList : public wp::LinesWindow
 {
 public:
-    using ListWindow::ListWindow;
+    using LinesWindow::LinesWindow;
 
 protected:
-    int startup() override
+    void showCount() override
     {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        topArea()->insertWidget(0, caption());
-        m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
-        QFont f = m_count->font();
-        f.setBold(true);
-        m_count->setFont(f);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
-        return 0;
+        m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows()));
     }
-    virtual QLabel *caption() = 0;
-    void showCount() { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); }
-
-    QLabel *m_count = nullptr;
 };
 
 // ---- one owner's lines ----
@@ -155,10 +141,7 @@ protected:
     void afterOpen() override
     {
         LinesList::afterOpen();
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setObjectName(u"clearKey"_s);
-        key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this, [this] {
+        connect(clearKey(window()), &QShortcut::activated, this, [this] {
             if (session()->record<typename T::Head>().PREUZET == 0) {
                 m_clearShown = true;
                 updateButtons();
@@ -171,9 +154,7 @@ protected:
     {
         if (session()) {
             const typename T::Owners &o = session()->record<typename T::Owners>();
-            const common::requests::StepResult r = recount(*session(), T::sex, o.BROJ, o.SH_VLASNIKA);
-            if (!r.ok())
-                ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            recountOnClose(*session(), T::sex, o.BROJ, o.SH_VLASNIKA, window());
         }
         LinesList::shutdown();
     }
@@ -182,9 +163,7 @@ private:
     void clearOwner(ui::ListWindow &w)
     {
         m_clearShown = false;
-        if (ui::MessageBox::show(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, ui::MessageIcon::Question,
-                                 u"DA|NE"_s, 2, false, w.window())
-            != 1)
+        if (!confirmClearAll(w.window()))
             return;
         data::Session &s = *w.session();
         const typename T::Owners &o = s.record<typename T::Owners>();

@@ -13,6 +13,10 @@
 
 #include <QtCore/QString>
 
+class QShortcut;
+namespace data { class Session; }
+class QWidget;
+
 namespace svinje::requestsides {
 
 struct Female
@@ -67,5 +71,14 @@ inline QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
+
+// The request's counters (and the owner line's, when named) brought up to
+// date as its window closes; a failure is told.
+void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window);
+
+// The hidden bulk delete's key, Ctrl+D in `window`.
+QShortcut *clearKey(QWidget *window);
+// "Brisanje svih stavki zahteva?", "NE" the default; true on "DA".
+bool confirmClearAll(QWidget *window);
 
 } // namespace svinje::requestsides

@@ -277,10 +277,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setObjectName(u"clearKey"_s);
-        key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this, [this] {
+        connect(clearKey(window()), &QShortcut::activated, this, [this] {
             if (session()->record<typename T::Head>().PREUZET == 0) {
                 m_clearShown = true;
                 updateButtons();
@@ -291,12 +288,8 @@ protected:
     void shutdown() override
     {
         // The head's counters follow what the request holds now.
-        if (session()) {
-            const common::requests::StepResult r = recount(*session(), T::sex, session()->record<typename T::Head>().BROJ);
-            if (!r.ok())
-                ui::MessageBox::show(QString::number(r.result.code()) + u"# "_s + r.result.text(), QString(),
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
-        }
+        if (session())
+            recountOnClose(*session(), T::sex, session()->record<typename T::Head>().BROJ, QString(), window());
         ListWindow::shutdown();
     }
 
@@ -306,9 +299,7 @@ private:
     void clearAll(ui::ListWindow &w)
     {
         m_clearShown = false;
-        if (ui::MessageBox::show(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, ui::MessageIcon::Question,
-                                 u"DA|NE"_s, 2, false, w.window())
-            != 1)
+        if (!confirmClearAll(w.window()))
             return;
         wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->record<typename T::Head>().BROJ), w.window());
     }
