@@ -2,6 +2,7 @@
 
 #include "svinje/registers/registerxml.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -13,14 +14,6 @@ using namespace Qt::StringLiterals;
 namespace svinje {
 
 namespace {
-
-QString clippedText(const QVariant &v)
-{
-    QString s = v.toString();
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
 
 QString twoDigits(int n)
 {
@@ -57,12 +50,12 @@ QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelecti
         while (st.next()) {
             RegisterXml::Record r;
             r.attribute = QString::number(++running);
-            r.children = {{u"krmaca_tetovir"_s, clippedText(st.value(0))},
-                          {u"krmaca_id"_s, clippedText(st.value(1))},
-                          {u"krmaca_rasa"_s, clippedText(st.value(2))},
+            r.children = {{u"krmaca_tetovir"_s, core::clipped(st.value(0))},
+                          {u"krmaca_id"_s, core::clipped(st.value(1))},
+                          {u"krmaca_rasa"_s, core::clipped(st.value(2))},
                           {u"datum_zprasenja"_s, core::dateOf(st.value(3).toInt()).toString(u"dd.MM.yyyy"_s)},
-                          {u"odgajivac"_s, clippedText(st.value(4))},
-                          {u"odgajivac_ime"_s, clippedText(st.value(5))},
+                          {u"odgajivac"_s, core::clipped(st.value(4))},
+                          {u"odgajivac_ime"_s, core::clipped(st.value(5))},
                           {u"id_roo"_s, twoDigits(st.value(6).toInt())}};
             xml.records.append(r);
         }
@@ -72,7 +65,7 @@ QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelecti
 
 QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber)
 {
-    const QString owner = clippedText(selection.owner);
+    const QString owner = core::clipped(selection.owner);
     return owner.isEmpty() ? u"c:\\tolvenk\\xml\\prvopraskinje_roo_"_s + twoDigits(officeNumber) + u".XML"_s
                            : u"c:\\tolvenk\\xml\\prvopraskinje_"_s + owner + u".XML"_s;
 }

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace svinje_firstfarrowings_test {
 
 using namespace svinje;
 using svinje_registers_test::expectRegisterFile;
@@ -106,4 +106,4 @@ TEST_P(SvinjeFirstFarrowings, TheFileHoldsTheOfficesFirstLittersOfSowsNotYetInTh
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeFirstFarrowings, HB_ENGINES);
 
-} // namespace
+} // namespace svinje_firstfarrowings_test

@@ -1,0 +1,121 @@
+#include "extracts.h"
+
+#include "requestxml.h"
+
+#include "svinje/registers/registerxml.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QDate>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+// The last event read of an animal: from `start` (none: the first) up to `end` (none: the last).
+struct LastEvent
+{
+    qint32 date = 0;
+    int litter = 0;
+};
+
+LastEvent lastEvent(data::Session &session, bool sow, const QString &owner, const QString &breeder,
+                    const QString &tattoo, std::optional<qint32> start, std::optional<qint32> end)
+{
+    QString sql = sow ? u"SELECT DATUM, LEGLO FROM {SPRAS} WHERE SH_VLAM = :who AND TETOVIRM = :tattoo"_s
+                      : u"SELECT DATUM, 0 FROM {PRIPUST} WHERE SH_O = :who AND TETOVIR_O = :tattoo"_s;
+    if (start)
+        sql += u" AND DATUM >= :start"_s;
+    if (end)
+        sql += u" AND DATUM <= :end"_s;
+    sql += sow ? u" ORDER BY DATUM DESC, RECNO DESC"_s : u" ORDER BY DATUM DESC"_s;
+    data::Statement st(session, sql);
+    st.bind(u"who"_s, sow ? owner : breeder);
+    st.bind(u"tattoo"_s, tattoo);
+    if (start)
+        st.bind(u"start"_s, *start);
+    if (end)
+        st.bind(u"end"_s, *end);
+    LastEvent out;
+    if (st.exec() && st.next())
+        out = {st.value(0).toInt(), st.value(1).toInt()};
+    return out;
+}
+
+} // namespace
+
+QList<ExtractRow> extractRows(data::Session &session, const ExtractSelection &s, const QString &letterPosition)
+{
+    QString sql = u"SELECT SVI.SH_VLASNIKA, SVI.SH_ODG, SVI.TETOVIR, SVI.HB, SVI.RB, SVI.MB, SVI.ID, SVI.POL, SVI.RASA, "
+                  "SVI.DOPUNAIZVODA FROM {SVINJE} SVI WHERE SVI.SH_VLASNIKA = :owner "
+                  "AND ((RTRIM(COALESCE(SVI.HB, '')) <> '' AND RTRIM(SVI.HB) <> '-') OR RTRIM(COALESCE(SVI.RB, '')) <> '') "
+                  "AND COALESCE(SVI.STATUS, '') <> 'I' AND COALESCE(SVI.IZBACI_IZVOD, 0) <> 1"_s;
+    data::Statement st(session, sql + u" ORDER BY SVI.SH_VLASNIKA, SVI.RASA, SVI.TETOVIR"_s);
+    st.bind(u"owner"_s, s.owner.trimmed());
+    QList<QVariantList> animals;
+    if (st.exec()) {
+        while (st.next()) {
+            QVariantList row;
+            for (int c = 0; c < 10; ++c)
+                row.append(st.value(c));
+            animals.append(row);
+        }
+    }
+    QList<ExtractRow> out;
+    for (const QVariantList &a : std::as_const(animals)) {
+        const bool sow = core::clipped(a.at(7)) != u"M"_s;
+        std::optional<qint32> start, end;
+        if (s.kind == ExtractKind::Period)
+            start = s.from;
+        if (s.kind == ExtractKind::FirstFarrowing && sow && s.from != s.to)
+            start = s.from;
+        if (s.kind != ExtractKind::Whole)
+            end = s.to;
+        const LastEvent last = lastEvent(session, sow, a.at(0).toString(), a.at(1).toString(), a.at(2).toString(),
+                                         start, end);
+        const bool inPeriod = s.from <= last.date && last.date <= s.to;
+        bool printed = true;
+        if (s.kind == ExtractKind::Period)
+            printed = inPeriod;
+        if (s.kind == ExtractKind::FirstFarrowing)
+            printed = (last.litter == 1 && inPeriod) || (a.at(9).toInt() == 1 && s.supplement);
+        if (!printed)
+            continue;
+        const IdentifierParts id = splitIdentifier(a.at(6).toString(), letterPosition);
+        out.append({core::clipped(a.at(3)), core::clipped(a.at(4)), core::clipped(a.at(5)), core::clipped(a.at(6)), id.letter,
+                    id.number, core::clipped(a.at(7)), core::clipped(a.at(8)), last.date});
+    }
+    return out;
+}
+
+QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, const QString &ownerCode)
+{
+    RegisterXml xml{.root = u"izvod"_s,
+                    .comment = core::clipped(ownerName) + u"_"_s + u"%1"_s.arg(ownerCode.trimmed().toInt(), 3, 10, QLatin1Char('0')),
+                    .record = u"grlo"_s, .attribute = u"redni_broj"_s, .records = {}};
+    int running = 0;
+    for (const ExtractRow &r : rows) {
+        RegisterXml::Record record;
+        record.attribute = QString::number(++running);
+        record.children = {{u"hb_broj"_s, r.hb},       {u"rb_broj"_s, r.rb}, {u"maticni_broj"_s, r.mb},
+                           {u"id_broj"_s, r.id},       {u"pol"_s, r.sex},    {u"rasa"_s, r.breed},
+                           {u"datum_prasenja_skoka"_s, r.last ? core::dateOf(r.last).toString(u"dd.MM.yyyy"_s) : QString()}};
+        xml.records.append(record);
+    }
+    return registerXmlBytes(xml);
+}
+
+QString extractXmlPath(ExtractKind kind, const QString &owner)
+{
+    return (kind == ExtractKind::FirstFarrowing ? u"c:\\tolvenk\\xml\\izvod1_"_s : u"c:\\tolvenk\\xml\\izvod_"_s)
+           + core::clipped(owner) + u".xml"_s;
+}
+
+} // namespace svinje
