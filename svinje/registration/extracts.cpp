@@ -51,47 +51,55 @@ LastEvent lastEvent(data::Session &session, bool sow, const QString &owner, cons
 
 } // namespace
 
+QString extractCondition()
+{
+    return u"((RTRIM(COALESCE(SVI.HB, '')) <> '' AND RTRIM(SVI.HB) <> '-') OR RTRIM(COALESCE(SVI.RB, '')) <> '') "
+           "AND COALESCE(SVI.STATUS, '') <> 'I' AND COALESCE(SVI.IZBACI_IZVOD, 0) <> 1"_s;
+}
+
+std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &s, const ExtractAnimal &a,
+                                     const QString &letterPosition)
+{
+    const bool sow = core::clipped(a.sex) != u"M"_s;
+    std::optional<qint32> start, end;
+    if (s.kind == ExtractKind::Period)
+        start = s.from;
+    if (s.kind == ExtractKind::FirstFarrowing && sow && s.from != s.to)
+        start = s.from;
+    if (s.kind != ExtractKind::Whole)
+        end = s.to;
+    const LastEvent last = lastEvent(session, sow, a.owner, a.breeder, a.tattoo, start, end);
+    const bool inPeriod = s.from <= last.date && last.date <= s.to;
+    bool printed = true;
+    if (s.kind == ExtractKind::Period)
+        printed = inPeriod;
+    if (s.kind == ExtractKind::FirstFarrowing)
+        printed = (last.litter == 1 && inPeriod) || (a.supplement == 1 && s.supplement);
+    if (!printed)
+        return std::nullopt;
+    const IdentifierParts id = splitIdentifier(a.id, letterPosition);
+    return ExtractRow{core::clipped(a.hb), core::clipped(a.rb), core::clipped(a.mb), core::clipped(a.id), id.letter,
+                      id.number, core::clipped(a.sex), core::clipped(a.breed), last.date};
+}
+
 QList<ExtractRow> extractRows(data::Session &session, const ExtractSelection &s, const QString &letterPosition)
 {
-    QString sql = u"SELECT SVI.SH_VLASNIKA, SVI.SH_ODG, SVI.TETOVIR, SVI.HB, SVI.RB, SVI.MB, SVI.ID, SVI.POL, SVI.RASA, "
-                  "SVI.DOPUNAIZVODA FROM {SVINJE} SVI WHERE SVI.SH_VLASNIKA = :owner "
-                  "AND ((RTRIM(COALESCE(SVI.HB, '')) <> '' AND RTRIM(SVI.HB) <> '-') OR RTRIM(COALESCE(SVI.RB, '')) <> '') "
-                  "AND COALESCE(SVI.STATUS, '') <> 'I' AND COALESCE(SVI.IZBACI_IZVOD, 0) <> 1"_s;
-    data::Statement st(session, sql + u" ORDER BY SVI.SH_VLASNIKA, SVI.RASA, SVI.TETOVIR"_s);
+    data::Statement st(session, u"SELECT SVI.SH_VLASNIKA, SVI.SH_ODG, SVI.TETOVIR, SVI.HB, SVI.RB, SVI.MB, SVI.ID, "
+                                "SVI.POL, SVI.RASA, SVI.DOPUNAIZVODA FROM {SVINJE} SVI WHERE SVI.SH_VLASNIKA = :owner AND "_s
+                                    + extractCondition() + u" ORDER BY SVI.SH_VLASNIKA, SVI.RASA, SVI.TETOVIR"_s);
     st.bind(u"owner"_s, s.owner.trimmed());
-    QList<QVariantList> animals;
+    QList<ExtractAnimal> animals;
     if (st.exec()) {
-        while (st.next()) {
-            QVariantList row;
-            for (int c = 0; c < 10; ++c)
-                row.append(st.value(c));
-            animals.append(row);
-        }
+        while (st.next())
+            animals.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+                            st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
+                            st.value(6).toString(), st.value(7).toString(), st.value(8).toString(),
+                            st.value(9).toInt()});
     }
     QList<ExtractRow> out;
-    for (const QVariantList &a : std::as_const(animals)) {
-        const bool sow = core::clipped(a.at(7)) != u"M"_s;
-        std::optional<qint32> start, end;
-        if (s.kind == ExtractKind::Period)
-            start = s.from;
-        if (s.kind == ExtractKind::FirstFarrowing && sow && s.from != s.to)
-            start = s.from;
-        if (s.kind != ExtractKind::Whole)
-            end = s.to;
-        const LastEvent last = lastEvent(session, sow, a.at(0).toString(), a.at(1).toString(), a.at(2).toString(),
-                                         start, end);
-        const bool inPeriod = s.from <= last.date && last.date <= s.to;
-        bool printed = true;
-        if (s.kind == ExtractKind::Period)
-            printed = inPeriod;
-        if (s.kind == ExtractKind::FirstFarrowing)
-            printed = (last.litter == 1 && inPeriod) || (a.at(9).toInt() == 1 && s.supplement);
-        if (!printed)
-            continue;
-        const IdentifierParts id = splitIdentifier(a.at(6).toString(), letterPosition);
-        out.append({core::clipped(a.at(3)), core::clipped(a.at(4)), core::clipped(a.at(5)), core::clipped(a.at(6)), id.letter,
-                    id.number, core::clipped(a.at(7)), core::clipped(a.at(8)), last.date});
-    }
+    for (const ExtractAnimal &a : std::as_const(animals))
+        if (const std::optional<ExtractRow> row = extractRow(session, s, a, letterPosition))
+            out.append(*row);
     return out;
 }
 

@@ -10,6 +10,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace data { class Session; }
 
 namespace svinje {
@@ -30,6 +32,20 @@ struct ExtractRow
     QString hb, rb, mb, id, letter, number, sex, breed;
     qint32 last = 0;   // the last farrowing or mating read
 };
+
+// An animal as the extract reads it.
+struct ExtractAnimal
+{
+    QString owner, breeder, tattoo, hb, rb, mb, id, sex, breed;
+    int supplement = 0;   // DOPUNAIZVODA
+};
+
+// The animal's row when the variant prints it.
+std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &selection,
+                                     const ExtractAnimal &animal, const QString &letterPosition);
+
+// The condition of the animals an owner's extract reads (over SVINJE as SVI).
+QString extractCondition();
 
 // The rows printed, in the order of owner, breed and tattoo.
 QList<ExtractRow> extractRows(data::Session &session, const ExtractSelection &selection,

@@ -6,6 +6,7 @@
 
 #include "procedures.h"
 
+#include "extractprint.h"
 #include "linewindows.h"
 #include "requestprints.h"
 #include "requestwindows.h"
@@ -125,6 +126,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerLineProcedures(registry);
     registerRequestPrints(registry);
     registerTattooTrim(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace svinje

@@ -3,16 +3,22 @@
 // farrowing or mating of each variant's reading, the first-farrowing
 // extract's litter and supplement, the files byte for byte.
 
-#include "svinje/dictionary/tests/svinjeenginetest.h"
+#include "svinje/owners/tests/codelistfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
+#include "svinje/registration/extractprint.h"
 #include "svinje/registration/extracts.h"
+#include "svinje/registration/procedures.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +29,14 @@ using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
-class SvinjeExtracts : public svinjetest::EngineTest
+class SvinjeExtracts : public svinje_codelists_test::CodeListFixture
 {
 protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
+
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CodeListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         const struct
@@ -111,6 +119,31 @@ TEST_P(SvinjeExtracts, TheFilesAreWhole)
     first.supplement = true;
     EXPECT_EQ(extractXmlPath(ExtractKind::FirstFarrowing, u"A"_s), u"c:\\tolvenk\\xml\\izvod1_A.xml"_s);
     expectRegisterFile(extractXml(extractRows(*session, first, QString()), u"Petrović Đorđe"_s, u"7"_s), u"izvod1_A.xml"_s);
+}
+
+// The print in Cyrillic with the data in Latin letters, the list's query
+// narrowing it; the rows printed are the file's.
+TEST_P(SvinjeExtracts, ThePrintIsWholeAndHandsItsRowsToTheFile)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 7, 2), QTime(8, 0)));
+    const core::ClockOverride fixed(clock);
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+    state->setSetting(u"GODINA"_s, u"2025"_s);
+    const ExtractSelection first{ExtractKind::FirstFarrowing, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), true};
+    const struct
+    {
+        QString query;
+        const char *file;
+        int rows;
+    } prints[] = {{QString(), "izvod1_A.txt", 2}, {u"SVI:TETOVIR = '2'"_s, "izvod1_A_upit.txt", 1}};
+    for (const auto &p : prints) {
+        auto printed = std::make_shared<QList<ExtractRow>>();
+        const auto print = extractPrint(*windows, first, u"Petrović Đorđe"_s, u"712"_s, u"RS123"_s, p.query, printed);
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.file));
+        EXPECT_EQ(printed->size(), p.rows) << p.file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeExtracts, HB_ENGINES);
