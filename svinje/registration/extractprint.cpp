@@ -6,7 +6,9 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/calvingregister/registerdialog.h"
 #include "common/frame/copiesdialog.h"
+#include "common/frame/dateentry.h"
 #include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
@@ -23,6 +25,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QCheckBox>
 
 using namespace Qt::StringLiterals;
 
@@ -178,10 +182,61 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)
     return done;
 }
 
+// "IZVO&D": the whole register, or with the box the animals whose last
+// farrowing or mating lies in the period.
+class IzborPeriodaIzvoda : public common::RegisterDialog
+{
+public:
+    explicit IzborPeriodaIzvoda(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"IZABERI PERIOD ZA IZVOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_period = new QCheckBox(u"ODREDI PERIOD POSLEDNJEG PRAŠENJA"_s, page());
+        m_period->setObjectName(u"IZBORPERIODA"_s);
+        addLine(m_period);
+        m_from = dateEntry("OdDatuma", p.from);
+        m_to = dateEntry("DoDatuma", p.to);
+        addRow(u"Od datuma:"_s, {m_from});
+        addRow(u"Do datuma:"_s, {m_to});
+        const auto enable = [this] {
+            m_from->setEnabled(m_period->isChecked());
+            m_to->setEnabled(m_period->isChecked());
+        };
+        connect(m_period, &QCheckBox::toggled, this, enable);
+        enable();
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period p = state.period();
+            if (m_period->isChecked()) {
+                p.from = m_from->day();
+                p.to = m_to->day();
+                state.setPeriod(p);
+            }
+            (void)procedures(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
+                                          ui::RequestCode::None, call(), window());
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    QCheckBox *m_period = nullptr;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+};
+
 } // namespace
 
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
+    registry.add(u"IzborPeriodaIzvoda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new IzborPeriodaIzvoda(call))->execute(); });
     const struct
     {
         const char *name;

@@ -15,6 +15,8 @@
 #include "svinje_dict/tables/SVINJE.h"
 
 #include "platform/core/clock.h"
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include "platform/core/daynumber.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -144,6 +146,21 @@ TEST_P(SvinjeExtracts, ThePrintIsWholeAndHandsItsRowsToTheFile)
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.file));
         EXPECT_EQ(printed->size(), p.rows) << p.file;
     }
+}
+
+TEST_P(SvinjeExtracts, ThePeriodDialogOffersItsDatesOnlyWithItsBoxAndCancelsWithoutAPrint)
+{
+    EXPECT_EQ(callWindow(u"IzborPeriodaIzvoda"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  auto *box = w->findChild<QCheckBox *>(u"IZBORPERIODA"_s);
+                  ASSERT_TRUE(box);
+                  EXPECT_FALSE(box->isChecked());
+                  EXPECT_FALSE(w->findChild<QLineEdit *>(u"OdDatuma"_s)->isEnabled());
+                  box->setChecked(true);
+                  EXPECT_TRUE(w->findChild<QLineEdit *>(u"DoDatuma"_s)->isEnabled());
+                  w->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeExtracts, HB_ENGINES);
