@@ -26,6 +26,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
 
 using namespace Qt::StringLiterals;
@@ -198,6 +199,10 @@ protected:
         const ui::Period p = ui::AppState::instance().period();
         m_period = new QCheckBox(u"ODREDI PERIOD POSLEDNJEG PRAŠENJA"_s, page());
         m_period->setObjectName(u"IZBORPERIODA"_s);
+        // The whole text also when the focus draws it bold.
+        QFont bold = m_period->font();
+        bold.setBold(true);
+        m_period->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_period->text()) + 48);
         addLine(m_period);
         m_from = dateEntry("OdDatuma", p.from);
         m_to = dateEntry("DoDatuma", p.to);
