@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
 
 namespace svinje {
 
@@ -19,9 +20,17 @@ struct FirstFarrowingSelection
     QString owner;      // empty: every owner of the office
 };
 
+// The selection the dialog OdrediPeriodOR keeps for the process (the period
+// is the program's): the office and the owner.
+FirstFarrowingSelection firstFarrowingSelection();
+void setFirstFarrowingSelection(int service, const QString &owner);
+
 QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelection &selection);
 
 // The file's name; `officeNumber` is the office's number at the main organisation.
 QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber);
+
+// OdrediPeriodOR, SpisakPrvopraskinje, Prvopraskinje2XML.
+void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

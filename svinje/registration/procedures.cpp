@@ -7,6 +7,7 @@
 #include "procedures.h"
 
 #include "extractprint.h"
+#include "firstfarrowings.h"
 #include "linewindows.h"
 #include "requestprints.h"
 #include "requestwindows.h"
@@ -127,6 +128,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerRequestPrints(registry);
     registerTattooTrim(registry);
     registerExtractProcedures(registry);
+    registerFirstFarrowingProcedures(registry);
 }
 
 } // namespace svinje

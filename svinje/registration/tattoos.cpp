@@ -1,5 +1,6 @@
 #include "tattoos.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/ui/messagebox.h"
@@ -20,8 +21,10 @@ int trimTattoos(data::Session &session, data::Result *error)
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         for (const auto &c : columns) {
             const QString column = QString::fromLatin1(c.column);
-            data::Statement s(session, u"UPDATE {%1} SET %2 = RTRIM(%2) WHERE LENGTH(%2) <> LENGTH(RTRIM(%2))"_s
-                                           .arg(QString::fromLatin1(c.table), column));
+            const data::Dialect &d = session.dialect();
+            data::Statement s(session, u"UPDATE {%1} SET %2 = RTRIM(%2) WHERE %3 <> %4"_s
+                                           .arg(QString::fromLatin1(c.table), column, d.length(column),
+                                                d.length(u"RTRIM("_s + column + u")"_s)));
             if (data::Result step = s.exec(); !step)
                 return step;
             trimmed += s.rowsAffected();

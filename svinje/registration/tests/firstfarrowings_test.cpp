@@ -3,10 +3,11 @@
 // or register number or left out of the lists stays out, as does another
 // office's sow, the period's ends are inside it, an owner narrows the file.
 
-#include "svinje/dictionary/tests/svinjeenginetest.h"
+#include "svinje/owners/tests/codelistfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/firstfarrowings.h"
+#include "svinje/registration/procedures.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -14,7 +15,11 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -25,12 +30,14 @@ using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
-class SvinjeFirstFarrowings : public svinjetest::EngineTest
+class SvinjeFirstFarrowings : public svinje_codelists_test::CodeListFixture
 {
 protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
+
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CodeListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (auto [service, number] : {std::pair{2, 5}, std::pair{3, 7}})
@@ -102,6 +109,27 @@ TEST_P(SvinjeFirstFarrowings, TheFileHoldsTheOfficesFirstLittersOfSowsNotYetInTh
     // An owner of another office: nothing, the root and the comment.
     s.owner = u"90"_s;
     expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_90.XML"_s);
+}
+
+// The dialog keeps the period, the office and the owner; the file follows them.
+TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
+{
+    EXPECT_EQ(callWindow(u"OdrediPeriodOR"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  w->findChild<QLineEdit *>(u"OdDatuma"_s)->setText(u"01/01/25"_s);
+                  w->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(u"30/06/25"_s);
+                  w->findChild<QLineEdit *>(u"ShSluzbe"_s)->setText(u"2"_s);
+                  w->findChild<QLineEdit *>(u"StariVlasnik"_s)->setText(QString());
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(firstFarrowingSelection().service, 2);
+    EXPECT_EQ(state->period().from, day(2025, 1, 1));
+    EXPECT_EQ(callWindow(u"Prvopraskinje2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
+    QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeFirstFarrowings, HB_ENGINES);
