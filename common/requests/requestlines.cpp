@@ -292,11 +292,16 @@ StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, 
             values);
     if (!r.ok())
         return r;
+    QString columns, taken;
+    for (const QString &c : profile.ownerColumns) {
+        columns += QStringLiteral(", ") + c;
+        taken += QStringLiteral(", MIN(l.%1)").arg(c);
+    }
     return run(session, QStringLiteral("#F3 "),
-               QStringLiteral("INSERT INTO %1 (BROJ, %3, UKGRLA, GOTOV) SELECT l.BROJ, l.%3, COUNT(*), 0 FROM %2 l "
+               QStringLiteral("INSERT INTO %1 (BROJ, %3%4, UKGRLA, GOTOV) SELECT l.BROJ, l.%3%5, COUNT(*), 0 FROM %2 l "
                               "WHERE l.BROJ = :broj AND l.%3 NOT IN (SELECT v.%3 FROM %1 v WHERE v.BROJ = :broj) "
                               "GROUP BY l.BROJ, l.%3")
-                   .arg(owners, lines, o),
+                   .arg(owners, lines, o, columns, taken),
                values);
 }
 

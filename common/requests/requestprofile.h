@@ -71,6 +71,10 @@ struct RequestProfile
     // only first-calvers are taken.
     QString eligibility;
     QString linearEvaluated;
+    // Further columns of an owner row taken from its owner's lines when the
+    // owner rows are rebuilt (the same on every line of an owner: a breeder's
+    // code); empty for an owner row of the engine's layout alone.
+    QStringList ownerColumns;
     QString firstCalver;
 
     // The take-over: the animal register's assignments from the central line c

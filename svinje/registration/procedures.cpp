@@ -6,6 +6,14 @@
 
 #include "procedures.h"
 
+#include "extractprint.h"
+#include "firstfarrowings.h"
+#include "linewindows.h"
+#include "requestprints.h"
+#include "requestwindows.h"
+#include "requestxml.h"
+#include "tattoos.h"
+
 #include "svinje_dict/tables/SVINJEGOO.h"
 
 #include "platform/ui/form/formwindow.h"
@@ -114,6 +122,13 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<GrlaGOO>);
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
+    registerRequestProcedures(registry);
+    registerRequestXmlWriters(registry);
+    registerLineProcedures(registry);
+    registerRequestPrints(registry);
+    registerTattooTrim(registry);
+    registerExtractProcedures(registry);
+    registerFirstFarrowingProcedures(registry);
 }
 
 } // namespace svinje

@@ -1,0 +1,256 @@
+#include "extractprint.h"
+
+#include "svinje/frame/svinjeprofile.h"
+#include "svinje/registers/registerxml.h"
+
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/copiesdialog.h"
+#include "common/frame/dateentry.h"
+#include "common/owners/ownerquery.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using report::Item;
+using C = data::Condition;
+
+QString setting(const char *name)
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(name));
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const ExtractSelection &selection,
+                                                 const QString &ownerName, const QString &holding,
+                                                 const QString &holdingId, const QString &query,
+                                                 std::shared_ptr<QList<ExtractRow>> printed)
+{
+    const bool first = selection.kind == ExtractKind::FirstFarrowing;
+    report::ReportDefinition def(first ? u"IzvodGMEPrvoPras"_s
+                                       : selection.kind == ExtractKind::Period ? u"IzvodGMEperiod"_s : u"IzvodGME"_s);
+    def.page.margins = QMarginsF(8, 8, 8, 8);
+    report::Band &top = def.addBand(report::Band::pageHeader(52));
+    top.add(Item::text(0, 0, setting("NAZIVFIRME").left(45)));
+    top.add(Item::text(0, 4, setting("ADRESA").left(45)));
+    top.add(Item::text(0, 8, setting("MESTO").left(45)));
+    top.add(report::titleText(50, 13, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ СВИЊА"_s));
+    top.add(Item::text(80, 19, first ? u"за _________ грла"_s : u"за ________ грла"_s));
+    const qint32 reportDate = ui::AppState::instance().period().reportDate;
+    top.add(Item::text(140, 0, u"Датум: "_s + core::Picture::cached(u"@d6."_s).format(reportDate ? reportDate
+                                                                                                   : ui::AppState::instance().today())));
+    top.add(Item::text(0, 25, u"ВЛАСНИК: "_s + core::clipped(ownerName).left(50)));
+    top.add(Item::text(110, 25, u"БПГ: "_s + u"%1"_s.arg(holding.trimmed().toLongLong(), 12, 10, QLatin1Char('0'))));
+    top.add(Item::text(160, 25, u"ХИД: "_s + core::clipped(holdingId).left(12)));
+    top.add(Item::text(80, 30, u"за "_s + setting(settings::kYear).left(4) + u" годину"_s));
+    top.add(Item::box(0, 37, 194, 14));
+    const struct
+    {
+        const char *t1, *t2;
+        double x;
+    } heads[] = {{first ? "Ред." : "Редни", "број", 0}, {"ХБ", "", 14}, {"РБ", "", 36}, {"Матични број", "", 58},
+                 {"ИД број", "Слово", 98}, {"", "Број", 108}, {"Пол", "", 142}, {"Раса", "", 150},
+                 {"Датум задњег", "скока/прашења", 170}};
+    for (const auto &h : heads) {
+        top.add(Item::text(h.x + 1, 39, QString::fromUtf8(h.t1)));
+        top.add(Item::text(h.x + 1, 45, QString::fromUtf8(h.t2)));
+        if (h.x > 0)
+            top.add(Item::line(h.x, 37, h.x, 51));
+    }
+    report::Band &detail = def.addBand(report::Band::detail(5));
+    detail.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
+    detail.add(Item::field(1, 0, u"RB"_s, u"@n6"_s));
+    detail.add(Item::field(15, 0, u"HB"_s, u"@s10"_s));
+    detail.add(Item::field(37, 0, u"RB_"_s, u"@s10"_s));
+    detail.add(Item::field(59, 0, u"MB"_s, u"@s19"_s));
+    detail.add(Item::field(99, 0, u"SLOVO"_s, u"@s3"_s));
+    detail.add(Item::field(109, 0, u"BROJ"_s, u"@s17"_s));
+    detail.add(Item::field(143, 0, u"POL"_s, u"@s1"_s));
+    detail.add(Item::field(151, 0, u"RASA"_s, u"@s20"_s));
+    detail.add(Item::field(171, 0, u"DATPRAS"_s, u"@d6b"_s));
+    report::Band &end = def.addBand(report::Band::reportFooter(20));
+    end.add(Item::line(120, 14, 190, 14));
+    end.add(Item::text(120, 15, u"Основна одгајивачка организација"_s));
+    report::Band &foot = def.addBand(report::Band::pageFooter(6));
+    for (const Item &i : report::pageNumberFooter(u"Strana"_s, 12))
+        foot.add(i);
+
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), def);
+    print->view().orderByKey(SVINJE::Key::PO_V_R_TET);
+    print->setBaseFilter(C::compare(0, SVINJE::F::SH_VLASNIKA.index, C::Op::Equal, selection.owner.trimmed()));
+    const QString condition = u"((SVI:HB<>'' and SVI:HB<>'-') or SVI:RB<>'') and SVI:STATUS<>'I' AND SVI:IZBACI_IZVOD<>1"_s;
+    print->request().pendingFilter = query.trimmed().isEmpty() ? condition : u"("_s + condition + u") AND ("_s + query + u")"_s;
+    const QString letter = setting(settings::kLetterPosition);
+    data::Session *s = &session;
+    print->onRecord([s, selection, letter, printed](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        const ExtractAnimal animal{text("SH_VLASNIKA"), text("SH_ODG"), text("TETOVIR"), text("HB"), text("RB"),
+                                   text("MB"), text("ID"), text("POL"), text("RASA"),
+                                   row.value(u"SVI:DOPUNAIZVODA"_s).toInt()};
+        const std::optional<ExtractRow> r = extractRow(*s, selection, animal, letter);
+        e.setValue(u"PRINTED"_s, r.has_value());
+        if (!r)
+            return;
+        e.setValue(u"RB"_s, e.value(u"RB"_s).toInt() + 1);
+        e.setValue(u"HB"_s, r->hb);
+        e.setValue(u"RB_"_s, r->rb);
+        e.setValue(u"MB"_s, r->mb);
+        e.setValue(u"SLOVO"_s, r->letter);
+        e.setValue(u"BROJ"_s, r->number.left(17));
+        e.setValue(u"POL"_s, r->sex);
+        e.setValue(u"RASA"_s, r->breed);
+        e.setValue(u"DATPRAS"_s, r->last);
+        if (printed)
+            printed->append(*r);
+    });
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    return print;
+}
+
+namespace {
+
+ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    const VLASNICI owner = s.record<VLASNICI>();
+    const QString code = core::clipped(owner.SH_VLASNIKA);
+    const bool first = kind == ExtractKind::FirstFarrowing;
+    const QString shown = (first ? u"C:/TOLVENK/XML/IZVOD1_"_s : u"C:/TOLVENK/XML/IZVOD_"_s) + code + u".xml"_s;
+    const bool xml = ui::MessageBox::show(u"Kreiraj i XML izvod?"_s, shown, ui::MessageIcon::Question, u"Da|Ne"_s, 1,
+                                          false, call.caller)
+                     == 1;
+    ExtractSelection selection{kind, code, 0, 0, false};
+    if (first) {
+        if (procedures(call).call(u"OdrediPeriodX"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+            return ui::ResponseCode::Cancelled;
+        selection.supplement = ui::MessageBox::show(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
+                                                    u"DOPUNA IZVODA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
+                                                    false, call.caller)
+                               == 1;
+        (void)procedures(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller);
+    } else if (procedures(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+               != ui::ResponseCode::Completed) {
+        return ui::ResponseCode::Cancelled;
+    }
+    const ui::Period period = ui::AppState::instance().period();
+    selection.from = period.from;
+    selection.to = period.to;
+    auto printed = std::make_shared<QList<ExtractRow>>();
+    const auto print = extractPrint(s, selection, owner.IME, owner.BPG, owner.HID, common::takeListQuery(s), printed);
+    print->request().copies = std::max(1, common::numberOfCopies());
+    const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
+    common::setNumberOfCopies(1);
+    if (done != ui::ResponseCode::Completed || !xml)
+        return done;
+    const QString failure = saveRegisterXml(extractXmlPath(kind, code), extractXml(*printed, owner.IME, owner.SIFRA));
+    if (!failure.isEmpty()) {
+        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je XML datoteka. "_s + shown, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                         false, call.caller);
+    return done;
+}
+
+// "IZVO&D": the whole register, or with the box the animals whose last
+// farrowing or mating lies in the period.
+class IzborPeriodaIzvoda : public common::RegisterDialog
+{
+public:
+    explicit IzborPeriodaIzvoda(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"IZABERI PERIOD ZA IZVOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_period = new QCheckBox(u"ODREDI PERIOD POSLEDNJEG PRAŠENJA"_s, page());
+        m_period->setObjectName(u"IZBORPERIODA"_s);
+        // The whole text also when the focus draws it bold.
+        QFont bold = m_period->font();
+        bold.setBold(true);
+        m_period->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_period->text()) + 48);
+        addLine(m_period);
+        m_from = dateEntry("OdDatuma", p.from);
+        m_to = dateEntry("DoDatuma", p.to);
+        addRow(u"Od datuma:"_s, {m_from});
+        addRow(u"Do datuma:"_s, {m_to});
+        const auto enable = [this] {
+            m_from->setEnabled(m_period->isChecked());
+            m_to->setEnabled(m_period->isChecked());
+        };
+        connect(m_period, &QCheckBox::toggled, this, enable);
+        enable();
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period p = state.period();
+            if (m_period->isChecked()) {
+                p.from = m_from->day();
+                p.to = m_to->day();
+                state.setPeriod(p);
+            }
+            (void)procedures(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
+                                          ui::RequestCode::None, call(), window());
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    QCheckBox *m_period = nullptr;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+};
+
+} // namespace
+
+void registerExtractProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IzborPeriodaIzvoda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new IzborPeriodaIzvoda(call))->execute(); });
+    const struct
+    {
+        const char *name;
+        ExtractKind kind;
+    } extracts[] = {{"IzvodGME", ExtractKind::Whole}, {"IzvodGMEperiod", ExtractKind::Period},
+                    {"IzvodGMEPrvoPras", ExtractKind::FirstFarrowing}};
+    for (const auto &x : extracts)
+        registry.add(QString::fromLatin1(x.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [kind = x.kind](const ui::ProcedureCall &call) { return runExtract(call, kind); });
+}
+
+} // namespace svinje

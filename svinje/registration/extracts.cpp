@@ -1,0 +1,129 @@
+#include "extracts.h"
+
+#include "requestxml.h"
+
+#include "svinje/registers/registerxml.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QDate>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+// The last event read of an animal: from `start` (none: the first) up to `end` (none: the last).
+struct LastEvent
+{
+    qint32 date = 0;
+    int litter = 0;
+};
+
+LastEvent lastEvent(data::Session &session, bool sow, const QString &owner, const QString &breeder,
+                    const QString &tattoo, std::optional<qint32> start, std::optional<qint32> end)
+{
+    QString sql = sow ? u"SELECT DATUM, LEGLO FROM {SPRAS} WHERE SH_VLAM = :who AND TETOVIRM = :tattoo"_s
+                      : u"SELECT DATUM, 0 FROM {PRIPUST} WHERE SH_O = :who AND TETOVIR_O = :tattoo"_s;
+    if (start)
+        sql += u" AND DATUM >= :start"_s;
+    if (end)
+        sql += u" AND DATUM <= :end"_s;
+    sql += sow ? u" ORDER BY DATUM DESC, RECNO DESC"_s : u" ORDER BY DATUM DESC"_s;
+    data::Statement st(session, sql);
+    st.bind(u"who"_s, sow ? owner : breeder);
+    st.bind(u"tattoo"_s, tattoo);
+    if (start)
+        st.bind(u"start"_s, *start);
+    if (end)
+        st.bind(u"end"_s, *end);
+    LastEvent out;
+    if (st.exec() && st.next())
+        out = {st.value(0).toInt(), st.value(1).toInt()};
+    return out;
+}
+
+} // namespace
+
+QString extractCondition()
+{
+    return u"((RTRIM(COALESCE(SVI.HB, '')) <> '' AND RTRIM(SVI.HB) <> '-') OR RTRIM(COALESCE(SVI.RB, '')) <> '') "
+           "AND COALESCE(SVI.STATUS, '') <> 'I' AND COALESCE(SVI.IZBACI_IZVOD, 0) <> 1"_s;
+}
+
+std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &s, const ExtractAnimal &a,
+                                     const QString &letterPosition)
+{
+    const bool sow = core::clipped(a.sex) != u"M"_s;
+    std::optional<qint32> start, end;
+    if (s.kind == ExtractKind::Period)
+        start = s.from;
+    if (s.kind == ExtractKind::FirstFarrowing && sow && s.from != s.to)
+        start = s.from;
+    if (s.kind != ExtractKind::Whole)
+        end = s.to;
+    const LastEvent last = lastEvent(session, sow, a.owner, a.breeder, a.tattoo, start, end);
+    const bool inPeriod = s.from <= last.date && last.date <= s.to;
+    bool printed = true;
+    if (s.kind == ExtractKind::Period)
+        printed = inPeriod;
+    if (s.kind == ExtractKind::FirstFarrowing)
+        printed = (last.litter == 1 && inPeriod) || (a.supplement == 1 && s.supplement);
+    if (!printed)
+        return std::nullopt;
+    const IdentifierParts id = splitIdentifier(a.id, letterPosition);
+    return ExtractRow{core::clipped(a.hb), core::clipped(a.rb), core::clipped(a.mb), core::clipped(a.id), id.letter,
+                      id.number, core::clipped(a.sex), core::clipped(a.breed), last.date};
+}
+
+QList<ExtractRow> extractRows(data::Session &session, const ExtractSelection &s, const QString &letterPosition)
+{
+    data::Statement st(session, u"SELECT SVI.SH_VLASNIKA, SVI.SH_ODG, SVI.TETOVIR, SVI.HB, SVI.RB, SVI.MB, SVI.ID, "
+                                "SVI.POL, SVI.RASA, SVI.DOPUNAIZVODA FROM {SVINJE} SVI WHERE SVI.SH_VLASNIKA = :owner AND "_s
+                                    + extractCondition() + u" ORDER BY SVI.SH_VLASNIKA, SVI.RASA, SVI.TETOVIR"_s);
+    st.bind(u"owner"_s, s.owner.trimmed());
+    QList<ExtractAnimal> animals;
+    if (st.exec()) {
+        while (st.next())
+            animals.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+                            st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
+                            st.value(6).toString(), st.value(7).toString(), st.value(8).toString(),
+                            st.value(9).toInt()});
+    }
+    QList<ExtractRow> out;
+    for (const ExtractAnimal &a : std::as_const(animals))
+        if (const std::optional<ExtractRow> row = extractRow(session, s, a, letterPosition))
+            out.append(*row);
+    return out;
+}
+
+QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, const QString &ownerCode)
+{
+    RegisterXml xml{.root = u"izvod"_s,
+                    .comment = core::clipped(ownerName) + u"_"_s + u"%1"_s.arg(ownerCode.trimmed().toInt(), 3, 10, QLatin1Char('0')),
+                    .record = u"grlo"_s, .attribute = u"redni_broj"_s, .records = {}};
+    int running = 0;
+    for (const ExtractRow &r : rows) {
+        RegisterXml::Record record;
+        record.attribute = QString::number(++running);
+        record.children = {{u"hb_broj"_s, r.hb},       {u"rb_broj"_s, r.rb}, {u"maticni_broj"_s, r.mb},
+                           {u"id_broj"_s, r.id},       {u"pol"_s, r.sex},    {u"rasa"_s, r.breed},
+                           {u"datum_prasenja_skoka"_s, r.last ? core::dateOf(r.last).toString(u"dd.MM.yyyy"_s) : QString()}};
+        xml.records.append(record);
+    }
+    return registerXmlBytes(xml);
+}
+
+QString extractXmlPath(ExtractKind kind, const QString &owner)
+{
+    return (kind == ExtractKind::FirstFarrowing ? u"c:\\tolvenk\\xml\\izvod1_"_s : u"c:\\tolvenk\\xml\\izvod_"_s)
+           + core::clipped(owner) + u".xml"_s;
+}
+
+} // namespace svinje

@@ -1,0 +1,36 @@
+#pragma once
+// The sows of a regional office (one owner's, when named) whose first litter
+// fell in a period and that have neither a herd-book nor a register number:
+// the file for the main organisation ("prvopraskinje_roo_<office>.XML", or
+// "prvopraskinje_<owner>.XML").
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+struct FirstFarrowingSelection
+{
+    qint32 from = 0;
+    qint32 to = 0;
+    int service = 0;    // the office of the sow's owner's place
+    QString owner;      // empty: every owner of the office
+};
+
+// The selection the dialog OdrediPeriodOR keeps for the process (the period
+// is the program's): the office and the owner.
+FirstFarrowingSelection firstFarrowingSelection();
+void setFirstFarrowingSelection(int service, const QString &owner);
+
+QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelection &selection);
+
+// The file's name; `officeNumber` is the office's number at the main organisation.
+QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber);
+
+// OdrediPeriodOR, SpisakPrvopraskinje, Prvopraskinje2XML.
+void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

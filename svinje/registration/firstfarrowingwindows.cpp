@@ -1,0 +1,244 @@
+// The first-farrowing sows of an office: the dialog of the period, the office
+// and the owner; the list of the litters; their XML file.
+
+#include "firstfarrowings.h"
+
+#include "svinje/registers/registerxml.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/dateentry.h"
+#include "common/owners/ownerquery.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QMutex>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+QMutex g_mutex;
+int g_service = 0;
+QString g_owner;
+
+ui::ProcedureRegistry &registryFor(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+class OdrediPeriodOR : public common::RegisterDialog
+{
+public:
+    explicit OdrediPeriodOR(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        const FirstFarrowingSelection s = firstFarrowingSelection();
+        m_from = dateEntry("OdDatuma", p.from);
+        m_to = dateEntry("DoDatuma", p.to);
+        m_service = numberEntry("ShSluzbe", s.service, 2);
+        m_owner = new QLineEdit(s.owner, page());
+        m_owner->setObjectName(u"StariVlasnik"_s);
+        m_owner->setMaxLength(4);
+        addRow(u"od datuma"_s, {m_from});
+        addRow(u"do datuma"_s, {m_to});
+        addRow(u"Regionalna odgajivačka organizacija"_s, {m_service});
+        addRow(u"Vlasnik"_s, {m_owner});
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period p = state.period();
+            p.from = m_from->day();
+            p.to = m_to->day();
+            state.setPeriod(p);
+            setFirstFarrowingSelection(m_service->text().trimmed().toInt(), m_owner->text().trimmed());
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    QLineEdit *m_service = nullptr;
+    QLineEdit *m_owner = nullptr;
+};
+
+using J = data::View::Join;
+
+class SpisakPrvopraskinje : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = SPRAS::F;
+        using S = SVINJE::F;
+        ui::ListOf<SPRAS> d;
+        d.title = u"SPISAK PRVOPRASKINJA"_s;
+        const int sow = d.join(SVINJE::def(), J::LeftOuter,
+                               {{F::SH_VLAM.index, S::SH_VLASNIKA.index}, {F::TETOVIRM.index, S::TETOVIR.index}});
+        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}}, sow);
+        const int place = d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+        d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
+        d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM.index;
+        d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"PRVOPRASKINJA"_s;
+        d.ListDeclaration::column(u"RASA"_s, S::RASA.index, u"@s20"_s, sow).group = u"PRVOPRASKINJA"_s;
+        d.ListDeclaration::column(u"DATUM"_s, S::DATUM.index, u"@d6"_s, sow).group = u"PRVOPRASKINJA"_s;
+        d.ListDeclaration::column(u"ODG"_s, S::ODG_MAJKA.index, u"@s4"_s, sow).group = u"POREKLO"_s;
+        d.ListDeclaration::column(u"MAJKA"_s, S::MAJKA.index, u"@s9"_s, sow).group = u"POREKLO"_s;
+        d.ListDeclaration::column(u"ODG"_s, S::ODG_OTAC.index, u"@s4"_s, sow).group = u"POREKLO"_s;
+        d.ListDeclaration::column(u"OTAC"_s, S::OTAC.index, u"@s9"_s, sow).group = u"POREKLO"_s;
+        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+        d.column(QString(), F::SH_VLAO, u"@s4"_s);
+        d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
+        d.ListDeclaration::column(u"KNJIGA"_s, S::KNJIGA.index, u"@s5"_s, sow).group = u"BROJ REGISTRA"_s;
+        d.ListDeclaration::column(u"RED.BR."_s, S::REGBR.index, u"@n7"_s, sow).group = u"BROJ REGISTRA"_s;
+        d.ListDeclaration::column(u"GOD."_s, S::GODREG.index, u"@n04"_s, sow).group = u"BROJ REGISTRA"_s;
+        const auto tattoo = [](bool last) {
+            return [last](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+                const auto v = [&](int f) { return list.view().value(row, 0, f).toLongLong(); };
+                const qint64 a = v(last ? SPRAS::F::ZTETDO.index : SPRAS::F::ZTETOD.index);
+                const qint64 b = v(last ? SPRAS::F::MTETDO.index : SPRAS::F::MTETOD.index);
+                const qint64 n = last ? std::max(a, b) : (a && b ? std::min(a, b) : std::max(a, b));
+                return n ? QVariant(QString::number(n)) : QVariant(QString());
+            };
+        };
+        d.column(u"OD"_s, F::ZTETOD, u"@s6"_s).group = u"TETOVIRI"_s;
+        d.columns.last().value = tattoo(false);
+        d.column(u"DO"_s, F::ZTETDO, u"@s6"_s).group = u"TETOVIRI"_s;
+        d.columns.last().value = tattoo(true);
+        d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
+        d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
+        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        const ui::Period p = ui::AppState::instance().period();
+        const FirstFarrowingSelection s = firstFarrowingSelection();
+        d.value(u"oddatuma"_s, [v = p.from] { return v; });
+        d.value(u"dodatuma"_s, [v = p.to] { return v; });
+        d.value(u"shsluzbe"_s, [v = s.service] { return v; });
+        d.value(u"starivlasnik"_s, [v = s.owner] { return v; });
+        d.filter = u"SPR:DATUM >= oddatuma AND SPR:DATUM <= dodatuma AND SPR:LEGLO <= 1 AND SLU:SH_SLUZBE = shsluzbe "
+                   "AND SVI:IZBACI = 0"_s;
+        if (!s.owner.isEmpty())
+            d.filter += u" AND SPR:SH_VLAM = starivlasnik"_s;
+        d.countRows = true;
+        d.queryFromColumns(u"RegistarPrasenja"_s);
+        const auto start = [](const char *name) {
+            return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
+                common::handListQuery(*w.session(), query.text());
+                (void)w.callProcedure(procedure);
+            };
+        };
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = start("IspisPrvopraskinja")});
+        d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = start("KomisijskiPrvoPras")});
+        d.action({.name = u"xml"_s, .text = u"XML"_s, .run = start("Prvopraskinje2XML")});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
+            if (QPushButton *button = this->button(b))
+                button->hide();
+        m_count = new QLabel;
+        m_count->setObjectName(u"count"_s);
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::totalsChanged, this,
+                [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); });
+        return 0;
+    }
+
+private:
+    QLabel *m_count = nullptr;
+};
+
+ui::ResponseCode writeFirstFarrowings(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    FirstFarrowingSelection selection = firstFarrowingSelection();
+    const ui::Period p = ui::AppState::instance().period();
+    selection.from = p.from;
+    selection.to = p.to;
+    Sluzbe &office = s.record<Sluzbe>();
+    office.SH_SLUZBE = selection.service;
+    int number = 0;
+    if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
+        number = office.IDROO;
+    const QString path = firstFarrowingXmlPath(selection, number);
+    const QString failure = saveRegisterXml(path, firstFarrowingXml(s, selection));
+    if (!failure.isEmpty()) {
+        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                         false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+FirstFarrowingSelection firstFarrowingSelection()
+{
+    QMutexLocker lock(&g_mutex);
+    FirstFarrowingSelection s;
+    s.service = g_service;
+    s.owner = g_owner;
+    return s;
+}
+
+void setFirstFarrowingSelection(int service, const QString &owner)
+{
+    QMutexLocker lock(&g_mutex);
+    g_service = service;
+    g_owner = owner.trimmed();
+}
+
+void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"OdrediPeriodOR"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodOR(call))->execute(); });
+    registry.add(u"SpisakPrvopraskinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (registryFor(call).call(u"OdrediPeriodOR"_s, ui::RequestCode::None, call, call.caller)
+                         != ui::ResponseCode::Completed)
+                         return ui::ResponseCode::Cancelled;
+                     return ui::ListWindow::run<SpisakPrvopraskinje>(call);
+                 });
+    registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 &writeFirstFarrowings);
+}
+
+} // namespace svinje

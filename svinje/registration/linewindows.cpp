@@ -1,0 +1,365 @@
+// The animal lines of a registration request, twins over the sow and the
+// boar tables: one owner's lines with their form (refused whole while the
+// owner's part is finished), every line of a request, read-only, and the
+// pickers of the owner's sows and boars. A line always takes its animal's
+// values; its date is the sow's first farrowing or the boar's first mating.
+
+#include "linewindows.h"
+
+#include "requestsides.h"
+
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/requests/requestwindows.h"
+
+#include "platform/data/statement.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+namespace wp = common::requests::windowparts;
+using J = data::View::Join;
+using namespace requestsides;
+
+QString lineName(const data::TableDef &table, const char *field)
+{
+    return wp::filterName(table, QString::fromLatin1(field));
+}
+
+template<class L>
+void lineColumns(ui::ListOf<L> &d)
+{
+    using F = typename L::F;
+    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+    d.column(u"ID"_s, F::ID, u"@s18"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
+}
+
+// A print started with the list's query in hand.
+std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQuery(const QString &print)
+{
+    return [print](ui::ListWindow &w, const data::FilterExpression &query) {
+        common::handListQuery(*w.session(), query.text());
+        (void)w.callProcedure(print);
+    };
+}
+
+QLabel *boldCaption(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(u"caption"_s);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+// A list of lines with its caption above and its count below.
+class LinesList : public wp::LinesWindow
+{
+public:
+    using LinesWindow::LinesWindow;
+
+protected:
+    void showCount() override
+    {
+        m_count->setObjectName(u"count"_s);
+        m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows()));
+    }
+};
+
+// ---- one owner's lines ----
+
+template<class T>
+class OwnerLines : public LinesList
+{
+public:
+    using LinesList::LinesList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using L = typename T::Lines;
+        using F = typename L::F;
+        ui::ListOf<L> d;
+        d.title = u"ZAHTEV ZA UPIS U GME"_s;
+        d.form = named<T>("UpdateZAHTEVHBS");
+        d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = F::ID.index;
+        d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
+        lineColumns(d);
+        d.column(text(T::lineBreeder), F::SH_ODG, u"@s4"_s);
+        d.column(u"KLJUČ"_s, F::MKLJUC, u"@n-14"_s).group = u"M A J K A"_s;
+        d.column(u"MATIČNI BROJ"_s, F::MB_M, u"@s19"_s).group = u"M A J K A"_s;
+        d.column(u"KLJUČ"_s, F::OKLJUC, u"@n-14"_s).group = u"O T A C"_s;
+        d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        const typename T::Owners owner = session()->record<typename T::Owners>();
+        d.value(u"broj"_s, [n = owner.BROJ] { return n; });
+        d.value(u"vlasnik"_s, [o = owner.SH_VLASNIKA] { return o; });
+        d.filter = lineName(L::def(), "BROJ") + u" = broj AND "_s + lineName(L::def(), "SH_VLASNIKA") + u" = vlasnik"_s;
+        d.countRows = true;
+        d.storeSortOrder = true;
+        d.queryFromColumns(named<T>("BrowseZahtevHBS"));
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::ownerPrint))});
+        d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
+        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
+                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearOwner(w); },
+                  .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
+        declaration = d;
+    }
+
+    QLabel *caption() override
+    {
+        data::Session &s = *session();
+        QString name;
+        VLASNICI &owner = s.record<VLASNICI>();
+        owner.SH_VLASNIKA = s.record<typename T::Owners>().SH_VLASNIKA;
+        if (s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::def().primaryKey()))
+            name = owner.IME.left(50).trimmed();
+        return boldCaption(u"ZAHTEV BROJ: %1   %2"_s.arg(s.record<typename T::Owners>().BROJ, 5, 10, QLatin1Char('0'))
+                               .arg(name));
+    }
+
+    void primeRecord() override
+    {
+        ListWindow::primeRecord();
+        typename T::Lines &line = session()->record<typename T::Lines>();
+        line.BROJ = session()->record<typename T::Owners>().BROJ;
+        line.SH_VLASNIKA = session()->record<typename T::Owners>().SH_VLASNIKA;
+    }
+
+    void afterOpen() override
+    {
+        LinesList::afterOpen();
+        connect(clearKey(window()), &QShortcut::activated, this, [this] {
+            if (session()->record<typename T::Head>().PREUZET == 0) {
+                m_clearShown = true;
+                updateButtons();
+            }
+        });
+    }
+
+    // The owner's and the head's counts follow the lines.
+    void shutdown() override
+    {
+        if (session()) {
+            const typename T::Owners &o = session()->record<typename T::Owners>();
+            recountOnClose(*session(), T::sex, o.BROJ, o.SH_VLASNIKA, window());
+        }
+        LinesList::shutdown();
+    }
+
+private:
+    void clearOwner(ui::ListWindow &w)
+    {
+        m_clearShown = false;
+        if (!confirmClearAll(w.window()))
+            return;
+        data::Session &s = *w.session();
+        const typename T::Owners &o = s.record<typename T::Owners>();
+        (void)common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA);
+    }
+
+    bool m_clearShown = false;
+};
+
+// ---- every line of a request ----
+
+template<class T>
+class AllLines : public LinesList
+{
+public:
+    using LinesList::LinesList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using L = typename T::Lines;
+        using F = typename L::F;
+        ui::ListOf<L> d;
+        d.title = u"ZAHTEV ZA UPIS U GME"_s;
+        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+        d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = F::SH_VLASNIKA.index;
+        d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
+        lineColumns(d);
+        d.column(u"ŠIFRA ODG."_s, F::SH_ODG, u"@s4"_s);
+        d.column(u"OTAC"_s, F::OKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
+        d.column(u"MAJKA"_s, F::MKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
+        d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s50"_s, owner);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"broj"_s, [n = session()->record<typename T::Head>().BROJ] { return n; });
+        d.filter = lineName(L::def(), "BROJ") + u" = broj"_s;
+        d.countRows = true;
+        d.storeSortOrder = true;
+        d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::requestPrint)),
+                  .rereadAfter = false});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = LinesList::startup(); level != 0)
+            return level;
+        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
+            if (QPushButton *button = this->button(b))
+                button->hide();
+        return 0;
+    }
+
+    QLabel *caption() override
+    {
+        return boldCaption(u"ZAHTEV BROJ: %1"_s.arg(session()->record<typename T::Head>().BROJ, 5, 10, QLatin1Char('0')));
+    }
+};
+
+// ---- the form of a line ----
+
+template<class T>
+class LineForm : public ui::FormOf<typename T::Lines>
+{
+public:
+    using Base = ui::FormOf<typename T::Lines>;
+    using Base::Base;
+    using F = typename T::Lines::F;
+
+protected:
+    void declare() override
+    {
+        this->setTable(u"Form ZAHTEVHBS"_s + QString::fromLatin1(T::suffix));
+        this->addTab(u"&1) General"_s);
+        this->entry(u"ID SVINJE:"_s, F::ID, u"@s18"_s)
+            .lookup({&SVINJE::def(), SVINJE::F::ID.index}, SVINJE::Key::PO_V_ID, QString::fromLatin1(T::picker))
+            .onAccepted([this](ui::FormField &) {
+                fillFromAnimal();
+                return true;
+            });
+        this->entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s);
+        this->entry(u"RASA:"_s, F::RASA, u"@s20"_s);
+        this->date(u"DATUM PRVOG O/P:"_s, F::DATUMP);
+    }
+
+    // A finished owner's lines are neither shown nor changed.
+    int startup() override
+    {
+        if (this->session()->template record<typename T::Owners>().GOTOV == 1) {
+            ui::MessageBox::show(u"Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s, QString(),
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, this->call().caller);
+            return 1;
+        }
+        ownersAnimals();
+        return Base::startup();
+    }
+
+    void primeRecord() override
+    {
+        const typename T::Owners &o = this->template record<typename T::Owners>();
+        this->record().BROJ = o.BROJ;
+        this->record().SH_VLASNIKA = o.SH_VLASNIKA;
+    }
+
+private:
+    // The animals looked up are the owner's.
+    void ownersAnimals()
+    {
+        this->template record<SVINJE>().SH_VLASNIKA = this->template record<typename T::Owners>().SH_VLASNIKA;
+    }
+
+    // The line takes its animal's values, the owner line's breeder code, the
+    // request's office and the animal's first farrowing or mating.
+    void fillFromAnimal()
+    {
+        ownersAnimals();
+        typename T::Lines &line = this->record();
+        const QString id = line.ID.trimmed();
+        if (id.isEmpty())
+            return;
+        const QString first = T::sex == RequestSex::Female
+            ? u"(SELECT MIN(p.DATUM) FROM {SPRAS} p WHERE p.SH_VLAM = s.SH_VLASNIKA AND p.TETOVIRM = s.TETOVIR)"_s
+            : u"(SELECT MIN(p.DATUM) FROM {PRIPUST} p WHERE p.SH_O = s.SH_ODG AND p.TETOVIR_O = s.TETOVIR)"_s;
+        data::Statement st(*this->session(), u"SELECT s.TETOVIR, s.RASA, s.MKLJUC, s.OKLJUC, s.MB_M, s.MB_O, %1 "
+                                             "FROM {SVINJE} s WHERE s.ID = :id"_s.arg(first));
+        st.bind(u"id"_s, id);
+        if (!st.exec() || !st.next())
+            return;
+        line.TETOVIR = st.value(0).toString();
+        line.RASA = st.value(1).toString();
+        line.MKLJUC = st.value(2).toInt();
+        line.OKLJUC = st.value(3).toInt();
+        line.MB_M = st.value(4).toString();
+        line.MB_O = st.value(5).toString();
+        line.DATUMP = st.value(6).toInt();
+        line.SH_ODG = this->template record<typename T::Owners>().SH_ODG;
+        line.SH_SLUZBE = this->template record<typename T::Head>().SH_SLUZBE;
+        for (auto f : {F::TETOVIR, F::RASA, F::DATUMP})
+            if (ui::FormField *field = this->field(f))
+                field->load();
+    }
+};
+
+// ---- the pickers ----
+
+template<class T>
+class AnimalPicker : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = SVINJE::F;
+        ui::ListOf<SVINJE> d;
+        d.title = text(T::pickerTitle);
+        d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID.index;
+        d.column(u"ID"_s, F::ID, u"@s18"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+        d.column(u"HB"_s, F::HB, u"@s19"_s);
+        d.column(u"RB"_s, F::RB, u"@s19"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+        d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"vlasnik"_s, [o = session()->record<typename T::Owners>().SH_VLASNIKA] { return o; });
+        d.value(u"muski"_s, [] { return u"M"_s; });
+        d.value(u"izlucen"_s, [] { return u"I"_s; });
+        const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;
+        d.filter = u"SVI:SH_VLASNIKA = vlasnik AND "_s + sex + u" AND SVI:STATUS <> izlucen"_s;
+        d.storeSortOrder = true;
+        declaration = d;
+    }
+};
+
+template<class T>
+void registerLineSide(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(named<T>("BrowseZahtevHBS"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<OwnerLines<T>>);
+    registry.add(named<T>("BrowseZahtevHBS") + u"sve"_s, K::ListWindow, S::CallersSession,
+                 &ui::ListWindow::run<AllLines<T>>);
+    registry.add(ui::FormWindow::procedure<LineForm<T>>(named<T>("UpdateZAHTEVHBS")));
+    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession, &ui::ListWindow::run<AnimalPicker<T>>);
+}
+
+} // namespace
+
+void registerLineProcedures(ui::ProcedureRegistry &registry)
+{
+    registerLineSide<Female>(registry);
+    registerLineSide<Male>(registry);
+}
+
+} // namespace svinje

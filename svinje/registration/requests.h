@@ -1,0 +1,62 @@
+#pragma once
+// Svinje's registration requests: the female and the male book, twins over
+// three tables each (head, owner lines, animal lines). A request's lines are
+// filled from the pig register by the engine's set-based fill: a candidate
+// has no herd-book and no register number, is not culled, belongs to an
+// active owner whose place lies in the request's regional office, is not left
+// out of the lists and has a farrowing (sows) or a mating (boars), inside the
+// request's period when it asks for one; its line is dated with the earliest.
+
+#include "common/requests/requestlines.h"
+#include "common/requests/requestprofile.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Dialect;
+class Session;
+} // namespace data
+
+namespace svinje {
+
+enum class RequestSex { Female, Male };
+
+struct RequestTables
+{
+    QString head, owners, lines;
+};
+
+RequestTables requestTables(RequestSex sex);
+
+common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestSex sex);
+
+// What the builder reads of the request just saved.
+struct RequestFill
+{
+    qint32 number = 0;
+    int service = 0;          // regional office (SH_SLUZBE)
+    bool periodOnly = false;  // SAMOPRVOPRASKINJE
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+// The lines, the owner lines and the head's counters, in one transaction: a
+// failed step leaves nothing.
+common::requests::StepResult fillRequest(data::Session &session, RequestSex sex, const RequestFill &fill);
+
+// The head's counters (owner lines and animal lines of the request), and one
+// owner line's count when an owner is named.
+common::requests::StepResult recount(data::Session &session, RequestSex sex, qint32 number,
+                                     const QString &owner = QString());
+
+// Every owner line and every animal line of the request, in one transaction.
+common::requests::StepResult clearRequest(data::Session &session, RequestSex sex, qint32 number);
+
+// The greatest request number plus one (1 with none); 0 and `error` set when it cannot be read.
+qint32 nextRequestNumber(data::Session &session, RequestSex sex, data::Result *error = nullptr);
+bool requestNumberTaken(data::Session &session, RequestSex sex, qint32 number);
+
+// Times a save takes the next number again after another workstation took it.
+constexpr int kNumberingAttempts = 5;
+
+} // namespace svinje

@@ -1,0 +1,34 @@
+#include "requestsides.h"
+
+#include "platform/ui/messagebox.h"
+
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje::requestsides {
+
+QShortcut *clearKey(QWidget *window)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window);
+    key->setObjectName(u"clearKey"_s);
+    key->setContext(Qt::WindowShortcut);
+    return key;
+}
+
+void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window)
+{
+    const common::requests::StepResult r = recount(session, sex, number, owner);
+    if (!r.ok())
+        ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window);
+}
+
+bool confirmClearAll(QWidget *window)
+{
+    return ui::MessageBox::show(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, ui::MessageIcon::Question,
+                                u"DA|NE"_s, 2, false, window)
+           == 1;
+}
+
+} // namespace svinje::requestsides

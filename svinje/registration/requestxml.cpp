@@ -1,0 +1,171 @@
+#include "requestxml.h"
+
+#include "svinje/frame/svinjeprofile.h"
+#include "svinje/registers/registerxml.h"
+
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/ZAHTEVHBM.h"
+#include "svinje_dict/tables/ZAHTEVHBVM.h"
+#include "svinje_dict/tables/ZAHTEVHBVZ.h"
+#include "svinje_dict/tables/ZAHTEVHBZ.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/exchange/xmldocument.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+QString trimmedRight(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
+QString dateText(qint32 day)
+{
+    return day == 0 ? QString() : core::dateOf(day).toString(u"dd.MM.yyyy"_s);
+}
+
+QString element(RequestSex sex)
+{
+    return sex == RequestSex::Female ? u"zensko_grlo"_s : u"musko_grlo"_s;
+}
+
+} // namespace
+
+IdentifierParts splitIdentifier(const QString &identifier, const QString &letterPosition)
+{
+    const QString id = identifier.left(18);
+    const QString setting = letterPosition.trimmed().left(1);
+    IdentifierParts out;
+    if (setting.isEmpty() || setting == u"3"_s) {
+        out.letter = id.mid(2, 1);
+        out.number = id.left(2) + id.mid(3);
+    } else {
+        out.letter = id.left(1);
+        out.number = id.mid(1);
+    }
+    out.number.remove(u'R');
+    out.number.remove(u'S');
+    out.number.remove(u'-');
+    out.number = trimmedRight(out.number);
+    return out;
+}
+
+QByteArray requestXml(data::Session &session, RequestSex sex, XmlScope scope, qint32 number, const QString &owner,
+                      const QString &letterPosition)
+{
+    const QString name = element(sex);
+    // The female per-request file names its date as the male files do.
+    const QString date = sex == RequestSex::Female && scope == XmlScope::Owner ? u"datum_prvog_prasenja"_s
+                                                                               : u"datum_prvog_pripusta"_s;
+    QString sql = u"SELECT TETOVIR, ID, RASA, DATUMP, SH_ODG FROM {%1} WHERE BROJ = :broj"_s.arg(requestTables(sex).lines);
+    if (scope == XmlScope::Owner)
+        sql += u" AND SH_VLASNIKA = :vlasnik"_s;
+    sql += u" ORDER BY SH_VLASNIKA, ID"_s;
+    data::Statement s(session, sql);
+    s.bind(u"broj"_s, number);
+    if (scope == XmlScope::Owner)
+        s.bind(u"vlasnik"_s, owner);
+    exchange::XmlDocument xml;
+    xml.setVersion(u"1.0"_s);
+    xml.setEncoding(u"windows-1250"_s);
+    xml.setRoot(name);
+    int running = 0;
+    if (s.exec()) {
+        while (s.next()) {
+            const IdentifierParts id = splitIdentifier(s.value(1).toString(), letterPosition);
+            xml.addRecord(name);
+            xml.addAttribute(name, u"redni_broj"_s, QString::number(++running));
+            xml.addField(name, u"tetovir"_s, trimmedRight(s.value(0).toString()));
+            xml.addField(name, u"id_slovo"_s, id.letter);
+            xml.addField(name, u"id_broj"_s, id.number);
+            xml.addField(name, u"rasa"_s, trimmedRight(s.value(2).toString()));
+            xml.addField(name, date, dateText(s.value(3).toInt()));
+            xml.addField(name, u"odgajivac"_s, trimmedRight(s.value(4).toString()));
+        }
+    }
+    if (running > 0)
+        return xml.toBytes();
+    // A request without lines: the declaration and the empty root.
+    return core::encodeText(u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<%1>\r\n</%1>\r\n"_s.arg(name),
+                            core::CodePage::Cp1250);
+}
+
+QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
+{
+    return u"c:\\tolvenk\\xml\\registracija_%1_grla_%2_%3.XML"_s.arg(sex == RequestSex::Female ? u"z"_s : u"m"_s,
+                                                                    scope == XmlScope::Owner ? u"odg"_s : u"roo"_s,
+                                                                    trimmedRight(code));
+}
+
+namespace {
+
+template<class Head, class Owners, RequestSex sex, XmlScope scope>
+ui::ResponseCode writeRequestXml(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    const Head head = s.record<Head>();
+    const Owners line = s.record<Owners>();
+    QString code = line.SH_ODG;
+    if (scope == XmlScope::Request) {
+        Sluzbe &office = s.record<Sluzbe>();
+        office.SH_SLUZBE = head.SH_SLUZBE;
+        int idroo = 0;
+        if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
+            idroo = office.IDROO;
+        code = u"%1"_s.arg(idroo, 2, 10, QLatin1Char('0'));
+    }
+    const QString path = requestXmlPath(sex, scope, code);
+    const QString letter = ui::AppState::instance().setting(QString::fromLatin1(settings::kLetterPosition));
+    QString failure;
+    ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                   .text = u"IZVOZ u XML"_s, .cancellable = false, .doneText = QString()};
+    ui::runProcess(process, [&](ui::ProcessRun &) {
+        failure = saveRegisterXml(path, requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
+        return data::Result();
+    }, call.caller);
+    if (!failure.isEmpty()) {
+        ui::MessageBox::show(failure, exchange::XmlDocument::errorCaption(), ui::MessageIcon::Exclamation, u"&OK"_s,
+                             1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                         false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerRequestXmlWriters(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    constexpr RequestSex F = RequestSex::Female, M = RequestSex::Male;
+    registry.add(u"ZahtevHBZOdg2XML"_s, K::Process, S::CallersSession,
+                 &writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Owner>);
+    registry.add(u"ZahtevHBZRoo2XML"_s, K::Process, S::CallersSession,
+                 &writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Request>);
+    registry.add(u"ZahtevHBMOdg2XML"_s, K::Process, S::CallersSession,
+                 &writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Owner>);
+    registry.add(u"ZahtevHBMRoo2XML"_s, K::Process, S::CallersSession,
+                 &writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Request>);
+}
+
+} // namespace svinje

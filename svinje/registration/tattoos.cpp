@@ -1,0 +1,71 @@
+#include "tattoos.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+int trimTattoos(data::Session &session, data::Result *error)
+{
+    const struct
+    {
+        const char *table, *column;
+    } columns[] = {{"SVINJE", "TETOVIR"}, {"SPRAS", "TETOVIRM"}, {"PRIPUST", "TETOVIR_K"}, {"PRIPUST", "TETOVIR_O"}};
+    int trimmed = 0;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        for (const auto &c : columns) {
+            const QString column = QString::fromLatin1(c.column);
+            const data::Dialect &d = session.dialect();
+            data::Statement s(session, u"UPDATE {%1} SET %2 = RTRIM(%2) WHERE %3 <> %4"_s
+                                           .arg(QString::fromLatin1(c.table), column, d.length(column),
+                                                d.length(u"RTRIM("_s + column + u")"_s)));
+            if (data::Result step = s.exec(); !step)
+                return step;
+            trimmed += s.rowsAffected();
+        }
+        return {};
+    });
+    if (error)
+        *error = r;
+    return r ? trimmed : 0;
+}
+
+namespace {
+
+ui::ResponseCode trimProcedure(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Result error;
+    int trimmed = 0;
+    ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                   .text = u"UKLANJANJE PRAZNIH KARAKTERA IZA TETOVIRA..."_s, .cancellable = false,
+                                   .doneText = QString()};
+    ui::runProcess(process, [&](ui::ProcessRun &) {
+        trimmed = trimTattoos(*call.session, &error);
+        return data::Result();
+    }, call.caller);
+    if (!error) {
+        ui::MessageBox::show(QString::number(error.code()) + u" # "_s + error.text(), QString(),
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Broj tetovira sa uklonjenim praznim karakterima: %1"_s.arg(trimmed), QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerTattooTrim(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"UkloniPrazneKaraktere"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &trimProcedure);
+}
+
+} // namespace svinje

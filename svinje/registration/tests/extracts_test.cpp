@@ -1,0 +1,168 @@
+// An owner's extract on every engine: who stands on it (a herd-book number
+// other than "-" or a register number, not culled, not left out), the last
+// farrowing or mating of each variant's reading, the first-farrowing
+// extract's litter and supplement, the files byte for byte.
+
+#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registers/tests/registerfiles.h"
+
+#include "svinje/registration/extractprint.h"
+#include "svinje/registration/extracts.h"
+#include "svinje/registration/procedures.h"
+
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/core/clock.h"
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include "platform/core/daynumber.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje_extracts_test {
+
+using namespace svinje;
+using svinje_registers_test::expectRegisterFile;
+
+qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+class SvinjeExtracts : public svinje_codelists_test::CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const struct
+        {
+            const char *tattoo, *sex, *hb, *rb, *status;
+            int leftOut, supplement;
+        } pigs[] = {
+            {"1", "Z", "HB-11", "", "", 0, 0},   {"2", "Z", "", "RB-12", "", 0, 1},
+            {"3", "M", "HB-13", "", "", 0, 0},   {"4", "Z", "-", "", "", 0, 0},
+            {"5", "Z", "HB-15", "", "I", 0, 0},  {"6", "Z", "HB-16", "", "", 1, 0},
+            {"7", "Z", "HB-17", "", "", 0, 0},
+        };
+        for (const auto &p : pigs)
+            ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+                s.SH_VLASNIKA = u"A"_s;
+                s.SH_ODG = u"OA"_s;
+                s.TETOVIR = QString::fromLatin1(p.tattoo);
+                s.ID = u"RSA-100"_s + QString::fromLatin1(p.tattoo);
+                s.RASA = u"VJ & LJ"_s;
+                s.POL = QString::fromLatin1(p.sex);
+                s.HB = QString::fromLatin1(p.hb);
+                s.RB = QString::fromLatin1(p.rb);
+                s.MB = u"MB"_s + QString::fromLatin1(p.tattoo);
+                s.STATUS = QString::fromLatin1(p.status);
+                s.IZBACI_IZVOD = p.leftOut;
+                s.DOPUNAIZVODA = p.supplement;
+            }));
+        // Sow 1: her first litter in the period, a second one after it; sow 2: her
+        // second litter in the period; boar 3: matings before and in the period.
+        int n = 0;
+        for (auto [tattoo, date, litter] : {std::tuple{"1", day(2025, 2, 1), 1}, std::tuple{"1", day(2025, 9, 1), 2},
+                                            std::tuple{"2", day(2024, 2, 1), 1}, std::tuple{"2", day(2025, 3, 1), 2}})
+            ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [&](SPRAS &l) {
+                l.SH_VLAM = u"A"_s;
+                l.TETOVIRM = QString::fromLatin1(tattoo);
+                l.DATUM = date;
+                l.RECNO = QString::number(++n);
+                l.LEGLO = litter;
+            }));
+        for (qint32 date : {day(2024, 5, 5), day(2025, 4, 4)})
+            ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+                p.SH_V = u"X"_s;
+                p.TETOVIR_K = QString::number(++n);
+                p.SH_O = u"OA"_s;
+                p.TETOVIR_O = u"3"_s;
+                p.DATUM = date;
+            }));
+    }
+
+    QStringList printed(ExtractKind kind, bool supplement = false)
+    {
+        QStringList out;
+        for (const ExtractRow &r : extractRows(*session, {kind, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), supplement},
+                                               QString()))
+            out << r.id + u"|"_s + r.letter + u"|"_s + r.number + u"|"_s + QString::number(r.last);
+        return out;
+    }
+};
+
+TEST_P(SvinjeExtracts, EachVariantReadsItsDatesAndPrintsWhomItsConditionKeeps)
+{
+    const QString d1 = QString::number(day(2025, 9, 1)), d2 = QString::number(day(2025, 3, 1)),
+                  d3 = QString::number(day(2025, 4, 4)), d4 = QString::number(day(2025, 2, 1));
+    EXPECT_EQ(printed(ExtractKind::Whole), (QStringList{u"RSA-1001|A|1001|"_s + d1, u"RSA-1002|A|1002|"_s + d2,
+                                                        u"RSA-1003|A|1003|"_s + d3, u"RSA-1007|A|1007|0"_s}));
+    EXPECT_EQ(printed(ExtractKind::Period), (QStringList{u"RSA-1001|A|1001|"_s + d4, u"RSA-1002|A|1002|"_s + d2,
+                                                         u"RSA-1003|A|1003|"_s + d3}));
+    EXPECT_EQ(printed(ExtractKind::FirstFarrowing), QStringList{u"RSA-1001|A|1001|"_s + d4});
+    EXPECT_EQ(printed(ExtractKind::FirstFarrowing, true),
+              (QStringList{u"RSA-1001|A|1001|"_s + d4, u"RSA-1002|A|1002|"_s + d2}));
+}
+
+TEST_P(SvinjeExtracts, TheFilesAreWhole)
+{
+    const ExtractSelection whole{ExtractKind::Whole, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), false};
+    EXPECT_EQ(extractXmlPath(ExtractKind::Whole, u"A  "_s), u"c:\\tolvenk\\xml\\izvod_A.xml"_s);
+    expectRegisterFile(extractXml(extractRows(*session, whole, u"1"_s), u"Petrović Đorđe "_s, u"7"_s), u"izvod_A.xml"_s);
+    ExtractSelection first = whole;
+    first.kind = ExtractKind::FirstFarrowing;
+    first.supplement = true;
+    EXPECT_EQ(extractXmlPath(ExtractKind::FirstFarrowing, u"A"_s), u"c:\\tolvenk\\xml\\izvod1_A.xml"_s);
+    expectRegisterFile(extractXml(extractRows(*session, first, QString()), u"Petrović Đorđe"_s, u"7"_s), u"izvod1_A.xml"_s);
+}
+
+// The print in Cyrillic with the data in Latin letters, the list's query
+// narrowing it; the rows printed are the file's.
+TEST_P(SvinjeExtracts, ThePrintIsWholeAndHandsItsRowsToTheFile)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 7, 2), QTime(8, 0)));
+    const core::ClockOverride fixed(clock);
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+    state->setSetting(u"GODINA"_s, u"2025"_s);
+    const ExtractSelection first{ExtractKind::FirstFarrowing, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), true};
+    const struct
+    {
+        QString query;
+        const char *file;
+        int rows;
+    } prints[] = {{QString(), "izvod1_A.txt", 2}, {u"SVI:TETOVIR = '2'"_s, "izvod1_A_upit.txt", 1}};
+    for (const auto &p : prints) {
+        auto printed = std::make_shared<QList<ExtractRow>>();
+        const auto print = extractPrint(*windows, first, u"Petrović Đorđe"_s, u"712"_s, u"RS123"_s, p.query, printed);
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.file));
+        EXPECT_EQ(printed->size(), p.rows) << p.file;
+    }
+}
+
+TEST_P(SvinjeExtracts, ThePeriodDialogOffersItsDatesOnlyWithItsBoxAndCancelsWithoutAPrint)
+{
+    EXPECT_EQ(callWindow(u"IzborPeriodaIzvoda"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  auto *box = w->findChild<QCheckBox *>(u"IZBORPERIODA"_s);
+                  ASSERT_TRUE(box);
+                  EXPECT_FALSE(box->isChecked());
+                  EXPECT_FALSE(w->findChild<QLineEdit *>(u"OdDatuma"_s)->isEnabled());
+                  box->setChecked(true);
+                  EXPECT_TRUE(w->findChild<QLineEdit *>(u"DoDatuma"_s)->isEnabled());
+                  w->findChild<QPushButton *>(u"cancel"_s)->click();
+              }),
+              ui::ResponseCode::Cancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeExtracts, HB_ENGINES);
+
+} // namespace svinje_extracts_test

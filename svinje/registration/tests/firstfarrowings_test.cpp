@@ -1,0 +1,137 @@
+// The first-farrowing sows' file on every engine, byte for byte: a litter 0
+// counts as a first one and a second litter does not, a sow with a herd-book
+// or register number or left out of the lists stays out, as does another
+// office's sow, the period's ends are inside it, an owner narrows the file.
+
+#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registers/tests/registerfiles.h"
+
+#include "svinje/registration/firstfarrowings.h"
+#include "svinje/registration/procedures.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje_firstfarrowings_test {
+
+using namespace svinje;
+using svinje_registers_test::expectRegisterFile;
+
+qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+class SvinjeFirstFarrowings : public svinje_codelists_test::CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [service, number] : {std::pair{2, 5}, std::pair{3, 7}})
+            ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &s) {
+                s.SH_SLUZBE = service;
+                s.IDROO = number;
+            }));
+        for (auto [place, service] : {std::pair{"P2", 2}, std::pair{"P3", 3}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [&](MESTA &m) {
+                m.SH_MESTA = QString::fromLatin1(place);
+                m.SH_SLUZBE = service;
+            }));
+        for (auto [owner, place] : {std::pair{"77", "P2"}, std::pair{"78", "P2"}, std::pair{"90", "P3"}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(owner);
+                v.IME = u"Jovanović & sin "_s + QString::fromLatin1(owner);
+                v.SIFRA = u"O"_s + QString::fromLatin1(owner);
+                v.SH_MESTA = QString::fromLatin1(place);
+            }));
+        const struct
+        {
+            const char *owner, *tattoo, *hb, *rb;
+            int excluded, litter;
+            qint32 date;
+            int number;
+        } sows[] = {
+            {"77", "1", "", "", 0, 1, day(2025, 1, 1), 3},     // the period's first day
+            {"77", "2", "", "", 0, 0, day(2025, 6, 30), 2},    // litter 0, the last day
+            {"78", "3", "", "", 0, 1, day(2025, 3, 3), 1},
+            {"78", "4", "", "", 0, 2, day(2025, 3, 3), 4},     // a second litter
+            {"78", "5", "HB7", "", 0, 1, day(2025, 3, 3), 5},
+            {"78", "6", "", "RB7", 0, 1, day(2025, 3, 3), 6},
+            {"78", "7", "", "", 1, 1, day(2025, 3, 3), 7},     // left out of the lists
+            {"77", "8", "", "", 0, 1, day(2024, 12, 31), 8},   // before the period
+            {"90", "9", "", "", 0, 1, day(2025, 3, 3), 9},     // another office
+        };
+        for (const auto &s : sows) {
+            ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &p) {
+                p.SH_VLASNIKA = QString::fromLatin1(s.owner);
+                p.TETOVIR = QString::fromLatin1(s.tattoo);
+                p.ID = u"RSA000"_s + QString::fromLatin1(s.tattoo);
+                p.RASA = u"VJ"_s;
+                p.HB = QString::fromLatin1(s.hb);
+                p.RB = QString::fromLatin1(s.rb);
+                p.IZBACI = s.excluded;
+            }));
+            ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [&](SPRAS &l) {
+                l.SH_VLAM = QString::fromLatin1(s.owner);
+                l.TETOVIRM = QString::fromLatin1(s.tattoo);
+                l.DATUM = s.date;
+                l.RECNO = QString::number(s.number);
+                l.LEGLO = s.litter;
+                l.KNJIGA = u"0412"_s;
+                l.GODINA = 2025;
+                l.REDBR = s.number;
+            }));
+        }
+    }
+};
+
+TEST_P(SvinjeFirstFarrowings, TheFileHoldsTheOfficesFirstLittersOfSowsNotYetInTheBook)
+{
+    FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
+    EXPECT_EQ(firstFarrowingXmlPath(s, 5), u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
+    expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_roo_05.XML"_s);
+    s.owner = u"77"_s;
+    EXPECT_EQ(firstFarrowingXmlPath(s, 5), u"c:\\tolvenk\\xml\\prvopraskinje_77.XML"_s);
+    expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_77.XML"_s);
+    // An owner of another office: nothing, the root and the comment.
+    s.owner = u"90"_s;
+    expectRegisterFile(firstFarrowingXml(*session, s), u"prvopraskinje_90.XML"_s);
+}
+
+// The dialog keeps the period, the office and the owner; the file follows them.
+TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
+{
+    EXPECT_EQ(callWindow(u"OdrediPeriodOR"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  w->findChild<QLineEdit *>(u"OdDatuma"_s)->setText(u"01/01/25"_s);
+                  w->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(u"30/06/25"_s);
+                  w->findChild<QLineEdit *>(u"ShSluzbe"_s)->setText(u"2"_s);
+                  w->findChild<QLineEdit *>(u"StariVlasnik"_s)->setText(QString());
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(firstFarrowingSelection().service, 2);
+    EXPECT_EQ(state->period().from, day(2025, 1, 1));
+    EXPECT_EQ(callWindow(u"Prvopraskinje2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
+    QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeFirstFarrowings, HB_ENGINES);
+
+} // namespace svinje_firstfarrowings_test

@@ -1,0 +1,257 @@
+// The registration requests' windows on every engine: a new request takes the
+// next number and is filled at once when asked, a typed number that is taken
+// stops the save, a changed request keeps its number, office, flags and
+// period; the owners on a request total their animals, bring up the bulk
+// delete only on a request that is not finished and recount the head on close.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje/owners/procedures.h"
+#include "svinje/registration/procedures.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje_dict/tables/VLASNICI.h"
+#include "svinje_dict/tables/ZAHTEVHBM.h"
+#include "svinje_dict/tables/ZAHTEVHBSM.h"
+#include "svinje_dict/tables/ZAHTEVHBVM.h"
+#include "svinje_dict/tables/ZAHTEVHBVZ.h"
+
+#include "platform/data/statement.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using namespace svinje;
+using HF = ZAHTEVHBM::Field;
+using LF = ZAHTEVHBSM::Field;
+
+class SvinjeRequestWindows : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        registerOwnersProcedures(r);
+        registerRegistrationProcedures(r);
+    }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 5;
+            s.NAZIV1 = u"PSS Požarevac"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"P1"_s;
+            m.NAZIV = u"Požarevac"_s;
+            m.SH_SLUZBE = 5;
+        }));
+        for (const char *code : {"A", "B"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = u"Vlasnik "_s + QString::fromLatin1(code);
+                v.SIFRA = u"O"_s + QString::fromLatin1(code);
+                v.SH_MESTA = u"P1"_s;
+            }));
+        int n = 0;
+        for (auto [owner, tattoo] : {std::pair{"A", "11"}, std::pair{"A", "12"}, std::pair{"B", "21"}}) {
+            const QString o = QString::fromLatin1(owner), t = QString::fromLatin1(tattoo);
+            ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+                s.SH_VLASNIKA = o;
+                s.SH_ODG = u"O"_s + o;
+                s.TETOVIR = t;
+                s.ID = u"RSA"_s + t;
+                s.POL = u"M"_s;
+            }));
+            ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+                p.SH_V = u"X"_s;
+                p.TETOVIR_K = QString::number(++n);
+                p.SH_O = u"O"_s + o;
+                p.TETOVIR_O = t;
+                p.DATUM = 80000 + n;
+            }));
+        }
+    }
+
+    // A new male request through the list's form; the list's rows afterwards.
+    QStringList insertRequest(const QString &number, bool fill)
+    {
+        QStringList out;
+        callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            withForm(w, u"insert"_s, u"UpdateZAHTEVHBM"_s, [&](ui::FormWindow &form) {
+                EXPECT_FALSE(form.field(HF::ODDATUMA)->isVisible());
+                EXPECT_TRUE(enter(form, HF::BROJ, number));
+                EXPECT_TRUE(enter(form, HF::SH_SLUZBE, u"5"_s));
+                EXPECT_TRUE(enter(form, HF::PREUZMIROO, fill ? u"1"_s : u"0"_s));
+                EXPECT_TRUE(enter(form, HF::SAMOPRVOPRASKINJE, u"1"_s));
+                EXPECT_TRUE(form.field(HF::ODDATUMA)->isVisible());
+                EXPECT_TRUE(enter(form, HF::SAMOPRVOPRASKINJE, u"0"_s));
+                EXPECT_FALSE(form.field(HF::ODDATUMA)->isVisible());
+                if (!form.pressOk())
+                    form.finish(ResponseCode::Cancelled);
+            });
+            QApplication::processEvents();
+            out = column(w, 0);
+        });
+        return out;
+    }
+};
+
+TEST_P(SvinjeRequestWindows, ANewRequestIsNumberedAndFilledOnceAndATakenNumberStopsIt)
+{
+    EXPECT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, TETOVIR FROM {ZAHTEVHBSM} ORDER BY ID"_s),
+              (QStringList{u"1|A|11"_s, u"1|A|12"_s, u"1|B|21"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"2|3"_s});
+
+    // A typed number: kept when free, refused when taken; the next one follows the highest.
+    EXPECT_EQ(insertRequest(u"7"_s, false), (QStringList{u"00001"_s, u"00007"_s}));
+    answerMessages();
+    EXPECT_EQ(insertRequest(u"7"_s, false), (QStringList{u"00001"_s, u"00007"_s}));
+    EXPECT_EQ(shown(), QStringList{u": Zahtev sa tim rednim brojem već postoji!"_s});
+    EXPECT_EQ(insertRequest(u"0"_s, false), (QStringList{u"00001"_s, u"00007"_s, u"00008"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM} WHERE BROJ <> 1"_s), QStringList{u"0"_s});
+
+    // A change leaves the number, the office, the flags and the period alone.
+    callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        withForm(w, u"change"_s, u"UpdateZAHTEVHBM"_s, [&](ui::FormWindow &form) {
+            for (auto f : {HF::BROJ, HF::SH_SLUZBE, HF::PREUZMIROO, HF::SAMOPRVOPRASKINJE})
+                EXPECT_FALSE(form.field(f)->widget()->isEnabled()) << int(f);
+            EXPECT_TRUE(form.field(HF::PREUZET)->isVisible());
+            form.finish(ResponseCode::Cancelled);
+        });
+    });
+}
+
+TEST_P(SvinjeRequestWindows, OwnersTotalTheirAnimalsAndTheBulkDeleteAsksFirst)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    auto owners = [&](bool finished, int answer) {
+        ASSERT_TRUE(data::Statement(*session, u"UPDATE {ZAHTEVHBM} SET PREUZET = %1"_s.arg(finished ? 1 : 0)).exec());
+        callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) {
+                ui::ListWindow &list = asList(o);
+                EXPECT_EQ(column(list, 1), (QStringList{u"OA"_s, u"OB"_s}));
+                EXPECT_EQ(list.widget()->window()->findChild<QLabel *>(u"total"_s)->text(), u"UKUPNO GRLA: 3"_s);
+                emit list.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
+                QApplication::processEvents();
+                EXPECT_EQ(list.button(u"clearAll"_s)->isVisibleTo(list.widget()), !finished);
+                if (!finished) {
+                    answerMessages(answer);
+                    list.button(u"clearAll"_s)->click();
+                    QApplication::processEvents();
+                    EXPECT_FALSE(list.button(u"clearAll"_s)->isVisibleTo(list.widget()));
+                }
+                list.finish(ResponseCode::Cancelled);
+            }, [&] { click(w, u"owners"_s); });
+        });
+    };
+    owners(true, 1);
+    owners(false, 2);   // "NE": nothing goes
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"2|3"_s});
+    EXPECT_EQ(shown(), QStringList{u"BRISANJE STAVKI: Brisanje svih stavki zahteva?"_s});
+    owners(false, 1);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"0|0"_s});
+}
+
+TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesEvenAView)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    // A culled boar and a sow of A, and a boar of B: none is offered for A's line.
+    for (auto [owner, tattoo, sex, status] : {std::tuple{"A", "13", "M", "I"}, std::tuple{"A", "14", "", ""},
+                                              std::tuple{"B", "22", "M", ""}})
+        ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+            s.SH_VLASNIKA = QString::fromLatin1(owner);
+            s.SH_ODG = u"O"_s + QString::fromLatin1(owner);
+            s.TETOVIR = QString::fromLatin1(tattoo);
+            s.ID = u"RSA"_s + QString::fromLatin1(tattoo);
+            s.POL = QString::fromLatin1(sex);
+            s.STATUS = QString::fromLatin1(status);
+        }));
+    ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {ZAHTEVHBSM} WHERE ID = 'RSA12'"_s).exec());
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBM>().SH_SLUZBE = 5;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    windows->record<ZAHTEVHBVM>().SH_ODG = u"OA"_s;
+    callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), QStringList{u"RSA11"_s});
+        withForm(w, u"insert"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
+            // B's boar is not A's: the picker offers A's boars that are not culled.
+            actOn(u"IzaberiNerasta"_s, [&](ui::WindowController &p) {
+                ui::ListWindow &picker = asList(p);
+                EXPECT_EQ(column(picker, 0), (QStringList{u"RSA11"_s, u"RSA12"_s}));
+                ASSERT_TRUE(moveTo(picker, u"RSA12"_s, 0));
+                picker.selectCurrent();
+            }, [&] { EXPECT_TRUE(enter(form, LF::ID, u"RSA22"_s)); });
+            EXPECT_EQ(form.field(LF::ID)->displayText().trimmed(), u"RSA12"_s);
+            EXPECT_TRUE(enter(form, LF::TETOVIR, u"99"_s));   // the animal's own tattoo wins on OK
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, SH_ODG, SH_SLUZBE, TETOVIR, DATUMP FROM {ZAHTEVHBSM} WHERE ID = 'RSA12'"_s),
+              QStringList{u"A|OA|5|12|80002"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {ZAHTEVHBVM} WHERE SH_VLASNIKA = 'A'"_s), QStringList{u"2"_s});
+
+    // A finished owner's lines: insert, change, delete and view are refused.
+    windows->record<ZAHTEVHBVM>().GOTOV = 1;
+    answerMessages();
+    callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s}) {
+            EXPECT_EQ(w.callUpdate(b == u"insert"_s ? RequestCode::Insert
+                                   : b == u"change"_s ? RequestCode::Change
+                                   : b == u"delete"_s ? RequestCode::Delete : RequestCode::View),
+                      ResponseCode::Cancelled) << b.toStdString();
+        }
+    });
+    EXPECT_EQ(shown().size(), 4);
+    EXPECT_EQ(shown().value(0), u": Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"3"_s});
+}
+
+TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)
+{
+    for (auto [tattoo, sex, status] : {std::tuple{"31", "", ""}, std::tuple{"32", "Z", ""}, std::tuple{"33", "Z", "I"}})
+        ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+            s.SH_VLASNIKA = u"A"_s;
+            s.TETOVIR = QString::fromLatin1(tattoo);
+            s.ID = u"RSA"_s + QString::fromLatin1(tattoo);
+            s.POL = QString::fromLatin1(sex);
+            s.STATUS = QString::fromLatin1(status);
+            s.HB = u"HB-1"_s;
+        }));
+    windows->record<ZAHTEVHBVZ>().SH_VLASNIKA = u"A"_s;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    const struct
+    {
+        const char *picker;
+        QStringList ids;
+    } cases[] = {{"IzaberiKrmacu", {u"RSA31"_s, u"RSA32"_s}}, {"IzaberiNerasta", {u"RSA11"_s, u"RSA12"_s}}};
+    for (const auto &c : cases)
+        callWindow(QString::fromLatin1(c.picker), RequestCode::Select, [&](ui::WindowController &p) {
+            EXPECT_EQ(column(asList(p), 0), c.ids) << c.picker;
+            p.finish(ResponseCode::Cancelled);
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRequestWindows, HB_ENGINES);
+
+} // namespace
