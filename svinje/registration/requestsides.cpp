@@ -4,6 +4,7 @@
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
 
