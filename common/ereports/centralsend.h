@@ -40,8 +40,8 @@ struct Period
     int year = 0;
     qint32 from = 0;   // day numbers
     qint32 to = 0;
-    QString mark;      // the period mark of a request period ("2024", "2024/3")
-    int quarter = 0;   // the quarter a mark names (pairings)
+    QString mark = QString();   // the period mark of a request period ("2024", "2024/3")
+    int quarter = 0;            // the quarter a mark names (pairings)
 };
 
 // The value one central column receives.
@@ -106,9 +106,9 @@ struct CentralReport
     int insertStep = 2;
     int stampStep = 3;
     // Run inside the transaction before the delete; a failure sends nothing.
-    QList<PreparationStatement> preparation;
+    QList<PreparationStatement> preparation = {};
     // Run inside the transaction after the insert (the period's stamp); a failure sends nothing.
-    std::function<data::Result(data::Session &, const Period &)> stamp;
+    std::function<data::Result(data::Session &, const Period &)> stamp = {};
 };
 
 // The texts the sends show.
