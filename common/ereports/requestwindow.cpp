@@ -148,10 +148,7 @@ private:
         if (fetch(&period)) {
             const RequestKind *kind = m_d.profile->kind(period.kind);
             if (kind && !kind->view.isEmpty() && ui::ProcedureRegistry::program().contains(kind->view)) {
-                {
-                    std::lock_guard<std::mutex> lock(g_viewedMutex);
-                    g_viewed = period;
-                }
+                setViewedPeriod(period);
                 callProcedure(kind->view);
             }
         }
@@ -213,10 +210,16 @@ ui::ResponseCode runRequestForm(const ui::ProcedureCall &call, const data::Table
     return (new RequestForm(call, periods, texts))->execute();
 }
 
-const RequestPeriod &viewedPeriod()
+RequestPeriod viewedPeriod()
 {
     std::lock_guard<std::mutex> lock(g_viewedMutex);
     return g_viewed;
+}
+
+void setViewedPeriod(const RequestPeriod &period)
+{
+    std::lock_guard<std::mutex> lock(g_viewedMutex);
+    g_viewed = period;
 }
 
 } // namespace common::ereports

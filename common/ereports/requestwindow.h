@@ -27,7 +27,8 @@ ui::ResponseCode runRequestWindow(const ui::ProcedureCall &call, const RequestWi
 ui::ResponseCode runRequestForm(const ui::ProcedureCall &call, const data::TableDef &periods,
                                 const RequestTexts &texts = {});
 
-// The request period a view was opened for (set before the view is called).
-const RequestPeriod &viewedPeriod();
+// The request period a view was opened for (the list sets it before it calls the view).
+RequestPeriod viewedPeriod();
+void setViewedPeriod(const RequestPeriod &period);
 
 } // namespace common::ereports

@@ -41,6 +41,7 @@ void registerEReportProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("UpdateZahtevOOO"), ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return common::ereports::runRequestForm(call, EIZAHTEVOOO::def()); },
                  ui::DataUse::Writes);
+    registerEReportViews(registry);
 }
 
 } // namespace ovce

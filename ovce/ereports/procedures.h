@@ -9,4 +9,8 @@ namespace ovce {
 // The request periods' list "BrowseEIZOOO" and its form "UpdateZahtevOOO".
 void registerEReportProcedures(ui::ProcedureRegistry &registry);
 
+// The views of a period's rows sent: "VidiEIKP_O", "VidiEIReg_O", "VidiEIKZ_O",
+// "VidiEIIzl_O", "VidiEISpar_O" (part of registerEReportProcedures).
+void registerEReportViews(ui::ProcedureRegistry &registry);
+
 } // namespace ovce

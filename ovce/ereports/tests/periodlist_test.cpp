@@ -3,7 +3,10 @@
 // "POŠALJI" sends the selected period after the question and refuses a
 // locked one, and the form refuses to confirm a period never sent.
 
+#include "ovce/ereports/builders.h"
 #include "ovce/ereports/procedures.h"
+
+#include "common/ereports/requestwindow.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIZAHTEVOOO.h"
@@ -139,6 +142,28 @@ TEST_P(PeriodList, APeriodNeverSentCannotBeConfirmed)
     }));
     EXPECT_TRUE(windows->texts().contains(u"Izveštaj nije poslat!"_s));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZAHTEVOOO} WHERE POSLANO <> 0"_s), QStringList{u"0"_s});
+}
+
+TEST_P(PeriodList, TheViewShowsThePeriodsRowsAndAQueryNarrowsThem)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    common::ereports::RequestPeriod period;
+    ASSERT_TRUE(common::ereports::readRequestPeriod(*session, ereports::requestProfile(), u"M12"_s, u"1"_s, u"2024"_s, &period));
+    common::ereports::setViewedPeriod(period);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        EXPECT_EQ(view.list()->totalRows(), 1);
+        EXPECT_TRUE(view.button(u"print1"_s)->isEnabled());
+        ASSERT_TRUE(view.setQuery(u"EOK:ACS = 'E9'"_s));
+        EXPECT_EQ(view.list()->totalRows(), 0);
+        EXPECT_FALSE(view.button(u"print1"_s)->isEnabled());
+    }));
+    // Another period's view is empty.
+    period.period.mark = u"2023"_s;
+    common::ereports::setViewedPeriod(period);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        EXPECT_EQ(view.list()->totalRows(), 0);
+    }));
 }
 
 } // namespace
