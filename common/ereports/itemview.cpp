@@ -36,6 +36,8 @@ protected:
         for (const ItemColumn &c : m_d.columns) {
             ui::ListColumn &column = d.column(QString::fromUtf8(c.header), t.fieldIndex(c.field), QString::fromLatin1(c.picture));
             column.editable = false;
+            if (c.width > 0)
+                column.width = c.width;
             if (c.group)
                 column.group = QString::fromUtf8(c.group);
         }

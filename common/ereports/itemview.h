@@ -20,6 +20,7 @@ struct ItemColumn
     const char *field;
     const char *picture;
     const char *group = nullptr;   // the header over neighbouring columns
+    int width = 0;                 // characters; 0: the picture's
 };
 
 struct ItemQueryField

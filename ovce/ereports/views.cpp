@@ -21,7 +21,8 @@ ItemViewDeclaration productivityView()
     v.table = &EIOKP::def();
     v.key = "PO_PERIODU";
     v.tab = QStringLiteral("&1) ID");
-    v.columns = {{"ID", "ACS", "@s19"}, {"VL.", "SH_VLASNIKA", "@s4"}, {"TETOVIR", "TETOVIR", "@s19"}, {"HB", "HB", "@s19"},
+    v.columns = {{"ID", "ACS", "@s19", nullptr, 13}, {"VL.", "SH_VLASNIKA", "@s4"}, {"TETOVIR", "TETOVIR", "@s19", nullptr, 11},
+                 {"HB", "HB", "@s19", nullptr, 11},
                  {"DATUM R", "DATUM", "@d17"}, {"DATUM PJ", "DATUM_PJ", "@D17"}, {"MASA", "TMASA", "@n10.2"},
                  {"VUNA", "PRINOS", "@n10.2"}, {"BROJ J", "BROJJ", "@n-7"},
                  {"RODJ.", "BROJ_ROD", "@n10.2", "PROS. BROJ JAGNJADI"}, {"ZAL.", "BROJ_ZAL", "@n10.2", "PROS. BROJ JAGNJADI"},
@@ -56,9 +57,10 @@ ItemViewDeclaration commissionView()
     v.table = &EIOKZ::def();
     v.key = "PO_VLASNIKU";
     v.tab = QStringLiteral("&1) VLASNIK");
-    v.columns = {{"VLASNIK", "SH_VLASNIKA", "@s4"}, {"RBSMOTRA", "RBSMOTRA", "@n13"}, {"TETOVIR", "TETOVIR", "@s19"},
-                 {"ID", "ACS", "@s19"}, {"HB", "HB", "@s19"}, {"POL", "POL", "@s1"}, {"KL.", "KLASA", "@s3"},
-                 {"DATUM", "DATUM", "@d5"}, {"TETOVIR O", "TETOVIR_O", "@s19"}, {"TETOVIR M", "TETOVIR_M", "@s19"},
+    v.columns = {{"VLASNIK", "SH_VLASNIKA", "@s4"}, {"RBSMOTRA", "RBSMOTRA", "@n13"}, {"TETOVIR", "TETOVIR", "@s19", nullptr, 12},
+                 {"ID", "ACS", "@s19", nullptr, 13}, {"HB", "HB", "@s19", nullptr, 11}, {"POL", "POL", "@s1"},
+                 {"KL.", "KLASA", "@s3"}, {"DATUM", "DATUM", "@d5"}, {"TETOVIR O", "TETOVIR_O", "@s19", nullptr, 12},
+                 {"TETOVIR M", "TETOVIR_M", "@s19", nullptr, 12},
                  {"VUNA", "VUNA", "@n10.2"}, {"MASA", "MASA", "@n10.2"}};
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"}};
     return v;
@@ -71,11 +73,11 @@ ItemViewDeclaration culledView()
     v.table = &EIIZLUCEN_O::def();
     v.key = "PO_PERIODU";
     v.tab = QStringLiteral("&1) ID");
-    v.columns = {{"ID GRLA", "ID", "@s20"}, {"TETOVIR", "TETOVIR", "@s12"}, {"POL", "POL", "@s1"},
-                 {"DATUM R", "DATUMR", "@d10-"}, {"DATUM I", "DATUMI", "@D10-"}, {"RAZLOG I", "RAZLOG_I", "@s29"},
+    v.columns = {{"ID GRLA", "ID", "@s20", nullptr, 14}, {"TETOVIR", "TETOVIR", "@s12"}, {"POL", "POL", "@s1"},
+                 {"DATUM R", "DATUMR", "@d10-"}, {"DATUM I", "DATUMI", "@D10-"}, {"RAZLOG I", "RAZLOG_I", "@s29", nullptr, 18},
                  {"DATUM PJ", "DATUM_PJ", "@D10-B"}, {"RB JAG", "RB_JAG", "@n2"}, {"UBJ", "UBJ", "@n5"},
                  {"UBZ", "UBZ", "@n5"}, {"BMJ", "BMJ", "@n5"}, {"BJA", "BJA", "@n5"}, {"ROO", "SH_SLUZBE", "@n02B"},
-                 {"VLASNIK", "VLASNIK", "@s25"}};
+                 {"VLASNIK", "VLASNIK", "@s25", nullptr, 18}};
     v.query = {{"SH_SLUZBE", "SIFRA ROO", "@n-7"}, {"SH_VLASNIKA", "SIFRA VLASNIKA", "@s4"}, {"MESTO", "MESTO", "@s25"},
                {"RAZLOG_I", "RAZLOG_I", "@s29"}, {"POL", "POL", "@s1"}, {"VLASNIK", "VLASNIK", "@s25"}};
     v.prints = {{"&ISPIS", "IspisEI_Izlucena"}, {"&SPECIFIKACIJA PO VLASNICIMA", "IspisEI_Izlucen_Spec"}};
