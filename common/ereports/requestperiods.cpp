@@ -78,6 +78,7 @@ data::Result readRequestPeriod(data::Session &session, const RequestProfile &pro
         period->locked = s.value(2).toInt() != 0;
         period->confirmed = s.value(3).toInt() != 0;
         period->sentTime = s.value(4).toInt();
+        period->organisationId = organisationId.trimmed();
         period->kind = s.value(5).toString().trimmed();
         period->period.mark = s.value(6).toString().trimmed();
         markParts(period->period.mark, &period->period.year, &period->period.quarter);

@@ -44,6 +44,7 @@ struct RequestProfile
 // The row of a request period as the list and the send read it.
 struct RequestPeriod
 {
+    QString organisationId;   // the organisation the row belongs to
     QString kind;
     Period period;
     bool locked = false;

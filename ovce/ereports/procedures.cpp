@@ -42,6 +42,7 @@ void registerEReportProcedures(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return common::ereports::runRequestForm(call, EIZAHTEVOOO::def()); },
                  ui::DataUse::Writes);
     registerEReportViews(registry);
+    registerEReportPrints(registry);
 }
 
 } // namespace ovce
