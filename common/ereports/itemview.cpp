@@ -3,7 +3,9 @@
 #include "reportwindow.h"
 #include "requestwindow.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/registry/rolemap.h"
+#include "platform/data/filterexpression.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -57,7 +59,13 @@ protected:
             ui::ListAction a;
             a.name = QStringLiteral("print%1").arg(++n);
             a.text = QString::fromUtf8(print.text);
-            a.procedure = QString::fromLatin1(print.procedure);
+            a.run = [procedure = QString::fromLatin1(print.procedure), hand = print.withQuery](ui::ListWindow &list,
+                                                                                          const data::FilterExpression &query) {
+                if (hand)
+                    handListQuery(*list.session(), query.text());
+                list.callProcedure(procedure);
+                (void)takeListQuery(*list.session());   // a print that did not run leaves nothing behind
+            };
             d.action(std::move(a));
         }
     }

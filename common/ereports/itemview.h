@@ -34,6 +34,7 @@ struct ItemPrint
 {
     const char *text;        // "&ISPIS"
     const char *procedure;   // called on the view's session
+    bool withQuery = false;  // the view's query is handed to it (common/owners/ownerquery.h)
 };
 
 struct ItemViewDeclaration

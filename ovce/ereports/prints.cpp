@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "common/ereports/requestwindow.h"
+#include "common/owners/ownerquery.h"
 #include "common/ereports/sentprints.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIOKP.h"
@@ -25,6 +26,7 @@ ui::ResponseCode printProductivity(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const auto print = common::ereports::productivityPrint(*call.session, EIOKP::def(), common::ereports::viewedPeriod(), texts());
+    print->request().pendingFilter = common::takeListQuery(*call.session);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -37,6 +39,7 @@ ui::ResponseCode printCulled(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const auto print = common::ereports::culledPrint(*call.session, EIIZLUCEN_O::def(), common::ereports::viewedPeriod(),
                                                      *order, texts());
+    print->request().pendingFilter = common::takeListQuery(*call.session);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -29,7 +29,7 @@ ItemViewDeclaration productivityView()
                  {"RODJ.", "MASA_ROD", "@n10.2", "PROS. MASA"}, {"ZAL.", "MASA_ZAL", "@n10.2", "PROS. MASA"}};
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"},
                {"SH_SLUZBE", "SIFRA ROO", "@n-7"}, {"RASA", "RASA", "@s25"}};
-    v.prints = {{"&ISPIS", "Ispis_EI_KP"}, {"&SPECIFIKACIJA", "Ispis_EI_KP_Spec"},
+    v.prints = {{"&ISPIS", "Ispis_EI_KP", true}, {"&SPECIFIKACIJA", "Ispis_EI_KP_Spec"},
                 {"SPECIFIKACIJA &DETALJNA", "Ispis_EI_KP_SpecDetaljan"}};
     return v;
 }
@@ -46,7 +46,7 @@ ItemViewDeclaration registerView()
                  {"ID", "ACS", "@s20"}, {"TETOVIR O", "TETOVIR_O", "@s14"}, {"TETOVIR M", "TETOVIR_M", "@s14"},
                  {"TIP", "TIP", "@s1"}, {"OCENA", "OCENA", "@n1"}, {"NAPOMENA", "ANOMALIJE", "@s15"}};
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"}};
-    v.prints = {{"&ISPIS", "IspisEI_reg"}, {"&SPECIFIKACIJA", "IspisEI_reg_spec"}};
+    v.prints = {{"&ISPIS", "IspisEI_reg", true}, {"&SPECIFIKACIJA", "IspisEI_reg_spec"}};
     return v;
 }
 
@@ -80,7 +80,7 @@ ItemViewDeclaration culledView()
                  {"VLASNIK", "VLASNIK", "@s25", nullptr, 18}};
     v.query = {{"SH_SLUZBE", "SIFRA ROO", "@n-7"}, {"SH_VLASNIKA", "SIFRA VLASNIKA", "@s4"}, {"MESTO", "MESTO", "@s25"},
                {"RAZLOG_I", "RAZLOG_I", "@s29"}, {"POL", "POL", "@s1"}, {"VLASNIK", "VLASNIK", "@s25"}};
-    v.prints = {{"&ISPIS", "IspisEI_Izlucena"}, {"&SPECIFIKACIJA PO VLASNICIMA", "IspisEI_Izlucen_Spec"}};
+    v.prints = {{"&ISPIS", "IspisEI_Izlucena", true}, {"&SPECIFIKACIJA PO VLASNICIMA", "IspisEI_Izlucen_Spec"}};
     return v;
 }
 

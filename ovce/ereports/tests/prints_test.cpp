@@ -73,6 +73,12 @@ TEST_P(SentPrints, TheProductivityControlPrintsEachOwnerAndBreedFromPageOne)
         }));
     const auto print = common::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/productivity.txt"));
+    // The view's query narrows the print.
+    const auto queried = common::ereports::productivityPrint(*session, EIOKP::def(), period(), texts);
+    queried->request().pendingFilter = u"EOK:TETOVIR = 'T4'"_s;
+    const QString text = rendered(*queried);
+    EXPECT_TRUE(text.contains(u"RST4"_s));
+    EXPECT_FALSE(text.contains(u"RST1"_s));
 }
 
 TEST_P(SentPrints, TheCulledSheepAreListedInTheChosenOrderWithTheRamsMarked)
