@@ -154,6 +154,75 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     return print;
 }
 
+std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const data::TableDef &t,
+                                                  const RequestPeriod &period, const SentPrintTexts &texts)
+{
+    const QString p = filterPrefix(t);
+    auto f = [&p](const char *name) { return qstrncmp(name, "D_", 2) == 0 ? QString::fromLatin1(name) : p + QString::fromLatin1(name); };
+    report::ReportDefinition def(u"IzvodRegistra"_s);
+    def.page.orientation = QPageLayout::Landscape;
+
+    report::Band &head = def.addBand(report::Band::pageHeader(46));
+    head.add(Item::text(0, 0, texts.organisation.left(60)).bold());
+    head.add(Item::text(0, 5, texts.address.left(60)));
+    head.add(Item::text(0, 10, texts.place.left(60)));
+    head.add(Item::text(110, 4, texts.birthsTitle).points(11).bold());
+    head.add(Item::text(105, 10, u"од "_s + format(u"@D5", period.period.from) + u" до "_s + format(u"@D5", period.period.to)));
+    head.add(Item::pageNumber(240, 4, u"@pЛист број <<#p"_s));
+    head.add(Item::box(0, 16, 277, 30));
+    head.add(Item::text(2, 44, u"Редни број"_s).points(6).rotated(90));
+    head.add(Item::text(12, 17, u"О Д Г А Ј И В А Ч"_s).points(6).bold());
+    titles(head, 12, 21, {u"БПГ", u"Место", u",Име и презиме"});
+    head.add(Item::text(62, 17, texts.young).points(6).bold());
+    titles(head, 62, 21, {u"Тетовир", u"ИД број"});
+    titles(head, 88, 21, {u"Пол", u"Оцена"});
+    head.add(Item::text(98, 17, texts.birth).points(6).bold());
+    titles(head, 98, 21, {u"Датум"});
+    titles(head, 114, 21, {u"Тип", u"Оцена"});
+    head.add(Item::text(124, 17, u"О Т А Ц"_s).points(6).bold());
+    titles(head, 124, 21, {u"Тетовир", u"ХБ/РБ"});
+    titles(head, 150, 21, {u"ИД број"});
+    head.add(Item::text(176, 17, u"М А Ј К А"_s).points(6).bold());
+    titles(head, 176, 21, {u"Тетовир", u"ХБ/РБ"});
+    titles(head, 202, 21, {u"ИД број"});
+    head.add(Item::text(228, 17, u"ТЕЖИНА (кг)"_s).points(6).bold());
+    head.add(Item::text(230, 44, texts.atBirth).points(6).rotated(90));
+    head.add(Item::text(238, 44, u"30 дана"_s).points(6).rotated(90));
+    titles(head, 244, 21, {u"Датум"});
+    head.add(Item::text(258, 44, u"залуч."_s).points(6).rotated(90));
+    head.add(Item::text(264, 44, u"Класа"_s).points(6).rotated(90));
+    titles(head, 268, 21, {u"Примедба", u"М/У", u"Аном."});
+
+    report::Band &row = def.addBand(report::Band::detail(9));
+    struct Cell { double x, y; const char *field; const char16_t *picture; };
+    for (const Cell &c : {Cell{1, 0, "D_BROJ", u"@n6b"}, Cell{1, 4, "GODREG", u"@n04"}, Cell{12, 0, "ID_VLASNIKA", u"@s19"},
+                          Cell{12, 4, "ADRESA", u"@s49"}, Cell{62, 0, "TETOVIR", u"@s12"}, Cell{62, 4, "ACS", u"@s20"},
+                          Cell{88, 0, "POL", u"@s1"}, Cell{88, 4, "OCENA", u"@n1"}, Cell{98, 0, "D_DATUM", u"@d5"},
+                          Cell{114, 0, "TIP", u"@s1"}, Cell{114, 4, "OCENAJAG", u"@n1b"}, Cell{124, 0, "TETOVIR_O", u"@s12"},
+                          Cell{124, 4, "O_HB", u"@s19"}, Cell{150, 0, "O_ID", u"@s20"}, Cell{176, 0, "TETOVIR_M", u"@s12"},
+                          Cell{176, 4, "M_HB", u"@s19"}, Cell{202, 0, "M_ID", u"@s20"}, Cell{228, 0, "TEZINA", u"@n5.2b"},
+                          Cell{236, 0, "TEZINA30", u"@n5.2b"}, Cell{244, 0, "D_DATUMZ", u"@d5b"}, Cell{256, 0, "TEZINAZ", u"@n5.2b"},
+                          Cell{264, 0, "KLASA", u"@s3"}, Cell{268, 0, "NAPOM", u"@s20"}})
+        row.add(Item::field(c.x, c.y, f(c.field), QString::fromUtf16(c.picture)).points(7));
+
+    report::Band &close = def.addBand(report::Band::reportFooter(8));
+    close.add(Item::total(1, 2, TotalKind::Count, f("ACS"), u"@n-14"_s).over(TotalScope::Report).points(7).bold());
+    report::Band &foot = def.addBand(report::Band::pageFooter(6));
+    foot.add(Item::pageNumber(250, 1, u"@pСтрана <<#p"_s).points(7));
+
+    auto print = std::make_unique<report::ViewReport>(session, t, std::move(def));
+    print->view().orderBy({{0, t.fieldIndex("IDRASE")}, {0, t.fieldIndex("GODREG")}, {0, t.fieldIndex("BROJ_REGISTRA")}});
+    print->setBaseFilter(periodRows(t, period, period.organisationId));
+    const QString number = p + u"BROJ_REGISTRA"_s;
+    print->onRecord([p, number](report::ReportEngine &e, const report::Row &r) {
+        setDays(e, r, p, {"DATUM", "DATUMZ"});
+        // The register number is kept as text; the remarks stay blank for notes by hand.
+        e.setValue(u"D_BROJ"_s, r.value(number).toString().trimmed().toInt());
+        e.setValue(u"NAPOM"_s, QString());
+    });
+    return print;
+}
+
 QStringList culledPrintOrders()
 {
     return {u"PO VLASNIKU"_s, u"PO TETOVIRU"_s, u"PO ID BROJU"_s, u"PO DATUMU RODJENJA"_s, u"PO DATUMU IZLUCENJA"_s};

@@ -27,10 +27,21 @@ struct SentPrintTexts
     QString organisation;   // the organisation's name
     QString species;        // "OVACA": the productivity print's title ends with it
     QString youngPlural;    // "jagnjadi"
+    QString address = QString();   // the organisation's address and place (the register's heading)
+    QString place = QString();
+    QString birthsTitle = QString();   // the register's title ("ЈАГЊЕЊА")
+    QString young = QString();         // the young's column heading ("Ј А Г Њ Е")
+    QString birth = QString();         // the birth's column heading ("Јагњење")
+    QString atBirth = QString();       // the birth weight's heading ("јагњењу")
 };
 
 std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, const data::TableDef &table,
                                                       const RequestPeriod &period, const SentPrintTexts &texts);
+
+// The lambing register's rows in Cyrillic by breed, register year and number,
+// two lines a lamb, with upright headings and the count of lambs at the end.
+std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const data::TableDef &table,
+                                                  const RequestPeriod &period, const SentPrintTexts &texts);
 
 // The orders of the culled animals' print ("PO VLASNIKU", ...).
 QStringList culledPrintOrders();

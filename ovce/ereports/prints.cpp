@@ -5,6 +5,7 @@
 #include "common/ereports/sentprints.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIOKP.h"
+#include "ovce_dict/tables/EIREGO.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
@@ -17,8 +18,19 @@ namespace {
 
 common::ereports::SentPrintTexts texts()
 {
-    return {ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), QStringLiteral("OVACA"),
-            QStringLiteral("jagnjadi")};
+    const ui::AppState &state = ui::AppState::instance();
+    return {state.setting(QStringLiteral("NAZIVFIRME")).trimmed(), QStringLiteral("OVACA"), QStringLiteral("jagnjadi"),
+            state.setting(QStringLiteral("ADRESA")).trimmed(), state.setting(QStringLiteral("MESTO")).trimmed(),
+            QStringLiteral("ЈАГЊЕЊА"), QStringLiteral("Ј А Г Њ Е"), QStringLiteral("Јагњење"), QStringLiteral("јагњењу")};
+}
+
+ui::ResponseCode printRegister(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const auto print = common::ereports::registerPrint(*call.session, EIREGO::def(), common::ereports::viewedPeriod(), texts());
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 ui::ResponseCode printProductivity(const ui::ProcedureCall &call)
@@ -48,6 +60,7 @@ ui::ResponseCode printCulled(const ui::ProcedureCall &call)
 void registerEReportPrints(ui::ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("Ispis_EI_KP"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printProductivity);
+    registry.add(QStringLiteral("IspisEI_reg"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printRegister);
     registry.add(QStringLiteral("IspisEI_Izlucena"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printCulled);
 }
 

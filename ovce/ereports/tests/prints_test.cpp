@@ -9,6 +9,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIOKP.h"
+#include "ovce_dict/tables/EIREGO.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -107,6 +108,38 @@ TEST_P(SentPrints, TheCulledSheepAreListedInTheChosenOrderWithTheRamsMarked)
         }));
     const auto print = common::ereports::culledPrint(*session, EIIZLUCEN_O::def(), period(), u"po id broju"_s, texts);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/culled.txt"));
+}
+
+TEST_P(SentPrints, TheLambingRegisterPrintsByBreedYearAndNumber)
+{
+    struct Lamb { const char *org, *acs, *number; int breed; bool weaned; };
+    for (const Lamb l : {Lamb{"M12", "L3", "12", 23, false}, Lamb{"M12", "L1", "7", 23, true}, Lamb{"M12", "L2", "3", 31, true},
+                         Lamb{"M99", "L9", "1", 23, true}})
+        ASSERT_TRUE(datatest::insertRow<EIREGO>(*session, [&](EIREGO &r) {
+            r.IDOOO = QString::fromLatin1(l.org);
+            r.OZNAKAPERIODA = u"2024"_s;
+            r.ACS = QString::fromLatin1(l.acs);
+            r.TETOVIR = u"T"_s + QString::fromLatin1(l.acs);
+            r.BROJ_REGISTRA = QString::fromLatin1(l.number);
+            r.GODREG = 2024;
+            r.IDRASE = l.breed;
+            r.ID_VLASNIKA = u"B1"_s;
+            r.ADRESA = u"Kulpin,Vlasnik V1"_s;
+            r.POL = u"M"_s;
+            r.TIP = u"J"_s;
+            r.DATUM = core::dayNumber(2024, 2, 1);
+            r.DATUMZ = l.weaned ? core::dayNumber(2024, 5, 1) : 0;
+            r.TEZINA = 4.2;
+        }));
+    common::ereports::SentPrintTexts register_ = texts;
+    register_.address = u"Glavna 1"_s;
+    register_.place = u"Kulpin"_s;
+    register_.birthsTitle = u"ЈАГЊЕЊА"_s;
+    register_.young = u"Ј А Г Њ Е"_s;
+    register_.birth = u"Јагњење"_s;
+    register_.atBirth = u"јагњењу"_s;
+    const auto print = common::ereports::registerPrint(*session, EIREGO::def(), period(), register_);
+    report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/register.txt"));
 }
 
 } // namespace
