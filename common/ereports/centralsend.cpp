@@ -61,6 +61,10 @@ QString valueOf(const data::Dialect &dialect, const data::TableDef &table, const
     case CentralColumn::PeriodMark: return param("e_mark");
     case CentralColumn::DayAsDateOrZero:
         return dialect.dayToDate(QStringLiteral("COALESCE(%1, 0)").arg(c.expression));
+    case CentralColumn::Dialectal: {
+        const QString e = c.build ? c.build(dialect) : QStringLiteral("NULL");
+        return field && field->maxChars > 0 ? dialect.substring(e, QStringLiteral("1"), QString::number(field->maxChars)) : e;
+    }
     }
     return QStringLiteral("NULL");
 }
@@ -279,6 +283,11 @@ CentralColumn dayAsDate(const char *column, const char *expression)
 CentralColumn dayOrZero(const char *column, const char *expression)
 {
     return {QString::fromLatin1(column), CentralColumn::DayAsDateOrZero, QString::fromLatin1(expression)};
+}
+
+CentralColumn dialectal(const char *column, std::function<QString(const data::Dialect &)> build)
+{
+    return {QString::fromLatin1(column), CentralColumn::Dialectal, QString(), std::move(build)};
 }
 
 CentralColumn given(const char *column, CentralColumn::Kind kind)

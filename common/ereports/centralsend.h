@@ -20,6 +20,7 @@
 #include <functional>
 
 namespace data {
+class Dialect;
 class Session;
 struct TableDef;
 }
@@ -63,10 +64,12 @@ struct CentralColumn
         Null,          // no value
         PeriodMark,    // the period's mark
         DayAsDateOrZero,   // a day-number expression as an SQL date, 0 (or NULL) as day 0
+        Dialectal,     // the expression `build` writes in the session's dialect, cut to the central column
     };
     QString column;
     Kind kind = Source;
     QString expression;
+    std::function<QString(const data::Dialect &)> build = {};
 };
 
 // The columns a program declares: an expression over the source's aliases
@@ -77,6 +80,7 @@ CentralColumn cut(const char *column, const char *expression);
 CentralColumn dayAsDate(const char *column, const char *expression);
 CentralColumn given(const char *column, CentralColumn::Kind kind);
 CentralColumn dayOrZero(const char *column, const char *expression);
+CentralColumn dialectal(const char *column, std::function<QString(const data::Dialect &)> build);
 
 // A statement run on the organisation's connection inside the send's
 // transaction, before the delete (a work table filled); its letter stands in

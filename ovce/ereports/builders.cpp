@@ -1,5 +1,6 @@
 #include "builders.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -17,13 +18,14 @@ using common::ereports::CentralColumn;
 using common::ereports::CentralReport;
 using common::ereports::cut;
 using common::ereports::dayOrZero;
+using common::ereports::dialectal;
 using common::ereports::given;
 using common::ereports::source;
 
 namespace {
 
 // A lambing row not left out for another organisation's lamb (MANA beginning with "X").
-#define OWN_LAMB(a) "COALESCE(SUBSTR(" a ".MANA, 1, 1), '') <> 'X'"
+#define OWN_LAMB(a) "COALESCE(" a ".MANA, '') NOT LIKE 'X%'"
 #define IN_PERIOD(a) a ".DATUM BETWEEN :e_od AND :e_do"
 
 // The owner's place and its regional office.
@@ -94,7 +96,10 @@ CentralReport registerReport()
                  cut("IDROO", "s.MATBROJ"), source("IDPKPO", "v.IDPO_O"), cut("SH_VLASNIKA", "j.REGVLASNIK"),
                  cut("ID_VLASNIKA", "v.BPG"), source("IDRASE", "r.IDRASE"),
                  source("BROJ_REGISTRA", "CAST(j.BROJ_REGISTRA AS VARCHAR(7))"), source("GODREG", "j.GODREG"),
-                 cut("ADRESA", "SUBSTR(COALESCE(m.NAZIV, ''), 1, 23) || ',' || COALESCE(v.IME, '')"),
+                 dialectal("ADRESA", [](const data::Dialect &d) {
+                     return d.concat({d.substring(QStringLiteral("COALESCE(m.NAZIV, '')"), QStringLiteral("1"), QStringLiteral("23")),
+                                      QStringLiteral("','"), QStringLiteral("COALESCE(v.IME, '')")});
+                 }),
                  cut("TETOVIR", "j.TETOVIR"), cut("ACS", "j.ACS"), cut("POL", "j.POL"), source("OCENA", "j.OCENAZAL"),
                  dayOrZero("DATUM", "j.DATUM"), cut("TIP", "j.TIP"), source("OCENAJAG", "j.OCENAJAG"),
                  cut("TETOVIR_O", "j.TETOVIR_O"), cut("O_HB", "ot.HB"), cut("O_ID", "j.IDO"), cut("TETOVIR_M", "j.TETOVIR_M"),
