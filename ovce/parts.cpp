@@ -2,6 +2,7 @@
 
 #include "ovce/batches/procedures.h"
 #include "ovce/codelists/procedures.h"
+#include "ovce/ereports/procedures.h"
 #include "ovce/extracts/procedures.h"
 #include "ovce/finance/procedures.h"
 #include "ovce/frame/ovceprocedures.h"
@@ -41,6 +42,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerHerdBookProcedures(registry);
     registerExtractProcedures(registry);
     registerShowProcedures(registry);
+    registerEReportProcedures(registry);
 }
 
 } // namespace ovce

@@ -58,6 +58,13 @@ QString valueOf(const data::Dialect &dialect, const data::TableDef &table, const
     case CentralColumn::Code: return param("e_code");
     case CentralColumn::Blank: return dialect.cast(QStringLiteral("''"), paramType(field));
     case CentralColumn::Null: return QStringLiteral("NULL");
+    case CentralColumn::PeriodMark: return param("e_mark");
+    case CentralColumn::DayAsDateOrZero:
+        return dialect.dayToDate(QStringLiteral("COALESCE(%1, 0)").arg(c.expression));
+    case CentralColumn::Dialectal: {
+        const QString e = c.build ? c.build(dialect) : QStringLiteral("NULL");
+        return field && field->maxChars > 0 ? dialect.substring(e, QStringLiteral("1"), QString::number(field->maxChars)) : e;
+    }
     }
     return QStringLiteral("NULL");
 }
@@ -96,6 +103,8 @@ QVariantMap valuesOf(const data::TableDef &table, const Organisation &organisati
         {QStringLiteral("e_do"), period.to},
         {QStringLiteral("e_oddo"), periodText(period)},
         {QStringLiteral("e_code"), code},
+        {QStringLiteral("e_mark"), period.mark},
+        {QStringLiteral("e_kv"), period.quarter},
     };
 }
 
@@ -121,9 +130,15 @@ struct Run
     // The message of a failed step ("Transaction Error - " and the error, " #", the step, the driver's text).
     void fail(int failedStep, const data::Result &r)
     {
+        const int told = failedStep == 1 ? report.deleteStep : failedStep == 2 ? report.insertStep
+                         : failedStep == 5 ? report.stampStep : failedStep;
+        failAs(failedStep, QStringLiteral("%1").arg(told, 2, 10, QLatin1Char('0')), r);
+    }
+    void failAs(int failedStep, const QString &tag, const data::Result &r)
+    {
         out.failedStep = failedStep;
-        out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #")
-                      + QStringLiteral("%1").arg(failedStep, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') + r.text();
+        out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #") + tag
+                      + QLatin1Char(' ') + r.text();
     }
     data::Result openTables()
     {
@@ -202,6 +217,13 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
             return run.out;
         }
     } else {
+        for (const PreparationStatement &p : report.preparation) {
+            if (data::Result r = run.exec(p.sql); !r) {
+                (void)tx.rollback();
+                run.failAs(4, p.letter, r);
+                return run.out;
+            }
+        }
         data::Result r = run.exec(deleteStatement(report));
         if (r)
             r = run.step(SendStep::Deleted);
@@ -219,6 +241,13 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
         (void)tx.rollback();
         run.fail(2, r);
         return run.out;
+    }
+    if (report.stamp) {
+        if (r = report.stamp(session, period); !r) {
+            (void)tx.rollback();
+            run.fail(5, r);
+            return run.out;
+        }
     }
     r = run.step(SendStep::Committing);
     if (r)
@@ -249,6 +278,16 @@ CentralColumn cut(const char *column, const char *expression)
 CentralColumn dayAsDate(const char *column, const char *expression)
 {
     return {QString::fromLatin1(column), CentralColumn::DayAsDate, QString::fromLatin1(expression)};
+}
+
+CentralColumn dayOrZero(const char *column, const char *expression)
+{
+    return {QString::fromLatin1(column), CentralColumn::DayAsDateOrZero, QString::fromLatin1(expression)};
+}
+
+CentralColumn dialectal(const char *column, std::function<QString(const data::Dialect &)> build)
+{
+    return {QString::fromLatin1(column), CentralColumn::Dialectal, QString(), std::move(build)};
 }
 
 CentralColumn given(const char *column, CentralColumn::Kind kind)
@@ -311,6 +350,8 @@ QString insertStatement(data::Session &session, const CentralReport &report)
 
 QString deleteStatement(const CentralReport &report)
 {
+    if (report.byPeriodMark)
+        return QStringLiteral("DELETE FROM %1 WHERE IDOOO = :org_id AND OZNAKAPERIODA = :e_mark").arg(tableRef(*report.table));
     return QStringLiteral("DELETE FROM %1 WHERE NAZIVOOO = :org_name AND IDOOO = :org_id AND %2")
         .arg(tableRef(*report.table),
              report.byYear ? QStringLiteral("GODINA = :e_god") : QStringLiteral("ODDATUMA = :e_od AND DODATUMA = :e_do"));

@@ -20,6 +20,7 @@
 #include <functional>
 
 namespace data {
+class Dialect;
 class Session;
 struct TableDef;
 }
@@ -40,6 +41,8 @@ struct Period
     int year = 0;
     qint32 from = 0;   // day numbers
     qint32 to = 0;
+    QString mark = QString();   // the period mark of a request period ("2024", "2024/3")
+    int quarter = 0;            // the quarter a mark names (pairings)
 };
 
 // The value one central column receives.
@@ -59,10 +62,14 @@ struct CentralColumn
         Code,          // the code of a marked send
         Blank,         // an empty text
         Null,          // no value
+        PeriodMark,    // the period's mark
+        DayAsDateOrZero,   // a day-number expression as an SQL date, 0 (or NULL) as day 0
+        Dialectal,     // the expression `build` writes in the session's dialect, cut to the central column
     };
     QString column;
     Kind kind = Source;
     QString expression;
+    std::function<QString(const data::Dialect &)> build = {};
 };
 
 // The columns a program declares: an expression over the source's aliases
@@ -72,6 +79,17 @@ CentralColumn source(const char *column, const char *expression);
 CentralColumn cut(const char *column, const char *expression);
 CentralColumn dayAsDate(const char *column, const char *expression);
 CentralColumn given(const char *column, CentralColumn::Kind kind);
+CentralColumn dayOrZero(const char *column, const char *expression);
+CentralColumn dialectal(const char *column, std::function<QString(const data::Dialect &)> build);
+
+// A statement run on the organisation's connection inside the send's
+// transaction, before the delete (a work table filled); its letter stands in
+// the failure message.
+struct PreparationStatement
+{
+    QString letter;
+    QString sql;   // :e_od, :e_do, :e_god, :e_kv, :e_mark name the period
+};
 
 // One report's rows in the central database.
 struct CentralReport
@@ -85,6 +103,16 @@ struct CentralReport
     QString codeColumn = QStringLiteral("KOD_OZNAKA");   // the marked send's code
     QStringList sourceTables;   // labels of the tables the source reads (opened before a send)
     bool byNumberOnly = false;  // the table has no NAZIVOOO: the marked send knows the rows by IDOOO alone
+    // The period replace finds the organisation's rows by IDOOO and OZNAKAPERIODA (a request period).
+    bool byPeriodMark = false;
+    // The step numbers a failed delete, insert or stamp tells.
+    int deleteStep = 1;
+    int insertStep = 2;
+    int stampStep = 3;
+    // Run inside the transaction before the delete; a failure sends nothing.
+    QList<PreparationStatement> preparation = {};
+    // Run inside the transaction after the insert (the period's stamp); a failure sends nothing.
+    std::function<data::Result(data::Session &, const Period &)> stamp = {};
 };
 
 // The texts the sends show.
@@ -107,7 +135,7 @@ struct SendOutcome
 {
     bool sent = false;
     int rows = 0;          // rows inserted
-    int failedStep = 0;    // 1 delete, 2 insert, 3 commit; 0 none or refused before the transaction
+    int failedStep = 0;    // 1 delete, 2 insert, 3 commit, 4 preparation, 5 stamp; 0 none or refused before the transaction
     QString message;       // what to show the user when not sent
 };
 

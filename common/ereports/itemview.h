@@ -1,0 +1,54 @@
+#pragma once
+// The read-only view of the rows one request period holds in a central table:
+// the organisation's rows of the period (viewedPeriod()), their count, the
+// query and the prints a program names.
+
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+struct TableDef;
+}
+
+namespace common::ereports {
+
+struct ItemColumn
+{
+    const char *header;
+    const char *field;
+    const char *picture;
+    const char *group = nullptr;   // the header over neighbouring columns
+    int width = 0;                 // characters; 0: the picture's
+};
+
+struct ItemQueryField
+{
+    const char *field;
+    const char *title;
+    const char *picture;
+};
+
+struct ItemPrint
+{
+    const char *text;        // "&ISPIS"
+    const char *procedure;   // called on the view's session
+    bool withQuery = false;  // the view's query is handed to it (common/owners/ownerquery.h)
+};
+
+struct ItemViewDeclaration
+{
+    QString title;
+    const data::TableDef *table = nullptr;
+    const char *key = nullptr;   // the key whose first components are the organisation and the period mark
+    QString tab;
+    QList<ItemColumn> columns;
+    QList<ItemQueryField> query;   // empty: every column
+    QList<ItemPrint> prints;
+    QString countCaption = QStringLiteral("Ukupno:");
+};
+
+ui::ResponseCode runItemView(const ui::ProcedureCall &call, const ItemViewDeclaration &declaration);
+
+} // namespace common::ereports

@@ -1,0 +1,150 @@
+#include "requestperiods.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+namespace common::ereports {
+
+namespace {
+
+const char kPeriods[] = "EIZAHTEVOOO";
+
+data::Result openPeriods(data::Session &session)
+{
+    const data::TableDef *table = session.dictionary().table(kPeriods);
+    if (!table)
+        return data::Error(data::BadDeclaration, QString::fromLatin1(kPeriods));
+    return session.access(*table).open();
+}
+
+// The period row's condition: the organisation, the species, the kind and the mark.
+QString periodRow(const data::Dialect &d)
+{
+    return QStringLiteral("IDOOO = :org AND %1 = %2 AND %3 = %4 AND %5 = %6")
+        .arg(d.fold(QStringLiteral("GRLA")), d.fold(QStringLiteral(":species")), d.fold(QStringLiteral("VRSTA")),
+             d.fold(QStringLiteral(":kind")), d.fold(QStringLiteral("OZNAKAPERIODA")), d.fold(QStringLiteral(":mark")));
+}
+
+void bindRow(data::Statement &s, const RequestProfile &profile, const QString &organisationId, const QString &kind,
+             const QString &mark)
+{
+    s.bind(QStringLiteral("org"), organisationId.trimmed());
+    s.bind(QStringLiteral("species"), profile.species);
+    s.bind(QStringLiteral("kind"), kind);
+    s.bind(QStringLiteral("mark"), mark);
+}
+
+} // namespace
+
+const RequestKind *RequestProfile::kind(const QString &code) const
+{
+    for (const RequestKind &k : kinds)
+        if (k.code.compare(code.trimmed(), Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+void markParts(const QString &mark, int *year, int *quarter)
+{
+    QString digits;
+    for (QChar c : mark.left(4))
+        if (c.isDigit())
+            digits += c;
+    if (year)
+        *year = digits.toInt();
+    if (quarter)
+        *quarter = mark.size() > 5 && mark.at(5).isDigit() ? mark.at(5).digitValue() : 0;
+}
+
+data::Result readRequestPeriod(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                               const QString &kind, const QString &mark, RequestPeriod *period)
+{
+    if (data::Result r = openPeriods(session); !r)
+        return r;
+    data::Statement s(session, QStringLiteral("SELECT ODDATUMA, DODATUMA, ZAKLJUCAN, POSLANO, VREME, VRSTA, OZNAKAPERIODA"
+                                              " FROM {EIZAHTEVOOO} WHERE ")
+                                   + periodRow(session.dialect()));
+    bindRow(s, profile, organisationId, kind, mark);
+    data::Result r = s.exec();
+    if (r && !s.next())
+        return data::Error(data::RecordNotFound, kind + QLatin1Char(' ') + mark);
+    if (r && period) {
+        period->period.from = s.value(0).toInt();
+        period->period.to = s.value(1).toInt();
+        period->locked = s.value(2).toInt() != 0;
+        period->confirmed = s.value(3).toInt() != 0;
+        period->sentTime = s.value(4).toInt();
+        period->organisationId = organisationId.trimmed();
+        period->kind = s.value(5).toString().trimmed();
+        period->period.mark = s.value(6).toString().trimmed();
+        markParts(period->period.mark, &period->period.year, &period->period.quarter);
+    }
+    return r;
+}
+
+QString requestRefusal(data::Session &session, const RequestProfile &profile, const RequestPeriod &period,
+                       const RequestTexts &texts)
+{
+    if (period.locked)
+        return texts.locked;
+    if (period.confirmed)
+        return texts.confirmed;
+    const data::TableDef *owners = session.dictionary().table(profile.owners.toLatin1().constData());
+    if (!owners)
+        return QString::number(int(data::BadDeclaration)) + QStringLiteral("#R ") + profile.owners;
+    data::Result r = session.access(*owners).open();
+    QString first;
+    if (r) {
+        data::Statement s(session, QStringLiteral("SELECT MIN(%1) FROM {%2} WHERE COALESCE(%3, 0) = 0 AND COALESCE(%4, '') = ''")
+                                       .arg(profile.ownerCode, profile.owners, profile.ownerInactive, profile.ownerHolding));
+        r = s.exec();
+        if (r && s.next())
+            first = s.value(0).toString();
+    }
+    if (!r)
+        return QString::number(r.code()) + QStringLiteral("#R ") + r.text();
+    while (!first.isEmpty() && first.back().isSpace())
+        first.chop(1);
+    return first.isEmpty() ? QString() : texts.unregistered + first;
+}
+
+SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const Organisation &organisation,
+                              const RequestPeriod &period, const StepHook &hook, const SendTexts &texts)
+{
+    const RequestKind *kind = profile.kind(period.kind);
+    if (!kind || !kind->report)
+        return {};
+    CentralReport report = kind->report();
+    report.byPeriodMark = true;
+    const bool clearsItems = kind->clearsItemCount;
+    report.stamp = [&profile, &organisation, &period, clearsItems](data::Session &s, const Period &) {
+        if (data::Result r = openPeriods(s); !r)
+            return r;
+        const core::Clock &clock = core::Clock::current();
+        data::Statement u(s, QStringLiteral("UPDATE {EIZAHTEVOOO} SET DATUMSLANJA = :sent, VREME = :time%1 WHERE ")
+                                     .arg(clearsItems ? QStringLiteral(", UKUPNOSTAVKI = 0") : QString())
+                                 + periodRow(s.dialect()));
+        u.bind(QStringLiteral("sent"), clock.now().date());
+        u.bind(QStringLiteral("time"), clock.clockNow());
+        bindRow(u, profile, organisation.id, period.kind, period.period.mark);
+        return u.exec();
+    };
+    if (kind->before) {
+        if (data::Result r = kind->before(session); !r) {
+            SendOutcome out;
+            out.failedStep = 4;
+            out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #00 ") + r.text();
+            return out;
+        }
+    }
+    SendOutcome out = replacePeriod(session, report, organisation, period.period, {}, hook, texts);
+    if (kind->after)
+        kind->after(session);
+    return out;
+}
+
+} // namespace common::ereports

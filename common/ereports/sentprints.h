@@ -1,0 +1,52 @@
+#pragma once
+// The prints of the rows a request period sent, over a central table of the
+// small-ruminant layout (the program's declaration of it): the productivity
+// control by owner and breed, each group numbered from page 1 and the grand
+// total on a page of its own; the culled animals in Cyrillic in a chosen order,
+// a ram marked "*".
+
+#include "requestperiods.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace data {
+class Session;
+struct TableDef;
+}
+namespace report {
+class ViewReport;
+}
+
+namespace common::ereports {
+
+struct SentPrintTexts
+{
+    QString organisation;   // the organisation's name
+    QString species;        // "OVACA": the productivity print's title ends with it
+    QString youngPlural;    // "jagnjadi"
+    QString address = QString();   // the organisation's address and place (the register's heading)
+    QString place = QString();
+    QString birthsTitle = QString();   // the register's title ("ЈАГЊЕЊА")
+    QString young = QString();         // the young's column heading ("Ј А Г Њ Е")
+    QString birth = QString();         // the birth's column heading ("Јагњење")
+    QString atBirth = QString();       // the birth weight's heading ("јагњењу")
+};
+
+std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, const data::TableDef &table,
+                                                      const RequestPeriod &period, const SentPrintTexts &texts);
+
+// The lambing register's rows in Cyrillic by breed, register year and number,
+// two lines a lamb, with upright headings and the count of lambs at the end.
+std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const data::TableDef &table,
+                                                  const RequestPeriod &period, const SentPrintTexts &texts);
+
+// The orders of the culled animals' print ("PO VLASNIKU", ...).
+QStringList culledPrintOrders();
+std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const data::TableDef &table,
+                                                const RequestPeriod &period, const QString &order,
+                                                const SentPrintTexts &texts);
+
+} // namespace common::ereports

@@ -1,0 +1,24 @@
+#pragma once
+// Ovce's e-reports: the request periods of the sheep (EIZAHTEVOOO, GRLA
+// "Ovce") and the five reports a period's send replaces in the central
+// database: productivity control (EIOKP), the lambing register (EIREGO),
+// commission records (EIOKZ), culled sheep (EIIZLUCEN_O) and pairings
+// (EISPAR_O).
+
+#include "common/ereports/requestperiods.h"
+
+namespace ovce::ereports {
+
+// The work table the culled sheep are assembled in during a send.
+inline constexpr char kCulledWorkTable[] = "#zzz_izlucei";
+
+common::ereports::CentralReport productivityReport();
+common::ereports::CentralReport registerReport();
+common::ereports::CentralReport commissionReport();
+common::ereports::CentralReport culledReport();
+common::ereports::CentralReport pairingReport();
+
+// The kinds, their names, reports and views.
+const common::ereports::RequestProfile &requestProfile();
+
+} // namespace ovce::ereports

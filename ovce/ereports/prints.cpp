@@ -1,0 +1,67 @@
+#include "procedures.h"
+
+#include "common/ereports/requestwindow.h"
+#include "common/owners/ownerquery.h"
+#include "common/ereports/sentprints.h"
+#include "ovce_dict/tables/EIIZLUCEN_O.h"
+#include "ovce_dict/tables/EIOKP.h"
+#include "ovce_dict/tables/EIREGO.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+namespace ovce {
+
+namespace {
+
+common::ereports::SentPrintTexts texts()
+{
+    const ui::AppState &state = ui::AppState::instance();
+    return {state.setting(QStringLiteral("NAZIVFIRME")).trimmed(), QStringLiteral("OVACA"), QStringLiteral("jagnjadi"),
+            state.setting(QStringLiteral("ADRESA")).trimmed(), state.setting(QStringLiteral("MESTO")).trimmed(),
+            QStringLiteral("ЈАГЊЕЊА"), QStringLiteral("Ј А Г Њ Е"), QStringLiteral("Јагњење"), QStringLiteral("јагњењу")};
+}
+
+ui::ResponseCode printRegister(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const auto print = common::ereports::registerPrint(*call.session, EIREGO::def(), common::ereports::viewedPeriod(), texts());
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+ui::ResponseCode printProductivity(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const auto print = common::ereports::productivityPrint(*call.session, EIOKP::def(), common::ereports::viewedPeriod(), texts());
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+ui::ResponseCode printCulled(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::optional<QString> order = reportui::chooseOrder(common::ereports::culledPrintOrders(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    const auto print = common::ereports::culledPrint(*call.session, EIIZLUCEN_O::def(), common::ereports::viewedPeriod(),
+                                                     *order, texts());
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+void registerEReportPrints(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("Ispis_EI_KP"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printProductivity);
+    registry.add(QStringLiteral("IspisEI_reg"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printRegister);
+    registry.add(QStringLiteral("IspisEI_Izlucena"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printCulled);
+}
+
+} // namespace ovce

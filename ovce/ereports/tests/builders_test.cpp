@@ -1,0 +1,389 @@
+// The five e-report sends of the sheep against a central database that holds
+// the rows of another organisation and the goats' periods in the same period
+// table: each send replaces only the sender's rows of its period, with the
+// period's stamp, in one transaction.
+
+#include "ovce/ereports/builders.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/EIIZLUCEN_O.h"
+#include "ovce_dict/tables/EIOKP.h"
+#include "ovce_dict/tables/EIOKZ.h"
+#include "ovce_dict/tables/EIREGO.h"
+#include "ovce_dict/tables/EISPAR_O.h"
+#include "ovce_dict/tables/EIZAHTEVOOO.h"
+#include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce_dict/tables/KZAPO_N_NS.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PEDO.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/SPARN.h"
+#include "ovce_dict/tables/SPARS.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+
+using namespace common::ereports;
+using namespace ovce;
+using namespace ovce::ereports;
+
+namespace {
+
+const QString kUs = QStringLiteral("M12");
+const QString kOther = QStringLiteral("M99");
+const QString kEwe = QString::fromUtf8("Ž");
+
+class BuildersTest : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.MATBROJ = QStringLiteral("R1");
+        }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = QStringLiteral("P1");
+            m.NAZIV = QStringLiteral("Kulpin");
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
+            r.RASA = QStringLiteral("Virtemberg");
+            r.IDRASE = 23;
+        }));
+        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "", 1}, std::tuple{"V3", "B3", 0}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
+                v.SH_MESTA = QStringLiteral("P1");
+                v.BPG = QString::fromLatin1(holding);
+                v.NEAKTIVAN = quint8(inactive);
+                v.IDPO_O = 700;
+            }));
+        // Our periods, the other organisation's and the goats' under the same kinds and marks.
+        for (const char *kind : {"1", "2", "3", "4", "5", "I", "S"}) {
+            const QString k = QString::fromLatin1(kind);
+            const QString mark = k == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
+            for (const auto &[org, species] : {std::pair{kUs, QStringLiteral("Ovce")}, std::pair{kOther, QStringLiteral("Ovce")},
+                                               std::pair{kUs, QStringLiteral("Koze")}})
+                ASSERT_TRUE(datatest::insertRow<EIZAHTEVOOO>(*session, [&](EIZAHTEVOOO &p) {
+                    p.IDOOO = org;
+                    p.VRSTA = k;
+                    p.OZNAKAPERIODA = mark;
+                    p.GRLA = species;
+                    p.ODDATUMA = from;
+                    p.DODATUMA = to;
+                    p.AKTUELAN = 1;
+                    p.UKUPNOSTAVKI = 5;
+                }));
+        }
+    }
+
+    void sheep(const QString &acs, const QString &sex, const std::function<void(Ovce &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = QStringLiteral("T") + acs;
+            o.SH_VLASNIKA = QStringLiteral("V1");
+            o.POL = sex;
+            o.RASA = QStringLiteral("Virtemberg");
+            o.DATUM = core::dayNumber(2020, 2, 1);
+            o.HB = QStringLiteral("HB") + acs;
+            o.DEO = QStringLiteral("A");
+            o.KLJUC = 11;
+            if (more)
+                more(o);
+        }));
+    }
+
+    void lamb(const QString &acs, const QString &dam, const QString &type, qint32 day,
+              const std::function<void(PJAG &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
+            j.ACS = acs;
+            j.IDM = dam;
+            j.IDO = QStringLiteral("RAM1");
+            j.TIP = type;
+            j.DATUM = day;
+            j.SH_VLASNIKA = QStringLiteral("V1");
+            j.REGVLASNIK = QStringLiteral("V1");
+            j.RASA = QStringLiteral("Virtemberg");
+            j.RECNO = acs;
+            j.POL = QStringLiteral("M");
+            if (more)
+                more(j);
+        }));
+    }
+
+    RequestPeriod period(const QString &kind, const QString &org = kUs)
+    {
+        RequestPeriod p;
+        const QString mark = kind == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
+        EXPECT_TRUE(readRequestPeriod(*session, requestProfile(), org, kind, mark, &p));
+        return p;
+    }
+
+    SendOutcome send(const QString &kind, const StepHook &hook = {})
+    {
+        return sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Ovčar"), kUs + QStringLiteral("  ")},
+                                 period(kind), hook);
+    }
+
+    // The other organisation's row and our earlier one in the central table.
+    void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
+    {
+        for (const QString &org : {kOther, kUs})
+            exec(QStringLiteral("INSERT INTO {%1} (IDOOO, OZNAKAPERIODA, %2) VALUES (:o, :m, %3)")
+                     .arg(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(value)),
+                 {{QStringLiteral("o"), org}, {QStringLiteral("m"), QString::fromLatin1(qstrcmp(table, "EISPAR_O") == 0 ? "2024/3" : "2024")}});
+    }
+
+    QStringList stamps()
+    {
+        return rows(QStringLiteral("SELECT IDOOO, GRLA, VRSTA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} ORDER BY IDOOO, GRLA, VRSTA"));
+    }
+
+    const qint32 from = core::dayNumber(2024, 1, 1);
+    const qint32 to = core::dayNumber(2024, 12, 31);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
+
+TEST_P(BuildersTest, TheGuardsRefuseLockedConfirmedAndUnregisteredOwners)
+{
+    RequestPeriod p = period(QStringLiteral("1"));
+    EXPECT_EQ(p.period.year, 2024);
+    EXPECT_EQ(p.period.from, from);
+    EXPECT_EQ(requestRefusal(*session, requestProfile(), p), QString()) << "an inactive owner without BPG does not block";
+    const RequestTexts texts;
+    struct Case { bool locked, confirmed; QString refusal; };
+    for (const Case &c : {Case{true, false, texts.locked}, Case{false, true, texts.confirmed}, Case{true, true, texts.locked}}) {
+        p.locked = c.locked;
+        p.confirmed = c.confirmed;
+        EXPECT_EQ(requestRefusal(*session, requestProfile(), p), c.refusal);
+    }
+    exec(QStringLiteral("UPDATE {VLASNICI} SET BPG = '' WHERE SH_VLASNIKA = 'V3'"));
+    for (const char *kind : {"1", "2", "3", "4", "5", "I", "S"})
+        EXPECT_EQ(requestRefusal(*session, requestProfile(), period(QString::fromLatin1(kind))), texts.unregistered + QStringLiteral("V3"))
+            << kind;
+    // The goats' rows are their program's.
+    RequestPeriod none;
+    EXPECT_EQ(readRequestPeriod(*session, requestProfile(), kUs, QStringLiteral("9"), QStringLiteral("2024"), &none).code(),
+              data::RecordNotFound);
+    int year = 0, quarter = 0;
+    markParts(QStringLiteral("2024/3"), &year, &quarter);
+    EXPECT_EQ(year * 10 + quarter, 20243);
+    markParts(QStringLiteral("2024/x"), &year, &quarter);
+    EXPECT_EQ(quarter, 0);
+}
+
+TEST_P(BuildersTest, KindsFourAndFiveSendNothing)
+{
+    const QStringList before = stamps();
+    for (const char *kind : {"4", "5"}) {
+        const SendOutcome out = send(QString::fromLatin1(kind));
+        EXPECT_FALSE(out.sent);
+        EXPECT_TRUE(out.message.isEmpty());
+    }
+    EXPECT_EQ(stamps(), before);
+}
+
+TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
+    core::ClockOverride over(clock);
+    seedCentral("EIOKP", "ACS");
+    sheep(QStringLiteral("E1"), kEwe);
+    sheep(QStringLiteral("E2"), kEwe);
+    lamb(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
+         [](PJAG &j) { j.TEZINA = 4; });
+    lamb(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 9, 1),
+         [](PJAG &j) { j.TEZINA = 5; });
+    lamb(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2025, 1, 2));   // after the period
+    lamb(QStringLiteral("L4"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2024, 3, 1),
+         [](PJAG &j) { j.MANA = QStringLiteral("X druga"); });
+    const SendOutcome out = send(QStringLiteral("1"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, ACS FROM {EIOKP} ORDER BY IDOOO, ACS")),
+              (QStringList{QStringLiteral("M12|E1"), QStringLiteral("M99|OLD")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT BROJJ, BROJ_ROD, BROJ_ZAL, MASA_ROD, MASA_ZAL, SH_SLUZBE, IDROO, ID_VLASNIKA, RASA,"
+                                  " IDRASE, OZNAKAPERIODA, VLASNIK, MESTO FROM {EIOKP} WHERE IDOOO = 'M12'")),
+              QStringList{QStringLiteral("2|2|0|4.5|0|3|R1|B1|Virtemberg|23|2024|Vlasnik V1|Kulpin")});
+    const QStringList last = rows(QStringLiteral("SELECT DATUM_PJ FROM {EIOKP} WHERE IDOOO = 'M12'"));
+    ASSERT_EQ(last.size(), 1);
+    EXPECT_EQ(last[0].left(10), QStringLiteral("2024-09-01"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} WHERE IDOOO = 'M12' AND GRLA = 'Ovce' AND VRSTA = '1'")),
+              QStringList{QStringLiteral("%1|0").arg(clock.clockNow())});
+    EXPECT_EQ(rows(QStringLiteral("SELECT VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} WHERE GRLA = 'Koze' AND VRSTA = '1'")),
+              QStringList{QStringLiteral("0|5")});
+}
+
+TEST_P(BuildersTest, CommissionRecordsSendTheNumberedItemsOfTheYear)
+{
+    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
+    sheep(QStringLiteral("E1"), kEwe);
+    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
+        h.GODINA = 2024;
+        h.SH_VLASNIKA = QStringLiteral("V1");
+        h.RASA = QStringLiteral("Virtemberg");
+        h.DATUM = core::dayNumber(2024, 5, 10);
+    }));
+    struct Item { const char *id; int number; const char *note; };
+    for (const Item &i : {Item{"E1", 1, "kratko"}, Item{"NEPOZNATA1234567890X", 2, "napomena duza od devetnaest"},
+                          Item{"E3", 0, ""}})
+        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &k) {
+            k.GODINA = 2024;
+            k.SH_VLASNIKA = QStringLiteral("V1");
+            k.RASA = QStringLiteral("Virtemberg");
+            k.ID = QString::fromLatin1(i.id);
+            k.REDBR = i.number;
+            k.NAPOMENA = QString::fromLatin1(i.note);
+            k.TETOVIR = QString::fromLatin1(i.id).left(12);
+        }));
+    const SendOutcome out = send(QStringLiteral("3"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT RBSMOTRA, ACS, PRIMEDBA, DEO, COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA FROM {EIOKZ}"
+                                  " WHERE IDOOO = 'M12' ORDER BY RBSMOTRA")),
+              (QStringList{QStringLiteral("1|E1|kratko|A|11|R1|B1"),
+                           QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de||-1|R1|B1")}));
+    const QStringList day = rows(QStringLiteral("SELECT DATUMSMOTRE FROM {EIOKZ} WHERE RBSMOTRA = 1"));
+    ASSERT_EQ(day.size(), 1);
+    EXPECT_EQ(day[0].left(10), QStringLiteral("2024-05-10"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOKZ} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
+{
+    seedCentral("EIREGO", "ACS");
+    sheep(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
+    sheep(QStringLiteral("RAM1"), QStringLiteral("M"));
+    const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
+    lamb(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
+    lamb(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
+    lamb(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), [](PJAG &j) {
+        j.BROJ_REGISTRA = 8;
+        j.MANA = QStringLiteral("X");
+    });
+    lamb(QStringLiteral("L4"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
+    const SendOutcome out = send(QStringLiteral("2"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO FROM {EIREGO}"
+                                  " WHERE IDOOO = 'M12'")),
+              QStringList{QStringLiteral("L1|7|2024|Kulpin,Vlasnik V1|B|A||0|R1")});
+    // A lamb not yet weaned carries day 0.
+    const QStringList weaned = rows(QStringLiteral("SELECT DATUMZ FROM {EIREGO} WHERE IDOOO = 'M12'"));
+    ASSERT_EQ(weaned.size(), 1);
+    EXPECT_EQ(weaned[0].left(10), QStringLiteral("1800-12-28"));
+}
+
+TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
+{
+    seedCentral("EIIZLUCEN_O", "ID");
+    const qint32 sale = core::dayNumber(2024, 6, 1);
+    sheep(QStringLiteral("E1"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
+    sheep(QStringLiteral("E2"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
+    sheep(QStringLiteral("RAM1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
+    sheep(QStringLiteral("E3"), kEwe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
+    for (const char *id : {"E1", "E2"})
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
+            d.BROJ = 1;
+            d.RB = qint16(id[1] - '0');
+            d.ID = QString::fromLatin1(id);
+            d.DATUM_PROD = sale;
+        }));
+    // One twin litter of E2 by RAM1, one of the twins died.
+    lamb(QStringLiteral("L1"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1));
+    lamb(QStringLiteral("L2"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1), [](PJAG &j) {
+        j.UPOTREBA = QStringLiteral("U");
+    });
+    const SendOutcome out = send(QStringLiteral("I"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, RAZLOG_I, POL, ID_VLASNIKA, ID_ROO, RASA FROM {EIIZLUCEN_O}"
+                                  " WHERE IDOOO = 'M12' ORDER BY ID")),
+              (QStringList{QStringLiteral("E2|1|2|1|1|0|starost|") + kEwe + QStringLiteral("|B1|R1|Virtemberg"),
+                           QStringLiteral("RAM1|0|2|1|1|0||M|B1|R1|Virtemberg")}));
+    const QStringList last = rows(QStringLiteral("SELECT DATUM_PJ FROM {EIIZLUCEN_O} WHERE IDOOO = 'M12' ORDER BY ID"));
+    ASSERT_EQ(last.size(), 2);
+    EXPECT_EQ(last[0].left(10), QStringLiteral("2023-03-01"));
+    EXPECT_EQ(last[1].left(10), QStringLiteral("1800-12-28")) << "a ram has no last lambing";
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(BuildersTest, PairingsSendTheQuarterOfTheMarkWithTheRamsPeriod)
+{
+    seedCentral("EISPAR_O", "ID_OVNA");
+    sheep(QStringLiteral("RAM1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
+    sheep(QStringLiteral("RAM2"), QStringLiteral("M"));
+    sheep(QStringLiteral("E1"), kEwe);
+    sheep(QStringLiteral("E2"), kEwe);
+    const qint32 start = core::dayNumber(2024, 7, 1);
+    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
+        n.ID = QStringLiteral("RAM1");
+        n.GODINA = 2024;
+        n.KVARTAL = 3;
+        n.ODDANA = start;
+        n.DODANA = start + 30;
+    }));
+    struct Pair { const char *ram, *ewe; int year, quarter; };
+    for (const Pair &p : {Pair{"RAM1", "E1", 2024, 3}, Pair{"RAM2", "E2", 2024, 3}, Pair{"RAM1", "E2", 2024, 2}})
+        ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [&](SPARS &s) {
+            s.ID = QString::fromLatin1(p.ram);
+            s.ID_OVCE = QString::fromLatin1(p.ewe);
+            s.GODINA = qint16(p.year);
+            s.KVARTAL = quint8(p.quarter);
+            s.ODDANA = p.quarter == 3 ? start : start - 92;
+        }));
+    const SendOutcome out = send(QStringLiteral("S"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE FROM {EISPAR_O}"
+                                  " WHERE IDOOO = 'M12'")),
+              QStringList{QStringLiteral("2024|3|RAM1|E1|D-17|B1|23")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EISPAR_O} WHERE IDOOO = 'M12' AND DATUM_SLANJA IS NOT NULL")),
+              QStringList{QStringLiteral("1")});
+}
+
+TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
+{
+    sheep(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2024, 5, 1); });
+    sheep(QStringLiteral("RAM1"), QStringLiteral("M"));
+    lamb(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
+         [](PJAG &j) { j.BROJ_REGISTRA = 1; });
+    for (const char *kind : {"1", "2", "I"}) {
+        SCOPED_TRACE(kind);
+        const QString k = QString::fromLatin1(kind);
+        const CentralReport report = requestProfile().kind(k)->report();
+        const QString central = QStringLiteral("SELECT * FROM {%1} ORDER BY 1, 2, 3, 4").arg(QString::fromLatin1(report.table->label));
+        ASSERT_TRUE(send(k).sent);
+        const QStringList first = rows(central);
+        ASSERT_EQ(first.size(), 1);
+        ASSERT_TRUE(send(k).sent);
+        EXPECT_EQ(rows(central), first);
+        exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
+        const QStringList stamped = stamps();
+        for (SendStep failing : {SendStep::Begun, SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
+            const SendOutcome out = send(k, [failing](SendStep step) {
+                return step == failing ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected"))) : data::Result();
+            });
+            EXPECT_FALSE(out.sent);
+            EXPECT_TRUE(out.message.startsWith(QStringLiteral("Transaction Error - "))) << out.message.toStdString();
+            EXPECT_EQ(rows(central), first);
+            EXPECT_EQ(stamps(), stamped);
+        }
+    }
+    // The productivity control tells its own step numbers.
+    const SendOutcome out = send(QStringLiteral("1"), [](SendStep step) {
+        return step == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, QStringLiteral("x"))) : data::Result();
+    });
+    EXPECT_TRUE(out.message.contains(QStringLiteral(" #11 "))) << out.message.toStdString();
+}

@@ -1,0 +1,169 @@
+// The request periods' list of the sheep as the user drives it, on every
+// engine: only the organisation's current periods of the sheep are listed,
+// "POŠALJI" sends the selected period after the question and refuses a
+// locked one, and the form refuses to confirm a period never sent.
+
+#include "ovce/ereports/builders.h"
+#include "ovce/ereports/procedures.h"
+
+#include "common/ereports/requestwindow.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/EIZAHTEVOOO.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PJAG.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "procedurewindows.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace ovce;
+
+namespace {
+
+class PeriodList : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Ovce.INI"_s), &registerEReportProcedures);
+        windows->state.setSetting(u"MaticniBrojOOO"_s, u"M12"_s);
+        windows->state.setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
+        shared = newSession();
+        ASSERT_TRUE(shared->connect());
+        data::Session &s = *session;
+        datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; r.MATBROJ = u"R1"_s; });
+        datatest::insertRow<MESTA>(s, [](MESTA &r) { r.SH_MESTA = u"12"_s; r.SH_SLUZBE = 1; });
+        datatest::insertRow<VLASNICI>(s, [](VLASNICI &r) { r.SH_VLASNIKA = u"0001"_s; r.SH_MESTA = u"12"_s; r.BPG = u"B1"_s; });
+        datatest::insertRow<Rase>(s, [](Rase &r) { r.RASA = u"PRAMENKA"_s; r.IDRASE = 5; });
+        datatest::insertRow<Ovce>(s, [](Ovce &r) {
+            r.ACS = u"E1"_s;
+            r.SH_VLASNIKA = u"0001"_s;
+            r.POL = u"Ž"_s;
+            r.RASA = u"PRAMENKA"_s;
+        });
+        datatest::insertRow<PJAG>(s, [](PJAG &j) {
+            j.ACS = u"L1"_s;
+            j.IDM = u"E1"_s;
+            j.TIP = u"J"_s;
+            j.DATUM = core::dayNumber(2024, 3, 1);
+            j.RECNO = u"1"_s;
+        });
+        struct Period { const char *org, *species, *kind; int current, locked; };
+        for (const Period p : {Period{"M12", "Ovce", "1", 1, 0}, Period{"M12", "Ovce", "3", 1, 1}, Period{"M12", "Ovce", "7", 1, 0},
+                               Period{"M12", "Ovce", "2", 0, 0}, Period{"M99", "Ovce", "1", 1, 0}, Period{"M12", "Koze", "1", 1, 0}})
+            datatest::insertRow<EIZAHTEVOOO>(s, [&](EIZAHTEVOOO &r) {
+                r.IDOOO = QString::fromLatin1(p.org);
+                r.GRLA = QString::fromLatin1(p.species);
+                r.VRSTA = QString::fromLatin1(p.kind);
+                r.OZNAKAPERIODA = u"2024"_s;
+                r.ODDATUMA = core::dayNumber(2024, 1, 1);
+                r.DODATUMA = core::dayNumber(2024, 12, 31);
+                r.AKTUELAN = quint8(p.current);
+                r.ZAKLJUCAN = quint8(p.locked);
+            });
+    }
+
+    // Opens the list, selects the period of `kind` and acts on it.
+    void onPeriod(const QString &kind, const std::function<void(ui::ListWindow &)> &act)
+    {
+        EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseEIZOOO"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+            list.list()->first();
+            for (int i = 0; i < 3 && list.list()->view().value(list.list()->current()->values, 0, EIZAHTEVOOO::F::VRSTA.index)
+                                              .toString() != kind; ++i)
+                list.list()->nextRecord();
+            act(list);
+        }));
+    }
+
+    std::unique_ptr<uitest::ProcedureWindows> windows;
+    std::shared_ptr<data::Session> shared;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, PeriodList, HB_ENGINES);
+
+TEST_P(PeriodList, OnlyTheOrganisationsCurrentSheepPeriodsAreListed)
+{
+    onPeriod(u"1"_s, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->totalRows(), 3);
+        EXPECT_TRUE(list.button(u"send"_s)->isEnabled());
+        EXPECT_TRUE(list.button(u"items"_s)->isEnabled());
+    });
+}
+
+TEST_P(PeriodList, SendAsksAndSendsTheSelectedPeriodAndRefusesALockedOne)
+{
+    windows->setAnswer(2);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    EXPECT_TRUE(windows->texts().contains(u"Slanje izvestaja?"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIOKP}"_s), QStringList{u"0"_s});
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    EXPECT_EQ(rows(u"SELECT IDOOO, ACS, BROJJ FROM {EIOKP}"_s), QStringList{u"M12|E1|1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZAHTEVOOO} WHERE VREME <> 0"_s), QStringList{u"1"_s});
+    onPeriod(u"3"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    EXPECT_TRUE(windows->texts().contains(u"Izvestaj je zakljucan od stane GOO!!!"_s));
+    // A kind without a report asks and sends nothing.
+    onPeriod(u"7"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZAHTEVOOO} WHERE VREME <> 0"_s), QStringList{u"1"_s});
+}
+
+TEST_P(PeriodList, APeriodNeverSentCannotBeConfirmed)
+{
+    ASSERT_TRUE(shared->access<EIZAHTEVOOO>().open());
+    ASSERT_TRUE(datatest::fetchRow<EIZAHTEVOOO>(*shared, EIZAHTEVOOO::Key::PO_VRSTI, [](EIZAHTEVOOO &r) {
+        r.IDOOO = u"M12"_s;
+        r.GRLA = u"Ovce"_s;
+        r.VRSTA = u"1"_s;
+        r.OZNAKAPERIODA = u"2024"_s;
+    }));
+    EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZahtevOOO"_s, ui::RequestCode::Change, shared, [&](ui::FormWindow &form) {
+        auto *box = qobject_cast<QCheckBox *>(form.field(EIZAHTEVOOO::F::POSLANO.index)->widget());
+        ASSERT_TRUE(box);
+        box->setChecked(true);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_FALSE(box->isChecked());
+        form.pressCancel();
+    }));
+    EXPECT_TRUE(windows->texts().contains(u"Izveštaj nije poslat!"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZAHTEVOOO} WHERE POSLANO <> 0"_s), QStringList{u"0"_s});
+}
+
+TEST_P(PeriodList, TheViewShowsThePeriodsRowsAndAQueryNarrowsThem)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    common::ereports::RequestPeriod period;
+    ASSERT_TRUE(common::ereports::readRequestPeriod(*session, ereports::requestProfile(), u"M12"_s, u"1"_s, u"2024"_s, &period));
+    common::ereports::setViewedPeriod(period);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        EXPECT_EQ(view.list()->totalRows(), 1);
+        EXPECT_TRUE(view.button(u"print1"_s)->isEnabled());
+        ASSERT_TRUE(view.setQuery(u"EOK:ACS = 'E9'"_s));
+        EXPECT_EQ(view.list()->totalRows(), 0);
+        EXPECT_FALSE(view.button(u"print1"_s)->isEnabled());
+    }));
+    // Another period's view is empty.
+    period.period.mark = u"2023"_s;
+    common::ereports::setViewedPeriod(period);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        EXPECT_EQ(view.list()->totalRows(), 0);
+    }));
+}
+
+} // namespace
