@@ -1,7 +1,9 @@
 #include "procedures.h"
 
+#include "closedregister.h"
 #include "kiddingprofile.h"
 
+#include "common/calvingregister/flockregister.h"
 #include "common/calvings/flockbirthlists.h"
 
 namespace koze {
@@ -9,6 +11,8 @@ namespace koze {
 void registerKiddingRegisterProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerFlockBirthWindows<KiddingRecords>(registry);
+    common::registerFlockRegisterWindows<KiddingRecords>(registry);
+    registerClosedRegisterWindows(registry);
 }
 
 } // namespace koze
