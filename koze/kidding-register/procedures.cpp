@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "batches.h"
 #include "closedregister.h"
 #include "kiddingprofile.h"
 
@@ -13,6 +14,7 @@ void registerKiddingRegisterProcedures(ui::ProcedureRegistry &registry)
     common::registerFlockBirthWindows<KiddingRecords>(registry);
     common::registerFlockRegisterWindows<KiddingRecords>(registry);
     registerClosedRegisterWindows(registry);
+    registerKiddingBatches(registry);
 }
 
 } // namespace koze
