@@ -63,6 +63,12 @@ struct FlockRegisterWords
     QString cyrillicWeight = QString();    // "на\nјагњењу"
     QString newerYoung = QString();        // "Ј А Г Њ Е"
     QString newerWeight = QString();       // "јагњењу\n30 дана"
+    // The extract for tattooing.
+    QString extractYoung = QString();      // "J A G NJ E"
+    QString extractBirth = QString();      // "JAGNJENJE"
+    QString extractWeights = QString();    // "jagnjenju  30 dana\nDatum  zalučenju"
+    bool extractPagesPerBreed = false;     // each breed on its pages, numbered from 1, counted alone
+    bool extractMaleDamPlanned = false;    // the detailed form marks no service of a dam held as a male
 };
 
 // The view's tables in join order.
@@ -120,7 +126,33 @@ FlockRegisterLayout flockRegisterLayout(const QString &office, qint32 from);
 // keys (empty when none).
 QString flockMissingKeysMessage(int rows);
 
+// The register's extract for tattooing of one owner ("SPISAK ZA TETOVIRANJE").
+struct FlockExtractRequest
+{
+    QString owner;
+    qint32 from = 0;
+    qint32 to = 0;
+    bool onlyTagged = false;     // only young with an identification number
+    bool shortForm = false;
+    QString query = QString();   // the flock list's query, over the dam's row
+};
+
+// The register rows without an owner take their owner at registration
+// (every owner's rows); a failure is told by the caller.
+data::Result fillFlockMissingOwners(data::Session &session);
+
+// The process-wide choice of the extract's window: only young with an ear tag.
+bool &flockOnlyTagged();
+
 namespace Internal {
+report::ReportDefinition flockExtractLayout(bool shortForm, const FlockRegisterWords &words);
+void prepareFlockExtract(report::ViewReport &print, data::Session &session, const FlockExtractRequest &request,
+                         const FlockRegisterWords &words);
+// The extract's run: the list's query, the period, the owners filled, the print.
+ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, bool shortForm, const QString &owner,
+                                 const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &print);
+// IzborSpiskaZaTetoviranje.
+void registerFlockExtractChoice(ui::ProcedureRegistry &registry);
 data::Condition flockSelectionFilter(const FlockRegisterSelection &s, int breed, int day, int number);
 data::Condition flockNoKeysFilter();
 // The export's lines straight from one statement (no query narrows them).
@@ -383,6 +415,27 @@ ui::ListDeclaration flockRegisterList(data::Session &session)
     return d;
 }
 
+// The extract of the request's owner, young and period.
+template<class R>
+std::unique_ptr<report::ViewReport> flockExtractPrint(data::Session &session, const FlockExtractRequest &request)
+{
+    using Births = typename R::Births;
+    using P = typename Births::Field;
+    auto print = std::make_unique<report::ViewReport>(
+        session, Births::def(), Internal::flockExtractLayout(request.shortForm, R::registerWords()));
+    joinFlockRegisterView<R>(print->view());
+    print->view().orderByKey(Births::Key::PO_REGISTRU);
+    data::Condition filter = data::Condition::between(FlockRegYoung, P::DATUM, request.from, request.to)
+                             && data::Condition::sql(QStringLiteral("UPPER(COALESCE({t0}.MANA, '')) NOT LIKE 'X%'"))
+                             && data::Condition::compare(FlockRegYoung, P::SH_VLASNIKA, data::Condition::Op::Equal,
+                                                         request.owner);
+    if (request.onlyTagged)
+        filter = filter && data::Condition::sql(QStringLiteral("COALESCE({t0}.ACS, '') <> ''"));
+    print->setBaseFilter(filter);
+    Internal::prepareFlockExtract(*print, session, request, R::registerWords());
+    return print;
+}
+
 // IzborKnjige's declaration: the register's books, the breeds.
 template<class R>
 ui::ListDeclaration flockRegisterBooks()
@@ -403,7 +456,8 @@ ui::ListDeclaration flockRegisterBooks()
 // IzborKnjige, OdDoDatumaReg, ProveraDuplihIDRegistar, VidiDuple,
 // ProveraDuplihID, VidiRegistarJagnjenja, the print choice (the words'
 // printChoice), IspisRegistraJagnjenja, IspisRegistraJagnjenjaBG,
-// IspisRegistraJagnjenjaNov, IzaberiDatoteku and RegJag2TXT.
+// IspisRegistraJagnjenjaNov, IzaberiDatoteku, RegJag2TXT, IzborSpiskaZaTetoviranje,
+// IzvodRegistraNov and IzvodRegistraNov_Skracen.
 template<class R>
 void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
 {
@@ -447,6 +501,18 @@ void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
             [&s](const FlockRegisterSelection &sel, const QString &path, const std::function<bool(int)> &progress,
                  bool *cancelled) { return writeFlockRegisterText<R>(s, sel, path, progress, cancelled); });
     }, ui::DataUse::Reads);
+    Internal::registerFlockExtractChoice(registry);
+    for (const bool shortForm : {false, true})
+        registry.add(shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s, K::Report, S::CallersSession,
+                     [shortForm](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         data::Session &s = *call.session;
+                         return Internal::runFlockExtract(
+                             call, shortForm, core::clipped(s.record<typename R::Owners>().SH_VLASNIKA),
+                             [&s](const FlockExtractRequest &request) { return flockExtractPrint<R>(s, request); });
+                     },
+                     ui::DataUse::Writes);
 }
 
 } // namespace common

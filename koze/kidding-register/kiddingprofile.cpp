@@ -122,6 +122,11 @@ common::FlockRegisterWords makeRegisterWords()
     w.cyrillicWeight = u"на\nјарењу"_s;
     w.newerYoung = u"Ј А Р Е"_s;
     w.newerWeight = u"јарењу\n30 дана"_s;
+    w.extractYoung = u"J A R E"_s;
+    w.extractBirth = u"JARENJE"_s;
+    w.extractWeights = u"jarenju  30 dana\nDatum  zalučenju"_s;
+    w.extractPagesPerBreed = true;
+    w.extractMaleDamPlanned = true;
     return w;
 }
 

@@ -114,6 +114,9 @@ common::FlockRegisterWords makeRegisterWords()
     w.cyrillicWeight = u"на\nјагњењу"_s;
     w.newerYoung = u"Ј А Г Њ Е"_s;
     w.newerWeight = u"јагњењу\n30 дана"_s;
+    w.extractYoung = u"J A G NJ E"_s;
+    w.extractBirth = u"JAGNJENJE"_s;
+    w.extractWeights = u"jagnjenju  30 dana\nDatum  zalučenju"_s;
     return w;
 }
 

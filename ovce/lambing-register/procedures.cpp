@@ -2,7 +2,6 @@
 
 #include "closedregister.h"
 #include "lambinglists.h"
-#include "registerextracts.h"
 
 #include "common/calvings/flockbirthrules.h"
 
@@ -14,7 +13,6 @@ void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
     common::flockStartupShift();
     registerLambingLists(registry);
     registerClosedRegisterWindows(registry);
-    registerRegisterExtracts(registry);
 }
 
 } // namespace ovce
