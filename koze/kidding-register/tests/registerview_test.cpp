@@ -12,6 +12,8 @@
 
 #include "common/calvingregister/flockregister.h"
 #include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/SPARN.h"
+#include "koze_dict/tables/SPARS.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "platform/data/exec.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -277,6 +279,47 @@ TEST_P(KozeRegisterView, TheBooksAfterThePeriodDialog)
     // No breeds: the button is disabled.
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Rase}"_s));
     books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"viewRegister"_s)->isEnabled()); });
+}
+
+TEST_P(KozeRegisterView, TheExtractsForTattooing)
+{
+    // Each kid's service lies in a plan of its dam begun 144, 311, 310 and 143
+    // days before the kidding: only the first and the third count. Kid 4 is
+    // of another breed: its own page, numbered from 1, counted alone.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET SH_VLASNIKA = '0001', UPOTREBA = 'S' WHERE RECNO = '4'"_s));
+    const struct { const char *recno; int before; quint8 quarter; } plans[] = {
+        {"1", 144, 1}, {"2", 311, 2}, {"5", 310, 3}, {"4", 143, 4}};
+    for (const auto &plan : plans) {
+        const qint32 born = column(u"SELECT DATUM FROM {PJAG} WHERE RECNO = '%1'"_s.arg(QLatin1String(plan.recno)))
+                                .value(0)
+                                .toInt();
+        const qint32 start = born - plan.before;
+        ASSERT_TRUE(datatest::insertRow<koze::SPARN>(*session, [&](koze::SPARN &n) {
+            n.ID = u"RK0000000010"_s;
+            n.GODINA = 2024;
+            n.KVARTAL = plan.quarter;
+            n.ODDANA = start;
+            n.DODANA = start + 2;
+        }));
+        ASSERT_TRUE(datatest::insertRow<koze::SPARS>(*session, [&](koze::SPARS &sp) {
+            sp.ID = u"RK0000000010"_s;
+            sp.GODINA = 2024;
+            sp.KVARTAL = plan.quarter;
+            sp.ODDANA = start;
+            sp.ID_OVCE = u"RK0000000001"_s;
+        }));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = :r"_s,
+                               {{u"d"_s, start + 1}, {u"r"_s, QString::fromLatin1(plan.recno)}}));
+    }
+    for (const bool shortForm : {false, true}) {
+        const QString name = shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s;
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<report::ViewReport> print = common::flockExtractPrint<KiddingRecords>(
+            *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = shortForm});
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegisterView, HB_ENGINES);
