@@ -421,4 +421,30 @@ void registerBreedRegisterWindows(ui::ProcedureRegistry &registry, const BreedRe
     addWindow<SetBrisanjeTetovira>(registry, "SetBrisanjeTetovira", w);
 }
 
+birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout)
+{
+    using namespace Qt::StringLiterals;
+    birthregister::BreedRegister reg;
+    birthregister::RegisterTables &t = reg.profile.tables;
+    t.births = {.table = layout.births, .rowId = u"RECNO"_s, .birthDay = u"DATUM"_s, .owner = u"SH_VLASNIKA"_s,
+                .registerYear = u"GODREG"_s, .registerNumber = u"BROJ_REGISTRA"_s, .dam = u"IDM"_s,
+                .damTattoo = u"TETOVIR_M"_s, .newborn = u"ACS"_s, .tattoo = u"TETOVIR"_s, .newbornSex = u"POL"_s,
+                .serviceDay = u"DATUM_O"_s};
+    t.animals = {.table = layout.animals, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s,
+                 .registerYear = u"GODREG"_s, .registerNumber = u"BROJ_REGISTRA"_s, .tattoo = u"TETOVIR"_s};
+    reg.roles = {.breed = u"RASA"_s, .orderOwner = u"REGVLASNIK"_s, .remark = u"MANA"_s,
+                 .excludedMarks = layout.excludedMarks, .tattooedMarks = layout.tattooedMarks};
+    return reg;
+}
+
+RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker)
+{
+    using namespace Qt::StringLiterals;
+    RegisterBooks breeds = registerBooks({.table = table, .key = u"PO_RASI"_s, .code = u"RASA"_s, .name = u"RASA"_s});
+    breeds.picker = picker;
+    breeds.codeWidth = 25;
+    breeds.upperCase = false;
+    return breeds;
+}
+
 } // namespace common

@@ -54,4 +54,23 @@ struct BreedRegisterWindows
 
 void registerBreedRegisterWindows(ui::ProcedureRegistry &registry, const BreedRegisterWindows &windows);
 
+// The register of the small ruminants' layout of births (RECNO, DATUM,
+// SH_VLASNIKA, REGVLASNIK, GODREG, BROJ_REGISTRA, IDM, TETOVIR_M, ACS,
+// TETOVIR, POL, DATUM_O, RASA, MANA) over the program's births and animals
+// (dictionary labels): numbered by day, the owner at registration, the dam's
+// tattoo and the row key; `excludedMarks` keep a row out, `tattooedMarks`
+// still let it have its tattoo.
+struct FlockLayoutRegister
+{
+    QString births = QString();
+    QString animals = QString();
+    QStringList excludedMarks = QStringList();
+    QStringList tattooedMarks = QStringList();
+};
+birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
+
+// The breed entry of such a register's windows: the program's breeds (`table`,
+// key PO_RASI on RASA), chosen in its picker.
+RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker);
+
 } // namespace common

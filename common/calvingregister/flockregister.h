@@ -193,8 +193,10 @@ void addFlockRegisterQuery(ui::ListDeclaration &d);
 void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegisterWords &words);
 } // namespace Internal
 
-template<class R>
-void joinFlockRegisterView(data::View &view)
+// The view's joins in the order of FlockRegisterTable, each handed to
+// `join(table, kind, on, from)` (a data::View's or a ui::ListDeclaration's).
+template<class R, class Join>
+void forEachFlockRegisterJoin(const Join &join)
 {
     using B = typename R::Births::Field;
     using Owners = typename R::Owners;
@@ -203,15 +205,24 @@ void joinFlockRegisterView(data::View &view)
     using BOwners = typename R::BreederOwners;
     using BPlaces = typename R::BreederPlaces;
     using BOffices = typename R::BreederOffices;
-    using J = data::View::Join;
-    view.join(R::Dams::def(), J::LeftOuter, {{B::IDM, R::Dams::Field::ACS}});
-    view.join(Owners::def(), J::LeftOuter, {{B::SH_VLASNIKA, Owners::Field::SH_VLASNIKA}});
-    view.join(Places::def(), J::LeftOuter, {{Owners::Field::SH_MESTA, Places::Field::SH_MESTA}}, FlockRegOwner);
-    view.join(Offices::def(), J::LeftOuter, {{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}}, FlockRegPlace);
-    view.join(BOwners::def(), J::LeftOuter, {{B::REGVLASNIK, BOwners::Field::SH_VLASNIKA}});
-    view.join(BPlaces::def(), J::LeftOuter, {{BOwners::Field::SH_MESTA, BPlaces::Field::SH_MESTA}}, FlockRegBreeder);
-    view.join(BOffices::def(), J::LeftOuter, {{BPlaces::Field::SH_SLUZBE, BOffices::Field::SH_SLUZBE}},
-              FlockRegBreederPlace);
+    constexpr data::View::Join outer = data::View::Join::LeftOuter;
+    join(R::Dams::def(), outer, QList<QPair<int, int>>{{B::IDM, R::Dams::Field::ACS}}, 0);
+    join(Owners::def(), outer, QList<QPair<int, int>>{{B::SH_VLASNIKA, Owners::Field::SH_VLASNIKA}}, 0);
+    join(Places::def(), outer, QList<QPair<int, int>>{{Owners::Field::SH_MESTA, Places::Field::SH_MESTA}}, FlockRegOwner);
+    join(Offices::def(), outer, QList<QPair<int, int>>{{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}},
+         FlockRegPlace);
+    join(BOwners::def(), outer, QList<QPair<int, int>>{{B::REGVLASNIK, BOwners::Field::SH_VLASNIKA}}, 0);
+    join(BPlaces::def(), outer, QList<QPair<int, int>>{{BOwners::Field::SH_MESTA, BPlaces::Field::SH_MESTA}},
+         FlockRegBreeder);
+    join(BOffices::def(), outer, QList<QPair<int, int>>{{BPlaces::Field::SH_SLUZBE, BOffices::Field::SH_SLUZBE}},
+         FlockRegBreederPlace);
+}
+
+template<class R>
+void joinFlockRegisterView(data::View &view)
+{
+    forEachFlockRegisterJoin<R>([&view](const data::TableDef &table, data::View::Join kind,
+                                        const QList<QPair<int, int>> &on, int from) { view.join(table, kind, on, from); });
 }
 
 template<class R>
@@ -363,24 +374,8 @@ ui::ListDeclaration flockRegisterList(data::Session &session)
     d.table<Births>();
     const ui::Period p = ui::AppState::instance().period();
     const QString breed = core::clipped(session.record<typename R::Breeds>().RASA);
-    // The view's joins, in the order of FlockRegisterTable.
-    {
-        using Owners = typename R::Owners;
-        using Places = typename R::Places;
-        using Offices = typename R::Offices;
-        using BOwners = typename R::BreederOwners;
-        using BPlaces = typename R::BreederPlaces;
-        using BOffices = typename R::BreederOffices;
-        using J = data::View::Join;
-        d.join(R::Dams::def(), J::LeftOuter, {{P::IDM, R::Dams::Field::ACS}});
-        d.join(Owners::def(), J::LeftOuter, {{P::SH_VLASNIKA, Owners::Field::SH_VLASNIKA}});
-        d.join(Places::def(), J::LeftOuter, {{Owners::Field::SH_MESTA, Places::Field::SH_MESTA}}, FlockRegOwner);
-        d.join(Offices::def(), J::LeftOuter, {{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}}, FlockRegPlace);
-        d.join(BOwners::def(), J::LeftOuter, {{P::REGVLASNIK, BOwners::Field::SH_VLASNIKA}});
-        d.join(BPlaces::def(), J::LeftOuter, {{BOwners::Field::SH_MESTA, BPlaces::Field::SH_MESTA}}, FlockRegBreeder);
-        d.join(BOffices::def(), J::LeftOuter, {{BPlaces::Field::SH_SLUZBE, BOffices::Field::SH_SLUZBE}},
-               FlockRegBreederPlace);
-    }
+    forEachFlockRegisterJoin<R>([&d](const data::TableDef &table, data::View::Join kind,
+                                     const QList<QPair<int, int>> &on, int from) { d.join(table, kind, on, from); });
     d.value(u"RASA_REG"_s, [breed] { return breed; });
     d.value(u"OD_REG"_s, [p] { return p.from; });
     d.value(u"DO_REG"_s, [p] { return p.to; });
