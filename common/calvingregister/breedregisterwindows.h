@@ -10,7 +10,7 @@
 //                                                   .texts = {...}});
 //
 // registers SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr,
-// SetDodelaTetovira and SetBrisanjeTetovira.
+// SetDodelaTetovira, SetBrisanjeTetovira and, with its message, SetUpisiTetovir.
 
 #include "registerdialog.h"
 
@@ -43,6 +43,9 @@ struct BreedRegisterTexts
     QString copyText = QString();         // "Upis brojeva registra u matičnu evidenciju ovaca"
     QString copiedMessage = QString();    // "Upisani su brojevi registara u maticnu evidenciju iz registra jagnjenja."
     QString tattooTitle = QString();      // "DODELA TETOVIR BROJEVA (OVCE)"
+    // SetUpisiTetovir's message after the tattoos of the register were copied
+    // into the animals entered from their births; empty: no such window.
+    QString tattoosCopiedMessage = QString();
 };
 
 struct BreedRegisterWindows
@@ -66,6 +69,7 @@ struct FlockLayoutRegister
     QString animals = QString();
     QStringList excludedMarks = QStringList();
     QStringList tattooedMarks = QStringList();
+    QString enteredFromBirth = QString();   // the animals' yearling mark (SILJEZE)
 };
 birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
 

@@ -9,7 +9,8 @@ namespace koze {
 const common::birthregister::BreedRegister &kiddingRegister()
 {
     static const common::birthregister::BreedRegister r = common::flockLayoutBreedRegister(
-        {.births = u"PJAG"_s, .animals = u"Ovce"_s, .excludedMarks = {u"X"_s}, .tattooedMarks = {u"+"_s}});
+        {.births = u"PJAG"_s, .animals = u"Ovce"_s, .excludedMarks = {u"X"_s}, .tattooedMarks = {u"+"_s},
+         .enteredFromBirth = u"SILJEZE"_s});
     return r;
 }
 
@@ -27,7 +28,9 @@ void registerClosedRegisterWindows(ui::ProcedureRegistry &registry)
                              .deletionTitle = u"BRISANJE REGISTRA JARENJA"_s,
                              .copyText = u"Upis brojeva registra u matičnu evidenciju koza"_s,
                              .copiedMessage = u"Upisani su brojevi registara u maticnu evidenciju iz registra jarenja."_s,
-                             .tattooTitle = u"DODELA TETOVIR BROJEVA (KOZE)"_s}});
+                             .tattooTitle = u"DODELA TETOVIR BROJEVA (KOZE)"_s,
+                             .tattoosCopiedMessage =
+                                 u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jarenja."_s}});
 }
 
 } // namespace koze

@@ -5,7 +5,7 @@
 // owner at registration, the dam's tattoo and the row key; a remark beginning
 // with "X" (a kid of another organisation) keeping the row out, a remark
 // beginning with "+" still letting a kid get its tattoo; and the windows that
-// close, delete, copy and tattoo it.
+// close, delete, copy and tattoo it and copy its tattoos into the yearlings.
 
 #include "common/birthregister/breedregister.h"
 #include "common/calvingregister/registerdialog.h"
@@ -19,7 +19,8 @@ const common::birthregister::BreedRegister &kiddingRegister();
 // The breed entry of the register's windows: Rase by RAS:PO_RASI, chosen in BrowseRase.
 common::RegisterBooks kiddingBreedEntry();
 
-// SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr, SetDodelaTetovira, SetBrisanjeTetovira.
+// SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr, SetDodelaTetovira, SetBrisanjeTetovira,
+// SetUpisiTetovir.
 void registerClosedRegisterWindows(ui::ProcedureRegistry &registry);
 
 } // namespace koze

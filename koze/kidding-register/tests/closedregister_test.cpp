@@ -195,6 +195,37 @@ TEST_P(KozeClosedRegister, TheTattooRunSkipsAndGoesToFiveDigits)
     EXPECT_EQ(tattoos(), (QStringList{u"1|"_s, u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|10001"_s}));
 }
 
+TEST_P(KozeClosedRegister, TheTattoosIntoTheYearlingsOfThePeriod)
+{
+    // A yearling of one kid, one of two kids of different tattoos, one of a kid
+    // without a tattoo, one not entered from its birth, one of a kid after the period.
+    const struct { const char *acs; int yearling; } goats[] = {
+        {"K-a", 1}, {"K-b", 1}, {"K-c", 1}, {"K-d", 0}, {"K-e", 1}};
+    for (const auto &g : goats)
+        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromLatin1(g.acs);
+            o.TETOVIR = u"OLD"_s;
+            o.SILJEZE = quint8(g.yearling);
+        }));
+    const struct { const char *recno, *acs, *tattoo; qint32 on; } kids[] = {
+        {"1", "K-a", "00011", day(2024, 3, 1)}, {"2", "K-b", "00021", day(2024, 3, 2)},
+        {"3", "K-b", "00022", day(2024, 3, 3)}, {"4", "K-c", "", day(2024, 3, 4)},
+        {"5", "K-d", "00051", day(2024, 3, 5)}, {"6", "K-e", "00061", day(2024, 4, 5)}};
+    for (const auto &k : kids) {
+        kid(QString::fromLatin1(k.recno), k.on);
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = :a, TETOVIR = :t WHERE RECNO = :r"_s,
+                               {{u"a"_s, QString::fromLatin1(k.acs)}, {u"t"_s, QString::fromLatin1(k.tattoo)},
+                                {u"r"_s, QString::fromLatin1(k.recno)}}));
+    }
+    int copied = -1, left = -1;
+    ASSERT_TRUE(br::copyBreedTattoosIntoAnimals(*session, koze::kiddingRegister(), day(2024, 3, 1), day(2024, 3, 31),
+                                                &copied, &left));
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(column(u"SELECT ACS, TETOVIR FROM {Ovce} WHERE ACS LIKE 'K-%' ORDER BY ACS"_s),
+              (QStringList{u"K-a|00011"_s, u"K-b|OLD"_s, u"K-c|OLD"_s, u"K-d|OLD"_s, u"K-e|OLD"_s}));
+}
+
 TEST_P(KozeClosedRegister, TheClosingWindowInTheGoatsWords)
 {
     kid(u"a"_s, day(2024, 1, 5), u"0001"_s, u"D1"_s, 7);
