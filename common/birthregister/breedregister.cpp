@@ -194,6 +194,49 @@ data::Result copyBreedNumbersIntoAnimals(data::Session &session, const BreedRegi
     return result ? result : failed(result, QStringLiteral("# "));
 }
 
+data::Result copyBreedTattoosIntoAnimals(data::Session &session, const BreedRegister &r, qint32 from, qint32 to,
+                                         int *copied, int *left)
+{
+    int rows = 0;
+    int ambiguous = 0;
+    const RegisterTables &t = r.profile.tables;
+    const BirthRoles &b = t.births;
+    const AnimalRoles &a = t.animals;
+    data::Result result = requireBreedRegister(r);
+    if (result)
+        result = requireRoles({{"births.newborn", b.newborn}, {"births.tattoo", b.tattoo}, {"animals.table", a.table},
+                               {"animals.identifier", a.identifier}, {"animals.tattoo", a.tattoo},
+                               {"roles.enteredFromBirth", r.roles.enteredFromBirth}});
+    if (result)
+        result = openTables(session, {b.table, a.table});
+    // The births of the period that name an animal entered from its birth, with a tattoo.
+    const QString births = QStringLiteral("FROM {%1} j WHERE j.%2 = {%3}.%4 AND j.%5 >= :from AND j.%5 <= :to"
+                                          " AND COALESCE(j.%6, '') <> ''")
+                               .arg(b.table, b.newborn, a.table, a.identifier, b.birthDay, b.tattoo);
+    const QString entered = QStringLiteral("COALESCE({%1}.%2, 0) = 1").arg(a.table, r.roles.enteredFromBirth);
+    const QVariantMap values{{QStringLiteral("from"), from}, {QStringLiteral("to"), to}};
+    if (result) {
+        const QString sql = QStringLiteral("UPDATE {%1} SET %2 = (SELECT MIN(j.%3) %4) WHERE %5"
+                                           " AND (SELECT COUNT(DISTINCT j.%3) %4) = 1"
+                                           " AND COALESCE(%2, '') <> (SELECT MIN(j.%3) %4)")
+                                .arg(a.table, a.tattoo, b.tattoo, births, entered);
+        result = data::exec(session, sql, values, &rows);
+    }
+    if (result) {
+        data::Statement count(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 AND (SELECT COUNT(DISTINCT j.%3) %4) > 1")
+                                           .arg(a.table, entered, b.tattoo, births));
+        count.bind(values);
+        result = count.exec();
+        if (result && count.next())
+            ambiguous = count.value(0).toInt();
+    }
+    if (copied)
+        *copied = result ? rows : 0;
+    if (left)
+        *left = result ? ambiguous : 0;
+    return result ? result : failed(result, QStringLiteral("# "));
+}
+
 QString flockTattooText(quint32 number, const FlockTattooFormat &format, qint32 day, YearStart start)
 {
     QString text;

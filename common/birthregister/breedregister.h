@@ -33,6 +33,9 @@ struct BreedRoles
     // The remark's beginnings that still get a tattoo (every other non-empty
     // remark keeps the row untattooed).
     QStringList tattooedMarks = QStringList();
+    // The animals' column that is 1 on an animal entered from its birth row
+    // (a yearling), the only ones whose tattoos the register puts right.
+    QString enteredFromBirth = QString();
 };
 
 struct BreedRegister
@@ -83,6 +86,14 @@ data::Result deleteBreedNumbers(data::Session &session, const BreedRegister &r, 
 // latest birth (then the highest row key) gives them.
 data::Result copyBreedNumbersIntoAnimals(data::Session &session, const BreedRegister &r, qint32 from, qint32 to,
                                          bool alsoNumbered, int *copied = nullptr);
+
+// The animals entered from their birth rows (roles.enteredFromBirth = 1)
+// whose identifier a birth of the period names take that birth's tattoo
+// (mark "# "); an animal that births of the period name with different
+// tattoos keeps its own and is counted in `left`, an empty tattoo is never
+// copied. One statement.
+data::Result copyBreedTattoosIntoAnimals(data::Session &session, const BreedRegister &r, qint32 from, qint32 to,
+                                         int *copied = nullptr, int *left = nullptr);
 
 // A tattoo number's form: the number without leading zeros or in four or
 // five digits, the register year's last two digits after or before it.

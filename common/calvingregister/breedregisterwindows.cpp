@@ -226,6 +226,42 @@ private:
     QCheckBox *m_all = nullptr;
 };
 
+class SetUpisiTetovir : public BreedPeriodDialog
+{
+public:
+    SetUpisiTetovir(const ui::ProcedureCall &call, const BreedRegisterWindows &w)
+        : BreedPeriodDialog(call, QStringLiteral("KOREKCIJA TETOVIR BROJEVA..."), w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        addLine(new QLabel(QStringLiteral("Upis tetovir brojeva u maticnu evidenciju iz registara"), page()));
+        addPeriodRows(QStringLiteral("od datuma"), QStringLiteral("do datuma"));
+        addButtons([this] { accept(); });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        const br::BreedPeriod period = keepPeriod();
+        data::Result result;
+        int left = 0;
+        (void)runStatement(QStringLiteral("KorigujTetovire"), [&] {
+            result = br::copyBreedTattoosIntoAnimals(*session(), m_w.reg(), period.from, period.to, nullptr, &left);
+            return result;
+        }, QStringLiteral("KOREKCIJA TETOVIR BROJEVA..."));
+        if (result)
+            ui::MessageBox::show(left > 0 ? m_w.texts.tattoosCopiedMessage
+                                                + QStringLiteral("\nOstavljeno (različiti tetoviri u registru): %1").arg(left)
+                                          : m_w.texts.tattoosCopiedMessage);
+        finish(ui::ResponseCode::Completed);
+    }
+};
+
 // The owner entry of the tattoo windows with its two lines of help.
 QList<QWidget *> ownerRow(QWidget *page, QLineEdit *owner, const QString &help)
 {
@@ -419,6 +455,35 @@ void registerBreedRegisterWindows(ui::ProcedureRegistry &registry, const BreedRe
     addWindow<SetUpisiRegBr>(registry, "SetUpisiRegBr", w);
     addWindow<SetDodelaTetovira>(registry, "SetDodelaTetovira", w);
     addWindow<SetBrisanjeTetovira>(registry, "SetBrisanjeTetovira", w);
+    if (!w.texts.tattoosCopiedMessage.isEmpty())
+        addWindow<SetUpisiTetovir>(registry, "SetUpisiTetovir", w);
+}
+
+birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout)
+{
+    using namespace Qt::StringLiterals;
+    birthregister::BreedRegister reg;
+    birthregister::RegisterTables &t = reg.profile.tables;
+    t.births = {.table = layout.births, .rowId = u"RECNO"_s, .birthDay = u"DATUM"_s, .owner = u"SH_VLASNIKA"_s,
+                .registerYear = u"GODREG"_s, .registerNumber = u"BROJ_REGISTRA"_s, .dam = u"IDM"_s,
+                .damTattoo = u"TETOVIR_M"_s, .newborn = u"ACS"_s, .tattoo = u"TETOVIR"_s, .newbornSex = u"POL"_s,
+                .serviceDay = u"DATUM_O"_s};
+    t.animals = {.table = layout.animals, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s,
+                 .registerYear = u"GODREG"_s, .registerNumber = u"BROJ_REGISTRA"_s, .tattoo = u"TETOVIR"_s};
+    reg.roles = {.breed = u"RASA"_s, .orderOwner = u"REGVLASNIK"_s, .remark = u"MANA"_s,
+                 .excludedMarks = layout.excludedMarks, .tattooedMarks = layout.tattooedMarks,
+                 .enteredFromBirth = layout.enteredFromBirth};
+    return reg;
+}
+
+RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker)
+{
+    using namespace Qt::StringLiterals;
+    RegisterBooks breeds = registerBooks({.table = table, .key = u"PO_RASI"_s, .code = u"RASA"_s, .name = u"RASA"_s});
+    breeds.picker = picker;
+    breeds.codeWidth = 25;
+    breeds.upperCase = false;
+    return breeds;
 }
 
 } // namespace common

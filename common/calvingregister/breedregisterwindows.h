@@ -10,7 +10,7 @@
 //                                                   .texts = {...}});
 //
 // registers SetZakljuciRegistar, SetBrisanjeRegistra, SetUpisiRegBr,
-// SetDodelaTetovira and SetBrisanjeTetovira.
+// SetDodelaTetovira, SetBrisanjeTetovira and, with its message, SetUpisiTetovir.
 
 #include "registerdialog.h"
 
@@ -43,6 +43,9 @@ struct BreedRegisterTexts
     QString copyText = QString();         // "Upis brojeva registra u matičnu evidenciju ovaca"
     QString copiedMessage = QString();    // "Upisani su brojevi registara u maticnu evidenciju iz registra jagnjenja."
     QString tattooTitle = QString();      // "DODELA TETOVIR BROJEVA (OVCE)"
+    // SetUpisiTetovir's message after the tattoos of the register were copied
+    // into the animals entered from their births; empty: no such window.
+    QString tattoosCopiedMessage = QString();
 };
 
 struct BreedRegisterWindows
@@ -53,5 +56,25 @@ struct BreedRegisterWindows
 };
 
 void registerBreedRegisterWindows(ui::ProcedureRegistry &registry, const BreedRegisterWindows &windows);
+
+// The register of the small ruminants' layout of births (RECNO, DATUM,
+// SH_VLASNIKA, REGVLASNIK, GODREG, BROJ_REGISTRA, IDM, TETOVIR_M, ACS,
+// TETOVIR, POL, DATUM_O, RASA, MANA) over the program's births and animals
+// (dictionary labels): numbered by day, the owner at registration, the dam's
+// tattoo and the row key; `excludedMarks` keep a row out, `tattooedMarks`
+// still let it have its tattoo.
+struct FlockLayoutRegister
+{
+    QString births = QString();
+    QString animals = QString();
+    QStringList excludedMarks = QStringList();
+    QStringList tattooedMarks = QStringList();
+    QString enteredFromBirth = QString();   // the animals' yearling mark (SILJEZE)
+};
+birthregister::BreedRegister flockLayoutBreedRegister(const FlockLayoutRegister &layout);
+
+// The breed entry of such a register's windows: the program's breeds (`table`,
+// key PO_RASI on RASA), chosen in its picker.
+RegisterBooks flockLayoutBreedEntry(const QString &table, const QString &picker);
 
 } // namespace common

@@ -99,7 +99,44 @@ common::FlockBirthWords makeWords()
     return w;
 }
 
+common::FlockRegisterWords makeRegisterWords()
+{
+    common::FlockRegisterWords w;
+    w.booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
+    w.viewButton = u"&VIDI REGISTAR JARENJA"_s;
+    w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
+    w.listTitle = u"REGISTAR JARENJA"_s;
+    w.queryFamily = u"BrowseJagnjenja"_s;
+    w.printChoice = u"IzborIspisaRegistra"_s;
+    w.noteHeading = u"OPIS JARENJA"_s;
+    w.noteField = PJAG::Field::OPIS2;
+    w.notePicture = u"@s15"_s;
+    w.latinTitle = u"REGISTAR JARENJA"_s;
+    w.latinTattoo = u"Tetovir broj\njagnjeta"_s;
+    w.latinSex = u"Pol\njarenja"_s;
+    w.latinDay = u"Datum\njarenja"_s;
+    w.latinType = u"Tip\njarenja"_s;
+    w.latinWeight = u"na\njarenju"_s;
+    w.cyrillicTitle = u"РЕГИСТАР ЈАРЕЊА"_s;
+    w.cyrillicTypeSexDay = u"ТИП\nПОЛ\nДатум јарења"_s;
+    w.cyrillicWeight = u"на\nјарењу"_s;
+    w.newerYoung = u"Ј А Р Е"_s;
+    w.newerWeight = u"јарењу\n30 дана"_s;
+    w.extractYoung = u"J A R E"_s;
+    w.extractBirth = u"JARENJE"_s;
+    w.extractWeights = u"jarenju  30 dana\nDatum  zalučenju"_s;
+    w.extractPagesPerBreed = true;
+    w.extractMaleDamPlanned = true;
+    return w;
+}
+
 } // namespace
+
+const common::FlockRegisterWords &kiddingRegisterWords()
+{
+    static const common::FlockRegisterWords words = makeRegisterWords();
+    return words;
+}
 
 const common::FlockBirthProfile &kiddingProfile()
 {

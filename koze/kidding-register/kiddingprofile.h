@@ -1,17 +1,22 @@
 #pragma once
 // Koze's declaration of its kiddings to the birth rows and windows of
 // common/calvings: the litter types, the service-day rules of the two forms,
-// the checks' limits and texts, the tables by role and the windows' words.
+// the checks' limits and texts, the tables by role and the windows' words,
+// the register's among them.
 
 #include "common/calvings/flockbirthsave.h"
 #include "common/calvings/flockbirthwords.h"
+#include "common/calvingregister/flockregister.h"
+#include "koze_dict/tables/AMESTA.h"
 #include "koze_dict/tables/AOVCE.h"
+#include "koze_dict/tables/AVLASNICI.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/OvceAlias.h"
 #include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/SluzbeAlias.h"
 #include "koze_dict/tables/VLASNICI.h"
 
 namespace koze {
@@ -19,6 +24,7 @@ namespace koze {
 const common::FlockBirthProfile &kiddingProfile();
 common::FlockBirthTables kiddingTables();
 const common::FlockBirthWords &kiddingWords();
+const common::FlockRegisterWords &kiddingRegisterWords();
 
 // The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
 struct KiddingRecords
@@ -31,9 +37,13 @@ struct KiddingRecords
     using Owners = VLASNICI;
     using Places = MESTA;
     using Offices = Sluzbe;
+    using BreederOwners = AVLASNICI;
+    using BreederPlaces = AMESTA;
+    using BreederOffices = SluzbeAlias;
     static const common::FlockBirthProfile &profile() { return kiddingProfile(); }
     static common::FlockBirthTables tables() { return kiddingTables(); }
     static const common::FlockBirthWords &words() { return kiddingWords(); }
+    static const common::FlockRegisterWords &registerWords() { return kiddingRegisterWords(); }
 };
 
 } // namespace koze

@@ -1,7 +1,10 @@
 #include "procedures.h"
 
+#include "batches.h"
+#include "closedregister.h"
 #include "kiddingprofile.h"
 
+#include "common/calvingregister/flockregister.h"
 #include "common/calvings/flockbirthlists.h"
 
 namespace koze {
@@ -9,6 +12,9 @@ namespace koze {
 void registerKiddingRegisterProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerFlockBirthWindows<KiddingRecords>(registry);
+    common::registerFlockRegisterWindows<KiddingRecords>(registry);
+    registerClosedRegisterWindows(registry);
+    registerKiddingBatches(registry);
 }
 
 } // namespace koze

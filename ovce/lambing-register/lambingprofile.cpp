@@ -91,7 +91,42 @@ common::FlockBirthWords makeWords()
     return w;
 }
 
+common::FlockRegisterWords makeRegisterWords()
+{
+    common::FlockRegisterWords w;
+    w.booksTitle = u"IZABERI KNJIGU REGISTRA JAGNJENJA"_s;
+    w.viewButton = u"&VIDI REGISTAR JAGNJENJA"_s;
+    w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
+    w.listTitle = u"REGISTAR JAGNJENJA"_s;
+    w.queryFamily = u"VidiRegistarJagnjenja"_s;
+    w.printChoice = u"IspisRegistra"_s;
+    w.noteHeading = u"INT OZNAKA"_s;
+    w.noteField = PJAG::Field::INT_OZNAKA;
+    w.notePicture = u"@s20"_s;
+    w.latinTitle = u"REGISTAR JAGNJENJA"_s;
+    w.latinTattoo = u"Tetovir broj\njagnjeta"_s;
+    w.latinSex = u"Pol\njagnjeta"_s;
+    w.latinDay = u"Datum\njagnjenja"_s;
+    w.latinType = u"Tip\njagnjenja"_s;
+    w.latinWeight = u"na\njagnjenju"_s;
+    w.cyrillicTitle = u"РЕГИСТАР ЈАГЊЕЊА"_s;
+    w.cyrillicTypeSexDay = u"ТИП\nПОЛ\nДатум јагњења"_s;
+    w.cyrillicWeight = u"на\nјагњењу"_s;
+    w.newerYoung = u"Ј А Г Њ Е"_s;
+    w.newerWeight = u"јагњењу\n30 дана"_s;
+    w.extractYoung = u"J A G NJ E"_s;
+    w.extractBirth = u"JAGNJENJE"_s;
+    w.extractWeights = u"jagnjenju  30 dana\nDatum  zalučenju"_s;
+    return w;
+}
+
 } // namespace
+
+const common::FlockRegisterWords &lambingRegisterWords()
+{
+    static const common::FlockRegisterWords words = makeRegisterWords();
+    return words;
+}
 
 const common::FlockBirthWords &lambingWords()
 {

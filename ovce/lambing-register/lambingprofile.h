@@ -1,18 +1,23 @@
 #pragma once
 // Ovce's declaration of its lambings to the birth rows of common/calvings:
 // the litter types, the service-day rules of the two forms, the checks'
-// limits and texts, the tables by role and the words of the birth windows.
+// limits and texts, the tables by role and the words of the birth windows
+// and of the register.
 
 #include "common/calvings/flockbirthsave.h"
 #include "common/calvings/flockbirthwords.h"
 #include "common/calvings/kinship.h"
+#include "common/calvingregister/flockregister.h"
+#include "ovce_dict/tables/AMESTA.h"
 #include "ovce_dict/tables/AOVCE.h"
+#include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/OvceAlias.h"
 #include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/SluzbeAlias.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
 namespace ovce {
@@ -20,6 +25,7 @@ namespace ovce {
 const common::FlockBirthProfile &lambingProfile();
 common::FlockBirthTables lambingTables();
 const common::FlockBirthWords &lambingWords();
+const common::FlockRegisterWords &lambingRegisterWords();
 
 // The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
 struct LambingRecords
@@ -32,9 +38,13 @@ struct LambingRecords
     using Owners = VLASNICI;
     using Places = MESTA;
     using Offices = Sluzbe;
+    using BreederOwners = AVLASNICI;
+    using BreederPlaces = AMESTA;
+    using BreederOffices = SluzbeAlias;
     static const common::FlockBirthProfile &profile() { return lambingProfile(); }
     static common::FlockBirthTables tables() { return lambingTables(); }
     static const common::FlockBirthWords &words() { return lambingWords(); }
+    static const common::FlockRegisterWords &registerWords() { return lambingRegisterWords(); }
 };
 
 // A sheep's pedigree tattoos as the kinship check compares them (Ovce, AOVCE).

@@ -2,9 +2,6 @@
 
 #include "closedregister.h"
 #include "lambinglists.h"
-#include "registerentry.h"
-#include "registerextracts.h"
-#include "registerview.h"
 
 #include "common/calvings/flockbirthrules.h"
 
@@ -15,10 +12,7 @@ void registerLambingRegisterProcedures(ui::ProcedureRegistry &registry)
     // The start-up shift of the service proposals is drawn as the program starts.
     common::flockStartupShift();
     registerLambingLists(registry);
-    registerRegisterEntry(registry);
     registerClosedRegisterWindows(registry);
-    registerRegisterView(registry);
-    registerRegisterExtracts(registry);
 }
 
 } // namespace ovce

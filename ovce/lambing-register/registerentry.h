@@ -2,15 +2,11 @@
 
 #include <QtCore/QString>
 
-namespace ui { class ProcedureRegistry; }
-
 namespace ovce {
 
 // The main organisation whose register layout the prints take: "NS" (the
 // start's) or "BG", as the register's period dialog left it.
 QString registerOffice();
 void setRegisterOffice(const QString &office);
-
-void registerRegisterEntry(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -1,22 +1,11 @@
 #pragma once
-// The lambing register of one breed for the working period: the view every
-// reader of it joins (the dam, the lamb's owner with his place and office,
-// the owner at registration with his), the list VidiRegistarJagnjenja with
-// its in-place edits, its print choice IspisRegistra and the three layouts
-// (IspisRegistraJagnjenja, IspisRegistraJagnjenjaBG, IspisRegistraJagnjenjaNov),
-// and the text export RegJag2TXT with its file name dialog IzaberiDatoteku.
-// A row whose remark begins with "X" is in none of them.
+// The lambing register of one breed for the working period over Ovce's
+// records (common/calvingregister/flockregister.h): the view every reader of
+// it joins (the dam, the lamb's owner with his place and office, the owner at
+// registration with his), the prints in the three layouts and the text
+// export. A row whose remark begins with "X" is in none of them.
 
-#include "platform/data/error.h"
-
-#include <QtCore/QString>
-
-#include <functional>
-#include <memory>
-
-namespace data { class Session; class View; }
-namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+#include "common/calvingregister/flockregister.h"
 
 namespace ovce {
 
@@ -35,22 +24,11 @@ void joinRegisterView(data::View &view);
 
 // The breed's rows of the period in the register (no "X" remark), the
 // numbered ones only when asked.
-struct RegisterSelection
-{
-    QString breed;
-    qint32 from = 0;
-    qint32 to = 0;
-    QString query = QString();   // the list's query in the filter language
-    bool numberedOnly = false;
-};
+using RegisterSelection = common::FlockRegisterSelection;
 
 // A sheep's identifier and herd-book number: by the identifier the row
 // holds, else by the lamb's owner and the tattoo (empty when not found).
-struct RegisterParent
-{
-    QString id;
-    QString herdBook;
-};
+using RegisterParent = common::FlockRegisterParent;
 RegisterParent findRegisterParent(data::Session &session, const QString &id, const QString &owner,
                                   const QString &tattoo);
 // The note of a lamb: its remark, else a word for its use ("priplod" or
@@ -68,7 +46,7 @@ data::Result writeRegisterText(data::Session &session, const RegisterSelection &
 
 // ---- the prints ----
 
-enum class RegisterLayout { Latin, Cyrillic, Newer };
+using RegisterLayout = common::FlockRegisterLayout;
 // "NS" before 1 October 2016: Latin; "NS" from then on: the newer layout;
 // otherwise the Cyrillic one.
 RegisterLayout registerLayout(const QString &office, qint32 from);
@@ -79,9 +57,5 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, Regist
 // The newer layout's closing message: the rows printed without the parents'
 // keys (empty when none).
 QString missingKeysMessage(int rows);
-
-// ---- the procedures ----
-
-void registerRegisterView(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -1,0 +1,154 @@
+// Koze's register batches on each engine over the kidding fixture's clock
+// (1 March 2025, a seeded random source): the weaning values (84 and 85 days,
+// twins sharing a date, a single of the twins' day keeping its own), the
+// service days, the scores and classes by use, the sires'
+// identifiers by tattoo (a tattoo two bucks share left and counted), the
+// weights that never overwrite the goat register's, and the parents' keys.
+
+#include "kiddingfixture.h"
+
+#include "koze/kidding-register/batches.h"
+
+#include "common/reproductionreviews/reviewstatements.h"
+#include "platform/data/exec.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using koze::PJAG;
+using koze_kidding_test::day;
+namespace rv = common::reviews;
+
+const qint32 kToday = day(2025, 3, 1);
+
+class KozeBatches : public koze_kidding_test::KiddingTest
+{
+protected:
+    void SetUp() override
+    {
+        KiddingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        program = koze::kiddingBatchProgram();
+    }
+
+    void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more = {})
+    {
+        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+            p.TETOVIR = u"T"_s + recno;
+            if (more)
+                more(p);
+        }));
+    }
+
+    QStringList row(const QString &recno, const QString &fields)
+    {
+        return column(u"SELECT %1 FROM {PJAG} WHERE RECNO = '%2'"_s.arg(fields, recno)).value(0).split(u'|');
+    }
+
+    QStringList run(const QList<rv::LabelledStatement> &statements) { return rv::runEach(*session, statements); }
+
+    rv::RegisterBatchProgram program;
+};
+
+TEST_P(KozeBatches, TheWeaningValuesByAgeAndLitter)
+{
+    const qint32 twinsDay = kToday - 120;
+    kid(u"young"_s, kToday - 84, [](PJAG &p) { p.TEZINA = 3; });
+    kid(u"edge"_s, kToday - 85, [](PJAG &p) { p.TEZINA = 3; });
+    kid(u"tw1"_s, twinsDay, [](PJAG &p) { p.TIP = u"B"_s; p.TEZINA = 3; });
+    kid(u"single"_s, twinsDay, [](PJAG &p) { p.TEZINA = 3; });
+    kid(u"tw2"_s, twinsDay, [](PJAG &p) { p.TIP = u"B"_s; p.TEZINA = 2.5; p.SH_VLASNIKA = u"0002"_s; });
+    kid(u"other"_s, twinsDay, [](PJAG &p) { p.TIP = u"Q"_s; p.TEZINA = 3; });
+    ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
+        o.ACS = u"RK0000000900"_s;
+        o.TEZINAZALUC = 9;
+    }));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = 'RK0000000900' WHERE RECNO = 'edge'"_s));
+    const rv::RowBatchOutcome out =
+        rv::fillWeaning(*session, {day(2024, 10, 1), kToday}, program.tables, program.rules, *clock);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.written, 5);
+    EXPECT_EQ(row(u"young"_s, u"DATUMZ"_s), QStringList{u"0"_s});
+    const QStringList edge = row(u"edge"_s, u"DATUM, DATUMZ, TEZINAZ, TEZINA30, OCENAZAL"_s);
+    const int days = edge.value(1).toInt() - edge.value(0).toInt();
+    EXPECT_TRUE(days >= 85 && days <= 95) << days;
+    const double weight = edge.value(2).toDouble();
+    EXPECT_TRUE(weight >= 28 && weight <= 32) << weight;
+    EXPECT_EQ(edge.value(3).toDouble(), std::trunc(weight / 2));
+    EXPECT_EQ(edge.value(4), u"5"_s);
+    // Twins of two owners share one date; the single of their day has its own draw.
+    EXPECT_EQ(row(u"tw1"_s, u"DATUMZ"_s), row(u"tw2"_s, u"DATUMZ"_s));
+    EXPECT_NE(row(u"single"_s, u"DATUMZ"_s), QStringList{u"0"_s});
+    // A type none of the litters names: no date or weight, the score all the same.
+    EXPECT_EQ(row(u"other"_s, u"DATUMZ, TEZINAZ, TEZINA30, OCENAZAL"_s),
+              (QStringList{u"0"_s, u"0"_s, u"0"_s, u"5"_s}));
+    // The goat keeps its weaning weight and takes the date.
+    EXPECT_EQ(column(u"SELECT TEZINAZALUC, DATUMZALUCENJA FROM {Ovce} WHERE ACS = 'RK0000000900'"_s),
+              QStringList{u"9|"_s + edge.value(1)});
+}
+
+TEST_P(KozeBatches, TheServiceDaysOnlyWhereNoneWas)
+{
+    for (int i = 0; i < 6; ++i)
+        kid(u"n%1"_s.arg(i), 80000);
+    kid(u"kept"_s, 80000, [](PJAG &p) { p.DATUM_O = 79000; });
+    const rv::RowBatchOutcome out = rv::fillServiceDays(*session, program.tables, program.rules, *clock);
+    EXPECT_EQ(out.written, 6);
+    for (const QString &d : column(u"SELECT DATUM_O FROM {PJAG} WHERE RECNO <> 'kept'"_s))
+        EXPECT_TRUE(d.toInt() >= 79848 && d.toInt() <= 79852) << d.toStdString();
+    EXPECT_EQ(row(u"kept"_s, u"DATUM_O"_s), QStringList{u"79000"_s});
+}
+
+TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
+{
+    const qint32 on = day(2025, 1, 10);
+    kid(u"ok"_s, on, [](PJAG &p) { p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; p.TEZINA = 3; p.TEZINA30 = 8; });
+    kid(u"gone"_s, on, [](PJAG &p) { p.UPOTREBA = u"U"_s; p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; });
+    kid(u"weighed"_s, on, [](PJAG &p) { p.TEZINA = 3; p.TEZINA30 = 8; });
+    const rv::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
+    EXPECT_TRUE(run(rv::birthScores(session->dialect(), period, program.tables, program.rules)).isEmpty());
+    EXPECT_EQ(row(u"ok"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"5"_s, u"5"_s}));
+    EXPECT_EQ(row(u"gone"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"0"_s, u"0"_s}));
+    EXPECT_TRUE(run(rv::classes(session->dialect(), period, program.tables, program.rules)).isEmpty());
+    EXPECT_EQ(row(u"weighed"_s, u"OCENAJAG, OCENAZAL, KLASA"_s), (QStringList{u"5"_s, u"5"_s, u"I"_s}));
+    EXPECT_EQ(row(u"gone"_s, u"KLASA"_s), QStringList{QString()});
+}
+
+TEST_P(KozeBatches, TheSiresByTattooAndTheWeightsAndKeys)
+{
+    const qint32 on = day(2025, 1, 10);
+    kid(u"b1"_s, on, [](PJAG &p) { p.TETOVIR_O = u"B1"_s; });
+    kid(u"b9"_s, on, [](PJAG &p) { p.TETOVIR_O = u"B9"_s; });
+    kid(u"none"_s, on, [](PJAG &p) { p.TETOVIR_O = QString(); });
+    // A second buck of owner 0001 with tattoo B9.
+    for (const char *acs : {"RK0000000091", "RK0000000092"})
+        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromLatin1(acs);
+            o.TETOVIR = u"B9"_s;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.POL = u"M"_s;
+        }));
+    const rv::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
+    EXPECT_EQ(rv::ambiguousSires(*session, period, program.tables), 1);
+    EXPECT_TRUE(run(rv::sireIdentifiers(session->dialect(), period, program.tables)).isEmpty());
+    EXPECT_EQ(column(u"SELECT RECNO, IDO FROM {PJAG} ORDER BY RECNO"_s),
+              (QStringList{u"b1|RK0000000010"_s, u"b9|"_s, u"none|"_s}));
+    // Keys from the goat register where none was.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET KLJUC = 77 WHERE ACS = 'RK0000000001'"_s));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET KLJUC = 88 WHERE ACS = 'RK0000000010'"_s));
+    EXPECT_TRUE(run(rv::parentKeys(session->dialect(), program.tables)).isEmpty());
+    EXPECT_EQ(row(u"b1"_s, u"MKLJUC, OKLJUC"_s), (QStringList{u"77"_s, u"88"_s}));
+    // The weights go where the goat has none.
+    ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
+        o.ACS = u"RK0000000500"_s;
+        o.TEZINAJAG = 4;
+    }));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = 'RK0000000500', TEZINA = 3, TEZINA30 = 9 WHERE RECNO = 'b1'"_s));
+    EXPECT_TRUE(run(rv::weightsFromRegister(session->dialect(), program.tables)).isEmpty());
+    EXPECT_EQ(column(u"SELECT TEZINAJAG, TEZINA30 FROM {Ovce} WHERE ACS = 'RK0000000500'"_s), QStringList{u"4|9"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeBatches, HB_ENGINES);
+
+} // namespace

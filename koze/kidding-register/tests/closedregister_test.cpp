@@ -1,0 +1,249 @@
+// The closing of Koze's kidding register on each engine: the highest number
+// shown beside the typed start in the register year of the from-date, the
+// numbering's order and the rows it leaves alone, the refusal of a start
+// below the highest number, the copy into the goat register, two closings and
+// two tattoo runs on two connections; the tattoo formats, the rows a run
+// skips, the clearing; and the closing window's words.
+
+#include "kiddingfixture.h"
+
+#include "koze/kidding-register/closedregister.h"
+
+#include "common/calvingregister/breedregisterwindows.h"
+#include "platform/data/exec.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+namespace br = common::birthregister;
+using koze::PJAG;
+using koze_kidding_test::day;
+
+const QString kBreed = u"SANSKA"_s;
+
+class KozeClosedRegister : public koze_kidding_test::KiddingTest
+{
+protected:
+    void SetUp() override
+    {
+        common::breedRegisterValues() = {};
+        KiddingTest::SetUp();
+    }
+
+    // A kid of the breed: its row key, day, register owner, dam's tattoo, number, register year, remark.
+    void kid(const QString &recno, qint32 on, const QString &owner = u"0001"_s, const QString &dam = u"D1"_s,
+             qint32 number = 0, int year = 0, const QString &remark = QString(), const QString &breed = kBreed)
+    {
+        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+            p.RASA = breed;
+            p.REGVLASNIK = owner;
+            p.TETOVIR_M = dam;
+            p.BROJ_REGISTRA = number;
+            p.GODREG = qint16(year != 0 ? year : br::livestockYear(on));
+            p.MANA = remark;
+            p.ACS = u"K-"_s + recno;
+        }));
+    }
+
+    QStringList numbers() { return column(u"SELECT RECNO, BROJ_REGISTRA FROM {PJAG} ORDER BY RECNO"_s); }
+    QStringList tattoos() { return column(u"SELECT RECNO, TETOVIR FROM {PJAG} ORDER BY RECNO"_s); }
+
+    br::BreedClosing close(data::Session &s, qint32 from, qint32 to, qint32 last)
+    {
+        return br::closeBreedRegister(s, koze::kiddingRegister(), {.breed = kBreed, .from = from, .to = to}, last);
+    }
+
+    br::FlockTattooOutcome tattoo(data::Session &s, quint32 first, const br::FlockTattooFormat &format = {})
+    {
+        return br::assignFlockTattoos(
+            s, koze::kiddingRegister(),
+            {.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, .first = first,
+             .format = format});
+    }
+};
+
+TEST_P(KozeClosedRegister, TheHighestNumberOfTheFromDatesRegisterYear)
+{
+    kid(u"a"_s, day(2023, 9, 20), u"0001"_s, u"D1"_s, 40, 2023);
+    kid(u"b"_s, day(2023, 10, 1), u"0001"_s, u"D1"_s, 6, 2024);
+    kid(u"c"_s, day(2023, 10, 5), u"0001"_s, u"D1"_s, 90, 2024, u"X druga OOO"_s);
+    struct Case { qint32 from; qint32 shown; } cases[] = {
+        {day(2023, 10, 1), 0},    // register year 2024, nothing before the day
+        {day(2023, 10, 2), 6},    // the "X" row is never counted
+        {day(2023, 9, 30), 40},   // register year 2023
+    };
+    for (const Case &c : cases) {
+        qint32 shown = -1;
+        ASSERT_TRUE(br::shownMaximum(*session, koze::kiddingRegister(), kBreed, c.from, &shown));
+        EXPECT_EQ(shown, c.shown) << c.from;
+    }
+}
+
+TEST_P(KozeClosedRegister, TheNumberingOrderAndTheRowsItLeaves)
+{
+    // Start 0 gives 1; one date by register owner, then the dam's tattoo, then
+    // the row key; an "X" row keeps 0 and leaves no gap; a numbered row keeps
+    // its number.
+    kid(u"r2"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s);
+    kid(u"r1"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s);
+    kid(u"b"_s, day(2024, 3, 1), u"0001"_s, u"C9"_s);
+    kid(u"a"_s, day(2024, 3, 1), u"0002"_s, u"A1"_s);
+    kid(u"x"_s, day(2024, 3, 1), u"0001"_s, u"A0"_s, 0, 0, u"X iz druge OOO"_s);
+    kid(u"d"_s, day(2024, 3, 2), u"0001"_s, u"A0"_s, 0, 0, u"uginulo"_s);
+    const br::BreedClosing out = close(*session, day(2024, 3, 1), day(2024, 3, 31), 0);
+    ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
+    EXPECT_EQ(out.numbered, 5);
+    EXPECT_EQ(numbers(), (QStringList{u"a|4"_s, u"b|1"_s, u"d|5"_s, u"r1|2"_s, u"r2|3"_s, u"x|0"_s}));
+    // A start below the highest number gave duplicate numbers: refused.
+    kid(u"n"_s, day(2024, 4, 1));
+    const br::BreedClosing below = close(*session, day(2024, 4, 1), day(2024, 4, 30), 3);
+    EXPECT_TRUE(below.belowMaximum);
+    EXPECT_EQ(below.maximum, 5);
+    EXPECT_EQ(numbers().at(3), u"n|0"_s);
+}
+
+TEST_P(KozeClosedRegister, TheCopyIntoTheGoatRegisterWithAndWithoutCorrection)
+{
+    for (const char *acs : {"K-a", "K-b"})
+        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromLatin1(acs);
+            o.SH_VLASNIKA = u"0001"_s;
+            o.BROJ_REGISTRA = acs == std::string_view("K-b") ? 3 : 0;
+            o.GODREG = 2020;
+        }));
+    kid(u"a"_s, day(2024, 3, 1), u"0001"_s, u"D1"_s, 11);
+    kid(u"b"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 12);
+    const auto goats = [this] {
+        return column(u"SELECT ACS, BROJ_REGISTRA, GODREG FROM {Ovce} WHERE ACS LIKE 'K-%' ORDER BY ACS"_s);
+    };
+    for (const bool correct : {false, true}) {
+        ASSERT_TRUE(br::copyBreedNumbersIntoAnimals(*session, koze::kiddingRegister(), day(2024, 3, 1),
+                                                    day(2024, 3, 31), correct));
+        const QStringList expected = correct ? QStringList{u"K-a|11|2024"_s, u"K-b|12|2024"_s}
+                                             : QStringList{u"K-a|11|2024"_s, u"K-b|3|2020"_s};
+        EXPECT_EQ(goats(), expected);
+    }
+}
+
+TEST_P(KozeClosedRegister, TwoNumberingsAndTwoTattooRunsOnTwoConnectionsWriteNoKidTwice)
+{
+    kid(u"a"_s, day(2024, 3, 1));
+    kid(u"b"_s, day(2024, 3, 2));
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    ASSERT_TRUE(close(*session, day(2024, 3, 1), day(2024, 3, 31), 0).ok());
+    const br::BreedClosing again = close(*other, day(2024, 3, 1), day(2024, 3, 31), 0);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.numbered, 0);
+    EXPECT_EQ(numbers(), (QStringList{u"a|1"_s, u"b|2"_s}));
+    // The second run finds the rows the first one wrote (the numbered ones asked for too).
+    br::FlockTattooRequest request{.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)},
+                                   .first = 1, .format = {}, .alsoNumbered = true};
+    ASSERT_EQ(br::assignFlockTattoos(*session, koze::kiddingRegister(), request).given, 2);
+    request.first = 50;
+    EXPECT_EQ(br::assignFlockTattoos(*other, koze::kiddingRegister(), request).given, 0);
+    EXPECT_EQ(tattoos(), (QStringList{u"a|00001"_s, u"b|00002"_s}));
+}
+
+TEST_P(KozeClosedRegister, TheSixTattooFormats)
+{
+    struct Case
+    {
+        br::FlockTattooFormat format;
+        const char *tattoo;
+    } cases[] = {
+        {{.digits = 5}, "00123"},
+        {{.digits = 4}, "0123"},
+        {{.leadingZeros = false}, "123"},
+        {{.digits = 5, .withYear = true}, "0012324"},
+        {{.digits = 5, .withYear = true, .yearBefore = true}, "2400123"},
+        {{.leadingZeros = false, .withYear = true}, "12324"},
+        {{.leadingZeros = false, .withYear = true, .yearBefore = true}, "24123"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(br::flockTattooText(123, c.format, day(2024, 3, 10)), QString::fromLatin1(c.tattoo)) << c.tattoo;
+}
+
+TEST_P(KozeClosedRegister, TheTattooRunSkipsAndGoesToFiveDigits)
+{
+    kid(u"1"_s, day(2024, 3, 1));
+    kid(u"2"_s, day(2024, 3, 2), u"0001"_s, u"D1"_s, 0, 0, u"U"_s);
+    kid(u"3"_s, day(2024, 3, 3), u"0001"_s, u"D1"_s, 0, 0, u"m"_s);
+    kid(u"4"_s, day(2024, 3, 4), u"0001"_s, u"D1"_s, 0, 0, u"+ dobro"_s);
+    kid(u"5"_s, day(2024, 3, 5), u"0001"_s, u"D1"_s, 0, 0, u"X"_s);
+    kid(u"6"_s, day(2024, 3, 6));
+    const br::FlockTattooOutcome out = tattoo(*session, 9999, {.digits = 4});
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.given, 3);
+    EXPECT_EQ(out.digits, 5);
+    EXPECT_EQ(tattoos(), (QStringList{u"1|9999"_s, u"2|"_s, u"3|"_s, u"4|10000"_s, u"5|"_s, u"6|10001"_s}));
+    // The clearing takes the unnumbered rows of the period whose tattoo lies
+    // from first to last as text ("9999" among them).
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET BROJ_REGISTRA = 8 WHERE RECNO = '6'"_s));
+    int cleared = 0;
+    ASSERT_TRUE(br::clearFlockTattoos(*session, koze::kiddingRegister(),
+                                      {.period = {.breed = kBreed, .from = day(2024, 3, 1), .to = day(2024, 3, 31)},
+                                       .firstTattoo = u"10000"_s, .lastTattoo = u"99999"_s},
+                                      &cleared));
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(tattoos(), (QStringList{u"1|"_s, u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|10001"_s}));
+}
+
+TEST_P(KozeClosedRegister, TheTattoosIntoTheYearlingsOfThePeriod)
+{
+    // A yearling of one kid, one of two kids of different tattoos, one of a kid
+    // without a tattoo, one not entered from its birth, one of a kid after the period.
+    const struct { const char *acs; int yearling; } goats[] = {
+        {"K-a", 1}, {"K-b", 1}, {"K-c", 1}, {"K-d", 0}, {"K-e", 1}};
+    for (const auto &g : goats)
+        ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [&](koze::Ovce &o) {
+            o.ACS = QString::fromLatin1(g.acs);
+            o.TETOVIR = u"OLD"_s;
+            o.SILJEZE = quint8(g.yearling);
+        }));
+    const struct { const char *recno, *acs, *tattoo; qint32 on; } kids[] = {
+        {"1", "K-a", "00011", day(2024, 3, 1)}, {"2", "K-b", "00021", day(2024, 3, 2)},
+        {"3", "K-b", "00022", day(2024, 3, 3)}, {"4", "K-c", "", day(2024, 3, 4)},
+        {"5", "K-d", "00051", day(2024, 3, 5)}, {"6", "K-e", "00061", day(2024, 4, 5)}};
+    for (const auto &k : kids) {
+        kid(QString::fromLatin1(k.recno), k.on);
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = :a, TETOVIR = :t WHERE RECNO = :r"_s,
+                               {{u"a"_s, QString::fromLatin1(k.acs)}, {u"t"_s, QString::fromLatin1(k.tattoo)},
+                                {u"r"_s, QString::fromLatin1(k.recno)}}));
+    }
+    int copied = -1, left = -1;
+    ASSERT_TRUE(br::copyBreedTattoosIntoAnimals(*session, koze::kiddingRegister(), day(2024, 3, 1), day(2024, 3, 31),
+                                                &copied, &left));
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(column(u"SELECT ACS, TETOVIR FROM {Ovce} WHERE ACS LIKE 'K-%' ORDER BY ACS"_s),
+              (QStringList{u"K-a|00011"_s, u"K-b|OLD"_s, u"K-c|OLD"_s, u"K-d|OLD"_s, u"K-e|OLD"_s}));
+}
+
+TEST_P(KozeClosedRegister, TheClosingWindowInTheGoatsWords)
+{
+    kid(u"a"_s, day(2024, 1, 5), u"0001"_s, u"D1"_s, 7);
+    kid(u"b"_s, day(2024, 2, 5));
+    ui::Period p = state->period();
+    p.breed = kBreed;
+    p.from = day(2024, 2, 1);
+    p.to = day(2024, 2, 28);
+    state->setPeriod(p);
+    common::breedRegisterValues().lastNumber = 7;
+    callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"ZAKLJUČIVANJE REGISTRA JARENJA"_s);
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"maximum"_s)->text().trimmed(), u"7"_s);
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeClosedRegister, HB_ENGINES);
+
+} // namespace

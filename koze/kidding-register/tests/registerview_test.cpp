@@ -1,0 +1,327 @@
+// The register of a breed on each engine, in Koze's words: the books after
+// the period dialog (a cancel opens none, an empty breed table disables the
+// register's button), the duplicate identifiers of a period, the text export
+// byte for byte, the three prints as text, the print chosen by office and
+// period start, the count of kids without the parents' keys, the list's rows
+// (no "X" kid, red before blue) and its in-place edit through the kidding
+// service.
+
+#include "kiddingfixture.h"
+
+#include "koze/kidding-register/kiddingprofile.h"
+
+#include "common/calvingregister/flockregister.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/SPARN.h"
+#include "koze_dict/tables/SPARS.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "platform/data/exec.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+using koze::KiddingRecords;
+using koze::PJAG;
+using koze_kidding_test::day;
+
+class KozeRegisterView : public koze_kidding_test::KiddingTest
+{
+protected:
+    void SetUp() override
+    {
+        KiddingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<koze::Sluzbe>(*session, [](koze::Sluzbe &s) { s.SH_SLUZBE = 3; }));
+        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(*session, [](koze::MESTA &m) {
+            m.SH_MESTA = u"21000"_s;
+            m.NAZIV = u"Novi Sad"_s;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SH_MESTA = '21000', ADRESA = 'Dunavska 5; II' WHERE SH_VLASNIKA = '0001'"_s));
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
+        state->setSetting(u"MESTO"_s, u"Sombor"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        // Numbered with both keys, numbered without keys (its buck found by
+        // tattoo), unnumbered without an identifier, from another
+        // organisation, of another breed.
+        kid(u"1"_s, day(2024, 3, 5), [](PJAG &p) {
+            p.BROJ_REGISTRA = 17;
+            p.TETOVIR = u"0001724"_s;
+            p.ACS = u"RK0000000100"_s;
+            p.POL = u"M"_s;
+            p.TEZINA = 3.5;
+            p.TETOVIR_O = u"B1"_s;
+            p.IDO = u"RK0000000010"_s;
+            p.DATUMZ = day(2024, 5, 10);
+            p.TEZINAZ = 18.25;
+            p.KLASA = u"I"_s;
+            p.OPIS2 = u"normalno"_s;
+            p.MKLJUC = 101;
+            p.OKLJUC = 201;
+        });
+        kid(u"2"_s, day(2024, 3, 6), [](PJAG &p) {
+            p.BROJ_REGISTRA = 18;
+            p.TETOVIR = u"0002"_s;
+            p.ACS = u"RK0000000200"_s;
+            p.TETOVIR_O = u"B1"_s;
+            p.UPOTREBA = u"P"_s;
+        });
+        kid(u"5"_s, day(2024, 3, 8), [](PJAG &p) {
+            p.TETOVIR = u"0005"_s;
+            p.UPOTREBA = u"P"_s;
+            p.DATUMZ = day(2024, 5, 1);
+        });
+        kid(u"3"_s, day(2024, 3, 7), [](PJAG &p) { p.MANA = u"X iz druge OOO"_s; });
+        kid(u"4"_s, day(2024, 3, 7), [](PJAG &p) { p.RASA = u"ALPINA"_s; });
+        windows->record<koze::Rase>().RASA = u"SANSKA"_s;
+        ui::Period p = state->period();
+        p.from = day(2023, 10, 1);
+        p.to = day(2024, 9, 30);
+        p.workingDate = day(2025, 3, 1);
+        state->setPeriod(p);
+    }
+
+    void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
+    {
+        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+            p.RASA = u"SANSKA"_s;
+            p.REGVLASNIK = u"0001"_s;
+            p.GODREG = 2024;
+            more(p);
+        }));
+    }
+
+    common::FlockRegisterSelection selection() const
+    {
+        return {.breed = u"SANSKA"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30)};
+    }
+};
+
+TEST_P(KozeRegisterView, TheTextExportByteForByte)
+{
+    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
+    ASSERT_TRUE(common::writeFlockRegisterText<KiddingRecords>(*session, selection(), path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "17 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0001724;M;05/03/24;10/05/24;J;B1;D1;  3.50;  0.00; 18.25;I;\r\n"
+        "18 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0002;;06/03/24;;J;B1;D1;  0.00;  0.00;  0.00;;\r\n"
+        "0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;08/03/24;01/05/24;J;;D1;  0.00;  0.00;  0.00;;\r\n";
+    EXPECT_EQ(f.readAll(), expected);
+    // Through the view when a query narrows it; code page 1250.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET MANA = 'ž;x' WHERE RECNO = '5'"_s));
+    common::FlockRegisterSelection s = selection();
+    s.query = u"PJA:TETOVIR = '0005'"_s;
+    ASSERT_TRUE(common::writeFlockRegisterText<KiddingRecords>(*session, s, path));
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("0 2024;Vlasnik 0001;Novi Sad,Dunavska 5  II;0005;;08/03/24;01/05/24;J;;D1;  0.00;  0.00;  0.00;;\x9e x\r\n"));
+    // A file that cannot be written is told.
+    EXPECT_FALSE(common::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
+}
+
+TEST_P(KozeRegisterView, ThePrintsAsText)
+{
+    struct Case
+    {
+        common::FlockRegisterLayout layout;
+        const char *golden;
+        int copies;
+    } cases[] = {{common::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
+                 {common::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
+                 {common::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.golden);
+        std::unique_ptr<report::ViewReport> print =
+            common::flockRegisterPrint<KiddingRecords>(*windows, c.layout, selection(), 3);
+        EXPECT_EQ(print->request().copies, c.copies);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
+    }
+    // Kids 2 and 5 lack a parent's key; with one more, three.
+    EXPECT_EQ(common::flockRowsWithoutKeys<KiddingRecords>(*session, selection()), 2);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET OKLJUC = 0 WHERE RECNO = '1'"_s));
+    const int rows = common::flockRowsWithoutKeys<KiddingRecords>(*session, selection());
+    EXPECT_EQ(common::flockMissingKeysMessage(rows),
+              u"U registru postoji       3 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
+    EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
+}
+
+TEST_P(KozeRegisterView, ThePrintChosenByOfficeAndPeriodStart)
+{
+    struct Case { const char *office; qint32 from; common::FlockRegisterLayout layout; } cases[] = {
+        {"NS", day(2016, 9, 30), common::FlockRegisterLayout::Latin},
+        {"NS", day(2016, 10, 1), common::FlockRegisterLayout::Newer},
+        {"BG", day(2016, 9, 30), common::FlockRegisterLayout::Cyrillic},
+        {"BG", day(2024, 1, 1), common::FlockRegisterLayout::Cyrillic},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(common::flockRegisterLayout(QString::fromLatin1(c.office), c.from), c.layout) << c.office << c.from;
+}
+
+TEST_P(KozeRegisterView, TheListShowsColoursAndEditsThroughTheKiddingService)
+{
+    messages->setAnswer(2);   // "NE" to the kinship question
+    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"REGISTAR JARENJA"_s);
+        ui::RecordListView *list = w.list();
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(list->declaration().columns.at(12).header, u"OPIS JARENJA"_s);
+        EXPECT_EQ(list->row(0)->texts.at(12).trimmed(), u"normalno"_s);
+        EXPECT_FALSE(list->row(0)->colours.text.isValid());       // both keys, weaned
+        EXPECT_EQ(list->row(1)->colours.text, QColor(Qt::red));   // no keys, not weaned: red
+        EXPECT_EQ(list->row(2)->colours.text, QColor(Qt::red));   // no keys, weaned
+        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
+        // The unnumbered kid takes the numbered one's identifier: refused.
+        list->setCurrentIndex(2);
+        const int id = 3;
+        ASSERT_TRUE(list->setCellText(2, id, u"RK0000000100"_s));
+        EXPECT_FALSE(list->commitEdit());
+        list->cancelEdit();
+        ASSERT_TRUE(list->setCellText(2, id, u"RK0000000300"_s));
+        EXPECT_TRUE(list->commitEdit());
+    });
+    EXPECT_EQ(column(u"SELECT RECNO, ACS FROM {PJAG} WHERE RECNO IN ('1', '5') ORDER BY RECNO"_s),
+              (QStringList{u"1|RK0000000100"_s, u"5|RK0000000300"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Proveri srodstvo?"_s)) << shownMessages().join(u"/"_s).toStdString();
+}
+
+TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
+{
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {PJAG}"_s));
+    const qint32 in = day(2025, 1, 10), out = day(2024, 1, 10);
+    struct Row { const char *recno, *dam, *acs; qint32 on; } rows[] = {
+        {"1", "RK0000000001", "RK12345", in},       {"2", "RK0000000002", "RK12345", in},       // 7 characters: never
+        {"3", "RK0000000001", "RK0000009001", in},  {"4", "RK0000000002", "RK0000009001", out}, // once inside
+        {"5", "RK0000000002", "RK0000009002", in},  {"6", "RK0000000004", "RK0000009002", in},
+        {"7", "RK0000000003", "RK0000009002", out},                                             // and once out
+        {"8", "RK0000000004", "RK0000009003", in},  {"9", "RK0000000004", "RK0000009003", in},  // one dam's line
+    };
+    for (const Row &r : rows)
+        ASSERT_TRUE(kidding(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
+                            [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
+    QStringList got;
+    for (const auto &p : common::flockDuplicateIds(*session, day(2025, 1, 1), day(2025, 12, 31)))
+        got << p.first + u"|"_s + p.second;
+    EXPECT_EQ(got, (QStringList{u"RK0000000002|RK0000009002"_s, u"RK0000000003|RK0000009002"_s,
+                                u"RK0000000004|RK0000009002"_s}));
+    // The period dialog lists them before it closes, in the goats' window.
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 12, 31);
+    state->setPeriod(period);
+    QString notice;
+    int listed = -1;
+    const ResponseCode ok = callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        uitest::callAndAct<ui::WindowController>(
+            u"VidiDuple"_s, [&](ui::WindowController &d) {
+                EXPECT_EQ(d.widget()->windowTitle(), u"DUPLI ID BROJEVI"_s);
+                notice = d.widget()->findChild<QLabel *>()->text();
+                listed = d.widget()->findChild<QTableWidget *>(u"pairs"_s)->rowCount();
+            },
+            [&] {
+                w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(ok, ResponseCode::Completed);
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(notice, u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s);
+}
+
+TEST_P(KozeRegisterView, TheBooksAfterThePeriodDialog)
+{
+    // Cancelled, the period dialog shows no books.
+    bool listed = false;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdDoDatumaReg"_s,
+        [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"cancel"_s)->click(); },
+        [&] {
+            return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, [&](ui::ListWindow &) { listed = true; });
+        });
+    EXPECT_FALSE(listed);
+    // Completed, the breeds; the highlighted one's register opens by the button.
+    QString registerTitle;
+    const auto books = [&](const std::function<void(ui::ListWindow &)> &act) {
+        uitest::callAndAct<ui::WindowController>(
+            u"OdDoDatumaReg"_s, [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(u"ok"_s)->click(); },
+            [&] { return callWindow<ui::ListWindow>(u"IzborKnjige"_s, RequestCode::None, act); });
+    };
+    books([&](ui::ListWindow &w) {
+        EXPECT_EQ(w.widget()->windowTitle(), u"IZABERI KNJIGU REGISTRA JARENJA"_s);
+        EXPECT_EQ(w.button(u"viewRegister"_s)->text(), u"&VIDI REGISTAR JARENJA"_s);
+        EXPECT_TRUE(w.button(u"viewRegister"_s)->isEnabled());
+        uitest::callAndAct<ui::ListWindow>(
+            u"VidiRegistarJagnjenja"_s, [&](ui::ListWindow &view) { registerTitle = view.widget()->windowTitle(); },
+            [&] {
+                w.runAction(u"viewRegister"_s);
+                return ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(registerTitle, u"REGISTAR JARENJA"_s);
+    // No breeds: the button is disabled.
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {Rase}"_s));
+    books([&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"viewRegister"_s)->isEnabled()); });
+}
+
+TEST_P(KozeRegisterView, TheExtractsForTattooing)
+{
+    // Each kid's service lies in a plan of its dam begun 144, 311, 310 and 143
+    // days before the kidding: only the first and the third count. Kid 4 is
+    // of another breed: its own page, numbered from 1, counted alone.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET SH_VLASNIKA = '0001', UPOTREBA = 'S' WHERE RECNO = '4'"_s));
+    const struct { const char *recno; int before; quint8 quarter; } plans[] = {
+        {"1", 144, 1}, {"2", 311, 2}, {"5", 310, 3}, {"4", 143, 4}};
+    for (const auto &plan : plans) {
+        const qint32 born = column(u"SELECT DATUM FROM {PJAG} WHERE RECNO = '%1'"_s.arg(QLatin1String(plan.recno)))
+                                .value(0)
+                                .toInt();
+        const qint32 start = born - plan.before;
+        ASSERT_TRUE(datatest::insertRow<koze::SPARN>(*session, [&](koze::SPARN &n) {
+            n.ID = u"RK0000000010"_s;
+            n.GODINA = 2024;
+            n.KVARTAL = plan.quarter;
+            n.ODDANA = start;
+            n.DODANA = start + 2;
+        }));
+        ASSERT_TRUE(datatest::insertRow<koze::SPARS>(*session, [&](koze::SPARS &sp) {
+            sp.ID = u"RK0000000010"_s;
+            sp.GODINA = 2024;
+            sp.KVARTAL = plan.quarter;
+            sp.ODDANA = start;
+            sp.ID_OVCE = u"RK0000000001"_s;
+        }));
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET DATUM_O = :d WHERE RECNO = :r"_s,
+                               {{u"d"_s, start + 1}, {u"r"_s, QString::fromLatin1(plan.recno)}}));
+    }
+    for (const bool shortForm : {false, true}) {
+        const QString name = shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s;
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<report::ViewReport> print = common::flockExtractPrint<KiddingRecords>(
+            *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = shortForm});
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeRegisterView, HB_ENGINES);
+
+} // namespace
