@@ -8,6 +8,7 @@
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/herdbook/procedures.h"
 #include "ovce/lambing-register/procedures.h"
+#include "ovce/licensing/procedures.h"
 #include "ovce/mating-plans/matingplans.h"
 #include "ovce/milk-recording/procedures.h"
 #include "ovce/owners/procedures.h"
@@ -41,6 +42,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerHerdBookProcedures(registry);
     registerExtractProcedures(registry);
     registerShowProcedures(registry);
+    registerLicensingProcedures(registry);
 }
 
 } // namespace ovce
