@@ -3,7 +3,10 @@
 // menu and the buttons use.
 
 namespace ui { class ProcedureRegistry; }
-namespace common::shows { struct OwnerShowListProfile; }
+namespace common::shows {
+struct LicenceListProfile;
+struct OwnerShowListProfile;
+}
 
 namespace ovce {
 
@@ -11,5 +14,8 @@ void registerLicensingProcedures(ui::ProcedureRegistry &registry);
 
 // The sheep register's owner show lists.
 const common::shows::OwnerShowListProfile &ownerShowListProfile();
+// The ram licence lists (part of registerLicensingProcedures).
+void registerLicenceProcedures(ui::ProcedureRegistry &registry);
+const common::shows::LicenceListProfile &licenceListProfile();
 
 } // namespace ovce

@@ -32,7 +32,7 @@ namespace {
 
 using common::shows::OwnerShowListProfile;
 
-OwnerShowListProfile makeProfile()
+OwnerShowListProfile showListProfile()
 {
     using F = Ovce::F;
     OwnerShowListProfile p;
@@ -134,7 +134,7 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const QString &nam
 
 const OwnerShowListProfile &ownerShowListProfile()
 {
-    static const OwnerShowListProfile profile = makeProfile();
+    static const OwnerShowListProfile profile = showListProfile();
     return profile;
 }
 
@@ -143,6 +143,7 @@ void registerLicensingProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     using common::shows::NotShown;
+    registerLicenceProcedures(r);
     r.add(u"SmotraV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? runList(call, common::shows::ownerShowList(*call.session, ownerShowListProfile(), u"SmotraV"_s, false), true)
                             : ui::ResponseCode::Cancelled;
