@@ -5,6 +5,7 @@
 namespace ui { class ProcedureRegistry; }
 namespace common::shows {
 struct LicenceListProfile;
+struct SireListProfile;
 struct OwnerShowListProfile;
 }
 
@@ -17,5 +18,8 @@ const common::shows::OwnerShowListProfile &ownerShowListProfile();
 // The ram licence lists (part of registerLicensingProcedures).
 void registerLicenceProcedures(ui::ProcedureRegistry &registry);
 const common::shows::LicenceListProfile &licenceListProfile();
+// The ram list (part of registerLicensingProcedures).
+void registerRamListProcedures(ui::ProcedureRegistry &registry);
+const common::shows::SireListProfile &sireListProfile();
 
 } // namespace ovce

@@ -144,6 +144,7 @@ void registerLicensingProcedures(ui::ProcedureRegistry &r)
     using S = ui::SessionUse;
     using common::shows::NotShown;
     registerLicenceProcedures(r);
+    registerRamListProcedures(r);
     r.add(u"SmotraV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? runList(call, common::shows::ownerShowList(*call.session, ownerShowListProfile(), u"SmotraV"_s, false), true)
                             : ui::ResponseCode::Cancelled;
