@@ -145,6 +145,7 @@ void registerLicensingProcedures(ui::ProcedureRegistry &r)
     using common::shows::NotShown;
     registerLicenceProcedures(r);
     registerRamListProcedures(r);
+    registerSelectionProcedures(r);
     r.add(u"SmotraV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? runList(call, common::shows::ownerShowList(*call.session, ownerShowListProfile(), u"SmotraV"_s, false), true)
                             : ui::ResponseCode::Cancelled;

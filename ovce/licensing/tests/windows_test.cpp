@@ -6,8 +6,10 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PIZVEST.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
@@ -144,6 +146,22 @@ TEST_P(OvceLicensingWindows, TheSheepNotShownAreListedByIdentifierUnderTheRuleCh
     ASSERT_FALSE(messages->messages().isEmpty());
     EXPECT_EQ(messages->messages().first().text, u"Spisak grla koja nisu bila na smotri?"_s);
     EXPECT_EQ(messages->messages().first().buttons, (QStringList{u"OOO"_s, u"ROO"_s}));
+}
+
+TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
+{
+    sheep(u"T1"_s, u"M"_s, 0, QString());
+    windows->record<Ovce>().ACS = u"RS-T1"_s;
+    windows->record<PIZVEST>().RBI = 9;
+    common::handListQuery(*windows, u"OVC:POL = 'M'"_s);
+    ui::ProcedureCall caller;
+    caller.name = u"Frame"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"IzvestajOdabir"_s, ui::RequestCode::None, caller, frame.get()), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_EQ(messages->messages().first().text, u"Ne postoji tekst za izveštaj broj 9."_s);
+    EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLicensingWindows, HB_ENGINES);
