@@ -111,6 +111,20 @@ report::ReportDefinition formDefinition(const QString &reportName)
 
 QString today() { return core::Picture::cached(QStringLiteral("@d5")).format(core::Clock::current().today()); }
 
+// The header's left block (the letterhead, the office under `office`, the
+// stamp) and the form's title, its second line and the day of the record.
+void addTitles(Band &top, const OwnerShowListProfile &p, const QString &office, const QString &title, double titleX)
+{
+    top.add(Item::text(0, 0, p.letterhead.value(0)).points(7).bold())
+        .add(Item::text(0, 3.5, p.letterhead.value(1)).points(7))
+        .add(Item::text(0, 9, office).points(7).bold())
+        .add(Item::field(0, 12.5, QString::fromLatin1(p.offices->prefix) + QStringLiteral(":NAZIV1"), QStringLiteral("@s30")).points(7))
+        .add(Item::text(20, 20, QStringLiteral("M.P.")).points(7))
+        .add(Item::text(titleX, 0, title).points(11).bold())
+        .add(Item::text(82, 6, p.inspected).points(8))
+        .add(Item::text(92, 11, QStringLiteral("sačinjen dana: %1 godine.").arg(today())).points(8));
+}
+
 } // namespace
 
 QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, const QString &owner, int workingYear,
@@ -172,15 +186,9 @@ std::unique_ptr<report::ViewReport> ownerShowList(data::Session &session, const 
     const QString owner = data::fieldValue(*p.owners, session.buffer(*p.owners), p.ownerCode).toString().trimmed();
     report::ReportDefinition def = formDefinition(reportName);
     Band &top = def.addBand(Band::pageHeader(52));
-    top.add(Item::text(0, 0, p.letterhead.value(0)).points(7).bold())
-        .add(Item::text(0, 3.5, p.letterhead.value(1)).points(7))
-        .add(Item::text(0, 9, QStringLiteral("REGIONALNA ODGAJIVAČKA ORGANIZACIJA")).points(7).bold())
-        .add(Item::field(0, 12.5, QString::fromLatin1(p.offices->prefix) + QStringLiteral(":NAZIV1"), QStringLiteral("@s30")).points(7))
-        .add(Item::text(20, 20, QStringLiteral("M.P.")).points(7))
-        .add(Item::text(78, 0, QStringLiteral("K O M I S I J S K I  Z A P I S N I K - S M O T R A")).points(11).bold())
-        .add(Item::text(82, 6, p.inspected).points(8))
-        .add(Item::text(92, 11, QStringLiteral("sačinjen dana: %1 godine.").arg(today())).points(8))
-        .add(Item::field(100, 16, name(p.animals, a.breed), QStringLiteral("@s25")).points(8));
+    addTitles(top, p, QStringLiteral("REGIONALNA ODGAJIVAČKA ORGANIZACIJA"),
+              QStringLiteral("K O M I S I J S K I  Z A P I S N I K - S M O T R A"), 78);
+    top.add(Item::field(100, 16, name(p.animals, a.breed), QStringLiteral("@s25")).points(8));
     addParties(top, p, true);
     Band &line = def.addBand(Band::detail(5));
     addColumns(top, line, 35,
@@ -243,14 +251,7 @@ std::unique_ptr<report::ViewReport> blankShowList(data::Session &session, const 
     const auto &a = p.animal;
     report::ReportDefinition def = formDefinition(reportName);
     Band &top = def.addBand(Band::pageHeader(52));
-    top.add(Item::text(0, 0, p.letterhead.value(0)).points(7).bold())
-        .add(Item::text(0, 3.5, p.letterhead.value(1)).points(7))
-        .add(Item::text(0, 9, QStringLiteral("PODRUČNA ZOOTEHNIČKA SLUŽBA")).points(7).bold())
-        .add(Item::field(0, 12.5, QString::fromLatin1(p.offices->prefix) + QStringLiteral(":NAZIV1"), QStringLiteral("@s30")).points(7))
-        .add(Item::text(20, 20, QStringLiteral("M.P.")).points(7))
-        .add(Item::text(90, 0, QStringLiteral("K O M I S I J S K I  Z A P I S N I K")).points(11).bold())
-        .add(Item::text(82, 6, p.inspected).points(8))
-        .add(Item::text(92, 11, QStringLiteral("sačinjen dana: %1 godine.").arg(today())).points(8));
+    addTitles(top, p, QStringLiteral("PODRUČNA ZOOTEHNIČKA SLUŽBA"), QStringLiteral("K O M I S I J S K I  Z A P I S N I K"), 90);
     addParties(top, p, false);
     Band &line = def.addBand(Band::detail(5));
     addColumns(top, line, 35,

@@ -12,6 +12,7 @@
 #include "common/letters/drawnform.h"
 #include "common/owners/ownerquery.h"
 #include "common/shows/selectionrules.h"
+#include "common/shows/textblocks.h"
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -198,37 +199,6 @@ ui::ResponseCode runSelection(const ui::ProcedureCall &call, bool licensing)
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
-class UpdatePIZVEST : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        setTable<PIZVEST>(u"Form PIZVEST"_s);
-        entry(u"RB:"_s, PIZVEST::Field::RBI, u"@n02"_s);
-        memo(u"Zdravstveno"_s, PIZVEST::Field::TEKSTZDRAV);
-        memo(u"Ocena"_s, PIZVEST::Field::TEKSTOCENA);
-        memo(u"Preporuka"_s, PIZVEST::Field::TEKSTPREPORUKA);
-        memo(u"Obrazlozenje"_s, PIZVEST::Field::TEKSTOBRAZLOZ);
-    }
-};
-
-ui::ListDeclaration textBlocks()
-{
-    ui::ListDeclaration d;
-    d.table<PIZVEST>();
-    d.title = u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s;
-    d.form = u"UpdatePIZVEST"_s;
-    d.column(u"RB"_s, PIZVEST::Field::RBI, u"@n02"_s);
-    d.column(u"Tekst ocena"_s, PIZVEST::Field::TEKSTOCENA, u"@s255"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) RB"_s, PIZVEST::Key::PO_RBI);
-    return d;
-}
-
 } // namespace
 
 void registerSelectionProcedures(ui::ProcedureRegistry &r)
@@ -238,8 +208,12 @@ void registerSelectionProcedures(ui::ProcedureRegistry &r)
     r.add(u"IzvestajOdabir"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) { return runSelection(call, false); });
     r.add(u"IzvestajLicenc"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) { return runSelection(call, true); });
     r.add(u"BrowsePIzvest"_s, K::ListWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, textBlocks()); });
-    r.add(ui::FormWindow::procedure<UpdatePIZVEST>(u"UpdatePIZVEST"_s));
+          [](const ui::ProcedureCall &call) {
+              return ui::ListWindow::run(call, common::shows::textBlocksDeclaration<PIZVEST>(
+                                                   u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s,
+                                                   u"UpdatePIZVEST"_s));
+          });
+    r.add(ui::FormWindow::procedure<common::shows::TextBlockForm<PIZVEST>>(u"UpdatePIZVEST"_s));
 }
 
 } // namespace ovce
