@@ -9,6 +9,7 @@
 #include "ovce/frame/perioddialogs.h"
 #include "ovce/herdbook/procedures.h"
 #include "ovce/lambing-register/procedures.h"
+#include "ovce/licensing/procedures.h"
 #include "ovce/mating-plans/matingplans.h"
 #include "ovce/milk-recording/procedures.h"
 #include "ovce/owners/procedures.h"
@@ -43,6 +44,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerExtractProcedures(registry);
     registerShowProcedures(registry);
     registerEReportProcedures(registry);
+    registerLicensingProcedures(registry);
 }
 
 } // namespace ovce

@@ -30,7 +30,9 @@ const ProgramUnderTest &programUnderTest()
         p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
                           QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
                           QStringLiteral("IspisBezRezult"), QStringLiteral("SpisakSparenih_sve"),
-                          QStringLiteral("IspisSparRekap_kv")};
+                          QStringLiteral("IspisSparRekap_kv"),
+                          // The print of the sheep not shown.
+                          QStringLiteral("IspisNijeNaSmotri")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(ovce::menus::kGoo), true); };
         return p;

@@ -1,0 +1,70 @@
+#pragma once
+// The list of the sires the register names: each sire tattoo once per owner
+// of the offspring, looked up in that owner's flock (identifier, birth,
+// pedigree, breed, show line, owner and place, active or passive), written as
+// a tab-separated text file and printed.
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace data {
+class Session;
+struct TableDef;
+}
+namespace report {
+class PageSink;
+class ReportController;
+struct ReportRequest;
+enum class ReportOutcome;
+}
+
+namespace common::shows {
+
+struct SireListProfile
+{
+    const data::TableDef *animals = nullptr;
+    struct
+    {
+        int id = -1, tattoo = -1, owner = -1, sireTattoo = -1, birthDay = -1, breed = -1, showLine = -1, pedigree = -1,
+            herdBook = -1, culledDay = -1;
+    } animal;
+    const data::TableDef *owners = nullptr, *places = nullptr;
+    int ownerCode = -1, ownerName = -1, ownerPlace = -1, placeCode = -1, placeName = -1;
+    QString fileName;    // in the data folder
+    QString reportName;  // the print's procedure
+    QString title;       // of the print
+};
+
+struct SireLine
+{
+    QString herdBook, tattoo, id, pedigree, breed, ownerPlace, ownerCode;
+    qint32 born = 0;
+    int showLine = 0;
+    bool active = false;
+};
+
+// The sires in the order the offspring's tattoos first name them; the owner
+// and place of a sire not found are "!!!," and `firm`.
+QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error);
+// The file's text: the header line and a line per sire, each ending CR LF.
+QString sireListText(const QList<SireLine> &lines);
+// Writes the text in code page 1250; false when it could not be written whole.
+bool writeSireList(const QString &path, const QString &text);
+// The print of the lines by sire tattoo and owner.
+class SireListPrint
+{
+public:
+    SireListPrint(const SireListProfile &p, const QList<SireLine> &lines);
+    ~SireListPrint();
+    report::ReportController &controller();
+    report::ReportRequest &request();
+    report::ReportOutcome runTo(report::PageSink &output);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+} // namespace common::shows

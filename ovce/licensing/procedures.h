@@ -1,0 +1,35 @@
+#pragma once
+// Ovce's owner show lists and ram licensing, registered by the names the
+// menu and the buttons use.
+
+#include <QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+namespace common::shows {
+struct LicenceListProfile;
+struct SireListProfile;
+struct OwnerShowListProfile;
+}
+
+namespace ovce {
+
+void registerLicensingProcedures(ui::ProcedureRegistry &registry);
+
+// The sheep register's owner show lists.
+const common::shows::OwnerShowListProfile &ownerShowListProfile();
+// The ram licence lists (part of registerLicensingProcedures).
+void registerLicenceProcedures(ui::ProcedureRegistry &registry);
+const common::shows::LicenceListProfile &licenceListProfile();
+// The ram list (part of registerLicensingProcedures).
+void registerRamListProcedures(ui::ProcedureRegistry &registry);
+const common::shows::SireListProfile &sireListProfile();
+// The selection and licensing reports and their text blocks (part of registerLicensingProcedures).
+void registerSelectionProcedures(ui::ProcedureRegistry &registry);
+// The report of the ram in the register's buffer with the text block in the texts' buffer.
+std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query);
+
+} // namespace ovce

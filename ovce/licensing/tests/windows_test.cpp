@@ -1,0 +1,169 @@
+// The licence lists and the list of sheep not shown as windows on each
+// engine: their rows, their count, the print's state and the question asked.
+
+#include "ovce/licensing/procedures.h"
+
+#include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PIZVEST.h"
+#include "ovce_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace ovce;
+
+class OvceLicensingWindows : public ovcetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"GODINA"_s, u"2024"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        registerLicensingProcedures(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"V1"_s;
+            v.IME = u"Vlasnik V1"_s;
+        }));
+    }
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    void sheep(const QString &tattoo, const QString &sex, qint32 validUntil, const QString &licence)
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = u"RS-"_s + tattoo;
+            o.TETOVIR = tattoo;
+            o.SH_VLASNIKA = u"V1"_s;
+            o.POL = sex;
+            o.DATUM = core::dayNumber(2020, 1, 1);
+            o.DATUMVAZENJAD = validUntil;
+            o.BROJDOZVOLE = licence;
+        }));
+    }
+
+    void callList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Frame"_s;
+        caller.session = windows;
+        caller.frame = frame.get();
+        uitest::callAndAct<ui::WindowController>(
+            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
+            [&] { return registry.call(name, ui::RequestCode::None, caller, frame.get()); });
+    }
+
+    static QStringList column(const ui::ListWindow &w, int c)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(c).trimmed();
+        return out;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+TEST_P(OvceLicensingWindows, TheActiveRamsAreListedAndCounted)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
+    core::ClockOverride fixed(clock);
+    const qint32 today = core::dayNumber(2024, 6, 1);
+    sheep(u"A120"_s, u"M"_s, today + 100, u"D1"_s);
+    sheep(u"0012B"_s, u"M"_s, today + 100, u"D2"_s);
+    sheep(u"B7"_s, u"M"_s, today, u"D3"_s);    // valid until today: not active
+    sheep(u"C9"_s, u"Ž"_s, today + 100, u"D4"_s);
+    bool opened = false;
+    callList(u"OvnoviAktivni"_s, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.window()->windowTitle(), u"SPISAK AKTIVNIH OVNOVA"_s);
+        EXPECT_EQ(column(w, 0), (QStringList{u"0012B"_s, u"A120"_s}));
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"UK"_s)->text().trimmed(), u"2"_s);
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
+    EXPECT_TRUE(opened) << messages->messages().value(0).text.toStdString();
+}
+
+TEST_P(OvceLicensingWindows, TheSheepNotShownAreListedByIdentifierUnderTheRuleChosen)
+{
+    sheep(u"T2"_s, u"M"_s, 0, QString());
+    sheep(u"T1"_s, u"Ž"_s, 0, QString());
+    session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    windows->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    bool opened = false;
+    callList(u"NijeNaSmotri"_s, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(column(w, 0), (QStringList{u"RS-T1"_s, u"RS-T2"_s}));
+        EXPECT_EQ(column(w, 2), (QStringList{u"Ž"_s, u"M"_s}));
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().first().text, u"Spisak grla koja nisu bila na smotri?"_s);
+    EXPECT_EQ(messages->messages().first().buttons, (QStringList{u"OOO"_s, u"ROO"_s}));
+}
+
+TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
+{
+    sheep(u"T1"_s, u"M"_s, 0, QString());
+    windows->record<Ovce>().ACS = u"RS-T1"_s;
+    windows->record<PIZVEST>().RBI = 9;
+    common::handListQuery(*windows, u"OVC:POL = 'M'"_s);
+    ui::ProcedureCall caller;
+    caller.name = u"Frame"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"IzvestajOdabir"_s, ui::RequestCode::None, caller, frame.get()), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_EQ(messages->messages().first().text, u"Ne postoji tekst za izveštaj broj 9."_s);
+    EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OvceLicensingWindows, HB_ENGINES);
+
+} // namespace
