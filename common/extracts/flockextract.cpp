@@ -467,10 +467,10 @@ FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtrac
     return out;
 }
 
-QList<FlockSpecificationRow> flockSpecification(data::Session &session, const FlockExtractTables &t, qint32 order,
+QList<FlockSummaryRow> flockExtractSummary(data::Session &session, const FlockExtractTables &t, qint32 order,
                                                 const QString &organisation, data::Result *error)
 {
-    QList<FlockSpecificationRow> out;
+    QList<FlockSummaryRow> out;
     data::Result r = openTables(session, {t.sent, t.orderLines, t.owners});
     const data::Dialect &dialect = session.dialect();
     const QString part = dialect.fold(u"COALESCE(i.DEO, '')"_s);
@@ -489,7 +489,7 @@ QList<FlockSpecificationRow> flockSpecification(data::Session &session, const Fl
         r = s.exec();
         while (r && s.next()) {
             const auto text = [&](int i) { return core::clipped(s.value(i).toString()); };
-            FlockSpecificationRow row{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
+            FlockSummaryRow row{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
             row.partA = s.value(7).toInt();
             row.partB = s.value(8).toInt();
             row.partC = s.value(9).toInt();
@@ -501,7 +501,7 @@ QList<FlockSpecificationRow> flockSpecification(data::Session &session, const Fl
     }
     if (error)
         *error = r;
-    return r ? out : QList<FlockSpecificationRow>{};
+    return r ? out : QList<FlockSummaryRow>{};
 }
 
 data::Result clearFlockLine(data::Session &session, const FlockExtractTables &t, qint32 order, const QString &owner)

@@ -150,16 +150,16 @@ struct FirstBirthOutcome
 };
 FirstBirthOutcome markFlockFirstBirths(data::Session &session, const FlockExtractTables &tables, const FirstBirthMarks &marks);
 
-// The specification of an order's sent extracts: per owner, name, place, holding number,
+// The summary of an order's sent extracts: per owner, name, place, holding number,
 // holding, breed and code of the central rows under the codes of the order's lines, the
 // rows of part A, B and C, those without a part with a register number ("RB..."), the
 // rest and all; a row whose owner is not in the owners with that holding number is left out.
-struct FlockSpecificationRow
+struct FlockSummaryRow
 {
     QString owner, name, place, holdingNumber, holding, breed, code;
     int partA = 0, partB = 0, partC = 0, register_ = 0, unassigned = 0, total = 0;
 };
-QList<FlockSpecificationRow> flockSpecification(data::Session &session, const FlockExtractTables &tables, qint32 order,
+QList<FlockSummaryRow> flockExtractSummary(data::Session &session, const FlockExtractTables &tables, qint32 order,
                                                 const QString &organisation, data::Result *error = nullptr);
 
 } // namespace common::extracts

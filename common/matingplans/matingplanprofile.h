@@ -124,7 +124,7 @@ struct SummaryProcedures
     QString byOffice, byMale, byFemale, byQuarter;   // the four summaries
     QString officeItems, maleItems, femaleItems, quarterItems, allItems;   // the item lists behind them
     QString choice;              // the year, quarter, office and owner choice of the summary by office
-    QString specification;       // the summary by office, printed
+    QString summary;       // the summary by office, printed
     QString officeLists;         // the pairing lists of the year, quarter and office chosen
     QString maleList;            // one male with one owner, every year
     QString dayList;             // one year, quarter and from-day
@@ -145,7 +145,7 @@ struct SummaryWords
     QString femaleTattoo;         // "TETOVIR OVCE"
     QString maleOffice;           // the query's office of the females' owner ("ROO OVNA")
     QString femaleOffice;         // the query's office of the summary row ("ROO OVACA")
-    QString specificationTitle;   // "SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"
+    QString officeSummaryTitle;   // "SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"
     QString byMaleOrder;          // "PO IDu OVNA"
     QString maleTattoo;           // "TETOVIR OVNA"
     QString maleTab, femaleTab;   // the item lists' second and third tabs

@@ -28,12 +28,12 @@ QString formatted(const char *pictureText, const QVariant &value)
 
 } // namespace
 
-QStringList specificationOrders(const MatingPlanProfile &p)
+QStringList officeSummaryOrders(const MatingPlanProfile &p)
 {
     return {QStringLiteral("PO VLASNIKU"), p.summaryWords.byMaleOrder};
 }
 
-std::unique_ptr<report::ViewReport> specificationPrint(data::Session &s, const MatingPlanProfile &p,
+std::unique_ptr<report::ViewReport> officeSummaryPrint(data::Session &s, const MatingPlanProfile &p,
                                                        const SummaryChoice &choice, const QString &order,
                                                        const QString &query)
 {
@@ -47,14 +47,14 @@ std::unique_ptr<report::ViewReport> specificationPrint(data::Session &s, const M
         Item::text(0, 0, formatted("@s64", setting(QStringLiteral("NAZIVFIRME")))),
         Item::text(150, 0, formatted("@s10", setting(p.organisationIdSetting))),
         Item::field(0, 5, named(*f.offices, p.officeName), QStringLiteral("@s30")),
-        report::titleText(40, 11, p.summaryWords.specificationTitle),
+        report::titleText(40, 11, p.summaryWords.officeSummaryTitle),
         Item::text(40, 18, QStringLiteral("GODINA:")),
         Item::text(56, 18, formatted("@n04B", choice.year)),
         Item::text(80, 18, QStringLiteral("KVARTAL:")),
         Item::text(97, 18, formatted("@n3B", choice.quarter)),
     };
     report::ColumnReport layout{
-        .name = p.summaryNames.specification,
+        .name = p.summaryNames.summary,
         .headerHeight = 32,
         .header = header,
         .titleY = 26,

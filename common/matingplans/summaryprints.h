@@ -1,5 +1,5 @@
 #pragma once
-// The prints of the pairing summaries: the specification of the summary by
+// The prints of the pairing summaries: the summary of the summary by
 // office (a line per male and owner, each office on its pages with its total
 // and the three organisations' signature blocks), and the pairing lists,
 // one layout whose members differ in the rows they take and their order:
@@ -24,13 +24,13 @@ namespace common::matingplans {
 
 struct MatingPlanProfile;
 
-// The orders of the specification: by owner's name, by male.
-QStringList specificationOrders(const MatingPlanProfile &profile);
+// The orders of the summary: by owner's name, by male.
+QStringList officeSummaryOrders(const MatingPlanProfile &profile);
 
 // The rows of the summary by office's session table as its list left them
 // (the choice names the year and quarter of the heading); `query`, the
 // list's query handed over, narrows them once.
-std::unique_ptr<report::ViewReport> specificationPrint(data::Session &session, const MatingPlanProfile &profile,
+std::unique_ptr<report::ViewReport> officeSummaryPrint(data::Session &session, const MatingPlanProfile &profile,
                                                        const SummaryChoice &choice, const QString &order,
                                                        const QString &query);
 

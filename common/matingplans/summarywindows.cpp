@@ -238,7 +238,7 @@ protected:
                                  {w.femaleOffice, up(*t.table, t.office), QStringLiteral("@n02")}});
             items(n.officeItems);
             // The query goes to this print only.
-            d.action(startWithListQuery(QStringLiteral("&ISPIS"), n.specification)).name = QStringLiteral("print");
+            d.action(startWithListQuery(QStringLiteral("&ISPIS"), n.summary)).name = QStringLiteral("print");
             d.action({.name = QStringLiteral("lists"), .text = QStringLiteral("SPISKOVI SPARENIH"), .procedure = n.officeLists});
             break;
         }
@@ -416,14 +416,14 @@ private:
 
 // ---- the prints ----
 
-Response specificationProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p)
+Response officeSummaryProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p)
 {
     data::Session &s = *call.session;
     const QString query = takeListQuery(s);
-    const std::optional<QString> order = reportui::chooseOrder(specificationOrders(p), call.caller);
+    const std::optional<QString> order = reportui::chooseOrder(officeSummaryOrders(p), call.caller);
     if (!order)
         return Response::Cancelled;
-    auto print = specificationPrint(s, p, chosenSummary(), *order, query);
+    auto print = officeSummaryPrint(s, p, chosenSummary(), *order, query);
     return runPrint(call, *print);
 }
 
@@ -479,8 +479,8 @@ void Internal::registerSummaryWindows(ui::ProcedureRegistry &registry, const Mat
     registry.add(n.allItems, K::ListWindow, S::OwnSession, [profile](const ui::ProcedureCall &call) {
         return (new ItemsList(call, *profile, ItemList::All))->execute();
     });
-    registry.add(n.specification, K::Report, S::CallersSession,
-                 [profile](const ui::ProcedureCall &call) { return specificationProcedure(call, *profile); });
+    registry.add(n.summary, K::Report, S::CallersSession,
+                 [profile](const ui::ProcedureCall &call) { return officeSummaryProcedure(call, *profile); });
     const QPair<QString, PairingList> prints[] = {{n.officeLists, PairingList::Office},
                                                   {n.maleList, PairingList::Male},
                                                   {n.dayList, PairingList::Day},

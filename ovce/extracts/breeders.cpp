@@ -306,7 +306,7 @@ std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const
     return rows.readError().isEmpty() ? std::move(document) : nullptr;
 }
 
-std::unique_ptr<exchange::XmlDocument> ownersSpecificationXml(data::Session &session, QString *error)
+std::unique_ptr<exchange::XmlDocument> ownersSummaryXml(data::Session &session, QString *error)
 {
     report::ReportDefinition none(u"ExportSpecifikacijaOdgajivacaXML"_s);
     report::ViewReport read(session, IZVSTAV::def(), none);
@@ -349,7 +349,7 @@ QString breedersXmlPath()
     return core::DataRoot::resolve(u"c:\\tolvenk\\xml\\spisak_odgajivaca_ovce.XML"_s);
 }
 
-QString specificationXmlPath()
+QString summaryXmlPath()
 {
     return core::DataRoot::resolve(u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s);
 }
@@ -551,14 +551,14 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      QString error;
-                     const auto document = ownersSpecificationXml(*call.session, &error);
+                     const auto document = ownersSummaryXml(*call.session, &error);
                      bool written = false;
-                     writeXml(document.get(), error, specificationXmlPath(), call.caller, &written);
+                     writeXml(document.get(), error, summaryXmlPath(), call.caller, &written);
                      if (written
                          && ui::MessageBox::show(u"Kreirana je XML datoteka. Otvori lokaciju datoteke?"_s, u"XML"_s,
                                                  ui::MessageIcon::Question, u"DA|NE"_s, 1, false, call.caller)
                                 == 1)
-                         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(specificationXmlPath()).absolutePath()));
+                         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(summaryXmlPath()).absolutePath()));
                      return written ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
                  });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The breeders list of Ovce (BrowseSpisakOdg, after KojaRasa) over the small
 // ruminants' fill of common/breeders, its prints (IspisOdgajivaca, IspisOdgajivacaD,
-// IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML); the XML specification
+// IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML); the XML summary
 // of an extract order's owners (ExportSpecifikacijaOdgajivacaXML).
 
 #include "common/breeders/flockbreeders.h"
@@ -36,10 +36,10 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
 // `error`, when the rows cannot be read.
 std::unique_ptr<exchange::XmlDocument> breedersXml(data::Session &session, const QString &query, QString *error = nullptr);
 // The owners of the order in the `IZVNAL` buffer.
-std::unique_ptr<exchange::XmlDocument> ownersSpecificationXml(data::Session &session, QString *error = nullptr);
+std::unique_ptr<exchange::XmlDocument> ownersSummaryXml(data::Session &session, QString *error = nullptr);
 
 QString breedersXmlPath();
-QString specificationXmlPath();
+QString summaryXmlPath();
 
 void registerBreedersProcedures(ui::ProcedureRegistry &registry);
 

@@ -5,7 +5,7 @@
 #include "retagged.h"
 #include "sheetsbycode.h"
 #include "extractprofile.h"
-#include "specifications.h"
+#include "extractsummaries.h"
 #include "orders.h"
 
 #include "common/extracts/markbatch.h"
@@ -39,7 +39,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerOrders(registry);
     extracts::registerExtractPrints(registry);
     extracts::registerBreedersProcedures(registry);
-    extracts::registerSpecifications(registry);
+    extracts::registerExtractSummaries(registry);
     extracts::registerFirstLambings(registry);
     extracts::registerRetagged(registry);
     extracts::registerSheetsByCode(registry);

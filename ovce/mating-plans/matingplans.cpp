@@ -162,7 +162,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     sn.quarterItems = u"VidiSparivanje_kv"_s;
     sn.allItems = u"SparivanjeSveStavke"_s;
     sn.choice = u"OdaberiKvartal_vla"_s;
-    sn.specification = u"IspisSparivanjeOvan_rek"_s;
+    sn.summary = u"IspisSparivanjeOvan_rek"_s;
     sn.officeLists = u"IspisSpiskaSparenih_zaroo"_s;
     sn.maleList = u"SpisakSparenih_on"_s;
     sn.dayList = u"IspisSpiskaSparenih_kv"_s;
@@ -180,7 +180,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     sw.femaleTattoo = u"TETOVIR OVCE"_s;
     sw.maleOffice = u"ROO OVNA"_s;
     sw.femaleOffice = u"ROO OVACA"_s;
-    sw.specificationTitle = u"SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"_s;
+    sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"_s;
     sw.byMaleOrder = u"PO IDu OVNA"_s;
     sw.maleTattoo = u"TETOVIR OVNA"_s;
     sw.maleTab = u"2) ID OVNA"_s;

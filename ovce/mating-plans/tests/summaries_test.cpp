@@ -408,19 +408,19 @@ TEST_P(Summaries, TheChoiceStartsFromTheWorkingYearAndKeepsWhatWasTypedOnCancel)
 
 // ---- the prints ----
 
-TEST_P(Summaries, TheSpecificationPrintsEachOfficeWithItsTotalAndSignatures)
+TEST_P(Summaries, TheOfficeSummaryPrintsEachOfficeWithItsTotalAndSignatures)
 {
     state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
     ASSERT_TRUE(fillSummary(*windows, profile(), SummaryKind::ByOffice, {2025, 2, 0, {}}));
-    golden(rendered(*specificationPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO IDu OVNA"_s, QString())),
+    golden(rendered(*officeSummaryPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO IDu OVNA"_s, QString())),
            u"IspisSparivanjeOvan_rek.txt"_s);
     // A query narrows that print only.
     const QString narrowed =
-        rendered(*specificationPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO VLASNIKU"_s, u"SONR:SH_SLUZBE = 3"_s));
+        rendered(*officeSummaryPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO VLASNIKU"_s, u"SONR:SH_SLUZBE = 3"_s));
     EXPECT_FALSE(narrowed.contains(u"ROO Jedan"_s));
     EXPECT_TRUE(narrowed.contains(u"ROO Tri"_s));
     // An office of one ram keeps its total and signature blocks.
-    const QString one = rendered(*specificationPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO VLASNIKU"_s,
+    const QString one = rendered(*officeSummaryPrint(*windows, profile(), {2025, 2, 0, {}}, u"PO VLASNIKU"_s,
                                                      u"SONR:SH_SLUZBE = 2 AND SONR:ID = 'RS0000000013'"_s));
     EXPECT_EQ(one.count(u"=== page"_s), 1);
     EXPECT_EQ(one.count(u"RS0000000013"_s), 1);

@@ -1,5 +1,5 @@
 #pragma once
-// The specifications of an order's extracts: SpecifikacijaIzvod (the central rows under
+// The summaries of an order's extracts: SpecifikacijaIzvod (the central rows under
 // the lines' codes by owner, holding, breed and code, counted by herd-book part),
 // SpecifikacijaIzvodAP (the lines with a code for the subsidies) and SpecifikacijaIzvodROO
 // (the same by regional office); IspisIzvodZbirniROOkod has no function of its own.
@@ -20,10 +20,10 @@ namespace ui { class ProcedureRegistry; }
 
 namespace ovce::extracts {
 
-// The specification's rows in memory and the report over them.
-struct SpecificationReport
+// The summary's rows in memory and the report over them.
+struct ExtractSummaryReport
 {
-    explicit SpecificationReport(const QString &description);
+    explicit ExtractSummaryReport(const QString &description);
     report::ReportDefinition definition;
     report::MemoryRowSource rows;
     report::RecordProcessor processor;
@@ -31,12 +31,12 @@ struct SpecificationReport
 };
 
 // The controller over the rows, by owner's name or holding number, then holding and breed.
-std::unique_ptr<SpecificationReport> specificationPrint(data::Session &session, qint32 order, const QString &description,
+std::unique_ptr<ExtractSummaryReport> extractSummaryPrint(data::Session &session, qint32 order, const QString &description,
                                                         bool byHolding, data::Result *error = nullptr);
 // The lines of the order in the `IZVNAL` buffer that carry a code, by owner's name or code.
 std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, bool byCode);
 std::unique_ptr<report::ViewReport> officesPrint(data::Session &session, bool byCode);
 
-void registerSpecifications(ui::ProcedureRegistry &registry);
+void registerExtractSummaries(ui::ProcedureRegistry &registry);
 
 } // namespace ovce::extracts

@@ -1,4 +1,4 @@
-#include "specifications.h"
+#include "extractsummaries.h"
 #include "extractprint.h"
 
 #include "ovce_dict/tables/IZVNAL.h"
@@ -38,7 +38,7 @@ namespace ex = common::extracts;
 using report::Item;
 using C = data::Condition;
 
-QString specificationSetting(const char *name)
+QString summarySetting(const char *name)
 {
     return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
 }
@@ -48,13 +48,13 @@ QList<Item> dateFooter()
     return report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
 }
 
-report::ReportDefinition specificationLayout(const QString &description)
+report::ReportDefinition summaryLayout(const QString &description)
 {
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 48,
         .header = {Item::text(0, 8, u"Glavna odgajivačka organizacija"_s),
-                   Item::text(120, 0, specificationSetting(common::ruminantSettings::kOrganisationName).left(64)),
+                   Item::text(120, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(64)),
                    report::titleText(70, 18, u"Spisak odgajivača"_s),
                    Item::text(40, 24, u"za koje se podnosi Zahtev za overu grla (ovce) na Izvodu iz ME"_s),
                    Item::line(0, 31, 200, 31), Item::line(0, 46, 200, 46)},
@@ -91,7 +91,7 @@ report::ReportDefinition specificationLayout(const QString &description)
     return def;
 }
 
-ui::ResponseCode specification(const ui::ProcedureCall &call)
+ui::ResponseCode summary(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
@@ -100,7 +100,7 @@ ui::ResponseCode specification(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const IZVNAL &head = call.session->record<IZVNAL>();
     data::Result r;
-    std::unique_ptr<SpecificationReport> pages = specificationPrint(*call.session, head.BROJ, core::clipped(head.OPIS),
+    std::unique_ptr<ExtractSummaryReport> pages = extractSummaryPrint(*call.session, head.BROJ, core::clipped(head.OPIS),
                                     order->compare(u"PO BPG"_s, Qt::CaseInsensitive) == 0, &r);
     if (!r)
         ui::MessageBox::show(QString::number(r.error().code()) + u"#a "_s + r.text(), QString(), ui::MessageIcon::Error,
@@ -131,29 +131,29 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, report::R
 
 } // namespace
 
-SpecificationReport::SpecificationReport(const QString &description)
-    : definition(specificationLayout(description)), processor(rows), controller(definition, processor)
+ExtractSummaryReport::ExtractSummaryReport(const QString &description)
+    : definition(summaryLayout(description)), processor(rows), controller(definition, processor)
 {
     controller.setProgressTitle(u"Report IZVODSPEC"_s);
 }
 
-std::unique_ptr<SpecificationReport> specificationPrint(data::Session &session, qint32 order, const QString &description,
+std::unique_ptr<ExtractSummaryReport> extractSummaryPrint(data::Session &session, qint32 order, const QString &description,
                                                         bool byHolding, data::Result *error)
 {
-    QList<ex::FlockSpecificationRow> lines = ex::flockSpecification(
-        session, flockTables(), order, specificationSetting(common::ruminantSettings::kRegistrationNumber), error);
-    const auto key = [byHolding](const ex::FlockSpecificationRow &l) {
+    QList<ex::FlockSummaryRow> lines = ex::flockExtractSummary(
+        session, flockTables(), order, summarySetting(common::ruminantSettings::kRegistrationNumber), error);
+    const auto key = [byHolding](const ex::FlockSummaryRow &l) {
         return QStringList{byHolding ? l.holdingNumber : l.name, l.holding, l.breed};
     };
-    std::stable_sort(lines.begin(), lines.end(), [&](const ex::FlockSpecificationRow &a, const ex::FlockSpecificationRow &b) {
+    std::stable_sort(lines.begin(), lines.end(), [&](const ex::FlockSummaryRow &a, const ex::FlockSummaryRow &b) {
         const QStringList ka = key(a), kb = key(b);
         for (int i = 0; i < ka.size(); ++i)
             if (const int c = QString::compare(ka[i], kb[i], Qt::CaseInsensitive); c != 0)
                 return c < 0;
         return false;
     });
-    auto pages = std::make_unique<SpecificationReport>(description);
-    for (const ex::FlockSpecificationRow &l : lines)
+    auto pages = std::make_unique<ExtractSummaryReport>(description);
+    for (const ex::FlockSummaryRow &l : lines)
         pages->rows.append(report::Row{{u"IZVS:SH_VLASNIKA"_s, l.owner.toInt()}, {u"IZVS:VLASNIK"_s, l.name},
                                        {u"IZVS:MESTO"_s, l.place}, {u"IZVS:BPG"_s, l.holdingNumber}, {u"IZVS:HID"_s, l.holding},
                                        {u"IZVS:RASA"_s, l.breed}, {u"IZVS:KOD"_s, l.code}, {u"IZVS:DEOA"_s, l.partA},
@@ -167,13 +167,13 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, bool by
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 52,
-        .header = {Item::text(0, 0, specificationSetting(common::ruminantSettings::kOrganisationName).left(45)),
-                   Item::text(0, 4, specificationSetting("ADRESA")), Item::text(0, 8, specificationSetting("MESTO")),
-                   Item::text(0, 12, specificationSetting("TELEFONI")),
+        .header = {Item::text(0, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(45)),
+                   Item::text(0, 4, summarySetting("ADRESA")), Item::text(0, 8, summarySetting("MESTO")),
+                   Item::text(0, 12, summarySetting("TELEFONI")),
                    Item::text(120, 4, u"UPRAVA ZA AGRARNA PLAĆANJA"_s),
                    report::titleText(35, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s),
                    Item::text(45, 31, u"ZA KVALITETNA PRIPLODNA GRLA (OVCE) ZA "_s
-                                          + specificationSetting(common::ruminantSettings::kYear).left(4) + u" GODINU"_s),
+                                          + summarySetting(common::ruminantSettings::kYear).left(4) + u" GODINU"_s),
                    Item::text(60, 39, u"Odgajivač"_s), Item::line(0, 38, 200, 38), Item::line(0, 51, 200, 51)},
         .titleY = 44,
         .columns = {{u"R. br."_s, u"RB"_s, u"@n5"_s, 0, 10},
@@ -201,7 +201,7 @@ std::unique_ptr<report::ViewReport> officesPrint(data::Session &session, bool by
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
         .headerHeight = 36,
-        .header = {Item::text(3, 0, specificationSetting(common::ruminantSettings::kOrganisationName).left(45)),
+        .header = {Item::text(3, 0, summarySetting(common::ruminantSettings::kOrganisationName).left(45)),
                    Item::field(3, 5, u"SLU:NAZIV1"_s, u"@s30"_s),
                    Item::text(124, 0, core::clipped(session.record<IZVNAL>().OPIS).left(40)),
                    report::titleText(20, 13, u"Specifikacija predatih izvoda iz GME na dan"_s),
@@ -238,9 +238,9 @@ std::unique_ptr<report::ViewReport> officesPrint(data::Session &session, bool by
     return print;
 }
 
-void registerSpecifications(ui::ProcedureRegistry &registry)
+void registerExtractSummaries(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"SpecifikacijaIzvod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &specification);
+    registry.add(u"SpecifikacijaIzvod"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &summary);
     for (const bool offices : {false, true})
         registry.add(offices ? u"SpecifikacijaIzvodROO"_s : u"SpecifikacijaIzvodAP"_s, ui::ProcedureKind::Report,
                      ui::SessionUse::CallersSession, [offices](const ui::ProcedureCall &call) {

@@ -1,4 +1,4 @@
-// The specifications of an order's extracts: the central rows under the lines' codes by
+// The summaries of an order's extracts: the central rows under the lines' codes by
 // herd-book part (A, B, C, "RB", the rest), a row of an unknown owner or of another
 // holding number left out, two codes of one owner apart, another organisation's rows
 // never; the subsidy list of the coded lines; the lines by regional office, numbered
@@ -7,7 +7,7 @@
 #include "qstringprinter.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce/extracts/specifications.h"
+#include "ovce/extracts/extractsummaries.h"
 #include "ovce_dict/tables/EIZVODO.h"
 #include "ovce_dict/tables/IZVNAL.h"
 #include "ovce_dict/tables/IZVSTAV.h"
@@ -30,7 +30,7 @@ namespace {
 using namespace ovce;
 namespace ov = ovce::extracts;
 
-class OvceSpecifications : public ovcetest::EngineTest
+class OvceExtractSummaries : public ovcetest::EngineTest
 {
 protected:
     void SetUp() override
@@ -121,18 +121,18 @@ protected:
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Engines, OvceSpecifications, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, OvceExtractSummaries, HB_ENGINES);
 
-TEST_P(OvceSpecifications, TheCentralRowsByPartOwnerHoldingBreedAndCode)
+TEST_P(OvceExtractSummaries, TheCentralRowsByPartOwnerHoldingBreedAndCode)
 {
     data::Result r;
-    std::unique_ptr<ov::SpecificationReport> pages = ov::specificationPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
+    std::unique_ptr<ov::ExtractSummaryReport> pages = ov::extractSummaryPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     report::ReportRequest request;
     expectPrint(pages->controller, request, "SpecifikacijaIzvod.txt");
 }
 
-TEST_P(OvceSpecifications, TheSubsidyListAndTheListByOffice)
+TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
 {
     session->record<IZVNAL>().BROJ = 31;
     session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
