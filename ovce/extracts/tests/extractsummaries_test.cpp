@@ -129,7 +129,7 @@ TEST_P(OvceExtractSummaries, TheCentralRowsByPartOwnerHoldingBreedAndCode)
     std::unique_ptr<ov::ExtractSummaryReport> pages = ov::extractSummaryPrint(*session, 31, u"Izvodi jesen"_s, false, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     report::ReportRequest request;
-    expectPrint(pages->controller, request, "SpecifikacijaIzvod.txt");
+    expectPrint(pages->controller, request, "extract_summary.txt");
 }
 
 TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
@@ -138,10 +138,10 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
     for (const bool byCode : {false, true}) {
         auto subsidy = ov::subsidyPrint(*session, byCode);
-        expectPrint(subsidy->controller(), subsidy->request(), byCode ? "SpecifikacijaIzvodAPSifra.txt" : "SpecifikacijaIzvodAP.txt");
+        expectPrint(subsidy->controller(), subsidy->request(), byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt");
     }
     // A second coded line in office 7: numbered 1 and 2 there, 1 again in office 3.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '00031-C', BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0003'"_s));
     auto offices = ov::officesPrint(*session, false);
-    expectPrint(offices->controller(), offices->request(), "SpecifikacijaIzvodROO.txt");
+    expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt");
 }
