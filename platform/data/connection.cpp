@@ -49,6 +49,9 @@ struct Connection::Private
 
 namespace {
 
+// SQLite's cache_size in KiB when negative: 64 MiB a database file.
+constexpr int kSqliteCacheKiB = -65536;
+
 // The Serbian case-insensitive order of keys flagged so: trailing blanks
 // ignored, letters folded to upper case, č ć after c, đ after d, š after s,
 // ž after z. Plain ASCII, by far the most frequent, is compared byte by byte
@@ -292,8 +295,12 @@ Result Connection::open()
                                 nullptr, nullptr);
         sqlite3_create_function(h, "hb_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsFunction,
                                 nullptr, nullptr);
-        // Rollback journal, so that one transaction spans the attached files.
+        // Rollback journal, so that one transaction spans the attached files;
+        // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
+        // large statements over a big herd need not to read pages again.
         Result r = exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        if (r)
+            r = exec(QStringLiteral("PRAGMA cache_size = %1").arg(kSqliteCacheKiB));
         QSet<QString> attached;
         for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
             if (it.value() == s.organisationDatabase() || attached.contains(it.value()))
@@ -308,6 +315,8 @@ Result Connection::open()
                 r = errorOf(q.lastError());
             else
                 r = exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(d->dialect->quote(it.value())));
+            if (r)
+                r = exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(d->dialect->quote(it.value())).arg(kSqliteCacheKiB));
         }
         if (!r) {
             close();
