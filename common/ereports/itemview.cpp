@@ -16,6 +16,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common::ereports {
@@ -128,6 +129,8 @@ private:
             p.regionalOffice = m_choice.office ? QString::number(m_choice.office) : QString();
             ui::AppState::instance().setPeriod(p);
         });
+        if (!m_d.officeKeepsFocus)
+            connect(edit, &QLineEdit::returnPressed, this, [this] { list()->table()->setFocus(); });
         auto *caption = new QLabel(QStringLiteral("ROO:"));
         caption->setBuddy(edit);
         line->addWidget(caption);

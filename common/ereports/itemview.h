@@ -55,6 +55,7 @@ struct ItemViewDeclaration
     // breed: they start from the program's last office and breed and set them.
     bool officeEntry = false;
     QString officeTip = QString();
+    bool officeKeepsFocus = false;   // Enter in the office's entry leaves the focus there, not on the list
     bool breedEntry = false;
 };
 

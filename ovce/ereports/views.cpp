@@ -50,6 +50,7 @@ ItemViewDeclaration registerView()
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"}};
     v.prints = {{"&ISPIS", "IspisEI_reg", true}, {"&SPECIFIKACIJA", "IspisEI_reg_spec"}};
     v.officeEntry = true;
+    v.officeKeepsFocus = true;
     return v;
 }
 
