@@ -21,7 +21,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
-#include "platform/report/textrenderer.h"
+#include "checkedpages.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
@@ -53,10 +53,12 @@ protected:
         return p;
     }
 
+    // The rendering; a text running into another or off the sheet fails.
     QString run(report::ViewReport &print)
     {
-        report::TextRenderer out;
+        report::testing::CheckedPages out;
         EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        EXPECT_TRUE(out.faults.isEmpty()) << out.faults.join(u'\n').toStdString();
         return out.text();
     }
 
