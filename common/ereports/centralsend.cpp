@@ -260,6 +260,13 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
     }
     run.out.sent = true;
     run.out.rows = rows;
+    if (!report.candidates.isEmpty()) {
+        // Counted after the commit: a failed count leaves the send as it is.
+        data::Statement count(session, QStringLiteral("SELECT COUNT(*) FROM ") + report.candidates);
+        bindValues(count, count.sql(), run.values);
+        if (count.exec() && count.next())
+            run.out.leftOut = qMax(0, count.value(0).toInt() - rows);
+    }
     return run.out;
 }
 

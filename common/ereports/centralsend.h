@@ -113,6 +113,10 @@ struct CentralReport
     QList<PreparationStatement> preparation = {};
     // Run inside the transaction after the insert (the period's stamp); a failure sends nothing.
     std::function<data::Result(data::Session &, const Period &)> stamp = {};
+    // The rows the source's joins choose from ("{PJAG} j WHERE ...", what follows
+    // FROM): counted after the commit, their number less the rows sent is told as
+    // left out (no owner, place, office, breed, sire or dam). Empty: not counted.
+    QString candidates = QString();
 };
 
 // The texts the sends show.
@@ -121,6 +125,7 @@ struct SendTexts
     QString noPeriod = QStringLiteral("U GOO nije definisan period za e-izvestaj!");
     QString transactionError = QStringLiteral("Transaction Error - ");
     QString codeTaken = QStringLiteral("Slanje pod oznakom %1 je već poslato u GOO.");
+    QString leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, mesta, službe, rase, oca ili majke).");
 };
 
 // The steps of a send: the progress window advances after each one.
@@ -137,6 +142,7 @@ struct SendOutcome
     int rows = 0;          // rows inserted
     int failedStep = 0;    // 1 delete, 2 insert, 3 commit, 4 preparation, 5 stamp; 0 none or refused before the transaction
     QString message;       // what to show the user when not sent
+    int leftOut = 0;       // the candidates the joins left out (CentralReport::candidates)
 };
 
 // The organisation's name as the table's NAZIVOOO column holds it.

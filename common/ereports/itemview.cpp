@@ -8,14 +8,33 @@
 #include "platform/data/filterexpression.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QHash>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common::ereports {
 
 namespace {
+
+// Sessions live on the GUI thread, so one table of hand-offs serves them all.
+QHash<const data::Session *, ViewChoice> &handedChoices()
+{
+    static QHash<const data::Session *, ViewChoice> choices;
+    return choices;
+}
+
+SummaryChoice lastChoice()
+{
+    const ui::Period p = ui::AppState::instance().period();
+    return {p.regionalOffice.trimmed().toInt(), p.breed.trimmed()};
+}
 
 class ItemView : public ui::ListWindow
 {
@@ -59,12 +78,15 @@ protected:
             ui::ListAction a;
             a.name = QStringLiteral("print%1").arg(++n);
             a.text = QString::fromUtf8(print.text);
-            a.run = [procedure = QString::fromLatin1(print.procedure), hand = print.withQuery](ui::ListWindow &list,
+            a.run = [this, procedure = QString::fromLatin1(print.procedure), hand = print.withQuery](ui::ListWindow &list,
                                                                                           const data::FilterExpression &query) {
                 if (hand)
                     handListQuery(*list.session(), query.text());
+                handViewChoice(*list.session(), {m_period, m_choice});
                 list.callProcedure(procedure);
-                (void)takeListQuery(*list.session());   // a print that did not run leaves nothing behind
+                // A print that did not run leaves nothing behind.
+                (void)takeListQuery(*list.session());
+                (void)takeViewChoice(*list.session());
             };
             d.action(std::move(a));
         }
@@ -75,24 +97,89 @@ protected:
         m_organisation = organisationFromSettings().id;
         if (const int r = ListWindow::startup(); r != 0)
             return r;
+        m_choice = lastChoice();
+        auto *line = new QHBoxLayout;
         m_count = new QLabel;
         m_count->setObjectName(QStringLiteral("count"));
-        bottomArea()->addWidget(m_count);
+        line->addWidget(m_count);
+        line->addStretch();
+        if (m_d.officeEntry)
+            addOfficeEntry(line);
+        if (m_d.breedEntry)
+            addBreedEntry(line);
+        bottomArea()->addLayout(line);
         connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCount(); });
         showCount();
         return 0;
     }
 
 private:
+    void addOfficeEntry(QHBoxLayout *line)
+    {
+        auto *edit = new QLineEdit(m_choice.office ? QStringLiteral("%1").arg(m_choice.office, 2, 10, QLatin1Char('0'))
+                                                   : QStringLiteral("00"));
+        edit->setObjectName(QStringLiteral("office"));
+        edit->setValidator(new QIntValidator(0, 99, edit));
+        edit->setMaxLength(2);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+        edit->setToolTip(m_d.officeTip);
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            m_choice.office = text.toInt();
+            ui::Period p = ui::AppState::instance().period();
+            p.regionalOffice = m_choice.office ? QString::number(m_choice.office) : QString();
+            ui::AppState::instance().setPeriod(p);
+        });
+        if (!m_d.officeKeepsFocus)
+            connect(edit, &QLineEdit::returnPressed, this, [this] { list()->table()->setFocus(); });
+        auto *caption = new QLabel(QStringLiteral("ROO:"));
+        caption->setBuddy(edit);
+        line->addWidget(caption);
+        line->addWidget(edit);
+    }
+
+    void addBreedEntry(QHBoxLayout *line)
+    {
+        auto *edit = new QLineEdit(m_choice.breed);
+        edit->setObjectName(QStringLiteral("breed"));
+        edit->setMaxLength(25);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('N'))) / 2 + 12);
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            m_choice.breed = text.trimmed();
+            ui::Period p = ui::AppState::instance().period();
+            p.breed = m_choice.breed;
+            ui::AppState::instance().setPeriod(p);
+        });
+        auto *caption = new QLabel(QStringLiteral("RASA:"));
+        caption->setBuddy(edit);
+        line->addWidget(caption);
+        line->addWidget(edit);
+    }
+
     void showCount() { m_count->setText(QStringLiteral("%1 %2").arg(m_d.countCaption).arg(qMax<qint64>(0, list()->totalRows()))); }
 
     ItemViewDeclaration m_d;
     RequestPeriod m_period;
+    SummaryChoice m_choice;
     QString m_organisation;
     QLabel *m_count = nullptr;
 };
 
 } // namespace
+
+void handViewChoice(data::Session &session, const ViewChoice &choice)
+{
+    handedChoices().insert(&session, choice);
+}
+
+ViewChoice takeViewChoice(data::Session &session)
+{
+    if (auto it = handedChoices().find(&session); it != handedChoices().end()) {
+        ViewChoice c = *it;
+        handedChoices().erase(it);
+        return c;
+    }
+    return {viewedPeriod(), lastChoice()};
+}
 
 ui::ResponseCode runItemView(const ui::ProcedureCall &call, const ItemViewDeclaration &declaration)
 {

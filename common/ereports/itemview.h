@@ -1,7 +1,10 @@
 #pragma once
 // The read-only view of the rows one request period holds in a central table:
 // the organisation's rows of the period (viewedPeriod()), their count, the
-// query and the prints a program names.
+// query and the prints a program names, and the regional office and breed the
+// summaries it starts take.
+
+#include "sentsummaries.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -9,6 +12,7 @@
 #include <QtCore/QString>
 
 namespace data {
+class Session;
 struct TableDef;
 }
 
@@ -47,7 +51,26 @@ struct ItemViewDeclaration
     QList<ItemQueryField> query;   // empty: every column
     QList<ItemPrint> prints;
     QString countCaption = QStringLiteral("Ukupno:");
+    // The entries of the regional office (two digits, 0 every office) and of the
+    // breed: they start from the program's last office and breed and set them.
+    bool officeEntry = false;
+    QString officeTip = QString();
+    bool officeKeepsFocus = false;   // Enter in the office's entry leaves the focus there, not on the list
+    bool breedEntry = false;
 };
+
+// What a view hands to the print or summary it starts by name (a procedure so
+// called takes no arguments): the view's period, office and breed, left with
+// the session they share and taken once.
+struct ViewChoice
+{
+    RequestPeriod period;
+    SummaryChoice choice;
+};
+void handViewChoice(data::Session &session, const ViewChoice &choice);
+// The choice handed to this session, emptied; none handed: the viewed period
+// and the program's last office and breed.
+ViewChoice takeViewChoice(data::Session &session);
 
 ui::ResponseCode runItemView(const ui::ProcedureCall &call, const ItemViewDeclaration &declaration);
 

@@ -139,6 +139,9 @@ private:
             QApplication::beep();
             ui::MessageBox::show(outcome.message, QStringLiteral("e-Izvestaji"), ui::MessageIcon::Error,
                                  QStringLiteral("&OK"), 1, false, widget());
+        } else if (outcome.sent && outcome.leftOut > 0) {
+            ui::MessageBox::show(SendTexts().leftOut.arg(outcome.leftOut), QStringLiteral("e-Izvestaji"),
+                                 ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, widget());
         }
     }
 

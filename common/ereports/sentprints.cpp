@@ -1,7 +1,8 @@
 #include "sentprints.h"
 
+#include "printbands.h"
+
 #include "common/registry/rolemap.h"
-#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -22,11 +23,6 @@ namespace {
 using report::Item;
 using report::TotalKind;
 using report::TotalScope;
-
-QString format(const char16_t *picture, const QVariant &value)
-{
-    return core::Picture::cached(QString::fromUtf16(picture)).format(value);
-}
 
 // The period's rows of the organisation.
 data::Condition periodRows(const data::TableDef &t, const RequestPeriod &period, const QString &organisationId)
@@ -72,8 +68,8 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     report::Band &head = def.addBand(report::Band::pageHeader(40));
     head.add(Item::text(0, 0, texts.organisation.left(60)).bold());
     head.add(Item::text(90, 6, u"KONTROLA PRODUKTIVNOSTI "_s + texts.species).points(11).bold());
-    head.add(Item::text(100, 12, u"period od "_s + format(u"@D6.", period.period.from) + u" do "_s
-                                     + format(u"@D6.", period.period.to)));
+    head.add(Item::text(100, 12, u"period od "_s + printedAs(u"@D6.", period.period.from) + u" do "_s
+                                     + printedAs(u"@D6.", period.period.to)));
     head.add(Item::text(0, 18, u"Farma/Vlasnik:"_s));
     head.add(Item::field(24, 18, f("VLASNIK"), u"@s50"_s));
     head.add(Item::text(110, 18, u"Adresa:"_s));
@@ -133,6 +129,7 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
     totals(def.addBand(report::Band::groupFooter(u"owner"_s, 11)), TotalScope::Group, false);
     report::Band &grand = def.addBand(report::Band::reportFooter(11));
     grand.pageBreakBefore = true;
+    grand.restartPageNumbers = true;
     totals(grand, TotalScope::Report, true);
 
     report::Band &foot = def.addBand(report::Band::pageFooter(6));
@@ -167,7 +164,7 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     head.add(Item::text(0, 5, texts.address.left(60)));
     head.add(Item::text(0, 10, texts.place.left(60)));
     head.add(Item::text(110, 4, texts.birthsTitle).points(11).bold());
-    head.add(Item::text(105, 10, u"од "_s + format(u"@D5", period.period.from) + u" до "_s + format(u"@D5", period.period.to)));
+    head.add(Item::text(105, 10, u"од "_s + printedAs(u"@D5", period.period.from) + u" до "_s + printedAs(u"@D5", period.period.to)));
     head.add(Item::pageNumber(240, 4, u"@pЛист број <<#p"_s));
     head.add(Item::box(0, 16, 277, 30));
     head.add(Item::text(2, 44, u"Редни број"_s).points(6).rotated(90));
@@ -267,13 +264,7 @@ std::unique_ptr<report::ViewReport> culledPrint(data::Session &session, const da
                             QString::fromUtf16(c.picture))
                     .points(7));
 
-    const core::Clock &clock = core::Clock::current();
-    report::Band &foot = def.addBand(report::Band::pageFooter(6));
-    foot.add(Item::text(0, 1, u"Date:"_s).points(7));
-    foot.add(Item::text(12, 1, format(u"@D17", clock.today())).points(7));
-    foot.add(Item::text(50, 1, u"Time:"_s).points(7));
-    foot.add(Item::text(62, 1, format(u"@T7", clock.clockNow())).points(7));
-    foot.add(Item::pageNumber(250, 1, u"@pPage <<#p"_s).points(7));
+    addDatedPageFooter(def);
 
     auto print = std::make_unique<report::ViewReport>(session, t, std::move(def));
     const QString chosen = order.trimmed().toUpper();

@@ -66,6 +66,7 @@ CentralReport productivityReport()
                    " FROM {PJAG} p WHERE " OWN_LAMB("p") " GROUP BY p.IDM) jx ON jx.ID = jn.ID"
                    " JOIN {Ovce} o ON o.ACS = jn.ID JOIN {VLASNICI} v ON v.SH_VLASNIKA = o.SH_VLASNIKA")
                + QString::fromLatin1(kOfficeChain) + QStringLiteral(" JOIN {Rase} r ON r.RASA = o.RASA");
+    r.candidates = QStringLiteral("(SELECT p.IDM FROM {PJAG} p WHERE " IN_PERIOD("p") " AND " OWN_LAMB("p") " GROUP BY p.IDM) c");
     r.sourceTables = labels({"PJAG", "Ovce", "VLASNICI", "MESTA", "Sluzbe", "Rase"});
     r.columns = {cut("TETOVIR", "o.TETOVIR"), cut("HB", "o.HB"), cut("ACS", "jn.ID"), dayOrZero("DATUM", "o.DATUM"),
                  cut("TETOVIR_O", "o.TETOVIR_O"), cut("TETOVIR_M", "o.TETOVIR_M"), cut("ID_O", "o.O_ID"),
@@ -91,6 +92,7 @@ CentralReport registerReport()
                + QStringLiteral(" JOIN {Ovce} ot ON ot.ACS = j.IDO JOIN {Ovce} ma ON ma.ACS = j.IDM"
                                 " JOIN {Rase} r ON r.RASA = j.RASA");
     r.where = QStringLiteral("j.BROJ_REGISTRA <> 0 AND " IN_PERIOD("j") " AND " OWN_LAMB("j"));
+    r.candidates = QStringLiteral("{PJAG} j WHERE ") + r.where;
     r.sourceTables = labels({"PJAG", "Ovce", "VLASNICI", "MESTA", "Sluzbe", "Rase"});
     r.columns = {given("OZNAKAPERIODA", CentralColumn::PeriodMark), given("IDOOO", CentralColumn::OrganisationId),
                  cut("IDROO", "s.MATBROJ"), source("IDPKPO", "v.IDPO_O"), cut("SH_VLASNIKA", "j.REGVLASNIK"),
@@ -121,6 +123,7 @@ CentralReport commissionReport()
                + QStringLiteral(" JOIN {Rase} r ON r.RASA = k.RASA JOIN {KZAPO_N_NS} kn ON kn.GODINA = k.GODINA"
                                 " AND kn.OZNAKA = k.OZNAKA AND kn.SH_VLASNIKA = k.SH_VLASNIKA AND kn.RASA = k.RASA");
     r.where = QStringLiteral("k.GODINA = :e_god AND k.REDBR <> 0");
+    r.candidates = QStringLiteral("{KZAPO_NS} k WHERE ") + r.where;
     r.sourceTables = labels({"KZAPO_NS", "KZAPO_N_NS", "Ovce", "VLASNICI", "MESTA", "Sluzbe", "Rase"});
     r.columns = {source("RBSMOTRA", "k.REDBR"), dayOrZero("DATUMSMOTRE", "kn.DATUM"), cut("TETOVIR", "k.TETOVIR"),
                  cut("HB", "k.HB"), cut("ACS", "k.ID"), dayOrZero("DATUM", "k.DATUMR"), cut("TETOVIR_O", "k.TETOVIR_O"),
@@ -174,6 +177,7 @@ CentralReport culledReport()
     };
     r.source = QStringLiteral("{IZLUCENO} i JOIN {VLASNICI} v ON v.SH_VLASNIKA = i.SH_VLASNIKA") + QString::fromLatin1(kOfficeChain)
                + QStringLiteral(" JOIN {Ovce} o ON o.ACS = i.ID JOIN {Rase} r ON r.RASA = o.RASA");
+    r.candidates = QStringLiteral("{IZLUCENO} i");
     r.sourceTables = labels({"IZLUCENO", "PJAG", "PEDO", "Ovce", "VLASNICI", "MESTA", "Sluzbe", "Rase"});
     r.columns = {given("IDOOO", CentralColumn::OrganisationId), given("OZNAKAPERIODA", CentralColumn::PeriodMark),
                  source("REDBR", "i.REDBR"), cut("ID", "i.ID"), cut("HBRB", "i.HBRB"), dayOrZero("DATUMR", "i.DATUMR"),
@@ -201,6 +205,7 @@ CentralReport pairingReport()
         " JOIN {VLASNICI} vo ON vo.SH_VLASNIKA = oa.SH_VLASNIKA JOIN {Rase} rn ON rn.RASA = ov.RASA"
         " JOIN {Rase} ro ON ro.RASA = oa.RASA");
     r.where = QStringLiteral("sp.GODINA = :e_god AND sp.KVARTAL = :e_kv");
+    r.candidates = QStringLiteral("{SPARS} sp WHERE ") + r.where;
     r.sourceTables = labels({"SPARS", "SPARN", "Ovce", "VLASNICI", "MESTA", "Rase"});
     r.columns = {given("IDOOO", CentralColumn::OrganisationId), given("OZNAKAPERIODA", CentralColumn::PeriodMark),
                  source("GODINA", "sp.GODINA"), source("KVARTAL", "sp.KVARTAL"), cut("SH_VLASNIKA_O", "v.SH_VLASNIKA"),

@@ -1,6 +1,6 @@
 #include "procedures.h"
 
-#include "common/ereports/requestwindow.h"
+#include "common/ereports/itemview.h"
 #include "common/owners/ownerquery.h"
 #include "common/ereports/sentprints.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
@@ -28,7 +28,7 @@ ui::ResponseCode printRegister(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const auto print = common::ereports::registerPrint(*call.session, EIREGO::def(), common::ereports::viewedPeriod(), texts());
+    const auto print = common::ereports::registerPrint(*call.session, EIREGO::def(), common::ereports::takeViewChoice(*call.session).period, texts());
     print->request().pendingFilter = common::takeListQuery(*call.session);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
@@ -37,7 +37,7 @@ ui::ResponseCode printProductivity(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const auto print = common::ereports::productivityPrint(*call.session, EIOKP::def(), common::ereports::viewedPeriod(), texts());
+    const auto print = common::ereports::productivityPrint(*call.session, EIOKP::def(), common::ereports::takeViewChoice(*call.session).period, texts());
     print->request().pendingFilter = common::takeListQuery(*call.session);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
@@ -49,7 +49,7 @@ ui::ResponseCode printCulled(const ui::ProcedureCall &call)
     const std::optional<QString> order = reportui::chooseOrder(common::ereports::culledPrintOrders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
-    const auto print = common::ereports::culledPrint(*call.session, EIIZLUCEN_O::def(), common::ereports::viewedPeriod(),
+    const auto print = common::ereports::culledPrint(*call.session, EIIZLUCEN_O::def(), common::ereports::takeViewChoice(*call.session).period,
                                                      *order, texts());
     print->request().pendingFilter = common::takeListQuery(*call.session);
     return reportui::runReport(print->controller(), print->request(), call.caller);

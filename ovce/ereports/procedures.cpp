@@ -43,6 +43,7 @@ void registerEReportProcedures(ui::ProcedureRegistry &registry)
                  ui::DataUse::Writes);
     registerEReportViews(registry);
     registerEReportPrints(registry);
+    registerEReportSummaries(registry);
 }
 
 } // namespace ovce

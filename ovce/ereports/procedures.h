@@ -3,6 +3,10 @@
 namespace ui {
 class ProcedureRegistry;
 }
+namespace common::ereports {
+struct BreedSummary;
+struct OwnerSummary;
+}
 
 namespace ovce {
 
@@ -14,5 +18,13 @@ void registerEReportProcedures(ui::ProcedureRegistry &registry);
 void registerEReportViews(ui::ProcedureRegistry &registry);
 // The prints of the rows sent: "Ispis_EI_KP", "IspisEI_reg", "IspisEI_Izlucena" (part of registerEReportProcedures).
 void registerEReportPrints(ui::ProcedureRegistry &registry);
+// The summaries of the rows sent: "Ispis_EI_KP_Spec", "Ispis_EI_KP_SpecDetaljan",
+// "IspisEI_Izlucen_Spec" per owner and "IspisEI_reg_spec" per breed (part of
+// registerEReportProcedures).
+void registerEReportSummaries(ui::ProcedureRegistry &registry);
+
+enum class OwnerSummaryKind { Productivity, ProductivityDetailed, Culled };
+const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
+const common::ereports::BreedSummary &lambingRegisterSummary();
 
 } // namespace ovce

@@ -31,6 +31,8 @@ ItemViewDeclaration productivityView()
                {"SH_SLUZBE", "SIFRA ROO", "@n-7"}, {"RASA", "RASA", "@s25"}};
     v.prints = {{"&ISPIS", "Ispis_EI_KP", true}, {"&SPECIFIKACIJA", "Ispis_EI_KP_Spec"},
                 {"SPECIFIKACIJA &DETALJNA", "Ispis_EI_KP_SpecDetaljan"}};
+    v.officeEntry = true;
+    v.breedEntry = true;
     return v;
 }
 
@@ -39,7 +41,7 @@ ItemViewDeclaration registerView()
     ItemViewDeclaration v;
     v.title = QStringLiteral("Registar jagnjenja");
     v.table = &EIREGO::def();
-    v.key = "PO_PERIODU";
+    v.key = "PO_REG";
     v.tab = QStringLiteral("&1) GODINA");
     v.columns = {{"BROJ", "BROJ_REGISTRA", "@s6"}, {"GODINA", "GODREG", "@n04"}, {"RASA", "IDRASE", "@n02"},
                  {"ODG.", "SH_VLASNIKA", "@s4"}, {"DATUM", "DATUM", "@d17"}, {"TETOVIR", "TETOVIR", "@s14"},
@@ -47,6 +49,8 @@ ItemViewDeclaration registerView()
                  {"TIP", "TIP", "@s1"}, {"OCENA", "OCENA", "@n1"}, {"NAPOMENA", "ANOMALIJE", "@s15"}};
     v.query = {{"IDROO", "IDROO", "@n-7"}, {"SH_VLASNIKA", "SH_VLASNIKA", "@s4"}, {"IDRASE", "IDRASE", "@n02"}};
     v.prints = {{"&ISPIS", "IspisEI_reg", true}, {"&SPECIFIKACIJA", "IspisEI_reg_spec"}};
+    v.officeEntry = true;
+    v.officeKeepsFocus = true;
     return v;
 }
 
@@ -81,6 +85,8 @@ ItemViewDeclaration culledView()
     v.query = {{"SH_SLUZBE", "SIFRA ROO", "@n-7"}, {"SH_VLASNIKA", "SIFRA VLASNIKA", "@s4"}, {"MESTO", "MESTO", "@s25"},
                {"RAZLOG_I", "RAZLOG_I", "@s29"}, {"POL", "POL", "@s1"}, {"VLASNIK", "VLASNIK", "@s25"}};
     v.prints = {{"&ISPIS", "IspisEI_Izlucena", true}, {"&SPECIFIKACIJA PO VLASNICIMA", "IspisEI_Izlucen_Spec"}};
+    v.officeEntry = true;
+    v.officeTip = QStringLiteral("UNESI SIFRU ROO ZA SPECIFIKACIJU.\n00 - SVE ROO");
     return v;
 }
 

@@ -50,6 +50,9 @@ struct Band
     Condition visibleWhen;  // empty: always printed
     bool pageBreakBefore = false;
     bool pageBreakAfter = false;
+    // With pageBreakBefore: the page the band starts is numbered 1 again (a
+    // grand total on a page of its own after groups numbered each from 1).
+    bool restartPageNumbers = false;
     // Page header only: printed once the first other band of the page is known,
     // with that band's row, in the space kept free for it at the top.
     bool holdUntilFirstBand = false;

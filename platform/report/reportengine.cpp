@@ -300,6 +300,8 @@ struct ReportEngine::Private
             return true;
         if (band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
             return false;
+        if (band.pageBreakBefore && band.restartPageNumbers && !pageOpen)
+            nextNumber = 1;
         if (!pageOpen)
             startPage(row);
         if (y + band.height > bottom() + kEpsilon && pageHasBands) {

@@ -215,6 +215,7 @@ TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
     const SendOutcome out = send(QStringLiteral("1"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(out.leftOut, 0) << "a lamb marked X is not a row its joins left out";
     EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, ACS FROM {EIOKP} ORDER BY IDOOO, ACS")),
               (QStringList{QStringLiteral("M12|E1"), QStringLiteral("M99|OLD")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT BROJJ, BROJ_ROD, BROJ_ZAL, MASA_ROD, MASA_ZAL, SH_SLUZBE, IDROO, ID_VLASNIKA, RASA,"
@@ -253,6 +254,7 @@ TEST_P(BuildersTest, CommissionRecordsSendTheNumberedItemsOfTheYear)
         }));
     const SendOutcome out = send(QStringLiteral("3"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.leftOut, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT RBSMOTRA, ACS, PRIMEDBA, DEO, COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA FROM {EIOKZ}"
                                   " WHERE IDOOO = 'M12' ORDER BY RBSMOTRA")),
               (QStringList{QStringLiteral("1|E1|kratko|A|11|R1|B1"),
@@ -278,6 +280,7 @@ TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
     lamb(QStringLiteral("L4"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
     const SendOutcome out = send(QStringLiteral("2"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.leftOut, 1) << "the lamb of a dam not in the register";
     EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO FROM {EIREGO}"
                                   " WHERE IDOOO = 'M12'")),
               QStringList{QStringLiteral("L1|7|2024|Kulpin,Vlasnik V1|B|A||0|R1")});
@@ -309,6 +312,7 @@ TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
     });
     const SendOutcome out = send(QStringLiteral("I"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.leftOut, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, RAZLOG_I, POL, ID_VLASNIKA, ID_ROO, RASA FROM {EIIZLUCEN_O}"
                                   " WHERE IDOOO = 'M12' ORDER BY ID")),
               (QStringList{QStringLiteral("E2|1|2|1|1|0|starost|") + kEwe + QStringLiteral("|B1|R1|Virtemberg"),
@@ -346,6 +350,7 @@ TEST_P(BuildersTest, PairingsSendTheQuarterOfTheMarkWithTheRamsPeriod)
         }));
     const SendOutcome out = send(QStringLiteral("S"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.leftOut, 1) << "the ram without his mating period";
     EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE FROM {EISPAR_O}"
                                   " WHERE IDOOO = 'M12'")),
               QStringList{QStringLiteral("2024|3|RAM1|E1|D-17|B1|23")});

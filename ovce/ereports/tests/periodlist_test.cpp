@@ -1,14 +1,19 @@
 // The request periods' list of the sheep as the user drives it, on every
 // engine: only the organisation's current periods of the sheep are listed,
 // "POŠALJI" sends the selected period after the question and refuses a
-// locked one, and the form refuses to confirm a period never sent.
+// locked one, and the form refuses to confirm a period never sent. The views
+// show a period's rows in their order and hand their period, office and breed
+// to the summaries they start.
 
 #include "ovce/ereports/builders.h"
 #include "ovce/ereports/procedures.h"
 
+#include "common/ereports/itemview.h"
 #include "common/ereports/requestwindow.h"
+#include "common/owners/ownerquery.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce_dict/tables/EIREGO.h"
 #include "ovce_dict/tables/EIZAHTEVOOO.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
@@ -23,9 +28,11 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -163,6 +170,68 @@ TEST_P(PeriodList, TheViewShowsThePeriodsRowsAndAQueryNarrowsThem)
     common::ereports::setViewedPeriod(period);
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
         EXPECT_EQ(view.list()->totalRows(), 0);
+    }));
+}
+
+// The register's view lists the period's lambs breed by breed, then by
+// register year and number.
+TEST_P(PeriodList, TheRegistersViewListsByBreedYearAndNumber)
+{
+    struct Lamb { const char *acs; int breed, year; const char *number; };
+    for (const Lamb l : {Lamb{"L1", 7, 2024, "2"}, Lamb{"L2", 5, 2024, "3"}, Lamb{"L3", 5, 2023, "9"}, Lamb{"L4", 5, 2024, "1"}})
+        ASSERT_TRUE(datatest::insertRow<EIREGO>(*session, [&](EIREGO &r) {
+            r.IDOOO = u"M12"_s;
+            r.OZNAKAPERIODA = u"2024"_s;
+            r.ACS = QString::fromLatin1(l.acs);
+            r.IDRASE = l.breed;
+            r.GODREG = qint16(l.year);
+            r.BROJ_REGISTRA = QString::fromLatin1(l.number);
+        }));
+    common::ereports::RequestPeriod period;
+    period.organisationId = u"M12"_s;
+    period.period.mark = u"2024"_s;
+    common::ereports::setViewedPeriod(period);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIReg_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        QStringList lambs;
+        view.list()->first();
+        for (int i = 0; i < 4; ++i, view.list()->nextRecord())
+            lambs << view.list()->view().value(view.list()->current()->values, 0, EIREGO::F::ACS.index).toString();
+        EXPECT_EQ(lambs, QStringList({u"L3"_s, u"L4"_s, u"L2"_s, u"L1"_s}));
+    }));
+}
+
+// The office and breed typed in a view go with the view's period to the
+// summary it starts, and are the next view's office and breed.
+TEST_P(PeriodList, TheViewsOfficeAndBreedGoToTheSummaryItStarts)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    common::ereports::RequestPeriod period;
+    ASSERT_TRUE(common::ereports::readRequestPeriod(*session, ereports::requestProfile(), u"M12"_s, u"1"_s, u"2024"_s, &period));
+    common::ereports::setViewedPeriod(period);
+    std::optional<common::ereports::ViewChoice> handed;
+    ui::ProcedureRegistry::program().remove(u"Ispis_EI_KP_Spec"_s);
+    ui::ProcedureRegistry::program().add(u"Ispis_EI_KP_Spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                            [&handed](const ui::ProcedureCall &call) {
+                                handed = common::ereports::takeViewChoice(*call.session);
+                                EXPECT_EQ(common::takeListQuery(*call.session), QString());
+                                return ui::ResponseCode::Completed;
+                            });
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        view.widget()->findChild<QLineEdit *>(u"office"_s)->setText(u"05"_s);
+        view.widget()->findChild<QLineEdit *>(u"breed"_s)->setText(u"PRAMENKA"_s);
+        // A query narrows the print, never the summary.
+        ASSERT_TRUE(view.setQuery(u"EOK:ACS = 'E1'"_s));
+        view.button(u"print2"_s)->click();
+    }));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->period.period.mark, u"2024"_s);
+    EXPECT_EQ(handed->choice.office, 5);
+    EXPECT_EQ(handed->choice.breed, u"PRAMENKA"_s);
+    EXPECT_EQ(ui::AppState::instance().period().regionalOffice, u"5"_s);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIIzl_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {
+        EXPECT_EQ(view.widget()->findChild<QLineEdit *>(u"office"_s)->text(), u"05"_s);
+        EXPECT_EQ(view.widget()->findChild<QLineEdit *>(u"breed"_s), nullptr);
     }));
 }
 

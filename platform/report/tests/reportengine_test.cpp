@@ -131,6 +131,26 @@ TEST(ReportEngine, PrintBandByNameWithPageBreakBefore)
     EXPECT_FALSE(engine.printBand(QStringLiteral("NOSUCHBAND")));
 }
 
+// Groups numbered each from page 1, and the grand total on a page of its own,
+// numbered 1 too.
+TEST(ReportEngine, BandOnPageOfItsOwnRestartsPageNumbers)
+{
+    ReportDefinition def(QStringLiteral("Kontrola"));
+    def.addGroup({.name = QStringLiteral("owner"), .fields = {QStringLiteral("OWNER")}, .restartPageNumbers = true});
+    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("OWNER")));
+    def.addBand(Band::groupFooter(QStringLiteral("owner"), 5))
+        .add(Item::total(0, 0, TotalKind::Count, QString(), QStringLiteral("@n3")).over(TotalScope::Group, QStringLiteral("owner")));
+    Band &grand = def.addBand(Band::reportFooter(5));
+    grand.pageBreakBefore = true;
+    grand.restartPageNumbers = true;
+    grand.add(Item::total(0, 0, TotalKind::Count, QString(), QStringLiteral("@n3")).over(TotalScope::Report));
+    def.addBand(Band::pageFooter(5)).add(Item::pageNumber(50, 0, QStringLiteral("@pStrana <<#p")));
+    const QString text = render(def, {Row{{QStringLiteral("OWNER"), QStringLiteral("Ana")}},
+                                      Row{{QStringLiteral("OWNER"), QStringLiteral("Ana")}},
+                                      Row{{QStringLiteral("OWNER"), QStringLiteral("Jovan")}}});
+    expectMatchesData(text, QStringLiteral("grand_total_page.txt"));
+}
+
 } // namespace
 
 namespace {
