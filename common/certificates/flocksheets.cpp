@@ -1,0 +1,37 @@
+#include "flocksheets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::flocksheets {
+
+report::Row offspringRow(const OffspringYear &y)
+{
+    report::Row row;
+    const auto set = [&](const char *name, const QVariant &value) { row.set(u"PRI:"_s + QString::fromLatin1(name), value); };
+    set("GODINA", y.year);
+    set("KLASA", QString());
+    set("UKUPNOP", y.litters);
+    set("UKUPNOOJ", y.litters);
+    set("UKUPNOJA", 0);
+    set("UKUPNOPO", 0);
+    const char *males[] = {"M1", "M2", "M3"};
+    const char *females[] = {"Z1", "Z2", "Z3"};
+    for (int i = 0; i < 3; ++i) {
+        set(males[i], y.male[i]);
+        set(females[i], y.female[i]);
+    }
+    set("UJ", y.young);
+    const char *types[] = {"U1", "U2", "U3", "U4"};
+    for (int i = 0; i < 4; ++i)
+        set(types[i], y.byType[i]);
+    set("TEZ1", y.averageWeight);
+    set("PM", y.breeding[0]);
+    set("PZ", y.breeding[1]);
+    set("ZM", y.slaughtered[0]);
+    set("ZZ", y.slaughtered[1]);
+    set("UM", y.died[0]);
+    set("UZ", y.died[1]);
+    return row;
+}
+
+} // namespace common::flocksheets
