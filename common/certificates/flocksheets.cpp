@@ -4,6 +4,33 @@ using namespace Qt::StringLiterals;
 
 namespace common::flocksheets {
 
+QList<LitterShare> litterShares()
+{
+    return {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}};
+}
+
+OffspringProfile offspring(const data::TableDef &litters)
+{
+    return {.litters = &litters,
+            .sireId = u"IDO"_s,
+            .year = u"GODREG"_s,
+            .klass = u"KLASA"_s,
+            .sex = u"POL"_s,
+            .type = u"TIP"_s,
+            .use = u"UPOTREBA"_s,
+            .weight = u"TEZINA"_s,
+            .male = u"M"_s,
+            .classes = {u"I"_s, u"II"_s, u"III"_s},
+            .firstClassUses = {u"P"_s},
+            .single = u"J"_s,
+            .twins = u"B"_s,
+            .triplets = u"T"_s,
+            .shares = litterShares(),
+            .breeding = u"P"_s,
+            .slaughtered = u"Z"_s,
+            .died = u"U"_s};
+}
+
 report::Row offspringRow(const OffspringYear &y)
 {
     report::Row row;

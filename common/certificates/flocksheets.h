@@ -35,6 +35,14 @@ struct FlockSheetProfile
 
 namespace flocksheets {
 
+// The small ruminants' sire offspring over their litter register (IDO,
+// GODREG, KLASA, POL, TIP, UPOTREBA, TEZINA): classes I to III, an unclassed
+// young of use "P" (or none) in the first class, litters from the shares J 1,
+// B 0.5, T 0.333, "4" 0.25, uses P, Z and U.
+OffspringProfile offspring(const data::TableDef &litters);
+// The litter shares of the small ruminants' litter types.
+QList<LitterShare> litterShares();
+
 // A sire's year as the offspring line's PRI: values.
 report::Row offspringRow(const OffspringYear &year);
 

@@ -74,7 +74,7 @@ const common::AncestorBlockProfile &sheepAncestry()
         .litterDamTattoo = u"TETOVIR_M"_s,
         .litterSireTattoo = u"TETOVIR_O"_s,
         .litterType = u"TIP"_s,
-        .shares = {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}},
+        .shares = common::flocksheets::litterShares(),
         .production = &OPROIZ::def(),
         .productionOwner = u"SH_VLASNIKA"_s,
         .productionTattoo = u"TETOVIR"_s,
@@ -84,25 +84,7 @@ const common::AncestorBlockProfile &sheepAncestry()
 
 const common::OffspringProfile &ramOffspring()
 {
-    static const common::OffspringProfile p{
-        .litters = &PJAG::def(),
-        .sireId = u"IDO"_s,
-        .year = u"GODREG"_s,
-        .klass = u"KLASA"_s,
-        .sex = u"POL"_s,
-        .type = u"TIP"_s,
-        .use = u"UPOTREBA"_s,
-        .weight = u"TEZINA"_s,
-        .male = u"M"_s,
-        .classes = {u"I"_s, u"II"_s, u"III"_s},
-        .firstClassUses = {u"P"_s},
-        .single = u"J"_s,
-        .twins = u"B"_s,
-        .triplets = u"T"_s,
-        .shares = {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}},
-        .breeding = u"P"_s,
-        .slaughtered = u"Z"_s,
-        .died = u"U"_s};
+    static const common::OffspringProfile p = common::flocksheets::offspring(PJAG::def());
     return p;
 }
 
