@@ -316,4 +316,59 @@ void youngWeights(Band &band, double dx, const YoungWords &words)
         .add(animal(30 + dx, 79, "DATUMZALUCENJA", "@d5b"));
 }
 
+namespace {
+
+Item litter(double x, const char *field, const char *picture)
+{
+    return value(x, 1, u"PJA:"_s + QString::fromLatin1(field), picture);
+}
+
+} // namespace
+
+void litterBands(report::ReportDefinition &def, const LitterWords &w)
+{
+    Band &head = def.addBand(Band::detail(24, u"LAMBHEAD"_s));
+    head.add(label(77, 3, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold));
+    hline(head, 11);
+    hline(head, 24);
+    verticals(head, {0, 11, 49, 70, 87, 105, 124, 151, 158, 194}, 11, 24);
+    verticals(head, {26, 64, 115, 138}, 17.5, 24);
+    hline(head, 17.5, 11, 70);
+    hline(head, 17.5, 105, 151);
+    head.add(label(2, 15, "God."))
+        .add(label(20, 12.5, "Oplođena"))
+        .add(label(13, 19, "Datum"))
+        .add(label(29, 19, w.sire))
+        .add(label(52, 12.5, w.bred))
+        .add(label(51, 19, "Datum"))
+        .add(label(65, 19, "Pol"))
+        .add(label(71, 15, "Datum zal."))
+        .add(label(89, 15, "Br. reg."))
+        .add(label(109, 12.5, "Ocene"))
+        .add(label(106, 19, w.atBirth))
+        .add(label(116, 19, "Zal."))
+        .add(label(132, 12.5, "Težina"))
+        .add(label(126, 19, w.atBirth))
+        .add(label(140, 19, "Zal."))
+        .add(label(152, 15, "Up."))
+        .add(label(168, 15, "Primedba"));
+    Band &line = def.addBand(Band::detail(6, u"LAMB"_s));
+    verticals(line, {0, 11, 49, 70, 87, 105, 124, 151, 158, 194}, 0, 6);
+    verticals(line, {26, 64, 115, 138}, 0, 6);
+    hline(line, 6);
+    line.add(litter(2, "GODREG", "@n04"))
+        .add(litter(13, "DATUM_O", "@d5b"))
+        .add(litter(29, "TETOVIR_O", "@s12"))
+        .add(litter(51, "DATUM", "@d5"))
+        .add(litter(67, "POL", "@s1"))
+        .add(litter(74, "DATUMZ", "@d5b"))
+        .add(litter(93, "BROJ_REGISTRA", "@n6b"))
+        .add(litter(110, "OCENAJAG", "@n1b"))
+        .add(litter(119, "OCENAZAL", "@n1b"))
+        .add(litter(128, "TEZINA", "@n5.2b"))
+        .add(litter(142, "TEZINAZ", "@n5.2b"))
+        .add(litter(154, "UPOTREBA", "@s1"))
+        .add(litter(160, "PRIMEDBA", "@s20"));
+}
+
 } // namespace common::flocksheet

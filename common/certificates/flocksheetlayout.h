@@ -104,6 +104,17 @@ struct OffspringHeadWords
 };
 Item offspringHead(double x, double y, const OffspringHeadWords &words, const QString &description);
 
+// A female's litters: the heading band LAMBHEAD ("UPOTREBA U PRIPLODU" over
+// the service, the birth, the scores, the weights, the use and the remark)
+// and one line band LAMB a young, over the PJA: fields.
+struct LitterWords
+{
+    const char *sire;     // "Od ovna"
+    const char *bred;     // "Ojagnjila"
+    const char *atBirth;  // "Jag."
+};
+void litterBands(report::ReportDefinition &def, const LitterWords &words);
+
 // The closing band: three empty frames, the colours and marks, the body measures.
 Band closing(double height, const double frames[3], double frameWidths[3], double marksY, double marksX,
              double colourX, double markX, double gridLeft, double gridRight, double gridTop,

@@ -43,6 +43,8 @@ const PedigreeFrame kGoatFrame{.headingY = 118, .top = 123, .bottom = 263, .damT
 
 const YoungWords kKidWords{"Tip jarenja:", "Masa na jarenju (kg):"};
 
+const LitterWords kKidLitters{.sire = "Od jarca", .bred = "Ojarila", .atBirth = "Jar."};
+
 const OffspringHeadWords kBuckOffspring{.served = {"Klasa", "oplođ.", "koza"},
                                         .servedTotal = {"Ukupno", "oplođ.", "koza"},
                                         .fromServed = {"Od oplođenih", "koza"},
@@ -108,11 +110,6 @@ Band goatClosing(bool testes)
     return closing(testes ? 98 : 93, frames, widths, 35, 5, 25, 51, 7, 186, 42, splits, values, weights, testes);
 }
 
-Item pja(double x, const char *field, const char *picture)
-{
-    return value(x, 1, u"PJA:"_s + QString::fromLatin1(field), picture);
-}
-
 Item kpr(double x, const char *field, const char *picture)
 {
     return value(x, 1, u"KPR:"_s + QString::fromLatin1(field), picture);
@@ -151,48 +148,7 @@ report::ReportDefinition doeSheetDefinition(const QString &name)
     topBlock(sheet, "Matični list za kozu", "Ojarena:", false);
 
     // The kiddings.
-    Band &kidHead = def.addBand(Band::detail(24, u"LAMBHEAD"_s));
-    kidHead.add(centred(label(74, 3, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold), 46));
-    hline(kidHead, 11);
-    hline(kidHead, 24);
-    verticals(kidHead, {0, 11, 49, 70, 87, 105, 124, 151, 158, 194}, 11, 24);
-    verticals(kidHead, {26, 64, 115, 138}, 17.5, 24);
-    hline(kidHead, 17.5, 11, 70);
-    hline(kidHead, 17.5, 105, 151);
-    kidHead.add(label(2, 15, "God."))
-        .add(label(20, 12.5, "Oplođena"))
-        .add(label(13, 19, "Datum"))
-        .add(label(29, 19, "Od jarca"))
-        .add(label(53, 12.5, "Ojarila"))
-        .add(label(51, 19, "Datum"))
-        .add(label(65, 19, "Pol"))
-        .add(label(71, 15, "Datum zal."))
-        .add(label(89, 15, "Br. reg."))
-        .add(label(109, 12.5, "Ocene"))
-        .add(label(107, 19, "Jar."))
-        .add(label(116, 19, "Zal."))
-        .add(label(132, 12.5, "Težina"))
-        .add(label(127, 19, "Jar."))
-        .add(label(140, 19, "Zal."))
-        .add(label(152, 15, "Up."))
-        .add(label(168, 15, "Primedba"));
-    Band &kid = def.addBand(Band::detail(6, u"LAMB"_s));
-    verticals(kid, {0, 11, 49, 70, 87, 105, 124, 151, 158, 194}, 0, 6);
-    verticals(kid, {26, 64, 115, 138}, 0, 6);
-    hline(kid, 6);
-    kid.add(pja(2, "GODREG", "@n04"))
-        .add(pja(13, "DATUM_O", "@d5b"))
-        .add(pja(29, "TETOVIR_O", "@s12"))
-        .add(pja(51, "DATUM", "@d5"))
-        .add(pja(67, "POL", "@s1"))
-        .add(pja(74, "DATUMZ", "@d5b"))
-        .add(pja(93, "BROJ_REGISTRA", "@n6b"))
-        .add(pja(110, "OCENAJAG", "@n1b"))
-        .add(pja(119, "OCENAZAL", "@n1b"))
-        .add(pja(128, "TEZINA", "@n5.2b"))
-        .add(pja(142, "TEZINAZ", "@n5.2b"))
-        .add(pja(154, "UPOTREBA", "@s1"))
-        .add(pja(160, "PRIMEDBA", "@s20"));
+    litterBands(def, kKidLitters);
 
     // The lactations, as stored.
     Band &milkHead = def.addBand(Band::detail(26, u"PRODHEAD"_s));

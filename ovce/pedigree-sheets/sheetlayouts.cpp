@@ -46,6 +46,8 @@ const PedigreeLines kSheepPedigree{
 
 const YoungWords kLambWords{"Tip jagnjenja:", "Masa na jagnjenju (kg):"};
 
+const LitterWords kLambLitters{.sire = "Od ovna", .bred = "Ojagnjila", .atBirth = "Jag."};
+
 const OffspringHeadWords kRamOffspring{.served = {"Klasa", "pripušt.", "ovaca"},
                                        .servedTotal = {"Ukupno", "pripušt.", "ovaca"},
                                        .fromServed = {"Od pripuštenih", "ovaca"},
@@ -53,11 +55,6 @@ const OffspringHeadWords kRamOffspring{.served = {"Klasa", "pripušt.", "ovaca"}
                                        .young = "Proizveo jagnjadi",
                                        .averageWeight = {"Prosečna", "težina na", "jagnjenju"},
                                        .use = "Upotreba jagnjadi"};
-
-Item pja(double x, const char *field, const char *picture)
-{
-    return value(x, 1, u"PJA:"_s + QString::fromLatin1(field), picture);
-}
 
 Item opr(double x, const char *field, const char *picture)
 {
@@ -159,48 +156,7 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
              kSheepPedigree);
 
     // The lambings.
-    Band &lambHead = def.addBand(Band::detail(24, u"LAMBHEAD"_s));
-    lambHead.add(label(77, 3, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold));
-    hline(lambHead, 11);
-    hline(lambHead, 24);
-    verticals(lambHead, {0, 11, 49, 70, 87, 105, 124, 151, 158, 194}, 11, 24);
-    verticals(lambHead, {26, 64, 115, 138}, 17.5, 24);
-    hline(lambHead, 17.5, 11, 70);
-    hline(lambHead, 17.5, 105, 151);
-    lambHead.add(label(2, 15, "God."))
-        .add(label(20, 12.5, "Oplođena"))
-        .add(label(13, 19, "Datum"))
-        .add(label(29, 19, "Od ovna"))
-        .add(label(52, 12.5, "Ojagnjila"))
-        .add(label(51, 19, "Datum"))
-        .add(label(65, 19, "Pol"))
-        .add(label(71, 15, "Datum zal."))
-        .add(label(89, 15, "Br. reg."))
-        .add(label(109, 12.5, "Ocene"))
-        .add(label(106, 19, "Jag."))
-        .add(label(116, 19, "Zal."))
-        .add(label(132, 12.5, "Težina"))
-        .add(label(126, 19, "Jag."))
-        .add(label(140, 19, "Zal."))
-        .add(label(152, 15, "Up."))
-        .add(label(168, 15, "Primedba"));
-    Band &lamb = def.addBand(Band::detail(6, u"LAMB"_s));
-    verticals(lamb, {0, 11, 49, 70, 87, 105, 124, 151, 158, 194}, 0, 6);
-    verticals(lamb, {26, 64, 115, 138}, 0, 6);
-    hline(lamb, 6);
-    lamb.add(pja(2, "GODREG", "@n04"))
-        .add(pja(13, "DATUM_O", "@d5b"))
-        .add(pja(29, "TETOVIR_O", "@s12"))
-        .add(pja(51, "DATUM", "@d5"))
-        .add(pja(67, "POL", "@s1"))
-        .add(pja(74, "DATUMZ", "@d5b"))
-        .add(pja(93, "BROJ_REGISTRA", "@s6"))
-        .add(pja(110, "OCENAJAG", "@n1b"))
-        .add(pja(119, "OCENAZAL", "@n1b"))
-        .add(pja(128, "TEZINA", "@n5.2b"))
-        .add(pja(142, "TEZINAZ", "@n5.2b"))
-        .add(pja(154, "UPOTREBA", "@s1"))
-        .add(pja(160, "PRIMEDBA", "@s20"));
+    litterBands(def, kLambLitters);
 
     // Wool and milk.
     Band &prodHead = def.addBand(Band::detail(43, u"PRODHEAD"_s));
