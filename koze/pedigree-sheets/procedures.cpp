@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "ownersheets.h"
 #include "sheets.h"
 
 #include "common/certificates/flocksheetruns.h"
@@ -118,6 +119,7 @@ void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
           [&r](const ui::ProcedureCall &call) { return dispatch(r, call, Out::Preview); });
     r.add(u"MListGrla2PDF"_s, K::Process, S::CallersSession,
           [&r](const ui::ProcedureCall &call) { return dispatch(r, call, Out::Pdf); });
+    registerOwnerSheets(r);
     common::registerFlockSheetRuns<RunTables>(r, [](data::Session &session, bool printer, common::StopRequest *stop,
                                                     QWidget *parent, QString *path, QString *error) {
         return writeDispatchedSheet(session, printer, stop, parent, path, error);
