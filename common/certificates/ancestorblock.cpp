@@ -54,6 +54,24 @@ bool readFirst(data::Session &session, const data::TableDef &table, const QStrin
     return false;
 }
 
+// Young per litter over a statement's rows of litter types (column 0): the
+// young counted, the litters summed from the types' shares.
+double youngPerLitter(data::Statement &statement, const QList<LitterShare> &shares)
+{
+    if (!statement.exec())
+        return 0;
+    qint64 young = 0;
+    qint64 thousandths = 0;
+    while (statement.next()) {
+        ++young;
+        const QString type = core::clipped(statement.value(0).toString());
+        for (const LitterShare &s : shares)
+            if (s.type == type)
+                thousandths += s.thousandths;
+    }
+    return thousandths == 0 ? 0.0 : double(young) * 1000.0 / double(thousandths);
+}
+
 class Filler
 {
 public:
@@ -81,6 +99,13 @@ public:
     // and the tattoo, else by the stored identifier; an empty one finds nothing.
     bool findRegistered(const QString &tattoo, const QString &id)
     {
+        if (m_p.identifierFirst)
+            return findById(id) || findByTattoo(tattoo);
+        return findByTattoo(tattoo) || findById(id);
+    }
+
+    bool findByTattoo(const QString &tattoo)
+    {
         const data::TableDef &t = *m_p.ancestors;
         const QString owner = Internal::columnOf(t, m_p.ownerField);
         const QString tattooColumn = Internal::columnOf(t, m_p.tattooField);
@@ -92,6 +117,12 @@ public:
                              Internal::labelOf(t), owner, tattooColumn, Internal::columnOf(t, idRegisterField())),
                          {{u"o"_s, key}, {u"t"_s, cut}}))
             return true;
+        return false;
+    }
+
+    bool findById(const QString &id)
+    {
+        const data::TableDef &t = *m_p.ancestors;
         if (id.trimmed().isEmpty())
             return false;
         return readFirst(m_session, t,
@@ -175,11 +206,18 @@ public:
                 block.set(v.name, k, value);
             if (k > v.computedUpTo)
                 continue;
+            const bool female = common::ancestry::isFemale(position);
+            const QString idOf = registered(idRegisterField()).toString();
             if (v.computed == AncestorComputed::Fertility)
                 block.set(v.name, k,
-                          litterFertility(m_session, m_p, tattooOf, ownerOf, common::ancestry::isFemale(position)));
+                          m_p.litterDamId.isEmpty() ? litterFertility(m_session, m_p, tattooOf, ownerOf, female)
+                                                    : litterFertilityById(m_session, m_p, idOf, female));
             else if (v.computed == AncestorComputed::ProductionAverage)
-                block.set(v.name, k, productionAverage(m_session, m_p, tattooOf, ownerOf));
+                block.set(v.name, k,
+                          m_p.productionId.isEmpty() ? productionAverage(m_session, m_p, tattooOf, ownerOf)
+                                                     : productionAverageById(m_session, m_p, idOf));
+            else if (v.computed == AncestorComputed::ProductionShare)
+                block.set(v.name, k, productionShareById(m_session, m_p, idOf, v.shareField));
         }
     }
 
@@ -234,18 +272,7 @@ double litterFertility(data::Session &session, const AncestorBlockProfile &profi
                                            Internal::columnOf(t, female ? profile.litterDamTattoo : profile.litterSireTattoo)));
     statement.bind(u"o"_s, owner.trimmed());
     statement.bind(u"t"_s, core::clipped(tattoo));
-    if (!statement.exec())
-        return 0;
-    qint64 young = 0;
-    qint64 thousandths = 0;
-    while (statement.next()) {
-        ++young;
-        const QString type = core::clipped(statement.value(0).toString());
-        for (const LitterShare &s : profile.shares)
-            if (s.type == type)
-                thousandths += s.thousandths;
-    }
-    return thousandths == 0 ? 0.0 : double(young) * 1000.0 / double(thousandths);
+    return youngPerLitter(statement, profile.shares);
 }
 
 double productionAverage(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
@@ -268,6 +295,63 @@ double productionAverage(data::Session &session, const AncestorBlockProfile &pro
         ++rows;
     }
     return rows == 0 ? 0.0 : sum / rows;
+}
+
+namespace {
+
+// Sums of `columns` over the rows of `table` whose `key` is `id` (an empty
+// identifier has none); the row count last.
+QList<double> sumsById(data::Session &session, const data::TableDef &table, const QString &key, const QString &id,
+                       const QStringList &columns)
+{
+    QList<double> sums(columns.size() + 1, 0.0);
+    if (id.trimmed().isEmpty())
+        return sums;
+    QStringList selected;
+    for (const QString &c : columns)
+        selected << Internal::columnOf(table, c);
+    data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :id"_s.arg(
+                                           selected.join(u", "_s), Internal::labelOf(table), Internal::columnOf(table, key)));
+    statement.bind(u"id"_s, core::clipped(id));
+    if (!statement.exec())
+        return sums;
+    while (statement.next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            sums[i] += statement.value(i).toDouble();
+        sums.last() += 1;
+    }
+    return sums;
+}
+
+} // namespace
+
+double litterFertilityById(data::Session &session, const AncestorBlockProfile &profile, const QString &id, bool female)
+{
+    const QString key = female ? profile.litterDamId : profile.litterSireId;
+    if (!profile.litters || key.isEmpty() || id.trimmed().isEmpty())
+        return 0;
+    const data::TableDef &t = *profile.litters;
+    data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :id"_s.arg(
+                                           Internal::columnOf(t, profile.litterType), Internal::labelOf(t), Internal::columnOf(t, key)));
+    statement.bind(u"id"_s, core::clipped(id));
+    return youngPerLitter(statement, profile.shares);
+}
+
+double productionAverageById(data::Session &session, const AncestorBlockProfile &profile, const QString &id)
+{
+    if (!profile.production || profile.productionId.isEmpty())
+        return 0;
+    const QList<double> s = sumsById(session, *profile.production, profile.productionId, id, {profile.productionValue});
+    return s[1] == 0 ? 0.0 : s[0] / s[1];
+}
+
+double productionShareById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
+                           const QString &field)
+{
+    if (!profile.production || profile.productionId.isEmpty() || field.isEmpty())
+        return 0;
+    const QList<double> s = sumsById(session, *profile.production, profile.productionId, id, {field, profile.productionValue});
+    return s[1] == 0 ? 0.0 : s[0] / s[1] * 100.0;
 }
 
 } // namespace common

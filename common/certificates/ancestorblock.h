@@ -33,7 +33,9 @@ namespace common {
 
 // A fertility or an average the block computes where neither the own row
 // nor the register holds one.
-enum class AncestorComputed { None, Fertility, ProductionAverage };
+// A share is a sum of the value's own production field over the sum of the
+// production value, in per cent (fat kilograms over milk kilograms).
+enum class AncestorComputed { None, Fertility, ProductionAverage, ProductionShare };
 
 // One value of every position. `ownSuffix` names the animal's field of a
 // position (position + suffix: "OM" "_ID" is "OM_ID"); `registerField` the
@@ -47,6 +49,7 @@ struct AncestorValue
     QString outsideField;
     AncestorComputed computed = AncestorComputed::None;
     int computedUpTo = 14;    // the last position number the computation serves
+    QString shareField = {};  // ProductionShare: the production field summed over the value
 };
 
 // A litter type's share of one litter ("B", twins: 0.5 per lamb), in thousandths.
@@ -68,6 +71,9 @@ struct AncestorBlockProfile
     // except where given here ("O" -> "TETOVIR_O").
     QList<std::pair<QString, QString>> tattooFields;
     QString idSuffix;         // the position's stored identifier (position + suffix), looked up
+    // Looks the ancestor up by its stored identifier first, then by the
+    // animal's owner and the position's tattoo (else the other way round).
+    bool identifierFirst = false;
     // Every value besides the tattoo (POR_TETOVIR), the identifier among them.
     QList<AncestorValue> values;
 
@@ -79,10 +85,14 @@ struct AncestorBlockProfile
     // The litters: one row per young, its dam's or sire's tattoo under its owner.
     const data::TableDef *litters = nullptr;
     QString litterOwner, litterDamTattoo, litterSireTattoo, litterType;
+    // When given, a fertility counts the young by the ancestor's identifier
+    // (the dam's or the sire's field) instead of its owner and tattoo.
+    QString litterDamId = {}, litterSireId = {};
     QList<LitterShare> shares;
     // The production rows averaged (the ancestor's tattoo under its owner).
     const data::TableDef *production = nullptr;
     QString productionOwner, productionTattoo, productionValue;
+    QString productionId = {};  // when given, the rows are the ancestor's by identifier
 };
 
 // The fourteen positions, O first at every letter.
@@ -112,5 +122,14 @@ double litterFertility(data::Session &session, const AncestorBlockProfile &profi
 // The average production value of an animal's rows; 0 without rows.
 double productionAverage(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
                          const QString &owner);
+
+// The same three figures of the animal with identifier `id`, for a profile
+// that gives litterDamId, litterSireId and productionId: young per litter,
+// the average production value, and `field` summed over the production value
+// in per cent (0 where the value sums to 0).
+double litterFertilityById(data::Session &session, const AncestorBlockProfile &profile, const QString &id, bool female);
+double productionAverageById(data::Session &session, const AncestorBlockProfile &profile, const QString &id);
+double productionShareById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
+                           const QString &field);
 
 } // namespace common

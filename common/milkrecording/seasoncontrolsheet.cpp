@@ -37,13 +37,16 @@ data::Result readSeasonControlAnimals(data::Session &s, const SeasonControlTable
     out->clear();
     QHash<QString, qsizetype> at;
     const QString ofOwner = u" JOIN {%1} o ON o.ACS = %2 WHERE o.SH_VLASNIKA = :v"_s;
-    data::Statement animals(s, u"SELECT o.ACS, o.TETOVIR FROM {%1} o JOIN {%2} r ON r.RASA = o.RASA"
+    const bool byBreed = !t.breeds.isEmpty();
+    data::Statement animals(s, u"SELECT o.ACS, o.TETOVIR FROM {%1} o%2"
                                " WHERE o.SH_VLASNIKA = :v AND COALESCE(o.IZBACISASMOTRE, 0) = 0"
                                " AND COALESCE(o.DATUMIZL, 0) = 0 AND (o.POL IS NULL OR o.POL <> 'M')"
-                               " AND COALESCE(o.SILJEZE, 0) = 0 AND r.IDRASE = :b ORDER BY o.ACS"_s
-                                   .arg(t.animals, t.breeds));
+                               " AND COALESCE(o.SILJEZE, 0) = 0%3 ORDER BY o.ACS"_s
+                                   .arg(t.animals, byBreed ? u" JOIN {%1} r ON r.RASA = o.RASA"_s.arg(t.breeds) : QString(),
+                                        byBreed ? u" AND r.IDRASE = :b"_s : QString()));
     animals.bind(u"v"_s, owner.trimmed());
-    animals.bind(u"b"_s, t.breedNumber);
+    if (byBreed)
+        animals.bind(u"b"_s, t.breedNumber);
     if (data::Result r = animals.exec(); !r)
         return r;
     while (animals.next()) {
@@ -155,7 +158,7 @@ report::ReportDefinition sheetDefinition(const SeasonControlOwner &o, const Seas
     d.add(small(Item::field(106, 1, u"DATUMPOC"_s, u"@d5b"_s)));
     d.add(small(Item::text(80, 6, u"DANA:"_s)));
     d.add(small(Item::field(92, 6, u"BROJDANA"_s, u"@n3"_s)));
-    d.add(small(Item::text(80, 11, u"Jagnjenje:"_s)));
+    d.add(small(Item::text(80, 11, texts.birthLabel)));
     d.add(small(Item::field(96, 11, u"POSJARENJE"_s, u"@d5b"_s)));
     d.add(small(Item::field(80, 16, u"POSDATUM"_s, u"@d5b"_s)));
     d.add(small(Item::field(96, 16, u"JV"_s, u"@s1"_s)).bold());

@@ -27,7 +27,8 @@ namespace report { class PageSink; }
 namespace common {
 
 // The tables the sheet reads (dictionary labels) with the season layouts'
-// columns, and the breed number of the animals in milk.
+// columns, and the breed number of the animals in milk (no breed table:
+// every breed).
 struct SeasonControlTables
 {
     QString animals, breeds, lactations, testDays, births;
@@ -62,10 +63,11 @@ struct SeasonControlTexts
     QString title;            // "KONTROLA MUŽE OVACA"
     QString pdfApplication;   // "Ovce"
     QString pdfSubject;       // "SpisakUGrla"
+    QString birthLabel = QStringLiteral("Jagnjenje:");   // before the last birth's day
 };
 
 // The owner's animals in milk: not left out of the shows, not culled, not a
-// male, not a yearling and of the breed number; by identifier.
+// male, not a yearling and of the breed number (where given); by identifier.
 data::Result readSeasonControlAnimals(data::Session &session, const SeasonControlTables &tables, const QString &owner,
                                       QList<SeasonControlAnimal> *out);
 

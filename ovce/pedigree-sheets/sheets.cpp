@@ -1,7 +1,7 @@
 #include "sheets.h"
 
 #include "common/certificates/certificateform.h"
-#include "common/certificates/runrows.h"
+#include "common/certificates/flocksheets.h"
 
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/AVLASNICI.h"
@@ -15,7 +15,6 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,58 +22,25 @@ namespace ovce {
 
 namespace {
 
-template<class Record>
-QList<Record> rowsOf(data::Session &session, const QString &sql, const QVariantMap &values)
+// Ovce's tables as the sheet engine reads them.
+struct SheepTables
 {
-    QList<Record> out;
-    data::Statement statement(session, sql);
-    statement.bind(values);
-    if (!statement.exec())
-        return out;
-    while (statement.next()) {
-        Record record;
-        if (statement.readInto(record))
-            out.append(record);
-    }
-    return out;
-}
+    using Animals = Ovce;
+    using Breeders = AVLASNICI;
+    using Owners = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    using Litters = PJAG;
+    using Production = OPROIZ;
+};
 
-template<class Record>
-report::Row recordRow(const Record &record, const QString &prefix)
+const common::FlockSheetProfile &sheepSheets()
 {
-    report::Row row;
-    common::putRecordFields(row, Record::def(), &record, prefix);
-    return row;
-}
-
-report::Row offspringRow(const common::OffspringYear &y)
-{
-    report::Row row;
-    const auto set = [&](const char *name, const QVariant &value) { row.set(u"PRI:"_s + QString::fromLatin1(name), value); };
-    set("GODINA", y.year);
-    set("KLASA", QString());
-    set("UKUPNOP", y.litters);
-    set("UKUPNOOJ", y.litters);
-    set("UKUPNOJA", 0);
-    set("UKUPNOPO", 0);
-    const char *males[] = {"M1", "M2", "M3"};
-    const char *females[] = {"Z1", "Z2", "Z3"};
-    for (int i = 0; i < 3; ++i) {
-        set(males[i], y.male[i]);
-        set(females[i], y.female[i]);
-    }
-    set("UJ", y.young);
-    const char *types[] = {"U1", "U2", "U3", "U4"};
-    for (int i = 0; i < 4; ++i)
-        set(types[i], y.byType[i]);
-    set("TEZ1", y.averageWeight);
-    set("PM", y.breeding[0]);
-    set("PZ", y.breeding[1]);
-    set("ZM", y.slaughtered[0]);
-    set("ZZ", y.slaughtered[1]);
-    set("UM", y.died[0]);
-    set("UZ", y.died[1]);
-    return row;
+    static const common::FlockSheetProfile p{.ancestry = &sheepAncestry(),
+                                             .offspring = &ramOffspring(),
+                                             .productionKey = u"ACS"_s,
+                                             .productionOrder = u"GODINA, DATUM"_s};
+    return p;
 }
 
 } // namespace
@@ -108,7 +74,7 @@ const common::AncestorBlockProfile &sheepAncestry()
         .litterDamTattoo = u"TETOVIR_M"_s,
         .litterSireTattoo = u"TETOVIR_O"_s,
         .litterType = u"TIP"_s,
-        .shares = {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}},
+        .shares = common::flocksheets::litterShares(),
         .production = &OPROIZ::def(),
         .productionOwner = u"SH_VLASNIKA"_s,
         .productionTattoo = u"TETOVIR"_s,
@@ -118,25 +84,7 @@ const common::AncestorBlockProfile &sheepAncestry()
 
 const common::OffspringProfile &ramOffspring()
 {
-    static const common::OffspringProfile p{
-        .litters = &PJAG::def(),
-        .sireId = u"IDO"_s,
-        .year = u"GODREG"_s,
-        .klass = u"KLASA"_s,
-        .sex = u"POL"_s,
-        .type = u"TIP"_s,
-        .use = u"UPOTREBA"_s,
-        .weight = u"TEZINA"_s,
-        .male = u"M"_s,
-        .classes = {u"I"_s, u"II"_s, u"III"_s},
-        .firstClassUses = {u"P"_s},
-        .single = u"J"_s,
-        .twins = u"B"_s,
-        .triplets = u"T"_s,
-        .shares = {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}},
-        .breeding = u"P"_s,
-        .slaughtered = u"Z"_s,
-        .died = u"U"_s};
+    static const common::OffspringProfile p = common::flocksheets::offspring(PJAG::def());
     return p;
 }
 
@@ -152,45 +100,9 @@ const common::SheetDispatch &sheetDispatch()
     return d;
 }
 
-common::SheetContent sheetContent(data::Session &session, SheetKind kind, EweHead head)
+common::SheetContent sheetContent(data::Session &session, SheetKind kind, EweHead)
 {
-    common::SheetContent content;
-    const QString id = session.record<Ovce>().ACS;
-    if (!common::makeRunRowCurrent<Ovce>(session, u"SELECT * FROM {Ovce} WHERE ACS = :id"_s, {{u"id"_s, id}}))
-        return content;
-    const Ovce sheep = session.record<Ovce>();
-    report::Row &row = content.row;
-    common::putRecordFields(row, Ovce::def(), &sheep, u"OVC"_s);
-    row.set(u"VLA:IME"_s, session.record<VLASNICI>().IME);
-    row.set(u"MES:NAZIV"_s, session.record<MESTA>().NAZIV);
-    QString breeder;
-    if (!sheep.ODGAJIVAC.trimmed().isEmpty())
-        breeder = rowsOf<AVLASNICI>(session, u"SELECT * FROM {AVLASNICI} WHERE SH_VLASNIKA = :o"_s,
-                                    {{u"o"_s, sheep.ODGAJIVAC.trimmed()}})
-                      .value(0)
-                      .IME;
-    row.set(u"AVL:IME"_s, breeder);
-    common::fillAncestorBlock(session, sheepAncestry(), &sheep).putInto(row);
-    content.band = u"SHEET"_s;
-
-    common::SheetSection first;
-    if (kind == SheetKind::Ram) {
-        first = {u"OFFHEAD"_s, u"OFF"_s, {}, {}};
-        for (const common::OffspringYear &y : common::offspringYears(session, ramOffspring(), sheep.ACS))
-            first.rows.append(offspringRow(y));
-    } else {
-        first = {u"LAMBHEAD"_s, u"LAMB"_s, {}, {}};
-        for (const PJAG &lamb : rowsOf<PJAG>(session, u"SELECT * FROM {PJAG} WHERE IDM = :id ORDER BY DATUM, RECNO"_s,
-                                             {{u"id"_s, sheep.ACS}}))
-            first.rows.append(recordRow(lamb, u"PJA"_s));
-    }
-    common::SheetSection production{u"PRODHEAD"_s, u"PROD"_s, {}, u"CLOSING"_s};
-    for (const OPROIZ &p : rowsOf<OPROIZ>(session, u"SELECT * FROM {OPROIZ} WHERE ACS = :id ORDER BY GODINA, DATUM"_s,
-                                          {{u"id"_s, sheep.ACS}}))
-        production.rows.append(recordRow(p, u"OPR"_s));
-    content.sections = {first, production};
-    (void)head;
-    return content;
+    return common::flockSheetContent<SheepTables>(session, sheepSheets(), kind == SheetKind::Ram);
 }
 
 QString sheetFile(const QString &place, const QString &owner, const QString &id)
@@ -243,12 +155,7 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
 
 QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
 {
-    common::makeRunRowCurrent<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :m"_s,
-                                     {{u"m"_s, session.record<VLASNICI>().SH_MESTA}});
-    common::makeRunRowCurrent<Sluzbe>(session, u"SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s,
-                                      {{u"s"_s, session.record<MESTA>().SH_SLUZBE}});
-    return common::dispatchedSheet(sheetDispatch(), session.record<Ovce>().POL, session.record<Sluzbe>().NS_BG,
-                                   output);
+    return common::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output);
 }
 
 } // namespace ovce

@@ -1,0 +1,182 @@
+#include "ownersheets.h"
+
+#include "common/milkrecording/seasoncontrolsheet.h"
+#include "common/owners/ownerquery.h"
+
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+using report::Band;
+using report::Item;
+
+Item small(Item i)
+{
+    return i.points(7);
+}
+
+QString firm()
+{
+    return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
+}
+
+ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    const VLASNICI &v = s.record<VLASNICI>();
+    const common::SeasonControlOwner owner{firm(),         v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(),
+                                           v.IME.trimmed(), s.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
+                                           v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
+    QList<common::SeasonControlAnimal> animals;
+    (void)common::readSeasonControlAnimals(s, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
+                                           owner.code, &animals);
+    common::SeasonControlSheet sheet(owner, animals, ui::AppState::instance().today(),
+                                     {u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s,
+                                      u"Jarenje:"_s});
+    return reportui::runReport(sheet.controller(), sheet.request(), call.caller);
+}
+
+ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    QList<report::Row> rows;
+    QString error;
+    if (!workSheetRows(s, common::takeListQuery(s), &rows, &error)) {
+        ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    const report::ReportDefinition def = workSheetDefinition(s);
+    report::MemoryRowSource source(rows);
+    report::RecordProcessor processor(source);
+    report::ReportController controller(def, processor);
+    controller.setProgressTitle(u"Report Ovce"_s);
+    report::PdfReportWriter pdf;
+    controller.setPdfWriter(&pdf);
+    report::ReportRequest request;
+    return reportui::runReport(controller, request, call.caller);
+}
+
+} // namespace
+
+bool workSheetRows(data::Session &session, const QString &query, QList<report::Row> *rows, QString *error)
+{
+    rows->clear();
+    data::FilterScope scope;
+    scope.addTable(0, Ovce::def());
+    const data::FilterExpression filter = data::FilterExpression::parse(query.trimmed(), scope);
+    if (!filter.isValid()) {
+        if (error)
+            *error = filter.errorText();
+        return false;
+    }
+    data::Statement goats(session, u"SELECT * FROM {Ovce} WHERE SH_VLASNIKA = :v AND COALESCE(IZBACISASMOTRE, 0) = 0"
+                                   u" AND COALESCE(DATUMIZL, 0) = 0 AND (POL IS NULL OR POL <> 'M')"
+                                   u" ORDER BY TETOVIR, ACS"_s);
+    goats.bind(u"v"_s, session.record<VLASNICI>().SH_VLASNIKA.trimmed());
+    if (data::Result r = goats.exec(); !r) {
+        if (error)
+            *error = r.text();
+        return false;
+    }
+    int number = 0;
+    while (goats.next()) {
+        Ovce goat;
+        if (!goats.readInto(goat))
+            continue;
+        if (!filter.isEmpty()) {
+            const QVariant passes = filter.evaluate([&](int, int field) { return data::fieldValue(Ovce::def(), &goat, field); });
+            if (!passes.toBool())
+                continue;
+        }
+        rows->append({{u"RB"_s, ++number},
+                      {u"TETOVIR"_s, goat.TETOVIR.trimmed()},
+                      {u"ACS"_s, goat.ACS.trimmed()},
+                      {u"TETOVIR_O"_s, goat.TETOVIR_O.trimmed()}});
+    }
+    return true;
+}
+
+report::ReportDefinition workSheetDefinition(data::Session &session)
+{
+    const VLASNICI &v = session.record<VLASNICI>();
+    report::ReportDefinition def(u"IspisRLKoze2"_s);
+    def.page.orientation = QPageLayout::Landscape;
+    Band &h = def.addBand(Band::pageHeader(48));
+    h.add(Item::text(0, 0, firm()).points(9).bold());
+    h.add(Item::text(0, 6, v.SH_MESTA.trimmed()).points(8));
+    h.add(Item::text(14, 6, v.IME.trimmed()).points(9).bold());
+    h.add(Item::text(14, 11, v.ADRESA.trimmed()).points(8));
+    h.add(Item::text(70, 11, v.TELEFON1.trimmed()).points(8));
+    h.add(Item::text(95, 11, v.TELEFON2.trimmed()).points(8));
+    h.add(Item::text(14, 16, session.record<MESTA>().NAZIV.trimmed()).points(8));
+    h.add(Item::text(200, 6, u"DATUM:"_s).points(8));
+    h.add(Item::line(215, 10, 265, 10, 0.2));
+    h.add(Item::text(110, 22, u"RADNI LIST - KOZE"_s).points(11).bold());
+    // The grid: RB, tattoo, identifier, sire, then the hand-written services,
+    // kiddings and kids.
+    const double columns[] = {0, 10, 40, 75, 105, 130, 155, 180, 195, 205, 235, 267};
+    h.add(Item::box(0, 32, 267, 16, 0.2));
+    for (double x : columns)
+        h.add(Item::line(x, 32, x, 48, 0.2));
+    h.add(Item::line(105, 38, 155, 38, 0.2)).add(Item::line(180, 38, 267, 38, 0.2));
+    const struct { double x, y; const char *title; } titles[] = {
+        {1, 39, "RB"},        {12, 39, "TETOVIR"},  {42, 35, "CS (RS) BROJ"}, {42, 41, "LOKALNI"},
+        {77, 35, "BROJ"},     {77, 41, "OTAC"},     {120, 33.5, "PRIPUSTA"},  {107, 41, "DATUM"},
+        {132, 41, "OTAC"},    {157, 39, "JARENJA"}, {157, 43, "DATUM"},       {215, 33.5, "JARADI"},
+        {182, 41, "BROJ"},    {196, 41, "POL"},     {207, 41, "TETOVIR"},     {237, 41, "ID BROJ"}};
+    for (const auto &t : titles)
+        h.add(small(Item::text(t.x, t.y, QString::fromUtf8(t.title))).bold());
+
+    Band &d = def.addBand(Band::detail(7));
+    for (double x : columns)
+        d.add(Item::line(x, 0, x, 7, 0.2));
+    d.add(Item::line(0, 7, 267, 7, 0.2));
+    d.add(small(Item::field(1, 1, u"RB"_s, u"@n3"_s)).width(8).align(report::Align::Right));
+    d.add(small(Item::field(12, 1, u"TETOVIR"_s, u"@s12"_s)).bold());
+    d.add(small(Item::field(42, 1, u"ACS"_s, u"@s12"_s)));
+    d.add(small(Item::field(77, 1, u"TETOVIR_O"_s, u"@s12"_s)));
+
+    Band &c = def.addBand(Band::reportFooter(30));
+    c.add(small(Item::text(0, 3, u"Ukupno"_s)).bold());
+    c.add(Item::total(12, 3, report::TotalKind::Count, u"ACS"_s, u"@n4"_s).over(report::TotalScope::Report).points(7).bold());
+    c.add(small(Item::text(0, 12, u"KONTROLU IZVRŠIO"_s)));
+    c.add(Item::line(0, 22, 50, 22, 0.2));
+    c.add(small(Item::text(70, 12, u"M.P."_s)));
+    c.add(small(Item::text(100, 12, u"PROIZVOĐAČ"_s)));
+    c.add(Item::line(100, 22, 150, 22, 0.2));
+    Band &f = def.addBand(Band::pageFooter(8));
+    f.add(small(Item::text(0, 2, u"Strana"_s)));
+    f.add(small(Item::pageNumber(12, 2)));
+    return def;
+}
+
+void registerOwnerSheets(ui::ProcedureRegistry &registry)
+{
+    registry.add({u"IspisRLKoze"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printControlSheet});
+    registry.add({u"IspisRLKoze2"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printWorkSheet});
+}
+
+} // namespace koze

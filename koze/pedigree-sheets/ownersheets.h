@@ -1,0 +1,39 @@
+#pragma once
+// The two lists of an owner's goats that the breeding service takes to the
+// holding, for the owner and place the owners' list leaves in the buffers:
+// IspisRLKoze, the milking-control sheet "KONTROLA MUŽE KOZA" (the control
+// sheet of the season recording over Koze's tables), and IspisRLKoze2, the
+// work sheet "RADNI LIST - KOZE" (the owner's does with their sire and empty
+// columns for the matings and kiddings written by hand). A query the list
+// handed over narrows the work sheet once.
+//
+//     registerOwnerSheets(registry);
+
+#include "platform/report/rowsource.h"
+
+#include <QtCore/QList>
+
+namespace data {
+class Session;
+}
+
+namespace report {
+class PageSink;
+class ReportDefinition;
+}
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace koze {
+
+// The work sheet's lines: the owner's does not left out of the shows and not
+// culled, yearlings included, by tattoo; false with the reason when the
+// query cannot be read.
+bool workSheetRows(data::Session &session, const QString &query, QList<report::Row> *rows, QString *error = nullptr);
+report::ReportDefinition workSheetDefinition(data::Session &session);
+
+void registerOwnerSheets(ui::ProcedureRegistry &registry);
+
+} // namespace koze

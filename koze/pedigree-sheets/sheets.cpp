@@ -1,0 +1,197 @@
+#include "sheets.h"
+
+#include "sheetlayouts.h"
+
+#include "common/certificates/certificateform.h"
+#include "common/certificates/flocksheets.h"
+
+#include "koze_dict/tables/AOVCE.h"
+#include "koze_dict/tables/AVLASNICI.h"
+#include "koze_dict/tables/KPROIZ.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/PODPOR_O.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/session.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+struct GoatTables
+{
+    using Animals = Ovce;
+    using Breeders = AVLASNICI;
+    using Owners = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    using Litters = PJAG;
+    using Production = KPROIZ;
+};
+
+const common::OffspringProfile &buckOffspring()
+{
+    static const common::OffspringProfile p = common::flocksheets::offspring(PJAG::def());
+    return p;
+}
+
+const common::FlockSheetProfile &goatSheets()
+{
+    static const common::FlockSheetProfile p{.ancestry = &goatAncestry(),
+                                             .offspring = &buckOffspring(),
+                                             .productionKey = u"ID"_s,
+                                             .productionOrder = u"GODINA, RBLAKT"_s,
+                                             .maleProduction = false};
+    return p;
+}
+
+// The file name within what the old path of 79 characters left after its
+// folder (C:\TOLVENK\MLIST\KOZE\, 22).
+constexpr int kNameChars = 79 - 22;
+
+} // namespace
+
+const common::AncestorBlockProfile &goatAncestry()
+{
+    using V = common::AncestorValue;
+    using C = common::AncestorComputed;
+    static const common::AncestorBlockProfile p{
+        .animals = &Ovce::def(),
+        .ancestors = &AOVCE::def(),
+        .ownerField = u"SH_VLASNIKA"_s,
+        .tattooField = u"TETOVIR"_s,
+        .tattooFields = {{u"O"_s, u"TETOVIR_O"_s}, {u"M"_s, u"TETOVIR_M"_s}},
+        .idSuffix = u"_ID"_s,
+        .identifierFirst = true,
+        .values = {V{u"ID"_s, u"_ID"_s, u"ACS"_s, u"ID"_s},
+                   V{u"HB"_s, u"_HB"_s, u"HB"_s, u"HB"_s},
+                   V{u"DATUM"_s, u"_DATUM"_s, u"DATUM"_s, u"DATUM"_s},
+                   V{u"PEDIGRE"_s, u"_PEDBR"_s, u"BROJPEDIGREA"_s, u"PEDIGRE"_s},
+                   V{u"KLASA"_s, u"_KLASA"_s, u"KLASA"_s, u"KLASA"_s},
+                   V{u"MASA"_s, u"_MASA"_s, u"MASA"_s, u"TM"_s},
+                   V{u"PLODNOST"_s, u"_PLODNOST"_s, u"PLODN"_s, u"PLODNOST"_s, C::Fertility},
+                   V{u"MLECNOST"_s, u"_MLECNOST"_s, u"MLECNOST"_s, u"MLECNOST"_s, C::ProductionAverage},
+                   V{u"MM"_s, u"_MMAST"_s, u"MMAST"_s, u"MMAST"_s, C::ProductionShare, 2, u"MMKG"_s},
+                   V{u"PROT"_s, u"_PROTEINI"_s, u"PROTEINI"_s, u"PROTEINI"_s, C::ProductionShare, 2, u"PROTKG"_s}},
+        .outside = &PODPOR_O::def(),
+        .outsideTattoo = u"TETOVIR"_s,
+        .outsideSire = u"O"_s,
+        .outsideDam = u"M"_s,
+        .outsideUpTo = 6,
+        .litters = &PJAG::def(),
+        .litterOwner = u"SH_VLASNIKA"_s,
+        .litterDamTattoo = u"TETOVIR_M"_s,
+        .litterSireTattoo = u"TETOVIR_O"_s,
+        .litterType = u"TIP"_s,
+        .litterDamId = u"IDM"_s,
+        .litterSireId = u"IDO"_s,
+        .shares = common::flocksheets::litterShares(),
+        .production = &KPROIZ::def(),
+        .productionOwner = u"SH_VLASNIKA"_s,
+        .productionTattoo = u"TETOVIR"_s,
+        .productionValue = u"MLEKA_KG"_s,
+        .productionId = u"ID"_s};
+    return p;
+}
+
+const common::SheetDispatch &sheetDispatch()
+{
+    // A printed certificate of a second-layout office is none at all.
+    static const common::SheetDispatch d{
+        .male = u"M"_s,
+        .secondLayout = u"BG"_s,
+        .female = {u"MListKoza"_s, u"MListKozaPDF"_s, u"MListKozaPrinter"_s},
+        .femaleSecond = {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, QString()},
+        .maleFirst = {u"MListJarac"_s, u"MlistJaracPDF"_s, u"MListJaracPrinter"_s},
+        .maleSecond = {u"MListJaracBG"_s, u"MListJaracBGPDF"_s, QString()}};
+    return d;
+}
+
+double averageMilk(data::Session &session, const QString &id)
+{
+    return common::productionAverageById(session, goatAncestry(), id);
+}
+
+double averageFat(data::Session &session, const QString &id)
+{
+    return common::productionShareById(session, goatAncestry(), id, u"MMKG"_s);
+}
+
+double averageProtein(data::Session &session, const QString &id)
+{
+    return common::productionShareById(session, goatAncestry(), id, u"PROTKG"_s);
+}
+
+double damFertility(data::Session &session, const QString &id)
+{
+    return common::litterFertilityById(session, goatAncestry(), id, true);
+}
+
+double sireFertility(data::Session &session, const QString &id)
+{
+    return common::litterFertilityById(session, goatAncestry(), id, false);
+}
+
+common::SheetContent sheetContent(data::Session &session, GoatSheet sheet)
+{
+    return common::flockSheetContent<GoatTables>(session, goatSheets(), sheet == GoatSheet::Buck);
+}
+
+QString sheetFile(const QString &place, const QString &owner, const QString &last)
+{
+    common::FileNaming naming;
+    naming.letters = {{u',', u" "_s}, {u';', u" "_s}, {u'č', u"c"_s}, {u'ć', u"c"_s}, {u'Č', u"C"_s},
+                      {u'Ć', u"C"_s}, {u'š', u"s"_s}, {u'Š', u"S"_s}, {u'ž', u"z"_s}, {u'Ž', u"Z"_s},
+                      {u'đ', u"d"_s}, {u'Đ', u"D"_s}, {u'/', u"_"_s}};
+    const QString folder = core::DataRoot::mlistFolder(u"KOZE"_s);
+    naming.maxPath = int(folder.size()) + 1 + kNameChars;
+    return common::certificatePath(folder, {place, owner, last}, naming);
+}
+
+QString currentSheetFile(data::Session &session, GoatSheet sheet, common::SheetOutput output)
+{
+    const Ovce &goat = session.record<Ovce>();
+    const bool byId = sheet == GoatSheet::Doe && output != common::SheetOutput::Preview;
+    return sheetFile(session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME, byId ? goat.ACS : goat.TETOVIR);
+}
+
+ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common::SheetOutput output,
+                                common::StopRequest *stop, QWidget *parent, QString *error,
+                                report::PageSink *printer)
+{
+    using Out = common::SheetOutput;
+    const bool buck = sheet == GoatSheet::Buck;
+    const QString procedure = (buck ? sheetDispatch().maleFirst : sheetDispatch().female).of(output);
+    const report::ReportDefinition def = buck ? buckSheetDefinition(procedure) : doeSheetDefinition(procedure);
+    common::SheetPrint print;
+    print.procedure = procedure;
+    print.output = output;
+    print.file = currentSheetFile(session, sheet, output);
+    // The doe's PDF file and printer keep the sheep program's names.
+    const bool sheepNames = !buck && output != Out::Preview;
+    const QString producer = buck ? u"MListJarac"_s : sheepNames ? u"MListOvca"_s : u"MListKoze"_s;
+    print.info = {.title = u"MATICNI LIST"_s, .author = QString(), .subject = producer, .keywords = QString(),
+                  .creator = sheepNames ? u"OVCE"_s : u"Koze"_s, .producer = producer};
+    print.progressTitle = buck ? u"Report Ovce"_s : u"Report OVCE"_s;
+    if (output != Out::Preview)
+        print.cancelText = u"ZAUSTAVI KREIRANJE PDFa"_s;
+    print.stop = stop;
+    print.printer = printer;
+    const common::SheetContent content = sheetContent(session, sheet);
+    if (content.band.isEmpty())
+        return ui::ResponseCode::Cancelled;   // no such goat: no pages, no file, no printer job
+    return common::printSheet(def, content, print, parent, error);
+}
+
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
+{
+    return common::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output);
+}
+
+} // namespace koze

@@ -1,0 +1,111 @@
+// The owner's two sheets on each engine: the work sheet's does (yearlings in,
+// culled, male and show-excluded goats out, by tattoo, a handed query once)
+// rendered whole, and the milking-control sheet's does with their lactation,
+// last test day and last kidding.
+
+#include "sheetfixture.h"
+
+#include "koze/pedigree-sheets/ownersheets.h"
+
+#include "common/milkrecording/seasoncontrolsheet.h"
+#include "common/owners/ownerquery.h"
+
+#include "koze_dict/tables/KMLEKO.h"
+
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze;
+
+class OwnerSheetsTest : public kozetest::CertificateTest
+{
+protected:
+    void SetUp() override
+    {
+        CertificateTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
+        goat("RS-3", "T-03", [](Ovce &o) { o.TETOVIR_O = u"T-BUCK"_s; });
+        goat("RS-1", "T-01");
+        goat("RS-Y", "T-02", [](Ovce &o) { o.SILJEZE = 1; });
+        goat("RS-C", "T-04", [&](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
+        goat("RS-M", "T-05", [](Ovce &o) { o.POL = u"M"_s; });
+        goat("RS-S", "T-06", [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+        goat("RS-O", "T-07", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    }
+    QStringList ids(const QString &query)
+    {
+        QList<report::Row> rows;
+        QString error;
+        EXPECT_TRUE(workSheetRows(*session, query, &rows, &error)) << error.toStdString();
+        QStringList out;
+        for (const report::Row &r : rows)
+            out << r.value(u"ACS"_s).toString();
+        return out;
+    }
+};
+
+TEST_P(OwnerSheetsTest, WorkSheetTakesTheOwnersDoesByTattoo)
+{
+    current("RS-1");
+    EXPECT_EQ(ids(QString()), (QStringList{u"RS-1"_s, u"RS-Y"_s, u"RS-3"_s}));
+    EXPECT_EQ(ids(u"OVC:SILJEZE = 0"_s), (QStringList{u"RS-1"_s, u"RS-3"_s}));
+    QList<report::Row> rows;
+    QString error;
+    EXPECT_FALSE(workSheetRows(*session, u"OVC:NEMA = 1"_s, &rows, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    ASSERT_TRUE(workSheetRows(*session, QString(), &rows));
+    const report::ReportDefinition def = workSheetDefinition(*session);
+    report::MemoryRowSource source(rows);
+    report::RecordProcessor processor(source);
+    report::ReportController controller(def, processor);
+    report::TextRenderer text;
+    controller.setFixedOutput(&text);
+    controller.setCountsAsRunning(false);
+    report::ReportRequest request;
+    controller.run(request);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet.txt"));
+}
+
+TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
+{
+    lactation("RS-1", 2023, 1, 300, 10, 9);
+    lactation("RS-1", 2024, 2, 0, 0, 0);
+    datatest::insertRow<KMLEKO>(*session, [&](KMLEKO &k) {
+        k.ID = u"RS-1"_s;
+        k.GODINA = 2024;
+        k.DATUM = day(2024, 5, 2);
+        k.JV = u"Jutro"_s;
+        k.JUTRO = 1.25;
+        k.VECE = 0.75;
+    });
+    kid([&](PJAG &p) {
+        p.IDM = u"RS-1"_s;
+        p.DATUM = day(2024, 2, 20);
+    });
+    QList<common::SeasonControlAnimal> animals;
+    ASSERT_TRUE(common::readSeasonControlAnimals(*session, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
+                                                 u"0001"_s, &animals));
+    ASSERT_EQ(animals.size(), 2);   // the yearling, the culled, the male and the show-excluded goats left out
+    EXPECT_EQ(animals[0].id, u"RS-1"_s);
+    EXPECT_EQ(animals[0].lactation, 2);
+    EXPECT_EQ(animals[0].year, 2024);
+    EXPECT_TRUE(animals[0].morning);
+    EXPECT_DOUBLE_EQ(animals[0].lastMilk, 1.25);
+    EXPECT_EQ(animals[0].lastBirth, day(2024, 2, 20));
+    EXPECT_EQ(animals[1].id, u"RS-3"_s);
+    EXPECT_FALSE(animals[1].tested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerSheetsTest, HB_ENGINES);
+
+} // namespace

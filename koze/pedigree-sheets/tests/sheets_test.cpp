@@ -1,0 +1,310 @@
+// Koze's certificates on each engine: the buck's and the doe's rendered whole
+// at their positions, the ancestor block's precedence (stored, register,
+// summary, outside ancestors), the five summaries, the PDF files with their
+// names and document information, and the dispatch by sex, office and output.
+
+#include "sheetfixture.h"
+
+#include "koze/pedigree-sheets/procedures.h"
+#include "koze/pedigree-sheets/sheetlayouts.h"
+#include "koze/pedigree-sheets/sheets.h"
+
+#include "platform/report/row.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze;
+using Out = common::SheetOutput;
+
+class CertificatesTest : public kozetest::CertificateTest
+{
+protected:
+    void SetUp() override
+    {
+        CertificateTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        goat("RS-BUCK", "T-BUCK", [&](Ovce &o) {
+            o.POL = u"M"_s;
+            o.HB = u"HB-B"_s;
+            o.RASA = u"Sanska"_s;
+            o.DATUM = day(2019, 3, 2);
+            o.BROJDOZVOLE = u"D-17"_s;
+            o.DATUMDOZVOLAOD = day(2021, 1, 1);
+            o.DATUMVAZENJAD = day(2024, 12, 31);
+            o.ODGAJIVAC = u"0003"_s;
+            o.OBIMTESTISA1 = 28;
+            o.TETOVIR_M = u"T-DAM"_s;
+            o.M_ID = u"RS-DAM"_s;
+        });
+        goat("RS-DAM", "T-DAM", [&](Ovce &o) {
+            o.HB = u"HB-D"_s;
+            o.MASA = 61.5;
+        });
+        goat("RS-DOE", "T-DOE", [&](Ovce &o) {
+            o.HB = u"HB-1"_s;
+            o.BROJPEDIGREA = u"P-9"_s;
+            o.ODGAJIVAC = u"0003"_s;
+            o.RASA = u"Alpina"_s;
+            o.DATUM = day(2020, 2, 14);
+            o.BROJ_REGISTRA = 42;
+            o.GODREG = 2020;
+            o.BROJJAGNJADI = 2;
+            o.TEZINAJAG = 3.5;
+            o.GOD1 = 2021;
+            o.RBSMOTRA1 = 7;
+            o.KL1 = u"I"_s;
+            o.TETOVIR_O = u"T-BUCK"_s;
+            o.O_ID = u"RS-BUCK"_s;
+            o.TETOVIR_M = u"T-DAM"_s;
+            o.M_ID = u"RS-DAM"_s;
+            o.M_MMAST = 3.9;          // stored: wins over the summary
+            o.MMM = u"T-MMM"_s;
+            o.MMM_HB = u"HB-14"_s;
+            o.BOJA = u"bela"_s;
+            o.VG1 = 70;
+            o.TEZ1 = 60.25;
+        });
+        lactation("RS-DAM", 2020, 1, 500, 20, 15);
+        lactation("RS-DAM", 2021, 2, 300, 15, 9);
+        kids("IDM", "RS-DAM", {"J", "B", "B"});
+    }
+    QString rendered(GoatSheet sheet)
+    {
+        const report::ReportDefinition def =
+            sheet == GoatSheet::Buck ? buckSheetDefinition(u"MListJarac"_s) : doeSheetDefinition(u"MListKoza"_s);
+        report::TextRenderer text;
+        QString error;
+        EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, sheet), text, &error)) << error.toStdString();
+        return text.text();
+    }
+    static QByteArray bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_P(CertificatesTest, DoeWithHerKiddingsAndLactations)
+{
+    kid([&](PJAG &p) {
+        p.IDM = u"RS-DOE"_s;
+        p.DATUM = day(2022, 3, 1);
+        p.DATUM_O = day(2021, 10, 2);
+        p.GODREG = 2022;
+        p.TETOVIR_O = u"T-BUCK"_s;
+        p.POL = u"M"_s;
+        p.TIP = u"B"_s;
+        p.TEZINA = 3.2;
+        p.UPOTREBA = u"P"_s;
+    });
+    lactation("RS-DOE", 2022, 1, 612.4, 22.1, 19.6);
+    current("RS-DOE");
+    report::testing::expectMatchesGolden(rendered(GoatSheet::Doe), QStringLiteral(HERDBOOK_TEST_DATA "/doe.txt"));
+}
+
+// A buck without kiddings prints the heading and the closing with no year
+// between; with kids, one line a register year (year 0 for kids without one).
+TEST_P(CertificatesTest, BuckWithHisOffspringByYear)
+{
+    current("RS-BUCK");
+    const QString alone = rendered(GoatSheet::Buck);
+    EXPECT_TRUE(alone.contains(u"UPOTREBA U PRIPLODU"_s));
+    EXPECT_TRUE(alone.contains(u"Obim testisa (cm)"_s));
+    const struct { qint16 year; const char *type, *klass, *use; } young[] = {
+        {2023, "B", "I", "P"}, {2023, "B", "II", "Z"}, {2023, "T", "", "P"}, {2023, "T", "", "Z"},
+        {2023, "T", "III", ""}, {0, "", "", "U"}};
+    for (const auto &y : young)
+        kid([&](PJAG &p) {
+            p.IDO = u"RS-BUCK"_s;
+            p.GODREG = y.year;
+            p.TIP = s(y.type);
+            p.KLASA = s(y.klass);
+            p.UPOTREBA = s(y.use);
+            p.POL = u"M"_s;
+            p.TEZINA = 3;
+        });
+    current("RS-BUCK");
+    report::testing::expectMatchesGolden(rendered(GoatSheet::Buck), QStringLiteral(HERDBOOK_TEST_DATA "/buck.txt"));
+}
+
+// Stored values win, a blank is filled from the register row, then from the
+// summaries by identifier; a parent found nowhere from the outside ancestors
+// where all three tattoos are known.
+TEST_P(CertificatesTest, AncestorPrecedence)
+{
+    goat("RS-GS", "T-OO", [&](Ovce &o) { o.POL = u"M"_s; });
+    kids("IDO", "RS-GS", {"J", "J", ""});
+    goat("RS-X", "T-X", [&](Ovce &o) {
+        o.TETOVIR_O = u"T-BUCK"_s;
+        o.O_ID = u"RS-BUCK"_s;
+        o.O_HB = u"HB-STORED"_s;
+        o.OO = u"T-OO"_s;
+        o.OO_ID = u"RS-GS"_s;
+        o.TETOVIR_M = u"T-DAM"_s;
+        o.M_ID = u"RS-DAM"_s;
+        o.MO = u"T-MO"_s;
+        o.MOO = u"T-MOO"_s;
+        o.MOM = u"T-MOM"_s;
+        o.MO_MASA = 70;
+        o.MMO = u"T-MMO"_s;
+        o.MMO_HB = u"HB-13"_s;
+    });
+    datatest::insertRow<PODPOR_O>(*session, [&](PODPOR_O &p) {
+        p.TETOVIR = u"T-MO"_s;
+        p.O = u"T-MOO"_s;
+        p.M = u"T-MOM"_s;
+        p.ID = u"RS-MO"_s;
+        p.HB = u"HB-MO"_s;
+        p.TM = 99;
+        p.PLODNOST = 1.8;
+    });
+    current("RS-X");
+    const common::SheetContent content = sheetContent(*session, GoatSheet::Doe);
+    const auto v = [&](const char *name) { return content.row.value(QString::fromLatin1(name)); };
+    EXPECT_EQ(v("POR_HB1").toString(), u"HB-STORED"_s);   // stored
+    EXPECT_EQ(v("POR_HB2").toString(), u"HB-D"_s);        // the dam's register row
+    EXPECT_DOUBLE_EQ(v("POR_MASA2").toDouble(), 61.5);
+    EXPECT_DOUBLE_EQ(v("POR_MLECNOST2").toDouble(), 400);   // summaries of the dam by identifier
+    EXPECT_DOUBLE_EQ(v("POR_MM2").toDouble(), 35.0 / 800 * 100);
+    EXPECT_DOUBLE_EQ(v("POR_PROT2").toDouble(), 24.0 / 800 * 100);
+    EXPECT_DOUBLE_EQ(v("POR_PLODNOST2").toDouble(), 1.5);   // J, B, B: three kids in two kiddings
+    EXPECT_DOUBLE_EQ(v("POR_PLODNOST3").toDouble(), 1.5);   // as a sire: J, J and an unknown type
+    EXPECT_EQ(v("POR_ID5").toString(), u"RS-MO"_s);         // outside ancestors fill the blanks only
+    EXPECT_DOUBLE_EQ(v("POR_MASA5").toDouble(), 70);
+    EXPECT_DOUBLE_EQ(v("POR_PLODNOST5").toDouble(), 1.8);
+    EXPECT_EQ(v("POR_HB13").toString(), u"HB-13"_s);        // a great-grandparent: as stored
+    EXPECT_EQ(v("POR_TETOVIR13").toString(), u"T-MMO"_s);
+}
+
+TEST_P(CertificatesTest, Summaries)
+{
+    lactation("RS-ZERO", 2020, 1, 0, 0, 0);
+    kids("IDM", "RS-TRI", {"T", "T", "T"});
+    kids("IDM", "RS-FOUR", {"4", "4", "4", "4"});
+    kids("IDM", "RS-UNKNOWN", {"", "X"});
+    kids("IDM", "RS-DAM2", {"J", "J", ""});
+    const struct { const char *id; double milk, fat, protein, dam; } cases[] = {
+        {"RS-DAM", 400, 4.375, 3.0, 1.5}, {"RS-ZERO", 0, 0, 0, 0}, {"RS-NONE", 0, 0, 0, 0},
+        {"RS-TRI", 0, 0, 0, 3.0 / 0.999}, {"RS-FOUR", 0, 0, 0, 4}, {"RS-UNKNOWN", 0, 0, 0, 0},
+        {"RS-DAM2", 0, 0, 0, 1.5},        {"", 0, 0, 0, 0}};
+    for (const auto &c : cases) {
+        const QString id = s(c.id);
+        EXPECT_NEAR(averageMilk(*session, id), c.milk, 1e-9) << c.id;
+        EXPECT_NEAR(averageFat(*session, id), c.fat, 1e-9) << c.id;
+        EXPECT_NEAR(averageProtein(*session, id), c.protein, 1e-9) << c.id;
+        EXPECT_NEAR(damFertility(*session, id), c.dam, 1e-9) << c.id;
+        EXPECT_EQ(sireFertility(*session, id), 0) << c.id;
+    }
+    kids("IDO", "RS-BUCK", {"J", "B", "B"});
+    EXPECT_DOUBLE_EQ(sireFertility(*session, u"RS-BUCK"_s), 1.5);
+    EXPECT_EQ(damFertility(*session, u"RS-BUCK"_s), 0);
+}
+
+TEST_P(CertificatesTest, PdfFilesWithTheirNamesAndInformation)
+{
+    const struct { const char *acs; GoatSheet sheet; const char *file, *creator, *producer; } cases[] = {
+        {"RS-BUCK", GoatSheet::Buck, "Cacak_Farma Sljivik  d.o.o._T-BUCK.PDF", "(Koze)", "MListJarac"},
+        {"RS-DOE", GoatSheet::Doe, "Cacak_Farma Sljivik  d.o.o._RS-DOE.PDF", "(OVCE)", "MListOvca"}};
+    for (const auto &c : cases) {
+        current(c.acs);
+        common::StopRequest stop;
+        QString error;
+        EXPECT_EQ(printGoatSheet(*session, c.sheet, Out::Pdf, &stop, nullptr, &error), ui::ResponseCode::Completed)
+            << error.toStdString();
+        const QString file = currentSheetFile(*session, c.sheet, Out::Pdf);
+        EXPECT_EQ(QFileInfo(file).fileName(), s(c.file));
+        const QByteArray pdf = bytes(file);
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << file.toStdString();
+        EXPECT_TRUE(pdf.contains("MATICNI LIST")) << c.acs;
+        EXPECT_TRUE(pdf.contains(c.creator)) << c.acs;
+        EXPECT_TRUE(pdf.contains(c.producer)) << c.acs;
+        EXPECT_FALSE(stop.raised());
+    }
+    // The doe's preview is named by her tattoo.
+    current("RS-DOE");
+    EXPECT_EQ(QFileInfo(currentSheetFile(*session, GoatSheet::Doe, Out::Preview)).fileName(),
+              u"Cacak_Farma Sljivik  d.o.o._T-DOE.PDF"_s);
+    // No such goat: no pages, no file.
+    session->record<Ovce>().ACS = u"RS-NONE"_s;
+    EXPECT_EQ(printGoatSheet(*session, GoatSheet::Doe, Out::Pdf, nullptr, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(currentSheetFile(*session, GoatSheet::Doe, Out::Pdf)));
+}
+
+TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)
+{
+    qputenv("HERDBOOK_DATA_ROOT", "/tmp/koze-names");
+    const QString folder = core::DataRoot::mlistFolder(u"KOZE"_s);
+    const QString place = QString(25, u'P'), owner = QString(25, u'O');
+    const QString longName = QFileInfo(sheetFile(place, owner, u"123456789012"_s)).fileName();
+    EXPECT_EQ(longName.size(), 57);
+    EXPECT_TRUE(longName.endsWith(u".PDF"_s));
+    EXPECT_EQ(sheetFile(u"Čačak"_s, u"Farma Šljivik, d.o.o."_s, u"123/45"_s),
+              folder + u"/Cacak_Farma Sljivik  d.o.o._123_45.PDF"_s);
+    const QString dots = sheetFile(u"Šid"_s, u".."_s, u".."_s);
+    EXPECT_EQ(QFileInfo(dots).absolutePath(), QDir(folder).absolutePath()) << dots.toStdString();
+    qunsetenv("HERDBOOK_DATA_ROOT");
+}
+
+TEST(CertificateDispatch, BySexOfficeAndOutput)
+{
+    const struct { const char *sex, *layout, *preview, *pdf, *printer; } cases[] = {
+        {"M", "NS", "MListJarac", "MlistJaracPDF", "MListJaracPrinter"},
+        {"M", "BG", "MListJaracBG", "MListJaracBGPDF", ""},
+        {"M", "", "MListJarac", "MlistJaracPDF", "MListJaracPrinter"},
+        {"Ž", "NS", "MListKoza", "MListKozaPDF", "MListKozaPrinter"},
+        {"Ž", "BG", "MListKozaBG", "MListKozaBGPDF", ""},
+        {"", "", "MListKoza", "MListKozaPDF", "MListKozaPrinter"},
+        {"m", "NS", "MListKoza", "MListKozaPDF", "MListKozaPrinter"}};
+    for (const auto &c : cases) {
+        const QString sex = QString::fromUtf8(c.sex), layout = QString::fromUtf8(c.layout);
+        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Preview), QString::fromLatin1(c.preview));
+        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Pdf), QString::fromLatin1(c.pdf));
+        EXPECT_EQ(common::dispatchedSheet(sheetDispatch(), sex, layout, Out::Printer), QString::fromLatin1(c.printer));
+    }
+}
+
+TEST_P(CertificatesTest, DispatchedCertificatesOfBothOffices)
+{
+    goat("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    current("RS-BG", "0002");
+    QString path, error;
+    // The PDF file: not made, by name; printed: nothing at all, and counted.
+    EXPECT_FALSE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error));
+    EXPECT_EQ(error, u"The Procedure MListKozaBGPDF has not been defined."_s);
+    error.clear();
+    EXPECT_TRUE(writeDispatchedSheet(*session, true, nullptr, nullptr, &path, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"KOZE"_s)).isEmpty());
+
+    current("RS-BUCK");
+    EXPECT_TRUE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).fileName(), u"Cacak_Farma Sljivik  d.o.o._T-BUCK.PDF"_s);
+
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const QString &name : {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s}) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(name, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        EXPECT_EQ(messages->messages()[0].text, u"The Procedure %1 has not been defined."_s.arg(name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CertificatesTest, HB_ENGINES);
+
+} // namespace
