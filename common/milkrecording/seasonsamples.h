@@ -48,6 +48,10 @@ struct SeasonSamples
 {
     QString periodDialog;   // the period dialog called first
     QString workTable;      // the per-owner work table's name
+    // The order chosen before an owner's samples print sorts them (by goat
+    // and date, by bar code, ...); otherwise the key's own order comes first
+    // and every choice prints the same.
+    bool chosenOrder = false;
 };
 
 namespace Internal {
@@ -179,9 +183,11 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
     return print;
 }
 
-// "SPISAK UZORAKA": one owner's samples of the period as the list's query leaves them.
+// "SPISAK UZORAKA": one owner's samples of the period as the list's query
+// leaves them; `order`, one of seasonSampleOrders(), sorts them when given.
 template<class T>
-std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, const QString &owner, const QString &query)
+std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, const QString &owner, const QString &query,
+                                                             const QString &order = {})
 {
     using report::Item;
     using P = typename T::Pairing;
@@ -203,8 +209,19 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
-    // Whatever order is chosen, the key's own order comes first and ends with the unique bar code.
-    print->view().orderByKey(T::pairingsByOwner);
+    // Without a chosen order the key's own, which ends with the unique bar
+    // code; a chosen one ends with the bar code too, so it prints one way.
+    const QString chosen = order.trimmed().toUpper();
+    if (chosen == QStringLiteral("PO_RB"))
+        print->view().orderBy({{0, U::SH_VLASNIKA.index}, {0, U::DATUM.index}, {0, U::RB.index}, {0, U::BCODE.index}});
+    else if (chosen == QStringLiteral("PO_IDG"))
+        print->view().orderBy({{0, U::IDG.index}, {0, U::DATUM.index}, {0, U::BCODE.index}});
+    else if (chosen == QStringLiteral("PO_BCODE"))
+        print->view().orderBy({{0, U::BCODE.index}});
+    else if (chosen == QStringLiteral("PO_VLASNIKU"))
+        print->view().orderBy({{0, U::SH_VLASNIKA.index}, {0, U::DATUM.index}, {0, U::CS4.index}, {0, U::BCODE.index}});
+    else
+        print->view().orderByKey(T::pairingsByOwner);
     using C = data::Condition;
     print->setBaseFilter(C::compare(0, U::SH_VLASNIKA.index, C::Op::Equal, owner.trimmed())
                          && C::between(0, U::DATUM.index, p.from, p.to));
@@ -224,9 +241,13 @@ namespace Internal {
 template<class T>
 ui::ResponseCode runOwnerSamplesPrint(const ui::ProcedureCall &call, const QString &owner, const QString &query)
 {
-    if (!call.session || !reportui::chooseOrder(seasonSampleOrders(), call.caller))
+    if (!call.session)
         return ui::ResponseCode::Cancelled;
-    auto print = seasonOwnerSamplesPrint<T>(*call.session, owner, query);
+    const std::optional<QString> order = reportui::chooseOrder(seasonSampleOrders(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    auto print = seasonOwnerSamplesPrint<T>(*call.session, owner, query,
+                                            samplesDeclared<T>().chosenOrder ? *order : QString());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

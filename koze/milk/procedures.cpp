@@ -6,7 +6,9 @@
 #include "common/laboratory/seasonwindows.h"
 #include "common/laboratory/smallruminantprofile.h"
 #include "common/lactationlists/factortables.h"
+#include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
+#include "common/milkrecording/seasonsamples.h"
 #include "koze_dict/tables/FMAST.h"
 #include "koze_dict/tables/FMLEKO.h"
 #include "platform/ui/procedureregistry.h"
@@ -30,6 +32,12 @@ void registerLactationWindows(ui::ProcedureRegistry &registry)
         return computeLactation(s, id, year, number, nullptr, tell);
     };
     common::lactation::registerSeasonLactationWindows<Internal::LactationTables>(registry, w);
+    // A parent's herd-book number from the register by the ID the goat keeps;
+    // a period ending before its start is refused with a word.
+    common::lactation::SeasonClosedRules closed;
+    closed.parentsById = true;
+    closed.refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s;
+    common::lactation::registerSeasonClosedLactations<Internal::LactationTables>(registry, closed);
 }
 
 } // namespace
@@ -49,6 +57,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
     w.periodDialog = u"OdDoDatuma"_s;
     w.state = &milkWindowState();
     common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
+    // An owner's samples print in the order chosen before.
+    common::registerSeasonSamples<Internal::MilkTables>(registry, {u"OdDoDatuma"_s, u"#zzz_uzorakspis"_s, true});
 }
 
 } // namespace koze
