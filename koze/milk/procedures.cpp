@@ -9,6 +9,7 @@
 #include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
 #include "common/milkrecording/seasonsamples.h"
+#include "common/reproductionreviews/showtakeover.h"
 #include "koze_dict/tables/FMAST.h"
 #include "koze_dict/tables/FMLEKO.h"
 #include "platform/ui/procedureregistry.h"
@@ -40,12 +41,38 @@ void registerLactationWindows(ui::ProcedureRegistry &registry)
     common::lactation::registerSeasonClosedLactations<Internal::LactationTables>(registry, closed);
 }
 
+// The milk the commissions recorded, into the goats' production rows of the
+// year: matched by owner and tattoo, a new row with the goat's ID from the
+// register, a goat with two items named and refused, an owner without a
+// header leaving the date 0.
+common::reviews::ShowYieldProgram milkFromShows()
+{
+    common::reviews::ShowYieldProgram p;
+    p.procedure = u"UpisVuneIzKZ"_s;
+    p.title = u"UPIS MLEKO"_s;
+    p.note = u"Proizvodnja mleka će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
+    p.question = u"Upis vune?"_s;
+    p.questionCaption = u"UPIS VUNE"_s;
+    p.tables = {.production = {.table = u"OPROIZ"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s,
+                               .identifier = u"ACS"_s, .year = u"GODINA"_s, .day = u"DATUM"_s, .yield = u"SVEGA"_s},
+                .recordLines = {.table = u"KZAPO_NS"_s, .year = u"GODINA"_s, .identifier = u"ID"_s,
+                                .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s, .yield = u"VUNA_MLEKO"_s},
+                .recordHeads = {.table = u"KZAPO_N_NS"_s, .year = u"GODINA"_s, .owner = u"SH_VLASNIKA"_s,
+                                .day = u"DATUMSTRIZE"_s},
+                .animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s}};
+    p.rules = {.byTattoo = true,
+               .undatedDay = 0,
+               .doubledText = u"Mleko nije upisano: grla sa više stavki komisijskih zapisnika u godini: %1"_s};
+    return p;
+}
+
 } // namespace
 
 void registerMilkProcedures(ui::ProcedureRegistry &registry)
 {
     common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, common::lactation::smallRuminantFactorTexts());
     registerLactationWindows(registry);
+    common::reviews::registerShowYields(registry, milkFromShows());
     common::laboratory::SeasonWindows w;
     w.profile = milkProfile();
     w.sendProfile = sendFileProfile();
