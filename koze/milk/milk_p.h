@@ -14,7 +14,12 @@
 #include "koze_dict/tables/UPARENO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+namespace ui { class ProcedureRegistry; }
+
 namespace koze::Internal {
+
+// VidiEILakt, the closed lactations an e-report period sent (ereportview.cpp).
+void registerLactationEReportView(ui::ProcedureRegistry &registry);
 
 struct MilkTables
 {

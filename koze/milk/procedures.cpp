@@ -73,6 +73,7 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
     common::lactation::registerFactorTables<FMLEKO, FMAST>(registry, common::lactation::smallRuminantFactorTexts());
     registerLactationWindows(registry);
     common::reviews::registerShowYields(registry, milkFromShows());
+    Internal::registerLactationEReportView(registry);
     common::laboratory::SeasonWindows w;
     w.profile = milkProfile();
     w.sendProfile = sendFileProfile();
