@@ -45,6 +45,9 @@ struct SeasonClosedRules
     // Said when OK meets an end before the start; empty: the window just
     // stays open.
     QString refusedPeriod = {};
+    // The list's "&ISPIS" hands its query to the print; otherwise the print
+    // keeps to its own filter.
+    bool printsListQuery = true;
 };
 
 namespace Internal {
@@ -588,7 +591,7 @@ ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
                   .run = [](ui::ListWindow &l, const data::FilterExpression &query) {
                       ui::ProcedureCall c = l.call();
                       c.caller = l.window();
-                      (void)runSeasonClosedPrint<T>(c, query.text());
+                      (void)runSeasonClosedPrint<T>(c, seasonClosedDeclared<T>().printsListQuery ? query.text() : QString());
                   }});
         d.action({.name = QStringLiteral("testDays"), .text = QStringLiteral("&KONTROLE"),
                   .procedure = QStringLiteral("VidiKMLEKO"), .withCurrentRow = true});

@@ -50,6 +50,18 @@ QString sameAnimal(const ShowYieldTables &t, const ShowYieldRules &rules)
 
 } // namespace
 
+ShowYieldTables smallRuminantShowYieldTables()
+{
+    using namespace Qt::StringLiterals;
+    return {.production = {.table = u"OPROIZ"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s,
+                           .identifier = u"ACS"_s, .year = u"GODINA"_s, .day = u"DATUM"_s, .yield = u"SVEGA"_s},
+            .recordLines = {.table = u"KZAPO_NS"_s, .year = u"GODINA"_s, .identifier = u"ID"_s,
+                            .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s, .yield = u"VUNA_MLEKO"_s},
+            .recordHeads = {.table = u"KZAPO_N_NS"_s, .year = u"GODINA"_s, .owner = u"SH_VLASNIKA"_s,
+                            .day = u"DATUMSTRIZE"_s},
+            .animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s}};
+}
+
 QList<LabelledStatement> showYieldStatements(const data::Dialect &d, int year, const ShowYieldTables &t,
                                              const ShowYieldRules &rules)
 {

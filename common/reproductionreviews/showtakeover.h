@@ -88,6 +88,10 @@ struct ShowYieldProgram
     ShowYieldRules rules = {};
 };
 
+// The small ruminants' shared layouts (OPROIZ, KZAPO_NS, KZAPO_N_NS and the
+// register Ovce), as both flock programs keep them.
+ShowYieldTables smallRuminantShowYieldTables();
+
 QList<common::breeding::LabelledStatement> showYieldStatements(const data::Dialect &d, int year,
                                                                const ShowYieldTables &t, const ShowYieldRules &rules = {});
 

@@ -34,9 +34,11 @@ void registerLactationWindows(ui::ProcedureRegistry &registry)
     };
     common::lactation::registerSeasonLactationWindows<Internal::LactationTables>(registry, w);
     // A parent's herd-book number from the register by the ID the goat keeps;
-    // a period ending before its start is refused with a word.
+    // a period ending before its start is refused with a word; the print
+    // keeps to the period, office and breed whatever the list's query.
     common::lactation::SeasonClosedRules closed;
     closed.parentsById = true;
+    closed.printsListQuery = false;
     closed.refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s;
     common::lactation::registerSeasonClosedLactations<Internal::LactationTables>(registry, closed);
 }
@@ -53,13 +55,7 @@ common::reviews::ShowYieldProgram milkFromShows()
     p.note = u"Proizvodnja mleka će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
     p.question = u"Upis vune?"_s;
     p.questionCaption = u"UPIS VUNE"_s;
-    p.tables = {.production = {.table = u"OPROIZ"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s,
-                               .identifier = u"ACS"_s, .year = u"GODINA"_s, .day = u"DATUM"_s, .yield = u"SVEGA"_s},
-                .recordLines = {.table = u"KZAPO_NS"_s, .year = u"GODINA"_s, .identifier = u"ID"_s,
-                                .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s, .yield = u"VUNA_MLEKO"_s},
-                .recordHeads = {.table = u"KZAPO_N_NS"_s, .year = u"GODINA"_s, .owner = u"SH_VLASNIKA"_s,
-                                .day = u"DATUMSTRIZE"_s},
-                .animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s}};
+    p.tables = common::reviews::smallRuminantShowYieldTables();
     p.rules = {.byTattoo = true,
                .undatedDay = 0,
                .doubledText = u"Mleko nije upisano: grla sa više stavki komisijskih zapisnika u godini: %1"_s};

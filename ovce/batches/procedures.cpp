@@ -135,12 +135,7 @@ common::reviews::ShowYieldProgram showYieldProgram()
     p.title = u"UPIS VUNE"_s;
     p.note = u"Proizvodnja vune će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
     p.question = u"Upis vune?"_s;
-    p.tables = {.production = {.table = u"OPROIZ"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s,
-                               .identifier = u"ACS"_s, .year = u"GODINA"_s, .day = u"DATUM"_s, .yield = u"SVEGA"_s},
-                .recordLines = {.table = u"KZAPO_NS"_s, .year = u"GODINA"_s, .identifier = u"ID"_s,
-                                .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s, .yield = u"VUNA_MLEKO"_s},
-                .recordHeads = {.table = u"KZAPO_N_NS"_s, .year = u"GODINA"_s, .owner = u"SH_VLASNIKA"_s,
-                                .day = u"DATUMSTRIZE"_s}};
+    p.tables = common::reviews::smallRuminantShowYieldTables();
     return p;
 }
 
