@@ -7,6 +7,7 @@
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -175,17 +176,11 @@ protected:
         row->addStretch(1);
         layout->addLayout(row);
         // OK and Cancel, left out of the Enter key's round.
-        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-        ok->setObjectName(QStringLiteral("ok"));
+        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
+        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), page);
         ok->setAutoDefault(false);
-        auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
-        cancel->setObjectName(QStringLiteral("cancel"));
         cancel->setAutoDefault(false);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(page);
         connect(ok, &QPushButton::clicked, this, [this] { accept(); });
         finishOn(cancel, ui::ResponseCode::Cancelled);
