@@ -30,6 +30,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
@@ -52,6 +53,10 @@ struct SeasonSamples
     // and date, by bar code, ...); otherwise the key's own order comes first
     // and every choice prints the same.
     bool chosenOrder = false;
+    // The owners' print shows beneath each count the sum of the counts
+    // printed so far, the last one the total; otherwise a closing rule and
+    // the total.
+    bool runningSum = false;
 };
 
 namespace Internal {
@@ -169,12 +174,30 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                     {QStringLiteral("Uzoraka"), QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n5"), 176, 14}},
         .orders = {{.key = T::countsByOwner}}};
     report::ReportDefinition def = columns.definition();
-    report::Band &end = def.addBand(report::Band::reportFooter(8));
-    end.add(Item::line(150, 0.5, 190, 0.5, 0.2));
-    end.add(Item::total(172, 1.5, report::TotalKind::Sum, QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n7"))
-                .width(18)
-                .align(report::Align::Right));
+    const bool running = Internal::samplesDeclared<T>().runningSum;
+    if (running) {
+        // The sum with this row, kept as the report's value UKUZORAKA.
+        for (report::Band &b : def.bands) {
+            if (b.kind == report::BandKind::Detail) {
+                b.add(Item::field(172, b.height, QStringLiteral("UKUZORAKA"), QStringLiteral("@n7")).width(18).align(report::Align::Right));
+                b.height += 4;
+                break;
+            }
+        }
+    } else {
+        report::Band &end = def.addBand(report::Band::reportFooter(8));
+        end.add(Item::line(150, 0.5, 190, 0.5, 0.2));
+        end.add(Item::total(172, 1.5, report::TotalKind::Sum, QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n7"))
+                    .width(18)
+                    .align(report::Align::Right));
+    }
     auto print = std::make_unique<report::ViewReport>(s, C::def(), def);
+    if (running) {
+        print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+            e.setValue(QStringLiteral("UKUZORAKA"),
+                       e.value(QStringLiteral("UKUZORAKA")).toLongLong() + row.value(QStringLiteral("QSP:UKUPNO")).toLongLong());
+        });
+    }
     data::View &view = print->view();
     const int owner = view.join(O::def(), data::View::Join::LeftOuter, {{C::F::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     view.join(P::def(), data::View::Join::LeftOuter, {{O::F::SH_MESTA.index, P::F::SH_MESTA.index}}, owner);

@@ -81,8 +81,10 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
     w.periodDialog = u"OdDoDatuma"_s;
     w.state = &milkWindowState();
     common::laboratory::registerSeasonWindows<Internal::MilkTables>(registry, w);
-    // An owner's samples print in the order chosen before.
-    common::registerSeasonSamples<Internal::MilkTables>(registry, {u"OdDoDatuma"_s, u"#zzz_uzorakspis"_s, true});
+    // An owner's samples print in the order chosen before; the owners' print
+    // shows the running sum beneath each count.
+    common::registerSeasonSamples<Internal::MilkTables>(
+        registry, {.periodDialog = u"OdDoDatuma"_s, .workTable = u"#zzz_uzorakspis"_s, .chosenOrder = true, .runningSum = true});
 }
 
 } // namespace koze

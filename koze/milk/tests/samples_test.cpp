@@ -73,16 +73,16 @@ TEST_P(KozeSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollows
         auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
         total = head->text();
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
-        ASSERT_TRUE(list.setQuery(u"QSP:UKUPNO > 1"_s));
+        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA <> '0002'"_s));
         narrowed = head->text();
         // The print under the same query: its last running sum is the list's total.
-        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), u"QSP:UKUPNO > 1"_s);
+        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), u"QSP:SH_VLASNIKA <> '0002'"_s);
         report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
         EXPECT_LE(list.window()->window()->width(), 1366);
     });
     EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|4"_s, u"0002||Jovanović Jovan|1"_s, u"0009|||1"_s}));
     EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      6"_s);
-    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      4"_s);
+    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      5"_s);
 }
 
 TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
