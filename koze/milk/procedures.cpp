@@ -27,6 +27,7 @@ void registerLactationWindows(ui::ProcedureRegistry &registry)
     w.texts.pdfApplication = u"Koze"_s;
     w.texts.lactationsSubject = u"IspisMlekaKoze"_s;
     w.testDaysTitle = u"KONTROLE MLEKA (KOZE)"_s;
+    w.viewedTestDaysTitle = u"KONTROLE MLEKA (koze)"_s;   // the closed lactations' "&KONTROLE"
     w.lactationsTitle = u"PROIZVODNJA MLEKA (KOZE)"_s;
     w.workingYear = [] { return workingYear(); };
     w.compute = [](data::Session &s, const QString &id, int year, int number, const common::lactation::SeasonTell &tell) {
