@@ -7,6 +7,7 @@
 #include "koze/milk/milk_p.h"
 
 #include "checkedpages.h"
+#include "koze_dict/tables/MESTA.h"
 #include "common/lactationlists/seasonwindows.h"
 #include "reportgolden.h"
 
@@ -27,6 +28,12 @@ protected:
             return;
         state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka organizacija"_s);
         state->setSetting(u"GODINA"_s, u"2024"_s);
+        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(*session, [](koze::MESTA &m) {
+            m.SH_MESTA = u"M1"_s;
+            m.NAZIV = u"Sombor"_s;
+        }));
+        data::Statement place(*session, u"UPDATE {VLASNICI} SET SH_MESTA = 'M1' WHERE SH_VLASNIKA = '0001'"_s);
+        ASSERT_TRUE(place.exec());
     }
 
     void control(const char *barcode, qint32 on, double milk)
