@@ -36,7 +36,28 @@
 
 namespace common::lactation {
 
+// What a program's closed lactations do beyond the family's common ways.
+struct SeasonClosedRules
+{
+    // A parent's missing herd-book number is its own row's, found by the ID
+    // the animal keeps; otherwise by its tattoo under the animal's owner.
+    bool parentsById = false;
+    // Said when OK meets an end before the start; empty: the window just
+    // stays open.
+    QString refusedPeriod = {};
+    // The list's "&ISPIS" hands its query to the print; otherwise the print
+    // keeps to its own filter.
+    bool printsListQuery = true;
+};
+
 namespace Internal {
+
+template<class T>
+SeasonClosedRules &seasonClosedDeclared()
+{
+    static SeasonClosedRules rules;
+    return rules;
+}
 
 inline QString periodPrompt(const char *text)
 {
@@ -193,8 +214,11 @@ private:
         breedAccepted();
         const qint32 from = m_from->day();
         const qint32 to = m_to->day();
-        if (from > to)
-            return;   // the window stays open
+        if (from > to) {   // the window stays open
+            if (const QString &told = seasonClosedDeclared<T>().refusedPeriod; !told.isEmpty())
+                seasonMessage(told, true, window());
+            return;
+        }
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
         p.from = from;
@@ -364,10 +388,12 @@ private:
     }
 
     // The parents' tattoo, herd-book number and ID as the animal keeps them;
-    // a missing number or ID from the parent's own row under the same owner.
+    // a missing number or ID from the parent's own row: by the ID kept where
+    // the rules say so, else by the tattoo under the same owner.
     static void parents(data::Session &s, report::ReportEngine &e, const report::Row &row)
     {
         using A = typename T::Animal;
+        const bool byId = Internal::seasonClosedDeclared<T>().parentsById;
         const QString owner = row.value(field<A>("SH_VLASNIKA")).toString().trimmed();
         const struct { const char *tattoo, *herdBook, *id, *prefix; } sides[] = {
             {"TETOVIR_O", "HBOCA", "O_ID", "O"}, {"TETOVIR_M", "HBMAJKE", "M_ID", "M"}};
@@ -375,7 +401,14 @@ private:
             const QString tattoo = row.value(field<A>(side.tattoo)).toString().trimmed();
             QString herdBook = row.value(field<A>(side.herdBook)).toString().trimmed();
             QString id = row.value(field<A>(side.id)).toString().trimmed();
-            if ((herdBook.isEmpty() || id.isEmpty()) && !tattoo.isEmpty()) {
+            if (byId) {
+                if (herdBook.isEmpty() && !id.isEmpty()) {
+                    data::Statement st(s, QStringLiteral("SELECT HB FROM {%1} WHERE ACS = :id").arg(QString::fromLatin1(A::def().label)));
+                    st.bind(QStringLiteral("id"), id);
+                    if (st.exec() && st.next())
+                        herdBook = st.value(0).toString().trimmed();
+                }
+            } else if ((herdBook.isEmpty() || id.isEmpty()) && !tattoo.isEmpty()) {
                 data::Statement st(s, QStringLiteral("SELECT HB, ACS FROM {%1} WHERE SH_VLASNIKA = :o AND TETOVIR = :t")
                                           .arg(QString::fromLatin1(A::def().label)));
                 st.bind(QStringLiteral("o"), owner);
@@ -558,7 +591,7 @@ ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
                   .run = [](ui::ListWindow &l, const data::FilterExpression &query) {
                       ui::ProcedureCall c = l.call();
                       c.caller = l.window();
-                      (void)runSeasonClosedPrint<T>(c, query.text());
+                      (void)runSeasonClosedPrint<T>(c, seasonClosedDeclared<T>().printsListQuery ? query.text() : QString());
                   }});
         d.action({.name = QStringLiteral("testDays"), .text = QStringLiteral("&KONTROLE"),
                   .procedure = QStringLiteral("VidiKMLEKO"), .withCurrentRow = true});
@@ -570,9 +603,10 @@ ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
 // Registers OdrediPeriodLakt, SpisakLaktacija and IspisSpiskaLaktacija
 // (call registerSeasonLactationWindows first: the words are its).
 template<class T>
-void registerSeasonClosedLactations(ui::ProcedureRegistry &registry)
+void registerSeasonClosedLactations(ui::ProcedureRegistry &registry, const SeasonClosedRules &rules = {})
 {
     using namespace Internal;
+    seasonClosedDeclared<T>() = rules;
     registry.add({QStringLiteral("OdrediPeriodLakt"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                   [](const ui::ProcedureCall &call) { return (new SeasonPeriodWindow<T>(call))->execute(); }});
     registry.add({QStringLiteral("SpisakLaktacija"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,

@@ -52,6 +52,7 @@ struct SeasonLactationWindows
 {
     SeasonSheetTexts texts;
     QString testDaysTitle;          // "KONTROLE MLEKA (OVCE)"
+    QString viewedTestDaysTitle;    // VidiKMLEKO's; empty: testDaysTitle
     QString lactationsTitle;        // "PROIZVODNJA MLEKA (OVCE)"
     std::function<int()> workingYear;
     // The lactation's computation of the laboratory's import, run when the
@@ -306,7 +307,8 @@ protected:
         using F = typename K::F;
         const data::TableDef &kml = K::def();
         data::Session *s = session();
-        d.title = seasonDeclared<T>().testDaysTitle;
+        const SeasonLactationWindows &declared = seasonDeclared<T>();
+        d.title = m_withForm || declared.viewedTestDaysTitle.isEmpty() ? declared.testDaysTitle : declared.viewedTestDaysTitle;
         const auto days = d.template table<K>();
         d.order(QStringLiteral("&1) TETOVIR"), T::testDaysById, ui::LocatorKind::Step).locatorField = F::DATUM;
         d.column(days, QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@d5"));

@@ -30,6 +30,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
@@ -48,6 +49,14 @@ struct SeasonSamples
 {
     QString periodDialog;   // the period dialog called first
     QString workTable;      // the per-owner work table's name
+    // The order chosen before an owner's samples print sorts them (by goat
+    // and date, by bar code, ...); otherwise the key's own order comes first
+    // and every choice prints the same.
+    bool chosenOrder = false;
+    // The owners' print shows beneath each count the sum of the counts
+    // printed so far, the last one the total; otherwise a closing rule and
+    // the total.
+    bool runningSum = false;
 };
 
 namespace Internal {
@@ -165,12 +174,30 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
                     {QStringLiteral("Uzoraka"), QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n5"), 176, 14}},
         .orders = {{.key = T::countsByOwner}}};
     report::ReportDefinition def = columns.definition();
-    report::Band &end = def.addBand(report::Band::reportFooter(8));
-    end.add(Item::line(150, 0.5, 190, 0.5, 0.2));
-    end.add(Item::total(172, 1.5, report::TotalKind::Sum, QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n7"))
-                .width(18)
-                .align(report::Align::Right));
+    const bool running = Internal::samplesDeclared<T>().runningSum;
+    if (running) {
+        // The sum with this row, kept as the report's value UKUZORAKA.
+        for (report::Band &b : def.bands) {
+            if (b.kind == report::BandKind::Detail) {
+                b.add(Item::field(172, b.height, QStringLiteral("UKUZORAKA"), QStringLiteral("@n7")).width(18).align(report::Align::Right));
+                b.height += 4;
+                break;
+            }
+        }
+    } else {
+        report::Band &end = def.addBand(report::Band::reportFooter(8));
+        end.add(Item::line(150, 0.5, 190, 0.5, 0.2));
+        end.add(Item::total(172, 1.5, report::TotalKind::Sum, QStringLiteral("QSP:UKUPNO"), QStringLiteral("@n7"))
+                    .width(18)
+                    .align(report::Align::Right));
+    }
     auto print = std::make_unique<report::ViewReport>(s, C::def(), def);
+    if (running) {
+        print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+            e.setValue(QStringLiteral("UKUZORAKA"),
+                       e.value(QStringLiteral("UKUZORAKA")).toLongLong() + row.value(QStringLiteral("QSP:UKUPNO")).toLongLong());
+        });
+    }
     data::View &view = print->view();
     const int owner = view.join(O::def(), data::View::Join::LeftOuter, {{C::F::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
     view.join(P::def(), data::View::Join::LeftOuter, {{O::F::SH_MESTA.index, P::F::SH_MESTA.index}}, owner);
@@ -179,9 +206,11 @@ std::unique_ptr<report::ViewReport> seasonSamplesPrint(data::Session &s, const Q
     return print;
 }
 
-// "SPISAK UZORAKA": one owner's samples of the period as the list's query leaves them.
+// "SPISAK UZORAKA": one owner's samples of the period as the list's query
+// leaves them; `order`, one of seasonSampleOrders(), sorts them when given.
 template<class T>
-std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, const QString &owner, const QString &query)
+std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, const QString &owner, const QString &query,
+                                                             const QString &order = {})
 {
     using report::Item;
     using P = typename T::Pairing;
@@ -203,8 +232,19 @@ std::unique_ptr<report::ViewReport> seasonOwnerSamplesPrint(data::Session &s, co
                     {QStringLiteral("PROT. %"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2b"), 162, 14}}};
     auto print = std::make_unique<report::ViewReport>(s, P::def(), columns.definition());
     print->view().join(O::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA.index, O::F::SH_VLASNIKA.index}});
-    // Whatever order is chosen, the key's own order comes first and ends with the unique bar code.
-    print->view().orderByKey(T::pairingsByOwner);
+    // Without a chosen order the key's own, which ends with the unique bar
+    // code; a chosen one ends with the bar code too, so it prints one way.
+    const QString chosen = order.trimmed().toUpper();
+    if (chosen == QStringLiteral("PO_RB"))
+        print->view().orderBy({{0, U::SH_VLASNIKA.index}, {0, U::DATUM.index}, {0, U::RB.index}, {0, U::BCODE.index}});
+    else if (chosen == QStringLiteral("PO_IDG"))
+        print->view().orderBy({{0, U::IDG.index}, {0, U::DATUM.index}, {0, U::BCODE.index}});
+    else if (chosen == QStringLiteral("PO_BCODE"))
+        print->view().orderBy({{0, U::BCODE.index}});
+    else if (chosen == QStringLiteral("PO_VLASNIKU"))
+        print->view().orderBy({{0, U::SH_VLASNIKA.index}, {0, U::DATUM.index}, {0, U::CS4.index}, {0, U::BCODE.index}});
+    else
+        print->view().orderByKey(T::pairingsByOwner);
     using C = data::Condition;
     print->setBaseFilter(C::compare(0, U::SH_VLASNIKA.index, C::Op::Equal, owner.trimmed())
                          && C::between(0, U::DATUM.index, p.from, p.to));
@@ -224,9 +264,13 @@ namespace Internal {
 template<class T>
 ui::ResponseCode runOwnerSamplesPrint(const ui::ProcedureCall &call, const QString &owner, const QString &query)
 {
-    if (!call.session || !reportui::chooseOrder(seasonSampleOrders(), call.caller))
+    if (!call.session)
         return ui::ResponseCode::Cancelled;
-    auto print = seasonOwnerSamplesPrint<T>(*call.session, owner, query);
+    const std::optional<QString> order = reportui::chooseOrder(seasonSampleOrders(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    auto print = seasonOwnerSamplesPrint<T>(*call.session, owner, query,
+                                            samplesDeclared<T>().chosenOrder ? *order : QString());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

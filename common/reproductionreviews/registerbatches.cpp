@@ -119,41 +119,6 @@ QList<LabelledStatement> classes(const data::Dialect &, const BatchPeriod &perio
              values}};
 }
 
-QList<LabelledStatement> yieldsFromRecords(const data::Dialect &d, int year, const RegisterBatchTables &t)
-{
-    const RegisterBatchTables::Production &p = t.production;
-    const RegisterBatchTables::RecordLines &l = t.recordLines;
-    const RegisterBatchTables::RecordHeads &h = t.recordHeads;
-    const Values values{{QStringLiteral("year"), year}};
-    // The year's lines with a yield; an empty identifier matches the empty one.
-    const QString lines = QStringLiteral("{%1} l WHERE l.%2 = :year AND COALESCE(l.%3, 0) <> 0").arg(l.table, l.year, l.yield);
-    const QString sameAnimal = QStringLiteral("COALESCE(l.%1, '') = COALESCE(r.%2, '')").arg(l.identifier, p.identifier);
-    // A matched production row takes the line's yield and the mark 1.
-    const QString update = d.update(
-        QStringLiteral("{%1}").arg(p.table), QStringLiteral("r"),
-        QStringLiteral("%1 = (SELECT MAX(l.%2) FROM %3 AND %4), %5 = 1").arg(p.yield, l.yield, lines, sameAnimal, p.day),
-        QStringLiteral("r.%1 = :year AND EXISTS (SELECT 1 FROM %2 AND %3)").arg(p.year, lines, sameAnimal));
-    // A line without a production row adds one. A line of an animal with two
-    // lines is added too: it meets the row the other line wrote or marked
-    // under the same key, so the database refuses the step whole, as it does
-    // an animal with two production rows, both marked above.
-    const QString insert =
-        QStringLiteral("INSERT INTO {%1} (%2, %3, %4, %5, %6, %7) SELECT l.%8, l.%9, l.%10, :year, 1, l.%11 FROM %12 "
-                       "AND (NOT EXISTS (SELECT 1 FROM {%1} r WHERE r.%5 = :year AND %13) "
-                       "OR (SELECT COUNT(*) FROM {%14} k WHERE k.%15 = :year AND COALESCE(k.%11, 0) <> 0 "
-                       "AND COALESCE(k.%10, '') = COALESCE(l.%10, '')) > 1)")
-            .arg(p.table, p.owner, p.tattoo, p.identifier, p.year, p.day, p.yield, l.owner, l.tattoo)
-            .arg(l.identifier, l.yield, lines, sameAnimal, l.table, l.year);
-    // The marked rows take the owner's latest date of the year.
-    const QString heads = QStringLiteral("{%1} h WHERE h.%2 = r.%3 AND h.%4 = :year").arg(h.table, h.owner, p.owner, h.year);
-    const QString dated = d.update(QStringLiteral("{%1}").arg(p.table), QStringLiteral("r"),
-                                   QStringLiteral("%1 = (SELECT MAX(h.%2) FROM %3)").arg(p.day, h.day, heads),
-                                   QStringLiteral("r.%1 = :year AND r.%2 = 1 AND EXISTS (SELECT 1 FROM %3)")
-                                       .arg(p.year, p.day, heads));
-    return {{QStringLiteral("A"), update, values, {insert}, QStringLiteral("%2 #A %1")},
-            {QStringLiteral("B"), dated, values, {}, QStringLiteral("%2 #B %1")}};
-}
-
 QList<LabelledStatement> weightsFromRegister(const data::Dialect &d, const RegisterBatchTables &t)
 {
     const RegisterBatchTables::Animals &a = t.animals;

@@ -1,17 +1,13 @@
 #pragma once
 // The batches that correct and complete a small ruminants' birth register
-// and carry its values, and the commission records' yields, into the animal
-// register; each a few marked statements run by runEach (a failure told, the
+// and carry its values into the animal register (the commission records'
+// yields are showtakeover.h's); each a few marked statements run by runEach (a failure told, the
 // next statement still run) or one pass over the register's rows:
 //
 //  - birthScores: the birth and weaning scores left empty, for the period's
 //    living young with a tattoo (marks "#A ", "#B ");
 //  - classes: the weaning score and class of the young weighed at birth and
 //    at a month, the birth score by weights (marks "#A ", "#A1 ", "#B ");
-//  - yieldsFromRecords: the year's yields of the commission record lines into
-//    the production rows, one step in a transaction (" #A ", refused whole
-//    when an animal has two lines or two production rows in the year), then
-//    the marked rows dated by the owner's latest header (" #B ");
 //  - weightsFromRegister: the birth, month and weaning weights and the weaning
 //    date of an animal whose value is 0, from its own birth row (" #A " to
 //    " #D "); an animal whose identifier stands in several birth rows keeps
@@ -83,32 +79,6 @@ struct RegisterBatchTables
         QString weaningDay = {};
         QString weaningWeight = {};
     } animals = {};
-    struct Production
-    {
-        QString table = {};
-        QString owner = {};
-        QString tattoo = {};
-        QString identifier = {};
-        QString year = {};
-        QString day = {};             // 1 marks a row written and not yet dated
-        QString yield = {};
-    } production = {};
-    struct RecordLines
-    {
-        QString table = {};
-        QString year = {};
-        QString identifier = {};
-        QString owner = {};
-        QString tattoo = {};
-        QString yield = {};           // 0: none
-    } recordLines = {};
-    struct RecordHeads
-    {
-        QString table = {};
-        QString year = {};
-        QString owner = {};
-        QString day = {};             // the date the owner's rows take (the shearing)
-    } recordHeads = {};
 };
 
 // The made-up weaning weight of one birth type: the birth weight and a whole
@@ -147,7 +117,6 @@ QList<LabelledStatement> birthScores(const data::Dialect &d, const BatchPeriod &
                                      const RegisterBatchRules &rules);
 QList<LabelledStatement> classes(const data::Dialect &d, const BatchPeriod &period, const RegisterBatchTables &t,
                                  const RegisterBatchRules &rules);
-QList<LabelledStatement> yieldsFromRecords(const data::Dialect &d, int year, const RegisterBatchTables &t);
 QList<LabelledStatement> weightsFromRegister(const data::Dialect &d, const RegisterBatchTables &t);
 QList<LabelledStatement> sireIdentifiers(const data::Dialect &d, const BatchPeriod &period, const RegisterBatchTables &t);
 QList<LabelledStatement> alignedTattoos(const RegisterBatchTables &t);

@@ -195,61 +195,6 @@ private:
     common::DateEntry *m_to = nullptr;
 };
 
-// The year of the commission records, opened on the working year.
-class YearWindow : public ui::WindowController
-{
-public:
-    YearWindow(const ui::ProcedureCall &call, const RegisterBatchProgram &program)
-        : WindowController(call, K::Form), m_program(program)
-    {
-    }
-
-protected:
-    int startup() override
-    {
-        if (!session())
-            return 1;
-        auto *page = new QWidget;
-        page->setWindowTitle(m_program.yieldsTitle);
-        fitTitle(page);
-        auto *layout = new QVBoxLayout(page);
-        layout->addWidget(new QLabel(m_program.yieldsNote, page));
-        auto *row = new QHBoxLayout;
-        m_year = new QLineEdit(page);
-        m_year->setObjectName(QStringLiteral("GODINAV"));
-        m_year->setValidator(new QIntValidator(0, 9999, m_year));
-        m_year->setMaxLength(4);
-        const int year = ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt();
-        m_year->setText(core::Picture::cached(QStringLiteral("@n04")).format(year));
-        auto *prompt = new QLabel(QStringLiteral("GODINA"), page);
-        prompt->setBuddy(m_year);
-        row->addWidget(prompt);
-        row->addWidget(m_year);
-        row->addStretch(1);
-        layout->addLayout(row);
-        setWidget(page);
-        addOkCancel(*this, page, layout, [this] { accept(); });
-        return 0;
-    }
-
-private:
-    void accept()
-    {
-        const int year = m_year->text().trimmed().toInt();
-        if (ui::MessageBox::show(m_program.yieldsQuestion, m_program.yieldsTitle, ui::MessageIcon::Question,
-                                 QStringLiteral("Da|Ne"), 2, false, window())
-            == 1) {
-            tell(runStatements(*session(), procedureName(), QString(),
-                               yieldsFromRecords(session()->dialect(), year, m_program.tables), window()),
-                 window());
-        }
-        finish(ui::ResponseCode::Completed);
-    }
-
-    const RegisterBatchProgram &m_program;
-    QLineEdit *m_year = nullptr;
-};
-
 bool askYesNo(const QString &text, const QString &caption, ui::MessageIcon icon, QWidget *parent)
 {
     return ui::MessageBox::show(text, caption, icon, QStringLiteral("Da|Ne"), 1, false, parent) == 1;
@@ -302,8 +247,6 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                    return true;
                }))->execute();
     });
-    add(p->yields, K::Form, S::OwnSession,
-        [p](const ui::ProcedureCall &call) { return (new YearWindow(call, *p))->execute(); });
     add(p->weights, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
         if (!call.session || !askYesNo(p->weightsQuestion, p->weightsCaption, ui::MessageIcon::Question, call.caller))
             return ui::ResponseCode::Cancelled;

@@ -41,11 +41,6 @@ struct RegisterBatchProgram
     QString classes = {};
     PeriodWindowTexts classesTexts = {};
     QString classesProgress = {};
-    // The yields of a year from the commission records.
-    QString yields = {};
-    QString yieldsTitle = {};
-    QString yieldsNote = {};
-    QString yieldsQuestion = {};
     // The weights of the register into the animals'.
     QString weights = {};
     QString weightsQuestion = {};

@@ -8,12 +8,18 @@
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/QSpisak.h"
 #include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/UPARENO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+namespace ui { class ProcedureRegistry; }
+
 namespace koze::Internal {
+
+// VidiEILakt, the closed lactations an e-report period sent (ereportview.cpp).
+void registerLactationEReportView(ui::ProcedureRegistry &registry);
 
 struct MilkTables
 {
@@ -29,6 +35,10 @@ struct MilkTables
     static constexpr int animalByOwnerAndId = Ovce::Key::PO_VL_ACS;
     static constexpr int workByLine = HBZAHTEV::Key::PO_IDG;
     static constexpr data::NameVar workName = names::HbzahtevName;
+    // The delivered samples' tables.
+    using Counts = QSpisak;
+    static constexpr data::NameVar countsName = names::QspisakName;
+    static constexpr int countsByOwner = QSpisak::Key::po_shvlasnika;
 };
 
 // The lactation windows' tables.

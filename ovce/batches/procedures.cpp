@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "common/reproductionreviews/registerbatchwindows.h"
+#include "common/reproductionreviews/showtakeover.h"
 
 namespace ovce {
 
@@ -18,13 +19,7 @@ common::reviews::RegisterBatchTables tables()
                        .damKey = u"MKLJUC"_s, .sireKey = u"OKLJUC"_s, .serviceDay = u"DATUM_O"_s},
             .animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s,
                         .key = u"KLJUC"_s, .birthWeight = u"TEZINAJAG"_s, .weight30 = u"TEZINA30"_s,
-                        .weaningDay = u"DATUMZALUCENJA"_s, .weaningWeight = u"TEZINAZALUC"_s},
-            .production = {.table = u"OPROIZ"_s, .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s,
-                           .identifier = u"ACS"_s, .year = u"GODINA"_s, .day = u"DATUM"_s, .yield = u"SVEGA"_s},
-            .recordLines = {.table = u"KZAPO_NS"_s, .year = u"GODINA"_s, .identifier = u"ID"_s,
-                            .owner = u"SH_VLASNIKA"_s, .tattoo = u"TETOVIR"_s, .yield = u"VUNA_MLEKO"_s},
-            .recordHeads = {.table = u"KZAPO_N_NS"_s, .year = u"GODINA"_s, .owner = u"SH_VLASNIKA"_s,
-                            .day = u"DATUMSTRIZE"_s}};
+                        .weaningDay = u"DATUMZALUCENJA"_s, .weaningWeight = u"TEZINAZALUC"_s}};
 }
 
 common::reviews::RegisterBatchRules rules()
@@ -91,10 +86,6 @@ common::reviews::RegisterBatchProgram registerBatchProgram()
                       .below = {u"za neklasirana jagnjad biće upisana I klasa ako je ocena 5"_s},
                       .calendars = false};
     p.classesProgress = u"UPIS KLASA..."_s;
-    p.yields = u"UpisVuneIzKZ"_s;
-    p.yieldsTitle = u"UPIS VUNE"_s;
-    p.yieldsNote = u"Proizvodnja vune će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
-    p.yieldsQuestion = u"Upis vune?"_s;
     p.weights = u"UpisTezinaIzRegistra"_s;
     p.weightsQuestion = u"Upis tezina iz registara jagnjenja u maticnu evidenciju?"_s;
     p.weightsCaption = u"UPIS TEZINA"_s;
@@ -135,9 +126,23 @@ common::reviews::RegisterBatchProgram registerBatchProgram()
     return p;
 }
 
+// Matched by the sheep's ID; a sheep with two lines refused by the database,
+// an owner without a header leaving the mark 1.
+common::reviews::ShowYieldProgram showYieldProgram()
+{
+    common::reviews::ShowYieldProgram p;
+    p.procedure = u"UpisVuneIzKZ"_s;
+    p.title = u"UPIS VUNE"_s;
+    p.note = u"Proizvodnja vune će biti upisana sa komisijskih zapisnika za godinu koja je uneta  !"_s;
+    p.question = u"Upis vune?"_s;
+    p.tables = common::reviews::smallRuminantShowYieldTables();
+    return p;
+}
+
 void registerBatchProcedures(ui::ProcedureRegistry &registry)
 {
     common::reviews::registerRegisterBatches(registry, registerBatchProgram());
+    common::reviews::registerShowYields(registry, showYieldProgram());
 }
 
 } // namespace ovce

@@ -208,6 +208,24 @@ TEST_P(KozeMilkWindows, ClosingTheTestDaysRecomputesOnlyTheWorkingYearsLactation
               (QStringList{u"2023|0|0"_s, u"2024|60|150"_s}));
 }
 
+// The closed lactations' "&KONTROLE": the lactation's test days under their
+// own title, without the form, the lactation computed again on closing.
+TEST_P(KozeMilkWindows, TheClosedListsTestDaysAreReadOnlyAndRecomputeOnClosing)
+{
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    const qint32 k = day(2024, 1, 20);
+    testDay("T1", "RS0000000001", k + 30, 2.0);
+    lactation("RS0000000001", 2024, 1, "Z");
+    select("RS0000000001", 2024, 1);
+    callWindow<ui::ListWindow>(u"VidiKMLEKO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.widget()->window()->windowTitle(), u"KONTROLE MLEKA (koze)"_s);
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        EXPECT_FALSE(list.button(u"insert"_s) && list.button(u"insert"_s)->isVisibleTo(list.widget()));
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+    });
+    EXPECT_EQ(column(u"SELECT DUZINA_LAK, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"30|60"_s});
+}
+
 TEST_P(KozeMilkWindows, ATypedTestDayHasItsDaysMilkTheGoatsOwnerAndTattooAndABarcodeOfItsOwn)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));

@@ -8,6 +8,7 @@
 #include "batchfixture.h"
 
 #include "common/reproductionreviews/reviewstatements.h"
+#include "common/reproductionreviews/showtakeover.h"
 #include "ovce_dict/tables/AOVCE.h"
 
 #include <cmath>
@@ -298,7 +299,10 @@ protected:
     {
         return column(u"SELECT ACS, GODINA, DATUM, SVEGA, COALESCE(POSTRIGE, 0), TETOVIR FROM {OPROIZ} ORDER BY ACS, GODINA, DATUM"_s);
     }
-    QStringList wool(int year) { return run(rv::yieldsFromRecords(session->dialect(), year, program.tables)); }
+    QStringList wool(int year)
+    {
+        return run(rv::showYieldStatements(session->dialect(), year, ovce::showYieldProgram().tables));
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceWool, HB_ENGINES);

@@ -1,0 +1,143 @@
+// Koze's delivered samples by owner: the period's owners with their counts
+// (both ends of the period, an owner without a row listed blank), the total
+// under a query and the print's running sum, one owner's samples listed and
+// printed in the order chosen, and the list of every sample with its prints
+// not written yet.
+
+#include "milkwindowfixture.h"
+
+#include "koze/milk/milk_p.h"
+
+#include "checkedpages.h"
+#include "common/milkrecording/seasonsamples.h"
+#include "reportgolden.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze_milk_test;
+using SampleTables = koze::Internal::MilkTables;
+
+class KozeSamples : public MilkWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MilkWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka organizacija"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        state->setSetting(u"MESTO"_s, u"Sombor"_s);
+        pairing("B7", "RS0000000001", "K1", "0001", day(2024, 3, 1), 1.25, 1);     // the first day
+        pairing("B2", "RS0000000002", "K2", "0001", day(2024, 3, 31), 0, 1);       // the last day, no milk
+        pairing("B3", "RS0000000001", "K1", "0001", day(2024, 4, 1), 1.0, 1);      // the day after
+        pairing("B4", "RS0000000003", "K3", "0002", day(2024, 2, 29), 1.0, 1);     // the day before
+        pairing("B5", "RS0000000008", "K8", "0009", day(2024, 3, 10), 0.75, 1);    // an owner without a row
+        pairing("B0", "RS0000000002", "K2", "0001", day(2024, 3, 1), 0.5, 2);
+        pairing("B1", "RS0000000001", "K1", "0001", day(2024, 3, 15), 2.5, 1);
+        pairing("B6", "RS0000000003", "K3", "0002", day(2024, 3, 15), 1.5, 2);
+        ui::Period p = state->period();
+        p.from = day(2024, 3, 1);
+        p.to = day(2024, 3, 31);
+        state->setPeriod(p);
+        registry.add({u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                      [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+    }
+
+    static QStringList cells(ui::ListWindow &list, QList<int> columns)
+    {
+        QStringList out;
+        ui::RecordListView &view = *list.list();
+        for (int i = 0; i < view.rowCount(); ++i) {
+            QStringList row;
+            for (const int c : columns)
+                row << view.table()->model()->index(i, c).data().toString().trimmed();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_P(KozeSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQueryAsThePrintsSumDoes)
+{
+    QStringList rows;
+    QString total, narrowed;
+    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        rows = cells(list, {0, 1, 2, 4});
+        auto *head = list.widget()->findChild<QLabel *>(u"UKUZORAKA"_s);
+        total = head->text();
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        ASSERT_TRUE(list.setQuery(u"QSP:SH_VLASNIKA <> '0002'"_s));
+        narrowed = head->text();
+        // The print under the same query: its last running sum is the list's total.
+        auto print = common::seasonSamplesPrint<SampleTables>(*list.session(), u"QSP:SH_VLASNIKA <> '0002'"_s);
+        report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/deliveredsamples.txt"));
+        EXPECT_LE(list.window()->window()->width(), 1366);
+    });
+    EXPECT_EQ(rows, (QStringList{u"0001|123|Petrović Petar|4"_s, u"0002||Jovanović Jovan|1"_s, u"0009|||1"_s}));
+    EXPECT_EQ(total, u"od 01.03.2024 do 31.03.2024      6"_s);
+    EXPECT_EQ(narrowed, u"od 01.03.2024 do 31.03.2024      5"_s);
+}
+
+TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
+{
+    windows->setName(koze::names::QspisakName, u"#zzz_uzorakspis"_s);
+    ASSERT_TRUE(common::fillSeasonSamples<SampleTables>(*windows, day(2024, 3, 1), day(2024, 3, 31)));
+    windows->record<koze::QSpisak>().SH_VLASNIKA = u"0001"_s;
+    QStringList listed;
+    callWindow<ui::ListWindow>(u"UzorciVlasnika"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        listed = cells(list, {2, 3, 5, 6});
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+        EXPECT_LE(list.window()->window()->width(), 1366);
+    });
+    // By date, tattoo and bar code; the day after the period and another owner's samples are not there.
+    EXPECT_EQ(listed, (QStringList{u"01/03/24|K1|B7|1.25"_s, u"01/03/24|K2|B0|0.50"_s, u"15/03/24|K1|B1|2.50"_s,
+                                   u"31/03/24|K2|B2|0.00"_s}));
+    // By goat and date, then by bar code; milk 0 prints blank.
+    for (const auto &[order, golden] : {std::pair{u"PO_IDG"_s, u"/ownersamples_idg.txt"_s},
+                                        std::pair{u"PO_BCODE"_s, u"/ownersamples_bcode.txt"_s}}) {
+        auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
+        report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA) + golden);
+    }
+}
+
+TEST_P(KozeSamples, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)
+{
+    ui::Period p = state->period();
+    p.from = p.to = day(2023, 1, 1);
+    state->setPeriod(p);
+    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        for (const QString &b : {u"print"_s, u"samples"_s, u"results"_s})
+            EXPECT_FALSE(list.button(b)->isEnabled()) << b.toStdString();
+    });
+}
+
+TEST_P(KozeSamples, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)
+{
+    QStringList rows;
+    callWindow<ui::ListWindow>(u"SveKontroleVL"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        rows = cells(list, {0, 1, 5});
+        list.runAction(u"print"_s);
+        list.runAction(u"withoutResults"_s);
+        EXPECT_EQ(list.list()->rowCount(), 8);
+        EXPECT_LE(list.window()->window()->width(), 1366);
+    });
+    EXPECT_EQ(rows, (QStringList{u"0001|Petrović Petar|B7"_s, u"0001|Petrović Petar|B0"_s, u"0001|Petrović Petar|B1"_s,
+                                 u"0001|Petrović Petar|B2"_s, u"0001|Petrović Petar|B3"_s, u"0002|Jovanović Jovan|B4"_s,
+                                 u"0002|Jovanović Jovan|B6"_s, u"0009||B5"_s}));
+    const QStringList shown = shownMessages();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(u"IspisSvihKont"_s)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(u"IspisBezRezult"_s)) << shown[1].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeSamples, HB_ENGINES);
+
+} // namespace
