@@ -358,8 +358,8 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
         const QStringList failures =
             runStatements(*call.session, call.name, QString(), parentKeys(call.session->dialect(), p->tables), call.caller);
         tell(failures, call.caller);
-        // The success only when every step wrote.
-        if (failures.isEmpty())
+        // The closing message only when every step wrote, unless the program tells it always.
+        if (failures.isEmpty() || p->keysDoneAfterFailure)
             ui::MessageBox::show(p->keysDone, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Completed;
     });

@@ -67,6 +67,7 @@ struct RegisterBatchProgram
     QString keysQuestion = {};
     QString keysCaption = {};
     QString keysDone = {};
+    bool keysDoneAfterFailure = false;   // keysDone told after a failed step too
     // The service days.
     QString serviceDays = {};
     // The yearlings from the register.
