@@ -102,6 +102,7 @@ struct PlanWords
     QString periodOwnerColumn;      // the male's periods: the females' owner ("VLASNIK OVACA")
     QString lastMaleColumn;         // the selection list: the male of her latest pairing ("OVAN")
     QString lastBirthColumn;        // the selection list: her latest birth ("DATUM JAG.")
+    QString selectionNote;          // the selection list: a note beside the male (none when empty)
     QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
 };
@@ -234,6 +235,9 @@ struct MatingPlanProfile
     // Quarter 5 (periods taken over with the animals) is left out of the
     // counts, lists and prints of the plans.
     bool leaveOutQuarterFive = false;
+    // The age of a period's female without a birth day is left blank (else
+    // counted from day 0).
+    bool ageBlankWithoutBirth = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.
