@@ -238,6 +238,9 @@ struct MatingPlanProfile
     // The age of a period's female without a birth day is left blank (else
     // counted from day 0).
     bool ageBlankWithoutBirth = false;
+    // The owner's and every owner's prints number each male and owner's pages
+    // from 1 (else the pages run on through the print).
+    bool sectionPagesFromOne = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.

@@ -77,7 +77,8 @@ protected:
                 return std::nullopt;
             return list.view().value(row, 0, from).toInt() - birth;
         };
-        ui::ListColumn &c = d.computed(QStringLiteral("STAROST"), QString(), QStringLiteral("@n-7"));
+        ui::ListColumn &c = d.computed(QStringLiteral("STAROST"), QString(),
+                                       blankUnborn ? QStringLiteral("@n-7b") : QStringLiteral("@n-7"));
         c.value = [age](const ui::RecordListView &list, const data::ViewRow &row) {
             const std::optional<int> a = age(list, row);
             return a ? QVariant(*a) : QVariant();

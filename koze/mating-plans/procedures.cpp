@@ -56,6 +56,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     // A plan taken over with the goats counts like any other.
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
+    p.sectionPagesFromOne = true;
     p.creationLockWaitMs = 1000;
     p.selectionTable = u"#zzz_spar_t1"_s;
     p.unplannedTable = u"#zzz_nespar_t1"_s;
