@@ -133,7 +133,7 @@ std::unique_ptr<report::ViewReport> barrenFemalesPrint(data::Session &s, const M
         .name = b.print,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 26,
-        .header = {Item::text(0, 0, setting(QStringLiteral("NAZIVFIRME"))), report::titleText(90, 5, b.title),
+        .header = {Item::text(0, 0, setting(QStringLiteral("NAZIVFIRME"))), report::titleText(90, 5, b.printTitle.isEmpty() ? b.title : b.printTitle),
                    Item::text(95, 12, QStringLiteral("U PERIODU OD %1 DO %2").arg(d5.format(from), d5.format(to)))},
         .titleY = 20,
         .columns = {{QStringLiteral("HB broj"), plain(w, b.herdbook), QStringLiteral("@s10"), 0},
@@ -189,7 +189,8 @@ protected:
                          {QStringLiteral("IME VLASNIKA"), up(*f.owners, f.related.ownerName), QStringLiteral("@s25")},
                          {QStringLiteral("RASA"), up(*b.table, b.breed), QStringLiteral("@s25")},
                          {QStringLiteral("DATUM R."), up(*b.table, b.birth), QStringLiteral("@d5")},
-                         {b.lastBirthColumn, up(*b.table, b.lastBirth), QStringLiteral("@d5")}});
+                         {b.queryLastBirth.isEmpty() ? b.lastBirthColumn : b.queryLastBirth, up(*b.table, b.lastBirth),
+                          QStringLiteral("@d5")}});
         d.countRows = true;
         d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
         d.action(startWithListQuery(QStringLiteral("&ISPIS"), b.print)).name = QStringLiteral("print");

@@ -153,4 +153,31 @@ inline PlanProcedures flockPlanProcedures()
     return n;
 }
 
+// The summaries' procedures' names both small flocks' programs give them.
+inline SummaryProcedures flockSummaryProcedures()
+{
+    SummaryProcedures n;
+    n.byOffice = QStringLiteral("Sparivanje_ovan_rek");
+    n.byMale = QStringLiteral("Sparivanje_ovan");
+    n.byFemale = QStringLiteral("Sparivanje_ovca");
+    n.byQuarter = QStringLiteral("Sparivanje_kvartal");
+    n.officeItems = QStringLiteral("VidiSparivanje_onrek");
+    n.maleItems = QStringLiteral("VidiSparivanje_on");
+    n.femaleItems = QStringLiteral("VidiSparivanje_oa");
+    n.quarterItems = QStringLiteral("VidiSparivanje_kv");
+    n.allItems = QStringLiteral("SparivanjeSveStavke");
+    n.choice = QStringLiteral("OdaberiKvartal_vla");
+    n.summary = QStringLiteral("IspisSparivanjeOvan_rek");
+    n.officeLists = QStringLiteral("IspisSpiskaSparenih_zaroo");
+    n.maleList = QStringLiteral("SpisakSparenih_on");
+    n.dayList = QStringLiteral("IspisSpiskaSparenih_kv");
+    n.quarterList = QStringLiteral("IspisSpiskaSparenih_ceokv");
+    n.itemsPrint = QStringLiteral("SpisakSparenih_sve");
+    n.quarterRecap = QStringLiteral("IspisSparRekap_kv");
+    n.officePicker = QStringLiteral("BrowseSluzbe");
+    n.choiceOwnerPicker = QStringLiteral("IzborVlasnika1");
+    n.savedQueries = QStringLiteral("SparivanjeSveStavke");
+    return n;
+}
+
 } // namespace common::matingplans

@@ -167,6 +167,8 @@ struct BarrenFemales
     QString title;             // "SPISAK OVACA KOJE SE NISU JAGNJILE"
     QString lastBirthColumn;   // the list's "DATUM POSL. JAG."
     QString printLastBirth;    // the print's "Datum posl. jag."
+    QString printTitle;        // the print's title when it differs from the list's (empty: the same)
+    QString queryLastBirth;    // the query's latest birth when it differs from the list's column (empty: the same)
 };
 
 // The productivity control of an owner's females of a breed over a period:

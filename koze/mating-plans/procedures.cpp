@@ -85,6 +85,37 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.selectionNote = u"manje od 210 dana"_s;
     w.plannedFemalePrompt = u"ID OVCE:"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
+
+    // The pairing summaries.
+    common::matingplans::declareSummaryTables<PlanTables>(p, u"#zzz_spar_onr"_s, u"#zzz_spar_on"_s, u"#zzz_spar_oa"_s,
+                                                          u"#zzz_spar_kv"_s);
+    p.organisationIdSetting = u"MATICNIBROJ"_s;
+    p.itemsLeftOutOwner = u".X"_s;
+    p.summaryNames = common::matingplans::flockSummaryProcedures();
+    common::matingplans::SummaryWords &sw = p.summaryWords;
+    sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
+    sw.femaleTitle = u"SPARIVANJA PO KOZAMA"_s;
+    sw.maleId = u"ID JARCA"_s;
+    sw.femaleTattoo = u"TETOVIR KOZE"_s;
+    sw.maleOffice = u"ROO OVNA"_s;
+    sw.femaleOffice = u"ROO OVACA"_s;
+    sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO JARČEVIMA"_s;
+    sw.byMaleOrder = u"PO IDu OVNA"_s;
+    sw.maleTattoo = u"TETOVIR JARCA"_s;
+    sw.maleTab = u"2) ID JARCA"_s;
+    sw.femaleTab = u"3) ID KOZE"_s;
+
+    // The does that have not kidded in a period.
+    common::matingplans::declareBarrenTable<PlanTables>(p, u"#zzz_tmp_nj"_s);
+    common::matingplans::BarrenFemales &b = p.barren;
+    b.list = u"SpisakNeJagnjene"_s;
+    b.print = u"IspisNeJagnjene"_s;
+    b.periodDialog = u"OdDoDatuma"_s;
+    b.title = u"SPISAK OVACA KOJE SE NISU JARILE"_s;
+    b.printTitle = u"SPISAK KOZA KOJE SE NISU JARILE"_s;
+    b.lastBirthColumn = u"DATUM POSL. JAR."_s;
+    b.queryLastBirth = u"DATUM POSL. JAG."_s;
+    b.printLastBirth = u"Datum posl. jar."_s;
     return p;
 }
 

@@ -25,7 +25,9 @@ const ProgramUnderTest &programUnderTest()
         p.registerEverything = &kozetest::registerEverything;
         p.addSampleRows = &kozetest::addSampleRows;
         // The pairing's check and the export of refused laboratory lines have no body.
-        p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih")};
+        p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
+                          // The mating plans' item print and quarter recap have no body.
+                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;

@@ -92,27 +92,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     p.organisationIdSetting = u"MATICNIBROJ"_s;
     p.itemsLeftOutOwner = u".X"_s;
 
-    common::matingplans::SummaryProcedures &sn = p.summaryNames;
-    sn.byOffice = u"Sparivanje_ovan_rek"_s;
-    sn.byMale = u"Sparivanje_ovan"_s;
-    sn.byFemale = u"Sparivanje_ovca"_s;
-    sn.byQuarter = u"Sparivanje_kvartal"_s;
-    sn.officeItems = u"VidiSparivanje_onrek"_s;
-    sn.maleItems = u"VidiSparivanje_on"_s;
-    sn.femaleItems = u"VidiSparivanje_oa"_s;
-    sn.quarterItems = u"VidiSparivanje_kv"_s;
-    sn.allItems = u"SparivanjeSveStavke"_s;
-    sn.choice = u"OdaberiKvartal_vla"_s;
-    sn.summary = u"IspisSparivanjeOvan_rek"_s;
-    sn.officeLists = u"IspisSpiskaSparenih_zaroo"_s;
-    sn.maleList = u"SpisakSparenih_on"_s;
-    sn.dayList = u"IspisSpiskaSparenih_kv"_s;
-    sn.quarterList = u"IspisSpiskaSparenih_ceokv"_s;
-    sn.itemsPrint = u"SpisakSparenih_sve"_s;
-    sn.quarterRecap = u"IspisSparRekap_kv"_s;
-    sn.officePicker = u"BrowseSluzbe"_s;
-    sn.choiceOwnerPicker = u"IzborVlasnika1"_s;
-    sn.savedQueries = u"SparivanjeSveStavke"_s;
+    p.summaryNames = common::matingplans::flockSummaryProcedures();
 
     common::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO OVNOVIMA"_s;
