@@ -29,6 +29,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <optional>
+
 namespace common::matingplans {
 
 namespace {
@@ -110,14 +112,30 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
     const QHash<QString, QString> names = barrenNames(p);
     const QVariantMap values{{QStringLiteral("from"), from}, {QStringLiteral("to"), to}, {QStringLiteral("male"), p.flock->male}};
     QStringList failures;
+    // In one transaction the first failure undoes the steps before it and stops.
+    std::optional<data::Transaction> together;
+    if (b.oneTransaction) {
+        together.emplace(s);
+        if (data::Result r = together->started(); !r)
+            return {QString::number(r.code()) + QStringLiteral("#A ") + r.text()};
+    }
     for (const auto &step : steps) {
         const QString sql = withRoles(QString::fromLatin1(step.sql), names);
         QVariantMap bound;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (sql.contains(QLatin1Char(':') + it.key()))
                 bound.insert(it.key(), it.value());
-        if (data::Result r = data::exec(s, sql, bound); !r)
+        if (data::Result r = data::exec(s, sql, bound); !r) {
             failures << QString::number(r.code()) + QString::fromLatin1(step.mark) + r.text();
+            if (together) {
+                (void)together->rollback();
+                return failures;
+            }
+        }
+    }
+    if (together) {
+        if (data::Result r = together->commit(); !r)
+            failures << QString::number(r.code()) + QStringLiteral("#C ") + r.text();
     }
     return failures;
 }

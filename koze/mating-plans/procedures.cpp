@@ -116,6 +116,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     b.lastBirthColumn = u"DATUM POSL. JAR."_s;
     b.queryLastBirth = u"DATUM POSL. JAG."_s;
     b.printLastBirth = u"Datum posl. jar."_s;
+    b.oneTransaction = true;
     return p;
 }
 
