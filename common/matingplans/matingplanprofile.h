@@ -150,6 +150,10 @@ struct SummaryWords
     QString byMaleOrder;          // "PO IDu OVNA"
     QString maleTattoo;           // "TETOVIR OVNA"
     QString maleTab, femaleTab;   // the item lists' second and third tabs
+    // The quarter's and every pairing's item lists: their tabs and the male's
+    // and female's columns when they differ from the other lists' (empty tab: the same).
+    QString otherMaleTab, otherFemaleTab, otherMaleId, otherFemaleColumn;
+    QString listMaleId;           // the pairing lists' male beside the office (empty: PlanWords::printMaleId)
 };
 
 // The list of the females without a birth in a period: its work table's

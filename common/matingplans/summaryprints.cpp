@@ -146,7 +146,7 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
            << Item::field(30, 27, named(*f.breeders, f.related.ownerName), QStringLiteral("@s25"))
            << Item::text(85, 27, QStringLiteral("ROO:"))
            << Item::field(95, 27, named(*p.placesAgain, f.related.placeOffice), QStringLiteral("@n02"))
-           << Item::text(110, 27, p.words.printMaleId)
+           << Item::text(110, 27, p.summaryWords.listMaleId.isEmpty() ? p.words.printMaleId : p.summaryWords.listMaleId)
            << Item::field(128, 27, plain(sp, pf.male), QStringLiteral("@s20"));
     report::ColumnReport layout{
         .name = p.names.periodPrint,

@@ -345,8 +345,11 @@ protected:
         d.headerSorting = true;
         d.storeSortOrder = true;
         d.order(QStringLiteral("&1) GODINA"), pf.byQuarter);
-        d.order(m_p.summaryWords.maleTab, pf.key, ui::LocatorKind::Contains);
-        d.order(m_p.summaryWords.femaleTab, pf.byFemale, ui::LocatorKind::Contains);
+        // The quarter's and every pairing's lists may keep words of their own.
+        const SummaryWords &sw = m_p.summaryWords;
+        const bool other = (m_member == ItemList::Quarter || m_member == ItemList::All) && !sw.otherMaleTab.isEmpty();
+        d.order(other ? sw.otherMaleTab : sw.maleTab, pf.key, ui::LocatorKind::Contains);
+        d.order(other ? sw.otherFemaleTab : sw.femaleTab, pf.byFemale, ui::LocatorKind::Contains);
         int period = -1, female = -1, place = -1;
         if (m_member != ItemList::All)
             period = d.join(*m_p.periods, J::LeftOuter, {{pf.male, m_p.period.male}, {pf.year, m_p.period.year},
@@ -362,8 +365,8 @@ protected:
         d.column(QStringLiteral("OD DANA"), pf.from, QStringLiteral("@d5"));
         if (period > 0)
             d.column(QStringLiteral("DO DANA"), m_p.period.to, QStringLiteral("@d5"), period);
-        d.column(m_p.summaryWords.maleId, pf.male, QStringLiteral("@s20"));
-        d.column(m_p.words.femaleColumn, pf.female, QStringLiteral("@s20"));
+        d.column(other ? sw.otherMaleId : sw.maleId, pf.male, QStringLiteral("@s20"));
+        d.column(other ? sw.otherFemaleColumn : m_p.words.femaleColumn, pf.female, QStringLiteral("@s20"));
         if (m_member == ItemList::Office) {
             d.column(m_p.summaryWords.femaleTattoo, f.fields.tattoo, QStringLiteral("@s12"), female);
             d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"), female);

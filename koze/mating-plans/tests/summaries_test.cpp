@@ -10,11 +10,17 @@
 #include "common/matingplans/barrenfemales.h"
 #include "common/matingplans/summaries.h"
 #include "common/matingplans/summaryprints.h"
+#include "koze_dict/tables/SPAR_ON.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "platform/data/exec.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/windowcontroller.h"
 #include "reportgolden.h"
+
+#include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,34 @@ TEST_P(Summaries, TheSpecificationsPrintAndTheMatingListsAsText)
         EXPECT_TRUE(text.contains(u"RK0000000107"_s));
         EXPECT_FALSE(text.contains(u"RK0000000108"_s));
     }
+}
+
+// Every plan line's list keeps the sheep program's words, a buck's the goats'; each counts its lines.
+TEST_P(Summaries, TheItemListsWordsAndCounts)
+{
+    const auto tabsOf = [&](const QString &name, int *count) {
+        QStringList tabs;
+        const ui::ProcedureCall c = caller();
+        uitest::callAndAct<ui::ListWindow>(
+            name,
+            [&](ui::ListWindow &list) {
+                for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
+                    for (int i = 0; i < bar->count(); ++i)
+                        tabs << bar->tabText(i);
+                *count = list.list()->total(u"UKGRLA"_s).toInt();
+            },
+            [&] { return registry.call(name, ui::RequestCode::None, c, frame.get()); });
+        return tabs;
+    };
+    int count = 0;
+    EXPECT_EQ(tabsOf(u"SparivanjeSveStavke"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID OVNA"_s, u"3) ID OVCE"_s}));
+    EXPECT_EQ(count, 11);
+    ASSERT_TRUE(fillSummary(*windows, profile(), SummaryKind::ByMale));
+    koze::SPAR_ON &row = windows->record<koze::SPAR_ON>();
+    row.ID = buck;
+    row.SH_VLASNIKA = u"0011"_s;
+    EXPECT_EQ(tabsOf(u"VidiSparivanje_on"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID JARCA"_s, u"3) ID KOZE"_s}));
+    EXPECT_EQ(count, 2);
 }
 
 // ---- the does that have not kidded ----
