@@ -261,6 +261,7 @@ struct MatingPlanProfile
     // office, male and owner; per male and owner; per female; per quarter
     // and from-day. The office of a pairing is the one of its owner's place.
     SummaryTable byOffice, byMale, byFemale, byQuarter;
+    bool summaryChoiceOnOk = false;                // the choice's values kept on OK only (else as each is accepted)
     const data::TableDef *placesAgain = nullptr;   // a second buffer on the places
     int officeName = -1;                           // the offices' name
     QString organisationIdSetting;                 // the organisation's registration number

@@ -95,7 +95,8 @@ protected:
         layout->addLayout(grid);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
-        // Each value is the process-wide one as soon as it is accepted, OK or not.
+        // Each value is the process-wide one as soon as it is accepted, OK or not
+        // (unless the program keeps them for OK).
         QObject::connect(m_year, &QLineEdit::editingFinished, w, [this] { take(); });
         QObject::connect(m_quarter, &QLineEdit::editingFinished, w, [this] { take(); });
         QObject::connect(m_office, &QLineEdit::editingFinished, w, [this] { acceptOffice(); });
@@ -103,7 +104,7 @@ protected:
         QObject::connect(officeButton, &QPushButton::clicked, w, [this] { pickOffice(); });
         QObject::connect(ownerButton, &QPushButton::clicked, w, [this] { pickOwner(); });
         QObject::connect(ok, &QPushButton::clicked, w, [this] {
-            take();
+            take(true);
             finish(Response::Completed);
         });
         finishOn(cancel, Response::Cancelled);
@@ -120,8 +121,11 @@ private:
         return e;
     }
 
-    void take()
+    // The values typed become the process-wide ones (on OK only when the program says so).
+    void take(bool onOk = false)
     {
+        if (m_p.summaryChoiceOnOk && !onOk)
+            return;
         setChosenSummary({m_year->text().trimmed().toInt(), m_quarter->text().trimmed().toInt(),
                           m_office->text().trimmed().toInt(), m_owner->text().trimmed()});
     }

@@ -91,6 +91,7 @@ common::matingplans::MatingPlanProfile makeProfile()
                                                           u"#zzz_spar_kv"_s);
     p.organisationIdSetting = u"MATICNIBROJ"_s;
     p.itemsLeftOutOwner = u".X"_s;
+    p.summaryChoiceOnOk = true;
     p.summaryNames = common::matingplans::flockSummaryProcedures();
     common::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;

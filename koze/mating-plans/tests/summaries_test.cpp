@@ -20,6 +20,8 @@
 #include "platform/ui/windowcontroller.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,50 @@ TEST_P(Summaries, TheItemListsWordsAndCounts)
     row.SH_VLASNIKA = u"0011"_s;
     EXPECT_EQ(tabsOf(u"VidiSparivanje_on"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID JARCA"_s, u"3) ID KOZE"_s}));
     EXPECT_EQ(count, 2);
+}
+
+TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptySpecificationOffersNothing)
+{
+    setChosenSummary({2024, 1, 0, {}});
+    const auto choose = [&](const QString &quarter, const QString &office, const char *button) {
+        const ui::ProcedureCall c = caller();
+        return uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal_vla"_s,
+            [&](ui::WindowController &d) {
+                for (const auto &[name, text] : {std::pair{u"quarter"_s, quarter}, std::pair{u"office"_s, office}}) {
+                    auto *e = d.window()->findChild<QLineEdit *>(name);
+                    e->setText(text);
+                    emit e->editingFinished();
+                }
+                d.window()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            },
+            [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+    };
+    EXPECT_EQ(choose(u"5"_s, u"02"_s, "cancel"), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(chosenSummary().quarter, 1);
+    EXPECT_EQ(chosenSummary().office, 0);
+    EXPECT_EQ(choose(u"5"_s, u"02"_s, "ok"), ui::ResponseCode::Completed);
+    EXPECT_EQ(chosenSummary().quarter, 5);
+    EXPECT_EQ(chosenSummary().office, 2);
+    // 2024, quarter 5, office 2: nothing, and nothing to open or print.
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_ovan_rek"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_TRUE(list.list()->isEmpty());
+            for (const char *button : {"items", "print", "lists"})
+                EXPECT_FALSE(list.button(QString::fromLatin1(button))->isEnabled()) << button;
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal_vla"_s,
+                [&](ui::WindowController &d) {
+                    auto *year = d.window()->findChild<QLineEdit *>(u"year"_s);
+                    year->setText(u"2024"_s);
+                    d.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                },
+                [&] { return registry.call(u"Sparivanje_ovan_rek"_s, ui::RequestCode::None, c, frame.get()); });
+        });
 }
 
 // ---- the does that have not kidded ----
