@@ -262,6 +262,7 @@ struct MatingPlanProfile
     // and from-day. The office of a pairing is the one of its owner's place.
     SummaryTable byOffice, byMale, byFemale, byQuarter;
     bool summaryChoiceOnOk = false;                // the choice's values kept on OK only (else as each is accepted)
+    bool dayListTakesQuery = false;                // the per-quarter item list hands its query to the from-day's mating list
     const data::TableDef *placesAgain = nullptr;   // a second buffer on the places
     int officeName = -1;                           // the offices' name
     QString organisationIdSetting;                 // the organisation's registration number

@@ -104,7 +104,7 @@ QStringList pairingListOrders(PairingList member)
 
 std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const MatingPlanProfile &p, PairingList member,
                                                      const SummaryRow &row, const SummaryChoice &choice,
-                                                     const QString &order)
+                                                     const QString &order, const QString &query)
 {
     const flock::FlockProfile &f = *p.flock;
     const data::TableDef &sp = *p.planned;
@@ -226,6 +226,8 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
         *group = key;
         engine.setValue(QStringLiteral("RB"), ++*number);
     });
+    // A query handed over by the list narrows this print only.
+    print->request().pendingFilter = query;
     return print;
 }
 

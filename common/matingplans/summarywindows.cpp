@@ -399,7 +399,13 @@ protected:
             d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                       .procedure = m_member == ItemList::Male ? n.maleList : n.itemsPrint});
         if (m_member == ItemList::Quarter)
-            d.action({.name = QStringLiteral("list"), .text = QStringLiteral("&SPISAK SPARENIH"), .procedure = n.dayList});
+        {
+            // The program may hand the list's query to the from-day's mating list.
+            if (m_p.dayListTakesQuery)
+                d.action(startWithListQuery(QStringLiteral("&SPISAK SPARENIH"), n.dayList)).name = QStringLiteral("list");
+            else
+                d.action({.name = QStringLiteral("list"), .text = QStringLiteral("&SPISAK SPARENIH"), .procedure = n.dayList});
+        }
     }
 
     int startup() override
@@ -455,7 +461,8 @@ Response pairingListProcedure(const ui::ProcedureCall &call, const MatingPlanPro
         row = bufferedSummaryRow(s, p, SummaryKind::ByMale);
     else if (member != PairingList::Office)
         row = bufferedSummaryRow(s, p, SummaryKind::ByQuarter);
-    auto print = pairingListPrint(s, p, member, row, chosenSummary(), order);
+    const QString query = member == PairingList::Day && p.dayListTakesQuery ? takeListQuery(s) : QString();
+    auto print = pairingListPrint(s, p, member, row, chosenSummary(), order, query);
     return runPrint(call, *print, copies);
 }
 

@@ -92,6 +92,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     p.organisationIdSetting = u"MATICNIBROJ"_s;
     p.itemsLeftOutOwner = u".X"_s;
     p.summaryChoiceOnOk = true;
+    p.dayListTakesQuery = true;
     p.summaryNames = common::matingplans::flockSummaryProcedures();
     common::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;

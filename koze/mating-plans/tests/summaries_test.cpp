@@ -155,6 +155,11 @@ TEST_P(Summaries, TheSpecificationsPrintAndTheMatingListsAsText)
     dayRow.from = q2;
     golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString())),
            u"IspisSpiskaSparenih_kv.txt"_s);
+    // A query handed over narrows the from-day's list.
+    const QString narrowed =
+        rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString(), u"SSO:SH_VLASNIKA = '0012'"_s));
+    EXPECT_TRUE(narrowed.contains(u"RK0000000103"_s));
+    EXPECT_FALSE(narrowed.contains(u"RK0000000101"_s));
     for (const QString &order : pairingListOrders(PairingList::Quarter)) {
         SCOPED_TRACE(order.toStdString());
         const QString text = rendered(*pairingListPrint(*windows, profile(), PairingList::Quarter, dayRow, {}, order));
