@@ -12,6 +12,7 @@
 #include "common/matingplans/summaryprints.h"
 #include "koze_dict/tables/SPAR_ON.h"
 #include "koze_dict/tables/Sluzbe.h"
+#include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -194,6 +195,39 @@ TEST_P(Summaries, TheItemListsWordsAndCounts)
     row.SH_VLASNIKA = u"0011"_s;
     EXPECT_EQ(tabsOf(u"VidiSparivanje_on"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID JARCA"_s, u"3) ID KOZE"_s}));
     EXPECT_EQ(count, 2);
+}
+
+// The total under the quarters' summary sums the rows its query keeps; each row's items are its own.
+TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
+{
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_kvartal"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 11);
+            ASSERT_TRUE(list.setQuery(u"SKV:KVARTAL = 2"_s));
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 9);
+            ui::RecordListView &l = *list.list();
+            const struct { qint32 from; int count; } days[] = {{q2, 8}, {q2 + 14, 1}};
+            for (const auto &d : days) {
+                l.first();
+                bool found = false;
+                for (int i = 0; i < l.rowCount(); ++i)
+                    if (l.row(i)->texts.value(2).trimmed() == core::Picture::cached(u"@d5"_s).format(d.from)) {
+                        l.setCurrentIndex(i);
+                        found = true;
+                    }
+                ASSERT_TRUE(found) << d.from;
+                uitest::callAndAct<ui::ListWindow>(
+                    u"VidiSparivanje_kv"_s,
+                    [&](ui::ListWindow &items) { EXPECT_EQ(items.list()->total(u"UKGRLA"_s).toInt(), d.count) << d.from; },
+                    [&] {
+                        list.runAction(u"items"_s);
+                        return ui::ResponseCode::Completed;
+                    });
+            }
+        },
+        [&] { return registry.call(u"Sparivanje_kvartal"_s, ui::RequestCode::None, c, frame.get()); });
 }
 
 TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptySpecificationOffersNothing)
