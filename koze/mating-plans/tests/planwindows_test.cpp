@@ -7,6 +7,8 @@
 
 #include "planfixture.h"
 
+#include "koze_dict/tables/T1.h"
+
 #include "common/matingplans/planfill.h"
 #include "common/matingplans/plancreation.h"
 #include "common/matingplans/planprints.h"
@@ -125,6 +127,43 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
     EXPECT_EQ(rows(u"SELECT ID, KVARTAL, ODDANA FROM {SPARN} WHERE KVARTAL = 2"_s),
               QStringList{u"RK0000000010|2|%1"_s.arg(from)});
     EXPECT_EQ(lines(u"ID = 'RK0000000010' AND KVARTAL = 2"_s), QStringList());
+}
+
+// The does marked go with the plan; by hand, a doe of another buck's plan in the period is refused.
+TEST_P(PlanWindows, TheChosenDoesAreStoredWithThePlan)
+{
+    does({{"RK0000000801", day(2022, 1, 1)}, {"RK0000000802", day(2022, 1, 1)}, {"RK0000000803", day(2022, 1, 1)}});
+    ASSERT_TRUE(line(other, 2025, 2, day(2025, 1, 10), u"RK0000000803"_s, u"0803"_s));
+    currentGoat(buck);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        uitest::callAndAct<ui::ListWindow>(
+            u"IzaberiSparivanje"_s,
+            [&](ui::ListWindow &list) {
+                // 0803 stands in another buck's plan of the period: not offered, and refused by hand.
+                EXPECT_EQ(list.list()->rowCount(), 2);
+                uitest::callAndAct<ui::FormWindow>(
+                    u"UpdateT1"_s,
+                    [&](ui::FormWindow &t1) {
+                        ASSERT_TRUE(typeAndAccept(t1, koze::T1::Field::ID, u"RK0000000803"_s));
+                        EXPECT_FALSE(t1.pressOk());
+                        t1.finish(ui::ResponseCode::Cancelled);
+                    },
+                    [&] { return list.callUpdate(RequestCode::Insert); });
+                list.runAction(u"markAll"_s);
+                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 2);
+                list.finish(ui::ResponseCode::Completed);
+            },
+            [&] {
+                child<QPushButton>(form, u"choose"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(child<QLabel>(form, u"marked"_s)->text(), u"2"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(lines(u"ID = 'RK0000000010'"_s),
+              (QStringList{u"RK0000000010|2|%1|RK0000000801|0001|0801|"_s.arg(day(2025, 1, 1)),
+                           u"RK0000000010|2|%1|RK0000000802|0001|0802|"_s.arg(day(2025, 1, 1))}));
 }
 
 TEST_P(PlanWindows, TheBucksPlansListQuarterFiveAndKeepAPlanWithDoes)
