@@ -79,6 +79,7 @@ common::reviews::RegisterBatchProgram kiddingBatchProgram()
     p.keysCaption = u"UPIS KLJUCEVA U REGISTAR"_s;
     p.keysDone = u"Upisani su kljucevi roditelja u registar jarenja."_s;
     p.keysDoneAfterFailure = true;
+    p.keysAsQuestion = true;
     p.serviceDays = u"UpisDatumaOplodnje"_s;
     return p;
 }

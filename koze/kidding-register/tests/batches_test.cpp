@@ -177,6 +177,8 @@ TEST_P(KozeBatches, TheKeysTellTheirEndAfterAFailedStepToo)
     messages->setAnswer(2);
     EXPECT_EQ(start(), ui::ResponseCode::Cancelled);
     EXPECT_EQ(shownMessages(), QStringList{u"Upis kljuceva roditelja u registar jarenja?"_s});
+    EXPECT_EQ(messages->messages().first().icon, ui::MessageIcon::Question);
+    EXPECT_EQ(messages->messages().first().caption, u"UPIS KLJUCEVA U REGISTAR"_s);
     messages->setAnswer(1);
     start();
     const QStringList shown = shownMessages().mid(1);
