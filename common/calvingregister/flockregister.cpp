@@ -85,14 +85,15 @@ QString dayOrBlank(const QVariant &day)
 // The lines straight from one statement where no query narrows the rows (a
 // query is a condition over the whole view and needs it): the owner at
 // registration and his place joined, the same order.
-data::Result streamLines(data::Session &session, const FlockRegisterSelection &s, exchange::DelimitedWriter &writer,
-                         const std::function<bool(int)> &progress, bool *cancelled)
+data::Result streamLines(data::Session &session, const FlockRegisterTables &t, const FlockRegisterSelection &s,
+                         exchange::DelimitedWriter &writer, const std::function<bool(int)> &progress, bool *cancelled)
 {
-    const QString from = u" FROM {PJAG} p LEFT JOIN {AVLASNICI} a ON a.SH_VLASNIKA = p.REGVLASNIK"
-                         u" LEFT JOIN {AMESTA} m ON m.SH_MESTA = a.SH_MESTA"
+    const QString from = u" FROM {%1} p LEFT JOIN {%2} a ON a.SH_VLASNIKA = p.REGVLASNIK"
+                         u" LEFT JOIN {%3} m ON m.SH_MESTA = a.SH_MESTA"
                          u" WHERE p.RASA = :breed AND p.DATUM >= :from AND p.DATUM <= :to"
-                         u" AND UPPER(COALESCE(p.MANA, '')) NOT LIKE 'X%'%1"_s
-                             .arg(s.numberedOnly ? u" AND p.BROJ_REGISTRA <> 0"_s : QString());
+                         u" AND UPPER(COALESCE(p.MANA, '')) NOT LIKE 'X%'%4"_s
+                             .arg(t.births, t.breederOwners, t.breederPlaces,
+                                  s.numberedOnly ? u" AND p.BROJ_REGISTRA <> 0"_s : QString());
     const QVariantMap values{{u"breed"_s, s.breed}, {u"from"_s, s.from}, {u"to"_s, s.to}};
     qint64 total = 0;
     if (progress) {
@@ -136,20 +137,21 @@ data::Result streamLines(data::Session &session, const FlockRegisterSelection &s
 
 } // namespace
 
-FlockRegisterParent findFlockRegisterParent(data::Session &session, const QString &id, const QString &owner,
+FlockRegisterParent findFlockRegisterParent(data::Session &session, const FlockRegisterTables &t, const QString &id,
+                                            const QString &owner,
                                             const QString &tattoo)
 {
     FlockRegisterParent p;
     p.id = core::clipped(id);
     if (p.id.isEmpty()) {
-        data::Statement st(session, u"SELECT ACS FROM {AOVCE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s);
+        data::Statement st(session, u"SELECT ACS FROM {%1} WHERE SH_VLASNIKA = :owner AND TETOVIR = :tattoo"_s.arg(t.parents));
         st.bind(u"owner"_s, core::clipped(owner));
         st.bind(u"tattoo"_s, core::clipped(tattoo));
         if (!core::clipped(tattoo).isEmpty() && st.exec() && st.next())
             p.id = core::clipped(st.value(0).toString());
     }
     if (!p.id.isEmpty()) {
-        data::Statement st(session, u"SELECT HB FROM {AOVCE} WHERE ACS = :id"_s);
+        data::Statement st(session, u"SELECT HB FROM {%1} WHERE ACS = :id"_s.arg(t.parents));
         st.bind(u"id"_s, p.id);
         if (st.exec() && st.next())
             p.herdBook = core::clipped(st.value(0).toString());
@@ -173,14 +175,15 @@ QString flockYoungNote(const QString &remark, const QString &use, const QString 
     return core::clipped(young).isEmpty() ? u"tov"_s : u"priplod"_s;
 }
 
-QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, qint32 from, qint32 to, QString *error)
+QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &t, qint32 from,
+                                                 qint32 to, QString *error)
 {
     QList<QPair<QString, QString>> pairs;
     QStringList ids;
     {
-        data::Statement dup(session, u"SELECT ACS FROM {PJAG} WHERE ACS <> '' AND %1 >= 8 AND DATUM >= :from AND "
+        data::Statement dup(session, u"SELECT ACS FROM {%1} WHERE ACS <> '' AND %2 >= 8 AND DATUM >= :from AND "
                                      u"DATUM <= :to GROUP BY ACS HAVING COUNT(*) > 1 ORDER BY ACS"_s
-                                         .arg(session.dialect().length(u"ACS"_s)));
+                                         .arg(t.births, session.dialect().length(u"ACS"_s)));
         dup.bind(u"from"_s, from);
         dup.bind(u"to"_s, to);
         if (data::Result r = dup.exec(); !r) {
@@ -193,7 +196,7 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, qint32 
     }
     QSet<QString> dams;
     for (const QString &id : ids) {
-        data::Statement rows(session, u"SELECT IDM FROM {PJAG} WHERE ACS = :id ORDER BY SH_VLASNIKA, TETOVIR_M, DATUM, RECNO"_s);
+        data::Statement rows(session, u"SELECT IDM FROM {%1} WHERE ACS = :id ORDER BY SH_VLASNIKA, TETOVIR_M, DATUM, RECNO"_s.arg(t.births));
         rows.bind(u"id"_s, id);
         if (!rows.exec())
             continue;
@@ -210,9 +213,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, qint32 
     return pairs;
 }
 
-data::Result fillFlockMissingOwners(data::Session &session)
+data::Result fillFlockMissingOwners(data::Session &session, const FlockRegisterTables &t)
 {
-    return data::exec(session, u"UPDATE {PJAG} SET SH_VLASNIKA = REGVLASNIK WHERE COALESCE(SH_VLASNIKA, '') = ''"_s);
+    return data::exec(session,
+                      u"UPDATE {%1} SET SH_VLASNIKA = REGVLASNIK WHERE COALESCE(SH_VLASNIKA, '') = ''"_s.arg(t.births));
 }
 
 bool &flockOnlyTagged()
@@ -687,11 +691,11 @@ private:
     QString m_notice;
 };
 
-QList<QPair<QString, QString>> periodDuplicates(data::Session &session, QWidget *parent)
+QList<QPair<QString, QString>> periodDuplicates(data::Session &session, const FlockRegisterTables &tables, QWidget *parent)
 {
     const ui::Period period = ui::AppState::instance().period();
     QString error;
-    QList<QPair<QString, QString>> pairs = flockDuplicateIds(session, period.from, period.to, &error);
+    QList<QPair<QString, QString>> pairs = flockDuplicateIds(session, tables, period.from, period.to, &error);
     if (!error.isEmpty())
         ui::MessageBox::show(error, QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, parent);
     return pairs;
@@ -703,7 +707,10 @@ QList<QPair<QString, QString>> periodDuplicates(data::Session &session, QWidget 
 class RegisterPeriod : public ui::WindowController
 {
 public:
-    RegisterPeriod(const ui::ProcedureCall &call, QString notice) : WindowController(call), m_notice(std::move(notice)) {}
+    RegisterPeriod(const ui::ProcedureCall &call, FlockRegisterTables tables, QString notice)
+        : WindowController(call), m_tables(std::move(tables)), m_notice(std::move(notice))
+    {
+    }
 
 protected:
     int startup() override
@@ -748,7 +755,7 @@ protected:
         grid->addWidget(cancel, 3, 2);
         connect(ok, &QPushButton::clicked, this, [this] {
             keep();
-            const QList<QPair<QString, QString>> pairs = periodDuplicates(*session(), window());
+            const QList<QPair<QString, QString>> pairs = periodDuplicates(*session(), m_tables, window());
             if (!pairs.isEmpty()) {
                 ui::ProcedureCall c = call();
                 c.name = u"VidiDuple"_s;
@@ -784,6 +791,7 @@ private:
     QLineEdit *m_to = nullptr;
     QRadioButton *m_ns = nullptr;
     QRadioButton *m_bg = nullptr;
+    FlockRegisterTables m_tables;
     QString m_notice;
 };
 
@@ -796,14 +804,14 @@ report::ReportDefinition flockExtractLayout(bool shortForm, const FlockRegisterW
     return extractLayout(shortForm, words);
 }
 
-void prepareFlockExtract(report::ViewReport &view, data::Session &session, const FlockExtractRequest &request,
-                         const FlockRegisterWords &words)
+void prepareFlockExtract(report::ViewReport &view, data::Session &session, const FlockRegisterTables &tables,
+                         const FlockExtractRequest &request, const FlockRegisterWords &words)
 {
     report::ViewReport *print = &view;
     print->request().pendingFilter = request.query;
     print->setStartValues({{u"ODDATUMA"_s, request.from}, {u"DODATUMA"_s, request.to}});
     data::Session *db = &session;
-    print->onRecord([db, maleDamPlanned = words.extractMaleDamPlanned, shortForm = request.shortForm](report::ReportEngine &e, const report::Row &row) {
+    print->onRecord([db, tables, maleDamPlanned = words.extractMaleDamPlanned, shortForm = request.shortForm](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&](const char *name) { return row.value(QString::fromLatin1(name)).toString(); };
         const bool breeder = !core::clipped(text("AVL:SH_VLASNIKA")).isEmpty();
         e.setValue(u"IMEODGAJIVACA"_s, breeder ? core::clipped(text("AVL:IME")) : QString());
@@ -811,8 +819,8 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
                                          : QString());
         const QString young = core::clipped(text("ACS"));
         e.setValue(u"ACSN"_s, young.isEmpty() ? core::clipped(text("MANA")) : young);
-        const FlockRegisterParent sire = findFlockRegisterParent(*db, text("IDO"), text("SH_VLASNIKA"), text("TETOVIR_O"));
-        const FlockRegisterParent dam = findFlockRegisterParent(*db, text("IDM"), text("SH_VLASNIKA"), text("TETOVIR_M"));
+        const FlockRegisterParent sire = findFlockRegisterParent(*db, tables, text("IDO"), text("SH_VLASNIKA"), text("TETOVIR_O"));
+        const FlockRegisterParent dam = findFlockRegisterParent(*db, tables, text("IDM"), text("SH_VLASNIKA"), text("TETOVIR_M"));
         e.setValue(u"IDOCA"_s, sire.id);
         e.setValue(u"IDMAJKE"_s, dam.id);
         e.setValue(u"HBOCA"_s, sire.herdBook);
@@ -830,14 +838,15 @@ void prepareFlockExtract(report::ViewReport &view, data::Session &session, const
     });
 }
 
-ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, bool shortForm, const QString &owner,
+ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegisterTables &tables, bool shortForm,
+                                 const QString &owner,
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &makePrint)
 {
     const QString query = takeListQuery(*call.session);
     if (callersRegistry(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
-    if (data::Result r = fillFlockMissingOwners(*call.session); !r) {
+    if (data::Result r = fillFlockMissingOwners(*call.session, tables); !r) {
         ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
@@ -869,14 +878,15 @@ data::Condition flockNoKeysFilter()
     return data::Condition::sql(u"(COALESCE({t0}.MKLJUC, 0) = 0 OR COALESCE({t0}.OKLJUC, 0) = 0)"_s);
 }
 
-data::Result streamFlockRegisterText(data::Session &session, const FlockRegisterSelection &s, const QString &path,
+data::Result streamFlockRegisterText(data::Session &session, const FlockRegisterTables &tables,
+                                     const FlockRegisterSelection &s, const QString &path,
                                      const std::function<bool(int)> &progress, bool *cancelled)
 {
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::semicolonSeparated());
     if (!writer.open(path))
         return data::Error(data::FileCreationError, writer.errorString());
     bool stopped = false;
-    const data::Result r = streamLines(session, s, writer, progress, &stopped);
+    const data::Result r = streamLines(session, tables, s, writer, progress, &stopped);
     if (cancelled)
         *cancelled = stopped;
     if (!writer.close() && r)
@@ -959,7 +969,8 @@ report::ReportDefinition flockRegisterLayoutDefinition(FlockRegisterLayout layou
                                                      : newerLayout(breed, words);
 }
 
-void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session, FlockRegisterLayout layout,
+void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session, const FlockRegisterTables &tables,
+                               FlockRegisterLayout layout,
                                const FlockRegisterSelection &selection, int copies)
 {
     const ui::AppState &state = ui::AppState::instance();
@@ -969,7 +980,7 @@ void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session,
     const qint32 working = state.period().workingDate ? state.period().workingDate : state.today();
     print->setStartValues({{u"ODDATUMA"_s, selection.from}, {u"DODATUMA"_s, selection.to}, {u"DATUMRADA"_s, working}});
     data::Session *db = &session;
-    print->onRecord([layout, db, printed = 0](report::ReportEngine &e, const report::Row &row) mutable {
+    print->onRecord([layout, db, tables, printed = 0](report::ReportEngine &e, const report::Row &row) mutable {
         const auto text = [&](const char *name) { return row.value(QString::fromLatin1(name)).toString(); };
         e.setValue(u"RB"_s, ++printed);
         const QString young = core::clipped(text("ACS"));
@@ -992,8 +1003,10 @@ void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session,
         // The Cyrillic layout finds the parents by the lamb's owner and their
         // tattoos only; the newer one by the identifiers the row holds first.
         const bool byTattoo = layout == FlockRegisterLayout::Cyrillic;
-        const FlockRegisterParent dam = findFlockRegisterParent(*db, byTattoo ? QString() : text("IDM"), text("SH_VLASNIKA"), text("TETOVIR_M"));
-        const FlockRegisterParent sire = findFlockRegisterParent(*db, byTattoo ? QString() : text("IDO"), text("SH_VLASNIKA"), text("TETOVIR_O"));
+        const FlockRegisterParent dam =
+            findFlockRegisterParent(*db, tables, byTattoo ? QString() : text("IDM"), text("SH_VLASNIKA"), text("TETOVIR_M"));
+        const FlockRegisterParent sire =
+            findFlockRegisterParent(*db, tables, byTattoo ? QString() : text("IDO"), text("SH_VLASNIKA"), text("TETOVIR_O"));
         e.setValue(u"IDMAJKE"_s, dam.id);
         e.setValue(u"HBMAJKE"_s, dam.herdBook);
         e.setValue(u"IDOCA"_s, sire.id);
@@ -1175,27 +1188,29 @@ void addFlockRegisterActions(ui::ListDeclaration &d, const FlockRegisterWords &w
               .withCurrentRow = true});
 }
 
-void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegisterWords &words)
+void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegisterTables &tables,
+                                const FlockRegisterWords &words)
 {
     const QString notice = words.duplicatesNotice;
-    registry.add(u"OdDoDatumaReg"_s, K::PlainWindow, S::CallersSession,
-                 [notice](const ui::ProcedureCall &call) { return (new RegisterPeriod(call, notice))->execute(); });
-    registry.add(u"ProveraDuplihIDRegistar"_s, K::Process, S::CallersSession, [notice](const ui::ProcedureCall &call) {
-        const QList<QPair<QString, QString>> pairs = periodDuplicates(*call.session, call.caller);
+    registry.add(u"OdDoDatumaReg"_s, K::PlainWindow, S::CallersSession, [tables, notice](const ui::ProcedureCall &call) {
+        return (new RegisterPeriod(call, tables, notice))->execute();
+    });
+    registry.add(u"ProveraDuplihIDRegistar"_s, K::Process, S::CallersSession, [tables, notice](const ui::ProcedureCall &call) {
+        const QList<QPair<QString, QString>> pairs = periodDuplicates(*call.session, tables, call.caller);
         if (pairs.isEmpty())
             return ui::ResponseCode::Completed;
         ui::ProcedureCall c = call;
         c.name = u"VidiDuple"_s;
         return (new DuplicatesWindow(c, pairs, false, notice))->execute();
     });
-    registry.add(u"VidiDuple"_s, K::ListWindow, S::CallersSession, [notice](const ui::ProcedureCall &call) {
-        return (new DuplicatesWindow(call, periodDuplicates(*call.session, call.caller), false, notice))->execute();
+    registry.add(u"VidiDuple"_s, K::ListWindow, S::CallersSession, [tables, notice](const ui::ProcedureCall &call) {
+        return (new DuplicatesWindow(call, periodDuplicates(*call.session, tables, call.caller), false, notice))->execute();
     });
-    registry.add(u"ProveraDuplihID"_s, K::PlainWindow, S::OwnSession, [notice](const ui::ProcedureCall &call) {
+    registry.add(u"ProveraDuplihID"_s, K::PlainWindow, S::OwnSession, [tables, notice](const ui::ProcedureCall &call) {
         if (ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
             r.call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;
-        return (new DuplicatesWindow(call, periodDuplicates(*call.session, call.caller), true, notice))->execute();
+        return (new DuplicatesWindow(call, periodDuplicates(*call.session, tables, call.caller), true, notice))->execute();
     });
 }
 

@@ -94,6 +94,25 @@ struct FlockRegisterSelection
     bool numberedOnly = false;
 };
 
+// The tables the register's own statements name, by the labels of the
+// program's record types (flockRegisterTables<R>()): the births, the second
+// buffer of the animals the parents are found in, the owners at registration
+// and their places.
+struct FlockRegisterTables
+{
+    QString births;
+    QString parents;
+    QString breederOwners;
+    QString breederPlaces;
+};
+
+template<class R>
+FlockRegisterTables flockRegisterTables()
+{
+    return {QString::fromLatin1(R::Births::def().label), QString::fromLatin1(R::Sires::def().label),
+            QString::fromLatin1(R::BreederOwners::def().label), QString::fromLatin1(R::BreederPlaces::def().label)};
+}
+
 // An animal's identifier and herd-book number: by the identifier the row
 // holds, else by the young's owner and the tattoo (empty when not found).
 struct FlockRegisterParent
@@ -101,8 +120,14 @@ struct FlockRegisterParent
     QString id;
     QString herdBook;
 };
+FlockRegisterParent findFlockRegisterParent(data::Session &session, const FlockRegisterTables &tables, const QString &id,
+                                            const QString &owner, const QString &tattoo);
+template<class R>
 FlockRegisterParent findFlockRegisterParent(data::Session &session, const QString &id, const QString &owner,
-                                            const QString &tattoo);
+                                            const QString &tattoo)
+{
+    return findFlockRegisterParent(session, flockRegisterTables<R>(), id, owner, tattoo);
+}
 // The note of a young: its remark, else a word for its use ("priplod" or
 // "tov" by whether it has an identifier where the use says nothing else).
 QString flockYoungNote(const QString &remark, const QString &use, const QString &young);
@@ -110,8 +135,14 @@ QString flockYoungNote(const QString &remark, const QString &use, const QString 
 // The pairs (dam, young's identifier) of the identifiers of at least 8
 // characters that more than one birth of the period carries: every row
 // carrying them, whatever its day, one pair per dam, by dam.
+QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &tables, qint32 from,
+                                                 qint32 to, QString *error = nullptr);
+template<class R>
 QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, qint32 from, qint32 to,
-                                                 QString *error = nullptr);
+                                                 QString *error = nullptr)
+{
+    return flockDuplicateIds(session, flockRegisterTables<R>(), from, to, error);
+}
 
 // The main organisation whose register layout the prints take: "NS" (the
 // start's) or "BG", as the register's period dialog left it.
@@ -139,24 +170,31 @@ struct FlockExtractRequest
 
 // The register rows without an owner take their owner at registration
 // (every owner's rows); a failure is told by the caller.
-data::Result fillFlockMissingOwners(data::Session &session);
+data::Result fillFlockMissingOwners(data::Session &session, const FlockRegisterTables &tables);
+template<class R>
+data::Result fillFlockMissingOwners(data::Session &session)
+{
+    return fillFlockMissingOwners(session, flockRegisterTables<R>());
+}
 
 // The process-wide choice of the extract's window: only young with an ear tag.
 bool &flockOnlyTagged();
 
 namespace Internal {
 report::ReportDefinition flockExtractLayout(bool shortForm, const FlockRegisterWords &words);
-void prepareFlockExtract(report::ViewReport &print, data::Session &session, const FlockExtractRequest &request,
-                         const FlockRegisterWords &words);
+void prepareFlockExtract(report::ViewReport &print, data::Session &session, const FlockRegisterTables &tables,
+                         const FlockExtractRequest &request, const FlockRegisterWords &words);
 // The extract's run: the list's query, the period, the owners filled, the print.
-ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, bool shortForm, const QString &owner,
+ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegisterTables &tables, bool shortForm,
+                                 const QString &owner,
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &print);
 // IzborSpiskaZaTetoviranje.
 void registerFlockExtractChoice(ui::ProcedureRegistry &registry);
 data::Condition flockSelectionFilter(const FlockRegisterSelection &s, int breed, int day, int number);
 data::Condition flockNoKeysFilter();
 // The export's lines straight from one statement (no query narrows them).
-data::Result streamFlockRegisterText(data::Session &session, const FlockRegisterSelection &s, const QString &path,
+data::Result streamFlockRegisterText(data::Session &session, const FlockRegisterTables &tables,
+                                     const FlockRegisterSelection &s, const QString &path,
                                      const std::function<bool(int)> &progress, bool *cancelled);
 // The export's lines of a view (a query narrows them); `line` gives a row's fields.
 data::Result writeFlockRegisterView(data::View &view, const QString &path,
@@ -166,7 +204,8 @@ QStringList flockRegisterLine(const data::View &view, const data::ViewRow &row, 
                               const QList<int> &breederFields, int breederPlaceName);
 report::ReportDefinition flockRegisterLayoutDefinition(FlockRegisterLayout layout, const QString &breed,
                                                        const FlockRegisterWords &words);
-void prepareFlockRegisterPrint(report::ViewReport &print, data::Session &session, FlockRegisterLayout layout,
+void prepareFlockRegisterPrint(report::ViewReport &print, data::Session &session, const FlockRegisterTables &tables,
+                               FlockRegisterLayout layout,
                                const FlockRegisterSelection &selection, int copies);
 // The print run: the copies asked for the Cyrillic layouts, the printer set back
 // to one copy, the newer layout's count of rows without keys.
@@ -190,7 +229,8 @@ ui::RowColours flockRegisterColours(const data::View &view, const data::ViewRow 
 void addFlockRegisterActions(ui::ListDeclaration &d, const FlockRegisterWords &words);
 void addFlockRegisterQuery(ui::ListDeclaration &d);
 // OdDoDatumaReg, ProveraDuplihIDRegistar, VidiDuple, ProveraDuplihID.
-void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegisterWords &words);
+void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegisterTables &tables,
+                                const FlockRegisterWords &words);
 } // namespace Internal
 
 // The view's joins in the order of FlockRegisterTable, each handed to
@@ -248,7 +288,7 @@ data::Result writeFlockRegisterText(data::Session &session, const FlockRegisterS
     if (selection.query.trimmed().isEmpty()) {
         if (data::Result r = session.access<Births>().open(); !r)
             return r;
-        return Internal::streamFlockRegisterText(session, selection, path, progress, cancelled);
+        return Internal::streamFlockRegisterText(session, flockRegisterTables<R>(), selection, path, progress, cancelled);
     }
     data::View view(session, Births::def());
     joinFlockRegisterView<R>(view);
@@ -282,7 +322,7 @@ std::unique_ptr<report::ViewReport> flockRegisterPrint(data::Session &session, F
     FlockRegisterSelection s = selection;
     s.numberedOnly = layout == FlockRegisterLayout::Cyrillic;
     print->setBaseFilter(flockSelectionFilter<R>(s));
-    Internal::prepareFlockRegisterPrint(*print, session, layout, selection, copies);
+    Internal::prepareFlockRegisterPrint(*print, session, flockRegisterTables<R>(), layout, selection, copies);
     return print;
 }
 
@@ -427,7 +467,7 @@ std::unique_ptr<report::ViewReport> flockExtractPrint(data::Session &session, co
     if (request.onlyTagged)
         filter = filter && data::Condition::sql(QStringLiteral("COALESCE({t0}.ACS, '') <> ''"));
     print->setBaseFilter(filter);
-    Internal::prepareFlockExtract(*print, session, request, R::registerWords());
+    Internal::prepareFlockExtract(*print, session, flockRegisterTables<R>(), request, R::registerWords());
     return print;
 }
 
@@ -460,7 +500,7 @@ void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     const FlockRegisterWords &w = R::registerWords();
-    Internal::registerFlockRegisterEntry(registry, w);
+    Internal::registerFlockRegisterEntry(registry, flockRegisterTables<R>(), w);
     registry.add(u"IzborKnjige"_s, K::ListWindow, S::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, flockRegisterBooks<R>()); });
     registry.add(u"VidiRegistarJagnjenja"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
@@ -504,7 +544,7 @@ void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
                              return ui::ResponseCode::Cancelled;
                          data::Session &s = *call.session;
                          return Internal::runFlockExtract(
-                             call, shortForm, core::clipped(s.record<typename R::Owners>().SH_VLASNIKA),
+                             call, flockRegisterTables<R>(), shortForm, core::clipped(s.record<typename R::Owners>().SH_VLASNIKA),
                              [&s](const FlockExtractRequest &request) { return flockExtractPrint<R>(s, request); });
                      },
                      ui::DataUse::Writes);

@@ -40,8 +40,9 @@ struct KinshipRunBirth
     QString owner, tattoo, dam, sire, sireId;
     qint32 day = 0;
 };
-// The births of the period, by day, owner and tattoo; the list's filter does not apply.
-QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, qint32 from, qint32 to);
+// The births of the period, by day, owner and tattoo, from the births' table
+// (its label); the list's filter does not apply.
+QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, const QString &births, qint32 from, qint32 to);
 // The run's small window, showing the day of the birth being checked.
 class KinshipRunWindow
 {
@@ -74,7 +75,7 @@ void flockKinshipRun(ui::ListWindow &list)
         return;
     data::Session &s = *list.session();
     const ui::Period period = ui::AppState::instance().period();
-    const QList<Internal::KinshipRunBirth> rows = Internal::kinshipRunBirths(s, period.from, period.to);
+    const QList<Internal::KinshipRunBirth> rows = Internal::kinshipRunBirths(s, QString::fromLatin1(R::Births::def().label), period.from, period.to);
     Internal::KinshipRunWindow window(list.window(), R::words());
     data::TableAccess &dams = s.access<Dams>();
     data::TableAccess &sires = s.access<Sires>();

@@ -75,11 +75,11 @@ ui::RowColours culledColours(const ui::RecordListView &list, const data::ViewRow
     return c;
 }
 
-QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, qint32 from, qint32 to)
+QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, const QString &births, qint32 from, qint32 to)
 {
     QList<KinshipRunBirth> rows;
-    data::Statement st(session, u"SELECT SH_VLASNIKA, TETOVIR, TETOVIR_M, TETOVIR_O, IDO, DATUM FROM {PJAG} WHERE DATUM >= :from "
-                                u"AND DATUM <= :to ORDER BY DATUM, SH_VLASNIKA, TETOVIR"_s);
+    data::Statement st(session, u"SELECT SH_VLASNIKA, TETOVIR, TETOVIR_M, TETOVIR_O, IDO, DATUM FROM {%1} WHERE DATUM >= :from "
+                                u"AND DATUM <= :to ORDER BY DATUM, SH_VLASNIKA, TETOVIR"_s.arg(births));
     st.bind(u"from"_s, from);
     st.bind(u"to"_s, to);
     if (st.exec())

@@ -29,6 +29,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <optional>
+
 namespace common::matingplans {
 
 namespace {
@@ -110,14 +112,30 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
     const QHash<QString, QString> names = barrenNames(p);
     const QVariantMap values{{QStringLiteral("from"), from}, {QStringLiteral("to"), to}, {QStringLiteral("male"), p.flock->male}};
     QStringList failures;
+    // In one transaction the first failure undoes the steps before it and stops.
+    std::optional<data::Transaction> together;
+    if (b.oneTransaction) {
+        together.emplace(s);
+        if (data::Result r = together->started(); !r)
+            return {QString::number(r.code()) + QStringLiteral("#A ") + r.text()};
+    }
     for (const auto &step : steps) {
         const QString sql = withRoles(QString::fromLatin1(step.sql), names);
         QVariantMap bound;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (sql.contains(QLatin1Char(':') + it.key()))
                 bound.insert(it.key(), it.value());
-        if (data::Result r = data::exec(s, sql, bound); !r)
+        if (data::Result r = data::exec(s, sql, bound); !r) {
             failures << QString::number(r.code()) + QString::fromLatin1(step.mark) + r.text();
+            if (together) {
+                (void)together->rollback();
+                return failures;
+            }
+        }
+    }
+    if (together) {
+        if (data::Result r = together->commit(); !r)
+            failures << QString::number(r.code()) + QStringLiteral("#C ") + r.text();
     }
     return failures;
 }
@@ -133,7 +151,7 @@ std::unique_ptr<report::ViewReport> barrenFemalesPrint(data::Session &s, const M
         .name = b.print,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 26,
-        .header = {Item::text(0, 0, setting(QStringLiteral("NAZIVFIRME"))), report::titleText(90, 5, b.title),
+        .header = {Item::text(0, 0, setting(QStringLiteral("NAZIVFIRME"))), report::titleText(90, 5, b.printTitle.isEmpty() ? b.title : b.printTitle),
                    Item::text(95, 12, QStringLiteral("U PERIODU OD %1 DO %2").arg(d5.format(from), d5.format(to)))},
         .titleY = 20,
         .columns = {{QStringLiteral("HB broj"), plain(w, b.herdbook), QStringLiteral("@s10"), 0},
@@ -189,7 +207,8 @@ protected:
                          {QStringLiteral("IME VLASNIKA"), up(*f.owners, f.related.ownerName), QStringLiteral("@s25")},
                          {QStringLiteral("RASA"), up(*b.table, b.breed), QStringLiteral("@s25")},
                          {QStringLiteral("DATUM R."), up(*b.table, b.birth), QStringLiteral("@d5")},
-                         {b.lastBirthColumn, up(*b.table, b.lastBirth), QStringLiteral("@d5")}});
+                         {b.queryLastBirth.isEmpty() ? b.lastBirthColumn : b.queryLastBirth, up(*b.table, b.lastBirth),
+                          QStringLiteral("@d5")}});
         d.countRows = true;
         d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
         d.action(startWithListQuery(QStringLiteral("&ISPIS"), b.print)).name = QStringLiteral("print");

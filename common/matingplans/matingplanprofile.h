@@ -102,6 +102,7 @@ struct PlanWords
     QString periodOwnerColumn;      // the male's periods: the females' owner ("VLASNIK OVACA")
     QString lastMaleColumn;         // the selection list: the male of her latest pairing ("OVAN")
     QString lastBirthColumn;        // the selection list: her latest birth ("DATUM JAG.")
+    QString selectionNote;          // the selection list: a note beside the male (none when empty)
     QString plannedFemalePrompt;    // the period's female in her form ("ID OVCE:")
     QString lastBirthPrintColumn;   // the prints: her latest birth ("DATUM POSL. JAGNJENJA")
 };
@@ -149,6 +150,10 @@ struct SummaryWords
     QString byMaleOrder;          // "PO IDu OVNA"
     QString maleTattoo;           // "TETOVIR OVNA"
     QString maleTab, femaleTab;   // the item lists' second and third tabs
+    // The quarter's and every pairing's item lists: their tabs and the male's
+    // and female's columns when they differ from the other lists' (empty tab: the same).
+    QString otherMaleTab, otherFemaleTab, otherMaleId, otherFemaleColumn;
+    QString listMaleId;           // the pairing lists' male beside the office (empty: PlanWords::printMaleId)
 };
 
 // The list of the females without a birth in a period: its work table's
@@ -166,6 +171,9 @@ struct BarrenFemales
     QString title;             // "SPISAK OVACA KOJE SE NISU JAGNJILE"
     QString lastBirthColumn;   // the list's "DATUM POSL. JAG."
     QString printLastBirth;    // the print's "Datum posl. jag."
+    QString printTitle;        // the print's title when it differs from the list's (empty: the same)
+    bool oneTransaction = false;   // the three statements in one transaction, the first failure undoing them
+    QString queryLastBirth;    // the query's latest birth when it differs from the list's column (empty: the same)
 };
 
 // The productivity control of an owner's females of a breed over a period:
@@ -234,6 +242,12 @@ struct MatingPlanProfile
     // Quarter 5 (periods taken over with the animals) is left out of the
     // counts, lists and prints of the plans.
     bool leaveOutQuarterFive = false;
+    // The age of a period's female without a birth day is left blank (else
+    // counted from day 0).
+    bool ageBlankWithoutBirth = false;
+    // The owner's and every owner's prints number each male and owner's pages
+    // from 1 (else the pages run on through the print).
+    bool sectionPagesFromOne = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.
@@ -247,6 +261,8 @@ struct MatingPlanProfile
     // office, male and owner; per male and owner; per female; per quarter
     // and from-day. The office of a pairing is the one of its owner's place.
     SummaryTable byOffice, byMale, byFemale, byQuarter;
+    bool summaryChoiceOnOk = false;                // the choice's values kept on OK only (else as each is accepted)
+    bool dayListTakesQuery = false;                // the per-quarter item list hands its query to the from-day's mating list
     const data::TableDef *placesAgain = nullptr;   // a second buffer on the places
     int officeName = -1;                           // the offices' name
     QString organisationIdSetting;                 // the organisation's registration number

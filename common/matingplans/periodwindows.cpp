@@ -130,7 +130,9 @@ protected:
         mark.width = 6;
         d.total(QStringLiteral("MARKED"), ui::ListTotal::Sum, filterField(m_p.work, w.mark));
         const auto markAll = [this](int value) {
-            (void)Internal_markAll(value);
+            if (const data::Result r = Internal_markAll(value); !r)
+                ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
+                                     ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
             list()->refresh();
             list()->table()->setFocus();
         };
@@ -157,6 +159,8 @@ protected:
         if (r == 0) {
             auto *row = new QHBoxLayout;
             row->addWidget(new QLabel(get(*session(), m_p.periods, m_p.period.male).toString()));
+            if (!m_p.words.selectionNote.isEmpty())
+                row->addWidget(new QLabel(m_p.words.selectionNote));
             row->addStretch();
             row->addWidget(new QLabel(QStringLiteral("Izabrano")));
             totalLabel(*this, QStringLiteral("MARKED"), "@n-7", row);

@@ -20,15 +20,18 @@ const QString kMark = QStringLiteral("#");
 // The dam's rows of one litter type in the quarter, reduced to her latest
 // birth's sire: one row per dam, whatever her births, so that the key on the
 // female and from-day never meets a second one. A dam already planned for the
-// from-day (by hand, or by an earlier type) is left out.
+// from-day (by hand, or by an earlier type) is left out, and so is a birth
+// without the sire's or the dam's identifier.
 QString fromBirths(const QString &type)
 {
     return QStringLiteral(
                "INSERT INTO {$planned} ($sMale, $sYear, $sQuarter, $sFrom, $sFemale, $sOwner, $sTattoo, $sNote)"
                " SELECT MAX(b.$bSire), :year, :quarter, :from, b.$bDam, MAX(b.$bRegOwner), MAX(b.$bDamTattoo), :mark"
                " FROM {$births} b WHERE b.$bService >= :from AND b.$bService <= :to AND b.$bType = :%1"
+               " AND COALESCE(b.$bSire, '') <> '' AND COALESCE(b.$bDam, '') <> ''"
                " AND NOT EXISTS (SELECT 1 FROM {$planned} s WHERE s.$sFemale = b.$bDam AND s.$sFrom = :from)"
                " AND NOT EXISTS (SELECT 1 FROM {$births} l WHERE l.$bDam = b.$bDam AND l.$bType = b.$bType"
+               " AND COALESCE(l.$bSire, '') <> ''"
                " AND l.$bService >= :from AND l.$bService <= :to AND (l.$bDay > b.$bDay"
                " OR (l.$bDay = b.$bDay AND l.$bSire > b.$bSire)))"
                " GROUP BY b.$bDam")

@@ -22,6 +22,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <optional>
+
 namespace common::matingplans {
 
 namespace {
@@ -66,16 +68,26 @@ protected:
         d.column(QStringLiteral("RASA"), fl.fields.breed, QStringLiteral("@s25"), female);
         d.column(QStringLiteral("DATUM R"), fl.birth, QStringLiteral("@d6"), female);
         const int from = f.from, born = fl.birth;
-        const auto age = [from, born, female](const ui::RecordListView &list, const data::ViewRow &row) {
-            return list.view().value(row, 0, from).toInt() - list.view().value(row, female, born).toInt();
+        const bool blankUnborn = m_p.ageBlankWithoutBirth;
+        // The age on the from-day; none for a female without a birth day when the program says so.
+        const auto age = [from, born, female, blankUnborn](const ui::RecordListView &list,
+                                                           const data::ViewRow &row) -> std::optional<int> {
+            const int birth = list.view().value(row, female, born).toInt();
+            if (blankUnborn && birth == 0)
+                return std::nullopt;
+            return list.view().value(row, 0, from).toInt() - birth;
         };
-        ui::ListColumn &c = d.computed(QStringLiteral("STAROST"), QString(), QStringLiteral("@n-7"));
-        c.value = [age](const ui::RecordListView &list, const data::ViewRow &row) { return QVariant(age(list, row)); };
+        ui::ListColumn &c = d.computed(QStringLiteral("STAROST"), QString(),
+                                       blankUnborn ? QStringLiteral("@n-7b") : QStringLiteral("@n-7"));
+        c.value = [age](const ui::RecordListView &list, const data::ViewRow &row) {
+            const std::optional<int> a = age(list, row);
+            return a ? QVariant(*a) : QVariant();
+        };
         d.column(QStringLiteral("NAPOMENA"), f.note, QStringLiteral("@s30"));
         const int limit = m_p.age;
         d.rowColours = [age, limit](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours colours;
-            if (age(list, row) < limit) {
+            if (const std::optional<int> a = age(list, row); a && *a < limit) {
                 colours.text = kYoungRed;
                 colours.selectedBackground = kYoungRed;
             }

@@ -148,7 +148,7 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
     report::ReportDefinition def = layout.definition();
     const QString male = plain(sp, p.plan.male), rowOwner = plain(sp, p.plan.owner);
     if (family != Family::Period) {
-        def.addGroup({QStringLiteral("maleOwner"), {male, rowOwner}, true});
+        def.addGroup({QStringLiteral("maleOwner"), {male, rowOwner}, true, p.sectionPagesFromOne});
         def.addBand(report::Band::groupFooter(QStringLiteral("maleOwner"), 1));
     }
     auto print = std::make_unique<report::ViewReport>(s, sp, def);

@@ -104,7 +104,7 @@ QStringList pairingListOrders(PairingList member)
 
 std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const MatingPlanProfile &p, PairingList member,
                                                      const SummaryRow &row, const SummaryChoice &choice,
-                                                     const QString &order)
+                                                     const QString &order, const QString &query)
 {
     const flock::FlockProfile &f = *p.flock;
     const data::TableDef &sp = *p.planned;
@@ -146,7 +146,7 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
            << Item::field(30, 27, named(*f.breeders, f.related.ownerName), QStringLiteral("@s25"))
            << Item::text(85, 27, QStringLiteral("ROO:"))
            << Item::field(95, 27, named(*p.placesAgain, f.related.placeOffice), QStringLiteral("@n02"))
-           << Item::text(110, 27, p.words.printMaleId)
+           << Item::text(110, 27, p.summaryWords.listMaleId.isEmpty() ? p.words.printMaleId : p.summaryWords.listMaleId)
            << Item::field(128, 27, plain(sp, pf.male), QStringLiteral("@s20"));
     report::ColumnReport layout{
         .name = p.names.periodPrint,
@@ -226,6 +226,8 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
         *group = key;
         engine.setValue(QStringLiteral("RB"), ++*number);
     });
+    // A query handed over by the list narrows this print only.
+    print->request().pendingFilter = query;
     return print;
 }
 

@@ -45,9 +45,11 @@ enum class PairingList {
 QStringList pairingListOrders(PairingList member);
 
 // The member's pairings: `row` the summary row it was started for (Male,
-// Day, Quarter), `choice` the summary by office's choice (Office).
+// Day, Quarter), `choice` the summary by office's choice (Office); `query`,
+// a list's query handed over, narrows them once.
 std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &session, const MatingPlanProfile &profile,
                                                      PairingList member, const SummaryRow &row,
-                                                     const SummaryChoice &choice, const QString &order);
+                                                     const SummaryChoice &choice, const QString &order,
+                                                     const QString &query = QString());
 
 } // namespace common::matingplans

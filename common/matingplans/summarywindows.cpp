@@ -95,7 +95,8 @@ protected:
         layout->addLayout(grid);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
-        // Each value is the process-wide one as soon as it is accepted, OK or not.
+        // Each value is the process-wide one as soon as it is accepted, OK or not
+        // (unless the program keeps them for OK).
         QObject::connect(m_year, &QLineEdit::editingFinished, w, [this] { take(); });
         QObject::connect(m_quarter, &QLineEdit::editingFinished, w, [this] { take(); });
         QObject::connect(m_office, &QLineEdit::editingFinished, w, [this] { acceptOffice(); });
@@ -103,7 +104,7 @@ protected:
         QObject::connect(officeButton, &QPushButton::clicked, w, [this] { pickOffice(); });
         QObject::connect(ownerButton, &QPushButton::clicked, w, [this] { pickOwner(); });
         QObject::connect(ok, &QPushButton::clicked, w, [this] {
-            take();
+            take(true);
             finish(Response::Completed);
         });
         finishOn(cancel, Response::Cancelled);
@@ -120,8 +121,11 @@ private:
         return e;
     }
 
-    void take()
+    // The values typed become the process-wide ones (on OK only when the program says so).
+    void take(bool onOk = false)
     {
+        if (m_p.summaryChoiceOnOk && !onOk)
+            return;
         setChosenSummary({m_year->text().trimmed().toInt(), m_quarter->text().trimmed().toInt(),
                           m_office->text().trimmed().toInt(), m_owner->text().trimmed()});
     }
@@ -345,8 +349,11 @@ protected:
         d.headerSorting = true;
         d.storeSortOrder = true;
         d.order(QStringLiteral("&1) GODINA"), pf.byQuarter);
-        d.order(m_p.summaryWords.maleTab, pf.key, ui::LocatorKind::Contains);
-        d.order(m_p.summaryWords.femaleTab, pf.byFemale, ui::LocatorKind::Contains);
+        // The quarter's and every pairing's lists may keep words of their own.
+        const SummaryWords &sw = m_p.summaryWords;
+        const bool other = (m_member == ItemList::Quarter || m_member == ItemList::All) && !sw.otherMaleTab.isEmpty();
+        d.order(other ? sw.otherMaleTab : sw.maleTab, pf.key, ui::LocatorKind::Contains);
+        d.order(other ? sw.otherFemaleTab : sw.femaleTab, pf.byFemale, ui::LocatorKind::Contains);
         int period = -1, female = -1, place = -1;
         if (m_member != ItemList::All)
             period = d.join(*m_p.periods, J::LeftOuter, {{pf.male, m_p.period.male}, {pf.year, m_p.period.year},
@@ -362,8 +369,8 @@ protected:
         d.column(QStringLiteral("OD DANA"), pf.from, QStringLiteral("@d5"));
         if (period > 0)
             d.column(QStringLiteral("DO DANA"), m_p.period.to, QStringLiteral("@d5"), period);
-        d.column(m_p.summaryWords.maleId, pf.male, QStringLiteral("@s20"));
-        d.column(m_p.words.femaleColumn, pf.female, QStringLiteral("@s20"));
+        d.column(other ? sw.otherMaleId : sw.maleId, pf.male, QStringLiteral("@s20"));
+        d.column(other ? sw.otherFemaleColumn : m_p.words.femaleColumn, pf.female, QStringLiteral("@s20"));
         if (m_member == ItemList::Office) {
             d.column(m_p.summaryWords.femaleTattoo, f.fields.tattoo, QStringLiteral("@s12"), female);
             d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"), female);
@@ -392,7 +399,13 @@ protected:
             d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                       .procedure = m_member == ItemList::Male ? n.maleList : n.itemsPrint});
         if (m_member == ItemList::Quarter)
-            d.action({.name = QStringLiteral("list"), .text = QStringLiteral("&SPISAK SPARENIH"), .procedure = n.dayList});
+        {
+            // The program may hand the list's query to the from-day's mating list.
+            if (m_p.dayListTakesQuery)
+                d.action(startWithListQuery(QStringLiteral("&SPISAK SPARENIH"), n.dayList)).name = QStringLiteral("list");
+            else
+                d.action({.name = QStringLiteral("list"), .text = QStringLiteral("&SPISAK SPARENIH"), .procedure = n.dayList});
+        }
     }
 
     int startup() override
@@ -448,7 +461,8 @@ Response pairingListProcedure(const ui::ProcedureCall &call, const MatingPlanPro
         row = bufferedSummaryRow(s, p, SummaryKind::ByMale);
     else if (member != PairingList::Office)
         row = bufferedSummaryRow(s, p, SummaryKind::ByQuarter);
-    auto print = pairingListPrint(s, p, member, row, chosenSummary(), order);
+    const QString query = member == PairingList::Day && p.dayListTakesQuery ? takeListQuery(s) : QString();
+    auto print = pairingListPrint(s, p, member, row, chosenSummary(), order, query);
     return runPrint(call, *print, copies);
 }
 

@@ -81,17 +81,19 @@ QList<LabelledStatement> birthScores(const data::Dialect &, const BatchPeriod &p
     const RegisterBatchTables::Births &b = t.births;
     Values values = periodValues(period);
     values << qMakePair(QStringLiteral("score"), QVariant(rules.score));
-    QString where = aliveInPeriod(b, rules, values) + QStringLiteral(" AND COALESCE(%1, '') <> ''").arg(b.tattoo);
+    QString where = aliveInPeriod(b, rules, values);
     for (int i = 0; i < rules.untattooed.size(); ++i) {
         where += QStringLiteral(" AND COALESCE(%1, '') <> :untattooed%2").arg(b.tattoo).arg(i);
         values << qMakePair(QStringLiteral("untattooed%1").arg(i), QVariant(rules.untattooed.at(i)));
     }
+    const QString tattooed = where + QStringLiteral(" AND COALESCE(%1, '') <> ''").arg(b.tattoo);
+    const QString &atBirth = rules.birthScoreUntattooed ? where : tattooed;
     return {{QStringLiteral("A"),
-             QStringLiteral("UPDATE {%1} SET %2 = :score WHERE %3 AND %4").arg(b.table, b.birthScore, zero(b.birthScore), where),
+             QStringLiteral("UPDATE {%1} SET %2 = :score WHERE %3 AND %4").arg(b.table, b.birthScore, zero(b.birthScore), atBirth),
              values},
             {QStringLiteral("B"),
              QStringLiteral("UPDATE {%1} SET %2 = :score WHERE %3 AND %4 AND %5 AND %6")
-                 .arg(b.table, b.weaningScore, zero(b.weaningScore), nonZero(b.weaningDay), nonZero(b.weaningWeight), where),
+                 .arg(b.table, b.weaningScore, zero(b.weaningScore), nonZero(b.weaningDay), nonZero(b.weaningWeight), tattooed),
              values}};
 }
 

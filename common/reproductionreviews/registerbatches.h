@@ -5,7 +5,8 @@
 // next statement still run) or one pass over the register's rows:
 //
 //  - birthScores: the birth and weaning scores left empty, for the period's
-//    living young with a tattoo (marks "#A ", "#B ");
+//    living young with a tattoo (the birth's to those without one too when
+//    the rules say so; marks "#A ", "#B ");
 //  - classes: the weaning score and class of the young weighed at birth and
 //    at a month, the birth score by weights (marks "#A ", "#A1 ", "#B ");
 //  - weightsFromRegister: the birth, month and weaning weights and the weaning
@@ -97,6 +98,7 @@ struct RegisterBatchRules
     QStringList goneUses = {};        // the uses of young no longer alive or kept
     QStringList untattooed = {};      // tattoos that count as none, besides the blank one
     int score = 0;                    // the score given where none was (the weaning's and the birth's)
+    bool birthScoreUntattooed = false;   // birthScores gives the birth's score to young without a tattoo too
     int birthScoreByWeights = 0;      // the birth score of classes()
     QString grade = {};               // the class of a young scored `score` at weaning
     int weaningAge = 0;               // fillWeaning leaves out the young born fewer days ago

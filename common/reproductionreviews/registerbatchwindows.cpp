@@ -296,13 +296,14 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
         return ui::ResponseCode::Completed;
     });
     add(p->keys, K::Process, S::OwnSession, [p](const ui::ProcedureCall &call) {
-        if (!call.session || !askYesNo(p->keysQuestion, p->keysCaption, ui::MessageIcon::Exclamation, call.caller))
+        const ui::MessageIcon icon = p->keysAsQuestion ? ui::MessageIcon::Question : ui::MessageIcon::Exclamation;
+        if (!call.session || !askYesNo(p->keysQuestion, p->keysCaption, icon, call.caller))
             return ui::ResponseCode::Cancelled;
         const QStringList failures =
             runStatements(*call.session, call.name, QString(), parentKeys(call.session->dialect(), p->tables), call.caller);
         tell(failures, call.caller);
-        // The success only when every step wrote.
-        if (failures.isEmpty())
+        // The closing message only when every step wrote, unless the program tells it always.
+        if (failures.isEmpty() || p->keysDoneAfterFailure)
             ui::MessageBox::show(p->keysDone, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Completed;
     });

@@ -62,6 +62,8 @@ struct RegisterBatchProgram
     QString keysQuestion = {};
     QString keysCaption = {};
     QString keysDone = {};
+    bool keysDoneAfterFailure = false;   // keysDone told after a failed step too
+    bool keysAsQuestion = false;         // the keys' question with the question icon (else the warning icon)
     // The service days.
     QString serviceDays = {};
     // The yearlings from the register.

@@ -24,6 +24,7 @@ common::reviews::RegisterBatchRules rules()
     return {.goneUses = {u"U"_s, u"I"_s, u"Z"_s},
             .untattooed = {u"-"_s},
             .score = 5,
+            .birthScoreUntattooed = true,
             .birthScoreByWeights = 3,
             .grade = u"I"_s,
             .weaningAge = 85,
@@ -77,6 +78,8 @@ common::reviews::RegisterBatchProgram kiddingBatchProgram()
     p.keysQuestion = u"Upis kljuceva roditelja u registar jarenja?"_s;
     p.keysCaption = u"UPIS KLJUCEVA U REGISTAR"_s;
     p.keysDone = u"Upisani su kljucevi roditelja u registar jarenja."_s;
+    p.keysDoneAfterFailure = true;
+    p.keysAsQuestion = true;
     p.serviceDays = u"UpisDatumaOplodnje"_s;
     return p;
 }

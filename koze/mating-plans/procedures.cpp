@@ -1,15 +1,144 @@
 #include "procedures.h"
 
+#include "koze/registry/goatprofile.h"
+
+#include "common/matingplans/flockplantables.h"
+#include "common/matingplans/matingplanprofile.h"
+#include "common/matingplans/matingplanwindows.h"
 #include "common/matingplans/quarterchoice.h"
+#include "koze_dict/tables/AMESTA.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/SPARN.h"
+#include "koze_dict/tables/SPARS.h"
+#include "koze_dict/tables/SPAR_KV.h"
+#include "koze_dict/tables/SPAR_OA.h"
+#include "koze_dict/tables/SPAR_ON.h"
+#include "koze_dict/tables/SPAR_ONR.h"
+#include "koze_dict/tables/SPISAKOJ.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/T1.h"
 
 using namespace Qt::StringLiterals;
 
 namespace koze {
 
+namespace {
+
+// Koze's record types of the plans.
+struct PlanTables
+{
+    using Periods = SPARN;
+    using Planned = SPARS;
+    using Work = T1;
+    using Animals = Ovce;
+    using Places = MESTA;
+    using Births = PJAG;
+    using ByOffice = SPAR_ONR;
+    using ByMale = SPAR_ON;
+    using ByFemale = SPAR_OA;
+    using ByQuarter = SPAR_KV;
+    using PlacesAgain = AMESTA;
+    using Offices = Sluzbe;
+    using Barren = SPISAKOJ;
+};
+
+common::matingplans::MatingPlanProfile makeProfile()
+{
+    common::matingplans::MatingPlanProfile p;
+    p.flock = &goatProfile();
+    common::matingplans::declarePlanTables<PlanTables>(p);
+    p.age = 300;
+    p.youngBreedAge = 210;
+    p.youngBreedPrefix = u"R"_s;
+    p.overlapLookBack = 94;
+    // A plan taken over with the goats counts like any other.
+    p.leaveOutQuarterFive = false;
+    p.ageBlankWithoutBirth = true;
+    p.sectionPagesFromOne = true;
+    p.creationLockWaitMs = 1000;
+    p.selectionTable = u"#zzz_spar_t1"_s;
+    p.unplannedTable = u"#zzz_nespar_t1"_s;
+    p.creationTable = u"#t1_krerajspar"_s;
+    p.yearSetting = u"GODINA"_s;
+    p.names = common::matingplans::flockPlanProcedures();
+
+    common::matingplans::PlanWords &w = p.words;
+    w.malePlanTitle = u"SPARIVANJE - KOZE"_s;
+    w.plannedTitle = u"SPISAK SPARENIH KOZA"_s;
+    w.maleLabel = u"JARAC ID:"_s;
+    w.femaleColumn = u"ID KOZE"_s;
+    w.noRegistryKey = u"Jarac nije povezan sa GOO, unesite mu ključ!"_s;
+    w.noLicence = u"Jarac nema dozvolu ili mu je istekla"_s;
+    w.printMaleId = u"ID JARCA:"_s;
+    w.printMaleTattoo = u"TETOVIR JARCA:"_s;
+    w.femalePrintTitle = u"ISPIS SPARENIH KOZA"_s;
+    w.femalePrintId = u"ID KOZE :"_s;
+    w.femalePrintMale = u"ID JARCA"_s;
+    w.creationTitle = u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JARENJA"_s;
+    w.creationQuestion = u"Kreiraj sparivanje na osnovu unetih jarenja?"_s;
+    w.creationDone = u"Kreirana su sparivanja na osnovu unetih jarenja."_s;
+    w.periodOwnerColumn = u"VLASNIK KOZA"_s;
+    w.lastMaleColumn = u"OVAN"_s;
+    w.lastBirthColumn = u"DATUM JAR."_s;
+    w.selectionNote = u"manje od 210 dana"_s;
+    w.plannedFemalePrompt = u"ID OVCE:"_s;
+    w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
+
+    // The pairing summaries.
+    common::matingplans::declareSummaryTables<PlanTables>(p, u"#zzz_spar_onr"_s, u"#zzz_spar_on"_s, u"#zzz_spar_oa"_s,
+                                                          u"#zzz_spar_kv"_s);
+    p.organisationIdSetting = u"MATICNIBROJ"_s;
+    p.itemsLeftOutOwner = u".X"_s;
+    p.summaryChoiceOnOk = true;
+    p.dayListTakesQuery = true;
+    p.summaryNames = common::matingplans::flockSummaryProcedures();
+    common::matingplans::SummaryWords &sw = p.summaryWords;
+    sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
+    sw.femaleTitle = u"SPARIVANJA PO KOZAMA"_s;
+    sw.maleId = u"ID JARCA"_s;
+    sw.femaleTattoo = u"TETOVIR KOZE"_s;
+    sw.maleOffice = u"ROO OVNA"_s;
+    sw.femaleOffice = u"ROO OVACA"_s;
+    sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO JARČEVIMA"_s;
+    sw.byMaleOrder = u"PO IDu OVNA"_s;
+    sw.maleTattoo = u"TETOVIR JARCA"_s;
+    sw.maleTab = u"2) ID JARCA"_s;
+    sw.femaleTab = u"3) ID KOZE"_s;
+    // The quarter's and every plan line's lists, and the mating lists, keep the sheep program's words.
+    sw.otherMaleTab = u"2) ID OVNA"_s;
+    sw.otherFemaleTab = u"3) ID OVCE"_s;
+    sw.otherMaleId = u"ID OVNA"_s;
+    sw.otherFemaleColumn = u"ID OVCE"_s;
+    sw.listMaleId = u" ID OVNA:"_s;
+
+    // The does that have not kidded in a period.
+    common::matingplans::declareBarrenTable<PlanTables>(p, u"#zzz_tmp_nj"_s);
+    common::matingplans::BarrenFemales &b = p.barren;
+    b.list = u"SpisakNeJagnjene"_s;
+    b.print = u"IspisNeJagnjene"_s;
+    b.periodDialog = u"OdDoDatuma"_s;
+    b.title = u"SPISAK OVACA KOJE SE NISU JARILE"_s;
+    b.printTitle = u"SPISAK KOZA KOJE SE NISU JARILE"_s;
+    b.lastBirthColumn = u"DATUM POSL. JAR."_s;
+    b.queryLastBirth = u"DATUM POSL. JAG."_s;
+    b.printLastBirth = u"Datum posl. jar."_s;
+    b.oneTransaction = true;
+    return p;
+}
+
+} // namespace
+
+const common::matingplans::MatingPlanProfile &matingPlanProfile()
+{
+    static const common::matingplans::MatingPlanProfile profile = makeProfile();
+    return profile;
+}
+
 void registerMatingPlanProcedures(ui::ProcedureRegistry &registry)
 {
-    // The year shown first is the organisation's working year.
-    common::matingplans::registerYearQuarterChoice(registry, u"OdaberiKvartal"_s, u"GODINA"_s);
+    common::matingplans::registerMatingPlanWindows(registry, matingPlanProfile());
 }
 
 bool quarterCheck(qint32 day, int year, int quarter, QWidget *parent)

@@ -1,15 +1,22 @@
 #pragma once
-// Koze's mating plans: registerMatingPlanProcedures registers the plan year's
-// quarter dialog (OdaberiKvartal); quarterCheck is the plans' quarter rule
-// applied to one day.
+// Koze's mating plans: its declaration to the mating-plan engine
+// (common/matingplans) and the procedures registered from it; quarterCheck
+// is the plans' quarter rule applied to one day.
 
 #include <QtCore/QtGlobal>
 
 class QWidget;
 
-namespace ui { class ProcedureRegistry; }
+namespace common::matingplans {
+struct MatingPlanProfile;
+}
+namespace ui {
+class ProcedureRegistry;
+}
 
 namespace koze {
+
+const common::matingplans::MatingPlanProfile &matingPlanProfile();
 
 void registerMatingPlanProcedures(ui::ProcedureRegistry &registry);
 

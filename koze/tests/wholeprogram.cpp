@@ -28,7 +28,9 @@ const ProgramUnderTest &programUnderTest()
         p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
                           // The samples' prints the laboratory's results and every sample would have.
                           QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
-                          QStringLiteral("IspisBezRezult")};
+                          QStringLiteral("IspisBezRezult"),
+                          // The mating plans' item print and quarter recap have no body.
+                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;

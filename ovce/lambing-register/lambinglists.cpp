@@ -16,7 +16,7 @@ namespace ovce {
 
 QList<QPair<QString, QString>> duplicateLambIds(data::Session &session, qint32 from, qint32 to, QString *error)
 {
-    return common::flockDuplicateIds(session, from, to, error);
+    return common::flockDuplicateIds<LambingRecords>(session, from, to, error);
 }
 
 std::unique_ptr<report::ViewReport> servicesPrint(data::Session &session, const Ovce &ram, bool book,

@@ -13,7 +13,7 @@ bool &onlyTaggedLambs()
 
 data::Result fillMissingOwners(data::Session &session)
 {
-    return common::fillFlockMissingOwners(session);
+    return common::fillFlockMissingOwners<LambingRecords>(session);
 }
 
 std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const ExtractRequest &request)

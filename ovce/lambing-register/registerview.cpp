@@ -11,7 +11,7 @@ namespace ovce {
 
 RegisterParent findRegisterParent(data::Session &session, const QString &id, const QString &owner, const QString &tattoo)
 {
-    return common::findFlockRegisterParent(session, id, owner, tattoo);
+    return common::findFlockRegisterParent<LambingRecords>(session, id, owner, tattoo);
 }
 
 QString lambNote(const QString &remark, const QString &use, const QString &lamb)

@@ -2,6 +2,7 @@
 
 #include "ovce/registry/sheepprofile.h"
 
+#include "common/matingplans/flockplantables.h"
 #include "common/matingplans/matingplanprofile.h"
 #include "common/matingplans/matingplanwindows.h"
 #include "ovce_dict/tables/AMESTA.h"
@@ -27,28 +28,30 @@ namespace ovce {
 
 namespace {
 
+// Ovce's record types of the plans.
+struct PlanTables
+{
+    using Periods = SPARN;
+    using Planned = SPARS;
+    using Work = T1;
+    using Animals = Ovce;
+    using Places = MESTA;
+    using Births = PJAG;
+    using ByOffice = SPAR_ONR;
+    using ByMale = SPAR_ON;
+    using ByFemale = SPAR_OA;
+    using ByQuarter = SPAR_KV;
+    using PlacesAgain = AMESTA;
+    using Offices = Sluzbe;
+    using Barren = SPISAKOJ;
+};
+
 common::matingplans::MatingPlanProfile makeProfile()
 {
-    using N = SPARN::Field;
-    using S = SPARS::Field;
-    using W = T1::Field;
     using O = Ovce::Field;
     common::matingplans::MatingPlanProfile p;
     p.flock = &sheepProfile();
-    p.periods = &SPARN::def();
-    p.planned = &SPARS::def();
-    p.work = &T1::def();
-    p.period = {N::ID, N::GODINA, N::KVARTAL, N::ODDANA, N::DODANA, N::SH_VLASNIKA, N::OPIS, N::MESTO, SPARN::Key::PO_ID};
-    p.plan = {S::ID,       S::GODINA,         S::KVARTAL,       S::ODDANA,        S::ID_OVCE, S::SH_VLASNIKA,
-              S::TETOVIR,  S::NAPOMENA,       SPARS::Key::PO_ID, SPARS::Key::PO_OVCI, SPARS::Key::PO_KVARTALU};
-    p.workFields = {W::RB, W::ID, W::TETOVIR, W::KATEGORIJA, W::HB, W::REGBR, W::SMOTRA, W::OVAN, W::DATUM, W::DATUMPJ,
-                    T1::Key::PO_ID};
-    p.ancestors.fields = {O::TETOVIR_O, O::TETOVIR_M, O::OO,  O::OM,  O::MO,  O::MM,  O::OOO,
-                          O::OOM,       O::OMO,       O::OMM, O::MOO, O::MOM, O::MMO, O::MMM};
-    p.femaleRow = {&SPAR_OA::def(), SPAR_OA::Field::ID_OVCE, SPAR_OA::Field::SH_VLASNIKA, SPAR_OA::Field::TETOVIR};
-    p.placeName = MESTA::Field::NAZIV;
-    p.birthService = PJAG::Field::DATUM_O;
-    p.birthRegisterOwner = PJAG::Field::REGVLASNIK;
+    common::matingplans::declarePlanTables<PlanTables>(p);
     p.age = 300;
     p.youngBreedAge = 210;
     p.youngBreedPrefix = u"R"_s;
@@ -60,24 +63,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     p.creationTable = u"#t1_krerajspar"_s;
     p.yearSetting = u"GODINA"_s;
 
-    common::matingplans::PlanProcedures &n = p.names;
-    n.malePlan = u"SparivanjeOvce"_s;
-    n.periodForm = u"UpdateSPARN"_s;
-    n.selection = u"IzaberiSparivanje"_s;
-    n.selectionForm = u"UpdateT1"_s;
-    n.femalePicker = u"IzaberiAOvcu"_s;
-    n.planned = u"SpareneOvce"_s;
-    n.plannedForm = u"UpdateSPARS"_s;
-    n.periodPrint = u"SpisakSparenihOvaca"_s;
-    n.ownerPrint = u"IspisSparenih"_s;
-    n.allPrint = u"IspisSvihSparenih"_s;
-    n.femalePrint = u"SpisakSparenih_po_ovcama"_s;
-    n.unplanned = u"SpisakNesparenih"_s;
-    n.unplannedPrint = u"IspisNesparenih"_s;
-    n.creation = u"KreiranjeSparivanja"_s;
-    n.yearQuarter = u"OdaberiKvartal"_s;
-    n.ownerPicker = u"SelectOdgajivac"_s;
-    n.copies = u"IzborBrojaKopija"_s;
+    p.names = common::matingplans::flockPlanProcedures();
 
     common::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - OVAN"_s;
@@ -101,77 +87,12 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.lastBirthPrintColumn = u"DATUM POSL. JAGNJENJA"_s;
 
     // The pairing summaries.
-    {
-        using R = SPAR_ONR::Field;
-        common::matingplans::SummaryTable &t = p.byOffice;
-        t.table = &SPAR_ONR::def();
-        t.sqlName = u"#zzz_spar_onr"_s;
-        t.office = R::SH_SLUZBE;
-        t.male = R::ID;
-        t.count = R::UKUPNO;
-        t.owner = R::SH_VLASNIKA;
-        t.key = SPAR_ONR::Key::PO_ID;
-        t.secondKey = SPAR_ONR::Key::PO_ROO;
-    }
-    {
-        using R = SPAR_ON::Field;
-        common::matingplans::SummaryTable &t = p.byMale;
-        t.table = &SPAR_ON::def();
-        t.sqlName = u"#zzz_spar_on"_s;
-        t.male = R::ID;
-        t.count = R::UKUPNO;
-        t.owner = R::SH_VLASNIKA;
-        t.key = SPAR_ON::Key::PO_ID;
-    }
-    {
-        using R = SPAR_OA::Field;
-        common::matingplans::SummaryTable &t = p.byFemale;
-        t.table = &SPAR_OA::def();
-        t.sqlName = u"#zzz_spar_oa"_s;
-        t.female = R::ID_OVCE;
-        t.owner = R::SH_VLASNIKA;
-        t.tattoo = R::TETOVIR;
-        t.count = R::UKUPNO;
-        t.key = SPAR_OA::Key::PO_ID;
-        t.secondKey = SPAR_OA::Key::PO_TETOVIRU;
-    }
-    {
-        using R = SPAR_KV::Field;
-        common::matingplans::SummaryTable &t = p.byQuarter;
-        t.table = &SPAR_KV::def();
-        t.sqlName = u"#zzz_spar_kv"_s;
-        t.year = R::GODINA;
-        t.quarter = R::KVARTAL;
-        t.from = R::ODDANA;
-        t.count = R::UKUPNO;
-        t.key = SPAR_KV::Key::PO_KVARTALU;
-    }
-    p.placesAgain = &AMESTA::def();
-    p.officeName = Sluzbe::Field::NAZIV1;
+    common::matingplans::declareSummaryTables<PlanTables>(p, u"#zzz_spar_onr"_s, u"#zzz_spar_on"_s, u"#zzz_spar_oa"_s,
+                                                          u"#zzz_spar_kv"_s);
     p.organisationIdSetting = u"MATICNIBROJ"_s;
     p.itemsLeftOutOwner = u".X"_s;
 
-    common::matingplans::SummaryProcedures &sn = p.summaryNames;
-    sn.byOffice = u"Sparivanje_ovan_rek"_s;
-    sn.byMale = u"Sparivanje_ovan"_s;
-    sn.byFemale = u"Sparivanje_ovca"_s;
-    sn.byQuarter = u"Sparivanje_kvartal"_s;
-    sn.officeItems = u"VidiSparivanje_onrek"_s;
-    sn.maleItems = u"VidiSparivanje_on"_s;
-    sn.femaleItems = u"VidiSparivanje_oa"_s;
-    sn.quarterItems = u"VidiSparivanje_kv"_s;
-    sn.allItems = u"SparivanjeSveStavke"_s;
-    sn.choice = u"OdaberiKvartal_vla"_s;
-    sn.summary = u"IspisSparivanjeOvan_rek"_s;
-    sn.officeLists = u"IspisSpiskaSparenih_zaroo"_s;
-    sn.maleList = u"SpisakSparenih_on"_s;
-    sn.dayList = u"IspisSpiskaSparenih_kv"_s;
-    sn.quarterList = u"IspisSpiskaSparenih_ceokv"_s;
-    sn.itemsPrint = u"SpisakSparenih_sve"_s;
-    sn.quarterRecap = u"IspisSparRekap_kv"_s;
-    sn.officePicker = u"BrowseSluzbe"_s;
-    sn.choiceOwnerPicker = u"IzborVlasnika1"_s;
-    sn.savedQueries = u"SparivanjeSveStavke"_s;
+    p.summaryNames = common::matingplans::flockSummaryProcedures();
 
     common::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO OVNOVIMA"_s;
@@ -188,29 +109,8 @@ common::matingplans::MatingPlanProfile makeProfile()
 
     // The ewes that did not lamb in a period.
     {
-        using F = SPISAKOJ::Field;
+        common::matingplans::declareBarrenTable<PlanTables>(p, u"#zzz_tmp_nj"_s);
         common::matingplans::BarrenFemales &b = p.barren;
-        b.table = &SPISAKOJ::def();
-        b.sqlName = u"#zzz_tmp_nj"_s;
-        b.status = F::REDBR;
-        b.place = F::SH_MESTA;
-        b.lastBirth = F::DATUMSMOTRE;
-        b.owner = F::SH_VLASNIKA;
-        b.tattoo = F::TETOVIR_GR;
-        b.herdbook = F::HB;
-        b.id = F::IDG;
-        b.birth = F::DATUM;
-        b.book = F::KNJIGA;
-        b.registerYear = F::GODREG;
-        b.registerNumber = F::REGBR;
-        b.grade = F::KLASA;
-        b.breed = F::RASA;
-        b.show = F::SMOTRANO;
-        b.ownerName = F::IME;
-        b.placeName = F::NAZIV;
-        b.pedigree = F::BROJPEDIGREA;
-        b.byTattoo = SPISAKOJ::Key::PO_TETOVIRU;
-        b.byOwner = SPISAKOJ::Key::PO_VLASNIKU;
         b.list = u"SpisakNeJagnjene"_s;
         b.print = u"IspisNeJagnjene"_s;
         b.periodDialog = u"OdDoDatuma"_s;

@@ -1,9 +1,11 @@
 // Koze's register batches on each engine over the kidding fixture's clock
 // (1 March 2025, a seeded random source): the weaning values (84 and 85 days,
 // twins sharing a date, a single of the twins' day keeping its own), the
-// service days, the scores and classes by use, the sires'
+// service days, the scores and classes by use and tattoo (the kidding's
+// score to a kid without a tattoo, not the weaning's), the sires'
 // identifiers by tattoo (a tattoo two bucks share left and counted), the
-// weights that never overwrite the goat register's, and the parents' keys.
+// weights that never overwrite the goat register's, and the parents' keys,
+// whose closing message follows a failed step too.
 
 #include "kiddingfixture.h"
 
@@ -11,6 +13,7 @@
 
 #include "common/reproductionreviews/reviewstatements.h"
 #include "platform/data/exec.h"
+#include "platform/ui/windowcontroller.h"
 
 namespace {
 
@@ -106,10 +109,14 @@ TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
     kid(u"ok"_s, on, [](PJAG &p) { p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; p.TEZINA = 3; p.TEZINA30 = 8; });
     kid(u"gone"_s, on, [](PJAG &p) { p.UPOTREBA = u"U"_s; p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; });
     kid(u"weighed"_s, on, [](PJAG &p) { p.TEZINA = 3; p.TEZINA30 = 8; });
+    kid(u"bare"_s, on, [](PJAG &p) { p.TETOVIR = QString(); p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; });
+    kid(u"dash"_s, on, [](PJAG &p) { p.TETOVIR = u"-"_s; p.DATUMZ = day(2025, 4, 10); p.TEZINAZ = 20; });
     const rv::BatchPeriod period{day(2025, 1, 1), day(2025, 1, 31)};
     EXPECT_TRUE(run(rv::birthScores(session->dialect(), period, program.tables, program.rules)).isEmpty());
     EXPECT_EQ(row(u"ok"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"5"_s, u"5"_s}));
     EXPECT_EQ(row(u"gone"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"0"_s, u"0"_s}));
+    EXPECT_EQ(row(u"bare"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"5"_s, u"0"_s}));
+    EXPECT_EQ(row(u"dash"_s, u"OCENAJAG, OCENAZAL"_s), (QStringList{u"0"_s, u"0"_s}));
     EXPECT_TRUE(run(rv::classes(session->dialect(), period, program.tables, program.rules)).isEmpty());
     EXPECT_EQ(row(u"weighed"_s, u"OCENAJAG, OCENAZAL, KLASA"_s), (QStringList{u"5"_s, u"5"_s, u"I"_s}));
     EXPECT_EQ(row(u"gone"_s, u"KLASA"_s), QStringList{QString()});
@@ -147,6 +154,38 @@ TEST_P(KozeBatches, TheSiresByTattooAndTheWeightsAndKeys)
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = 'RK0000000500', TEZINA = 3, TEZINA30 = 9 WHERE RECNO = 'b1'"_s));
     EXPECT_TRUE(run(rv::weightsFromRegister(session->dialect(), program.tables)).isEmpty());
     EXPECT_EQ(column(u"SELECT TEZINAJAG, TEZINA30 FROM {Ovce} WHERE ACS = 'RK0000000500'"_s), QStringList{u"4|9"_s});
+}
+
+TEST_P(KozeBatches, TheKeysTellTheirEndAfterAFailedStepToo)
+{
+    kid(u"k"_s, day(2025, 1, 10));
+    // Every write of a kidding fails on the windows' connection.
+    if (isPostgres()) {
+        ASSERT_TRUE(data::exec(*windows, u"CREATE OR REPLACE FUNCTION pg_temp.kb_refuse() RETURNS trigger AS $$ BEGIN "
+                                         "RAISE EXCEPTION 'odbijeno'; END $$ LANGUAGE plpgsql"_s));
+        ASSERT_TRUE(data::exec(*windows, u"CREATE TRIGGER kb_refuse BEFORE UPDATE ON {PJAG} FOR EACH ROW "
+                                         "EXECUTE FUNCTION pg_temp.kb_refuse()"_s));
+    } else {
+        ASSERT_TRUE(data::exec(*windows, u"CREATE TRIGGER kb_refuse BEFORE UPDATE ON %1 BEGIN "
+                                         "SELECT RAISE(ABORT, 'odbijeno'); END"_s
+                                             .arg(QString::fromLatin1(PJAG::def().sqlName))));
+    }
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET KLJUC = 77 WHERE ACS = 'RK0000000001'"_s));
+    const auto start = [&] {
+        return callWindow<ui::WindowController>(u"UpisKljucevaURegistar"_s, ui::RequestCode::None, {});
+    };
+    messages->setAnswer(2);
+    EXPECT_EQ(start(), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shownMessages(), QStringList{u"Upis kljuceva roditelja u registar jarenja?"_s});
+    EXPECT_EQ(messages->messages().first().icon, ui::MessageIcon::Question);
+    EXPECT_EQ(messages->messages().first().caption, u"UPIS KLJUCEVA U REGISTAR"_s);
+    messages->setAnswer(1);
+    start();
+    const QStringList shown = shownMessages().mid(1);
+    ASSERT_EQ(shown.size(), 3) << shown.join(u"; "_s).toStdString();
+    EXPECT_TRUE(shown.at(1).contains(u"#A "_s)) << shown.at(1).toStdString();
+    EXPECT_EQ(shown.at(2), u"Upisani su kljucevi roditelja u registar jarenja."_s);
+    EXPECT_EQ(row(u"k"_s, u"MKLJUC"_s), QStringList{u"0"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeBatches, HB_ENGINES);

@@ -218,7 +218,7 @@ TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
         ASSERT_TRUE(kidding(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
                             [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
     QStringList got;
-    for (const auto &p : common::flockDuplicateIds(*session, day(2025, 1, 1), day(2025, 12, 31)))
+    for (const auto &p : common::flockDuplicateIds<koze::KiddingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31)))
         got << p.first + u"|"_s + p.second;
     EXPECT_EQ(got, (QStringList{u"RK0000000002|RK0000009002"_s, u"RK0000000003|RK0000009002"_s,
                                 u"RK0000000004|RK0000009002"_s}));

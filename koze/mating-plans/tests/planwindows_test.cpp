@@ -1,0 +1,337 @@
+// Koze's plan windows on each engine: a buck's plans (quarter 5 listed, a
+// change editing only the description, a plan with does kept), the plan
+// form (the quarter's days, the licence warning, a buck without a central
+// key, a copy refused whole and the plan saved), the candidates' note, a
+// plan's does (the age, red under 300 days, blank without a birth day, the
+// delete-all after Ctrl+D), the creation's question, and the prints as text.
+
+#include "planfixture.h"
+
+#include "koze_dict/tables/T1.h"
+
+#include "common/matingplans/planfill.h"
+#include "common/matingplans/plancreation.h"
+#include "common/matingplans/planprints.h"
+#include "platform/data/exec.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/windowcontroller.h"
+#include "reportgolden.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace koze_plans_test {
+namespace {
+
+using namespace common::matingplans;
+using ui::RequestCode;
+using N = koze::SPARN::Field;
+
+class PlanWindows : public PlanTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        currentOwner(u"0001"_s);
+        currentGoat(buck);
+    }
+
+    template<class W> W *child(ui::WindowController &w, const QString &name)
+    {
+        return w.window()->findChild<W *>(name);
+    }
+
+    static bool typeAndAccept(ui::FormWindow &form, int field, const QString &text)
+    {
+        form.field(field)->typeText(text);
+        return form.field(field)->accept();
+    }
+
+    static QStringList labels(ui::WindowController &w)
+    {
+        QStringList out;
+        for (const QLabel *l : w.window()->findChildren<QLabel *>())
+            out << l->text();
+        return out;
+    }
+
+    QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+};
+
+TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithoutAKey)
+{
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        EXPECT_EQ(form.field(N::GODINA)->displayText(), u"2025"_s);
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"1"_s));
+        EXPECT_EQ(form.record<koze::SPARN>().ODDANA, day(2024, 10, 1));
+        EXPECT_EQ(form.record<koze::SPARN>().DODANA, day(2024, 12, 31));
+        EXPECT_FALSE(typeAndAccept(form, N::ODDANA, u"01.01.25"_s));
+        EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"30.12.24"_s));
+    });
+    EXPECT_EQ(shownMessages(), QStringList{u"Datum nije odabranom kvartalu!"_s});
+    // A licence that ends before the to-day, then none at all: the warning, the value kept.
+    const QString warning = u"Jarac nema dozvolu ili mu je istekla"_s;
+    for (const QString &set : {u"DATUMVAZENJAD = %1"_s.arg(day(2025, 3, 30)), u"BROJDOZVOLE = '', DATUMVAZENJAD = 0"_s}) {
+        ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET %1 WHERE ACS = :a"_s.arg(set), {{u"a"_s, buck}}));
+        currentGoat(buck);
+        callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+            EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"31.03.25"_s));
+        });
+    }
+    EXPECT_EQ(shownMessages().count(warning), 2);
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET KLJUC = 0 WHERE ACS = :a"_s, {{u"a"_s, buck}}));
+    currentGoat(buck);
+    EXPECT_EQ(registry.call(u"UpdateSPARN"_s, RequestCode::Insert, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shownMessages().last(), u"Jarac nije povezan sa GOO, unesite mu ključ!"_s);
+}
+
+TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
+{
+    const qint32 old = day(2024, 10, 1), from = day(2025, 1, 1);
+    does({{"RK0000000301", day(2022, 1, 1)}, {"RK0000000302", day(2022, 1, 1)}});
+    ASSERT_TRUE(plan(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000301"_s, u"0301"_s));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000302"_s, u"0302"_s));
+    ASSERT_TRUE(line(other, 2025, 2, from, u"RK0000000302"_s, u"0302"_s));
+    currentGoat(buck);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        child<QCheckBox>(form, u"copy"_s)->setChecked(true);
+        child<QLineEdit>(form, u"copyYear"_s)->setText(u"2025"_s);
+        child<QLineEdit>(form, u"copyQuarter"_s)->setText(u"1"_s);
+        child<QLineEdit>(form, u"copyFrom"_s)->setText(u"01.10.24"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    ASSERT_EQ(shownMessages().size(), 2) << shownMessages().join(u" / "_s).toStdString();
+    EXPECT_EQ(shownMessages().at(0), u"KVARTAL ZA KOPIRANJE: 2025#1#01/10/24"_s);
+    EXPECT_TRUE(shownMessages().at(1).contains(u"#K "_s)) << shownMessages().at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT ID, KVARTAL, ODDANA FROM {SPARN} WHERE KVARTAL = 2"_s),
+              QStringList{u"RK0000000010|2|%1"_s.arg(from)});
+    EXPECT_EQ(lines(u"ID = 'RK0000000010' AND KVARTAL = 2"_s), QStringList());
+}
+
+// The does marked go with the plan; by hand, a doe of another buck's plan in the period is refused.
+TEST_P(PlanWindows, TheChosenDoesAreStoredWithThePlan)
+{
+    does({{"RK0000000801", day(2022, 1, 1)}, {"RK0000000802", day(2022, 1, 1)}, {"RK0000000803", day(2022, 1, 1)}});
+    ASSERT_TRUE(line(other, 2025, 2, day(2025, 1, 10), u"RK0000000803"_s, u"0803"_s));
+    currentGoat(buck);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        uitest::callAndAct<ui::ListWindow>(
+            u"IzaberiSparivanje"_s,
+            [&](ui::ListWindow &list) {
+                // 0803 stands in another buck's plan of the period: not offered, and refused by hand.
+                EXPECT_EQ(list.list()->rowCount(), 2);
+                uitest::callAndAct<ui::FormWindow>(
+                    u"UpdateT1"_s,
+                    [&](ui::FormWindow &t1) {
+                        ASSERT_TRUE(typeAndAccept(t1, koze::T1::Field::ID, u"RK0000000803"_s));
+                        EXPECT_FALSE(t1.pressOk());
+                        t1.finish(ui::ResponseCode::Cancelled);
+                    },
+                    [&] { return list.callUpdate(RequestCode::Insert); });
+                list.runAction(u"markAll"_s);
+                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 2);
+                list.finish(ui::ResponseCode::Completed);
+            },
+            [&] {
+                child<QPushButton>(form, u"choose"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(child<QLabel>(form, u"marked"_s)->text(), u"2"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(lines(u"ID = 'RK0000000010'"_s),
+              (QStringList{u"RK0000000010|2|%1|RK0000000801|0001|0801|"_s.arg(day(2025, 1, 1)),
+                           u"RK0000000010|2|%1|RK0000000802|0001|0802|"_s.arg(day(2025, 1, 1))}));
+}
+
+TEST_P(PlanWindows, TheBucksPlansListQuarterFiveAndKeepAPlanWithDoes)
+{
+    ASSERT_TRUE(plan(buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(plan(buck, 2025, 5, day(2025, 1, 2), day(2025, 3, 31)));
+    ASSERT_TRUE(plan(other, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(line(buck, 2025, 5, day(2025, 1, 2), u"RK0000000701"_s, u"0701"_s));
+    callWindow<ui::ListWindow>(u"SparivanjeOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.window()->windowTitle(), u"SPARIVANJE - KOZE"_s);
+        ASSERT_EQ(list.list()->rowCount(), 2);
+        list.list()->first();
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateSPARN"_s,
+            [&](ui::FormWindow &form) {
+                for (int field : {N::GODINA, N::KVARTAL, N::ODDANA, N::DODANA, N::SH_VLASNIKA})
+                    EXPECT_FALSE(form.field(field)->widget()->isEnabled()) << field;
+                form.field(N::OPIS)->typeText(u"zima"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] { return list.callUpdate(RequestCode::Change); });
+    });
+    EXPECT_EQ(rows(u"SELECT KVARTAL, OPIS FROM {SPARN} WHERE ID = 'RK0000000010' ORDER BY KVARTAL"_s),
+              (QStringList{u"2|zima"_s, u"5|"_s}));
+    // The plan with a doe stays, the empty one goes.
+    data::TableRelations &plans = windows->relations<koze::SPARN>();
+    ASSERT_TRUE(plans.open());
+    for (auto [quarter, removed] : {std::pair{5, false}, std::pair{2, true}}) {
+        currentPlan(buck, 2025, quarter, quarter == 5 ? day(2025, 1, 2) : day(2025, 1, 1));
+        EXPECT_EQ(bool(plans.remove()), removed) << quarter;
+    }
+}
+
+TEST_P(PlanWindows, TheCandidatesShowTheirNote)
+{
+    ASSERT_TRUE(plan(buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    currentPlan(buck, 2025, 2, day(2025, 1, 1));
+    callWindow<ui::ListWindow>(u"IzaberiSparivanje"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_TRUE(labels(list).contains(u"manje od 210 dana"_s));
+        EXPECT_TRUE(list.list()->isEmpty());
+    });
+}
+
+TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
+{
+    const qint32 from = day(2025, 1, 1);
+    ASSERT_TRUE(goat({"RK0000000901", "P299", "0001", "Ž", from - 299}));
+    ASSERT_TRUE(goat({"RK0000000902", "P300", "0001", "Ž", from - 300}));
+    ASSERT_TRUE(goat({"RK0000000903", "P0", "0001", "Ž", 0}));
+    ASSERT_TRUE(plan(buck, 2025, 2, from, day(2025, 3, 31)));
+    currentGoat(buck);
+    for (const char *doe : {"RK0000000901", "RK0000000902", "RK0000000903"})
+        ASSERT_TRUE(line(buck, 2025, 2, from, QString::fromLatin1(doe), QString::fromLatin1(doe + 8)));
+    currentPlan(buck, 2025, 2, from);
+    callWindow<ui::ListWindow>(u"SpareneOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.window()->windowTitle(), u"SPISAK SPARENIH KOZA"_s);
+        EXPECT_TRUE(labels(list).contains(u"JARAC ID:"_s));
+        ASSERT_EQ(list.list()->rowCount(), 3);
+        const int age = 5;   // ID KOZE, VLASNIK, TETOVIR, RASA, DATUM R, STAROST
+        const struct { QString text; bool red; } shown[] = {{u"299"_s, true}, {u"300"_s, false}, {QString(), false}};
+        for (int i = 0; i < 3; ++i) {
+            const ui::ListRow *row = list.list()->row(i);
+            EXPECT_EQ(row->texts.value(age).trimmed(), shown[i].text) << i;
+            EXPECT_EQ(row->colours.text == QColor(Qt::red), shown[i].red) << i;
+        }
+        QPushButton *all = list.button(u"deleteAll"_s);
+        ASSERT_TRUE(all);
+        EXPECT_FALSE(all->isVisible());
+        QTest::keyClick(list.window(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(all->isVisible());
+        all->click();
+        EXPECT_FALSE(all->isVisible());
+        EXPECT_TRUE(list.list()->isEmpty());
+    });
+    EXPECT_TRUE(shownMessages().isEmpty());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(PlanWindows, TheCreationAsksThenTells)
+{
+    does({{"RK0000000951", day(2020, 1, 1)}});
+    ASSERT_TRUE(kidding(u"A1"_s, u"RK0000000951"_s, buck, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"0951"_s));
+    currentGoat(buck);
+    const auto run = [&](int answer) {
+        messages->setAnswer(answer);
+        return callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"KREIRAJ SPISAK SPARENIH NA OSNOVU UNETIH JARENJA"_s);
+            EXPECT_EQ(child<QLineEdit>(w, u"year"_s)->text(), u"2025"_s);
+            child<QPushButton>(w, u"ok"_s)->click();
+        });
+    };
+    run(2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+    run(1);
+    EXPECT_EQ(shownMessages(), (QStringList{u"Kreiraj sparivanje na osnovu unetih jarenja?"_s,
+                                            u"Kreiraj sparivanje na osnovu unetih jarenja?"_s,
+                                            u"Kreirana su sparivanja na osnovu unetih jarenja."_s}));
+    EXPECT_EQ(rows(u"SELECT ID, ID_OVCE, NAPOMENA FROM {SPARS}"_s), QStringList{u"RK0000000010|RK0000000951|#"_s});
+}
+
+// ---- the prints ----
+
+class PlanPrints : public PlanWindows
+{
+protected:
+    void SetUp() override
+    {
+        PlanWindows::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(goat({"RK0000000601", "T1", "0001", "Ž", day(2022, 2, 1)}));
+        ASSERT_TRUE(goat({"RK0000000602", "T2", "0001", "Ž", 0}));
+        ASSERT_TRUE(goat({"RK0000000603", "T3", "0002", "Ž", day(2021, 4, 1), "RUSKA BELA"}));
+        ASSERT_TRUE(goat({"RK0000000604", "T4", "0001", "Ž", day(2020, 6, 1)}));
+        ASSERT_TRUE(goat({"RK0000000605", "T5", "0001", "Ž", day(2020, 6, 1), "SANSKA", day(2024, 6, 1)}));
+        const qint32 q1 = day(2024, 10, 1), q2 = day(2025, 1, 1), q3 = day(2025, 4, 1);
+        ASSERT_TRUE(plan(buck, 2025, 1, q1, day(2024, 12, 31)));
+        ASSERT_TRUE(plan(buck, 2025, 2, q2, day(2025, 3, 31)));
+        ASSERT_TRUE(plan(buck, 2025, 3, q3, day(2025, 6, 30)));
+        ASSERT_TRUE(plan(other, 2025, 2, q2, day(2025, 3, 31), u"0002"_s));
+        ASSERT_TRUE(line(buck, 2025, 1, q1, u"RK0000000601"_s, u"T1"_s));
+        ASSERT_TRUE(line(buck, 2025, 1, q1, u"RK0000000603"_s, u"T3"_s, u"0002"_s));
+        ASSERT_TRUE(line(buck, 2025, 2, q2, u"RK0000000604"_s, u"T4"_s));
+        ASSERT_TRUE(line(buck, 2025, 3, q3, u"RK0000000601"_s, u"T1"_s));
+        ASSERT_TRUE(line(other, 2025, 2, q2, u"RK0000000602"_s, u"T2"_s));
+        // T1 kidded before the first from-day and after it; T4 only after hers.
+        ASSERT_TRUE(kidding(u"L1"_s, u"RK0000000601"_s, buck, day(2023, 9, 1), day(2024, 2, 3), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(kidding(u"L2"_s, u"RK0000000601"_s, buck, day(2024, 3, 1), day(2024, 10, 1), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(kidding(u"L3"_s, u"RK0000000601"_s, buck, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(kidding(u"L4"_s, u"RK0000000604"_s, buck, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
+        currentGoat(buck);
+    }
+
+    const PrintOwner owner{u"0001"_s, u"Odgajivac 0001"_s, u"Novi Sad"_s};
+
+    void golden(const QString &text, const QString &file)
+    {
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+};
+
+TEST_P(PlanPrints, APlansDoes)
+{
+    const Period first{buck, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
+    golden(rendered(*periodPrint(*windows, profile(), first, u"PO DATUMU RODJENJA"_s, owner)), u"SpisakSparenihOvaca.txt"_s);
+}
+
+// Quarter 0 prints all four, each buck and owner a section of its own pages.
+TEST_P(PlanPrints, TheOwnersAndEveryOwnersPairingsOfTheYear)
+{
+    golden(rendered(*yearPrint(*windows, profile(), 2025, 0, owner, false)), u"IspisSparenih.txt"_s);
+    golden(rendered(*yearPrint(*windows, profile(), 2025, 2, owner, true)), u"IspisSvihSparenih.txt"_s);
+}
+
+TEST_P(PlanPrints, ADoesPairings)
+{
+    golden(rendered(*femalePrint(*windows, profile(), u"RK0000000601"_s, u"0001"_s, u"T1"_s, u"Odgajivac 0001"_s, QString())),
+           u"SpisakSparenih_po_ovcama.txt"_s);
+}
+
+TEST_P(PlanPrints, TheUnpairedDoes)
+{
+    ASSERT_TRUE(fillUnplanned(*windows, profile(), u"0001"_s, 2025, 2).isEmpty());
+    golden(rendered(*unplannedPrint(*windows, profile(), owner)), u"IspisNesparenih.txt"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PlanWindows, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, PlanPrints, HB_ENGINES);
+
+} // namespace
+} // namespace koze_plans_test

@@ -1,0 +1,300 @@
+// Koze's pairing summaries and the does that have not kidded, on each
+// engine: the summaries by buck, doe, quarter and office over plans of two
+// years (quarter 5 counted, a missing owner row, an empty doe, a doe under two
+// owners, two from-days in a quarter), the specification's owner variant,
+// its print and the mating lists as text; the unkidded does by the period's
+// bounds and their print.
+
+#include "planfixture.h"
+
+#include "common/matingplans/barrenfemales.h"
+#include "common/matingplans/summaries.h"
+#include "common/matingplans/summaryprints.h"
+#include "koze_dict/tables/SPAR_ON.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "platform/core/picture.h"
+#include "platform/data/exec.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/windowcontroller.h"
+#include "reportgolden.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace koze_plans_test {
+namespace {
+
+using namespace common::matingplans;
+
+class Summaries : public PlanTest
+{
+protected:
+    const QString third = u"RK0000000012"_s;      // B3 of owner 0011
+    const QString unknown = u"RK0000009999"_s;    // not in the register
+    const qint32 q2 = day(2025, 1, 1);
+
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *windows;
+        for (int o = 1; o <= 2; ++o) {
+            ASSERT_TRUE(datatest::insertRow<koze::Sluzbe>(s, [&](koze::Sluzbe &r) {
+                r.SH_SLUZBE = qint16(o);
+                r.NAZIV1 = u"ROO %1"_s.arg(o);
+            }));
+        }
+        ASSERT_TRUE(data::exec(s, u"UPDATE {MESTA} SET SH_SLUZBE = 1"_s));
+        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(s, [&](koze::MESTA &m) {
+            m.SH_MESTA = u"22000"_s;
+            m.NAZIV = u"Sombor"_s;
+            m.SH_SLUZBE = 2;
+        }));
+        for (const char *code : {"0011", "0012"})
+            ASSERT_TRUE(datatest::insertRow<koze::VLASNICI>(s, [&](koze::VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = u"Odgajivac "_s + QString::fromLatin1(code);
+                r.SH_MESTA = u"22000"_s;
+            }));
+        ASSERT_TRUE(goat({"RK0000000012", "B3", "0011", "M", day(2020, 5, 1)}));
+        const struct { const char *doe, *owner; } goats[] = {
+            {"RK0000000101", "0011"}, {"RK0000000102", "0011"}, {"RK0000000103", "0012"}, {"RK0000000104", "0012"},
+            {"RK0000000105", "0001"}, {"RK0000000106", "0002"}, {"RK0000000107", "0002"}, {"RK0000000108", "0011"},
+            {"RK0000000109", "0099"},
+        };
+        for (const auto &g : goats)
+            ASSERT_TRUE(goat({g.doe, g.doe + 8, g.owner, "Ž", day(2021, 1, 1)}));
+        const struct { QString male; int year, quarter; qint32 from; const char *doe, *owner; } lines[] = {
+            {buck, 2025, 2, q2, "RK0000000101", "0011"},         {buck, 2025, 2, q2, "RK0000000102", "0011"},
+            {buck, 2025, 2, q2, "RK0000000103", "0012"},         {buck, 2025, 2, q2, "RK0000000104", "0012"},
+            {other, 2025, 2, q2, "RK0000000105", "0001"},        {other, 2025, 2, q2, "RK0000000106", "0002"},
+            {other, 2025, 2, q2 + 14, "RK0000000107", "0002"},   {third, 2025, 5, q2 + 1, "RK0000000108", "0011"},
+            {unknown, 2025, 2, q2, "RK0000000109", "0099"},      {buck, 2024, 3, day(2024, 4, 1), "RK0000000101", "0001"},
+        };
+        for (const auto &l : lines)
+            ASSERT_TRUE(line(l.male, l.year, l.quarter, l.from, QString::fromLatin1(l.doe), QString::fromLatin1(l.doe + 8),
+                             QString::fromLatin1(l.owner)));
+        ASSERT_TRUE(line(third, 2025, 2, q2, QString(), QString(), u"0011"_s));
+        for (const auto &[male, from, to, owner] :
+             {std::tuple{buck, q2, day(2025, 3, 31), "0001"}, std::tuple{other, q2, day(2025, 3, 31), "0002"},
+              std::tuple{other, q2 + 14, day(2025, 3, 31), "0002"}, std::tuple{third, q2 + 1, day(2025, 3, 31), "0011"},
+              std::tuple{unknown, q2, day(2025, 3, 31), "0099"}})
+            ASSERT_TRUE(plan(male, 2025, male == third && from == q2 + 1 ? 5 : 2, from, to, QString::fromLatin1(owner)));
+    }
+
+    QStringList filled(SummaryKind kind, const QString &columns, const QString &table, const SummaryChoice &c = {})
+    {
+        const data::Result r = fillSummary(*windows, profile(), kind, c);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        return rows(u"SELECT %1 FROM {%2} ORDER BY %1"_s.arg(columns, table));
+    }
+
+    QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    void golden(const QString &text, const QString &file)
+    {
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+};
+
+TEST_P(Summaries, ByBuckDoeAndQuarterWithQuarterFiveCounted)
+{
+    EXPECT_EQ(filled(SummaryKind::ByMale, u"ID, SH_VLASNIKA, UKUPNO"_s, u"SPAR_ON"_s),
+              (QStringList{u"RK0000000010|0001|1"_s, u"RK0000000010|0011|2"_s, u"RK0000000010|0012|2"_s,
+                           u"RK0000000011|0001|1"_s, u"RK0000000011|0002|2"_s, u"RK0000000012|0011|2"_s,
+                           u"RK0000009999|0099|1"_s}));
+    // The empty doe is not counted; a doe under two owners gives two rows.
+    EXPECT_EQ(filled(SummaryKind::ByFemale, u"ID_OVCE, SH_VLASNIKA, UKUPNO"_s, u"SPAR_OA"_s),
+              (QStringList{u"RK0000000101|0001|1"_s, u"RK0000000101|0011|1"_s, u"RK0000000102|0011|1"_s,
+                           u"RK0000000103|0012|1"_s, u"RK0000000104|0012|1"_s, u"RK0000000105|0001|1"_s,
+                           u"RK0000000106|0002|1"_s, u"RK0000000107|0002|1"_s, u"RK0000000108|0011|1"_s,
+                           u"RK0000000109|0099|1"_s}));
+    EXPECT_EQ(filled(SummaryKind::ByQuarter, u"GODINA, KVARTAL, ODDANA, UKUPNO"_s, u"SPAR_KV"_s),
+              (QStringList{u"2024|3|%1|1"_s.arg(day(2024, 4, 1)), u"2025|2|%1|8"_s.arg(q2),
+                           u"2025|2|%1|1"_s.arg(q2 + 14), u"2025|5|%1|1"_s.arg(q2 + 1)}));
+}
+
+TEST_P(Summaries, TheSpecificationByOfficeOrByTheOwnersBucks)
+{
+    // Quarter 0 is the whole year; registered does of known places by their owner's office.
+    EXPECT_EQ(filled(SummaryKind::ByOffice, u"SH_SLUZBE, ID, SH_VLASNIKA, UKUPNO"_s, u"SPAR_ONR"_s, {2025, 0, 0, {}}),
+              (QStringList{u"1|RK0000000011|0001|1"_s, u"1|RK0000000011|0002|2"_s, u"2|RK0000000010|0011|2"_s,
+                           u"2|RK0000000010|0012|2"_s, u"2|RK0000000012|0011|1"_s}));
+    // An office and an owner both chosen: the office counts alone.
+    EXPECT_EQ(filled(SummaryKind::ByOffice, u"SH_SLUZBE, ID, SH_VLASNIKA, UKUPNO"_s, u"SPAR_ONR"_s,
+                     {2025, 2, 1, u"0011"_s}),
+              (QStringList{u"1|RK0000000011|0001|1"_s, u"1|RK0000000011|0002|2"_s}));
+    // The owner alone: his bucks' lines under office 0.
+    EXPECT_EQ(filled(SummaryKind::ByOffice, u"SH_SLUZBE, ID, SH_VLASNIKA, UKUPNO"_s, u"SPAR_ONR"_s,
+                     {2025, 0, 0, u"0011"_s}),
+              (QStringList{u"0|RK0000000012|0011|2"_s}));
+}
+
+TEST_P(Summaries, TheSpecificationsPrintAndTheMatingListsAsText)
+{
+    state->setSetting(u"MATICNIBROJ"_s, u"08765432"_s);
+    const SummaryChoice year{2025, 0, 0, {}};
+    ASSERT_TRUE(fillSummary(*windows, profile(), SummaryKind::ByOffice, year));
+    golden(rendered(*officeSummaryPrint(*windows, profile(), year, u"PO VLASNIKU"_s, QString())),
+           u"IspisSparivanjeOvan_rek.txt"_s);
+    // The quarter's first day: two bucks, each with does of two owners; the buck outside the register.
+    SummaryRow dayRow;
+    dayRow.year = 2025;
+    dayRow.quarter = 2;
+    dayRow.from = q2;
+    golden(rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString())),
+           u"IspisSpiskaSparenih_kv.txt"_s);
+    // A query handed over narrows the from-day's list.
+    const QString narrowed =
+        rendered(*pairingListPrint(*windows, profile(), PairingList::Day, dayRow, {}, QString(), u"SSO:SH_VLASNIKA = '0012'"_s));
+    EXPECT_TRUE(narrowed.contains(u"RK0000000103"_s));
+    EXPECT_FALSE(narrowed.contains(u"RK0000000101"_s));
+    for (const QString &order : pairingListOrders(PairingList::Quarter)) {
+        SCOPED_TRACE(order.toStdString());
+        const QString text = rendered(*pairingListPrint(*windows, profile(), PairingList::Quarter, dayRow, {}, order));
+        EXPECT_TRUE(text.contains(u"RK0000000107"_s));
+        EXPECT_FALSE(text.contains(u"RK0000000108"_s));
+    }
+}
+
+// Every plan line's list keeps the sheep program's words, a buck's the goats'; each counts its lines.
+TEST_P(Summaries, TheItemListsWordsAndCounts)
+{
+    const auto tabsOf = [&](const QString &name, int *count) {
+        QStringList tabs;
+        const ui::ProcedureCall c = caller();
+        uitest::callAndAct<ui::ListWindow>(
+            name,
+            [&](ui::ListWindow &list) {
+                for (const QTabBar *bar : list.window()->findChildren<QTabBar *>())
+                    for (int i = 0; i < bar->count(); ++i)
+                        tabs << bar->tabText(i);
+                *count = list.list()->total(u"UKGRLA"_s).toInt();
+            },
+            [&] { return registry.call(name, ui::RequestCode::None, c, frame.get()); });
+        return tabs;
+    };
+    int count = 0;
+    EXPECT_EQ(tabsOf(u"SparivanjeSveStavke"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID OVNA"_s, u"3) ID OVCE"_s}));
+    EXPECT_EQ(count, 11);
+    ASSERT_TRUE(fillSummary(*windows, profile(), SummaryKind::ByMale));
+    koze::SPAR_ON &row = windows->record<koze::SPAR_ON>();
+    row.ID = buck;
+    row.SH_VLASNIKA = u"0011"_s;
+    EXPECT_EQ(tabsOf(u"VidiSparivanje_on"_s, &count), (QStringList{u"&1) GODINA"_s, u"2) ID JARCA"_s, u"3) ID KOZE"_s}));
+    EXPECT_EQ(count, 2);
+}
+
+// The total under the quarters' summary sums the rows its query keeps; each row's items are its own.
+TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
+{
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_kvartal"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 11);
+            ASSERT_TRUE(list.setQuery(u"SKV:KVARTAL = 2"_s));
+            EXPECT_EQ(list.list()->total(u"UKUPNO"_s).toInt(), 9);
+            ui::RecordListView &l = *list.list();
+            const struct { qint32 from; int count; } days[] = {{q2, 8}, {q2 + 14, 1}};
+            for (const auto &d : days) {
+                l.first();
+                bool found = false;
+                for (int i = 0; i < l.rowCount(); ++i)
+                    if (l.row(i)->texts.value(2).trimmed() == core::Picture::cached(u"@d5"_s).format(d.from)) {
+                        l.setCurrentIndex(i);
+                        found = true;
+                    }
+                ASSERT_TRUE(found) << d.from;
+                uitest::callAndAct<ui::ListWindow>(
+                    u"VidiSparivanje_kv"_s,
+                    [&](ui::ListWindow &items) { EXPECT_EQ(items.list()->total(u"UKGRLA"_s).toInt(), d.count) << d.from; },
+                    [&] {
+                        list.runAction(u"items"_s);
+                        return ui::ResponseCode::Completed;
+                    });
+            }
+        },
+        [&] { return registry.call(u"Sparivanje_kvartal"_s, ui::RequestCode::None, c, frame.get()); });
+}
+
+TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptySpecificationOffersNothing)
+{
+    setChosenSummary({2024, 1, 0, {}});
+    const auto choose = [&](const QString &quarter, const QString &office, const char *button) {
+        const ui::ProcedureCall c = caller();
+        return uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal_vla"_s,
+            [&](ui::WindowController &d) {
+                for (const auto &[name, text] : {std::pair{u"quarter"_s, quarter}, std::pair{u"office"_s, office}}) {
+                    auto *e = d.window()->findChild<QLineEdit *>(name);
+                    e->setText(text);
+                    emit e->editingFinished();
+                }
+                d.window()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            },
+            [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+    };
+    EXPECT_EQ(choose(u"5"_s, u"02"_s, "cancel"), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(chosenSummary().quarter, 1);
+    EXPECT_EQ(chosenSummary().office, 0);
+    EXPECT_EQ(choose(u"5"_s, u"02"_s, "ok"), ui::ResponseCode::Completed);
+    EXPECT_EQ(chosenSummary().quarter, 5);
+    EXPECT_EQ(chosenSummary().office, 2);
+    // 2024, quarter 5, office 2: nothing, and nothing to open or print.
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::ListWindow>(
+        u"Sparivanje_ovan_rek"_s,
+        [&](ui::ListWindow &list) {
+            EXPECT_TRUE(list.list()->isEmpty());
+            for (const char *button : {"items", "print", "lists"})
+                EXPECT_FALSE(list.button(QString::fromLatin1(button))->isEnabled()) << button;
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal_vla"_s,
+                [&](ui::WindowController &d) {
+                    auto *year = d.window()->findChild<QLineEdit *>(u"year"_s);
+                    year->setText(u"2024"_s);
+                    d.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                },
+                [&] { return registry.call(u"Sparivanje_ovan_rek"_s, ui::RequestCode::None, c, frame.get()); });
+        });
+}
+
+// ---- the does that have not kidded ----
+
+TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
+{
+    const qint32 from = day(2024, 10, 1), to = day(2025, 2, 28);
+    ASSERT_TRUE(data::exec(*windows, u"UPDATE {VLASNICI} SET NEAKTIVAN = 1 WHERE SH_VLASNIKA = '0012'"_s));
+    ASSERT_TRUE(goat({"RK0000000201", "Y1", "0001", "Ž", day(2024, 3, 1)}, [](koze::Ovce &o) { o.SILJEZE = 1; }));
+    ASSERT_TRUE(goat({"RK0000000202", "C1", "0001", "Ž", day(2021, 3, 1), "SANSKA", day(2024, 12, 1)}));
+    // Kiddings on both bounds, a day outside, one without the doe's identifier.
+    ASSERT_TRUE(kidding(u"K1"_s, u"RK0000000101"_s, buck, 0, from, u"J"_s, u"0101"_s, u"0011"_s));
+    ASSERT_TRUE(kidding(u"K2"_s, u"RK0000000102"_s, buck, 0, to, u"J"_s, u"0102"_s, u"0011"_s));
+    ASSERT_TRUE(kidding(u"K3"_s, u"RK0000000105"_s, buck, 0, to + 1, u"J"_s, u"0105"_s));
+    ASSERT_TRUE(kidding(u"K4"_s, QString(), buck, 0, from + 5, u"J"_s, u"0106"_s, u"0002"_s));
+    EXPECT_TRUE(fillBarrenFemales(*windows, profile(), from, to).isEmpty());
+    // Not males, yearlings, the culled, an inactive owner's (0012) or an owner without a row (0099).
+    EXPECT_EQ(rows(u"SELECT IDG FROM {SPISAKOJ} ORDER BY IDG"_s),
+              (QStringList{u"RK0000000105"_s, u"RK0000000106"_s, u"RK0000000107"_s, u"RK0000000108"_s}));
+    golden(rendered(*barrenFemalesPrint(*windows, profile(), from, to, QString())), u"IspisNeJagnjene.txt"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Summaries, HB_ENGINES);
+
+} // namespace
+} // namespace koze_plans_test
