@@ -4,6 +4,7 @@
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
+#include "koze/milk/table1.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerKiddingRegisterProcedures(registry);
     registerMatingPlanProcedures(registry);
     registerMilkProcedures(registry);
+    registerTable1Procedures(registry);
 }
 
 } // namespace koze
