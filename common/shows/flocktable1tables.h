@@ -8,6 +8,11 @@
 
 #include "flocktable1.h"
 
+#include "platform/data/session.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <functional>
+
 namespace common::shows {
 
 template<class Animal, class Birth, class Holding, class Office, class Central>
@@ -41,6 +46,23 @@ template<class Owner, class Place>
 FlockTable1Owner flockTable1Owner(const Owner &owner, const Place &place)
 {
     return {owner.SH_VLASNIKA, owner.IME, owner.ADRESA, place.NAZIV, int(place.SH_SLUZBE), owner.BPG};
+}
+
+// Registers `name` (the owner's flock window's "TABELA 1") over the owner and
+// place in the caller's buffers; `query`, when given, takes the list's query
+// handed over with the call.
+template<class Owner, class Place>
+void registerFlockTable1(ui::ProcedureRegistry &registry, const QString &name, const FlockTable1Profile &(*profile)(),
+                         std::function<QString(data::Session &)> query = {})
+{
+    registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [profile, query](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     data::Session &s = *call.session;
+                     return runFlockTable1(call, profile(), flockTable1Owner(s.record<Owner>(), s.record<Place>()),
+                                           query ? query(s) : QString());
+                 });
 }
 
 } // namespace common::shows

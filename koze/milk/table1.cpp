@@ -10,8 +10,6 @@
 
 #include "common/owners/ownerquery.h"
 #include "common/shows/flocktable1tables.h"
-#include "platform/data/session.h"
-#include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,15 +42,8 @@ const common::shows::FlockTable1Profile &flockTable1Profile()
 void registerTable1Procedures(ui::ProcedureRegistry &registry)
 {
     // The goats window's query, when it handed one, narrows the goats listed.
-    registry.add(u"IspisTabele11"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) {
-                     if (!call.session)
-                         return ui::ResponseCode::Cancelled;
-                     const common::shows::FlockTable1Owner owner = common::shows::flockTable1Owner(
-                         call.session->record<VLASNICI>(), call.session->record<MESTA>());
-                     return common::shows::runFlockTable1(call, flockTable1Profile(), owner,
-                                                          common::takeListQuery(*call.session));
-                 });
+    common::shows::registerFlockTable1<VLASNICI, MESTA>(registry, u"IspisTabele11"_s, &flockTable1Profile,
+                                                        &common::takeListQuery);
 }
 
 } // namespace koze
