@@ -372,12 +372,12 @@ report::ReportDefinition flockTable1Definition(const FlockTable1Profile &p, cons
         Band &block = def.addBand(Band::reportHeader(118));
         block.add(bold(Item::text(50, 1, p.title)))
             .add(bold(Item::text(1, 9, u"Произвођач:"_s)))
-            .add(bold(Item::text(26, 9, heading.owner.left(25))))
+            .add(bold(Item::text(31, 9, heading.owner.left(25))))
             .add(bold(Item::text(1, 14, u"Адреса:"_s)))
-            .add(bold(Item::text(17, 14, heading.address.left(40))))
+            .add(bold(Item::text(23, 14, heading.address.left(40))))
             .add(bold(Item::text(1, 19, u"ИД број:"_s)));
         for (int i = 0; i < 3 && i < heading.holdings.size(); ++i)
-            block.add(bold(Item::text(20, 19 + 5 * i, heading.holdings[i].left(12))));
+            block.add(bold(Item::text(23, 19 + 5 * i, heading.holdings[i].left(12))));
         block.add(bold(Item::text(4, 37, u"1. Укупан број грла у систему уматичења на газдинству (по категоријама)"_s)));
         const double top = 44, row = 7;
         const double bottom = top + row * double(p.summaryRows.size() + 1);

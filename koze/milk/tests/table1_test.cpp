@@ -20,6 +20,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -40,6 +41,18 @@ namespace {
 
 using namespace koze;
 namespace cs = common::shows;
+
+// The rendering as text, every page checked for texts running into each other or off the sheet.
+class CheckedText : public report::TextRenderer
+{
+public:
+    bool addPage(const report::Page &page) override
+    {
+        faults << report::layoutFaults(page);
+        return TextRenderer::addPage(page);
+    }
+    QStringList faults;
+};
 
 class KozeTable1 : public kozetest::EngineTest
 {
@@ -147,9 +160,10 @@ protected:
                     return;
                 }
         });
-        report::TextRenderer text;
+        CheckedText text;
         EXPECT_EQ(cs::runFlockTable1(call, flockTable1Profile(), owner(), query, &text), ui::ResponseCode::Completed);
         ui::MessageBox::setResponder({});
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
     // The identifiers of the printed lines, in print order.

@@ -19,6 +19,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -38,6 +39,18 @@ namespace {
 
 using namespace ovce;
 namespace cs = common::shows;
+
+// The rendering as text, every page checked for texts running into each other or off the sheet.
+class CheckedText : public report::TextRenderer
+{
+public:
+    bool addPage(const report::Page &page) override
+    {
+        faults << report::layoutFaults(page);
+        return TextRenderer::addPage(page);
+    }
+    QStringList faults;
+};
 
 class OvceTable1 : public ovcetest::EngineTest
 {
@@ -204,9 +217,10 @@ protected:
             return 1;
         });
         chooseOrderSoon(order);
-        report::TextRenderer text;
+        CheckedText text;
         EXPECT_EQ(cs::runFlockTable1(call, flockTable1Profile(), owner(), QString(), &text), expected);
         ui::MessageBox::setResponder({});
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
     struct CentralRow
