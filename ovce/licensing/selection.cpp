@@ -10,6 +10,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/letters/drawnform.h"
+#include "common/shows/selectionform.h"
 #include "common/owners/ownerquery.h"
 #include "common/shows/selectionrules.h"
 #include "common/shows/textblocks.h"
@@ -36,19 +37,10 @@ namespace {
 
 using common::FormText;
 using common::FormValue;
+using common::shows::captionedBox;
+using common::shows::formValue;
 
 QString setting(const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); }
-
-void captioned(common::DrawnForm &page, double y, double height, const QString &caption)
-{
-    page.boxes << QRectF(0, y, 180, height);
-    page.texts << FormText{2, y + 1, caption};
-}
-
-FormValue value(double x, double y, const char *field, const char *picture, double width = 0, double height = 0)
-{
-    return FormValue{x, y, QString::fromLatin1(field), QString::fromLatin1(picture), width, height};
-}
 
 common::DrawnForm selectionForm()
 {
@@ -60,32 +52,32 @@ common::DrawnForm selectionForm()
                << FormText{0, 5, u"МУШКОГ ГРЛА ЗА ПРИРОДНО ПАРЕЊЕ"_s, 8, true}
                << FormText{0, 11, u"ИЗВЕШТАЈ О ОДАБИРУ ОВНОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s, 8, true}
                << FormText{110, 17, u"Датум захтева:"_s};
-    page.values << value(135, 17, "DATUMZAHTEVA", "@d6.");
-    captioned(page, 22, 11, u"Основна одгајивачка организација:"_s);
-    page.values << value(4, 27, "FIRMA", "@s64");
-    captioned(page, 33, 16, u"Име и презиме и адреса власника (држаоца):"_s);
-    page.values << value(4, 37, "VLA:IME", "@s25") << value(4, 41, "MES:NAZIV", "@s25") << value(4, 45, "VLA:ADRESA", "@s25");
-    captioned(page, 49, 11, u"Датум прегледа грла:"_s);
-    page.values << value(40, 50, "DATUMODABIRA", "@d6.b");
-    captioned(page, 60, 15, u"Тетовир / идентификациони број грла:"_s);
-    page.values << value(4, 65, "TETOVIR", "@s12") << value(4, 69, "ACS", "@s20");
+    page.values << formValue(135, 17, "DATUMZAHTEVA", "@d6.");
+    captionedBox(page, 22, 11, u"Основна одгајивачка организација:"_s);
+    page.values << formValue(4, 27, "FIRMA", "@s64");
+    captionedBox(page, 33, 16, u"Име и презиме и адреса власника (држаоца):"_s);
+    page.values << formValue(4, 37, "VLA:IME", "@s25") << formValue(4, 41, "MES:NAZIV", "@s25") << formValue(4, 45, "VLA:ADRESA", "@s25");
+    captionedBox(page, 49, 11, u"Датум прегледа грла:"_s);
+    page.values << formValue(40, 50, "DATUMODABIRA", "@d6.b");
+    captionedBox(page, 60, 15, u"Тетовир / идентификациони број грла:"_s);
+    page.values << formValue(4, 65, "TETOVIR", "@s12") << formValue(4, 69, "ACS", "@s20");
     page.texts << FormText{92, 61, u"Број у главној матичној књизи:"_s};
-    page.values << value(94, 65, "HB", "@s13");
-    captioned(page, 75, 11, u"Број педигреа:"_s);
-    page.values << value(4, 80, "BROJPEDIGREA", "@s10");
+    page.values << formValue(94, 65, "HB", "@s13");
+    captionedBox(page, 75, 11, u"Број педигреа:"_s);
+    page.values << formValue(4, 80, "BROJPEDIGREA", "@s10");
     page.texts << FormText{92, 76, u"Раса:"_s};
-    page.values << value(94, 80, "RASA", "@s25");
-    captioned(page, 86, 11, u"Старост (датум рођења):"_s);
-    page.values << value(4, 91, "DATUM", "@d6.");
+    page.values << formValue(94, 80, "RASA", "@s25");
+    captionedBox(page, 86, 11, u"Старост (датум рођења):"_s);
+    page.values << formValue(4, 91, "DATUM", "@d6.");
     page.texts << FormText{92, 87, u"Број у комисијском записнику смотре:"_s};
-    page.values << value(94, 91, "RBNASMOTRI", "@n6b");
-    captioned(page, 97, 24, u"Оцена услова држања и коришћења грла:"_s);
-    page.values << value(4, 102, "TEKSTOCENA", "", 172, 18);
-    captioned(page, 121, 20, u"Препорука за коришћење грла:"_s);
-    page.values << value(4, 126, "TEKSTPREPORUKA", "", 172, 14);
-    captioned(page, 141, 20, u"Кратко образложење препоруке:"_s);
-    page.values << value(4, 146, "TEKSTOBRAZLOZ", "", 172, 14);
-    captioned(page, 161, 34, u"Подаци о грлу:"_s);
+    page.values << formValue(94, 91, "RBNASMOTRI", "@n6b");
+    captionedBox(page, 97, 24, u"Оцена услова држања и коришћења грла:"_s);
+    page.values << formValue(4, 102, "TEKSTOCENA", "", 172, 18);
+    captionedBox(page, 121, 20, u"Препорука за коришћење грла:"_s);
+    page.values << formValue(4, 126, "TEKSTPREPORUKA", "", 172, 14);
+    captionedBox(page, 141, 20, u"Кратко образложење препоруке:"_s);
+    page.values << formValue(4, 146, "TEKSTOBRAZLOZ", "", 172, 14);
+    captionedBox(page, 161, 34, u"Подаци о грлу:"_s);
     const char *const labels[] = {"Телесна маса при рођењу (кг):", "Телесна маса са 12 месеци (кг):", "Дневни прираст (г):",
                                   "Висина гребена (цм):", "Дубина груди (цм):", "Обим груди (цм):", "Дужина трупа (цм):"};
     const char *const fields[][2] = {{"TEZINAJAG", "@n10.2b"}, {"MASA365", "@n10.2b"}, {"DPRIRAST", "@n-7b"},
@@ -94,9 +86,9 @@ common::DrawnForm selectionForm()
     for (int i = 0; i < 7; ++i) {
         const double y = 166 + 4 * i;
         page.texts << FormText{4, y, QString::fromUtf8(labels[i])};
-        page.values << value(70, y, fields[i][0], fields[i][1]);
+        page.values << formValue(70, y, fields[i][0], fields[i][1]);
     }
-    captioned(page, 195, 18, u"Здравствено стање грла (потврђује ветеринарска станица печатом и потписом):"_s);
+    captionedBox(page, 195, 18, u"Здравствено стање грла (потврђује ветеринарска станица печатом и потписом):"_s);
     page.texts << FormText{2, 214, u"Напомена: ____________________________________________________________"_s}
                << FormText{0, 235, u"Основна одгајивачка организација"_s} << FormText{110, 235, u"Регионална одгајивачка организација"_s}
                << FormText{0, 245, u"______________________________"_s} << FormText{110, 245, u"______________________________"_s};
@@ -110,32 +102,32 @@ common::DrawnForm licensingForm()
     page.margins = QMarginsF(10, 10, 10, 10);
     page.height = 262;
     page.texts << FormText{0, 0, u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG OVNA"_s, 10, true};
-    captioned(page, 10, 16, u"Osnovna odgajivačka organizacija:"_s);
-    page.values << value(4, 14, "FIRMA", "@s64") << value(4, 18, "ADRESA", "@s64") << value(4, 22, "MESTO", "@s64");
-    captioned(page, 26, 16, u"Ime i prezime i adresa vlasnika (držaoca):"_s);
-    page.values << value(4, 30, "VLA:IME", "@s25") << value(4, 34, "MES:NAZIV", "@s25") << value(4, 38, "VLA:ADRESA", "@s25");
-    captioned(page, 42, 16, u"Tetovir broj:"_s);
-    page.values << value(4, 47, "TETOVIR", "@s12");
+    captionedBox(page, 10, 16, u"Osnovna odgajivačka organizacija:"_s);
+    page.values << formValue(4, 14, "FIRMA", "@s64") << formValue(4, 18, "ADRESA", "@s64") << formValue(4, 22, "MESTO", "@s64");
+    captionedBox(page, 26, 16, u"Ime i prezime i adresa vlasnika (držaoca):"_s);
+    page.values << formValue(4, 30, "VLA:IME", "@s25") << formValue(4, 34, "MES:NAZIV", "@s25") << formValue(4, 38, "VLA:ADRESA", "@s25");
+    captionedBox(page, 42, 16, u"Tetovir broj:"_s);
+    page.values << formValue(4, 47, "TETOVIR", "@s12");
     page.texts << FormText{92, 43, u"Veterinarski broj:"_s};
-    page.values << value(94, 47, "ACS", "@s20");
+    page.values << formValue(94, 47, "ACS", "@s20");
     page.texts << FormText{4, 52, u"Broj pedigrea:"_s};
-    page.values << value(30, 52, "BROJPEDIGREA", "@s10");
-    captioned(page, 58, 20, u"Rasa:"_s);
-    page.values << value(4, 63, "RASA", "@s25");
+    page.values << formValue(30, 52, "BROJPEDIGREA", "@s10");
+    captionedBox(page, 58, 20, u"Rasa:"_s);
+    page.values << formValue(4, 63, "RASA", "@s25");
     page.texts << FormText{92, 59, u"Starost (datum rođenja):"_s};
-    page.values << value(94, 63, "DATUM", "@d6.");
+    page.values << formValue(94, 63, "DATUM", "@d6.");
     page.texts << FormText{92, 68, u"Broj dozvole:"_s} << FormText{92, 72, u"Važi do:"_s};
-    page.values << value(115, 68, "BROJDOZVOLE", "@s20") << value(115, 72, "DATUMVAZENJAD", "@d5b");
-    captioned(page, 78, 11, u"Klasa:"_s);
-    page.values << value(20, 79, "KLASA", "@s3");
-    captioned(page, 89, 24, u"Zdravstveno stanje:"_s);
-    page.values << value(4, 94, "TEKSTZDRAV", "", 172, 18);
-    captioned(page, 113, 24, u"Ocena uslova držanja i korišćenja grla:"_s);
-    page.values << value(4, 118, "TEKSTOCENA", "", 172, 18);
-    captioned(page, 137, 24, u"Preporuka za korišćenje grla:"_s);
-    page.values << value(4, 142, "TEKSTPREPORUKA", "", 172, 18);
-    captioned(page, 161, 24, u"Kratko obrazloženje preporuke:"_s);
-    page.values << value(4, 166, "TEKSTOBRAZLOZ", "", 172, 18);
+    page.values << formValue(115, 68, "BROJDOZVOLE", "@s20") << formValue(115, 72, "DATUMVAZENJAD", "@d5b");
+    captionedBox(page, 78, 11, u"Klasa:"_s);
+    page.values << formValue(20, 79, "KLASA", "@s3");
+    captionedBox(page, 89, 24, u"Zdravstveno stanje:"_s);
+    page.values << formValue(4, 94, "TEKSTZDRAV", "", 172, 18);
+    captionedBox(page, 113, 24, u"Ocena uslova držanja i korišćenja grla:"_s);
+    page.values << formValue(4, 118, "TEKSTOCENA", "", 172, 18);
+    captionedBox(page, 137, 24, u"Preporuka za korišćenje grla:"_s);
+    page.values << formValue(4, 142, "TEKSTPREPORUKA", "", 172, 18);
+    captionedBox(page, 161, 24, u"Kratko obrazloženje preporuke:"_s);
+    page.values << formValue(4, 166, "TEKSTOBRAZLOZ", "", 172, 18);
     page.texts << FormText{0, 195, u"Overava osnovna odgajivačka organizacija: ______________________________"_s}
                << FormText{0, 215, u"Komisija:"_s} << FormText{0, 225, u"1. ______________________"_s}
                << FormText{62, 225, u"2. ______________________"_s} << FormText{124, 225, u"3. ______________________"_s};
