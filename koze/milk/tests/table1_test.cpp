@@ -99,7 +99,7 @@ protected:
         };
         for (const Goat &g : {Goat{"RS-Y200", "T5", 200, true, false}, Goat{"RS-Y400", "T4", 400, true, false},
                               Goat{"RS-Y100", "T3", 100, true, false}, Goat{"RS-BUCK", "T2", 900, false, true},
-                              Goat{"RS-DOE", "T1", 900, false, false}, Goat{"RS-KREG", "T9", 100, false, false, "0002"}})
+                              Goat{"RS-DOE", "T1", 900, false, false}, Goat{"RS-KREG", "T9", 100, false, false}})
             ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
                 o.ACS = QString::fromLatin1(g.id);
                 o.TETOVIR = QString::fromLatin1(g.tattoo);
@@ -110,7 +110,7 @@ protected:
                 o.HB = g.male ? u"HB-J1"_s : QString();
                 o.RBNASMOTRI = g.male ? 4 : 0;
             }));
-        // Kids: born 1 August and 1 February of this year, 1 September of the last, and one in the register.
+        // Kids: born 1 August and 1 February of this year, 1 September of the last, and one in the register already.
         for (const auto &[id, born] : {std::pair{"RS-KAUG", core::dayNumber(2025, 8, 1)},
                                        std::pair{"RS-KFEB", core::dayNumber(2025, 2, 1)},
                                        std::pair{"RS-KSEP", core::dayNumber(2024, 9, 1)},
@@ -206,6 +206,7 @@ TEST_P(KozeTable1, TheGoatsAndTheKidsTakeTheirCategoriesAndTheQueryNarrowsTheGoa
     const QHash<QString, QString> expected{{u"RS-Y200"_s, u"šilježe"_s}, {u"RS-Y400"_s, u"dviska"_s},
                                            {u"RS-Y100"_s, u"jare"_s},    {u"RS-BUCK"_s, u"jarac"_s},
                                            {u"RS-DOE"_s, u"koza"_s},     {u"RS-KAUG"_s, u"jare"_s},
+                                           {u"RS-KREG"_s, u"koza"_s},
                                            {u"RS-KFEB"_s, u"šilježe"_s}};
     EXPECT_EQ(got, expected);
     EXPECT_EQ(t.counts.value(u"šilježe"_s), 2);
@@ -226,12 +227,16 @@ TEST_P(KozeTable1, AFinalRunPrintsAndSendsItsRowsInEachOrder)
                            u"3 RS-Y100 jare 012-2025-12-15-100000 ROO-2 BPG0001"_s,
                            u"4 RS-Y400 dviska 012-2025-12-15-100000 ROO-2 BPG0001"_s,
                            u"5 RS-Y200 šilježe 012-2025-12-15-100000 ROO-2 BPG0001"_s,
-                           u"6 RS-KFEB šilježe 012-2025-12-15-100000 ROO-2 BPG0001"_s,
-                           u"7 RS-KAUG jare 012-2025-12-15-100000 ROO-2 BPG0001"_s}));
+                           u"6 RS-KREG koza 012-2025-12-15-100000 ROO-2 BPG0001"_s,
+                           u"7 RS-KFEB šilježe 012-2025-12-15-100000 ROO-2 BPG0001"_s,
+                           u"8 RS-KAUG jare 012-2025-12-15-100000 ROO-2 BPG0001"_s}));
     const QList<std::pair<int, QStringList>> orders{
-        {1, {u"RS-DOE"_s, u"RS-KAUG"_s, u"RS-KFEB"_s, u"RS-Y100"_s, u"RS-Y200"_s, u"RS-Y400"_s, u"RS-BUCK"_s}},
-        {2, {u"RS-BUCK"_s, u"RS-DOE"_s, u"RS-KAUG"_s, u"RS-KFEB"_s, u"RS-Y100"_s, u"RS-Y200"_s, u"RS-Y400"_s}},
-        {3, {u"RS-KAUG"_s, u"RS-KFEB"_s, u"RS-DOE"_s, u"RS-BUCK"_s, u"RS-Y100"_s, u"RS-Y400"_s, u"RS-Y200"_s}}};
+        {1, {u"RS-DOE"_s, u"RS-KAUG"_s, u"RS-KFEB"_s, u"RS-KREG"_s, u"RS-Y100"_s, u"RS-Y200"_s, u"RS-Y400"_s,
+             u"RS-BUCK"_s}},
+        {2, {u"RS-BUCK"_s, u"RS-DOE"_s, u"RS-KAUG"_s, u"RS-KFEB"_s, u"RS-KREG"_s, u"RS-Y100"_s, u"RS-Y200"_s,
+             u"RS-Y400"_s}},
+        {3, {u"RS-KAUG"_s, u"RS-KFEB"_s, u"RS-DOE"_s, u"RS-BUCK"_s, u"RS-Y100"_s, u"RS-Y400"_s, u"RS-Y200"_s,
+             u"RS-KREG"_s}}};
     for (const auto &[row, ids] : orders)
         EXPECT_EQ(printedIds(run(false, row)), ids) << row;
     EXPECT_EQ(centralIds(), central);

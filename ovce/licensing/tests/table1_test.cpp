@@ -363,6 +363,11 @@ TEST_P(OvceTable1, AnOrganisationIdOfFourDigitsIsRefused)
 TEST_P(OvceTable1, AnOwnerWithoutSheepGetsNeitherTheBlockNorTheTotals)
 {
     addFlock();
+    // An owner without holdings: the caption stands alone.
+    setOwner(u"V2"_s);
+    const QString withoutHoldings = run(false, false);
+    EXPECT_TRUE(withoutHoldings.contains(u"| ИД број:\n"_s)) << withoutHoldings.left(400).toStdString();
+    EXPECT_FALSE(withoutHoldings.contains(u"RS-H"_s));
     setOwner(u"V3"_s);
     EXPECT_TRUE(cs::flockTable1Holdings(*call.session, flockTable1Profile(), u"V3"_s).isEmpty());
     const QString printed = run(false, true, 2);
