@@ -231,6 +231,10 @@ Table1 readFlockTable1(data::Session &session, const FlockTable1Profile &p, cons
         }
     }
     Table1 table = builder.finish();
+    // The totals count the lines listed: an animal whose identifier is listed already counts no more.
+    table.counts.clear();
+    for (const Table1Line &l : std::as_const(table.lines))
+        ++table.counts[l.category];
     if (sent) {
         // The lines in the order read, each identifier once (as listed).
         QHash<QString, qsizetype> at;
