@@ -15,23 +15,15 @@
 #include "koze_dict/tables/VLASNICI.h"
 
 #include "common/shows/flocktable1tables.h"
+#include "common/shows/tests/flocktable1run.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
-#include "platform/report/pagecheck.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedure.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,18 +33,6 @@ namespace {
 
 using namespace koze;
 namespace cs = common::shows;
-
-// The rendering as text, every page checked for texts running into each other or off the sheet.
-class CheckedText : public report::TextRenderer
-{
-public:
-    bool addPage(const report::Page &page) override
-    {
-        faults << report::layoutFaults(page);
-        return TextRenderer::addPage(page);
-    }
-    QStringList faults;
-};
 
 class KozeTable1 : public kozetest::EngineTest
 {
@@ -148,23 +128,7 @@ protected:
     // A whole run answering "Da" to both questions (or "Ne" to the send) in the order of `row`.
     QString run(bool send, int row = 0, const QString &query = QString())
     {
-        ui::MessageBox::setResponder([&, send](const ui::MessageRequest &m) {
-            shown << m.text;
-            return m.caption == u"eTABELA1"_s && !send ? 2 : 1;
-        });
-        QTimer::singleShot(0, [row] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->objectName() == u"selectOrder"_s) {
-                    dialog->findChild<QListWidget *>(u"orders"_s)->setCurrentRow(row);
-                    dialog->findChild<QPushButton *>(u"ok"_s)->click();
-                    return;
-                }
-        });
-        CheckedText text;
-        EXPECT_EQ(cs::runFlockTable1(call, flockTable1Profile(), owner(), query, &text), ui::ResponseCode::Completed);
-        ui::MessageBox::setResponder({});
-        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-        return text.text();
+        return flocktable1test::run(call, flockTable1Profile(), owner(), {send, true, row, query}, &shown);
     }
     // The identifiers of the printed lines, in print order.
     static QStringList printedIds(const QString &text)

@@ -14,22 +14,13 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/shows/flocktable1tables.h"
+#include "common/shows/tests/flocktable1run.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
-#include "platform/report/pagecheck.h"
-#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedure.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,18 +30,6 @@ namespace {
 
 using namespace ovce;
 namespace cs = common::shows;
-
-// The rendering as text, every page checked for texts running into each other or off the sheet.
-class CheckedText : public report::TextRenderer
-{
-public:
-    bool addPage(const report::Page &page) override
-    {
-        faults << report::layoutFaults(page);
-        return TextRenderer::addPage(page);
-    }
-    QStringList faults;
-};
 
 class OvceTable1 : public ovcetest::EngineTest
 {
@@ -191,37 +170,10 @@ protected:
         return t;
     }
 
-    // Answers the order dialog with the order in `row` once it shows.
-    static void chooseOrderSoon(int row)
-    {
-        QTimer::singleShot(0, [row] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<QDialog *>(top);
-                if (!dialog || dialog->objectName() != u"selectOrder"_s || !dialog->isVisible())
-                    continue;
-                dialog->findChild<QListWidget *>(u"orders"_s)->setCurrentRow(row);
-                dialog->findChild<QPushButton *>(u"ok"_s)->click();
-                return;
-            }
-        });
-    }
     // A whole run answering the two questions; the print as text.
     QString run(bool send, bool youngStock, int order = 0, ui::ResponseCode expected = ui::ResponseCode::Completed)
     {
-        ui::MessageBox::setResponder([&, send, youngStock](const ui::MessageRequest &m) {
-            shown << m.text;
-            if (m.caption == u"eTABELA1"_s && m.buttons.size() == 2)
-                return send ? 1 : 2;
-            if (m.caption == u"TABELA 1"_s)
-                return youngStock ? 1 : 2;
-            return 1;
-        });
-        chooseOrderSoon(order);
-        CheckedText text;
-        EXPECT_EQ(cs::runFlockTable1(call, flockTable1Profile(), owner(), QString(), &text), expected);
-        ui::MessageBox::setResponder({});
-        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-        return text.text();
+        return flocktable1test::run(call, flockTable1Profile(), owner(), {send, youngStock, order}, &shown, expected);
     }
     struct CentralRow
     {
