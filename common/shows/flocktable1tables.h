@@ -9,6 +9,8 @@
 #include "flocktable1.h"
 
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <functional>
@@ -48,6 +50,26 @@ FlockTable1Owner flockTable1Owner(const Owner &owner, const Place &place)
     return {owner.SH_VLASNIKA, owner.IME, owner.ADRESA, place.NAZIV, int(place.SH_SLUZBE), owner.BPG};
 }
 
+// The same, the owner's place read when the places' buffer holds another.
+template<class Owner, class Place>
+FlockTable1Owner flockTable1Owner(data::Session &s)
+{
+    const Owner &owner = s.template record<Owner>();
+    FlockTable1Owner o = flockTable1Owner(owner, s.template record<Place>());
+    if (s.template record<Place>().SH_MESTA.trimmed() == owner.SH_MESTA.trimmed())
+        return o;
+    o.placeName.clear();
+    o.office = 0;
+    data::Statement st(s, QStringLiteral("SELECT NAZIV, SH_SLUZBE FROM {%1} WHERE SH_MESTA = :place")
+                              .arg(QString::fromLatin1(Place::def().label)));
+    st.bind(QStringLiteral("place"), owner.SH_MESTA.trimmed());
+    if (s.access(Place::def()).open() && st.exec() && st.next()) {
+        o.placeName = st.value(0).toString();
+        o.office = st.value(1).toInt();
+    }
+    return o;
+}
+
 // Registers `name` (the owner's flock window's "TABELA 1") over the owner and
 // place in the caller's buffers; `query`, when given, takes the list's query
 // handed over with the call.
@@ -60,8 +82,7 @@ void registerFlockTable1(ui::ProcedureRegistry &registry, const QString &name, c
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      data::Session &s = *call.session;
-                     return runFlockTable1(call, profile(), flockTable1Owner(s.record<Owner>(), s.record<Place>()),
-                                           query ? query(s) : QString());
+                     return runFlockTable1(call, profile(), flockTable1Owner<Owner, Place>(s), query ? query(s) : QString());
                  });
 }
 

@@ -327,6 +327,15 @@ TEST_P(OvceTable1, AnOwnerWithoutSheepGetsNeitherTheBlockNorTheTotals)
     EXPECT_FALSE(printed.contains(u"Јагњад"_s));
 }
 
+TEST_P(OvceTable1, TheOwnersPlaceIsReadWhenItsBufferHoldsAnother)
+{
+    call.session->record<MESTA>() = MESTA();
+    const cs::FlockTable1Owner o = cs::flockTable1Owner<VLASNICI, MESTA>(*call.session);
+    EXPECT_EQ(o.placeName, u"Kać"_s);
+    EXPECT_EQ(o.office, 3);
+    EXPECT_EQ(o.holdingNumber, u"BPG-V1"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceTable1, HB_ENGINES);
 
 } // namespace
