@@ -17,8 +17,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerKiddingRegisterProcedures(registry);
     registerMatingPlanProcedures(registry);
-    registerMilkProcedures(registry);
     registerTable1Procedures(registry);
+    registerMilkProcedures(registry);
 }
 
 } // namespace koze

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the drawn forms of a male's selection and licensing reports are
+// What the drawn forms of a male's selection and licensing reports are
 // made of: a captioned box across the form and a value placed in it.
 
 #include "common/letters/drawnform.h"
