@@ -4,6 +4,7 @@
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
+#include "koze/milk/table1.h"
 #include "koze/pedigree-sheets/procedures.h"
 #include "koze/registry/procedures.h"
 
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerKiddingRegisterProcedures(registry);
     registerMatingPlanProcedures(registry);
+    registerTable1Procedures(registry);
     registerMilkProcedures(registry);
     registerPedigreeSheetProcedures(registry);
 }

@@ -1,6 +1,7 @@
 #include "bullselection.h"
 
 #include "common/letters/drawnform.h"
+#include "common/shows/selectionform.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PIZVEST.h"
@@ -20,18 +21,8 @@ namespace {
 
 using common::FormText;
 using common::FormValue;
-
-// A captioned box: the caption at its top left, the values under it.
-void captioned(common::DrawnForm &page, double y, double height, const QString &caption)
-{
-    page.boxes << QRectF(0, y, 180, height);
-    page.texts << FormText{2, y + 1, caption};
-}
-
-FormValue value(double x, double y, const char *field, const char *picture)
-{
-    return FormValue{x, y, QString::fromLatin1(field), QString::fromLatin1(picture)};
-}
+using common::shows::captionedBox;
+using common::shows::formValue;
 
 // The form on the page's content area (180 x 262 within margins of 10 mm).
 common::DrawnForm bullSelectionForm(const BullSelectionTexts &texts)
@@ -45,33 +36,33 @@ common::DrawnForm bullSelectionForm(const BullSelectionTexts &texts)
                << FormText{0, 11, u"ИЗВЕШТАЈ О ОДАБИРУ БИКОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s, 8, true}
                << FormText{120, 17, u"Датум захтева: ____________"_s};
 
-    captioned(page, 22, 11, u"Основна одгајивачка организација:"_s);
-    page.values << value(4, 27, "FIRMA", "@s64");
-    captioned(page, 33, 11, u"Име и презиме и адреса власника (држаоца):"_s);
-    page.values << value(4, 38, "VLA:IME", "@s30") << value(70, 38, "MES:NAZIV", "@s25") << value(120, 38, "VLA:ADRESA", "@s30");
-    captioned(page, 44, 11, u"Тетовир / идентификациони број грла:"_s);
-    page.values << value(4, 49, "GRL:TETOVIR_GR", "@s14") << value(40, 49, "GRL:IDG", "@s15");
+    captionedBox(page, 22, 11, u"Основна одгајивачка организација:"_s);
+    page.values << formValue(4, 27, "FIRMA", "@s64");
+    captionedBox(page, 33, 11, u"Име и презиме и адреса власника (држаоца):"_s);
+    page.values << formValue(4, 38, "VLA:IME", "@s30") << formValue(70, 38, "MES:NAZIV", "@s25") << formValue(120, 38, "VLA:ADRESA", "@s30");
+    captionedBox(page, 44, 11, u"Тетовир / идентификациони број грла:"_s);
+    page.values << formValue(4, 49, "GRL:TETOVIR_GR", "@s14") << formValue(40, 49, "GRL:IDG", "@s15");
     page.texts << FormText{92, 45, u"Број у главној матичној књизи:"_s};
-    page.values << value(94, 49, "GRL:HB", "@s11");
-    captioned(page, 55, 11, u"Број педигреа:"_s);
-    page.values << value(4, 60, "GRL:BROJPEDIGREA", "@s30");
+    page.values << formValue(94, 49, "GRL:HB", "@s11");
+    captionedBox(page, 55, 11, u"Број педигреа:"_s);
+    page.values << formValue(4, 60, "GRL:BROJPEDIGREA", "@s30");
     page.texts << FormText{92, 56, u"Раса:"_s};
-    page.values << value(94, 60, "GRL:RASA", "@s20");
-    captioned(page, 66, 11, u"Старост (датум рођења):"_s);
-    page.values << value(4, 71, "GRL:DATUM", "@d6.");
+    page.values << formValue(94, 60, "GRL:RASA", "@s20");
+    captionedBox(page, 66, 11, u"Старост (датум рођења):"_s);
+    page.values << formValue(4, 71, "GRL:DATUM", "@d6.");
     page.texts << FormText{62, 67, u"Број у записнику комисије са смотре одабира:"_s};
-    page.values << value(64, 71, "GRL:RBNASMOTRI", "@n6");
+    page.values << formValue(64, 71, "GRL:RBNASMOTRI", "@n6");
 
     const struct { double y; const char *caption; const QString &text; } blocks[] = {
         {78, "Оцена услова држања и коришћења грла:", texts.assessment},
         {108, "Препорука за коришћење грла:", texts.recommendation},
         {138, "Кратко образложење препоруке:", texts.justification}};
     for (const auto &b : blocks) {
-        captioned(page, b.y, 29, QString::fromUtf8(b.caption));
+        captionedBox(page, b.y, 29, QString::fromUtf8(b.caption));
         page.texts << FormText{4, b.y + 5, b.text, 8, false, 172, 23};
     }
-    captioned(page, 168, 11, u"Напомена:"_s);
-    page.values << value(4, 173, "GRL:NAPOMENA", "@s50");
+    captionedBox(page, 168, 11, u"Напомена:"_s);
+    page.values << formValue(4, 173, "GRL:NAPOMENA", "@s50");
 
     // The measurements: a row of captions over the bull's values.
     const struct { double x; const char *caption; const char *field; const char *picture; } table[] = {
@@ -86,7 +77,7 @@ common::DrawnForm bullSelectionForm(const BullSelectionTexts &texts)
         if (c.x > 0)
             page.lines << QLineF(c.x, 181, c.x, 199);
         page.texts << FormText{c.x + 1, 182, QString::fromUtf8(c.caption), 6, false, c.x == 20 ? 29.0 : 18.0, 8};
-        page.values << value(c.x + 1, 193, c.field, c.picture);
+        page.values << formValue(c.x + 1, 193, c.field, c.picture);
     }
 
     page.texts << FormText{0, 205, u"Датум прегледа: ____________"_s}

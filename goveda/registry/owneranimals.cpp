@@ -3,6 +3,7 @@
 #include "animallist.h"
 
 #include "common/owners/ownerquery.h"
+#include "common/shows/textblocks.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"
@@ -468,16 +469,8 @@ ui::ListDeclaration animalNoteDeclaration(const QString &animal)
 
 ui::ListDeclaration textSetsDeclaration()
 {
-    ui::ListDeclaration d;
-    d.table<PIZVEST>();
-    d.title = u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s;
-    d.form = u"UpdatePIZVEST"_s;
-    d.column(u"RB"_s, PIZVEST::Field::RBI, u"@n02"_s);
-    d.column(u"Tekst ocena"_s, PIZVEST::Field::TEKSTOCENA, u"@s255"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) RB"_s, PIZVEST::Key::PO_RBI);
-    return d;
+    return common::shows::textBlocksDeclaration<PIZVEST>(u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s,
+                                                         u"UpdatePIZVEST"_s);
 }
 
 } // namespace goveda

@@ -13,6 +13,7 @@ namespace common::shows {
 struct LicenceListProfile;
 struct SireListProfile;
 struct OwnerShowListProfile;
+struct FlockTable1Profile;
 }
 
 namespace ovce {
@@ -31,5 +32,8 @@ const common::shows::SireListProfile &sireListProfile();
 void registerSelectionProcedures(ui::ProcedureRegistry &registry);
 // The report of the ram in the register's buffer with the text block in the texts' buffer.
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query);
+// Table 1 of an owner's flock (part of registerLicensingProcedures).
+void registerTable1Procedures(ui::ProcedureRegistry &registry);
+const common::shows::FlockTable1Profile &flockTable1Profile();
 
 } // namespace ovce

@@ -1,5 +1,5 @@
 // IzvestajOdabir and IzvestajLicenc: a ram's selection report and licensing
-// report over their drawn forms, with the numbered text block of PIZVEST;
+// report over common/shows' drawn forms, with the numbered text block of PIZVEST;
 // BrowsePIzvest and UpdatePIZVEST keep the text blocks.
 
 #include "procedures.h"
@@ -9,24 +9,15 @@
 #include "ovce_dict/tables/PIZVEST.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/letters/drawnform.h"
 #include "common/owners/ownerquery.h"
-#include "common/shows/selectionrules.h"
+#include "common/shows/selectionreport.h"
 #include "common/shows/textblocks.h"
 #include "platform/core/clock.h"
-#include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
-#include "platform/data/view.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/row.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,172 +25,45 @@ namespace ovce {
 
 namespace {
 
-using common::FormText;
-using common::FormValue;
-
-QString setting(const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); }
-
-void captioned(common::DrawnForm &page, double y, double height, const QString &caption)
+common::shows::SelectionReportProfile selectionProfile()
 {
-    page.boxes << QRectF(0, y, 180, height);
-    page.texts << FormText{2, y + 1, caption};
+    common::shows::SelectionReportProfile p;
+    p.animals = &Ovce::def();
+    p.animalId = Ovce::F::ACS.index;
+    p.animalOwner = Ovce::F::SH_VLASNIKA.index;
+    p.byId = Ovce::Key::PO_ACS;
+    p.owners = &VLASNICI::def();
+    p.ownerCode = VLASNICI::F::SH_VLASNIKA.index;
+    p.ownerPlace = VLASNICI::F::SH_MESTA.index;
+    p.places = &MESTA::def();
+    p.placeCode = MESTA::F::SH_MESTA.index;
+    p.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ОВНОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;
+    p.licensingTitle = u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG OVNA"_s;
+    p.requestDay = [] { return core::Clock::current().today(); };
+    return p;
 }
 
-FormValue value(double x, double y, const char *field, const char *picture, double width = 0, double height = 0)
+const common::shows::SelectionReportProfile &selectionReportProfile()
 {
-    return FormValue{x, y, QString::fromLatin1(field), QString::fromLatin1(picture), width, height};
+    static const common::shows::SelectionReportProfile profile = selectionProfile();
+    return profile;
 }
 
-common::DrawnForm selectionForm()
+ui::ResponseCode runSelection(const ui::ProcedureCall &call, bool licensing)
 {
-    common::DrawnForm page;
-    page.name = u"IzvestajOdabir"_s;
-    page.margins = QMarginsF(10, 10, 10, 10);
-    page.height = 262;
-    page.texts << FormText{0, 0, u"ЗАХТЕВ ЗА ИЗДАВАЊЕ РЕШЕЊА О ДОЗВОЛИ КОРИШЋЕЊА КВАЛИТЕТНОГ ПРИПЛОДНОГ"_s, 8, true}
-               << FormText{0, 5, u"МУШКОГ ГРЛА ЗА ПРИРОДНО ПАРЕЊЕ"_s, 8, true}
-               << FormText{0, 11, u"ИЗВЕШТАЈ О ОДАБИРУ ОВНОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s, 8, true}
-               << FormText{110, 17, u"Датум захтева:"_s};
-    page.values << value(135, 17, "DATUMZAHTEVA", "@d6.");
-    captioned(page, 22, 11, u"Основна одгајивачка организација:"_s);
-    page.values << value(4, 27, "FIRMA", "@s64");
-    captioned(page, 33, 16, u"Име и презиме и адреса власника (држаоца):"_s);
-    page.values << value(4, 37, "VLA:IME", "@s25") << value(4, 41, "MES:NAZIV", "@s25") << value(4, 45, "VLA:ADRESA", "@s25");
-    captioned(page, 49, 11, u"Датум прегледа грла:"_s);
-    page.values << value(40, 50, "DATUMODABIRA", "@d6.b");
-    captioned(page, 60, 15, u"Тетовир / идентификациони број грла:"_s);
-    page.values << value(4, 65, "TETOVIR", "@s12") << value(4, 69, "ACS", "@s20");
-    page.texts << FormText{92, 61, u"Број у главној матичној књизи:"_s};
-    page.values << value(94, 65, "HB", "@s13");
-    captioned(page, 75, 11, u"Број педигреа:"_s);
-    page.values << value(4, 80, "BROJPEDIGREA", "@s10");
-    page.texts << FormText{92, 76, u"Раса:"_s};
-    page.values << value(94, 80, "RASA", "@s25");
-    captioned(page, 86, 11, u"Старост (датум рођења):"_s);
-    page.values << value(4, 91, "DATUM", "@d6.");
-    page.texts << FormText{92, 87, u"Број у комисијском записнику смотре:"_s};
-    page.values << value(94, 91, "RBNASMOTRI", "@n6b");
-    captioned(page, 97, 24, u"Оцена услова држања и коришћења грла:"_s);
-    page.values << value(4, 102, "TEKSTOCENA", "", 172, 18);
-    captioned(page, 121, 20, u"Препорука за коришћење грла:"_s);
-    page.values << value(4, 126, "TEKSTPREPORUKA", "", 172, 14);
-    captioned(page, 141, 20, u"Кратко образложење препоруке:"_s);
-    page.values << value(4, 146, "TEKSTOBRAZLOZ", "", 172, 14);
-    captioned(page, 161, 34, u"Подаци о грлу:"_s);
-    const char *const labels[] = {"Телесна маса при рођењу (кг):", "Телесна маса са 12 месеци (кг):", "Дневни прираст (г):",
-                                  "Висина гребена (цм):", "Дубина груди (цм):", "Обим груди (цм):", "Дужина трупа (цм):"};
-    const char *const fields[][2] = {{"TEZINAJAG", "@n10.2b"}, {"MASA365", "@n10.2b"}, {"DPRIRAST", "@n-7b"},
-                                     {"VG", "@n-7b"},          {"DG", "@n-7b"},        {"OG", "@n-7b"},
-                                     {"DT", "@n-7b"}};
-    for (int i = 0; i < 7; ++i) {
-        const double y = 166 + 4 * i;
-        page.texts << FormText{4, y, QString::fromUtf8(labels[i])};
-        page.values << value(70, y, fields[i][0], fields[i][1]);
-    }
-    captioned(page, 195, 18, u"Здравствено стање грла (потврђује ветеринарска станица печатом и потписом):"_s);
-    page.texts << FormText{2, 214, u"Напомена: ____________________________________________________________"_s}
-               << FormText{0, 235, u"Основна одгајивачка организација"_s} << FormText{110, 235, u"Регионална одгајивачка организација"_s}
-               << FormText{0, 245, u"______________________________"_s} << FormText{110, 245, u"______________________________"_s};
-    return page;
-}
-
-common::DrawnForm licensingForm()
-{
-    common::DrawnForm page;
-    page.name = u"IzvestajLicenc"_s;
-    page.margins = QMarginsF(10, 10, 10, 10);
-    page.height = 262;
-    page.texts << FormText{0, 0, u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG OVNA"_s, 10, true};
-    captioned(page, 10, 16, u"Osnovna odgajivačka organizacija:"_s);
-    page.values << value(4, 14, "FIRMA", "@s64") << value(4, 18, "ADRESA", "@s64") << value(4, 22, "MESTO", "@s64");
-    captioned(page, 26, 16, u"Ime i prezime i adresa vlasnika (držaoca):"_s);
-    page.values << value(4, 30, "VLA:IME", "@s25") << value(4, 34, "MES:NAZIV", "@s25") << value(4, 38, "VLA:ADRESA", "@s25");
-    captioned(page, 42, 16, u"Tetovir broj:"_s);
-    page.values << value(4, 47, "TETOVIR", "@s12");
-    page.texts << FormText{92, 43, u"Veterinarski broj:"_s};
-    page.values << value(94, 47, "ACS", "@s20");
-    page.texts << FormText{4, 52, u"Broj pedigrea:"_s};
-    page.values << value(30, 52, "BROJPEDIGREA", "@s10");
-    captioned(page, 58, 20, u"Rasa:"_s);
-    page.values << value(4, 63, "RASA", "@s25");
-    page.texts << FormText{92, 59, u"Starost (datum rođenja):"_s};
-    page.values << value(94, 63, "DATUM", "@d6.");
-    page.texts << FormText{92, 68, u"Broj dozvole:"_s} << FormText{92, 72, u"Važi do:"_s};
-    page.values << value(115, 68, "BROJDOZVOLE", "@s20") << value(115, 72, "DATUMVAZENJAD", "@d5b");
-    captioned(page, 78, 11, u"Klasa:"_s);
-    page.values << value(20, 79, "KLASA", "@s3");
-    captioned(page, 89, 24, u"Zdravstveno stanje:"_s);
-    page.values << value(4, 94, "TEKSTZDRAV", "", 172, 18);
-    captioned(page, 113, 24, u"Ocena uslova držanja i korišćenja grla:"_s);
-    page.values << value(4, 118, "TEKSTOCENA", "", 172, 18);
-    captioned(page, 137, 24, u"Preporuka za korišćenje grla:"_s);
-    page.values << value(4, 142, "TEKSTPREPORUKA", "", 172, 18);
-    captioned(page, 161, 24, u"Kratko obrazloženje preporuke:"_s);
-    page.values << value(4, 166, "TEKSTOBRAZLOZ", "", 172, 18);
-    page.texts << FormText{0, 195, u"Overava osnovna odgajivačka organizacija: ______________________________"_s}
-               << FormText{0, 215, u"Komisija:"_s} << FormText{0, 225, u"1. ______________________"_s}
-               << FormText{62, 225, u"2. ______________________"_s} << FormText{124, 225, u"3. ______________________"_s};
-    return page;
+    // The query handed over belongs to this print, printed or not.
+    const QString query = call.session ? common::takeListQuery(*call.session) : QString();
+    return common::shows::runSelectionReport<Ovce, PIZVEST>(call, selectionReportProfile(), licensing, query);
 }
 
 } // namespace
 
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query)
 {
-    const PIZVEST texts = session.record<PIZVEST>();
-    auto print = std::make_unique<report::ViewReport>(session, Ovce::def(),
-                                                      common::drawnFormDefinition(licensing ? licensingForm() : selectionForm()));
-    data::View &view = print->view();
-    const int owner = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{Ovce::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-    view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
-    view.orderByKey(Ovce::Key::PO_ACS);
-    using C = data::Condition;
-    print->setBaseFilter(C::compare(0, Ovce::F::ACS.index, C::Op::Equal, session.record<Ovce>().ACS.trimmed()));
-    print->setStartValues({{u"FIRMA"_s, setting("NAZIVFIRME")},
-                           {u"ADRESA"_s, setting("ADRESA")},
-                           {u"MESTO"_s, setting("MESTO")},
-                           {u"DATUMZAHTEVA"_s, core::Clock::current().today()},
-                           {u"TEKSTOCENA"_s, texts.TEKSTOCENA},
-                           {u"TEKSTPREPORUKA"_s, texts.TEKSTPREPORUKA},
-                           {u"TEKSTOBRAZLOZ"_s, texts.TEKSTOBRAZLOZ},
-                           {u"TEKSTZDRAV"_s, texts.TEKSTZDRAV}});
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        const auto number = [&row](const char *name) { return row.value(QString::fromLatin1(name)).toDouble(); };
-        e.setValue(u"DPRIRAST"_s, common::shows::dailyGain(number("TEZINAJAG"), number("MASA365")));
-        const int set = common::shows::latestWeighedSet(number("TEZ1"), number("TEZ2"), number("TEZ3"));
-        const QString n = set < 0 ? QString() : QString::number(set + 1);
-        for (const auto &[name, field] : {std::pair{"VG", "VG"}, {"DG", "DG"}, {"OG", "OBIMGRUDI"}, {"DT", "DT"}})
-            e.setValue(QString::fromLatin1(name), set < 0 ? 0 : row.value(QString::fromLatin1(field) + n).toInt());
-    });
-    print->request().pendingFilter = query;
-    return print;
+    const PIZVEST &t = session.record<PIZVEST>();
+    return common::shows::selectionReport(session, selectionReportProfile(), licensing, session.record<Ovce>().ACS,
+                                          {t.TEKSTOCENA, t.TEKSTPREPORUKA, t.TEKSTOBRAZLOZ, t.TEKSTZDRAV}, query);
 }
-
-namespace {
-
-ui::ResponseCode runSelection(const ui::ProcedureCall &call, bool licensing)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
-    // The query handed over belongs to this print, printed or not.
-    const QString query = common::takeListQuery(s);
-    data::TableAccess &texts = s.access<PIZVEST>();
-    const quint8 number = s.record<PIZVEST>().RBI;
-    if (texts.open()) {
-        texts.clearBuffer();
-        s.record<PIZVEST>().RBI = number;
-    }
-    if (!texts.isOpen() || !texts.fetch(PIZVEST::Key::PO_RBI)) {
-        ui::MessageBox::show(u"Ne postoji tekst za izveštaj broj %1."_s.arg(number), QString(), ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, false, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
-    auto print = selectionReport(s, licensing, query);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-} // namespace
 
 void registerSelectionProcedures(ui::ProcedureRegistry &r)
 {

@@ -146,6 +146,7 @@ void registerLicensingProcedures(ui::ProcedureRegistry &r)
     registerLicenceProcedures(r);
     registerRamListProcedures(r);
     registerSelectionProcedures(r);
+    registerTable1Procedures(r);
     r.add(u"SmotraV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? runList(call, common::shows::ownerShowList(*call.session, ownerShowListProfile(), u"SmotraV"_s, false), true)
                             : ui::ResponseCode::Cancelled;

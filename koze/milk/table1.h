@@ -1,0 +1,13 @@
+#pragma once
+// IspisTabele11: Table 1 of the owner in the owners' buffer (the owner's
+// goats window's "TABELA 1"), the goats by category, sent on request.
+
+namespace ui { class ProcedureRegistry; }
+namespace common::shows { struct FlockTable1Profile; }
+
+namespace koze {
+
+void registerTable1Procedures(ui::ProcedureRegistry &registry);
+const common::shows::FlockTable1Profile &flockTable1Profile();
+
+} // namespace koze
