@@ -1,7 +1,8 @@
 #include "ownerprints.h"
 
-#include "ownerlists.h"
 #include "ovceowners.h"
+
+#include "common/owners/flockowners.h"
 
 #include "common/applications/subsidysettings.h"
 #include "common/letters/letterprint.h"
@@ -136,9 +137,7 @@ QString ownerInBuffer(const ui::ProcedureCall &call)
 
 QString listedPlace(const ui::ProcedureCall &call)
 {
-    if (auto *list = qobject_cast<BrowseVLASNICI *>(ui::WindowController::of(call.caller)))
-        return list->place();
-    return call.session->record<MESTA>().SH_MESTA;
+    return common::listedPlace(call, call.session->record<MESTA>().SH_MESTA);
 }
 
 std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, OwnerList kind, const QString &place,
@@ -203,33 +202,9 @@ common::SubsidyCalculation &subsidyCalculation()
     return values;
 }
 
-void applyToRegistry(data::Session &session, QWidget *parent)
-{
-    if (!common::registryLink().usable())
-        return;
-    bool sent = false;
-    const data::Result r = common::applyToRegistry<VLASNICI, MESTA, Sluzbe, pkpoIN>(
-        session, common::registryLink().organisation, ui::AppState::instance().today(), &sent);
-    if (!r) {
-        if (r.text() == common::unregisteredOfficeText())
-            ui::MessageBox::beep();
-        ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
-    } else if (sent) {
-        ui::MessageBox::show(u"Prijava je registrovana."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
-                             parent);
-    }
-}
-
 QByteArray ownerContract(data::Session &session)
 {
-    const VLASNICI &owner = session.record<VLASNICI>();
-    common::ContractParties parties = common::contractParties<MESTA, Sluzbe>(session, owner.SH_MESTA);
-    ui::AppState &state = ui::AppState::instance();
-    parties.organisation = common::untrailed(state.setting(u"NAZIVFIRME"_s));
-    parties.organisationPlace = common::untrailed(state.setting(u"MESTO"_s));
-    parties.organisationAddress = common::untrailed(state.setting(u"ADRESA"_s));
-    parties.organisationRepresentative = common::untrailed(state.setting(u"KADAR1"_s));
-    return common::mergeOwnerContract<Ugovori>(session, owner.SH_UGOVORA, common::contractOwner(owner), parties);
+    return common::flockOwnerContract<OwnerTables>(session);
 }
 
 void registerOwnerPrints(ui::ProcedureRegistry &r)
@@ -266,28 +241,6 @@ void registerOwnerPrints(ui::ProcedureRegistry &r)
                    ? ui::ResponseCode::Completed
                    : ui::ResponseCode::Cancelled;
     });
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const common::LetterQueue &queue = common::LetterQueue::of(call.session);
-        if (queue.isEmpty())
-            return ui::ResponseCode::Cancelled;
-        common::LetterPrint print(call.name, queue.documents());
-        return reportui::runReport(print.controller(), print.request(), call.caller);
-    });
-    r.add(u"PrijavaGOO"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        applyToRegistry(*call.session, call.caller);
-        return ui::ResponseCode::Completed;
-    });
-    r.add(u"PoveziSaGOO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, common::organisationLinkDeclaration<OOO, GOOLOG>());
-    });
-    r.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::HoldingListWindow(call,
-                                              common::holdingsInRegistrationDeclaration<pkpoIN>(common::registryLink().organisation),
-                                              common::HoldingListWindow::allRows()))
-            ->execute();
-    });
-    r.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPKPOIN"_s); });
 }
 
 } // namespace ovce
