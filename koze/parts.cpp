@@ -1,9 +1,11 @@
 #include "parts.h"
 
+#include "koze/codelists/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
+#include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +19,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerKiddingRegisterProcedures(registry);
     registerMatingPlanProcedures(registry);
     registerMilkProcedures(registry);
+    registerCodeListProcedures(registry);
+    registerOwnerProcedures(registry);
 }
 
 } // namespace koze

@@ -147,6 +147,11 @@ void tellApplication(const data::Result &result, bool sent, QWidget *parent)
     }
 }
 
+QString missingOfficeText()
+{
+    return u"Mesto vlasnika ili njegova ROO nisu registrovani u šifarniku!"_s;
+}
+
 FlockOwnerFormBase::FlockOwnerFormBase(const ui::ProcedureCall &call, const OwnerProfile &profile, int centralIdField)
     : ui::FormWindow(call), m_profile(profile), m_centralIdField(centralIdField)
 {

@@ -51,6 +51,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -91,6 +92,9 @@ struct FlockOwnerSetup
     QString exportHeader;
     // The organisation's holdings in registration (BrowsePKPOIN, IspisPKPOIN) are registered too.
     bool holdingsInRegistration = true;
+    // The holding picker refuses an active owner whose place, or its office,
+    // or the office's ID in the registry is missing (else the holding takes 0).
+    bool holdingNeedsOffice = false;
 };
 
 // The register's window parts that know no record type.
@@ -143,6 +147,9 @@ ui::RowColours flockOwnerColours(const OwnerProfile &profile, bool inactive, qin
 // "ePRIJAVA"'s answer shown over `parent`: a refusal (a beep first for an
 // unregistered office), "Prijava je registrovana." when sent, else nothing.
 void tellApplication(const data::Result &result, bool sent, QWidget *parent);
+
+// The holding picker's refusal of an owner without a registered office.
+QString missingOfficeText();
 
 // The form's parts that know no record type: the ID's Ctrl+O and the culling question.
 class FlockOwnerFormBase : public ui::FormWindow
@@ -414,6 +421,11 @@ private:
             s.record<Offices>().SH_SLUZBE = s.record<Places>().SH_SLUZBE;
             if (s.access<Offices>().open() && s.access<Offices>().fetch(Offices::Key::PO_SHSLUZBE))
                 owner.regionalOrganisation = s.record<Offices>().IDROO_O;
+        }
+        if (owner.active && owner.regionalOrganisation == 0 && T::setup().holdingNeedsOffice) {
+            ui::MessageBox::show(missingOfficeText(), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                                 false, window());
+            return;
         }
         const qint32 id = linkHolding<typename T::Holdings>(s, owner, window());
         if (id != 0)

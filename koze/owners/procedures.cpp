@@ -1,0 +1,14 @@
+#include "procedures.h"
+
+#include "kozeowners.h"
+
+#include "common/owners/flockowners.h"
+
+namespace koze {
+
+void registerOwnerProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerFlockOwners<OwnerTables>(registry);
+}
+
+} // namespace koze
