@@ -209,6 +209,11 @@ void FlockOwnerFormBase::cullWhenDeactivated(bool inactiveAtOpen, bool inactiveN
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
 }
 
+QString flockOwnerExportHeader()
+{
+    return u"IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON"_s;
+}
+
 QString flockOwnerExportFileName(const QString &organisation)
 {
     return report::safeFileName(u"Vlasnici_"_s + organisation.trimmed() + u".txt"_s);

@@ -97,6 +97,36 @@ struct FlockOwnerSetup
     bool holdingNeedsOffice = false;
 };
 
+// The owner profile of the small ruminants' shared layouts: the flag
+// OVCEKOZE, the holding in the central registry IDPO_O, no overdue control;
+// the animals in the herd while they have no culling date, culled with
+// "Prekid kontrole" when their owner stops.
+template<class Owners, class Animals>
+OwnerProfile flockOwnerProfile(const QString &program)
+{
+    using V = typename Owners::Field;
+    using A = typename Animals::Field;
+    OwnerProfile p;
+    p.program = program;
+    p.owners = &Owners::def();
+    p.code = V::SH_VLASNIKA;
+    p.name = V::IME;
+    p.place = V::SH_MESTA;
+    p.inactive = V::NEAKTIVAN;
+    p.lastControl = V::POSLEDNJAKONTROLA;
+    p.speciesFlag = V::OVCEKOZE;
+    p.speciesFlags = {V::OVCEKOZE};
+    p.overdueDays = 0;
+    p.centralId = V::IDPO_O;
+    p.animals = &Animals::def();
+    p.animalId = A::ACS;
+    p.animalOwner = A::SH_VLASNIKA;
+    p.cullingMethod = A::UZROK;
+    p.cullingDate = A::DATUMIZL;
+    p.cullingReason = QStringLiteral("Prekid kontrole");
+    return p;
+}
+
 // The register's window parts that know no record type.
 class FlockOwnerRegisterBase : public ui::ListWindow
 {
@@ -492,6 +522,8 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,
                                                                  const std::function<bool(int)> &keepGoing,
                                                                  bool *cancelled)> &exporting);
 QString flockOwnerExportFileName(const QString &organisation);
+// The export's header line: the 13 fields' names.
+QString flockOwnerExportHeader();
 
 // Registers the owners' windows: BrowseVLASNICI, UpdateVLASNICI,
 // SelectOdgajivac, BrowsePKPO and BrowsePKPOup, BrowseNeaktivnihO with

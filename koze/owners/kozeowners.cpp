@@ -8,36 +8,8 @@ namespace koze {
 
 const common::OwnerProfile &ownerProfile()
 {
-    static const common::OwnerProfile profile = [] {
-        using V = VLASNICI::Field;
-        using O = Ovce::Field;
-        common::OwnerProfile p;
-        p.program = u"Koze"_s;
-        p.owners = &VLASNICI::def();
-        p.code = V::SH_VLASNIKA;
-        p.name = V::IME;
-        p.place = V::SH_MESTA;
-        p.inactive = V::NEAKTIVAN;
-        p.lastControl = V::POSLEDNJAKONTROLA;
-        p.speciesFlag = V::OVCEKOZE;
-        p.speciesFlags = {V::OVCEKOZE};
-        p.overdueDays = 0;
-        p.centralId = V::IDPO_O;
-        p.animals = &Ovce::def();
-        p.animalId = O::ACS;
-        p.animalOwner = O::SH_VLASNIKA;
-        // A goat is in the herd while it has no culling date.
-        p.cullingMethod = O::UZROK;
-        p.cullingDate = O::DATUMIZL;
-        p.cullingReason = u"Prekid kontrole"_s;
-        return p;
-    }();
+    static const common::OwnerProfile profile = common::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Koze"));
     return profile;
-}
-
-QString ownerExportHeader()
-{
-    return u"IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON"_s;
 }
 
 const common::FlockOwnerSetup &OwnerTables::setup()
@@ -65,7 +37,7 @@ const common::FlockOwnerSetup &OwnerTables::setup()
         s.species = u"KOZE"_s;
         // Every occurrence, letter case kept; the longer markers ("U.OOOMESTO") before "U.OOO".
         s.contractRule = {.wholeWords = false, .caseSensitivity = Qt::CaseSensitive};
-        s.exportHeader = ownerExportHeader();
+        s.exportHeader = common::flockOwnerExportHeader();
         // The holdings in registration are the pedigree part's.
         s.holdingsInRegistration = false;
         // The holding takes the owner's office's ID in the registry: an owner without one is refused.

@@ -44,7 +44,4 @@ struct OwnerTables
     static const common::FlockOwnerSetup &setup();
 };
 
-// The export's header line.
-QString ownerExportHeader();
-
 } // namespace koze

@@ -8,7 +8,7 @@ namespace ovce {
 
 QString ownerExportHeader()
 {
-    return u"IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON"_s;
+    return common::flockOwnerExportHeader();
 }
 
 QString ownerExportFileName(const QString &organisation)
