@@ -6,7 +6,7 @@
 //         using Owners = VLASNICI; using AllOwners = AVLASNICI; using Places = MESTA; using AllPlaces = AMESTA;
 //         using Assistants = Asist; using Contracts = Ugovori; using Districts = Trezor; using Offices = Sluzbe;
 //         using Methods = METODE; using Holdings = pkpo; using HoldingsIn = pkpoIN;
-//         using Organisations = OOO; using RegistrationFile = GOOLOG;
+//         using Organisations = OOO; using RegistrationFile = GOOLOG; using HoldingIds = HIDOVI;
 //         static const common::FlockOwnerSetup &setup();
 //     };
 //     common::registerFlockOwners<Tables>(registry);

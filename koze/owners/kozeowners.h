@@ -12,6 +12,7 @@
 #include "koze_dict/tables/AVLASNICI.h"
 #include "koze_dict/tables/Asist.h"
 #include "koze_dict/tables/GOOLOG.h"
+#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/METODE.h"
 #include "koze_dict/tables/OOO.h"
@@ -41,6 +42,7 @@ struct OwnerTables
     using HoldingsIn = pkpoIN;
     using Organisations = OOO;
     using RegistrationFile = GOOLOG;
+    using HoldingIds = HIDOVI;
     static const common::FlockOwnerSetup &setup();
 };
 

@@ -2,6 +2,7 @@
 
 #include "kozeowners.h"
 
+#include "common/owners/flockownerprints.h"
 #include "common/owners/flockowners.h"
 
 namespace koze {
@@ -9,6 +10,7 @@ namespace koze {
 void registerOwnerProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerFlockOwners<OwnerTables>(registry);
+    common::registerFlockOwnerLists<OwnerTables>(registry);
 }
 
 } // namespace koze

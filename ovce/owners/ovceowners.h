@@ -12,6 +12,7 @@
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/GOOLOG.h"
+#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/METODE.h"
 #include "ovce_dict/tables/OOO.h"
@@ -41,6 +42,7 @@ struct OwnerTables
     using HoldingsIn = pkpoIN;
     using Organisations = OOO;
     using RegistrationFile = GOOLOG;
+    using HoldingIds = HIDOVI;
     static const common::FlockOwnerSetup &setup();
 };
 

@@ -2,7 +2,7 @@
 
 #include "ovceowners.h"
 
-#include "common/owners/flockowners.h"
+#include "common/owners/flockownerprints.h"
 
 #include "common/applications/subsidysettings.h"
 #include "common/letters/letterprint.h"
@@ -59,68 +59,11 @@ QString setting(const char *name)
     return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
 }
 
-QStringList organisationLines()
-{
-    return {setting("NAZIVFIRME"), setting("ADRESA"), setting("MESTO")};
-}
-
 int workingYear()
 {
     bool ok = false;
     const int year = setting("GODINA").toInt(&ok);
     return ok ? year : 0;
-}
-
-// The data sheet: the organisation, the title, then each caption at 23 mm and
-// its values at 56 mm (or where noted), 12 points.
-report::ReportDefinition dataSheetDefinition()
-{
-    report::ReportDefinition def(u"IspisPodatakaV"_s);
-    def.page.margins = QMarginsF(6, 6, 6, 6);
-    Band &d = def.addBand(Band::detail(231));
-    const double organisation[] = {2, 7, 12};
-    for (int i = 0; i < 3; ++i)
-        d.add(Item::field(3, organisation[i], QString::fromLatin1(i == 0 ? "NAZIVFIRME" : i == 1 ? "ADRESAFIRME" : "MESTOFIRME"),
-                          u"@s64"_s)
-                  .points(10));
-    d.add(Item::text(64, 51, u"PODACI O VLASNIKU - ODGAJIVAČU"_s).points(10).bold());
-    struct Value
-    {
-        double x;
-        const char *field, *picture;
-    };
-    const struct
-    {
-        double y;
-        const char *caption;
-        QList<Value> values;
-    } lines[] = {{70, "Prezime i ime:", {{56, "IME", "@s30"}}},
-                 {79, "Ime oca:", {{56, "IMEOCA", "@s20"}}},
-                 {88, "JMBG:", {{56, "JMBG", "@N013"}}},
-                 {97, "Adresa:", {{56, "ADRESA", "@s30"}}},
-                 {107, "Mesto:", {{56, "MES:NAZIV", "@s25"}}},
-                 {116, "Lična karta:", {{56, "LK", "@s11"}, {85, "SUP", "@s25"}}},
-                 {125, "HID:", {{56, "HID1", "@s12"}, {92, "HID2", "@s12"}, {132, "HID3", "@s12"}}},
-                 {134, "BPG:", {{56, "BPG", "@N012"}}},
-                 {143, "PIB:", {{56, "PIB", "@s14"}}},
-                 {153, "eMail:", {{56, "EMAIL", "@s50"}}},
-                 {165, "Banka:", {{56, "BANKA", "@s25"}}},
-                 {174, "Tekući račun:", {{56, "RACUN", "@s21"}}},
-                 {184, "Telefoni:", {{56, "TELEFON1", "@s11"}, {84, "TELEFON2", "@s11"}}},
-                 {193, "Broj ugovora:", {{56, "BROJUGOVORA", "@s9"}}},
-                 {203, "Datum ugovora:", {{56, "DATUMUGOVORA", "@d5b"}}},
-                 {212, "Vrsta ugovora:", {{56, "UGO:NAZIVUGOVORA", "@s30"}}}};
-    for (const auto &line : lines) {
-        d.add(Item::text(23, line.y, QString::fromUtf8(line.caption)).points(12));
-        for (const Value &v : line.values) {
-            Item value = Item::field(v.x, line.y, QString::fromLatin1(v.field), QString::fromLatin1(v.picture)).points(12);
-            if (QByteArray(v.field) == "EMAIL")
-                value.width(108);
-            d.add(value);
-        }
-    }
-    d.add(Item::field(56, 219, u"MET:OPISMETODE"_s, u"@s60"_s).points(12));
-    return def;
 }
 
 ui::ResponseCode run(report::ViewReport &print, const ui::ProcedureCall &call)
@@ -143,40 +86,12 @@ QString listedPlace(const ui::ProcedureCall &call)
 std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, OwnerList kind, const QString &place,
                                                    const QString &query)
 {
-    const struct
-    {
-        const char *name;
-        int order;
-    } kinds[] = {{"IspisVlasnikaIme", VLASNICI::Key::PO_IMENU},
-                 {"IspisVlasnikaSifra", VLASNICI::Key::PO_SHVLASNIKA},
-                 {"IspisVlasnikaMesto", VLASNICI::Key::PO_SHMESTA}};
-    const auto &k = kinds[int(kind)];
-    return common::ownerListPrint<VLASNICI, MESTA, Asist, Trezor, Sluzbe, HIDOVI>(
-        session, ownerProfile(),
-        {.name = QString::fromLatin1(k.name), .order = k.order, .place = kind == OwnerList::OfPlace ? place : QString(),
-         .species = u"OVCE"_s, .organisation = organisationLines(), .query = query});
+    return common::flockOwnerListReport<OwnerTables>(session, kind, place, query);
 }
 
 std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const QString &code)
 {
-    auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), dataSheetDefinition());
-    data::View &view = print->view();
-    view.join(METODE::def(), J::LeftOuter, {{V::SHMETODE, METODE::Field::SHMETODE}});
-    view.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
-    view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-    print->setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
-    const QStringList organisation = organisationLines();
-    print->setStartValues({{u"NAZIVFIRME"_s, organisation.value(0)},
-                           {u"ADRESAFIRME"_s, organisation.value(1)},
-                           {u"MESTOFIRME"_s, organisation.value(2)}});
-    (void)session.access<HIDOVI>().open();
-    data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList holdings = common::ownerHoldingIds(*s, u"HIDOVI"_s, row.value(u"SH_VLASNIKA"_s).toString(), 3);
-        for (int i = 0; i < 3; ++i)
-            engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
-    });
-    return print;
+    return common::flockOwnerDataSheet<OwnerTables>(session, code);
 }
 
 std::unique_ptr<report::ViewReport> ownerForm(data::Session &session, const QString &name, const QString &code,
@@ -209,19 +124,7 @@ QByteArray ownerContract(data::Session &session)
 
 void registerOwnerPrints(ui::ProcedureRegistry &r)
 {
-    const std::pair<const char *, OwnerList> lists[] = {
-        {"IspisVlasnikaIme", OwnerList::ByName}, {"IspisVlasnikaSifra", OwnerList::ByCode},
-        {"IspisVlasnikaMesto", OwnerList::OfPlace}};
-    for (const auto &[name, kind] : lists)
-        r.add(QString::fromLatin1(name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
-            const QString place = kind == OwnerList::OfPlace ? listedPlace(call) : QString();
-            auto print = ownerListReport(*call.session, kind, place, common::takeListQuery(*call.session));
-            return run(*print, call);
-        });
-    r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        auto print = ownerDataSheet(*call.session, ownerInBuffer(call));
-        return run(*print, call);
-    });
+    common::registerFlockOwnerLists<OwnerTables>(r);
     for (const char *name : {"Ispis_koo_ovce", "IspisZahtevZem", "IspisPodsticaj"})
         r.add(QString::fromLatin1(name), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
             auto print = ownerForm(*call.session, call.name, ownerInBuffer(call));

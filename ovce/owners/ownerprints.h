@@ -8,6 +8,7 @@
 // registry and its holdings are common/owners/flockowners.h's.
 
 #include "common/letters/officialforms.h"
+#include "common/owners/flockownerprints.h"
 
 #include <QtCore/QString>
 
@@ -24,7 +25,7 @@ class QWidget;
 
 namespace ovce {
 
-enum class OwnerList { ByName, ByCode, OfPlace };
+using OwnerList = common::FlockOwnerList;
 
 // The owners' list; `place` for OfPlace, `query` the register's.
 std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, OwnerList kind, const QString &place,

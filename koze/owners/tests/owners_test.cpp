@@ -15,6 +15,7 @@
 #include "common/frame/registration.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmhandoff.h"
+#include "common/owners/flockownerprints.h"
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/registrylink.h"
 
@@ -37,6 +38,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QTextDocument>
@@ -719,6 +721,83 @@ TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
     file.close();
     EXPECT_EQ(stored, QStringList{u"2|3"_s});
 }
+
+// Owner 0001 with every particular the prints name and four holdings (the
+// register prints the first two by identifier, the data sheet three); the
+// pseudo-owner 999, active and keeping goats.
+class KozePrints : public KozeOwners
+{
+protected:
+    void SetUp() override
+    {
+        KozeOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', IMEOCA = 'Pera', JMBG = '101990710011', BPG = '12345', "
+             u"ADRESA = 'Šumska 3', LK = '00123456', SUP = 'PU Pirot', PIB = '100200300', EMAIL = 'petar@primer.rs', "
+             u"BANKA = 'Banka', RACUN = '160-1-11', TELEFON1 = '010111', TELEFON2 = '064222', BROJUGOVORA = '12/23', "
+             u"DATUMUGOVORA = :day, SH_UGOVORA = 'U1', SHMETODE = 2 WHERE SH_VLASNIKA = '0001'"_s,
+             {{u"day"_s, core::dayNumber(2023, 3, 5)}});
+        for (const char *hid : {"RS0003", "RS0001", "RS0004", "RS0002"})
+            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+                h.SH_VLASNIKA = u"0001"_s;
+                h.HID = QString::fromLatin1(hid);
+            }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"999"_s;
+            v.IME = u"Pseudo vlasnik"_s;
+            v.SH_MESTA = u"20"_s;
+            v.OVCEKOZE = 1;
+        }));
+        ASSERT_TRUE(datatest::insertRow<METODE>(*session, [](METODE &m) {
+            m.SHMETODE = 2;
+            m.OPISMETODE = u"Čista rasa"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
+            u.SH_UGOVORA = u"U1"_s;
+            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
+        }));
+    }
+
+    static QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
+            << print.controller().errorString().toStdString();
+        return text.text();
+    }
+
+    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
+};
+
+// The register under "KOZE" by name with the list's query, by code, and of
+// one place; the active goat owners but 999.
+TEST_P(KozePrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
+{
+    const struct
+    {
+        common::FlockOwnerList kind;
+        const char *place, *query, *file;
+    } cases[] = {{common::FlockOwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
+                 {common::FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
+                 {common::FlockOwnerList::OfPlace, "12", "", "owners_of_sjenica.txt"}};
+    for (const auto &c : cases) {
+        const auto print = common::flockOwnerListReport<OwnerTables>(*windows, c.kind, QString::fromLatin1(c.place),
+                                                                     QString::fromUtf8(c.query));
+        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
+    }
+}
+
+// The data sheet of an owner with every particular and three of his four
+// holdings; the pseudo-owner's prints too.
+TEST_P(KozePrints, DataSheetPrintsTheOwnerWhateverHisState)
+{
+    report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)),
+                                         golden("owner_data_sheet.txt"));
+    EXPECT_TRUE(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"999"_s)).contains(u"Pseudo vlasnik"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwners, HB_ENGINES);
 
