@@ -209,6 +209,13 @@ void FlockOwnerFormBase::cullWhenDeactivated(bool inactiveAtOpen, bool inactiveN
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
 }
 
+int flockWorkingYear()
+{
+    bool ok = false;
+    const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt(&ok);
+    return ok ? year : 0;
+}
+
 QString flockOwnerExportHeader()
 {
     return u"IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON"_s;

@@ -43,6 +43,7 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 #include "common/letters/ownercontract.h"
+#include "common/letters/officialforms.h"
 #include "common/letters/ownerexport.h"
 
 #include "platform/data/session.h"
@@ -92,6 +93,10 @@ struct FlockOwnerSetup
     QString exportHeader;
     // The organisation's holdings in registration (BrowsePKPOIN, IspisPKPOIN) are registered too.
     bool holdingsInRegistration = true;
+    // The official forms' words: the subsidy's kind of animals and the land
+    // request's ("OVCE", "OVACA"), and the check note's.
+    OfficialFormOptions formWords;
+    FlockCheckWords checkWords;
     // The holding picker refuses an active owner whose place, or its office,
     // or the office's ID in the registry is missing (else the holding takes 0).
     bool holdingNeedsOffice = false;
@@ -522,6 +527,8 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,
                                                                  const std::function<bool(int)> &keepGoing,
                                                                  bool *cancelled)> &exporting);
 QString flockOwnerExportFileName(const QString &organisation);
+// The working year (the setting GODINA; 0 when it is none).
+int flockWorkingYear();
 // The export's header line: the 13 fields' names.
 QString flockOwnerExportHeader();
 

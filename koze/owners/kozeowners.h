@@ -13,6 +13,7 @@
 #include "koze_dict/tables/Asist.h"
 #include "koze_dict/tables/GOOLOG.h"
 #include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/IZVSTAV.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/METODE.h"
 #include "koze_dict/tables/OOO.h"
@@ -43,6 +44,7 @@ struct OwnerTables
     using Organisations = OOO;
     using RegistrationFile = GOOLOG;
     using HoldingIds = HIDOVI;
+    using ExtractItems = IZVSTAV;
     static const common::FlockOwnerSetup &setup();
 };
 

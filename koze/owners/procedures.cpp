@@ -2,6 +2,7 @@
 
 #include "kozeowners.h"
 
+#include "common/owners/flockownerforms.h"
 #include "common/owners/flockownerprints.h"
 #include "common/owners/flockowners.h"
 
@@ -11,6 +12,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerFlockOwners<OwnerTables>(registry);
     common::registerFlockOwnerLists<OwnerTables>(registry);
+    common::registerFlockOwnerForms<OwnerTables>(registry);
 }
 
 } // namespace koze

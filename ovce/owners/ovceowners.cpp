@@ -35,6 +35,8 @@ const common::FlockOwnerSetup &OwnerTables::setup()
         // Whole words in any case: "U.OOO" leaves "U.OOOMESTO" alone.
         s.contractRule = {};
         s.exportHeader = ownerExportHeader();
+        s.formWords = {.animalKind = QStringLiteral("OVCE"), .species = QStringLiteral("OVACA")};
+        s.checkWords = common::sheepCheckWords();
         return s;
     }();
     return setup;

@@ -13,6 +13,7 @@
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/GOOLOG.h"
 #include "ovce_dict/tables/HIDOVI.h"
+#include "ovce_dict/tables/IZVSTAV.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/METODE.h"
 #include "ovce_dict/tables/OOO.h"
@@ -43,6 +44,7 @@ struct OwnerTables
     using Organisations = OOO;
     using RegistrationFile = GOOLOG;
     using HoldingIds = HIDOVI;
+    using ExtractItems = IZVSTAV;
     static const common::FlockOwnerSetup &setup();
 };
 

@@ -15,6 +15,7 @@
 #include "common/frame/registration.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmhandoff.h"
+#include "common/owners/flockownerforms.h"
 #include "common/owners/flockownerprints.h"
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/registrylink.h"
@@ -795,6 +796,34 @@ TEST_P(KozePrints, DataSheetPrintsTheOwnerWhateverHisState)
     report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)),
                                          golden("owner_data_sheet.txt"));
     EXPECT_TRUE(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"999"_s)).contains(u"Pseudo vlasnik"_s));
+}
+
+// The check note on the goats' sheet, the land request of goats, the
+// subsidy request, and the priced one of 12 head at 7,000.00 (84,000.00):
+// of the owner's five holdings three print.
+TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
+{
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = u"0001"_s;
+        h.HID = u"RS0005"_s;
+    }));
+    exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica' WHERE SH_MESTA = '20'"_s);
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    const common::SubsidyCalculation twelve{.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 1};
+    const struct
+    {
+        const char *form, *file;
+        common::SubsidyCalculation calculation;
+    } cases[] = {{"Ispis_koo_ovce", "Ispis_koo_ovce.txt", {}},
+                 {"IspisZahtevZem", "IspisZahtevZem.txt", {}},
+                 {"IspisPodsticaj", "IspisPodsticaj.txt", {}},
+                 {"IspisPodsticajAP", "IspisPodsticajAP.txt", twelve}};
+    for (const auto &c : cases) {
+        const QString text =
+            rendered(*common::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(c.form), u"0001"_s, c.calculation));
+        EXPECT_FALSE(text.contains(u"RS0004"_s)) << c.form;
+        report::testing::expectMatchesGolden(text, golden(c.file));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
