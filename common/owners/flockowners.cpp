@@ -216,6 +216,15 @@ int flockWorkingYear()
     return ok ? year : 0;
 }
 
+ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
+{
+    const LetterQueue &queue = LetterQueue::of(call.session);
+    if (queue.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    LetterPrint print(call.name, queue.documents());
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
 QString flockOwnerExportHeader()
 {
     return u"IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON"_s;

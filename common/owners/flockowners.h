@@ -521,6 +521,10 @@ data::Result exportFlockOwners(data::Session &session, const QString &path, cons
                                                                                    keepGoing, cancelled);
 }
 
+// The contracts the caller's session queued (IspisUgovora), each whole, in
+// the order they were made; nothing when there are none.
+ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call);
+
 // ExportVlasnici: "Vlasnici_<organisation>.txt" in the data root, in its progress window.
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,
                                 const std::function<data::Result(const QString &path, const QString &query,
@@ -573,13 +577,7 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
             return exportFlockOwners<T>(*call.session, path, query, keepGoing, cancelled);
         });
     });
-    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const LetterQueue &queue = LetterQueue::of(call.session);
-        if (queue.isEmpty())
-            return ui::ResponseCode::Cancelled;
-        LetterPrint print(call.name, queue.documents());
-        return reportui::runReport(print.controller(), print.request(), call.caller);
-    });
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printQueuedLetters);
     // The highlighted owner's application; an owner linked already sends nothing.
     r.add(setup.application, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!registryLink().usable())

@@ -11,6 +11,7 @@
 #include "koze/owners/kozeowners.h"
 #include "koze/owners/procedures.h"
 #include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PISMA.h"
 
 #include "common/frame/registration.h"
 #include "common/letters/letterqueue.h"
@@ -48,6 +49,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -827,6 +829,47 @@ TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
+
+// A letter template goes through the editor and back unchanged; a second
+// template of the same name is refused; a text longer than the table holds
+// is refused at save, nothing stored.
+TEST_P(KozeOwners, LetterTemplatesKeepTheirTextWhole)
+{
+    const QString text = u"Poštovani P:IME, dugujete P:Duguje dinara."_s;
+    const auto edit = [&](const char *button, const QString &name, const QString &body, bool saved) {
+        callWindow(u"BrowsePisma"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &list = asList(c);
+            if (QByteArray(button) == "change")
+                list.list()->setCurrentIndex(0);
+            uitest::callAndAct<ui::WindowController>(u"UpdatePisma"_s, [&](ui::WindowController &f) {
+                auto &form = asForm(f);
+                if (!name.isEmpty()) {
+                    form.field(PISMA::F::NAZIVPISMA)->typeText(name);
+                    form.field(PISMA::F::NAZIVPISMA)->accept();
+                }
+                auto *editor = form.widget()->window()->findChild<QTextEdit *>();
+                if (!body.isNull())
+                    editor->setPlainText(body);
+                else
+                    EXPECT_EQ(editor->toPlainText(), text);
+                EXPECT_EQ(form.pressOk(), saved);
+                if (!saved)
+                    form.pressCancel();
+            }, [&] {
+                list.button(QString::fromLatin1(button))->click();
+                return ResponseCode::None;
+            });
+        });
+    };
+    edit("insert", u"Opomena"_s, text, true);
+    edit("change", QString(), QString(), true);
+    edit("insert", u"OPOMENA"_s, u"drugi"_s, false);
+    edit("change", QString(), QString(8000, u'x'), false);
+    QTextDocument doc;
+    exchange::RtfReader::read(rows(u"SELECT TEKST FROM {PISMA}"_s).value(0).toUtf8(), &doc);
+    EXPECT_EQ(doc.toPlainText(), text);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PISMA}"_s), QStringList{u"1"_s});
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwners, HB_ENGINES);
 
