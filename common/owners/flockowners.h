@@ -47,6 +47,7 @@
 #include "common/letters/ownerexport.h"
 
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
@@ -101,6 +102,20 @@ struct FlockOwnerSetup
     // or the office's ID in the registry is missing (else the holding takes 0).
     bool holdingNeedsOffice = false;
 };
+
+// At the start, once the database is open: the link to the central registry
+// as the owner windows read it, the organisation's registered number (the
+// start's registration setting) and whether the registry's holdings `Holdings`
+// open.
+template<class Holdings>
+void takeRegistryLink(data::Session &session, qint32 registeredNumber)
+{
+    data::TableAccess &holdings = session.access<Holdings>();
+    const bool reachable = bool(holdings.open());
+    if (reachable)
+        holdings.close();
+    setRegistryLink({registeredNumber, reachable});
+}
 
 // The owner profile of the small ruminants' shared layouts: the flag
 // OVCEKOZE, the holding in the central registry IDPO_O, no overdue control;

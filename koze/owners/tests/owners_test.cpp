@@ -871,6 +871,15 @@ TEST_P(KozeOwners, LetterTemplatesKeepTheirTextWhole)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PISMA}"_s), QStringList{u"1"_s});
 }
 
+// The start's link: the registered number, and the registry reachable while its holdings open.
+TEST_P(KozeOwners, StartTakesTheLinkToTheRegistry)
+{
+    common::setRegistryLink({});
+    common::takeRegistryLink<pkpo>(*windows, 7);
+    EXPECT_EQ(common::registryLink(), (common::RegistryLink{.organisation = 7, .reachable = true}));
+    EXPECT_TRUE(common::registryLink().usable());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwners, HB_ENGINES);
 
 } // namespace
