@@ -1,11 +1,13 @@
 #include "parts.h"
 
+#include "koze/codelists/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
 #include "koze/milk/table1.h"
 #include "koze/pedigree-sheets/procedures.h"
+#include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -21,6 +23,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerTable1Procedures(registry);
     registerMilkProcedures(registry);
     registerPedigreeSheetProcedures(registry);
+    registerCodeListProcedures(registry);
+    registerOwnerProcedures(registry);
 }
 
 } // namespace koze

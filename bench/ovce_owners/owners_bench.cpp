@@ -78,7 +78,7 @@ data::Session &bigSession()
 class RegisterProbe : public ovce::BrowseVLASNICI
 {
 public:
-    using BrowseVLASNICI::BrowseVLASNICI;
+    using FlockOwnerRegister::FlockOwnerRegister;
     ui::ListDeclaration declaration()
     {
         ui::ListDeclaration d;

@@ -197,11 +197,11 @@ Sheet sucklerSubsidySheet()
 
 // The note on the check of the sheep on a holding: the breeder's lines, the
 // animals on the farm and, by category, those in the recording system.
-Sheet flockCheckSheet()
+Sheet flockCheckSheet(const FlockCheckWords &words)
 {
-    Sheet s{u"koo_ovce"_s, {}, {}, {}};
+    Sheet s{words.name, {}, {}, {}};
     s.texts = {{55, 10, u"S L U Ž B E N A   B E L E Š K A"_s, 5, true},
-               {22, 19, u"o izvršenoj proveri brojnog stanja ovaca na poljoprivrednom gazdinstvu"_s, 3.6, true},
+               {22, 19, words.subject, 3.6, true},
                {0, 34, u"Datum provere:"_s}};
     s.lines.append(QLineF(25, 37.6, 70, 37.6));
     // The breeder's lines, two to a row; then the animals on the farm.
@@ -219,10 +219,8 @@ Sheet flockCheckSheet()
         s.boxes.append(QRectF(60, c.y - 1, 25, 6));
     }
     s.texts.append({0, 90, u"Grla u sistemu kontrole po kategorijama:"_s, 3.2, true});
-    const char *rows[] = {"Ovce", "Ovnovi", "Šilježad od 12 meseci do jagnjenja", "Šilježad od 6 do 12 meseci",
-                          "Jagnjad", "Ukupno"};
-    for (int i = 0; i < 6; ++i) {
-        s.texts.append({10, 98.0 + i * 8, QString::fromUtf8(rows[i])});
+    for (int i = 0; i < words.rows.size(); ++i) {
+        s.texts.append({10, 98.0 + i * 8, words.rows.at(i)});
         s.boxes.append(QRectF(80, 97.0 + i * 8, 30, 6.5));
     }
     const struct { double x; const char *text; } signatures[] = {
@@ -321,9 +319,21 @@ void addOfficialForm(Band &page, OfficialForm form, const OfficialFormOptions &o
     }
 }
 
+FlockCheckWords sheepCheckWords()
+{
+    return {u"koo_ovce"_s, u"o izvršenoj proveri brojnog stanja ovaca na poljoprivrednom gazdinstvu"_s,
+            {u"Ovce"_s, u"Ovnovi"_s, u"Šilježad od 12 meseci do jagnjenja"_s, u"Šilježad od 6 do 12 meseci"_s,
+             u"Jagnjad"_s, u"Ukupno"_s}};
+}
+
 void addFlockCheckForm(Band &page)
 {
-    page.add(sheetItem(flockCheckSheet()));
+    addFlockCheckForm(page, sheepCheckWords());
+}
+
+void addFlockCheckForm(Band &page, const FlockCheckWords &words)
+{
+    page.add(sheetItem(flockCheckSheet(words)));
     const struct { double x, y, width; const char *name, *picture; } values[] = {
         {30, 42.5, 55, "VLA:IME", "@s25"},       {110, 42.5, 70, "VLA:ADRESA", "@s25"},
         {30, 49.5, 55, "MESTO_TEKST", "@s40"},   {110, 49.5, 30, "VLA:TELEFON1", "@s10"},

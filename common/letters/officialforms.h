@@ -39,10 +39,23 @@ void addOfficialForm(report::Band &page, OfficialForm form, const OfficialFormOp
 void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,
                            const QStringList &holdings);
 
-// The note on the check of the sheep on a holding ("koo_ovce"), with the
-// breeder's name, address, municipality with place (MESTO_TEKST, as the
-// coordination note's) and telephones; the counts stay for the hand.
+// The words of a flock's check note: its name, the line under the title and
+// the categories' rows (the last one the total).
+struct FlockCheckWords
+{
+    QString name;
+    QString subject;
+    QStringList rows;
+};
+// The sheep's: "koo_ovce", "... brojnog stanja ovaca ...", "Ovce", "Ovnovi", ...
+FlockCheckWords sheepCheckWords();
+
+// The note on the check of the animals on a holding (the sheep's by
+// default), with the breeder's name, address, municipality with place
+// (MESTO_TEKST, as the coordination note's) and telephones; the counts stay
+// for the hand.
 void addFlockCheckForm(report::Band &page);
+void addFlockCheckForm(report::Band &page, const FlockCheckWords &words);
 
 bool isSubsidy(OfficialForm form);
 bool isCalculated(OfficialForm form);

@@ -9,13 +9,22 @@
 
 namespace common {
 
-void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record)
+void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record, bool asksOverOthers)
 {
     if (ui::MessageBox::show(QStringLiteral("Kreiraj registracioni fajl za farmu?"),
                              QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), ui::MessageIcon::Question,
                              QStringLiteral("Da|Ne"), 2, false, list.window()) != 1)
         return;
     const QString target = core::DataRoot::resolve(copy);
+    if (asksOverOthers) {
+        const std::optional<FarmHandOff> there = readFarmHandOff(target);
+        if (there && there->program != record.program
+            && ui::MessageBox::show(QStringLiteral("Datoteka %1 je registracioni fajl programa %2. Zameniti je?")
+                                        .arg(QDir::toNativeSeparators(target), there->program),
+                                    QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), ui::MessageIcon::Question,
+                                    QStringLiteral("Da|Ne"), 2, false, list.window()) != 1)
+            return;
+    }
     if (const data::Result r = handOffFarm(list.session()->localFilePath(localName), target, record); !r) {
         ui::MessageBox::show(QStringLiteral("Greska prilikom kreiranja registracionog fajla!\n") + r.error().text(), QString(),
                              ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, list.window());

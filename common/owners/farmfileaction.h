@@ -4,7 +4,8 @@
 // `localName` and copied to `copy` (a path of the data root, "c:\tolvenk\...");
 // a refused code or a failed write or copy is told with its reason, the file
 // left as it was; else the copy's place is told and that it goes to the farm
-// program's folder.
+// program's folder. With `asksOverOthers`, a copy that another program
+// wrote is replaced only after "Da" (else nothing is written).
 
 #include "farmhandoff.h"
 
@@ -12,6 +13,7 @@ namespace ui { class ListWindow; }
 
 namespace common {
 
-void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record);
+void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record,
+                   bool asksOverOthers = false);
 
 } // namespace common

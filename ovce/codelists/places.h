@@ -1,14 +1,12 @@
 #pragma once
-// Ovce's places: the list BrowseMesta with its print IspisMesta ("SPISAK
-// MESTA" in the order chosen, common/codelists/placesprint.h), the form
-// UpdateMesta, whose office and district are looked up for every code, 0
-// included, and the plain picker SelectMESTA ("IZABERI MESTO", by code or by
-// name) of the owners' windows.
+// Ovce's plain place picker SelectMESTA ("IZABERI MESTO", by code or by name)
+// of the owners' windows; the places' list, form and print are the small
+// ruminants' (common/codelists/flockcodelists.h).
 
 namespace ui { class ProcedureRegistry; }
 
 namespace ovce::Internal {
 
-void registerPlaces(ui::ProcedureRegistry &registry);
+void registerPlacePicker(ui::ProcedureRegistry &registry);
 
 } // namespace ovce::Internal

@@ -1,37 +1,45 @@
 #include "ovceowners.h"
 
+#include "ownerexport.h"
+
 #include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
 namespace ovce {
 
 const common::OwnerProfile &ownerProfile()
 {
-    static const common::OwnerProfile profile = [] {
-        using V = VLASNICI::Field;
-        using O = Ovce::Field;
-        common::OwnerProfile p;
-        p.program = QStringLiteral("Ovce");
-        p.owners = &VLASNICI::def();
-        p.code = V::SH_VLASNIKA;
-        p.name = V::IME;
-        p.place = V::SH_MESTA;
-        p.inactive = V::NEAKTIVAN;
-        p.lastControl = V::POSLEDNJAKONTROLA;
-        p.speciesFlag = V::OVCEKOZE;
-        p.speciesFlags = {V::OVCEKOZE};
-        p.overdueDays = 0;
-        p.centralId = V::IDPO_O;
-        p.animals = &Ovce::def();
-        p.animalId = O::ACS;
-        p.animalOwner = O::SH_VLASNIKA;
-        // A sheep is in the flock while it has no culling date.
-        p.cullingMethod = O::UZROK;
-        p.cullingDate = O::DATUMIZL;
-        p.cullingReason = QStringLiteral("Prekid kontrole");
-        return p;
-    }();
+    static const common::OwnerProfile profile = common::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Ovce"));
     return profile;
+}
+
+const common::FlockOwnerSetup &OwnerTables::setup()
+{
+    static const common::FlockOwnerSetup setup = [] {
+        common::FlockOwnerSetup s;
+        s.profile = &ownerProfile();
+        s.buttons = {
+            {"milking", "KONTROLA MUŽE", "IspisRLKoze", true, false, true, 12},
+            {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 3},
+            {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 6},
+            {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 5},
+            {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 4},
+            {"sheep", "VIDI OVCE", "OvceVlasnika", true, false, false},
+            {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 8},
+            {"coordination", "KOORDINACIJA OVCE", "Ispis_koo_ovce", true, false, true, 9},
+            {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 11},
+        };
+        s.application = QStringLiteral("PrijavaGOO");
+        s.farmFile = QStringLiteral("regfarmO");
+        s.farmCopy = QStringLiteral("c:\\tolvenk\\regfarmo.tbl");
+        s.species = QStringLiteral("OVCE");
+        // Whole words in any case: "U.OOO" leaves "U.OOOMESTO" alone.
+        s.contractRule = {};
+        s.exportHeader = ownerExportHeader();
+        s.formWords = {.animalKind = QStringLiteral("OVCE"), .species = QStringLiteral("OVACA")};
+        s.checkWords = common::sheepCheckWords();
+        return s;
+    }();
+    return setup;
 }
 
 } // namespace ovce

@@ -1,12 +1,51 @@
 #pragma once
 // Ovce's owner profile for the owners engine (common/owners/ownerprofile.h):
 // the sheep and goats' flag OVCEKOZE, the owner's holding in the central
-// registry, and the sheep culled when their owner stops ("Prekid kontrole").
+// registry, and the sheep culled when their owner stops ("Prekid kontrole");
+// and Ovce's tables and words for the small ruminants' owner windows
+// (common/owners/flockowners.h).
 
+#include "common/owners/flockowners.h"
 #include "common/owners/ownerprofile.h"
+
+#include "ovce_dict/tables/AMESTA.h"
+#include "ovce_dict/tables/AVLASNICI.h"
+#include "ovce_dict/tables/Asist.h"
+#include "ovce_dict/tables/GOOLOG.h"
+#include "ovce_dict/tables/HIDOVI.h"
+#include "ovce_dict/tables/IZVSTAV.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/METODE.h"
+#include "ovce_dict/tables/OOO.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/Trezor.h"
+#include "ovce_dict/tables/Ugovori.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "ovce_dict/tables/pkpo.h"
+#include "ovce_dict/tables/pkpoIN.h"
 
 namespace ovce {
 
 const common::OwnerProfile &ownerProfile();
+
+struct OwnerTables
+{
+    using Owners = VLASNICI;
+    using AllOwners = AVLASNICI;
+    using Places = MESTA;
+    using AllPlaces = AMESTA;
+    using Assistants = Asist;
+    using Contracts = Ugovori;
+    using Districts = Trezor;
+    using Offices = Sluzbe;
+    using Methods = METODE;
+    using Holdings = pkpo;
+    using HoldingsIn = pkpoIN;
+    using Organisations = OOO;
+    using RegistrationFile = GOOLOG;
+    using HoldingIds = HIDOVI;
+    using ExtractItems = IZVSTAV;
+    static const common::FlockOwnerSetup &setup();
+};
 
 } // namespace ovce

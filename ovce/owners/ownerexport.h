@@ -2,7 +2,8 @@
 // ExportVlasnici: the active sheep and goat owners the register's query lets
 // through, by code, into "Vlasnici_<organisation>.txt" in the data root (the
 // name made safe for any file system): tab-separated, code page 1250, CR LF,
-// under its header line. A failed write and a cancel are told, never as done.
+// under its header line. A failed write and a cancel are told, never as done
+// (common/owners/flockowners.h registers it).
 
 #include "platform/data/error.h"
 
@@ -11,7 +12,6 @@
 #include <functional>
 
 namespace data { class Session; }
-namespace ui { class ProcedureRegistry; }
 
 namespace ovce {
 
@@ -20,7 +20,5 @@ QString ownerExportFileName(const QString &organisation);
 
 data::Result exportOwners(data::Session &session, const QString &path, const QString &query,
                           const std::function<bool(int percent)> &keepGoing = {}, bool *cancelled = nullptr);
-
-void registerOwnerExport(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -3,12 +3,12 @@
 // place (IspisVlasnikaIme, IspisVlasnikaSifra, IspisVlasnikaMesto), the data
 // sheet "PODACI O VLASNIKU - ODGAJIVAČU" (IspisPodatakaV), the official forms
 // over the owner (Ispis_koo_ovce, IspisZahtevZem, IspisPodsticaj and the
-// priced IspisPodsticajAP after "PODSTICAJ", PostavkePodsticaj), the
-// register's contract (IspisUgovora: the list's letter queue) and the
-// organisation's link to the central registry (PoveziSaGOO, BrowsePKPOIN
-// with its placeholder print IspisPKPOIN, PrijavaGOO).
+// priced IspisPodsticajAP after "PODSTICAJ", PostavkePodsticaj) and the
+// register's contract merged. The contract's print, the link to the central
+// registry and its holdings are common/owners/flockowners.h's.
 
 #include "common/letters/officialforms.h"
+#include "common/owners/flockownerprints.h"
 
 #include <QtCore/QString>
 
@@ -25,7 +25,7 @@ class QWidget;
 
 namespace ovce {
 
-enum class OwnerList { ByName, ByCode, OfPlace };
+using OwnerList = common::FlockOwnerList;
 
 // The owners' list; `place` for OfPlace, `query` the register's.
 std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, OwnerList kind, const QString &place,
@@ -45,9 +45,6 @@ QString listedPlace(const ui::ProcedureCall &call);
 
 // The figures "PODSTICAJ" last left (kept while the program runs).
 common::SubsidyCalculation &subsidyCalculation();
-
-// "ePRIJAVA" for the owner in the session's buffer, its messages shown over `parent`.
-void applyToRegistry(data::Session &session, QWidget *parent);
 
 // The owner's contract in the session's buffer, merged as RTF.
 QByteArray ownerContract(data::Session &session);

@@ -1,0 +1,357 @@
+// Koze's owner code lists on each engine: each list's insert, its code's
+// change carried into the rows that use it (or refused), the refused deletion
+// of a used code, the pick and the cancelled pick; the places' print; the
+// contract text stored whole.
+
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "windowdriver.h"
+
+#include "koze/codelists/procedures.h"
+#include "koze_dict/tables/Asist.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/METODE.h"
+#include "koze_dict/tables/ROO.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/Trezor.h"
+#include "koze_dict/tables/Ugovori.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "common/codelists/placesprint.h"
+
+#include "platform/exchange/rtfreader.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
+
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using namespace koze;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
+ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+// Two offices (the first linked to ROO 11), two districts, places 12 and 20,
+// three owners of place 12 with assistant 1, contract type A and method 1.
+class KozeCodeLists : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Koze"_s);
+        state->setOrganisationName(u"OOO Pirot"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Koze.INI"_s));
+        registerCodeListProcedures(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+
+        data::Session &s = *session;
+        for (auto [code, name, central] : {std::tuple{1, "PSS Pirot", 11}, std::tuple{2, "PSS Niš", 0}})
+            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
+                r.SH_SLUZBE = qint16(code);
+                r.NAZIV1 = QString::fromUtf8(name);
+                r.IDROO_O = central;
+                r.NS_BG = u"NS"_s;
+            }));
+        for (auto [code, name] : {std::pair{1, "Pirotski"}, std::pair{2, "Nišavski"}})
+            ASSERT_TRUE(datatest::insertRow<Trezor>(s, [&](Trezor &r) {
+                r.SHTREZORA = qint16(code);
+                r.NAZIV = QString::fromUtf8(name);
+            }));
+        for (auto [code, name, office] : {std::tuple{"12", "Pirot", 1}, std::tuple{"20", "Niš", 2}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
+                r.SH_MESTA = QString::fromLatin1(code);
+                r.NAZIV = QString::fromUtf8(name);
+                r.PTT = u"18300"_s;
+                r.SH_SLUZBE = qint16(office);
+                r.SHTREZORA = qint16(office);
+            }));
+        for (auto [code, name] : {std::pair{1, "Petrović Petar"}, std::pair{2, "Anić Ana"}})
+            ASSERT_TRUE(datatest::insertRow<Asist>(s, [&](Asist &r) {
+                r.SHASIST = qint16(code);
+                r.NAZIV = QString::fromUtf8(name);
+            }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(s, [](Ugovori &r) {
+            r.SH_UGOVORA = u"A"_s;
+            r.NAZIVUGOVORA = u"Osnovni"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<METODE>(s, [](METODE &r) {
+            r.SHMETODE = 1;
+            r.OPISMETODE = u"Čista rasa"_s;
+        }));
+        for (auto [id, name] : {std::pair{11, "ROO Pirot"}, std::pair{12, "ROO Niš"}})
+            ASSERT_TRUE(datatest::insertRow<ROO>(s, [&](ROO &r) {
+                r.IDROO = qint16(id);
+                r.NAZIV = QString::fromUtf8(name);
+            }));
+        for (const char *code : {"0001", "0002", "0003"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = u"Vlasnik "_s + QString::fromLatin1(code);
+                r.SH_MESTA = u"12"_s;
+                r.SHASIST = 1;
+                r.SH_UGOVORA = u"A"_s;
+                r.SHMETODE = 1;
+                r.OVCEKOZE = 1;
+            }));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(ui::WindowController &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseTest"_s;
+        caller.session = windows;
+        caller.frame = frame.get();
+        return uitest::callAndAct<ui::WindowController>(
+            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+    }
+
+    static void click(ui::ListWindow &list, const QString &button)
+    {
+        QPushButton *b = list.button(button);
+        ASSERT_TRUE(b) << button.toStdString();
+        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
+        b->click();
+        QApplication::processEvents();
+    }
+
+    static void withForm(ui::ListWindow &list, const QString &button, const QString &form,
+                         const std::function<void(ui::FormWindow &)> &act)
+    {
+        uitest::callAndAct<ui::WindowController>(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
+            click(list, button);
+            return ResponseCode::None;
+        });
+    }
+
+    static bool enter(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        EXPECT_TRUE(f) << field;
+        if (!f)
+            return false;
+        f->typeText(text);
+        return f->accept();
+    }
+
+    static bool moveTo(ui::ListWindow &list, const QString &text, int column)
+    {
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            if (list.list()->row(i)->texts.value(column).trimmed() == text) {
+                list.list()->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    }
+
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.caption + u": "_s + m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+// What a list's code is to the rows that use it.
+enum class Use { Cascades, Refused, Free };
+
+struct ListCase
+{
+    const char *list;
+    const char *form;
+    const char *table;
+    int codeField;
+    int nameField;
+    int nameColumn;          // the list's column of the name
+    const char *newCode, *newName;
+    const char *usedName;    // the row the owners or places use
+    const char *changedCode; // its code changed to
+    const char *users;       // SQL: the using rows' codes
+    Use use;
+    const char *usedAfter;   // what `users` reads after the change
+    QList<std::pair<int, QString>> more{};   // the new row's other entries
+};
+
+// Each list adds a row, changes the code of the row in use (carried into its
+// users in the same save, or refused with nothing changed) and refuses to
+// delete a code in use.
+TEST_P(KozeCodeLists, EachListInsertsChangesAndKeepsItsUsedCodes)
+{
+    // The places case runs first: its new place 13 is of office 1 and district 1 too.
+    const ListCase cases[] = {
+        {"BrowseMesta", "UpdateMesta", "MESTA", MESTA::F::SH_MESTA, MESTA::F::NAZIV, 1, "13", "Bela Palanka", "Pirot",
+         "14", "SELECT SH_MESTA FROM {VLASNICI} ORDER BY SH_VLASNIKA", Use::Cascades, "14|14|14",
+         {{MESTA::F::SH_SLUZBE, u"1"_s}, {MESTA::F::SHTREZORA, u"1"_s}}},
+        {"BrowseSluzbe", "UpdateSluzbe", "Sluzbe", Sluzbe::F::SH_SLUZBE, Sluzbe::F::NAZIV1, 2, "3", "PSS Leskovac",
+         "PSS Pirot", "4", "SELECT SH_SLUZBE FROM {MESTA} ORDER BY SH_MESTA", Use::Cascades, "4|4|2"},
+        {"BrowseTrezor", "UpdateTrezor", "Trezor", Trezor::F::SHTREZORA, Trezor::F::NAZIV, 1, "3", "Jablanički",
+         "Pirotski", "4", "SELECT SHTREZORA FROM {MESTA} ORDER BY SH_MESTA", Use::Cascades, "4|4|2"},
+        {"BrowseAsist", "UpdateAsist", "Asist", Asist::F::SHASIST, Asist::F::NAZIV, 1, "3", "Jović Jana",
+         "Petrović Petar", "4", "SELECT SHASIST FROM {VLASNICI} ORDER BY SH_VLASNIKA", Use::Cascades, "4|4|4"},
+        {"BrowseUgovori", "UpdateUgovori", "Ugovori", Ugovori::F::SH_UGOVORA, Ugovori::F::NAZIVUGOVORA, 1, "B",
+         "Dopunski", "Osnovni", "C", "SELECT SH_UGOVORA FROM {VLASNICI} ORDER BY SH_VLASNIKA", Use::Refused, "A|A|A"},
+        {"BrowseMetode", "UpdateMETODE", "METODE", METODE::F::SHMETODE, METODE::F::OPISMETODE, 1, "2", "Ukrštanje",
+         "Čista rasa", "3", "SELECT SHMETODE FROM {VLASNICI} ORDER BY SH_VLASNIKA", Use::Free, "1|1|1"},
+    };
+    for (const ListCase &c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString table = QString::fromLatin1(c.table);
+        const auto count = [&] { return rows(u"SELECT COUNT(*) FROM {%1}"_s.arg(table)).value(0).toInt(); };
+        const int before = count();
+        const qsizetype toldBefore = shown().size();
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            withForm(list, u"insert"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
+                enter(form, c.codeField, QString::fromLatin1(c.newCode));
+                enter(form, c.nameField, QString::fromUtf8(c.newName));
+                for (const auto &[field, text] : c.more)
+                    enter(form, field, text);
+                EXPECT_TRUE(form.pressOk());
+            });
+            EXPECT_EQ(count(), before + 1);
+            ASSERT_TRUE(moveTo(list, QString::fromUtf8(c.usedName), c.nameColumn));
+            withForm(list, u"change"_s, QString::fromLatin1(c.form), [&](ui::FormWindow &form) {
+                enter(form, c.codeField, QString::fromLatin1(c.changedCode));
+                const bool saved = form.pressOk();
+                EXPECT_EQ(saved, c.use != Use::Refused);
+                if (!saved)
+                    form.pressCancel();
+            });
+            EXPECT_EQ(rows(QString::fromLatin1(c.users)).join(u'|'), QString::fromLatin1(c.usedAfter));
+            if (c.use == Use::Free)
+                return;
+            ASSERT_TRUE(moveTo(list, QString::fromUtf8(c.usedName), c.nameColumn));
+            click(list, u"delete"_s);
+        });
+        EXPECT_EQ(count(), before + 1);
+        if (c.use != Use::Free) {
+            EXPECT_GT(shown().size(), toldBefore) << "the refusal is told";
+        }
+    }
+}
+
+// Opened to pick, each list answers completed with the chosen row in its
+// table's buffer; Close answers cancelled and leaves the buffer.
+TEST_P(KozeCodeLists, PickersHandTheChosenRowBackAndCloseCancels)
+{
+    data::Session &s = *windows;
+    const struct
+    {
+        const char *list;
+        int column;
+        const char *row;
+        std::function<QString()> chosen;
+        const char *expected;
+        const char *afterClose = nullptr;   // the central list starts with nothing chosen
+    } cases[] = {
+        {"BrowseMesta", 1, "Niš", [&] { return s.record<MESTA>().SH_MESTA; }, "20"},
+        {"BrowseTrezor", 1, "Nišavski", [&] { return QString::number(s.record<Trezor>().SHTREZORA); }, "2"},
+        {"BrowseSluzbe", 2, "PSS Niš", [&] { return QString::number(s.record<Sluzbe>().SH_SLUZBE); }, "2"},
+        {"BrowseROO", 1, "ROO Niš", [&] { return QString::number(s.record<ROO>().IDROO); }, "12", "0"},
+        {"BrowseAsist", 1, "Anić Ana", [&] { return QString::number(s.record<Asist>().SHASIST); }, "2"},
+        {"BrowseUgovori", 1, "Osnovni", [&] { return s.record<Ugovori>().SH_UGOVORA; }, "A"},
+        {"BrowseMetode", 1, "Čista rasa", [&] { return QString::number(s.record<METODE>().SHMETODE); }, "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString name = QString::fromLatin1(c.list);
+        EXPECT_EQ(callWindow(name, RequestCode::Select, [&](ui::WindowController &w) {
+                      ASSERT_TRUE(moveTo(asList(w), QString::fromUtf8(c.row), c.column));
+                      click(asList(w), u"select"_s);
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(c.chosen().trimmed(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(callWindow(name, RequestCode::Select, [&](ui::WindowController &w) { click(asList(w), u"close"_s); }),
+                  ResponseCode::Cancelled);
+        EXPECT_EQ(c.chosen().trimmed(), QString::fromLatin1(c.afterClose ? c.afterClose : c.expected));
+    }
+}
+
+// "SPISAK MESTA" by code, compared whole.
+TEST_P(KozeCodeLists, ThePlacesPrint)
+{
+    common::PlacesPrint<MESTA, Sluzbe> print(*windows, u"PO_SIFRI"_s);
+    report::TextRenderer text;
+    ASSERT_EQ(print.print.runTo(text, print.print.request()), report::ReportOutcome::Completed)
+        << print.print.controller().errorString().toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/places_po_sifri.txt"));
+}
+
+// A contract template of 70,000 characters is stored whole, after the warning.
+TEST_P(KozeCodeLists, ALongContractTemplateIsStoredWhole)
+{
+    const QString text = u"U.IME "_s + QString(70000, u'x');
+    callWindow(u"BrowseUgovori"_s, RequestCode::None, [&](ui::WindowController &w) {
+        ui::ListWindow &list = asList(w);
+        ASSERT_TRUE(moveTo(list, u"Osnovni"_s, 1));
+        withForm(list, u"change"_s, u"UpdateUgovori"_s, [&](ui::FormWindow &form) {
+            auto *editor = form.widget()->window()->findChild<QTextEdit *>();
+            ASSERT_TRUE(editor);
+            editor->setPlainText(text);
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Tekst je predugacak ima vise od 64000 karaktera!"_s))
+        << shown().join(u'\n').toStdString();
+    const QByteArray stored = rows(u"SELECT TEKSTUGOVORA FROM {Ugovori} WHERE SH_UGOVORA = 'A'"_s).value(0).toUtf8();
+    QTextDocument doc;
+    exchange::RtfReader::read(stored, &doc);
+    EXPECT_EQ(doc.toPlainText(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeCodeLists, HB_ENGINES);
+
+} // namespace

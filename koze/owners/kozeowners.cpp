@@ -1,0 +1,55 @@
+#include "kozeowners.h"
+
+#include "koze_dict/tables/Ovce.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+const common::OwnerProfile &ownerProfile()
+{
+    static const common::OwnerProfile profile = common::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Koze"));
+    return profile;
+}
+
+const common::FlockOwnerSetup &OwnerTables::setup()
+{
+    static const common::FlockOwnerSetup setup = [] {
+        common::FlockOwnerSetup s;
+        s.profile = &ownerProfile();
+        s.buttons = {
+            {"milking", "KONTROLA MUŽE", "IspisRLKoze", true, false, true, 12},
+            {"worksheet", "&RADNI LIST", "IspisRLKoze2", true, false, true, 13},
+            {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 3},
+            {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 6},
+            {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 5},
+            {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 4},
+            {"goats", "VIDI KOZE", "OvceVlasnika", true, false, false},
+            {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 8},
+            {"coordination", "KOORDINACIJA KOZE", "Ispis_koo_ovce", true, false, true, 9},
+            {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 11},
+        };
+        s.application = u"PrijavaVlasnikaGOO"_s;
+        // Krave's farm file has the same name: the copy asks before it replaces one the cows' program wrote.
+        s.farmFile = u"regfarmK"_s;
+        s.farmCopy = u"c:\\tolvenk\\regfarmk.tbl"_s;
+        s.farmAsksOverOthers = true;
+        s.species = u"KOZE"_s;
+        // Every occurrence, letter case kept; the longer markers ("U.OOOMESTO") before "U.OOO".
+        s.contractRule = {.wholeWords = false, .caseSensitivity = Qt::CaseSensitive};
+        s.exportHeader = common::flockOwnerExportHeader();
+        // The subsidy's kind of animals, the land request's, and the goats' check note.
+        s.formWords = {.animalKind = u"KOZE"_s, .species = u"KOZA"_s};
+        s.checkWords = {u"koo_koze"_s, u"o izvršenoj proveri brojnog stanja koza na poljoprivrednom gazdinstvu"_s,
+                        {u"Koze"_s, u"Jarčevi"_s, u"Šilježad od 12 meseci do jarenja"_s, u"Šilježad od 6 do 12 meseci"_s,
+                         u"Jarad"_s, u"Ukupno"_s}};
+        // The holdings in registration are the pedigree part's.
+        s.holdingsInRegistration = false;
+        // The holding takes the owner's office's ID in the registry: an owner without one is refused.
+        s.holdingNeedsOffice = true;
+        return s;
+    }();
+    return setup;
+}
+
+} // namespace koze

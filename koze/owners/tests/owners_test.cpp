@@ -1,0 +1,885 @@
+// Koze's owners over 30 owners in three places of two regional offices: the
+// register's filters, colours, count and place tab; the application to the
+// central registry; the holding picker; the culling after a deactivation; the
+// contract merged by the goats' rule; the farm file; the link to the registry.
+
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "windowdriver.h"
+
+#include "koze/codelists/procedures.h"
+#include "koze/frame/kozeprofile.h"
+#include "koze/owners/kozeowners.h"
+#include "koze/owners/procedures.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PISMA.h"
+
+#include "common/frame/registration.h"
+#include "common/letters/letterqueue.h"
+#include "common/owners/farmhandoff.h"
+#include "common/owners/flockownerforms.h"
+#include "common/owners/flockownerprints.h"
+#include "common/owners/holdinglistwindow.h"
+#include "common/owners/registrylink.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/exchange/rtfwriter.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "reportgolden.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QTextDocument>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using namespace koze;
+using ui::RequestCode;
+using ui::ResponseCode;
+using V = VLASNICI::Field;
+using Register = common::FlockOwnerRegister<OwnerTables>;
+
+ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
+ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+const QColor grey = QColor::fromRgb(0xC0C0C0);
+const QColor red = QColor::fromRgb(0xFF0000);
+
+QByteArray rtfOf(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return exchange::RtfWriter::write(&doc);
+}
+
+QString plainOf(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    exchange::RtfReader::read(rtf, &doc);
+    return doc.toPlainText();
+}
+
+// Owner i of 1..30: no goats every tenth, inactive every fourth, without a
+// holding in the central registry every fifth, without a BPG every third;
+// places 12, 20 and 30 in turn (12 under office 1, 20 and 30 under office 2).
+struct FixtureOwner
+{
+    int i;
+    QString code() const { return u"%1"_s.arg(i, 4, 10, QLatin1Char('0')); }
+    bool goats() const { return i % 10 != 0; }
+    bool inactive() const { return i % 4 == 0; }
+    qint32 centralId() const { return i % 5 == 0 ? 0 : 1000 + i; }
+    QString bpg() const { return i % 3 == 0 ? QString() : u"7%1"_s.arg(i, 11, 10, QLatin1Char('0')); }
+    QString place() const { return QStringList{u"12"_s, u"20"_s, u"30"_s}.at(i % 3); }
+};
+
+class KozeOwners : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Koze"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Koze.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        koze::registerCodeListProcedures(registry);
+        koze::registerOwnerProcedures(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        common::setRegistryLink({.organisation = 5, .reachable = true});
+        for (auto [name, value] : {std::pair{"NAZIVFIRME", "OOO Pirot"}, std::pair{"ADRESA", "Trg 1"},
+                                   std::pair{"MESTO", "Pirot"}, std::pair{"KADAR1", "Jovan Jovanović"}})
+            state->setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
+
+        data::Session &s = *session;
+        for (auto [code, name, roo] : {std::tuple{1, "PSS Sjenica", 0}, std::tuple{2, "PSS Pirot", 11}})
+            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
+                r.SH_SLUZBE = qint16(code);
+                r.NAZIV1 = QString::fromUtf8(name);
+                r.IDROO_O = roo;
+            }));
+        for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2},
+                                          std::tuple{"30", "Pirot", 2}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
+                r.SH_MESTA = QString::fromLatin1(code);
+                r.NAZIV = QString::fromUtf8(name);
+                r.SH_SLUZBE = qint16(office);
+            }));
+        for (int i = 1; i <= 30; ++i) {
+            const FixtureOwner o{i};
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = o.code();
+                r.IME = u"Vlasnik %1"_s.arg(o.code());
+                r.SH_MESTA = o.place();
+                r.OVCEKOZE = o.goats() ? 1 : 0;
+                r.NEAKTIVAN = o.inactive() ? 1 : 0;
+                r.IDPO_O = o.centralId();
+                r.BPG = o.bpg();
+            }));
+        }
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        common::setRegistryLink({});
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(ui::WindowController &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseTest"_s;
+        caller.session = windows;
+        caller.frame = frame.get();
+        return uitest::callAndAct<ui::WindowController>(
+            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+    }
+
+    // The register, every owner listed, standing on owner `code`.
+    void onOwner(const QString &code, const std::function<void(Register &)> &act)
+    {
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<Register &>(asList(c));
+            w.list()->setOrder(1);
+            w.activeBox()->setChecked(false);
+            ASSERT_TRUE(moveTo(w, code)) << code.toStdString();
+            act(w);
+        });
+    }
+
+    static void withForm(ui::ListWindow &list, const QString &button, const std::function<void(ui::FormWindow &)> &act)
+    {
+        uitest::callAndAct<ui::WindowController>(u"UpdateVLASNICI"_s, [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
+            list.button(button)->click();
+            return ResponseCode::None;
+        });
+    }
+
+    static QStringList column(const ui::ListWindow &list, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            out << list.list()->row(i)->texts.value(column).trimmed();
+        return out;
+    }
+
+    static bool moveTo(ui::ListWindow &list, const QString &code)
+    {
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            if (list.list()->row(i)->texts.value(0).trimmed() == code) {
+                list.list()->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    }
+
+    static QStringList owners(const std::function<bool(const FixtureOwner &)> &keep)
+    {
+        QStringList out;
+        for (int i = 1; i <= 30; ++i)
+            if (keep(FixtureOwner{i}))
+                out << FixtureOwner{i}.code();
+        return out;
+    }
+
+    // Makes the database refuse updates of the table `label`.
+    void refuseUpdates(const QString &label)
+    {
+        const QString table = data::Statement(*session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
+        const bool inSchema = table.contains(u'.');
+        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                 u"END $$ LANGUAGE plpgsql"_s.arg(schema));
+            exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s.arg(
+                table, schema));
+        } else {
+            exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(
+                schema, inSchema ? table.section(u'.', 1) : table));
+        }
+    }
+
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.caption + u": "_s + m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+// The goat owners, only the active ones while "Samo aktivni" is ticked; grey
+// when inactive, red when active without a holding only while the registry
+// was reachable; "Aktivnih u GOO" of the active linked owners; the third tab
+// the place of the owner the list stood on, then the place chosen.
+TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
+{
+    for (const bool reachable : {true, false}) {
+        common::setRegistryLink({.organisation = 5, .reachable = reachable});
+        callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &w = static_cast<Register &>(asList(c));
+            w.list()->setOrder(1);
+            const QString linked = QString::number(
+                owners([](const FixtureOwner &o) { return o.goats() && !o.inactive() && o.centralId() != 0; }).size());
+            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.goats() && !o.inactive(); }));
+            EXPECT_EQ(w.linkedCount()->text(), linked);
+            w.activeBox()->setChecked(false);
+            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.goats(); }));
+            EXPECT_EQ(w.linkedCount()->text(), linked);
+            for (int i = 0; i < w.list()->rowCount(); ++i) {
+                const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
+                const QColor expected = o.inactive() ? grey : reachable && o.centralId() == 0 ? red : QColor();
+                EXPECT_EQ(w.list()->row(i)->colours.text, expected) << o.code().toStdString() << " " << reachable;
+            }
+            // The box stays as it is when the tab changes.
+            w.list()->setOrder(0);
+            EXPECT_FALSE(w.activeBox()->isChecked());
+            EXPECT_EQ(w.list()->rowCount(), owners([](const FixtureOwner &o) { return o.goats(); }).size());
+        });
+    }
+
+    callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = static_cast<Register &>(asList(c));
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0001"_s));   // place 20
+        w.list()->setOrder(2);
+        EXPECT_EQ(w.place(), u"20"_s);
+        EXPECT_EQ(column(w, 0).size(),
+                  owners([](const FixtureOwner &o) { return o.goats() && !o.inactive() && o.place() == u"20"_s; }).size());
+        uitest::callAndAct<ui::WindowController>(u"BrowseMesta"_s, [&](ui::WindowController &p) {
+            auto &places = asList(p);
+            for (int i = 0; i < places.list()->rowCount(); ++i)
+                if (places.list()->row(i)->texts.contains(u"Sjenica"_s))
+                    places.list()->setCurrentIndex(i);
+            places.selectCurrent();
+        }, [&] {
+            w.button(u"place"_s)->click();
+            return ResponseCode::None;
+        });
+        w.list()->refresh();
+        EXPECT_EQ(w.place(), u"12"_s);
+        ui::ProcedureCall print = w.call();
+        print.caller = w.widget();
+        EXPECT_EQ(common::listedPlace(print, QString()), u"12"_s);
+        EXPECT_EQ(column(w, 0),
+                  owners([](const FixtureOwner &o) { return o.goats() && !o.inactive() && o.place() == u"12"_s; }));
+    });
+}
+
+// "ePRIJAVA": the owner's row in registration column by column; refused
+// while his office has no ID in the registry; a second application of the
+// same owner refused by the registry's key; off while the registry cannot
+// take it; nothing for an owner linked already.
+TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
+{
+    exec(u"UPDATE {VLASNICI} SET IDPO_O = 0, JMBG = '0101990710011', HID = 'RS07', HID1 = 'H1', HID2 = 'H2', HID3 = 'H3', "
+         u"ADRESA_HID1 = 'A1', ADRESA_HID2 = 'A2', ADRESA_HID3 = 'A3', MESTO_HID1 = 'M1', MESTO_HID2 = 'M2', "
+         u"MESTO_HID3 = 'M3', RASA1 = 'Sanska', RASA2 = 'Alpina', RASA3 = 'Domaca', PIB = '100200300', "
+         u"ADRESA = 'Šumska 3', TELEFON1 = '010111', TELEFON2 = '064222', EMAIL = 'v@primer.rs', MATBROJ = '123' "
+         u"WHERE SH_VLASNIKA IN ('0007', '0003')"_s);
+    exec(u"UPDATE {MESTA} SET PTT = '18330' WHERE SH_MESTA = '20'"_s);
+    const auto apply = [&](const QString &code, bool enabled = true) {
+        onOwner(code, [&](Register &w) {
+            EXPECT_EQ(w.button(u"application"_s)->isEnabled(), enabled);
+            if (enabled)
+                w.runAction(u"application"_s);
+        });
+    };
+    const QString sql =
+        u"SELECT SH_VLASNIKA, BPG, HID, HID1, HID2, HID3, ADRESA_HID1, ADRESA_HID2, ADRESA_HID3, MESTO_HID1, MESTO_HID2, "
+        u"MESTO_HID3, RASA1, RASA2, RASA3, JMBG, MB, PIB, IME, PREZIME, ADRESA, MESTO, ZIP, TELEFON1, TELEFON2, EMAIL, "
+        u"IDOOO, IDROO, DATUMPRIJAVE, FIZPRA, IDPKPO FROM {pkpoIN} ORDER BY SH_VLASNIKA"_s;
+    apply(u"0001"_s);   // linked already
+    EXPECT_TRUE(rows(sql).isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
+
+    apply(u"0007"_s);   // place 20, office 2: 11 in the registry
+    EXPECT_EQ(rows(sql), QStringList{u"0007|700000000007|RS07|H1|H2|H3|A1|A2|A3|M1|M2|M3|Sanska|Alpina|Domaca|0101990710011||"
+                                     u"100200300|Vlasnik 0007||Šumska 3|Babušnica|18330|010111|064222||5|11|%1|0|0"_s.arg(
+                                         core::dateOf(state->today()).toString(Qt::ISODate))});
+    EXPECT_EQ(shown(), QStringList{u": Prijava je registrovana."_s});
+
+    apply(u"0007"_s);   // twice: the registry's key on organisation and owner refuses it
+    EXPECT_EQ(rows(sql).size(), 1);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_NE(shown().last(), u": Prijava je registrovana."_s);
+
+    apply(u"0003"_s);   // place 12, office 1 without an ID in the registry
+    EXPECT_EQ(shown().last(), u": "_s + common::unregisteredOfficeText());
+    EXPECT_EQ(rows(sql).size(), 1);
+
+    common::setRegistryLink({.organisation = 0, .reachable = true});   // not linked
+    apply(u"0003"_s, false);
+    common::setRegistryLink({.organisation = 5, .reachable = false});
+    apply(u"0003"_s, false);
+}
+
+// The holdings of the organisation 5 (one inactive, one of organisation 6);
+// owners 0001 (place 20, office 2: 11 in the registry), 0003 (place 12,
+// office 1 without an ID) and 0004 (inactive).
+class KozeHoldings : public KozeOwners
+{
+protected:
+    void SetUp() override
+    {
+        KozeOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {VLASNICI} SET JMBG = '0101990710011', HID = 'RS0001' WHERE SH_VLASNIKA IN ('0001', '0003', '0004')"_s);
+        for (auto [id, organisation, active, jmbg] : {std::tuple{7, 5, 1, ""}, std::tuple{8, 5, 1, "2202980715005"},
+                                                      std::tuple{9, 5, 0, ""}, std::tuple{10, 6, 1, ""}})
+            ASSERT_TRUE(datatest::insertRow<pkpo>(*session, [&](pkpo &p) {
+                p.IDPKPO = id;
+                p.IDOOO = qint16(organisation);
+                p.AKTIVAN = quint8(active);
+                p.JMBG = QString::fromLatin1(jmbg);
+                p.IDROO = 99;
+                p.IME = u"Gazdinstvo %1"_s.arg(id);
+            }));
+    }
+
+    // Owner `code`'s form, holding `id` picked (0: the picker closed), the form saved.
+    void pickHolding(const QString &code, qint32 id)
+    {
+        onOwner(code, [&](Register &w) {
+            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+                uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
+                    auto &holdings = static_cast<common::HoldingListWindow &>(asList(p));
+                    EXPECT_EQ(column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
+                    EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
+                    if (id == 0) {
+                        holdings.button(u"close"_s)->click();
+                        return;
+                    }
+                    ASSERT_TRUE(moveTo(holdings, u"%1"_s.arg(id, 8, 10, QLatin1Char('0'))));
+                    holdings.selectCurrent();
+                }, [&] {
+                    f.widget()->window()->findChild<QPushButton *>(u"pickHolding"_s)->click();
+                    return ResponseCode::None;
+                });
+                EXPECT_TRUE(f.pressOk());
+            });
+        });
+    }
+
+    QStringList holding(qint32 id)
+    {
+        return rows(u"SELECT IDROO, BPG, HID, JMBG, AKTIVAN FROM {pkpo} WHERE IDPKPO = :id"_s, {{u"id"_s, id}});
+    }
+    QStringList centralId(const QString &code)
+    {
+        return rows(u"SELECT IDPO_O FROM {VLASNICI} WHERE SH_VLASNIKA = :code"_s, {{u"code"_s, code}});
+    }
+};
+
+// The picked holding of an active owner takes his office's ID and his
+// identifiers and is marked active; the owner takes its ID.
+TEST_P(KozeHoldings, PickedHoldingIsWrittenAndLinked)
+{
+    pickHolding(u"0001"_s, 9);
+    EXPECT_EQ(holding(9), QStringList{u"11|700000000001|RS0001|0101990710011|1"_s});
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"9"_s});
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
+}
+
+// What the picker refuses, each time leaving the holding and the owner's ID:
+// a closed picker, an inactive owner, an owner whose office has no ID in the
+// registry (and one whose place is missing), "Ne" to a holding of another
+// person, a write the registry refuses.
+TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
+{
+    const QStringList seven = holding(7);
+    const QStringList eight = holding(8);
+    pickHolding(u"0001"_s, 0);
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
+
+    pickHolding(u"0004"_s, 7);
+    EXPECT_EQ(centralId(u"0004"_s), QStringList{u"1004"_s});
+    EXPECT_TRUE(shown().isEmpty());
+
+    pickHolding(u"0003"_s, 7);
+    EXPECT_EQ(shown().value(0), u": "_s + common::missingOfficeText());
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '99' WHERE SH_VLASNIKA = '0001'"_s);
+    const qsizetype told = shown().size();
+    onOwner(u"0001"_s, [&](Register &w) {
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
+                ASSERT_TRUE(moveTo(asList(p), u"00000007"_s));
+                asList(p).selectCurrent();
+            }, [&] {
+                f.widget()->window()->findChild<QPushButton *>(u"pickHolding"_s)->click();
+                return ResponseCode::None;
+            });
+            f.pressCancel();
+        });
+    });
+    EXPECT_EQ(shown().mid(told), QStringList{u": "_s + common::missingOfficeText()});
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '20' WHERE SH_VLASNIKA = '0001'"_s);
+    EXPECT_EQ(holding(7), seven);
+
+    messages->setAnswer(2);
+    const qsizetype asked = shown().size();
+    pickHolding(u"0001"_s, 8);
+    ASSERT_EQ(shown().size(), asked + 1);
+    EXPECT_TRUE(shown().last().contains(u"2202980715005"_s)) << shown().last().toStdString();
+    EXPECT_EQ(holding(8), eight);
+
+    messages->setAnswer(1);
+    refuseUpdates(u"pkpo"_s);
+    pickHolding(u"0001"_s, 7);
+    EXPECT_TRUE(shown().last().endsWith(common::holdingNotLinkedText())) << shown().last().toStdString();
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
+    EXPECT_EQ(holding(7), seven);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeHoldings, HB_ENGINES);
+
+// Goats of owners 0001 (two in the herd, one culled before) and 0002 (one in the herd).
+class KozeCulling : public KozeOwners
+{
+protected:
+    void SetUp() override
+    {
+        KozeOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [id, owner, culled] : {std::tuple{"RS01", "0001", 0}, std::tuple{"RS02", "0001", 0},
+                                         std::tuple{"RS03", "0001", 70000}, std::tuple{"RS04", "0002", 0}})
+            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+                o.ACS = QString::fromLatin1(id);
+                o.SH_VLASNIKA = QString::fromLatin1(owner);
+                o.DATUMIZL = culled;
+                if (culled)
+                    o.UZROK = u"Prodaja"_s;
+            }));
+    }
+
+    void deactivate(const QString &code, int answer)
+    {
+        messages->setAnswer(answer);
+        onOwner(code, [&](Register &w) {
+            withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+                f.field(V::NEAKTIVAN)->setEditValue(1);
+                f.field(V::NEAKTIVAN)->commit();
+                EXPECT_TRUE(f.pressOk());
+            });
+        });
+    }
+
+    QStringList goats() { return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s); }
+};
+
+// "Ne" culls nothing; "Da" culls exactly that owner's goats still in the
+// herd; an owner inactive already is not asked.
+TEST_P(KozeCulling, DeactivationCullsExactlyTheOwnersLiveGoats)
+{
+    const QStringList before = goats();
+    deactivate(u"0001"_s, 2);
+    EXPECT_EQ(shown(), QStringList{u"IZLUČENJE GRLA: Izluči sva grla sa gazdinstva?"_s});
+    EXPECT_EQ(goats(), before);
+    exec(u"UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE SH_VLASNIKA = '0001'"_s);
+
+    deactivate(u"0001"_s, 1);
+    const qint32 today = state->today();
+    EXPECT_EQ(goats(), (QStringList{u"RS01|%1|Prekid kontrole"_s.arg(today), u"RS02|%1|Prekid kontrole"_s.arg(today),
+                                    u"RS03|70000|Prodaja"_s, u"RS04|0|"_s}));
+    const qsizetype asked = messages->messages().size();
+    deactivate(u"0004"_s, 1);
+    EXPECT_EQ(messages->messages().size(), asked);
+}
+
+// A culling the database refuses is told with "#A "; the owner stays saved and inactive.
+TEST_P(KozeCulling, RefusedCullingIsToldAndTheOwnerStaysSaved)
+{
+    const QStringList before = goats();
+    refuseUpdates(u"Ovce"_s);
+    deactivate(u"0001"_s, 1);
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().at(1).startsWith(u"IZLUČENJE GRLA: "_s) && shown().at(1).contains(u" #A "_s))
+        << shown().at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT NEAKTIVAN FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(goats(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeCulling, HB_ENGINES);
+
+// Owner 0001 with every particular the contract names, his contract type U1.
+class KozeContracts : public KozeOwners
+{
+protected:
+    void SetUp() override
+    {
+        KozeOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {Sluzbe} SET ADRESA = 'Nikole Pašića 2', OLICE = 'Marko Marković', MESTO = 'Pirot' WHERE SH_SLUZBE = 2"_s);
+        exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', JMBG = '101990710011', BPG = '12345', ADRESA = 'Šumska 3', "
+             u"PIB = '100200300', RACUN = '160-1-11', BROJUGOVORA = '12/23', DATUMUGOVORA = :day, SH_UGOVORA = 'U1' "
+             u"WHERE SH_VLASNIKA IN ('0001', '0002')"_s,
+             {{u"day"_s, core::dayNumber(2023, 3, 5)}});
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
+            u.SH_UGOVORA = u"U1"_s;
+            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
+        }));
+        registry.remove(u"IspisUgovora"_s);
+        registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [this](const ui::ProcedureCall &c) {
+                         for (const common::LetterDocument &d : common::LetterQueue::of(c.session).documents())
+                             printed << plainOf(d.rtf);
+                         return ResponseCode::Completed;
+                     });
+    }
+
+    void setTemplate(const QString &text)
+    {
+        exec(u"UPDATE {Ugovori} SET TEKSTUGOVORA = :text WHERE SH_UGOVORA = 'U1'"_s, {{u"text"_s, rtfOf(text)}});
+    }
+
+    QStringList printed;
+};
+
+// Every marker, every occurrence, letter case kept: "U.OOOMESTO" is the
+// organisation's place beside "U.OOO", the JMBG in 13 digits, the date
+// dd.mm.yyyy, "u.ime" left; a type without a template prints an empty text.
+TEST_P(KozeContracts, ContractFillsEveryMarkerByTheGoatsRule)
+{
+    setTemplate(u"U.IME u.ime U.IME U.ADRESA U.MESTO U.BPG U.PIB U.RACUN U.SLUZBA U.SADRESA U.DIREKTOR U.SMESTO "
+                u"U.BROJ U.JMBG U.DATUM U.OOOMESTO U.OOOADR U.OOOZAST U.OOO U.OOOMESTO-U.JMBG"_s);
+    onOwner(u"0001"_s, [&](Register &w) {
+        w.runAction(u"contract"_s);
+        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'XX' WHERE SH_VLASNIKA = '0001'"_s);
+        w.list()->refresh();
+        ASSERT_TRUE(moveTo(w, u"0001"_s));
+        w.runAction(u"contract"_s);
+    });
+    EXPECT_EQ(printed, (QStringList{u"Petrović Petar u.ime Petrović Petar Šumska 3 Babušnica 12345 100200300 160-1-11 "
+                                    u"PSS Pirot Nikole Pašića 2 Marko Marković Pirot 12/23 0101990710011 05.03.2023 "
+                                    u"Pirot Trg 1 Jovan Jovanović OOO Pirot Pirot-0101990710011"_s,
+                                    QString()}));
+}
+
+// A contract of 70,000 characters goes to the print whole; two registers
+// merging at once each print their own owner's contract.
+TEST_P(KozeContracts, LongContractsAndTwoWindowsKeepTheirTexts)
+{
+    const QString tail = QString(70000, u'x');
+    setTemplate(u"U.IME "_s + tail);
+    exec(u"UPDATE {VLASNICI} SET IME = 'Jovanović Jovan' WHERE SH_VLASNIKA = '0002'"_s);
+    onOwner(u"0001"_s, [&](Register &w) { w.runAction(u"contract"_s); });
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.at(0), u"Petrović Petar "_s + tail);
+
+    // Two windows on sessions of their own: the merge of one stays out of the other's queue.
+    printed.clear();
+    std::shared_ptr<data::Session> a = newSession();
+    std::shared_ptr<data::Session> b = newSession();
+    ASSERT_TRUE(a->connect() && b->connect());
+    a->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    b->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+    for (auto *s : {a.get(), b.get()}) {
+        ASSERT_TRUE(s->access<VLASNICI>().open());
+        ASSERT_TRUE(s->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    }
+    common::LetterQueue::of(a).add(common::flockOwnerContract<OwnerTables>(*a));
+    common::LetterQueue::of(b).add(common::flockOwnerContract<OwnerTables>(*b));
+    ASSERT_EQ(common::LetterQueue::of(a).documents().size(), 1);
+    ASSERT_EQ(common::LetterQueue::of(b).documents().size(), 1);
+    EXPECT_EQ(plainOf(common::LetterQueue::of(a).documents().at(0).rtf), u"Petrović Petar "_s + tail);
+    EXPECT_EQ(plainOf(common::LetterQueue::of(b).documents().at(0).rtf), u"Jovanović Jovan "_s + tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeContracts, HB_ENGINES);
+
+// The farm file carries the goats' mark "Koze" (the farm program takes the
+// cows' "Krave" only); a copy the cows' program wrote is replaced only after
+// "Da".
+TEST_P(KozeOwners, FarmFileCarriesTheGoatsMarkAndAsksOverTheCowsFile)
+{
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    const QString copy = core::DataRoot::resolve(u"c:\\tolvenk\\regfarmk.tbl"_s);
+    QDir().mkpath(QFileInfo(copy).path());
+    const common::FarmHandOff cows{3, u"0100"_s, u"Farma krava"_s, u"Krave"_s};
+    ASSERT_TRUE(common::writeFarmHandOff(copy, cows));
+
+    // "Da" to the file, then `replace` to the question over another program's copy.
+    QStringList asked;
+    int replace = 2;
+    messages.reset();
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked << m.text;
+        return m.text.contains(u"Zameniti"_s) ? replace : 1;
+    });
+    onOwner(u"0002"_s, [&](Register &w) { w.runAction(u"farmFile"_s); });
+    EXPECT_EQ(common::readFarmHandOff(copy), std::optional(cows));
+    ASSERT_EQ(asked.size(), 2) << asked.join(u'\n').toStdString();
+    EXPECT_TRUE(asked.at(1).contains(u"Krave"_s)) << asked.at(1).toStdString();
+
+    replace = 1;
+    onOwner(u"0002"_s, [&](Register &w) { w.runAction(u"farmFile"_s); });
+    const std::optional<common::FarmHandOff> read = common::readFarmHandOff(copy);
+    ASSERT_TRUE(read.has_value()) << asked.join(u'\n').toStdString();
+    EXPECT_EQ(*read, (common::FarmHandOff{0, u"0002"_s, u"Vlasnik 0002"_s, u"Koze"_s}));
+    EXPECT_TRUE(asked.last().contains(u"Kreiran je registracioni fajl."_s)) << asked.last().toStdString();
+
+    // Its own file again: no question.
+    const qsizetype before = asked.size();
+    onOwner(u"0003"_s, [&](Register &w) { w.runAction(u"farmFile"_s); });
+    EXPECT_EQ(asked.size(), before + 2);
+    EXPECT_EQ(common::readFarmHandOff(copy)->owner, u"0003"_s);
+    ui::MessageBox::setResponder({});
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    qputenv("HERDBOOK_DATA_ROOT", root);
+}
+
+// "PoveziSaGOO" writes row 2 of GOOLOG; the next start reads it as the
+// registration while it is 1 to 999, else as none.
+TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
+{
+    for (auto [id, name] : {std::pair{3, "OOO Zlatibor"}, std::pair{999, "OOO Sjenica"}, std::pair{1000, "OOO Veliko"}})
+        ASSERT_TRUE(datatest::insertRow<OOO>(*session, [&](OOO &o) {
+            o.IDOOO = qint16(id);
+            o.NAZIV = QString::fromLatin1(name);
+        }));
+    const struct
+    {
+        const char *name;
+        const char *number;
+        const char *registered;
+    } cases[] = {{"OOO Sjenica", "999", "OOO Sjenica"}, {"OOO Veliko", "0", ""}, {"OOO Zlatibor", "3", "OOO Zlatibor"}};
+    for (const auto &c : cases) {
+        callWindow(u"PoveziSaGOO"_s, RequestCode::None, [&](ui::WindowController &w) {
+            auto &list = asList(w);
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                if (list.list()->row(i)->texts.value(0).trimmed() == QString::fromLatin1(c.name))
+                    list.list()->setCurrentIndex(i);
+            list.runAction(u"link"_s);
+        });
+        EXPECT_TRUE(shown().last().startsWith(u": Registrovano za "_s + QString::fromLatin1(c.name)))
+            << shown().last().toStdString();
+        ui::AppState next;
+        auto start = newSession();
+        ASSERT_TRUE(start->connect());
+        common::readRegistration<GOOLOG>(*start, next, koze::kHighestRegisteredNumber);
+        EXPECT_EQ(next.setting(QString::fromLatin1(common::registration::kNumber)), QString::fromLatin1(c.number)) << c.name;
+        EXPECT_EQ(next.setting(QString::fromLatin1(common::registration::kName)).trimmed(), QString::fromLatin1(c.registered))
+            << c.name;
+    }
+    // One link row, ever.
+    data::TableAccess &file = windows->access<GOOLOG>();
+    ASSERT_TRUE(file.open());
+    QStringList stored;
+    for (data::Result r = file.first(GOOLOG::Key::PO_RB); r; r = file.next())
+        stored << u"%1|%2"_s.arg(windows->record<GOOLOG>().RB).arg(windows->record<GOOLOG>().IDOOO);
+    file.close();
+    EXPECT_EQ(stored, QStringList{u"2|3"_s});
+}
+
+// Owner 0001 with every particular the prints name and four holdings (the
+// register prints the first two by identifier, the data sheet three); the
+// pseudo-owner 999, active and keeping goats.
+class KozePrints : public KozeOwners
+{
+protected:
+    void SetUp() override
+    {
+        KozeOwners::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {VLASNICI} SET IME = 'Petrović Petar', IMEOCA = 'Pera', JMBG = '101990710011', BPG = '12345', "
+             u"ADRESA = 'Šumska 3', LK = '00123456', SUP = 'PU Pirot', PIB = '100200300', EMAIL = 'petar@primer.rs', "
+             u"BANKA = 'Banka', RACUN = '160-1-11', TELEFON1 = '010111', TELEFON2 = '064222', BROJUGOVORA = '12/23', "
+             u"DATUMUGOVORA = :day, SH_UGOVORA = 'U1', SHMETODE = 2 WHERE SH_VLASNIKA = '0001'"_s,
+             {{u"day"_s, core::dayNumber(2023, 3, 5)}});
+        for (const char *hid : {"RS0003", "RS0001", "RS0004", "RS0002"})
+            ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+                h.SH_VLASNIKA = u"0001"_s;
+                h.HID = QString::fromLatin1(hid);
+            }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"999"_s;
+            v.IME = u"Pseudo vlasnik"_s;
+            v.SH_MESTA = u"20"_s;
+            v.OVCEKOZE = 1;
+        }));
+        ASSERT_TRUE(datatest::insertRow<METODE>(*session, [](METODE &m) {
+            m.SHMETODE = 2;
+            m.OPISMETODE = u"Čista rasa"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
+            u.SH_UGOVORA = u"U1"_s;
+            u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
+        }));
+    }
+
+    static QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
+            << print.controller().errorString().toStdString();
+        return text.text();
+    }
+
+    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
+};
+
+// The register under "KOZE" by name with the list's query, by code, and of
+// one place; the active goat owners but 999.
+TEST_P(KozePrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
+{
+    const struct
+    {
+        common::FlockOwnerList kind;
+        const char *place, *query, *file;
+    } cases[] = {{common::FlockOwnerList::ByName, "", "UPPER(MES:NAZIV) = 'BABUŠNICA'", "owners_by_name_babusnica.txt"},
+                 {common::FlockOwnerList::ByCode, "", "", "owners_by_code.txt"},
+                 {common::FlockOwnerList::OfPlace, "12", "", "owners_of_sjenica.txt"}};
+    for (const auto &c : cases) {
+        const auto print = common::flockOwnerListReport<OwnerTables>(*windows, c.kind, QString::fromLatin1(c.place),
+                                                                     QString::fromUtf8(c.query));
+        report::testing::expectMatchesGolden(rendered(*print), golden(c.file));
+    }
+}
+
+// The data sheet of an owner with every particular and three of his four
+// holdings; the pseudo-owner's prints too.
+TEST_P(KozePrints, DataSheetPrintsTheOwnerWhateverHisState)
+{
+    report::testing::expectMatchesGolden(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)),
+                                         golden("owner_data_sheet.txt"));
+    EXPECT_TRUE(rendered(*common::flockOwnerDataSheet<OwnerTables>(*windows, u"999"_s)).contains(u"Pseudo vlasnik"_s));
+}
+
+// The check note on the goats' sheet, the land request of goats, the
+// subsidy request, and the priced one of 12 head at 7,000.00 (84,000.00):
+// of the owner's five holdings three print.
+TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
+{
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = u"0001"_s;
+        h.HID = u"RS0005"_s;
+    }));
+    exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica' WHERE SH_MESTA = '20'"_s);
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    const common::SubsidyCalculation twelve{.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 1};
+    const struct
+    {
+        const char *form, *file;
+        common::SubsidyCalculation calculation;
+    } cases[] = {{"Ispis_koo_ovce", "Ispis_koo_ovce.txt", {}},
+                 {"IspisZahtevZem", "IspisZahtevZem.txt", {}},
+                 {"IspisPodsticaj", "IspisPodsticaj.txt", {}},
+                 {"IspisPodsticajAP", "IspisPodsticajAP.txt", twelve}};
+    for (const auto &c : cases) {
+        const QString text =
+            rendered(*common::flockOwnerForm<OwnerTables>(*windows, QString::fromLatin1(c.form), u"0001"_s, c.calculation));
+        EXPECT_FALSE(text.contains(u"RS0004"_s)) << c.form;
+        report::testing::expectMatchesGolden(text, golden(c.file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
+
+// A letter template goes through the editor and back unchanged; a second
+// template of the same name is refused; a text longer than the table holds
+// is refused at save, nothing stored.
+TEST_P(KozeOwners, LetterTemplatesKeepTheirTextWhole)
+{
+    const QString text = u"Poštovani P:IME, dugujete P:Duguje dinara."_s;
+    const auto edit = [&](const char *button, const QString &name, const QString &body, bool saved) {
+        callWindow(u"BrowsePisma"_s, RequestCode::None, [&](ui::WindowController &c) {
+            auto &list = asList(c);
+            if (QByteArray(button) == "change")
+                list.list()->setCurrentIndex(0);
+            uitest::callAndAct<ui::WindowController>(u"UpdatePisma"_s, [&](ui::WindowController &f) {
+                auto &form = asForm(f);
+                if (!name.isEmpty()) {
+                    form.field(PISMA::F::NAZIVPISMA)->typeText(name);
+                    form.field(PISMA::F::NAZIVPISMA)->accept();
+                }
+                auto *editor = form.widget()->window()->findChild<QTextEdit *>();
+                if (!body.isNull())
+                    editor->setPlainText(body);
+                else
+                    EXPECT_EQ(editor->toPlainText(), text);
+                EXPECT_EQ(form.pressOk(), saved);
+                if (!saved)
+                    form.pressCancel();
+            }, [&] {
+                list.button(QString::fromLatin1(button))->click();
+                return ResponseCode::None;
+            });
+        });
+    };
+    edit("insert", u"Opomena"_s, text, true);
+    edit("change", QString(), QString(), true);
+    edit("insert", u"OPOMENA"_s, u"drugi"_s, false);
+    edit("change", QString(), QString(8000, u'x'), false);
+    QTextDocument doc;
+    exchange::RtfReader::read(rows(u"SELECT TEKST FROM {PISMA}"_s).value(0).toUtf8(), &doc);
+    EXPECT_EQ(doc.toPlainText(), text);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PISMA}"_s), QStringList{u"1"_s});
+}
+
+// The start's link: the registered number, and the registry reachable while its holdings open.
+TEST_P(KozeOwners, StartTakesTheLinkToTheRegistry)
+{
+    common::setRegistryLink({});
+    common::takeRegistryLink<pkpo>(*windows, 7);
+    EXPECT_EQ(common::registryLink(), (common::RegistryLink{.organisation = 7, .reachable = true}));
+    EXPECT_TRUE(common::registryLink().usable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeOwners, HB_ENGINES);
+
+} // namespace
