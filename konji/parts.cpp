@@ -7,6 +7,7 @@
 #include "konji/origin/procedures.h"
 #include "konji/registers/procedures.h"
 #include "konji/registry/procedures.h"
+#include "konji/shows/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -21,6 +22,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOriginProcedures(registry);
     registerHerdBookProcedures(registry);
     registerRegisterProcedures(registry);
+    registerShowProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }

@@ -1,0 +1,9 @@
+#include "procedures.h"
+
+namespace rudiv {
+
+void registerShowProcedures(ui::ProcedureRegistry &)
+{
+}
+
+} // namespace rudiv
