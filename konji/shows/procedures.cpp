@@ -1,9 +1,12 @@
 #include "procedures.h"
 
+#include "showwindows.h"
+
 namespace rudiv {
 
-void registerShowProcedures(ui::ProcedureRegistry &)
+void registerShowProcedures(ui::ProcedureRegistry &registry)
 {
+    registerShowWindows(registry);
 }
 
 } // namespace rudiv
