@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "commissionrecord.h"
 #include "showwindows.h"
 
 namespace rudiv {
@@ -7,6 +8,7 @@ namespace rudiv {
 void registerShowProcedures(ui::ProcedureRegistry &registry)
 {
     registerShowWindows(registry);
+    registerCommissionRecord(registry);
 }
 
 } // namespace rudiv
