@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "commissionprints.h"
 #include "commissionrecord.h"
 #include "showwindows.h"
 
@@ -9,6 +10,7 @@ void registerShowProcedures(ui::ProcedureRegistry &registry)
 {
     registerShowWindows(registry);
     registerCommissionRecord(registry);
+    registerCommissionPrints(registry);
 }
 
 } // namespace rudiv

@@ -1,0 +1,196 @@
+// The commission records of every form code in both kinds, compared whole
+// with their renderings, on every engine. One holding's rows of each breed:
+// every category of both sexes (two "Kastrat A" and one "Kastrat B" among
+// them, one unknown), a row left out of the holding's record, a row shown a
+// day after the head, a row of the year's supplement, equal show numbers in
+// chip order, zero measures and ordinals; an owner without a farm number.
+// The category table is checked on its own; a cancelled copies dialog
+// prints nothing.
+
+#include "konji/registers/tests/registersfixture.h"
+#include "konji/shows/commissionprints.h"
+#include "konji/shows/procedures.h"
+
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/SMOTRAN.h"
+#include "rudiv_dict/tables/SMOTRAS.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+using namespace rudivregisterstest;
+
+namespace rudiv_commissionprints_test {
+namespace {
+
+using namespace rudiv;
+
+const qint32 kDay = core::dayNumber(2024, 6, 3);
+
+class RudivCommissionPrints : public RegistersFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerShowProcedures(r); }
+
+    void SetUp() override
+    {
+        RegistersFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"11000"_s;
+            m.NAZIV = u"Beograd"_s;
+            m.SH_SLUZBE = 1;
+        }));
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '11000', ADRESA = 'Salaš 4', BPG = '' WHERE SH_VLASNIKA = '0001'"_s);
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '11000', ADRESA = 'Polje 2', BPG = '712345678901' WHERE SH_VLASNIKA = '0002'"_s);
+    }
+
+    // One head of each owner for `breed` and the holding's rows.
+    void rowsOf(const QString &breed)
+    {
+        for (auto [owner, mark] : {std::pair{"0001", 0}, std::pair{"0001", 1}, std::pair{"0002", 0}})
+            ASSERT_TRUE(datatest::insertRow<SMOTRAN>(*session, [&](SMOTRAN &n) {
+                n.GODINA = 2024;
+                n.OZNAKA = qint16(mark);
+                n.SH_VLASNIKA = QString::fromLatin1(owner);
+                n.RASA = breed;
+                n.DATUM = kDay;
+                n.CLAN1 = u"Petrović Mile"_s;
+                n.CLAN2 = u"Jovanović Ana"_s;
+            }));
+        const struct
+        {
+            const char *chip, *owner, *category, *sex;
+            int mark, number, ownerNumber, vg, removed, dayAfter;
+        } rows[] = {
+            {"C01", "0001", "Grlo", "M", 0, 1, 1, 160, 0, 0},
+            {"C02", "0001", "Grlo", "Ž", 0, 2, 2, 155, 0, 1},
+            {"C03", "0001", "Priplodno grlo", "M", 0, 3, 3, 0, 0, 0},
+            {"C04", "0001", "Priplodno grlo", "Ž", 0, 4, 4, 150, 1, 0},
+            {"C05", "0001", "Podmladak 1-3 god.", "M", 0, 5, 5, 140, 0, 0},
+            {"C06", "0001", "Podmladak 1-3 god.", "", 0, 5, 6, 140, 0, 0},
+            {"C07", "0001", "Podmladak od 6 mes.", "M", 0, 7, 0, 0, 0, 0},
+            {"C08", "0001", "Podmladak od 6 mes.", "Ž", 0, 8, 8, 0, 0, 0},
+            {"C09", "0001", "Kastrat A", "M", 0, 9, 9, 0, 0, 0},
+            {"C10", "0001", "Kastrat A", "Ž", 0, 10, 10, 0, 0, 0},
+            {"C11", "0001", "Kastrat B", "M", 0, 11, 11, 0, 0, 0},
+            {"C12", "0001", "Nepoznato", "M", 0, 0, 12, 0, 0, 0},
+            {"C13", "0001", "Grlo", "Ž", 1, 1, 13, 0, 0, 0},      // the supplement
+            {"C14", "0002", "Grlo", "M", 0, 12, 1, 0, 0, 0},      // another holding
+        };
+        for (const auto &r : rows)
+            ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+                s.GODINA = 2024;
+                s.OZNAKA = qint16(r.mark);
+                s.SH_VLASNIKA = QString::fromLatin1(r.owner);
+                s.RASA = breed;
+                s.SH_SLUZBE = 1;
+                s.MIKROCIP = breed.left(3) + QString::fromLatin1(r.chip);
+                s.IME_GRLA = u"Ime "_s + QString::fromLatin1(r.chip);
+                s.KATEGORIJA = QString::fromUtf8(r.category);
+                s.POL = QString::fromUtf8(r.sex);
+                s.RED_BR = qint16(r.number);
+                s.RED_BR_O = qint16(r.ownerNumber);
+                s.VG = qint16(r.vg);
+                s.OG = qint16(r.vg ? 180 : 0);
+                s.OC = qint16(r.vg ? 21 : 0);
+                s.UKLONISAPOJEDINACNOG = quint8(r.removed);
+                s.DATUMSMOTRE = kDay + r.dayAfter;
+                s.DATUM_R = core::dayNumber(2020, 5, 1);
+                s.DATUM_P_PUNJENJA = r.number == 4 ? core::dayNumber(2024, 4, 1) : 0;
+                s.BOJA_GRLA = u"Sivac sa belegom na čelu i levoj nozi"_s;
+                s.ZIGOVI = u"L:S"_s;
+                s.DEO = u"A"_s;
+                s.BROJ_GME = u"GME-"_s + QString::fromLatin1(r.chip);
+                s.OTAC_IME = u"Pastuv Sava"_s;
+                s.OTAC_CIP = u"688000000000888"_s;
+                s.MAJKA_IME = u"Kobila Mara"_s;
+                s.MAJKA_CIP = u"688000000000777"_s;
+                s.KLASA = u"I"_s;
+                s.BROJ_BODOVA = 71.25;
+                s.HID = u"RS0001"_s;
+                s.NAPOMENA = u"bez primedbi"_s;
+            }));
+    }
+
+    QString render(ShowForm form, RecordScope scope, const QString &breed)
+    {
+        RecordSelection selection{2024, 0, 1, breed, u"0001"_s};
+        auto print = commissionRecordPrint(*windows, form, scope, selection);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+};
+
+TEST_P(RudivCommissionPrints, EveryFormCodeInBothKindsMatchesItsRendering)
+{
+    const struct
+    {
+        ShowForm form;
+        const char *breed;
+        const char *file;
+    } forms[] = {{ShowForm::FullHalf, "PUNOKRVNI", "punpol"},
+                 {ShowForm::NoniusDbk, "NONIUS", "nondbk"},
+                 {ShowForm::Lipizzaner, "LIPICANER", "lip"},
+                 {ShowForm::Donkey, "BALKANSKI MAGARAC", "bm"},
+                 {ShowForm::HeadCount, "LIPICANER TIP", "brsta"}};
+    for (const auto &f : forms) {
+        const QString breed = QString::fromLatin1(f.breed);
+        rowsOf(breed);
+        for (RecordScope scope : {RecordScope::Organisation, RecordScope::Holding}) {
+            const QString name = QString::fromLatin1(f.file) + (scope == RecordScope::Holding ? u"_holding"_s : u"_organisation"_s);
+            report::testing::expectMatchesGolden(render(f.form, scope, breed),
+                                                 QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
+        }
+    }
+}
+
+TEST_P(RudivCommissionPrints, TheCategoryTableCountsByCategoryAndSex)
+{
+    const struct
+    {
+        ShowForm form;
+        RecordScope scope;
+        const char *category, *sex, *text, *counter;
+    } cases[] = {
+        {ShowForm::FullHalf, RecordScope::Holding, "Grlo", "M", "PASTUV", "PASTUV"},
+        {ShowForm::FullHalf, RecordScope::Holding, "Grlo  ", "", "KOBILA", "KOBILE"},
+        {ShowForm::FullHalf, RecordScope::Holding, "grlo", "M", "", ""},
+        {ShowForm::Lipizzaner, RecordScope::Organisation, "Priplodno grlo", "Ž", "PKOBILA", "PKOBILE"},
+        {ShowForm::Donkey, RecordScope::Organisation, "Grlo", "M", "MAG. M", "PASTUV"},
+        {ShowForm::Donkey, RecordScope::Holding, "Priplodno grlo", "Ž", "P.MAG.Ž", "PKOBILE"},
+        {ShowForm::NoniusDbk, RecordScope::Holding, "Podmladak 1-3 god.", "X", "POD 1-3", "ZPOD3"},
+        {ShowForm::NoniusDbk, RecordScope::Holding, "Podmladak od 6 mes.", "M", "POD od6", "MPOD6"},
+        {ShowForm::FullHalf, RecordScope::Organisation, "Kastrat A", "M", "Kastr.A", ""},
+        {ShowForm::Donkey, RecordScope::Holding, "Kastrat B", "M", "", ""},
+        {ShowForm::HeadCount, RecordScope::Holding, "Kastrat A", "Ž", "Kastr.A", "KASTRATA"},
+        {ShowForm::HeadCount, RecordScope::Organisation, "Kastrat B", "M", "Kastr.B", "KASTRATB"},
+    };
+    for (const auto &c : cases) {
+        const CategoryCount got = categoryCount(c.form, c.scope, QString::fromUtf8(c.category), QString::fromUtf8(c.sex));
+        EXPECT_EQ(got.text, QString::fromUtf8(c.text)) << c.category << " " << c.sex;
+        EXPECT_EQ(got.counter, QString::fromUtf8(c.counter)) << c.category << " " << c.sex;
+    }
+}
+
+TEST_P(RudivCommissionPrints, ACancelledCopiesDialogPrintsNothing)
+{
+    stubOut(u"IzborBrojaKopija"_s);
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(runCommissionRecord(caller, ShowForm::Lipizzaner, RecordScope::Holding, {2024, 0, 1, u"LIPICANER"_s, u"0001"_s}),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(started, QStringList{u"IzborBrojaKopija"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionPrints, HB_ENGINES);
+
+} // namespace
+} // namespace rudiv_commissionprints_test
