@@ -2,6 +2,7 @@
 
 #include "commissionprints.h"
 #include "commissionrecord.h"
+#include "recorddialog.h"
 #include "showwindows.h"
 
 namespace rudiv {
@@ -11,6 +12,7 @@ void registerShowProcedures(ui::ProcedureRegistry &registry)
     registerShowWindows(registry);
     registerCommissionRecord(registry);
     registerCommissionPrints(registry);
+    registerCommissionDialog(registry);
 }
 
 } // namespace rudiv

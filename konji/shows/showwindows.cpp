@@ -8,7 +8,9 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "common/shows/ownerheads.h"
+#include "common/shows/showprints.h"
 #include "common/shows/showwindows.h"
+#include "konji/registers/printparts.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -363,6 +365,19 @@ void startCommissionRecord(ui::WindowController &caller, const QString &breed, R
     caller.callProcedure(kind == RecordKind::Holding ? name + u"_V"_s : name);
 }
 
+std::unique_ptr<report::ViewReport> showOrderPrint(data::Session &session)
+{
+    using C = data::Condition;
+    using F = SMOTRAN::Field;
+    auto print = common::shows::showOrdersReport<RudivShows>(session, printparts::setting("NAZIVFIRME"));
+    // The head's owner alone, of the show and the organisation chosen.
+    const SMOTRAO &show = session.record<SMOTRAO>();
+    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, show.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
+                         && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, session.record<SMOTRAN>().SH_VLASNIKA.trimmed())
+                         && C::compare(2, MESTA::Field::SH_SLUZBE, C::Op::Equal, session.record<Sluzbe>().SH_SLUZBE));
+    return print;
+}
+
 void registerShowWindows(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
@@ -373,6 +388,10 @@ void registerShowWindows(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<HeadForm>(u"UpdateSMOTRAN"_s));
     r.add(u"OdrediPrviRB"_s, K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new SupplementStarts(call))->execute(); });
+    r.add(u"IspisNalogaSmotre"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const auto print = showOrderPrint(*call.session);
+        return printparts::run(call, *print, u"IspisNalogaSmotre"_s);
+    });
 }
 
 } // namespace rudiv

@@ -14,9 +14,12 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
 class QWidget;
 
 namespace data { class Session; }
+namespace report { class ViewReport; }
 namespace ui {
 class ListWindow;
 class ProcedureRegistry;
@@ -43,6 +46,9 @@ struct RudivShows
 // code; an unknown breed or code is told and nothing runs.
 enum class RecordKind { Organisation, Holding };
 void startCommissionRecord(ui::WindowController &caller, const QString &breed, RecordKind kind);
+
+// IspisNalogaSmotre: the show order of the head's owner in the organisation chosen.
+std::unique_ptr<report::ViewReport> showOrderPrint(data::Session &session);
 
 void registerShowWindows(ui::ProcedureRegistry &registry);
 

@@ -10,6 +10,10 @@
 #include "konji/registers/tests/registersfixture.h"
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/procedures.h"
+#include "konji/shows/showwindows.h"
+
+#include "rudiv_dict/tables/SMOTRAO.h"
+#include "rudiv_dict/tables/Sluzbe.h"
 
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/SMOTRAN.h"
@@ -19,6 +23,10 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -188,6 +196,56 @@ TEST_P(RudivCommissionPrints, ACancelledCopiesDialogPrintsNothing)
     EXPECT_EQ(runCommissionRecord(caller, ShowForm::Lipizzaner, RecordScope::Holding, {2024, 0, 1, u"LIPICANER"_s, u"0001"_s}),
               ui::ResponseCode::Cancelled);
     EXPECT_EQ(started, QStringList{u"IzborBrojaKopija"_s});
+}
+
+// The show order of the head's owner: his heads of the show in the
+// organisation chosen, the place and address together, the totals.
+TEST_P(RudivCommissionPrints, TheShowOrderMatchesItsRendering)
+{
+    rowsOf(u"LIPICANER"_s);
+    rowsOf(u"NONIUS"_s);
+    exec(u"UPDATE {SMOTRAN} SET UKGRLA = 7"_s);
+    exec(u"UPDATE {VLASNICI} SET TELEFON1 = '011123456' WHERE SH_VLASNIKA = '0001'"_s);
+    windows->record<SMOTRAO>().GODINA = 2024;
+    windows->record<SMOTRAO>().OZNAKA = 0;
+    windows->record<SMOTRAN>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Sluzbe>().SH_SLUZBE = 1;
+    windows->record<Sluzbe>().NAZIV1 = u"ROO Beograd"_s;
+    auto print = showOrderPrint(*windows);
+    report::TextRenderer text;
+    EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorder.txt"));
+}
+
+// The organisation's dialog opens on the working year (0 without one) and
+// starts the print of the breed's form; a breed without one, or unknown, is told.
+TEST_P(RudivCommissionPrints, TheOrganisationsDialogStartsTheBreedsForm)
+{
+    stubOut(u"IzborBrojaKopija"_s);
+    const struct
+    {
+        const char *year, *breed, *told;
+        int shownYear;
+        bool printed;
+    } cases[] = {{"2023", "LIPICANER", "", 2023, true},
+                 {"", "NONIUS", "Za izabranu rasu nije definisan obrazac komisijskog zapisnika!", 0, false},
+                 {"2024", "ARAPSKI", "Izabrana rasa nije definisana!", 2024, false}};
+    for (const auto &c : cases) {
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(c.year));
+        started.clear();
+        answerMessages();
+        int year = -1;
+        EXPECT_EQ(callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                      year = w.window()->findChild<QSpinBox *>(u"GODINASMOTRE"_s)->value();
+                      auto *breed = w.window()->findChild<QLineEdit *>(u"RASA"_s);
+                      breed->setText(QString::fromLatin1(c.breed));
+                      w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                  }),
+                  ui::ResponseCode::Completed);
+        EXPECT_EQ(year, c.shownYear) << c.breed;
+        EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), c.printed) << c.breed;
+        EXPECT_EQ(shown().join(u','), *c.told ? u": "_s + QString::fromUtf8(c.told) : QString()) << c.breed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionPrints, HB_ENGINES);
