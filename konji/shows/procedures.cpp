@@ -4,6 +4,7 @@
 #include "commissionrecord.h"
 #include "recorddialog.h"
 #include "showwindows.h"
+#include "workinglist.h"
 
 namespace rudiv {
 
@@ -13,6 +14,7 @@ void registerShowProcedures(ui::ProcedureRegistry &registry)
     registerCommissionRecord(registry);
     registerCommissionPrints(registry);
     registerCommissionDialog(registry);
+    registerWorkingList(registry);
 }
 
 } // namespace rudiv

@@ -11,6 +11,12 @@
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/procedures.h"
 #include "konji/shows/showwindows.h"
+#include "konji/shows/workinglist.h"
+
+#include "rudiv_dict/tables/MERE.h"
+#include "rudiv_dict/tables/OCENE.h"
+#include "rudiv_dict/tables/PRIPUST.h"
+#include "rudiv_dict/tables/ZDREBLJ.h"
 
 #include "rudiv_dict/tables/SMOTRAO.h"
 #include "rudiv_dict/tables/Sluzbe.h"
@@ -215,6 +221,69 @@ TEST_P(RudivCommissionPrints, TheShowOrderMatchesItsRendering)
     report::TextRenderer text;
     EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorder.txt"));
+}
+
+// The working list of an owner: his living horses by name, a mare's mating
+// before her last foaling left out and one after it shown, a stallion's last
+// mating (a foaling under his chip does not count), the last year's measures
+// and scores, one telephone alone; a query narrows one run.
+TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
+{
+    const auto mating = [&](const char *key, const QString &stallion, const QString &mare, qint32 day) {
+        ASSERT_TRUE(datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+            p.REC_NO = QString::fromLatin1(key);
+            p.MIKROCIP = stallion;
+            p.CIP_KOBILA = mare;
+            p.DATUM_P = day;
+        }));
+    };
+    const auto foaling = [&](const char *key, const QString &dam, qint32 day) {
+        ASSERT_TRUE(datatest::insertRow<ZDREBLJ>(*session, [&](ZDREBLJ &z) {
+            z.RECNO = QString::fromLatin1(key);
+            z.MAJKA_CIP = dam;
+            z.DATUM_R = day;
+        }));
+    };
+    const qint32 foaled = core::dayNumber(2024, 4, 10);
+    foaling("f1", horse(2).chip, foaled);
+    mating("m1", horse(3).chip, horse(2).chip, foaled - 20);
+    foaling("f2", horse(4).chip, foaled);
+    mating("m2", horse(3).chip, horse(4).chip, foaled + 20);
+    foaling("f3", horse(3).chip, foaled + 5);
+    for (auto [year, vg] : {std::pair{2023, 150}, std::pair{2024, 158}})
+        ASSERT_TRUE(datatest::insertRow<MERE>(*session, [&](MERE &m) {
+            m.MIKROCIP = horse(2).chip;
+            m.GODINA = qint16(year);
+            m.VG = qint16(vg);
+            m.VK = 12;
+        }));
+    ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
+        o.MIKROCIP = horse(4).chip;
+        o.GODINA = 2024;
+        o.RASNI_TIP = 7.5;
+        o.GLAVA = 8;
+        o.IZDASNOST = 6.5;
+    }));
+    exec(u"UPDATE {VLASNICI} SET TELEFON1 = '', TELEFON2 = '064555' WHERE SH_VLASNIKA = '0001'"_s);
+    windows->record<VLASNICI>() = VLASNICI();
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    windows->record<MESTA>().NAZIV = u"Beograd"_s;
+    const auto render = [&](const QString &query) {
+        auto print = workingListPrint(*windows, query);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const QString all = render(QString());
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/workinglist.txt"));
+    EXPECT_FALSE(all.contains(horse(10).name + u" |"_s));   // culled
+    const QString stallions = render(u"KON:POL = 'M'"_s);
+    EXPECT_TRUE(stallions.contains(horse(3).name));
+    EXPECT_FALSE(stallions.contains(horse(2).name));
+    EXPECT_EQ(ownerPhones(u"011 "_s, u"064"_s), u"011, 064"_s);
+    EXPECT_EQ(ownerPhones(u""_s, u""_s), QString());
 }
 
 // The organisation's dialog opens on the working year (0 without one) and

@@ -38,17 +38,7 @@ const qint32 kDay = core::dayNumber(2024, 6, 3);
 class RudivShowWindows : public HorseFixture
 {
 protected:
-    void registerParts(ui::ProcedureRegistry &r) override
-    {
-        registerShowProcedures(r);
-        for (const char *name : {"ObradaZapisnika", "IspisNalogaSmotre", "Ispis_KZ_LIP_V", "Ispis_KZ_BM_V"})
-            if (!r.contains(QString::fromLatin1(name)))
-                r.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                      [this, name](const ui::ProcedureCall &) {
-                          started << QString::fromLatin1(name);
-                          return ResponseCode::Completed;
-                      });
-    }
+    void registerParts(ui::ProcedureRegistry &r) override { registerShowProcedures(r); }
 
     void SetUp() override
     {
@@ -56,6 +46,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         state->setSetting(u"GODINA"_s, u"2024"_s);
+        // What the heads' buttons start.
+        for (const char *name : {"ObradaZapisnika", "IspisNalogaSmotre", "Ispis_KZ_LIP_V", "Ispis_KZ_BM_V"})
+            stubOut(QString::fromLatin1(name));
         for (auto [code, year, done] : {std::tuple{1, 2024, 0}, std::tuple{2, 2024, 1}})
             ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &s) {
                 s.SH_SLUZBE = qint16(code);
