@@ -4,6 +4,7 @@
 #include "commissionrecord.h"
 #include "recorddialog.h"
 #include "showwindows.h"
+#include "table1print.h"
 #include "workinglist.h"
 
 namespace rudiv {
@@ -15,6 +16,7 @@ void registerShowProcedures(ui::ProcedureRegistry &registry)
     registerCommissionPrints(registry);
     registerCommissionDialog(registry);
     registerWorkingList(registry);
+    registerTable1(registry);
 }
 
 } // namespace rudiv

@@ -11,7 +11,10 @@
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/procedures.h"
 #include "konji/shows/showwindows.h"
+#include "konji/shows/table1print.h"
 #include "konji/shows/workinglist.h"
+
+#include "rudiv_dict/tables/HIDOVI.h"
 
 #include "rudiv_dict/tables/MERE.h"
 #include "rudiv_dict/tables/OCENE.h"
@@ -284,6 +287,34 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
     EXPECT_FALSE(stallions.contains(horse(2).name));
     EXPECT_EQ(ownerPhones(u"011 "_s, u"064"_s), u"011, 064"_s);
     EXPECT_EQ(ownerPhones(u""_s, u""_s), QString());
+}
+
+// Table 1 of an owner with seven holdings: the first three printed in
+// identifier order, his living horses listed with the show's categories,
+// the form's totals (which name cattle) at 0.
+TEST_P(RudivCommissionPrints, AnOwnersTable1MatchesItsRendering)
+{
+    for (const char *hid : {"RS0007", "RS0003", "RS0006", "RS0002", "RS0005", "RS0004"})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0001"_s;
+            h.HID = QString::fromLatin1(hid);
+        }));
+    exec(u"UPDATE {KONJI} SET DATUM = :born, BROJ_GME = 'G-7', RB_SMOTRA = 4 WHERE MIKROCIP = :chip"_s,
+         {{u"born"_s, core::dayNumber(2023, 6, 3)}, {u"chip"_s, horse(7).chip}});
+    exec(u"UPDATE {KONJI} SET DATUM = :born WHERE MIKROCIP <> :chip"_s,
+         {{u"born"_s, core::dayNumber(2015, 1, 1)}, {u"chip"_s, horse(7).chip}});
+    windows->record<VLASNICI>() = VLASNICI();
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    windows->record<MESTA>().NAZIV = u"Beograd"_s;
+    QStringList holdings;
+    const common::shows::Table1 table = ownerTable1(*windows, u"0001"_s, core::dayNumber(2024, 6, 3), &holdings);
+    EXPECT_EQ(holdings, (QStringList{u"RS0001"_s, u"RS0002"_s, u"RS0003"_s, u"RS0004"_s, u"RS0005"_s}));
+    EXPECT_EQ(table.lines.size(), 18);
+    report::TextRenderer text;
+    ASSERT_TRUE(renderOwnerTable1(*windows, text));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/table1_owner.txt"));
 }
 
 // The organisation's dialog opens on the working year (0 without one) and
