@@ -104,7 +104,7 @@ QList<Column> columnsOf(ShowForm form, RecordScope scope)
     }
     // The commission records: the fullest member is the per-holding one; the
     // others leave columns out and give their room to the name.
-    double name = 67;
+    double name = 65;
     if (ownerNumber)
         name -= 8;
     if (bm)
@@ -119,14 +119,14 @@ QList<Column> columnsOf(ShowForm form, RecordScope scope)
                   {f(0, "SMO:IME_GRLA", "@s40"), f(1, "SMO:MIKROCIP", "@s20"), f(2, "SMO:DEO", "@s1"),
                    f(2, "SMO:BROJ_GME", "@s20", 5)},
                   true};
-    out << Column{12, {u"Datum R."_s, u"Pol"_s, u"Kategorija"_s},
+    out << Column{14, {u"Datum R."_s, u"Pol"_s, u"Kategorija"_s},
                   {f(0, "SMO:DATUM_R", "@d6."), f(1, "SMO:POL", "@s1"), f(2, "SMOTRAKAT", "@s7")}, true};
     if (!bm)
         out << Column{19, {u"Mere (cm)"_s, u"VG    OG    OC"_s},
                       {f(1, "SMO:VG", "@n3b"), f(1, "SMO:OG", "@n3b", 6), f(1, "SMO:OC", "@n3b", 13)}};
     const bool shortColour = v && form == ShowForm::NoniusDbk;
     out << Column{37, {u"Boja grla"_s, u"Žigovi"_s, u"Datum posl. ždr."_s},
-                  {f(0, "SMO:BOJA_GRLA", shortColour ? "@s20" : "@s30"), f(1, "SMO:ZIGOVI", "@s20"),
+                  {f(0, "SMO:BOJA_GRLA", shortColour ? "@s20" : "@s28"), f(1, "SMO:ZIGOVI", "@s20"),
                    f(2, "SMO:DATUM_P_PUNJENJA", "@d6b")},
                   true};
     out << Column{39, {u"Poreklo - Otac:"_s, u"ime, mikročip"_s, u"i broj iz GME"_s},
@@ -299,7 +299,7 @@ report::ReportDefinition definition(ShowForm form, RecordScope scope, const QStr
             const double y = 1 + 6 * cell.line;
             Item item = cell.value ? Item::computed(x + 0.5 + cell.dx, y, cell.value)
                                    : Item::field(x + 0.5 + cell.dx, y, cell.field, cell.picture);
-            line.add(item.points(7));
+            line.add(item.points(6));
         }
         x += c.width;
     }

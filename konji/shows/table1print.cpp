@@ -31,8 +31,14 @@ common::shows::Table1Heading ownerHeading(data::Session &session, const QStringL
 
 report::ReportDefinition formOf(data::Session &session, const common::shows::Table1 &table, const QStringList &holdings)
 {
-    return common::shows::table1Definition(u"IspisTabela1K"_s, common::shows::cattleTable1(), table,
-                                           ownerHeading(session, holdings));
+    report::ReportDefinition def = common::shows::table1Definition(u"IspisTabela1K"_s, common::shows::cattleTable1(), table,
+                                                                   ownerHeading(session, holdings));
+    // A microchip is longer than the form's identifiers: it prints smaller to stay in its column.
+    for (report::Band &band : def.bands)
+        for (report::Item &item : band.items)
+            if (item.kind == report::ItemKind::Field && item.textOrField == "ID"_L1)
+                item.points(6);
+    return def;
 }
 
 } // namespace

@@ -117,13 +117,13 @@ report::ReportDefinition definition(const VLASNICI &owner, const QString &place,
         for (int i = 0; i < c.captions.size(); ++i)
             h.add(Item::text(x + 0.5, top + 0.5 + 3 * i, c.captions[i]).points(6));
         if (!c.field.isEmpty())
-            line.add(Item::field(x + 0.5, 1, c.field, c.picture).points(7));
+            line.add(Item::field(x + 0.5, 1, c.field, c.picture).points(6));
         x += c.width;
     };
     for (const Col &c : columns)
         addColumn(c);
     // The last mating under the last foaling.
-    line.add(Item::field(x - 22 + 0.5, 4.5, u"DATUMPO"_s, u"@d6b"_s).points(7));
+    line.add(Item::field(x - 22 + 0.5, 4.5, u"DATUMPO"_s, u"@d6b"_s).points(6));
     h.add(Item::text(x + 20, top - 4, u"Ocene"_s).points(7));
     const QStringList scoreCaptions{u"R. tip"_s, u"Glava"_s, u"Vrat"_s, u"P. deo"_s, u"S. deo"_s,
                                     u"Z. deo"_s, u"P. noge"_s, u"Z. noge"_s, u"Isp."_s, u"Izd."_s};

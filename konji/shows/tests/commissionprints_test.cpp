@@ -29,6 +29,7 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "platform/core/daynumber.h"
+#include "checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -139,8 +140,9 @@ protected:
     {
         RecordSelection selection{2024, 0, 1, breed, u"0001"_s};
         auto print = commissionRecordPrint(*windows, form, scope, selection);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
 };
@@ -221,7 +223,7 @@ TEST_P(RudivCommissionPrints, TheShowOrderMatchesItsRendering)
     windows->record<Sluzbe>().SH_SLUZBE = 1;
     windows->record<Sluzbe>().NAZIV1 = u"ROO Beograd"_s;
     auto print = showOrderPrint(*windows);
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/showorder.txt"));
 }
@@ -275,8 +277,9 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     const auto render = [&](const QString &query) {
         auto print = workingListPrint(*windows, query);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     };
     const QString all = render(QString());
@@ -312,8 +315,9 @@ TEST_P(RudivCommissionPrints, AnOwnersTable1MatchesItsRendering)
     const common::shows::Table1 table = ownerTable1(*windows, u"0001"_s, core::dayNumber(2024, 6, 3), &holdings);
     EXPECT_EQ(holdings, (QStringList{u"RS0001"_s, u"RS0002"_s, u"RS0003"_s, u"RS0004"_s, u"RS0005"_s}));
     EXPECT_EQ(table.lines.size(), 18);
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_TRUE(renderOwnerTable1(*windows, text));
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/table1_owner.txt"));
 }
 
