@@ -143,9 +143,11 @@ protected:
         m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
         bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] {
+        const auto showCount = [this] {
             m_count->setText(u"Ukupno grla: %1"_s.arg(list()->total(u"UKGRLA"_s).toLongLong()));
-        });
+        };
+        connect(list(), &ui::RecordListView::totalsChanged, this, showCount);
+        showCount();
         return 0;
     }
 
