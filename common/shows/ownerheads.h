@@ -72,18 +72,10 @@ struct OwnerHeadProfile
     {
         QString table, name, identifier, book, part;
     } origins;
-    struct Owners
-    {
-        QString table, code, place;
-    } owners;
-    struct Places
-    {
-        QString table, code, office;
-    } places;
-    struct Holdings
-    {
-        QString table, owner, holding, address, place;
-    } holdings;
+    // As the shows' profile names them (the places' name is not read).
+    ShowProfile::Owners owners;
+    ShowProfile::Places places;
+    ShowProfile::Holdings holdings;
     DatedEvents births;    // animal: the dam
     DatedEvents matings;   // animal: the male
     struct Grades

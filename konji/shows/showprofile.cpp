@@ -82,7 +82,7 @@ common::shows::OwnerHeadProfile showProfile()
     p.origins = {label(POREKLO::def()), column(POREKLO::F::IME_GRLA), column(POREKLO::F::MIKROCIP), column(POREKLO::F::GME),
                  column(POREKLO::F::DEO)};
     p.owners = {label(VLASNICI::def()), column(VLASNICI::F::SH_VLASNIKA), column(VLASNICI::F::SH_MESTA)};
-    p.places = {label(MESTA::def()), column(MESTA::F::SH_MESTA), column(MESTA::F::SH_SLUZBE)};
+    p.places = {label(MESTA::def()), column(MESTA::F::SH_MESTA), column(MESTA::F::SH_SLUZBE), column(MESTA::F::NAZIV)};
     p.holdings = {label(HIDOVI::def()), column(HIDOVI::F::SH_VLASNIKA), column(HIDOVI::F::HID), column(HIDOVI::F::HIDADRESA),
                   column(HIDOVI::F::HIDMESTO)};
     p.births = {label(ZDREBLJ::def()), column(ZDREBLJ::F::MAJKA_CIP), column(ZDREBLJ::F::DATUM_R)};
