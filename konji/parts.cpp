@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "konji/codelists/procedures.h"
+#include "konji/finance/procedures.h"
 #include "konji/frame/rudivprocedures.h"
 #include "konji/herdbook/procedures.h"
 #include "konji/owners/procedures.h"
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerHerdBookProcedures(registry);
     registerRegisterProcedures(registry);
     registerShowProcedures(registry);
+    registerFinanceProcedures(registry);
     // Last: it wraps the lists the parts above registered.
     keepSingleInstanceLists(registry);
 }
