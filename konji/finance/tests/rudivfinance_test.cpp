@@ -15,11 +15,17 @@
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/finance/financeengine.h"
+#include "common/finance/invoiceprint.h"
 #include "common/finance/slips.h"
 #include "common/letters/letterqueue.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/core/clock.h"
 #include "platform/exchange/rtfreader.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "reportgolden.h"
 
 #include <QtGui/QTextDocument>
 
@@ -111,6 +117,47 @@ TEST_P(RudivFinanceTest, BalanceLettersMergeBothSpellingsCaseSensitively)
     ASSERT_TRUE(exchange::RtfReader::read(queue.documents().front().rtf, &merged));
     EXPECT_EQ(merged.toPlainText(), u"Ilić Jovan, Salaš 4 / Salaš 4:      -250.50 =      -250.50 (      100.00,       350.50), "
                                     u"p:ime, 01/06/24."_s);
+}
+
+// The invoices of 30 April and 1 May 2022 under their two titles, the buyer's
+// lines, VAT per rate and a page each, outside the VAT system.
+TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
+{
+    ui::AppState state;
+    core::FixedClock clock(QDateTime(QDate(2022, 5, 3), QTime(10, 0)));
+    core::ClockOverride guard(clock);
+    state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača konja"_s);
+    state.setSetting(u"ADRESA"_s, u"Ergela 1"_s);
+    state.setSetting(u"MESTO"_s, u"Požarevac"_s);
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
+    for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:n, '0001', 'Usluge', :d, :v, 400, 60, 0)"_s,
+             {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
+        for (auto [key, rate, net, vat] : {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}})
+            exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+                 u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
+                 {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},
+                  {u"gross"_s, net + vat}, {u"s"_s, rate}, {u"r"_s, QString::number(number) + QString::fromLatin1(key)}});
+    }
+    // Each alone (the title by its day), then the two of the range, a page each.
+    QString all;
+    for (int number : {41, 42}) {
+        common::InvoicePrint one(*session, financeProfile(), financeOrganisation(), number);
+        report::TextRenderer text;
+        report::ReportRequest request;
+        EXPECT_EQ(one.print().runTo(text, request), report::ReportOutcome::Completed);
+        all += text.text();
+    }
+    common::InvoicePrint invoices(*session, financeProfile(), financeOrganisation(), 41, 42, core::dayNumber(2022, 1, 1),
+                                  core::dayNumber(2022, 12, 31));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(invoices.print().runTo(text, request), report::ReportOutcome::Completed);
+    all += text.text();
+    EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);
