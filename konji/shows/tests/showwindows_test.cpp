@@ -18,6 +18,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
@@ -273,6 +274,35 @@ TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
         });
         EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{accept ? u"1"_s : u"5"_s}) << accept;
     }
+}
+
+// "... UPIS HIDOVA", shown by Ctrl+H, asks first and fills the head's rows
+// without a holding from the holding of the row's owner with the horse's
+// identifier (another owner's holding of that identifier is not taken).
+TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifier)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    const Horse h = fortyHorses()[3];
+    exec(u"UPDATE {HIDOVI} SET HIDADRESA = 'Salaš 1', HIDMESTO = 'Surčin' WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) VALUES ('0002', 'RS0001', 'Tuđa 9', 'Negde')"_s);
+    exec(u"UPDATE {KONJI} SET HID = 'RS0001' WHERE MIKROCIP = :c"_s, {{u"c"_s, h.chip}});
+    for (auto [chip, hid] : {std::pair{h.chip, QString()}, std::pair{fortyHorses()[7].chip, u"RS0009"_s}})
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = chip;
+            s.HID = hid;
+        }));
+    withHeads(1, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.button(u"holdings"_s)->isHidden());
+        w.window()->findChild<QShortcut *>(u"holdingsKey"_s)->activated();
+        ASSERT_FALSE(w.button(u"holdings"_s)->isHidden());
+        uitest::click(w, u"holdings"_s);
+    });
+    EXPECT_EQ(rows(u"SELECT HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
+              (QStringList{u"RS0001|Salaš 1|Surčin"_s, u"RS0009||"_s}));
+    EXPECT_EQ(shown().value(0), u"UPIS HID BROJEVA: Upis hidova u smotru?"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivShowWindows, HB_ENGINES);
