@@ -303,7 +303,7 @@ StepResult OwnerHeads::numberHead(const HeadKey &head)
     return failed;
 }
 
-QList<BreedNumbers> OwnerHeads::startNumbers(const ShowKey &show, int office)
+QList<BreedNumbers> OwnerHeads::startNumbers(const ShowKey &show, int office, QString *error)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &r = p.rows;
@@ -314,8 +314,11 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const ShowKey &show, int office)
     QList<BreedNumbers> out;
     {
         data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(p.breeds.breed, t(p.breeds.table)));
-        if (!st.exec())
+        if (const data::Result r = st.exec(); !r) {
+            if (error)
+                *error = failureOf(r, QStringLiteral("A"));
             return out;
+        }
         while (st.next()) {
             BreedNumbers b;
             b.breed = st.value(0).toString().trimmed();
@@ -333,12 +336,16 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const ShowKey &show, int office)
     st.bind(QStringLiteral("m"), show.mark);
     st.bind(QStringLiteral("y"), show.year);
     st.bind(QStringLiteral("office"), office);
-    if (st.exec())
+    if (const data::Result r = st.exec(); !r) {
+        if (error)
+            *error = failureOf(r, QStringLiteral("A"));
+    } else {
         while (st.next()) {
             const QString key = st.value(0).toString().trimmed().toUpper();
             rows[key] += st.value(1).toInt();
             last[key] = std::max(last.value(key), st.value(2).toInt());
         }
+    }
     for (BreedNumbers &b : out) {
         const QString key = b.key.trimmed().toUpper();
         b.rows = rows.value(key);

@@ -146,7 +146,8 @@ public:
     // Per breed of the breeds table in breed order: the rows of the show in
     // the organisation and, for a supplement, the highest show-wide number of
     // the year's other shows there (by the breed's first characters).
-    QList<BreedNumbers> startNumbers(const ShowKey &show, int office);
+    // A failed read leaves `error` its message and answers the breeds with zeros.
+    QList<BreedNumbers> startNumbers(const ShowKey &show, int office, QString *error = nullptr);
 
     // Numbers the show's rows of the organisation, breed by breed after its
     // `last` ("S"; breeds without rows are skipped for the main show), and

@@ -334,11 +334,16 @@ void RudivShows::number(ui::ListWindow &heads, int office)
     OwnerHeads engine(s, showProfile());
     common::shows::StepResult r;
     r.result = engine.open();
-    if (r.ok())
-        r = engine.numberShow({show.GODINA, show.OZNAKA}, office, engine.startNumbers({show.GODINA, show.OZNAKA}, office));
-    else
+    QString failed;
+    if (!r.ok()) {
         r.message = common::shows::windowparts::failureText(r.result);
-    if (!r.ok())
+    } else if (const QList<common::shows::BreedNumbers> starts = engine.startNumbers({show.GODINA, show.OZNAKA}, office, &failed);
+               failed.isEmpty()) {
+        r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts);
+    }
+    if (!failed.isEmpty())
+        showFailure(failed, heads.window());
+    else if (!r.ok())
         showFailure(r.message, heads.window());
 }
 
