@@ -1,13 +1,15 @@
 // What Rudiv's finance says on its own, on every engine: the slips charge the
 // living horses of every active owner at the order's price ("konja:" with the
 // count in four places, no young ones), none for an inactive, horseless or
-// all-culled owner or at price 0, the same twice; the balance letters merge
+// all-culled owner or at price 0, the same twice, posted once under the
+// order's number; the invoices under the title of their day; the balance letters merge
 // both spellings of the markers case-sensitively, a negative balance with its
 // sign, the day as day/month/two-digit year.
 
 #include "konji/dictionary/tests/rudivenginetest.h"
 #include "konji/finance/rudivfinance.h"
 
+#include "rudiv_dict/tables/FPromene.h"
 #include "rudiv_dict/tables/FStanja.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"
@@ -101,6 +103,22 @@ TEST_P(RudivFinanceTest, SlipsChargeTheLivingHorsesOfActiveOwners)
     ASSERT_TRUE(engine.createSlips(order(0), {}, &made).ok());
     EXPECT_EQ(made, 0);
     EXPECT_TRUE(rows(u"SELECT RBR FROM {STUPLAT}"_s).isEmpty());
+}
+
+// The order's charges posted twice under Z2403_0012: one debit per slip,
+// a credit typed under the same order kept.
+TEST_P(RudivFinanceTest, ChargesArePostedOnceUnderTheOrdersNumber)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    ASSERT_TRUE(engine.createSlips(order(1500), {}).ok());
+    ASSERT_TRUE(session->access<FPromene>().open());
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('Z2403_0012', :d, 'uplata', '0001', 0, 500, 0, 'hand')"_s,
+         {{u"d"_s, core::dayNumber(2024, 3, 20)}});
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(engine.postCharges(12, core::dayNumber(2024, 3, 15), u"I kvartal 2024"_s).ok()) << run;
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP FROM {FPromene} ORDER BY POTRAZUJE, SH_VLASNIKA"_s),
+              (QStringList{u"Z2403_0012|0001|3000|0|1"_s, u"Z2403_0012|0001|0|500|0"_s}));
 }
 
 TEST_P(RudivFinanceTest, BalanceLettersMergeBothSpellingsCaseSensitively)
