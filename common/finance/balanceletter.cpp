@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate)
+QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate,
+                                                    BalanceCapitals capitals)
 {
     const core::Picture &amount = core::Picture::cached(u"@n-12.2"_s);
-    return {
+    QList<exchange::TemplateMarker> markers{
         {u"P:IME"_s, core::rightTrimmed(values.name)},
         {u"P:Duguje"_s, amount.format(values.debit)},
         {u"P:Potrazuje"_s, amount.format(values.credit)},
@@ -30,10 +31,17 @@ QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &va
         {u"P:PIB"_s, core::rightTrimmed(values.taxNumber)},
         {u"P:DATUM"_s, core::rightTrimmed(core::Picture::cached(u"@d5"_s).format(documentDate))},
     };
+    if (capitals == BalanceCapitals::Also)
+        markers += {{u"P:DUGUJE"_s, amount.format(values.debit)},
+                    {u"P:POTRAZUJE"_s, amount.format(values.credit)},
+                    {u"P:SALDO"_s, amount.format(values.balance)},
+                    {u"P:ADRESA"_s, core::rightTrimmed(values.address)}};
+    return markers;
 }
 
 bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profile, const TemplateMerge &merge,
-                             LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate)
+                             LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate,
+                             BalanceCapitals capitals)
 {
     OwnerBalanceValues values;
     {
@@ -55,7 +63,7 @@ bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profi
                                        {{u"n"_s, templateName}}, &read);
     if (!read)
         return false;
-    queue.add(merge.mergeRtf(text.toString().toLatin1(), ownerBalanceMarkers(values, documentDate)));
+    queue.add(merge.mergeRtf(text.toString().toLatin1(), ownerBalanceMarkers(values, documentDate, capitals)));
     return true;
 }
 

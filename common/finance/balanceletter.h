@@ -37,12 +37,18 @@ struct OwnerBalanceValues
     QString taxNumber;        // PIB
 };
 
-QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate);
+// Also: after those, the capitals a letters' help may name ("P:DUGUJE",
+// "P:POTRAZUJE", "P:SALDO", "P:ADRESA"), for a case-sensitive merge.
+enum class BalanceCapitals { No, Also };
+
+QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate,
+                                                    BalanceCapitals capitals = BalanceCapitals::No);
 
 // Merges `owner`'s row with the template named `templateName` (found without
 // regard to case; a name no template has gives an empty letter) into the
 // queue. False when the row or the template could not be read.
 bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profile, const TemplateMerge &merge,
-                             LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate);
+                             LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate,
+                             BalanceCapitals capitals = BalanceCapitals::No);
 
 } // namespace common

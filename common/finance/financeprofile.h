@@ -35,6 +35,9 @@ struct FinanceProfile
     // `animals.status` and `culledStatus`.
     QString culledDay;
     QString ownerKeepsAnimals;
+    // The program keeps no young animals: `animals.young` stays empty, the
+    // slips count every animal as grown and an order's young flag is not read.
+    bool noYoungAnimals = false;
     // Every active owner is charged for the animals he has, whatever the
     // owners' columns say (`ownerKeepsAnimals` then stays empty).
     bool everyActiveOwnerCharged = false;

@@ -16,4 +16,15 @@ constexpr int ownerCodeKey()
         return R::VLASNICI::Key::Po_ShVlasnika;
 }
 
+// The owners' key by name: the traits' `ownerNameKey` when they name one, else
+// the owners' `PO_IMENU`.
+template<class R>
+constexpr int ownerNameKey()
+{
+    if constexpr (requires { R::ownerNameKey; })
+        return R::ownerNameKey;
+    else
+        return R::VLASNICI::Key::PO_IMENU;
+}
+
 } // namespace common

@@ -8,6 +8,7 @@
 // account; "VIDI KARTICU" opens `BrowseFKartica` on the highlighted owner.
 
 #include "financeengine.h"
+#include "financetraits.h"
 
 #include "platform/data/view.h"
 #include "platform/ui/list/listwindow.h"
@@ -39,7 +40,7 @@ protected:
         d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
         d.storeSortOrder = true;
         const int places = d.join(MESTA::def(), data::View::Join::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-        d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::PO_IMENU);
+        d.order(QStringLiteral("&1) Ime"), ownerNameKey<R>());
         d.order(QString::fromUtf8("&2) Šifra"), VLASNICI::Key::PO_SHVLASNIKA);
         ui::ListSortOrder &byPlace = d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::PO_SHMESTA);
         byPlace.filter = QStringLiteral("VLA:SH_MESTA = MESTO");

@@ -94,16 +94,20 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         // only when charged (a flag other than 0 and 1 counts as young all the same).
         const FinanceProfile::Animals &a = m_profile.animals;
         const bool byDay = !m_profile.culledDay.isEmpty();
-        if (a.table.isEmpty() || a.owner.isEmpty() || a.young.isEmpty()
+        if (a.table.isEmpty() || a.owner.isEmpty() || (a.young.isEmpty() && !m_profile.noYoungAnimals)
             || (!byDay && (a.status.isEmpty() || m_profile.culledStatus.isEmpty()))
             || (m_profile.ownerKeepsAnimals.isEmpty() && !m_profile.everyActiveOwnerCharged))
             return data::Error(data::BackEndError, u"The finance profile names no animals to count for the slips."_s);
+        // A program without young animals counts every animal as grown and
+        // leaves the order's young flag unread.
+        const QString young = a.young.isEmpty() ? u"0"_s : a.young;
+        const bool chargeYoung = order.chargeYoung && !m_profile.noYoungAnimals;
         QString counting = u"SELECT %1, SUM(CASE WHEN %2 <> 0 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 <> 0 THEN 1 ELSE 0 END) FROM "_s
-                               .arg(a.owner, a.young)
+                               .arg(a.owner, young)
                            + table(a.table)
                            + (byDay ? u" WHERE COALESCE(%1, 0) = 0"_s.arg(m_profile.culledDay) : u" WHERE %1 <> :culled"_s.arg(a.status));
-        if (!order.chargeYoung)
-            counting += u" AND %1 <> 1"_s.arg(a.young);
+        if (!chargeYoung)
+            counting += u" AND %1 <> 1"_s.arg(young);
         counting += u" GROUP BY "_s + a.owner;
         data::Statement heads(m_session, counting);
         if (!byDay)
@@ -161,7 +165,7 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
             QString purpose3 = order.purpose3.trimmed();
             if (purpose3.isEmpty()) {
                 purpose3 = adultWord + u':' + QString::number(count.adults).rightJustified(4, u' ');
-                if (order.chargeYoung)
+                if (chargeYoung)
                     purpose3 += u' ' + youngWord + u':' + QString::number(count.young).rightJustified(4, u' ');
             }
             ++added;

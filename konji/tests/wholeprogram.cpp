@@ -22,6 +22,12 @@ const ProgramUnderTest &programUnderTest()
         p.registerParts = &rudiv::registerParts;
         p.registerEverything = &rudivtest::registerEverything;
         p.addSampleRows = &rudivtest::addSampleRows;
+        p.everyItemBuilt = true;
+        p.placeholders = {
+            QStringLiteral("SetKomisijskiZapisnikVL"),   // "Smotre" > "Komisijski zapisnici po gazdinstvima"
+            QStringLiteral("IspisTabela1M"),             // the owner's horses' "&TABELA 1" for donkeys
+            QStringLiteral("IspisUsluga"),               // the services' print
+        };
         return p;
     }();
     return program;

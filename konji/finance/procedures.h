@@ -1,0 +1,14 @@
+#pragma once
+// Rudiv's finance procedures: the shared ones of common/finance over Rudiv's
+// traits (rudivfinance.h) and the services' list `BrowseUsluge` with
+// `UpdateUsluge`; the menu's "Finansijske kartice" starts the ledger cards'
+// owner list as `IzborVlasnika`, and `OdrediPeriod` is the shell's period
+// dialog `OdDoDatuma`.
+
+namespace ui { class ProcedureRegistry; }
+
+namespace rudiv {
+
+void registerFinanceProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace rudiv

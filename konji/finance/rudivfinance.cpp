@@ -1,0 +1,71 @@
+#include "rudivfinance.h"
+
+#include "rudiv_dict/dictionary.h"
+#include "rudiv_dict/tables/KONJI.h"
+
+#include "common/finance/balanceletter.h"
+#include "common/finance/balanceswindows.h"
+#include "common/letters/templatemerge.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+
+namespace rudiv {
+
+const common::FinanceProfile &financeProfile()
+{
+    static const common::FinanceProfile profile = [] {
+        common::FinanceProfile p;
+        p.titleSwitchDay = core::dayNumber(2022, 5, 1);
+        p.ledgerCard = true;
+        p.qrSlip = false;
+        p.animals.table = QString::fromLatin1(KONJI::def().label);
+        p.animals.owner = QString::fromLatin1(KONJI::F::SH_VLASNIKA.def().column);
+        p.animals.status = QString::fromLatin1(KONJI::F::STATUS_GRLA.def().column);
+        p.noYoungAnimals = true;
+        p.culledStatus = QStringLiteral("I");
+        p.everyActiveOwnerCharged = true;
+        p.adultWord = QStringLiteral("krava");
+        p.youngWord = QStringLiteral("junica");
+        p.purposeAdultWord = QStringLiteral("konja");
+        return p;
+    }();
+    return profile;
+}
+
+common::FinanceOrganisation financeOrganisation()
+{
+    const auto setting = [](const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); };
+    common::FinanceOrganisation o;
+    o.name = setting("NAZIVFIRME");
+    o.address = setting("ADRESA");
+    o.place = setting("MESTO");
+    o.phones = setting("TELEFONI");
+    o.taxNumber = setting("PIB");
+    o.registrationNumber = setting("MATICNIBROJ");
+    o.account = setting("TEKUCIRACUN");
+    o.vatNumber = setting("EPPDV");
+    o.inVatSystem = !o.vatNumber.isEmpty();
+    return o;
+}
+
+const common::TemplateMerge &letterMerge()
+{
+    static const common::TemplateMerge merge(
+        common::MatchRule{.wholeWords = false, .caseSensitivity = Qt::CaseSensitive, .onePass = true});
+    return merge;
+}
+
+void RudivFinance::nameWorkTable(data::Session &session)
+{
+    session.setName(names::FstanjaName, QString::fromLatin1(common::kBalancesTable));
+}
+
+bool RudivFinance::mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &owner,
+                               const QString &templateName, qint32 documentDate)
+{
+    return common::mergeOwnerBalanceLetter(session, financeProfile(), letterMerge(), queue, owner, templateName, documentDate,
+                                           common::BalanceCapitals::Also);
+}
+
+} // namespace rudiv

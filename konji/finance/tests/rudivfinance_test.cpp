@@ -1,0 +1,184 @@
+// What Rudiv's finance says on its own, on every engine: the slips charge the
+// living horses of every active owner at the order's price ("konja:" with the
+// count in four places, no young ones), none for an inactive, horseless or
+// all-culled owner or at price 0, the same twice, posted once under the
+// order's number; the invoices under the title of their day; the balance letters merge
+// both spellings of the markers case-sensitively, a negative balance with its
+// sign, the day as day/month/two-digit year.
+
+#include "konji/dictionary/tests/rudivenginetest.h"
+#include "konji/finance/rudivfinance.h"
+
+#include "rudiv_dict/tables/FPromene.h"
+#include "rudiv_dict/tables/FStanja.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/STUPLAT.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+
+#include "common/finance/financeengine.h"
+#include "common/finance/invoiceprint.h"
+#include "common/finance/slips.h"
+#include "common/letters/letterqueue.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/core/clock.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "reportgolden.h"
+
+#include <QtGui/QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv_finance_test {
+namespace {
+
+using namespace rudiv;
+
+class RudivFinanceTest : public rudivtest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"11000"_s;
+            m.NAZIV = u"Beograd"_s;
+            m.PTT = u"11000"_s;
+        }));
+        for (auto [code, name, inactive] : {std::tuple{"0001", "Ilić Jovan", 0}, std::tuple{"0002", "Neaktivni Nikola", 1},
+                                            std::tuple{"0003", "Bez Konja", 0}, std::tuple{"0004", "Izlučeni Ilija", 0}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = QString::fromUtf8(name);
+                v.SH_MESTA = u"11000"_s;
+                v.ADRESA = u"Salaš 4"_s;
+                v.NEAKTIVAN = quint8(inactive);
+                v.BROJUGOVORA = u"U-1"_s;
+            }));
+        int n = 0;
+        const auto horses = [&](const char *owner, int count, const char *status) {
+            for (int i = 0; i < count; ++i)
+                ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
+                    k.MIKROCIP = u"688%1"_s.arg(++n, 12, 10, QLatin1Char('0'));
+                    k.SH_VLASNIKA = QString::fromLatin1(owner);
+                    k.STATUS_GRLA = QString::fromUtf8(status);
+                }));
+        };
+        horses("0001", 2, "Ž");
+        horses("0001", 1, "I");   // culled
+        horses("0002", 2, "Ž");   // an inactive owner's
+        horses("0004", 2, "I");   // every one culled
+    }
+
+    common::SlipOrder order(double price)
+    {
+        common::SlipOrder o;
+        o.number = 12;
+        o.day = core::dayNumber(2024, 3, 15);
+        o.price = common::money(price, 4);
+        o.purpose1 = u"Selekcija"_s;
+        o.chargeYoung = true;   // kept on the order, not read
+        return o;
+    }
+};
+
+TEST_P(RudivFinanceTest, SlipsChargeTheLivingHorsesOfActiveOwners)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    for (int run = 0; run < 2; ++run) {
+        int made = 0;
+        ASSERT_TRUE(engine.createSlips(order(1500), {u"Savez"_s, u"Trg 1"_s, u"Beograd"_s}, &made).ok());
+        EXPECT_EQ(made, 1) << run;
+        EXPECT_EQ(rows(u"SELECT RBR, SH_VLASNIKA, BRGRLA, BRJUNICA, IZNOS, SVRH2, SVRH3, POZIV FROM {STUPLAT} ORDER BY RBR"_s),
+                  QStringList{u"1|0001|2|0|3000|po ugovoru br. U-1|konja:   2|00012/0001"_s})
+            << run;
+    }
+    int made = -1;
+    ASSERT_TRUE(engine.createSlips(order(0), {}, &made).ok());
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(rows(u"SELECT RBR FROM {STUPLAT}"_s).isEmpty());
+}
+
+// The order's charges posted twice under Z2403_0012: one debit per slip,
+// a credit typed under the same order kept.
+TEST_P(RudivFinanceTest, ChargesArePostedOnceUnderTheOrdersNumber)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    ASSERT_TRUE(engine.createSlips(order(1500), {}).ok());
+    ASSERT_TRUE(session->access<FPromene>().open());
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('Z2403_0012', :d, 'uplata', '0001', 0, 500, 0, 'hand')"_s,
+         {{u"d"_s, core::dayNumber(2024, 3, 20)}});
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(engine.postCharges(12, core::dayNumber(2024, 3, 15), u"I kvartal 2024"_s).ok()) << run;
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP FROM {FPromene} ORDER BY POTRAZUJE, SH_VLASNIKA"_s),
+              (QStringList{u"Z2403_0012|0001|3000|0|1"_s, u"Z2403_0012|0001|0|500|0"_s}));
+}
+
+TEST_P(RudivFinanceTest, BalanceLettersMergeBothSpellingsCaseSensitively)
+{
+    RudivFinance::nameWorkTable(*session);
+    ASSERT_TRUE(session->access<FStanja>().open());
+    exec(u"INSERT INTO {FStanja} (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO) VALUES ('0001', 'Ilić Jovan', 100, 350.5, -250.5)"_s);
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', :t)"_s,
+         {{u"t"_s, u"{\\rtf1\\ansi P:IME, P:Adresa / P:ADRESA: P:Saldo = P:SALDO (P:Duguje, P:POTRAZUJE), p:ime, P:DATUM.}"_s}});
+    common::LetterQueue queue;
+    ASSERT_TRUE(RudivFinance::mergeLetter(*session, queue, u"0001"_s, u"opomena"_s, core::dayNumber(2024, 6, 1)));
+    ASSERT_EQ(queue.documents().size(), 1);
+    QTextDocument merged;
+    ASSERT_TRUE(exchange::RtfReader::read(queue.documents().front().rtf, &merged));
+    EXPECT_EQ(merged.toPlainText(), u"Ilić Jovan, Salaš 4 / Salaš 4:      -250.50 =      -250.50 (      100.00,       350.50), "
+                                    u"p:ime, 01/06/24."_s);
+}
+
+// The invoices of 30 April and 1 May 2022 under their two titles, the buyer's
+// lines, VAT per rate and a page each, outside the VAT system.
+TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
+{
+    ui::AppState state;
+    core::FixedClock clock(QDateTime(QDate(2022, 5, 3), QTime(10, 0)));
+    core::ClockOverride guard(clock);
+    state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača konja"_s);
+    state.setSetting(u"ADRESA"_s, u"Ergela 1"_s);
+    state.setSetting(u"MESTO"_s, u"Požarevac"_s);
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
+    for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:n, '0001', 'Usluge', :d, :v, 400, 60, 0)"_s,
+             {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
+        for (auto [key, rate, net, vat] : {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}})
+            exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+                 u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
+                 {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},
+                  {u"gross"_s, net + vat}, {u"s"_s, rate}, {u"r"_s, QString::number(number) + QString::fromLatin1(key)}});
+    }
+    // Each alone (the title by its day), then the two of the range, a page each.
+    QString all;
+    for (int number : {41, 42}) {
+        common::InvoicePrint one(*session, financeProfile(), financeOrganisation(), number);
+        report::TextRenderer text;
+        report::ReportRequest request;
+        EXPECT_EQ(one.print().runTo(text, request), report::ReportOutcome::Completed);
+        all += text.text();
+    }
+    common::InvoicePrint invoices(*session, financeProfile(), financeOrganisation(), 41, 42, core::dayNumber(2022, 1, 1),
+                                  core::dayNumber(2022, 12, 31));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(invoices.print().runTo(text, request), report::ReportOutcome::Completed);
+    all += text.text();
+    EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);
+
+} // namespace
+} // namespace rudiv_finance_test

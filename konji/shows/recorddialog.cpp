@@ -1,0 +1,212 @@
+#include "recorddialog.h"
+
+#include "commissionprints.h"
+
+#include "rudiv_dict/tables/RASE.h"
+#include "rudiv_dict/tables/Sluzbe.h"
+
+#include "common/frame/dateentry.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QMutex>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+// What the dialog offers again: the mark, breed and organisation as last left, the report date.
+struct LastChoice
+{
+    qint32 reportDay = 0;
+    int mark = 0;
+    QString breed;
+    int office = 0;
+};
+QMutex g_lastMutex;
+LastChoice g_last;
+
+class RecordDialog : public ui::WindowController
+{
+public:
+    explicit RecordDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        LastChoice last;
+        {
+            QMutexLocker lock(&g_lastMutex);
+            last = g_last;
+        }
+        if (last.reportDay == 0)
+            last.reportDay = ui::AppState::instance().today();
+        auto *page = new QWidget;
+        page->setWindowTitle(u"KOMISIJSKI ZAPISNIK"_s);
+        auto *grid = new QGridLayout;
+        m_day = new common::DateEntry(page);
+        m_day->setObjectName(u"DATUMIZVESTAJA"_s);
+        m_day->setDay(last.reportDay);
+        grid->addWidget(new QLabel(u"DATUM IZVEŠTAJA:"_s, page), 0, 0);
+        grid->addWidget(m_day, 0, 1);
+        m_year = new QSpinBox(page);
+        m_year->setObjectName(u"GODINASMOTRE"_s);
+        m_year->setRange(0, 9999);
+        m_year->setValue(ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt());
+        m_mark = new QLineEdit(QString::number(last.mark), page);
+        m_mark->setObjectName(u"GLOOZNAKA"_s);
+        m_mark->setValidator(new QIntValidator(0, 9, m_mark));
+        m_mark->setMaximumWidth(30);
+        auto *year = new QHBoxLayout;
+        year->addWidget(m_year);
+        year->addWidget(m_mark);
+        year->addStretch();
+        grid->addWidget(new QLabel(u"GODINA SMOTRE:"_s, page), 1, 0);
+        grid->addLayout(year, 1, 1);
+        m_breed = new QLineEdit(last.breed, page);
+        m_breed->setObjectName(u"RASA"_s);
+        m_breed->setMaxLength(30);
+        m_breed->setMinimumWidth(m_breed->fontMetrics().horizontalAdvance(u'W') * 20);
+        grid->addWidget(new QLabel(u"RASA:"_s, page), 2, 0);
+        grid->addWidget(m_breed, 2, 1);
+        grid->addWidget(lookupButton(u"RASALookup"_s, [this] { lookUpBreed(); }, page), 2, 2);
+        m_office = new QLineEdit(QString::number(last.office), page);
+        m_office->setObjectName(u"SIFRAROO"_s);
+        m_office->setValidator(new QIntValidator(0, 99, m_office));
+        grid->addWidget(new QLabel(u"ŠIFRA ROO:"_s, page), 3, 0);
+        grid->addWidget(m_office, 3, 1);
+        grid->addWidget(lookupButton(u"SIFRAROOLookup"_s, [this] { lookUpOffice(); }, page), 3, 2);
+        connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
+        connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
+        auto *ok = new QPushButton(u"&OK"_s, page);
+        ok->setObjectName(u"ok"_s);
+        auto *cancel = new QPushButton(u"&Cancel"_s, page);
+        cancel->setObjectName(u"cancel"_s);
+        ok->setAutoDefault(false);
+        cancel->setAutoDefault(false);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(grid);
+        layout->addLayout(buttons);
+        setWidget(page);
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    QPushButton *lookupButton(const QString &name, std::function<void()> run, QWidget *page)
+    {
+        auto *b = new QPushButton(u"..."_s, page);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"..."_s) + 16);
+        connect(b, &QPushButton::clicked, this, std::move(run));
+        return b;
+    }
+
+    bool breedFound()
+    {
+        RASE &b = session()->record<RASE>();
+        b = RASE();
+        b.RASA = m_breed->text().trimmed();
+        return session()->access<RASE>().open() && session()->access<RASE>().fetch(RASE::Key::PO_RASI);
+    }
+    void checkBreed()
+    {
+        if (m_checking || m_breed->text().trimmed().isEmpty() || breedFound())
+            return;
+        lookUpBreed();
+    }
+    void lookUpBreed()
+    {
+        m_checking = true;
+        session()->record<RASE>().RASA = m_breed->text().trimmed();
+        if (callProcedure(u"BrowseRase"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            m_breed->setText(session()->record<RASE>().RASA.trimmed());
+        else
+            m_breed->setFocus();
+        m_checking = false;
+    }
+    void checkOffice()
+    {
+        const int office = m_office->text().trimmed().toInt();
+        if (m_checking || office == 0)
+            return;
+        Sluzbe &s = session()->record<Sluzbe>();
+        s = Sluzbe();
+        s.SH_SLUZBE = qint16(office);
+        if (!session()->access<Sluzbe>().open() || !session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
+            lookUpOffice();
+    }
+    void lookUpOffice()
+    {
+        m_checking = true;
+        session()->record<Sluzbe>().SH_SLUZBE = qint16(m_office->text().trimmed().toInt());
+        if (callProcedure(u"BrowseSluzbe"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            m_office->setText(QString::number(session()->record<Sluzbe>().SH_SLUZBE));
+        else
+            m_office->setFocus();
+        m_checking = false;
+    }
+
+    // The print of the breed's form over what the dialog holds; the window
+    // closes completed after it or after either message.
+    void accept()
+    {
+        LastChoice last{m_day->day(), m_mark->text().trimmed().toInt(), m_breed->text().trimmed(),
+                        m_office->text().trimmed().toInt()};
+        {
+            QMutexLocker lock(&g_lastMutex);
+            g_last = last;
+        }
+        if (!breedFound()) {
+            ui::MessageBox::show(u"Izabrana rasa nije definisana!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                 false, window());
+        } else if (const ShowForm form = showFormOf(session()->record<RASE>().IZBORSMOTRE); form == ShowForm::Unknown) {
+            ui::MessageBox::show(u"Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"_s, QString(),
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        } else {
+            ui::ProcedureCall print = call();
+            print.caller = window();
+            (void)runCommissionRecord(print, form, RecordScope::Organisation,
+                                      {m_year->value(), last.mark, last.office, last.breed, QString()});
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+
+    common::DateEntry *m_day = nullptr;
+    QSpinBox *m_year = nullptr;
+    QLineEdit *m_mark = nullptr;
+    QLineEdit *m_breed = nullptr;
+    QLineEdit *m_office = nullptr;
+    bool m_checking = false;
+};
+
+} // namespace
+
+void registerCommissionDialog(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"SetKomisijskiZapisnikROO"_s, ui::ProcedureKind::Form, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new RecordDialog(call))->execute(); });
+}
+
+} // namespace rudiv

@@ -1,0 +1,402 @@
+#include "showwindows.h"
+
+#include "showprofile.h"
+
+#include "rudiv_dict/tables/HIDOVI.h"
+#include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/RASE.h"
+#include "rudiv_dict/tables/SMOTRAS.h"
+
+#include "common/shows/ownerheads.h"
+#include "common/shows/showprints.h"
+#include "common/shows/showwindows.h"
+#include "konji/registers/printparts.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+using common::shows::OwnerHeads;
+using common::shows::windowparts::showFailure;
+
+void tell(const QString &text, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+}
+
+// BrowseSmotreOznake: the shows of common/shows; the show list has no holding fill here.
+class ShowList : public common::shows::ShowList<RudivShows>
+{
+public:
+    using common::shows::ShowList<RudivShows>::ShowList;
+
+protected:
+    void afterOpen() override { ui::ListWindow::afterOpen(); }
+};
+
+// BrowseSmotreN: the heads of common/shows with their breed, the show order's
+// print and the commission record of the head's breed.
+class HeadList : public common::shows::OrderList<RudivShows>
+{
+public:
+    using common::shows::OrderList<RudivShows>::OrderList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        OrderList::declare(declaration);
+        QList<ui::ListColumn> columns;
+        for (ui::ListColumn c : declaration.columns) {
+            if (c.header == "TELEFON"_L1)
+                continue;
+            if (c.header == "BROJ GRLA"_L1) {
+                ui::ListColumn breed;
+                breed.header = u"RASA"_s;
+                breed.field = SMOTRAN::F::RASA.index;
+                breed.picture = u"@s20"_s;
+                columns << breed;
+            }
+            if (c.header == "SIFRA"_L1)
+                c.header = u"ŠIFRA"_s;
+            else if (c.header == "IME VLASNIKA"_L1)
+                c.header = u"IME"_s;
+            columns << c;
+        }
+        declaration.columns = columns;
+        for (ui::ListAction &a : declaration.actions)
+            if (a.name == "print"_L1) {
+                a.run = {};
+                a.procedure = u"IspisNalogaSmotre"_s;
+            }
+        ui::ListAction record;
+        record.name = u"recordPrint"_s;
+        record.text = u"&ISPIS ZAPISNIKA"_s;
+        record.withCurrentRow = true;
+        record.run = [](ui::ListWindow &list, const data::FilterExpression &) {
+            startCommissionRecord(list, list.session()->record<SMOTRAN>().RASA, RecordKind::Holding);
+        };
+        declaration.actions.insert(3, record);
+    }
+};
+
+// The supplement's start numbers, listed for the user's confirmation.
+class SupplementStarts : public ui::WindowController
+{
+public:
+    explicit SupplementStarts(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        data::Session &s = *session();
+        const SMOTRAO &show = s.record<SMOTRAO>();
+        OwnerHeads heads(s, showProfile());
+        (void)heads.open();
+        auto *page = new QWidget;
+        page->setWindowTitle(u"REDNI BROJEVI ZA DOPUNU SMOTRE"_s);
+        auto *table = new QTableWidget(0, 2, page);
+        table->setObjectName(u"starts"_s);
+        table->setHorizontalHeaderLabels({u"RASA"_s, u"POSLEDNJI RB"_s});
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->verticalHeader()->hide();
+        for (const common::shows::BreedNumbers &b : heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE)) {
+            if (b.rows == 0)
+                continue;
+            const int row = table->rowCount();
+            table->insertRow(row);
+            table->setItem(row, 0, new QTableWidgetItem(b.key));
+            auto *last = new QTableWidgetItem(QString::number(b.last));
+            last->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, 1, last);
+        }
+        table->resizeColumnsToContents();
+        table->horizontalHeader()->setStretchLastSection(true);
+        auto *ok = new QPushButton(u"&OK"_s, page);
+        ok->setObjectName(u"ok"_s);
+        ok->setToolTip(u"Accept operation"_s);
+        auto *cancel = new QPushButton(u"&Cancel"_s, page);
+        cancel->setObjectName(u"cancel"_s);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(table);
+        layout->addLayout(buttons);
+        page->resize(420, 360);
+        setWidget(page);
+        finishOn(ok, ui::ResponseCode::Completed);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+};
+
+// UpdateSMOTRAN: a head; a new one may take the owner's horses of its breed
+// from the register, an open one of the working year may be numbered and so
+// finished.
+class HeadForm : public ui::FormOf<SMOTRAN>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    using F = SMOTRAN::F;
+
+    void declare() override
+    {
+        setTable(u"Form SMOTRAN"_s);
+        addTab(u"&1) General"_s);
+        entry(u"GODINA:"_s, F::GODINA, u"@n04"_s);
+        entry(u"OZNAKA:"_s, F::OZNAKA, u"@n1"_s);
+        date(u"DATUM:"_s, F::DATUM, u"@d6"_s);
+        entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::PO_SHVLASNIKA, u"BrowseVlasnici"_s)
+            .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s)
+            .onAccepted([this](ui::FormField &) { return checkOwner(); });
+        entry(u"RASA:"_s, F::RASA, u"@s30"_s).lookup(ui::fieldOf(RASE::F::RASA), RASE::Key::PO_RASI, u"BrowseRase"_s);
+        entry(u"CLAN 1:"_s, F::CLAN1, u"@s29"_s);
+        entry(u"CLAN 2:"_s, F::CLAN2, u"@s29"_s);
+        m_finished = &checkBox(F::ZAVRSEN, u"GOTOV"_s);
+        display(QString(), ui::fieldOf(SMOTRAO::F::OPIS), u"@s29"_s);
+        m_takeOverBox = new QCheckBox(u"PREUZMI IZ MATIČNE EVIDENCIJE"_s);
+        m_takeOverBox->setObjectName(u"PREUZMIGRLA"_s);
+        m_takeOver = &addControl(m_takeOverBox);
+        m_numberBox = new QCheckBox(u"KREIRAJ RED. BR."_s);
+        m_numberBox->setObjectName(u"KREIRAJRB"_s);
+        m_number = &addControl(m_numberBox);
+        QObject::connect(m_numberBox, &QCheckBox::toggled, this, [this](bool on) {
+            if (on)
+                record().ZAVRSEN = 0;
+            refresh();
+        });
+    }
+
+    void primeRecord() override
+    {
+        const SMOTRAO &show = record<SMOTRAO>();
+        record().GODINA = show.GODINA;
+        record().OZNAKA = show.OZNAKA;
+        record().DATUM = ui::AppState::instance().today();
+    }
+
+    void onRefresh() override
+    {
+        if (!m_decided) {
+            // The head as it was opened decides whether it may be numbered.
+            const int workingYear = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
+            m_numberOffered =
+                formRequest() == ui::RequestCode::Change && record().ZAVRSEN == 0 && record().GODINA == workingYear;
+            m_decided = true;
+        }
+        m_takeOver->setVisible(formRequest() == ui::RequestCode::Insert);
+        m_number->setVisible(m_numberOffered);
+        m_finished->setVisible(!m_numberBox->isChecked());
+        data::Session &s = *session();
+        VLASNICI &owner = s.record<VLASNICI>();
+        if (owner.SH_VLASNIKA.trimmed() != record().SH_VLASNIKA.trimmed()) {
+            owner = VLASNICI();
+            owner.SH_VLASNIKA = record().SH_VLASNIKA;
+            if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
+                owner = VLASNICI();
+        }
+        MESTA &place = s.record<MESTA>();
+        place = MESTA();
+        place.SH_MESTA = owner.SH_MESTA;
+        if (owner.SH_MESTA.trimmed().isEmpty() || !s.access<MESTA>().open() || !s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI))
+            place = MESTA();
+    }
+
+    bool save() override
+    {
+        const SMOTRAN head = record();
+        const common::shows::HeadKey key{head.GODINA, head.OZNAKA, head.SH_VLASNIKA.trimmed(), head.RASA.trimmed()};
+        if (formRequest() == ui::RequestCode::Insert && m_takeOverBox->isChecked())
+            return saveWithFill(key, head.DATUM);
+        if (!FormOf::save())
+            return false;
+        if (formRequest() == ui::RequestCode::Change && m_numberOffered && m_numberBox->isChecked()) {
+            OwnerHeads heads(*session(), showProfile());
+            common::shows::StepResult r;
+            r.result = heads.open();
+            if (r.ok())
+                r = heads.numberHead(key);
+            else
+                r.message = common::shows::windowparts::failureText(r.result);
+            if (!r.ok())
+                showFailure(r.message, window());
+        }
+        return true;
+    }
+
+private:
+    // The new head and its rows from the register in one transaction: a failed fill stores neither.
+    bool saveWithFill(const common::shows::HeadKey &key, qint32 day)
+    {
+        OwnerHeads heads(*session(), showProfile());
+        common::shows::StepResult filled;
+        filled.result = heads.open();
+        bool written = false;
+        const SMOTRAN head = record();
+        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+            if (!filled.ok())
+                return filled.result;
+            record() = head;
+            written = FormOf::save();
+            if (!written)
+                return data::Error(data::BackEndError, QString());
+            filled = heads.fill(key, day);
+            return filled.result;
+        });
+        if (!filled.ok()) {
+            showFailure(filled.message.isEmpty() ? common::shows::windowparts::failureText(filled.result) : filled.message,
+                        window());
+            return false;
+        }
+        if (!r) {
+            if (written)
+                showFailure(common::shows::windowparts::failureText(r), window());
+            return false;
+        }
+        return true;
+    }
+
+    bool checkOwner()
+    {
+        if (record().SH_VLASNIKA.trimmed().isEmpty())
+            return true;
+        onRefresh();
+        if (session()->record<MESTA>().SH_SLUZBE != session()->record<Sluzbe>().SH_SLUZBE) {
+            ui::MessageBox::beep();
+            tell(u"VLASNIK NIJE U ODABRANOJ ROO !"_s, window());
+            return false;
+        }
+        return true;
+    }
+
+    ui::FormField *m_finished = nullptr;
+    ui::FormField *m_takeOver = nullptr;
+    ui::FormField *m_number = nullptr;
+    QCheckBox *m_takeOverBox = nullptr;
+    QCheckBox *m_numberBox = nullptr;
+    bool m_numberOffered = false;
+    bool m_decided = false;
+};
+
+} // namespace
+
+common::shows::ShowProfile RudivShows::profile()
+{
+    using common::label;
+    using common::shows::column;
+    using S = SMOTRAS::F;
+    common::shows::ShowProfile p;
+    p.lines.table = label(SMOTRAS::def());
+    p.lines.year = column(S::GODINA);
+    p.lines.mark = column(S::OZNAKA);
+    p.lines.owner = column(S::SH_VLASNIKA);
+    p.lines.office = column(S::SH_SLUZBE);
+    p.lines.identifier = column(S::MIKROCIP);
+    p.lines.holding = column(S::HID);
+    p.lines.holdingAddress = column(S::HIDADRESA);
+    p.lines.holdingPlace = column(S::HIDMESTO);
+    p.animals.table = label(KONJI::def());
+    p.animals.identifier = column(KONJI::F::MIKROCIP);
+    p.animals.holding = column(KONJI::F::HID);
+    p.holdings = {label(HIDOVI::def()), column(HIDOVI::F::SH_VLASNIKA), column(HIDOVI::F::HID), column(HIDOVI::F::HIDADRESA),
+                  column(HIDOVI::F::HIDMESTO)};
+    return p;
+}
+
+void RudivShows::number(ui::ListWindow &heads, int office)
+{
+    data::Session &s = *heads.session();
+    const SMOTRAO &show = s.record<SMOTRAO>();
+    if (show.OZNAKA != 0 && heads.callProcedure(u"OdrediPrviRB"_s) != ui::ResponseCode::Completed)
+        return;
+    OwnerHeads engine(s, showProfile());
+    common::shows::StepResult r;
+    r.result = engine.open();
+    QString failed;
+    if (!r.ok()) {
+        r.message = common::shows::windowparts::failureText(r.result);
+    } else if (const QList<common::shows::BreedNumbers> starts = engine.startNumbers({show.GODINA, show.OZNAKA}, office, &failed);
+               failed.isEmpty()) {
+        r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts);
+    }
+    if (!failed.isEmpty())
+        showFailure(failed, heads.window());
+    else if (!r.ok())
+        showFailure(r.message, heads.window());
+}
+
+void startCommissionRecord(ui::WindowController &caller, const QString &breed, RecordKind kind)
+{
+    data::Session &s = *caller.session();
+    RASE &b = s.record<RASE>();
+    b = RASE();
+    b.RASA = breed;
+    if (!s.access<RASE>().open() || !s.access<RASE>().fetch(RASE::Key::PO_RASI)) {
+        tell(u"Izabrana rasa nije definisana!"_s, caller.window());
+        return;
+    }
+    static const QHash<ShowForm, QString> names{{ShowForm::FullHalf, u"Ispis_KZ_PunPol"_s},
+                                                {ShowForm::NoniusDbk, u"Ispis_KZ_NonDbk"_s},
+                                                {ShowForm::Lipizzaner, u"Ispis_KZ_LIP"_s},
+                                                {ShowForm::Donkey, u"Ispis_KZ_BM"_s},
+                                                {ShowForm::HeadCount, u"Ispis_KZ_BRSTA"_s}};
+    const QString name = names.value(showFormOf(b.IZBORSMOTRE));
+    if (name.isEmpty()) {
+        tell(u"Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"_s, caller.window());
+        return;
+    }
+    caller.callProcedure(kind == RecordKind::Holding ? name + u"_V"_s : name);
+}
+
+std::unique_ptr<report::ViewReport> showOrderPrint(data::Session &session)
+{
+    using C = data::Condition;
+    using F = SMOTRAN::Field;
+    auto print = common::shows::showOrdersReport<RudivShows>(session, printparts::setting("NAZIVFIRME"));
+    // The head's owner alone, of the show and the organisation chosen.
+    const SMOTRAO &show = session.record<SMOTRAO>();
+    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, show.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
+                         && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, session.record<SMOTRAN>().SH_VLASNIKA.trimmed())
+                         && C::compare(2, MESTA::Field::SH_SLUZBE, C::Op::Equal, session.record<Sluzbe>().SH_SLUZBE));
+    return print;
+}
+
+void registerShowWindows(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"BrowseSmotreOznake"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<ShowList>);
+    r.add(ui::FormWindow::procedure<common::shows::ShowForm<RudivShows>>(u"UpdateSMOTRAO"_s));
+    r.add(u"BrowseSmotreN"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<HeadList>);
+    r.add(ui::FormWindow::procedure<HeadForm>(u"UpdateSMOTRAN"_s));
+    r.add(u"OdrediPrviRB"_s, K::Form, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new SupplementStarts(call))->execute(); });
+    r.add(u"IspisNalogaSmotre"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const auto print = showOrderPrint(*call.session);
+        return printparts::run(call, *print, u"IspisNalogaSmotre"_s);
+    });
+}
+
+} // namespace rudiv

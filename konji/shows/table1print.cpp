@@ -1,0 +1,115 @@
+#include "table1print.h"
+
+#include "showprofile.h"
+
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+
+#include "common/shows/ownerheads.h"
+#include "common/shows/table1report.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rudiv {
+
+namespace {
+
+common::shows::Table1Heading ownerHeading(data::Session &session, const QStringList &holdings)
+{
+    const VLASNICI &owner = session.record<VLASNICI>();
+    const QString address = (session.record<MESTA>().NAZIV.trimmed() + u',' + owner.ADRESA.trimmed()).left(40);
+    return {owner.IME.trimmed(), address, holdings.mid(0, 3), QString()};
+}
+
+report::ReportDefinition formOf(data::Session &session, const common::shows::Table1 &table, const QStringList &holdings)
+{
+    report::ReportDefinition def = common::shows::table1Definition(u"IspisTabela1K"_s, common::shows::cattleTable1(), table,
+                                                                   ownerHeading(session, holdings));
+    // A microchip is longer than the form's identifiers: it prints smaller to stay in its column.
+    for (report::Band &band : def.bands)
+        for (report::Item &item : band.items)
+            if (item.kind == report::ItemKind::Field && item.textOrField == "ID"_L1)
+                item.points(6);
+    return def;
+}
+
+} // namespace
+
+common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, qint32 day, QStringList *holdings)
+{
+    if (holdings) {
+        holdings->clear();
+        data::Statement st(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
+        st.bind(u"owner"_s, owner.trimmed());
+        if (st.exec())
+            while (holdings->size() < 5 && st.next())
+                holdings->append(st.value(0).toString().trimmed());
+    }
+    // Each living horse with the category the show's head would give it on `day`.
+    common::shows::OwnerHeads heads(session, showProfile());
+    (void)heads.open();
+    QList<common::shows::Table1Animal> animals;
+    QHash<QString, QString> categories;
+    data::Statement st(session, u"SELECT MIKROCIP, BROJ_GME, BROJ_REGISTRA, RB_SMOTRA, POL, DATUM FROM {KONJI} "
+                                u"WHERE SH_VLASNIKA = :owner AND COALESCE(STATUS_GRLA, '') <> 'I' ORDER BY MIKROCIP"_s);
+    st.bind(u"owner"_s, owner.trimmed());
+    if (st.exec())
+        while (st.next()) {
+            common::shows::Table1Animal a;
+            a.id = st.value(0).toString().trimmed();
+            a.herdBook = st.value(1).toString().trimmed();
+            a.registerNumber = st.value(2).toString().trimmed();
+            a.showNumber = st.value(3).toInt();
+            a.sex = st.value(4).toString().trimmed();
+            a.born = st.value(5).toInt();
+            animals.append(a);
+        }
+    for (const common::shows::Table1Animal &a : animals)
+        for (const auto &[column, value] : heads.rowFill({0, 0, owner.trimmed(), QString()}, day, a.id))
+            if (column == heads.profile().rows.category)
+                categories.insert(a.id, value.toString());
+    common::shows::Table1Profile profile = common::shows::cattleTable1();
+    profile.animalCategory = [categories](const common::shows::Table1Animal &a, const common::shows::Table1Options &) {
+        return categories.value(a.id);
+    };
+    profile.herdBookText = [](const common::shows::Table1Animal &a) { return a.herdBook; };
+    profile.registerText = [](const common::shows::Table1Animal &a) { return a.registerNumber; };
+    common::shows::Table1Options options;
+    options.today = day;
+    return common::shows::buildTable1(profile, animals, {}, options);
+}
+
+bool renderOwnerTable1(data::Session &session, report::PageSink &sink)
+{
+    QStringList holdings;
+    const common::shows::Table1 table =
+        ownerTable1(session, session.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings);
+    return common::shows::renderTable1(formOf(session, table, holdings), table, sink);
+}
+
+void registerTable1(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IspisTabela1K"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        data::Session &s = *call.session;
+        QStringList holdings;
+        const common::shows::Table1 table =
+            ownerTable1(s, s.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings);
+        const report::ReportDefinition definition = formOf(s, table, holdings);
+        report::MemoryRowSource rows = common::shows::table1Rows(table);
+        common::shows::Table1Lines processor(rows);
+        report::ReportController controller(definition, processor);
+        controller.setProgressTitle(u"Report GRLA"_s);
+        report::ReportRequest request;
+        return reportui::runReport(controller, request, call.caller);
+    });
+}
+
+} // namespace rudiv

@@ -1,0 +1,176 @@
+// A head's commission record driven as a user drives it, on every engine: a
+// finished head refused with no window; the measures and the register's
+// total points taken over for the head's year (a typed total counts), the
+// classes only into rows without one; closing with a query set storing the
+// count of all the head's rows; "OBRIŠI SVE" shown by Ctrl+D and deleting
+// without a question; a new row filled from the horse its chip names.
+
+#include "konji/registry/tests/horsefixture.h"
+#include "konji/shows/procedures.h"
+
+#include "rudiv_dict/tables/MERE.h"
+#include "rudiv_dict/tables/OCENE.h"
+#include "rudiv_dict/tables/SMOTRAN.h"
+#include "rudiv_dict/tables/SMOTRAS.h"
+
+#include "platform/core/daynumber.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace rudiv_commissionrecord_test {
+namespace {
+
+using namespace rudiv;
+
+const qint32 kDay = core::dayNumber(2024, 6, 3);
+
+class RudivCommissionRecord : public HorseFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerShowProcedures(r); }
+
+    void SetUp() override
+    {
+        HorseFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<SMOTRAN>(*session, [](SMOTRAN &n) {
+            n.GODINA = 2024;
+            n.SH_VLASNIKA = u"0001"_s;
+            n.RASA = u"LIPICANER"_s;
+            n.DATUM = kDay;
+        }));
+        for (auto [chip, klass, breed] : {std::tuple{"R1", "", "LIPICANER"}, std::tuple{"R2", "II", "LIPICANER"},
+                                          std::tuple{"R3", "", "LIPICANER"}, std::tuple{"R4", "", "NONIUS"}})
+            ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+                s.GODINA = 2024;
+                s.SH_VLASNIKA = u"0001"_s;
+                s.RASA = QString::fromLatin1(breed);
+                s.MIKROCIP = QString::fromLatin1(chip);
+                s.KLASA = QString::fromLatin1(klass);
+                s.VG = 150;
+                s.BROJ_BODOVA = 5;
+            }));
+        for (auto [chip, klass] : {std::pair{"R1", "E"}, std::pair{"R2", "I"}, std::pair{"R3", ""}})
+            ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
+                k.MIKROCIP = QString::fromLatin1(chip);
+                k.SH_VLASNIKA = u"0001"_s;
+                k.RASA = u"LIPICANER"_s;
+                k.KLASA = QString::fromLatin1(klass);
+            }));
+    }
+
+    void headInBuffer()
+    {
+        SMOTRAN &n = windows->record<SMOTRAN>();
+        n = SMOTRAN();
+        n.GODINA = 2024;
+        n.SH_VLASNIKA = u"0001"_s;
+        n.RASA = u"LIPICANER"_s;
+        ASSERT_TRUE(windows->access<SMOTRAN>().open());
+        ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    }
+
+    void withRecord(const std::function<void(ui::ListWindow &)> &act)
+    {
+        headInBuffer();
+        callWindow(u"ObradaZapisnika"_s, RequestCode::None, [&](ui::WindowController &c) { act(uitest::asList(c)); });
+    }
+};
+
+TEST_P(RudivCommissionRecord, AFinishedHeadIsRefusedWithoutAWindow)
+{
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    headInBuffer();
+    bool opened = false;
+    EXPECT_EQ(callWindow(u"ObradaZapisnika"_s, RequestCode::None, [&](ui::WindowController &) { opened = true; }),
+              ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(shown(), QStringList{u": ZAPISNIK JE GOTOV, ZABRANJENE SU PROMENE!"_s});
+}
+
+TEST_P(RudivCommissionRecord, MeasuresPointsAndClassesComeFromTheRegister)
+{
+    // The year's measures and totals; another year's are not used; R2's total was typed by hand.
+    for (auto [chip, year, vg] : {std::tuple{"R1", 2024, 160}, std::tuple{"R2", 2023, 170}})
+        ASSERT_TRUE(datatest::insertRow<MERE>(*session, [&](MERE &m) {
+            m.MIKROCIP = QString::fromLatin1(chip);
+            m.GODINA = qint16(year);
+            m.VG = qint16(vg);
+            m.OG = 180;
+            m.OC = 20;
+        }));
+    for (auto [chip, year, total] : {std::tuple{"R1", 2024, 71.5}, std::tuple{"R2", 2024, 66.0}})
+        ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
+            o.MIKROCIP = QString::fromLatin1(chip);
+            o.GODINA = qint16(year);
+            o.RASNI_TIP = 7;
+            o.UKBODOVA = total;
+        }));
+    withRecord([&](ui::ListWindow &w) {
+        uitest::click(w, u"scores"_s);
+        uitest::click(w, u"classes"_s);
+    });
+    EXPECT_EQ(rows(u"SELECT MIKROCIP, VG, OG, OC, BROJ_BODOVA, KLASA FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
+              (QStringList{u"R1|160|180|20|71.5|E"_s, u"R2|150|0|0|66|II"_s, u"R3|150|0|0|5|"_s, u"R4|150|0|0|5|"_s}));
+    EXPECT_EQ(shown(), (QStringList{u"PREUZMI OCENE: Preuzmi ocene iz maticne evidencije?"_s,
+                                    u"PREUZMI KLASE: Preuzimanje klasa iz maticne evidencije?"_s}));
+}
+
+TEST_P(RudivCommissionRecord, ClosingWithAQueryStoresTheCountOfAllTheHeadsRows)
+{
+    withRecord([&](ui::ListWindow &w) {
+        EXPECT_EQ(uitest::column(w, 2).size(), 3);
+        ASSERT_TRUE(w.setQuery(u"SMO:MIKROCIP = 'R1'"_s));
+        EXPECT_EQ(uitest::column(w, 2).size(), 1);
+    });
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"3"_s});
+}
+
+TEST_P(RudivCommissionRecord, DeleteAllIsShownByItsKeyAndDeletesWithoutAQuestion)
+{
+    withRecord([&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.button(u"deleteAll"_s)->isHidden());
+        w.window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+        ASSERT_FALSE(w.button(u"deleteAll"_s)->isHidden());
+        uitest::click(w, u"deleteAll"_s);
+        EXPECT_TRUE(w.button(u"deleteAll"_s)->isHidden());
+    });
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(rows(u"SELECT MIKROCIP FROM {SMOTRAS}"_s), QStringList{u"R4"_s});   // another breed's head
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(RudivCommissionRecord, ANewRowIsFilledFromItsHorse)
+{
+    const Horse mare = fortyHorses()[3];   // 0001's LIPICANER mare with her dam's origin record
+    exec(u"UPDATE {KONJI} SET DATUM = :born, BOJE_OZNAKE = 'Sivac' WHERE MIKROCIP = :chip"_s,
+         {{u"born"_s, kDay - 400}, {u"chip"_s, mare.chip}});
+    headInBuffer();
+    EXPECT_EQ(callWindow(u"UpdateSMOTRAS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  EXPECT_TRUE(uitest::enter(f, SMOTRAS::F::MIKROCIP.index, mare.chip));
+                  const SMOTRAS &row = f.record<SMOTRAS>();
+                  EXPECT_EQ(row.KATEGORIJA, u"Podmladak 1-3 god."_s);
+                  EXPECT_EQ(row.IME_GRLA, mare.name);
+                  EXPECT_EQ(row.BOJA_GRLA, u"Sivac"_s);
+                  EXPECT_EQ(row.MAJKA_CIP, u"688000000000777"_s);
+                  EXPECT_EQ(row.OTAC_CIP, u"688000000000888"_s);
+                  EXPECT_EQ(row.DATUMSMOTRE, kDay);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, RASA FROM {SMOTRAS} WHERE MIKROCIP = :c"_s, {{u"c"_s, mare.chip}}),
+              QStringList{u"0001|LIPICANER"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionRecord, HB_ENGINES);
+
+} // namespace
+} // namespace rudiv_commissionrecord_test

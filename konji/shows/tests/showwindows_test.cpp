@@ -1,0 +1,311 @@
+// The show windows driven as a user drives them, on every engine: the heads'
+// numbering button only while every head of the chosen organisation is
+// finished and its record is open for the show's year; a new head taking the
+// owner's horses; an open head of the working year numbered and finished from
+// its form, a finished or another year's head not offered it; an owner of
+// another organisation told; the commission record started by the breed's
+// form code; a supplement's numbering cancelled in its start numbers.
+
+#include "konji/registry/tests/horsefixture.h"
+#include "konji/shows/procedures.h"
+
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/SMOTRAN.h"
+#include "rudiv_dict/tables/SMOTRAO.h"
+#include "rudiv_dict/tables/SMOTRAS.h"
+#include "rudiv_dict/tables/Sluzbe.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace rudivhorsetest;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace rudiv_showwindows_test {
+namespace {
+
+using namespace rudiv;
+
+const qint32 kDay = core::dayNumber(2024, 6, 3);
+
+class RudivShowWindows : public HorseFixture
+{
+protected:
+    void registerParts(ui::ProcedureRegistry &r) override { registerShowProcedures(r); }
+
+    void SetUp() override
+    {
+        HorseFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"GODINA"_s, u"2024"_s);
+        // What the heads' buttons start.
+        for (const char *name : {"ObradaZapisnika", "IspisNalogaSmotre", "Ispis_KZ_LIP_V", "Ispis_KZ_BM_V"})
+            stubOut(QString::fromLatin1(name));
+        for (auto [code, year, done] : {std::tuple{1, 2024, 0}, std::tuple{2, 2024, 1}})
+            ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &s) {
+                s.SH_SLUZBE = qint16(code);
+                s.NAZIV1 = u"ROO %1"_s.arg(code);
+                s.GODINA = qint16(year);
+                s.GOTOVO = quint8(done);
+            }));
+        for (auto [code, office] : {std::pair{"11000", 1}, std::pair{"21000", 2}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [&](MESTA &m) {
+                m.SH_MESTA = QString::fromLatin1(code);
+                m.NAZIV = u"Mesto "_s + QString::fromLatin1(code);
+                m.SH_SLUZBE = qint16(office);
+            }));
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '11000' WHERE SH_VLASNIKA IN ('0001', '0002')"_s);
+        exec(u"UPDATE {VLASNICI} SET SH_MESTA = '21000' WHERE SH_VLASNIKA = '0003'"_s);
+        exec(u"UPDATE {KONJI} SET DATUM = :born"_s, {{u"born"_s, kDay - 2000}});
+        ASSERT_TRUE(datatest::insertRow<SMOTRAO>(*session, [](SMOTRAO &o) {
+            o.GODINA = 2024;
+            o.OPIS = u"Glavna smotra"_s;
+        }));
+    }
+
+    void head(const QString &owner, const QString &breed, int finished, int year = 2024)
+    {
+        ASSERT_TRUE(datatest::insertRow<SMOTRAN>(*session, [&](SMOTRAN &n) {
+            n.GODINA = qint16(year);
+            n.SH_VLASNIKA = owner;
+            n.RASA = breed;
+            n.DATUM = kDay;
+            n.ZAVRSEN = quint8(finished);
+        }));
+    }
+
+    // The show of `mark` in the windows' buffer, as the show list leaves it.
+    void showInBuffer(int mark = 0)
+    {
+        SMOTRAO &o = windows->record<SMOTRAO>();
+        o = SMOTRAO();
+        o.GODINA = 2024;
+        o.OZNAKA = qint16(mark);
+        o.OPIS = u"Smotra"_s;
+    }
+
+    // The heads of the show for `office`, acted on.
+    void withHeads(int office, const std::function<void(ui::ListWindow &)> &act)
+    {
+        showInBuffer();
+        callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = uitest::asList(c);
+            auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
+            ASSERT_TRUE(combo);
+            combo->setCurrentIndex(combo->findData(office));
+            emit combo->activated(combo->currentIndex());
+            uitest::settle();
+            act(w);
+        });
+    }
+
+    // The head of `owner` in the windows' buffer, as the head list leaves it.
+    void headInBuffer(const QString &owner, const QString &breed, int year = 2024)
+    {
+        SMOTRAN &n = windows->record<SMOTRAN>();
+        n = SMOTRAN();
+        n.GODINA = qint16(year);
+        n.SH_VLASNIKA = owner;
+        n.RASA = breed;
+        ASSERT_TRUE(windows->access<SMOTRAN>().open());
+        ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+        Sluzbe &s = windows->record<Sluzbe>();
+        s = Sluzbe();
+        s.SH_SLUZBE = 1;
+    }
+};
+
+TEST_P(RudivShowWindows, TheNumberingWaitsForEveryHeadFinishedAndAnOpenOrganisationYear)
+{
+    auto numberingEnabled = [&](int office) {
+        bool enabled = true;
+        withHeads(office, [&](ui::ListWindow &w) { enabled = w.button(u"number"_s)->isEnabled(); });
+        return enabled;
+    };
+    EXPECT_FALSE(numberingEnabled(1));   // no heads
+    head(u"0001"_s, u"LIPICANER"_s, 1);
+    head(u"0002"_s, u"LIPICANER"_s, 0);
+    head(u"0003"_s, u"LIPICANER"_s, 1);
+    EXPECT_FALSE(numberingEnabled(1));   // one open
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    EXPECT_TRUE(numberingEnabled(1));
+    EXPECT_FALSE(numberingEnabled(2));   // its record is finished
+    exec(u"UPDATE {SLUZBE} SET GODINA = 2023 WHERE SH_SLUZBE = 1"_s);
+    EXPECT_FALSE(numberingEnabled(1));   // another show year
+}
+
+TEST_P(RudivShowWindows, ANewHeadTakesTheOwnersHorsesOfItsBreed)
+{
+    showInBuffer();
+    windows->record<Sluzbe>().SH_SLUZBE = 1;
+    EXPECT_EQ(callWindow(u"UpdateSMOTRAN"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  EXPECT_TRUE(uitest::enter(f, SMOTRAN::F::SH_VLASNIKA.index, u"0001"_s));
+                  EXPECT_TRUE(uitest::enter(f, SMOTRAN::F::RASA.index, u"LIPICANER"_s));
+                  auto *take = f.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+                  ASSERT_TRUE(take && take->isVisibleTo(f.window()));
+                  EXPECT_FALSE(f.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisibleTo(f.window()));
+                  take->setChecked(true);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    // Owner 0001.s living LIPICANER horses of the forty: 4, 8, 12 and 16 (20 is culled).
+    EXPECT_EQ(rows(u"SELECT MIKROCIP, DATUMSMOTRE, SH_SLUZBE FROM {SMOTRAS} ORDER BY MIKROCIP"_s).size(), 4);
+    EXPECT_EQ(rows(u"SELECT UKGRLA, DATUM FROM {SMOTRAN}"_s),
+              QStringList{u"4|%1"_s.arg(state->today())});
+}
+
+TEST_P(RudivShowWindows, AnOpenHeadOfTheWorkingYearIsNumberedAndFinishedFromItsForm)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    head(u"0002"_s, u"LIPICANER"_s, 1);
+    head(u"0001"_s, u"NONIUS"_s, 0, 2023);
+    for (auto [chip, sex, born] : {std::tuple{"X1", "Ž", 100}, std::tuple{"X2", "M", 300}, std::tuple{"X3", "M", 200}})
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = QString::fromLatin1(chip);
+            s.POL = QString::fromUtf8(sex);
+            s.DATUM_R = born;
+        }));
+    const auto offered = [&](const QString &owner, const QString &breed, int year) {
+        bool shown = false;
+        showInBuffer();
+        headInBuffer(owner, breed, year);
+        callWindow(u"UpdateSMOTRAN"_s, RequestCode::Change, [&](ui::WindowController &c) {
+            QWidget *w = c.window();
+            shown = w->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisibleTo(w);
+        });
+        return shown;
+    };
+    EXPECT_FALSE(offered(u"0002"_s, u"LIPICANER"_s, 2024));   // finished
+    EXPECT_FALSE(offered(u"0001"_s, u"NONIUS"_s, 2023));      // another year
+
+    showInBuffer();
+    headInBuffer(u"0001"_s, u"LIPICANER"_s);
+    EXPECT_EQ(callWindow(u"UpdateSMOTRAN"_s, RequestCode::Change, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  auto *number = f.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s);
+                  ASSERT_TRUE(number && number->isVisibleTo(f.window()));
+                  number->setChecked(true);
+                  EXPECT_FALSE(f.field(SMOTRAN::F::ZAVRSEN.index)->isVisible());
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT MIKROCIP, RED_BR_O FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
+              (QStringList{u"X1|3"_s, u"X2|2"_s, u"X3|1"_s}));
+    EXPECT_EQ(rows(u"SELECT ZAVRSEN FROM {SMOTRAN} WHERE SH_VLASNIKA = '0001' AND RASA = 'LIPICANER'"_s), QStringList{u"1"_s});
+}
+
+TEST_P(RudivShowWindows, AnOwnerOfAnotherOrganisationIsToldAndKeptInTheField)
+{
+    showInBuffer();
+    windows->record<Sluzbe>().SH_SLUZBE = 1;
+    callWindow(u"UpdateSMOTRAN"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        EXPECT_FALSE(uitest::enter(f, SMOTRAN::F::SH_VLASNIKA.index, u"0003"_s));
+        EXPECT_EQ(f.record<SMOTRAN>().SH_VLASNIKA, u"0003"_s);
+    });
+    EXPECT_EQ(shown(), QStringList{u": VLASNIK NIJE U ODABRANOJ ROO !"_s});
+}
+
+TEST_P(RudivShowWindows, TheCommissionRecordFollowsTheBreedsFormCode)
+{
+    for (const char *breed : {"LIPICANER", "BALKANSKI MAGARAC", "NONIUS", "ARAPSKI"})
+        head(u"0001"_s, QString::fromLatin1(breed), 0);
+    const struct
+    {
+        const char *breed;
+        const char *started;
+        const char *told;
+    } cases[] = {{"LIPICANER", "Ispis_KZ_LIP_V", ""},
+                 {"BALKANSKI MAGARAC", "Ispis_KZ_BM_V", ""},
+                 {"NONIUS", "", "Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"},
+                 {"ARAPSKI", "", "Izabrana rasa nije definisana!"}};
+    for (const auto &c : cases) {
+        started.clear();
+        answerMessages();
+        withHeads(1, [&](ui::ListWindow &w) {
+            ASSERT_TRUE(uitest::moveTo(w, QString::fromLatin1(c.breed), 5));
+            uitest::click(w, u"recordPrint"_s);
+        });
+        EXPECT_EQ(started.join(u','), QString::fromLatin1(c.started)) << c.breed;
+        EXPECT_EQ(shown().join(u','), *c.told ? u": "_s + QString::fromLatin1(c.told) : QString()) << c.breed;
+    }
+}
+
+TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 1);
+    exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
+    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+        s.GODINA = 2024;
+        s.OZNAKA = 1;
+        s.SH_VLASNIKA = u"0001"_s;
+        s.RASA = u"LIPICANER"_s;
+        s.MIKROCIP = u"S1"_s;
+        s.SH_SLUZBE = 1;
+        s.RED_BR = 5;
+    }));
+    showInBuffer(1);
+    for (const bool accept : {false, true}) {
+        callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = uitest::asList(c);
+            auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
+            combo->setCurrentIndex(combo->findData(1));
+            emit combo->activated(combo->currentIndex());
+            uitest::settle();
+            uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
+                auto *table = starts.window()->findChild<QTableWidget *>(u"starts"_s);
+                ASSERT_TRUE(table);
+                EXPECT_EQ(table->rowCount(), 1);
+                starts.window()->findChild<QPushButton *>(accept ? u"ok"_s : u"cancel"_s)->click();
+            }, [&] { uitest::click(w, u"number"_s); });
+        });
+        EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{accept ? u"1"_s : u"5"_s}) << accept;
+    }
+}
+
+// "... UPIS HIDOVA", shown by Ctrl+H, asks first and fills the head's rows
+// without a holding from the holding of the row's owner with the horse's
+// identifier (another owner's holding of that identifier is not taken).
+TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifier)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    const Horse h = fortyHorses()[3];
+    exec(u"UPDATE {HIDOVI} SET HIDADRESA = 'Salaš 1', HIDMESTO = 'Surčin' WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) VALUES ('0002', 'RS0001', 'Tuđa 9', 'Negde')"_s);
+    exec(u"UPDATE {KONJI} SET HID = 'RS0001' WHERE MIKROCIP = :c"_s, {{u"c"_s, h.chip}});
+    for (auto [chip, hid] : {std::pair{h.chip, QString()}, std::pair{fortyHorses()[7].chip, u"RS0009"_s}})
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = chip;
+            s.HID = hid;
+        }));
+    withHeads(1, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.button(u"holdings"_s)->isHidden());
+        w.window()->findChild<QShortcut *>(u"holdingsKey"_s)->activated();
+        ASSERT_FALSE(w.button(u"holdings"_s)->isHidden());
+        uitest::click(w, u"holdings"_s);
+    });
+    EXPECT_EQ(rows(u"SELECT HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
+              (QStringList{u"RS0001|Salaš 1|Surčin"_s, u"RS0009||"_s}));
+    EXPECT_EQ(shown().value(0), u"UPIS HID BROJEVA: Upis hidova u smotru?"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivShowWindows, HB_ENGINES);
+
+} // namespace
+} // namespace rudiv_showwindows_test
