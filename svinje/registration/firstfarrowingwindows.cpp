@@ -17,12 +17,14 @@
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QMutex>
 #include <QtWidgets/QLabel>
@@ -236,6 +238,18 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
                          != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;
                      return ui::ListWindow::run<SpisakPrvopraskinje>(call);
+                 });
+    registry.add(u"IspisPrvopraskinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     FirstFarrowingSelection selection = firstFarrowingSelection();
+                     const ui::Period p = ui::AppState::instance().period();
+                     selection.from = p.from;
+                     selection.to = p.to;
+                     const auto print =
+                         firstFarrowingPrint(*call.session, selection, common::takeListQuery(*call.session));
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  &writeFirstFarrowings);

@@ -17,6 +17,10 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLineEdit>
@@ -130,6 +134,40 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
+}
+
+// The request prints by owner the sows the file holds, the parents' numbers
+// recorded on the sow or read from the parent, the last litter in the period.
+TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &p) {
+        p.SH_VLASNIKA = u"77"_s;
+        p.TETOVIR = u"500"_s;
+        p.ID = u"RSA500"_s;
+        p.POL = u"M"_s;
+        p.HB = u"HB500"_s;
+        p.RB = u"RB500"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [](SPRAS &l) {
+        l.SH_VLAM = u"78"_s;
+        l.TETOVIRM = u"3"_s;
+        l.DATUM = day(2025, 5, 5);
+        l.RECNO = u"20"_s;
+        l.LEGLO = 2;
+    }));
+    for (const char *sql : {"UPDATE {SVINJE} SET OTAC = '500', HBMAJKE = 'HBM-9', MAJKA = '501' WHERE TETOVIR = '1'",
+                            "UPDATE {SVINJE} SET ODG_MAJKA = 'X', MAJKA = '500' WHERE TETOVIR = '3'"}) {
+        data::Statement st(*session, QString::fromLatin1(sql));
+        ASSERT_TRUE(st.exec());
+    }
+    const FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
+    for (auto [query, file] : {std::pair{"", "prvopraskinje.txt"}, std::pair{"SPR:TETOVIRM = '3'", "prvopraskinje_upit.txt"}}) {
+        const auto print = firstFarrowingPrint(*session, s, QString::fromLatin1(query));
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeFirstFarrowings, HB_ENGINES);
