@@ -135,8 +135,10 @@ protected:
         };
         d.column(u"OD"_s, F::ZTETOD, u"@s6"_s).group = u"TETOVIRI"_s;
         d.columns.last().value = tattoo(false);
+        d.columns.last().field = -1;   // computed from both ranges
         d.column(u"DO"_s, F::ZTETDO, u"@s6"_s).group = u"TETOVIRI"_s;
         d.columns.last().value = tattoo(true);
+        d.columns.last().field = -1;
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
@@ -176,8 +178,9 @@ protected:
         m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
         bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this,
-                [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); });
+        const auto count = [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); };
+        connect(list(), &ui::RecordListView::totalsChanged, this, count);
+        count();
         return 0;
     }
 
