@@ -341,20 +341,13 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
     return print;
 }
 
-std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QString &query)
+namespace {
+
+// The boars' record: three lines a boar (sows' matings, gilts', all), over the
+// order's lines or an organisation's; the organisation's has the licence over
+// the breed, an empty remarks column, the owner's code and the show's day.
+report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
-    const OrderHead h = head(session);
-    const qint32 from = core::dayNumber(core::yearOf(h.order.DATUM) - 1, 10, 1);
-    ui::Period period = ui::AppState::instance().period();
-    period.from = from;
-    ui::AppState::instance().setPeriod(period);
-    QList<Item> header = letterhead(h, false);
-    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
-           << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
-                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
-           << Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(day(from, "@d6."),
-                                                                                   day(h.order.DATUM, "@d6.")));
-    // The counts stand in three lines: sows' (K), gilts' (N), all (Uk).
     struct Triple { const char *title, *k, *n, *uk, *picture; double x; };
     const Triple counts[] = {
         {"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110},
@@ -367,21 +360,35 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
         {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187},
         {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198},
     };
-    QList<report::Column> columns{{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
-                                  {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
-                                  {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
-                                  {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
-                                  {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
-                                  {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+    QList<report::Column> columns;
+    if (organisation)
+        columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 24},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 45},
+                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+    else
+        columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
+                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
+                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
     for (const Triple &t : counts)
         columns.append({QString::fromUtf8(t.title), u"KZSN:"_s + QString::fromLatin1(t.n),
                         QString::fromLatin1(t.picture), t.x, 10});
-    columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10}
-            << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
-            << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
-            << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
+    columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10};
+    if (organisation)
+        columns << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
+                << report::Column{u"Примедба"_s, QString(), QString(), 233, 20}
+                << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12};
+    else
+        columns << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
+                << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
+                << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
     const report::ColumnReport layout{
-        .name = u"IspisKZ_Nerast"_s,
+        .name = organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 48,
         .header = header << Item::text(142, 33, u"Укупно опрашено прасади"_s)
@@ -399,17 +406,54 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
                 b.add(Item::field(t.x, 0, u"KZSN:"_s + QString::fromLatin1(t.k), QString::fromLatin1(t.picture)));
                 b.add(Item::field(t.x, 9, u"KZSN:"_s + QString::fromLatin1(t.uk), QString::fromLatin1(t.picture)));
             }
+            if (organisation) {
+                // The licence's column holds the breed on the third line; the show's day stands under the owner.
+                b.add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s));
+                b.add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
+            }
         }
     QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
                        Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
                        Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
                        Item::text(160, 19, u"одговорно лице"_s),
-                       Item::text(0, 26, u"Комисија у стаставу:"_s),
-                       Item::text(0, 32, u"1.)"_s), Item::text(8, 32, h.order.CLAN1.trimmed()),
-                       Item::text(0, 38, u"2.)"_s), Item::text(8, 38, h.order.CLAN2.trimmed()),
-                       Item::text(0, 44, u"3.)"_s), Item::text(8, 44, h.order.CLAN3.trimmed()),
-                       Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s)};
-    return linesPrint<KZSTA_N>(session, h.order, withSummary(def, 60, footer), query);
+                       Item::text(0, 26, u"Комисија у стаставу:"_s)};
+    for (int i = 0; i < 3; ++i)
+        footer << Item::text(0, 32 + 6 * i, u"%1.)"_s.arg(i + 1))
+               << number(8, 32 + 6 * i, [tally, i] { return tally->members[size_t(i)]; }, "@s30");
+    footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
+    return withSummary(def, 60, footer);
+}
+
+// The farrowing period of a boars' record starts on 1 October of the year
+// before the show; the program's period keeps it.
+qint32 boarsPeriodStart(qint32 showDay)
+{
+    const qint32 from = core::dayNumber(core::yearOf(showDay) - 1, 10, 1);
+    ui::Period period = ui::AppState::instance().period();
+    period.from = from;
+    ui::AppState::instance().setPeriod(period);
+    return from;
+}
+
+QString boarsPeriod(qint32 from, qint32 showDay)
+{
+    return u"за период прашења од %1 до %2 године."_s.arg(day(from, "@d6."), day(showDay, "@d6."));
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QString &query)
+{
+    const OrderHead h = head(session);
+    const qint32 from = boarsPeriodStart(h.order.DATUM);
+    auto tally = std::make_shared<Tally>();
+    setMembers(*tally, h.order);
+    QList<Item> header = letterhead(h, false);
+    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
+           << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
+                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
+           << Item::text(20, 28, boarsPeriod(from, h.order.DATUM));
+    return linesPrint<KZSTA_N>(session, h.order, boarsLayout(header, false, tally), query);
 }
 
 namespace {
@@ -547,6 +591,24 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
     return print;
 }
 
+std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                              const QString &query)
+{
+    const qint32 showDay = session.record<KZNAL>().DATUM;
+    const qint32 from = boarsPeriodStart(showDay);
+    auto tally = std::make_shared<Tally>();
+    const ui::AppState &state = ui::AppState::instance();
+    QList<Item> header = rooLetterhead(session, office);
+    header.removeAt(1);   // the organisation's address is not printed here
+    header[1] = Item::text(0, 6, state.setting(u"MESTO"_s).trimmed());
+    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри НЕРАСТОВА"_s)
+           << Item::text(20, 28, boarsPeriod(from, showDay));
+    auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { takeMembers(*tally, row); });
+    return print;
+}
+
 namespace {
 
 using MakeRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
@@ -593,6 +655,13 @@ void registerCommissionRecords(ui::ProcedureRegistry &registry)
                      return runRecord(call, [c](data::Session &s, const QString &q) {
                          return giltsRecordOfOrganisation(s, c.office, c.year, q);
                      }, u"NoviKomisijskiNaz"_s);
+                 });
+    registry.add(u"IspisKZ_NerastROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RooChoice c = rooChoice();
+                     return runRecord(call, [c](data::Session &s, const QString &q) {
+                         return boarsRecordOfOrganisation(s, c.office, c.year, q);
+                     }, u"KomisijskiN"_s);
                  });
 }
 
