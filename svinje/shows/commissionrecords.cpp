@@ -5,6 +5,7 @@
 #include "commissionrecords.h"
 
 #include "pigshows.h"
+#include "recordparts.h"
 #include "rooselection.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -39,37 +40,7 @@ namespace svinje {
 namespace {
 
 using report::Item;
-
-// The counts of the summary; a percentage of nothing counted is 0.
-struct Tally
-{
-    std::array<int, 6> classes{};   // E, Ia, I, II, III, VK (gilts: scores 5 .. 1)
-    std::array<int, 9> parity{};    // 1 .. 8 litters, more than 8
-    int sows = 0;
-    int litters = 0;
-    int alive = 0;
-    int dead = 0;
-    int weaned = 0;
-    std::array<QString, 3> members;   // the commission of the last line's order
-
-    int classified() const { return classes[0] + classes[1] + classes[2] + classes[3] + classes[4] + classes[5]; }
-    static double share(int part, int whole) { return whole == 0 ? 0.0 : double(part) / whole * 100; }
-    double perLitter(int sum) const { return litters == 0 ? 0.0 : double(sum) / litters; }
-};
-
-int classIndex(const QString &klass)
-{
-    static const QStringList classes{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s};
-    return int(classes.indexOf(rightTrimmed(klass)));
-}
-
-int scoreIndex(double score)
-{
-    for (int s = 5; s >= 1; --s)
-        if (score == s)
-            return 5 - s;
-    return -1;
-}
+using namespace records;
 
 struct OrderHead
 {
@@ -108,11 +79,6 @@ QList<Item> letterhead(const OrderHead &h, bool withAddress)
     return items;
 }
 
-QString day(qint32 d, const char *picture)
-{
-    return core::Picture::cached(QString::fromLatin1(picture)).format(d);
-}
-
 // The lines of the order, by number and tattoo, under the list's query.
 template<class Line>
 std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZNAL &o, report::ReportDefinition def,
@@ -131,85 +97,9 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZN
     return print;
 }
 
-QList<Item> organisationBlock(double y, const QString &delivered)
-{
-    return {Item::text(110, y, u"Одгајивачка организација"_s),
-            Item::text(100, y + 6, u"Основна"_s), Item::line(100, y + 16, 150, y + 16),
-            Item::text(170, y + 6, u"Регионална"_s), Item::line(170, y + 16, 220, y + 16),
-            Item::text(0, y + 28, delivered), Item::line(120, y + 32, 170, y + 32)};
-}
-
-Item number(double x, double y, std::function<QVariant()> value, const char *picture)
-{
-    return Item::computed(x, y, [value = std::move(value)](const report::ValueScope &) { return value(); },
-                          QString::fromLatin1(picture));
-}
-
-QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally)
-{
-    QList<Item> items{Item::text(0, y, u"Комисија у саставу:"_s)};
-    for (int i = 0; i < 3; ++i) {
-        const double at = y + 6 * (i + 1);
-        items << Item::text(0, at, u"%1.)"_s.arg(i + 1))
-              << number(8, at, [tally, i] { return tally->members[size_t(i)]; }, "@s30")
-              << Item::line(8, at + 4, 70, at + 4);
-    }
-    return items;
-}
-
 void setMembers(Tally &tally, const KZNAL &o)
 {
     tally.members = {o.CLAN1.trimmed(), o.CLAN2.trimmed(), o.CLAN3.trimmed()};
-}
-
-report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
-{
-    report::Band band = report::Band::reportFooter(height);
-    for (const Item &i : items)
-        band.add(i);
-    def.addBand(std::move(band));
-    return def;
-}
-
-QList<Item> sowSummary(const std::shared_ptr<Tally> &tally)
-{
-    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s),
-                        Item::text(0, 9, u"Класа"_s), Item::text(14, 9, u"Одабрано и класирано"_s),
-                        Item::text(14, 13, u"Грла"_s), Item::text(28, 13, u" % "_s)};
-    const QStringList classRows{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"ВК"_s};
-    for (int i = 0; i < 6; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(0, y, classRows[i])
-                << number(14, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
-                << number(28, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
-    }
-    summary << Item::text(0, 45, u"Укупно"_s) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
-            << Item::text(30, 45, u"100.00"_s);
-    summary << Item::text(60, 9, u"Паритетна структура крмача"_s) << Item::text(60, 13, u"Број легала"_s)
-            << Item::text(80, 13, u"Број крмача"_s) << Item::text(100, 13, u"Структура (%)"_s);
-    for (int i = 0; i < 9; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : u"више од 8"_s)
-                << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n5")
-                << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n7.2");
-    }
-    summary << Item::text(60, 59, u"Укупно"_s) << number(80, 59, [tally] { return tally->sows; }, "@n5")
-            << Item::text(102, 59, u"100.00"_s);
-    summary << Item::text(130, 9, u"Укупан број"_s) << Item::text(130, 13, u"крмача"_s)
-            << Item::text(145, 13, u"легала"_s) << Item::text(160, 9, u"Укупан број прасади"_s)
-            << Item::text(160, 13, u"живо"_s) << Item::text(172, 13, u"мртво"_s) << Item::text(184, 13, u"одбијено"_s)
-            << Item::text(200, 9, u"Просек по леглу"_s) << Item::text(200, 13, u"живо"_s)
-            << Item::text(214, 13, u"мртво"_s) << Item::text(228, 13, u"одбијено"_s)
-            << number(130, 18, [tally] { return tally->sows; }, "@n6")
-            << number(145, 18, [tally] { return tally->litters; }, "@n6")
-            << number(160, 18, [tally] { return tally->alive; }, "@n6")
-            << number(172, 18, [tally] { return tally->dead; }, "@n6")
-            << number(184, 18, [tally] { return tally->weaned; }, "@n6")
-            << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n7.2")
-            << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n7.2")
-            << number(228, 18, [tally] { return tally->perLitter(tally->weaned); }, "@n7.2");
-    return summary;
 }
 
 void countSow(Tally &tally, const report::Row &row)
@@ -225,23 +115,6 @@ void countSow(Tally &tally, const report::Row &row)
     tally.alive += row.value(u"KZSK:UK_ZIVO"_s).toInt();
     tally.dead += row.value(u"KZSK:UK_MRTVO"_s).toInt();
     tally.weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
-}
-
-QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
-{
-    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
-                        Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
-                        Item::text(30, 13, u"Грла"_s), Item::text(44, 13, u" % "_s)};
-    for (int i = 0; i < 5; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
-                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
-                << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
-    }
-    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
-            << Item::text(46, 41, u"100.00"_s);
-    return summary;
 }
 
 void countGilt(Tally &tally, const report::Row &row)
