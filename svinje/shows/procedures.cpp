@@ -2,6 +2,7 @@
 
 #include "commissionrecords.h"
 #include "grades.h"
+#include "periodrecords.h"
 #include "rooselection.h"
 #include "windows.h"
 
@@ -16,6 +17,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerCommissionRecords(registry);
     registerGrades(registry);
     registerRooSelection(registry);
+    registerPeriodRecords(registry);
 }
 
 } // namespace svinje

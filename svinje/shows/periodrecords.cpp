@@ -1,0 +1,347 @@
+// The sows' commission records over a period, printed from the register: the
+// owner's females that are not culled, each with her litters summed at print
+// time, her parents read from the register and, when asked, her score and
+// class; the summary of classes, parity and litters after the last sow. The
+// end-date dialog OdrediPeriodDo asks the end and the show's day.
+
+#include "periodrecords.h"
+
+#include "pigshows.h"
+#include "recordparts.h"
+
+#include "svinje/registry/piglists.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/dateentry.h"
+#include "common/owners/ownerquery.h"
+#include "common/shows/commissionprint.h"
+
+#include "platform/data/condition.h"
+#include "platform/data/repeatedstatement.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+using report::Item;
+using namespace records;
+
+ParentLookup::ParentLookup(data::Session &session)
+    : m_read(std::make_unique<data::RepeatedStatement>(
+          session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s))
+{
+}
+
+ParentLookup::~ParentLookup() = default;
+
+ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCode, const QString &tattoo,
+                                const QString &written, int width)
+{
+    ParentRecord p;
+    QString hb = written, rb = written.startsWith(u"RB"_s) ? written : QString();
+    const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
+    if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && m_read->next()) {
+        p.tattoo = m_read->value(0).toString();
+        hb = m_read->value(1).toString();
+        rb = m_read->value(2).toString();
+        p.index = m_read->value(3).toDouble();
+        p.klass = m_read->value(4).toString();
+    } else {
+        p.tattoo = tattoo;
+    }
+    m_read->close();
+    p.herdBook = herdBookText(hb, rb, 0, width);
+    return p;
+}
+
+PrintedScore printedScore(const report::Row &pig, bool on)
+{
+    PrintedScore s;
+    if (!on)
+        return s;
+    s.score = pig.value(u"SVI:OCENAEXT"_s).toDouble();
+    for (int n = 1; n <= 6; ++n) {
+        const double score = pig.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
+        if (pig.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0 && score != 0)
+            s.score = score;
+    }
+    s.klass = pig.value(u"SVI:KLASA"_s).toString().left(3);
+    return s;
+}
+
+namespace {
+
+// A sow's litters in the record's period.
+struct SowLitters
+{
+    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+    qint32 last = 0;
+    bool first = false;   // one of them is her first litter
+};
+
+SowLitters sowLitters(data::RepeatedStatement &read, const QString &owner, const QString &tattoo, qint32 from,
+                      qint32 to)
+{
+    SowLitters s;
+    if (read.open({{u"vlasnik"_s, owner}, {u"tetovir"_s, tattoo}, {u"od"_s, from}, {u"do"_s, to}}))
+        while (read.next()) {
+            ++s.litters;
+            if (read.value(1).toInt() != 0)
+                ++s.weanedLitters;
+            s.alive += read.value(2).toInt();
+            s.dead += read.value(3).toInt();
+            s.weaned += read.value(4).toInt();
+            s.last = read.value(0).toInt();
+            s.first = s.first || read.value(5).toInt() == 1;
+        }
+    read.close();
+    return s;
+}
+
+double quotient(int part, int whole)
+{
+    return whole == 0 ? 0.0 : double(part) / whole;
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, SowRecordKind kind,
+                                                     const PeriodRecordChoice &choice)
+{
+    const bool first = kind == SowRecordKind::FirstFarrowing;
+    const int hbWidth = first ? 10 : 19;
+    const ui::AppState &state = ui::AppState::instance();
+    auto tally = std::make_shared<Tally>();
+    tally->weanedPerWeanedLitter = true;
+    auto breed = std::make_shared<QString>();
+    QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                       Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
+                       Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
+                       Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
+                       Item::text(200, 10, choice.placeName),
+                       report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s),
+                       Item::computed(20, 23,
+                                      [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
+                                          return u"о одржаној селекцијској смотри крмача на којој су дана %1 "
+                                                 "одабрана, оцењена и класирана грла расе %2"_s.arg(d, *breed);
+                                      }),
+                       Item::text(20, 30, u"Грло"_s), Item::text(104, 30, u"Ук. број прасади за сва легла"_s),
+                       Item::text(131, 30, u"Просечан број по леглу"_s), Item::text(161, 30, u"отац"_s),
+                       Item::text(201, 30, u"мајка"_s)};
+    const QString hb = u"@s%1"_s.arg(hbWidth);
+    report::ColumnReport layout{
+        .name = first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ХБ / РБ\nброј"_s, u"HB_GRLA"_s, hb, 24},
+                    {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 45},
+                    {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 68},
+                    {u"Датум послед.\nпрашења"_s, u"DATUM_PR"_s, u"@d6b"_s, 82},
+                    {u"Број\nлегала"_s, u"BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
+                    {u"опрашено\nживо"_s, u"ZIVO"_s, u"@n3b"_s, 104, 8},
+                    {u"\nмртво"_s, u"MRTVO"_s, u"@n3b"_s, 113, 8},
+                    {u"\nзалучено"_s, u"ODBIJENO"_s, u"@n3b"_s, 122, 8},
+                    {u"\nживо"_s, u"ZIVO_P"_s, u"@n6.2b"_s, 131, 9},
+                    {u"\nзалучено"_s, u"ODBIJENO_P"_s, u"@n6.2b"_s, 141, 9},
+                    {u"Оцена\nекстеријера"_s, u"OCENA"_s, u"@n6.2b"_s, 151, 9},
+                    {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 161},
+                    {u"ХБ / РБ\nброј"_s, u"HB_O"_s, hb, 175},
+                    {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 194},
+                    {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 201},
+                    {u"ХБ / РБ\nброј"_s, u"HB_M"_s, hb, 215},
+                    {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 234},
+                    {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
+                    {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;   // the breed is the first sow's of the page
+        if (b.kind == report::BandKind::Detail)
+            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
+    }
+    QList<Item> summary = sowSummary(tally, first ? u"Више од 8"_s : u"више од 8"_s);
+    summary << commissionBlock(68, tally)
+            << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
+                                           : u"Достављено Главној одгајивачкој организацији дана"_s);
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), withSummary(def, 105, summary));
+    using C = data::Condition;
+    print->view().orderByKey(SVINJE::Key::PO_V_TET);
+    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
+                         && C::compare(0, SVINJE::Field::POL, C::Op::NotEqual, u"M"_s)
+                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
+    print->request().pendingFilter = choice.query;
+
+    auto litters = std::make_shared<data::RepeatedStatement>(
+        session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
+                 "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s);
+    auto parents = std::make_shared<ParentLookup>(session);
+    const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
+    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        const SowLitters s = sowLitters(*litters, text("SH_VLASNIKA"), text("TETOVIR"), from, choice.to);
+        tally->litters += s.litters;
+        tally->weanedLitters += s.weanedLitters;
+        tally->alive += s.alive;
+        tally->dead += s.dead;
+        tally->weaned += s.weaned;
+        const bool printed = first ? s.first : s.litters > 0;
+        if (!first || printed)
+            *breed = choice.allBreeds ? u"SVE RASE"_s : text("RASA").trimmed();
+        e.setValue(u"PRINTED"_s, printed);
+        if (!printed)
+            return;
+        ++tally->sows;
+        if (const int c = classIndex(text("KLASA")); c >= 0)
+            ++tally->classes[size_t(c)];
+        ++tally->parity[size_t(std::min(s.litters, 9) - 1)];
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        e.setValue(u"HB_GRLA"_s, herdBookText(text("HB"), text("RB"), 0, hbWidth));
+        e.setValue(u"DATUM_PR"_s, s.last);
+        e.setValue(u"BROJ_LEGALA"_s, s.litters);
+        e.setValue(u"ZIVO"_s, s.alive);
+        e.setValue(u"MRTVO"_s, s.dead);
+        e.setValue(u"ODBIJENO"_s, s.weaned);
+        e.setValue(u"ZIVO_P"_s, quotient(s.alive, s.litters));
+        // Without a weaning date the weaned count goes over all litters, up to the end date only.
+        e.setValue(u"ODBIJENO_P"_s, s.weanedLitters > 0 ? quotient(s.weaned, s.weanedLitters)
+                                    : first           ? 0.0
+                                                      : quotient(s.weaned, s.litters));
+        const QString owner = text("SH_VLASNIKA");
+        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), hbWidth);
+        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), hbWidth);
+        e.setValue(u"TET_O"_s, sire.tattoo);
+        e.setValue(u"HB_O"_s, sire.herdBook);
+        e.setValue(u"KLASA_O"_s, sire.klass);
+        e.setValue(u"TET_M"_s, dam.tattoo);
+        e.setValue(u"HB_M"_s, dam.herdBook);
+        e.setValue(u"KLASA_M"_s, dam.klass);
+        const PrintedScore score = printedScore(row, choice.scores);
+        e.setValue(u"OCENA"_s, score.score);
+        e.setValue(u"KLASA"_s, score.klass);
+    });
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    return print;
+}
+
+namespace {
+
+ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+// "ODREDI PERIOD": the end date and the show's day of the report.
+class OdrediPeriodDo : public common::RegisterDialog
+{
+public:
+    explicit OdrediPeriodDo(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_to = dateEntry("DoDatuma", p.to);
+        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
+        addRow(u"do datuma"_s, {m_to});
+        addRow(u"datum izveštaja"_s, {m_report});
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period period = state.period();
+            period.to = m_to->day();
+            period.reportDate = m_report->day();
+            state.setPeriod(period);
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    common::DateEntry *m_to = nullptr;
+    common::DateEntry *m_report = nullptr;
+};
+
+// The owner of the calling list with the address and place it prints.
+PeriodRecordChoice choiceOf(data::Session &session)
+{
+    PeriodRecordChoice c;
+    c.owner = session.record<VLASNICI>().SH_VLASNIKA;
+    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
+                                "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
+    st.bind(u"owner"_s, c.owner);
+    if (st.exec() && st.next()) {
+        c.ownerName = st.value(0).toString().trimmed();
+        c.ownerAddress = st.value(1).toString().trimmed();
+        c.placeName = st.value(2).toString().trimmed();
+    }
+    const ui::Period p = ui::AppState::instance().period();
+    c.from = p.from;
+    c.to = p.to;
+    c.reportDate = p.reportDate;
+    const CommissionSwitches switches = commissionSwitches(session);
+    c.allBreeds = switches.allBreeds;
+    c.scores = switches.writeGrades;
+    c.query = common::takeListQuery(session);
+    return c;
+}
+
+ui::ResponseCode runSowsRecord(const ui::ProcedureCall &call, SowRecordKind kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const bool first = kind == SowRecordKind::FirstFarrowing;
+    if (registryOf(call).call(first ? u"OdrediPeriodX"_s : u"OdrediPeriodDo"_s, ui::RequestCode::None, call,
+                              call.caller)
+        != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    data::Session &session = *call.session;
+    const PeriodRecordChoice choice = choiceOf(session);
+    const QString name = first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s;
+    common::shows::CommissionPrintRun run;
+    run.sends = false;
+    run.pdfTitle = u"Report"_s;
+    run.pdfAuthor = u"Svinje"_s;
+    run.pdfSubject = name;
+    run.pdfKeywords = name;
+    run.pass = [&session, kind, choice](const QString &, QList<QVariantMap> *) {
+        return sowsPeriodRecord(session, kind, choice);
+    };
+    return common::shows::runCommissionPrint(session, run, call.caller);
+}
+
+} // namespace
+
+void registerPeriodRecords(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"OdrediPeriodDo"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodDo(call))->execute(); });
+    registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runSowsRecord(call, SowRecordKind::UpToEnd); });
+    registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runSowsRecord(call, SowRecordKind::FirstFarrowing); });
+}
+
+} // namespace svinje
