@@ -10,6 +10,7 @@
 #include "recordparts.h"
 
 #include "svinje/registry/piglists.h"
+#include "svinje/reproduction/alllitters.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -24,12 +25,16 @@
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/view.h"
+#include "platform/exchange/delimitedwriter.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <limits>
@@ -245,6 +250,104 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
 
 namespace {
 
+// A number right-aligned in `width` with `places` decimals; "#" over the whole
+// width when it does not fit.
+QString aligned(double value, int width, int places)
+{
+    const QString text = QString::number(value, 'f', places);
+    return text.size() > width ? QString(width, QLatin1Char('#')) : text.rightJustified(width);
+}
+
+QString dotted(qint32 d)
+{
+    return d == 0 ? QString() : day(d, "@d6.");
+}
+
+} // namespace
+
+QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
+                         const QString &path)
+{
+    exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
+    if (!out.open(path))
+        return out.errorString();
+    const auto line = [&out](const QStringList &values) { return out.writeLine(values.join(u'\t') + u'\t'); };
+    bool written = line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
+                         u"broj_lagala"_s, u"zivo"_s, u"mrtvo"_s, u"odbijeno"_s, u"zivo_p"_s, u"odbijeno_p"_s,
+                         u"ocena_ext"_s, u"iep"_s, u"ieo"_s, u"tetovir_o"_s, u"hb_o"_s, u"rb_o"_s, u"si_o"_s,
+                         u"klasa_o"_s, u"tetovir_m"_s, u"hb_m"_s, u"rb_m"_s, u"si_m"_s, u"klasa_m"_s,
+                         u"primedba"_s, u"klasa"_s});
+    using C = data::Condition;
+    using F = SVINJE::Field;
+    data::View view(session, SVINJE::def());
+    C where = C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner) && C::compare(0, F::POL, C::Op::NotEqual, u"M"_s)
+              && C::compare(0, F::STATUS, C::Op::NotEqual, u"I"_s);
+    if (kind == CommissionExportKind::Gilts)
+        where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
+    if (!choice.query.trimmed().isEmpty()) {
+        QString error;
+        const std::optional<C> query = report::filterLanguage(view)(choice.query, &error);
+        if (!query) {
+            (void)out.close();
+            return error;
+        }
+        where = where && *query;
+    }
+    view.setFilter(where);
+    view.orderByKey(SVINJE::Key::PO_V_TET);
+    if (data::Result r = view.open(); !r) {
+        (void)out.close();
+        return r.text();
+    }
+    data::RepeatedStatement litters(session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} "
+                                             "WHERE SH_VLAM = :vlasnik AND TETOVIRM = :tetovir AND DATUM >= :od "
+                                             "AND DATUM <= :do ORDER BY DATUM"_s);
+    data::RepeatedStatement parents(
+        session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
+    const auto parent = [&](const QString &breeder, const QString &tattoo) {
+        QStringList p{tattoo.trimmed(), QString(), QString(), aligned(0, 6, 2), QString()};
+        const QString code = breeder.trimmed().isEmpty() ? choice.owner.trimmed() : breeder.trimmed();
+        if (parents.open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && parents.next())
+            p = {parents.value(0).toString().trimmed(), parents.value(1).toString().trimmed(),
+                 parents.value(2).toString().trimmed(), aligned(parents.value(3).toDouble(), 6, 2),
+                 parents.value(4).toString().trimmed()};
+        parents.close();
+        return p;
+    };
+    constexpr int kPage = 500;
+    for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
+        if (!r) {
+            (void)out.close();
+            return r.text();
+        }
+        for (const data::ViewRow &row : view.page()) {
+            const auto value = [&](int f) { return view.value(row, 0, f); };
+            const auto text = [&](int f) { return value(f).toString().trimmed(); };
+            const SowLitters s = sowLitters(litters, choice.owner, text(F::TETOVIR), std::numeric_limits<qint32>::min(),
+                                            choice.to);
+            if ((kind == CommissionExportKind::Sows) != (s.litters > 0))
+                continue;
+            QStringList values{u"0"_s, text(F::TETOVIR), text(F::HB), text(F::RB), dotted(value(F::DATUM).toInt()),
+                               dotted(s.last), aligned(value(F::SI).toDouble(), 3, 0), aligned(s.litters, 3, 0),
+                               aligned(s.alive, 3, 0), aligned(s.dead, 3, 0), aligned(s.weaned, 3, 0),
+                               aligned(quotient(s.alive, s.litters), 6, 2),
+                               aligned(quotient(s.weaned, s.weanedLitters), 6, 2),
+                               aligned(value(F::OCENAEXT).toDouble(), 6, 2), aligned(value(F::IEP).toDouble(), 6, 2),
+                               aligned(value(F::IEO).toDouble(), 6, 2)};
+            values << parent(text(F::ODG_OTAC), text(F::OTAC)) << parent(text(F::ODG_MAJKA), text(F::MAJKA))
+                   << text(F::PRIMEDBA) << text(F::KLASA);
+            written = line(values) && written;
+        }
+        if (view.atEnd())
+            break;
+    }
+    if (!out.close() || !written)
+        return out.errorString();
+    return QString();
+}
+
+namespace {
+
 ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
 {
     return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
@@ -332,6 +435,26 @@ ui::ResponseCode runSowsRecord(const ui::ProcedureCall &call, SowRecordKind kind
     return common::shows::runCommissionPrint(session, run, call.caller);
 }
 
+// The file named in IzaberiDatoteku, over the pigs of the list's query; a
+// failed write is told, a written file says nothing.
+ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &session = *call.session;
+    PeriodRecordChoice choice = choiceOf(session);
+    if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+        || exportFileName().trimmed().isEmpty())
+        return ui::ResponseCode::Cancelled;
+    const QString path = exportFileName().trimmed();
+    if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
+        ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + path + u": "_s + failure, QString(),
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    return ui::ResponseCode::Completed;
+}
+
 } // namespace
 
 void registerPeriodRecords(ui::ProcedureRegistry &registry)
@@ -340,6 +463,12 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return (new OdrediPeriodDo(call))->execute(); });
     registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return runSowsRecord(call, SowRecordKind::UpToEnd); });
+    for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
+                              std::pair{"expkomnaz", CommissionExportKind::Gilts}})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                     [kind](const ui::ProcedureCall &call) { return runExport(call, kind); });
+    registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
     registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return runSowsRecord(call, SowRecordKind::FirstFarrowing); });
 }

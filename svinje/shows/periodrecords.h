@@ -78,7 +78,16 @@ enum class SowRecordKind { UpToEnd, FirstFarrowing };
 std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, SowRecordKind kind,
                                                      const PeriodRecordChoice &choice);
 
-// OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1.
+// The tab-separated files of the owner's sows (a litter up to the end date)
+// or gilts with a class (none): a header of 28 names, then one line a pig,
+// every value followed by a TAB; the parents' numbers as stored (a parent not
+// in the register: its tattoo only). The failure to write, or empty.
+enum class CommissionExportKind { Sows, Gilts };
+QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
+                         const QString &path);
+
+// OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1, expkomkrm, expkomnaz,
+// expkomner (not provided: it says so).
 void registerPeriodRecords(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -16,6 +16,9 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -149,6 +152,44 @@ TEST_P(PeriodRecords, AParentIsReadByItsBreederOrTheSowsOwnerAndElseTakenAsWritt
         EXPECT_EQ(p.herdBook, QString::fromLatin1(c.herdBook)) << c.breeder << "/" << c.written;
         EXPECT_EQ(p.klass.trimmed(), QString::fromLatin1(c.klass)) << c.breeder << "/" << c.written;
     }
+}
+
+// The two text files byte for byte: the sows with a litter up to the end date,
+// the gilts with a class (a sow whose only litter is after it counts as one);
+// a number too wide for its place is "#" all over.
+TEST_P(PeriodRecords, TheTextExportsAreWrittenByteForByte)
+{
+    exec(u"UPDATE {SVINJE} SET KLASA = 'II' WHERE TETOVIR = '12'"_s);
+    pig(u"0001"_s, u"21"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+        p.KLASA = u"I"_s;
+        p.SI = 1234;
+        p.IEP = 12345.678;
+        p.IEO = 99.999;
+    });
+    const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_%1"_s.arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    for (auto [kind, file] : {std::pair{svinje::CommissionExportKind::Sows, "expkomkrm.txt"},
+                              std::pair{svinje::CommissionExportKind::Gilts, "expkomnaz.txt"}}) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file));
+        EXPECT_EQ(svinje::commissionExport(*session, kind, choice(0, kShowDay, false), path), QString());
+        const QString reference = QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file);
+        if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {
+            QFile::remove(reference);
+            QFile::copy(path, reference);
+        }
+        QFile written(path), expected(reference);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(written.readAll(), expected.readAll()) << file;
+    }
+    // A folder that is not there is told.
+    EXPECT_FALSE(svinje::commissionExport(*session, svinje::CommissionExportKind::Sows, choice(0, kShowDay, false),
+                                          QDir(folder).filePath(u"nema/expkomkrm.txt"_s))
+                     .isEmpty());
+    QDir(folder).removeRecursively();
+    // The boars' export is not provided.
+    EXPECT_EQ(callWindow(u"expkomner"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure expkomner has not been defined."_s});
 }
 
 TEST_P(PeriodRecords, TheEndDateDialogKeepsTheEndAndTheShowsDay)
