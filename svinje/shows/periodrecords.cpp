@@ -123,6 +123,54 @@ double quotient(int part, int whole)
     return whole == 0 ? 0.0 : double(part) / whole;
 }
 
+// The letterhead, the owner, the title and the line of the show's day and the
+// breed (the first printed pig's of the page).
+QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title, const std::shared_ptr<QString> &breed)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    return {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+            Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
+            Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
+            Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
+            Item::text(200, 10, choice.placeName), report::titleText(90, 16, title),
+            Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
+                return u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
+                       "класирана грла расе %2"_s.arg(d, *breed);
+            })};
+}
+
+// The page heading waits for its first pig; a pig not printed takes no line.
+report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
+{
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;
+        if (b.kind == report::BandKind::Detail)
+            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
+    }
+    return def;
+}
+
+std::unique_ptr<report::ViewReport> ownersFemales(data::Session &session, report::ReportDefinition def,
+                                                  const PeriodRecordChoice &choice)
+{
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), std::move(def));
+    using C = data::Condition;
+    print->view().orderByKey(SVINJE::Key::PO_V_TET);
+    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
+                         && C::compare(0, SVINJE::Field::POL, C::Op::NotEqual, u"M"_s)
+                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
+    print->request().pendingFilter = choice.query;
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    return print;
+}
+
+QString litterRead()
+{
+    return u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
+           "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s;
+}
+
 } // namespace
 
 std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, SowRecordKind kind,
@@ -130,24 +178,13 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
 {
     const bool first = kind == SowRecordKind::FirstFarrowing;
     const int hbWidth = first ? 10 : 19;
-    const ui::AppState &state = ui::AppState::instance();
     auto tally = std::make_shared<Tally>();
     tally->weanedPerWeanedLitter = true;
     auto breed = std::make_shared<QString>();
-    QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
-                       Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
-                       Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
-                       Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
-                       Item::text(200, 10, choice.placeName),
-                       report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s),
-                       Item::computed(20, 23,
-                                      [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
-                                          return u"о одржаној селекцијској смотри крмача на којој су дана %1 "
-                                                 "одабрана, оцењена и класирана грла расе %2"_s.arg(d, *breed);
-                                      }),
-                       Item::text(20, 30, u"Грло"_s), Item::text(104, 30, u"Ук. број прасади за сва легла"_s),
-                       Item::text(131, 30, u"Просечан број по леглу"_s), Item::text(161, 30, u"отац"_s),
-                       Item::text(201, 30, u"мајка"_s)};
+    QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s, breed);
+    header << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
+           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
+           << Item::text(201, 30, u"мајка"_s);
     const QString hb = u"@s%1"_s.arg(hbWidth);
     report::ColumnReport layout{
         .name = first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s,
@@ -177,28 +214,12 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
                     {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
                     {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}},
         .footer = report::pageNumberFooter(u"Strana"_s, 262)};
-    report::ReportDefinition def = layout.definition();
-    for (report::Band &b : def.bands) {
-        if (b.kind == report::BandKind::PageHeader)
-            b.holdUntilFirstBand = true;   // the breed is the first sow's of the page
-        if (b.kind == report::BandKind::Detail)
-            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
-    }
     QList<Item> summary = sowSummary(tally, first ? u"Више од 8"_s : u"више од 8"_s);
     summary << commissionBlock(68, tally)
             << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
                                            : u"Достављено Главној одгајивачкој организацији дана"_s);
-    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), withSummary(def, 105, summary));
-    using C = data::Condition;
-    print->view().orderByKey(SVINJE::Key::PO_V_TET);
-    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
-                         && C::compare(0, SVINJE::Field::POL, C::Op::NotEqual, u"M"_s)
-                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
-    print->request().pendingFilter = choice.query;
-
-    auto litters = std::make_shared<data::RepeatedStatement>(
-        session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
-                 "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s);
+    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
+    auto litters = std::make_shared<data::RepeatedStatement>(session, litterRead());
     auto parents = std::make_shared<ParentLookup>(session);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
@@ -244,7 +265,78 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
         e.setValue(u"OCENA"_s, score.score);
         e.setValue(u"KLASA"_s, score.klass);
     });
-    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice)
+{
+    auto tally = std::make_shared<Tally>();
+    auto breed = std::make_shared<QString>();
+    QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s, breed);
+    header << Item::text(20, 30, u"Грло"_s) << Item::text(131, 30, u"отац"_s) << Item::text(181, 30, u"мајка"_s);
+    const report::ColumnReport layout{
+        .name = u"NoviKomisijskiNaz"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 24},
+                    {u"Фарма\nпорекла"_s, u"SVI:SH_ODG"_s, u"@s4"_s, 47},
+                    {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 58},
+                    {u"Број\nсиса"_s, u"SVI:BROJ_SISA"_s, u"@n2b"_s, 72, 7},
+                    {u"Оцена\nекс."_s, u"OCENA"_s, u"@n6.2b"_s, 80, 9},
+                    {u"Датум послед.\nприпуста"_s, u"DATUM_PR"_s, u"@d6b"_s, 91},
+                    {u"Тетовир број\nнераста"_s, u"TET_NERASTA"_s, u"@s9"_s, 112},
+                    {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 131},
+                    {u"ХБ / РБ\nброј"_s, u"HB_O"_s, u"@s19"_s, 145},
+                    {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 171},
+                    {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 181},
+                    {u"ХБ / РБ\nброј"_s, u"HB_M"_s, u"@s19"_s, 195},
+                    {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 221},
+                    {u"Primedba"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 231}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = giltSummary(tally);
+    summary << commissionBlock(50, tally)
+            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
+    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
+    auto litters = std::make_shared<data::RepeatedStatement>(session, litterRead());
+    auto matings = std::make_shared<data::RepeatedStatement>(
+        session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
+                 "AND DATUM <= :do ORDER BY DATUM"_s);
+    auto parents = std::make_shared<ParentLookup>(session);
+    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        const QString owner = text("SH_VLASNIKA"), tattoo = text("TETOVIR");
+        const bool gilt = sowLitters(*litters, owner, tattoo, std::numeric_limits<qint32>::min(), choice.to).litters == 0;
+        e.setValue(u"PRINTED"_s, gilt);
+        if (!gilt)
+            return;
+        *breed = text("RASA").trimmed();
+        qint32 last = 0;
+        QString boar;
+        if (matings->open({{u"vlasnik"_s, owner}, {u"tetovir"_s, tattoo}, {u"do"_s, choice.to}}))
+            while (matings->next()) {
+                last = matings->value(0).toInt();
+                boar = matings->value(1).toString();
+            }
+        matings->close();
+        if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
+            ++tally->classes[size_t(s)];
+        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), 20);
+        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), 20);
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        e.setValue(u"DATUM_PR"_s, last);
+        e.setValue(u"TET_NERASTA"_s, boar);
+        e.setValue(u"TET_O"_s, sire.tattoo);
+        e.setValue(u"HB_O"_s, sire.herdBook);
+        e.setValue(u"KLASA_O"_s, sire.klass);
+        e.setValue(u"TET_M"_s, dam.tattoo);
+        e.setValue(u"HB_M"_s, dam.herdBook);
+        e.setValue(u"KLASA_M"_s, dam.klass);
+        e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
+    });
     return print;
 }
 
@@ -411,27 +503,23 @@ PeriodRecordChoice choiceOf(data::Session &session)
     return c;
 }
 
-ui::ResponseCode runSowsRecord(const ui::ProcedureCall &call, SowRecordKind kind)
+using MakePeriodRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const PeriodRecordChoice &)>;
+
+// The report frame: the period dialog, the output choice, the pass.
+ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &name, const QString &dialog,
+                                 const MakePeriodRecord &make)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const bool first = kind == SowRecordKind::FirstFarrowing;
-    if (registryOf(call).call(first ? u"OdrediPeriodX"_s : u"OdrediPeriodDo"_s, ui::RequestCode::None, call,
-                              call.caller)
-        != ui::ResponseCode::Completed)
+    if (!call.session || registryOf(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     const PeriodRecordChoice choice = choiceOf(session);
-    const QString name = first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s;
     common::shows::CommissionPrintRun run;
     run.sends = false;
     run.pdfTitle = u"Report"_s;
     run.pdfAuthor = u"Svinje"_s;
     run.pdfSubject = name;
     run.pdfKeywords = name;
-    run.pass = [&session, kind, choice](const QString &, QList<QVariantMap> *) {
-        return sowsPeriodRecord(session, kind, choice);
-    };
+    run.pass = [&session, make, choice](const QString &, QList<QVariantMap> *) { return make(session, choice); };
     return common::shows::runCommissionPrint(session, run, call.caller);
 }
 
@@ -462,7 +550,16 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
     registry.add(u"OdrediPeriodDo"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new OdrediPeriodDo(call))->execute(); });
     registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runSowsRecord(call, SowRecordKind::UpToEnd); });
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"NoviKomisijskiK"_s, u"OdrediPeriodDo"_s,
+                                            [](data::Session &s, const PeriodRecordChoice &c) {
+                                                return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c);
+                                            });
+                 });
+    registry.add(u"NoviKomisijskiNaz"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"NoviKomisijskiNaz"_s, u"OdrediPeriodDo"_s, &giltsPeriodRecord);
+                 });
     for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
                               std::pair{"expkomnaz", CommissionExportKind::Gilts}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
@@ -470,7 +567,12 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
     registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
     registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runSowsRecord(call, SowRecordKind::FirstFarrowing); });
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"KomisijskiKrmace1"_s, u"OdrediPeriodX"_s,
+                                            [](data::Session &s, const PeriodRecordChoice &c) {
+                                                return sowsPeriodRecord(s, SowRecordKind::FirstFarrowing, c);
+                                            });
+                 });
 }
 
 } // namespace svinje

@@ -78,6 +78,11 @@ enum class SowRecordKind { UpToEnd, FirstFarrowing };
 std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, SowRecordKind kind,
                                                      const PeriodRecordChoice &choice);
 
+// NoviKomisijskiNaz: every female not culled without a litter up to the end
+// date, with her last mating up to it; the summary counts the stored scores
+// 5 .. 1.
+std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice);
+
 // The tab-separated files of the owner's sows (a litter up to the end date)
 // or gilts with a class (none): a header of 28 names, then one line a pig,
 // every value followed by a TAB; the parents' numbers as stored (a parent not
@@ -86,7 +91,7 @@ enum class CommissionExportKind { Sows, Gilts };
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path);
 
-// OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1, expkomkrm, expkomnaz,
+// OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1, NoviKomisijskiNaz, expkomkrm, expkomnaz,
 // expkomner (not provided: it says so).
 void registerPeriodRecords(ui::ProcedureRegistry &registry);
 

@@ -154,6 +154,21 @@ TEST_P(PeriodRecords, AParentIsReadByItsBreederOrTheSowsOwnerAndElseTakenAsWritt
     }
 }
 
+// The gilts up to the end date: a female whose only litter is after it is
+// one, one farrowed on it is not; the last mating up to it with its boar; the
+// summary counts the stored scores 5 .. 1 (4.5 in none) while the printed
+// score is the latest show slot's.
+TEST_P(PeriodRecords, TheGiltsUpToTheEndDatePrintWithTheirLastMatingAndStoredScores)
+{
+    exec(u"UPDATE {SVINJE} SET OCENAEXT = 4.5, BROJ_SISA = 14 WHERE TETOVIR = '12'"_s);
+    exec(u"UPDATE {SVINJE} SET OCENAEXT = 5, GOD3 = 2024, EXT3 = 3, OTAC = '500', PRIMEDBA = 'dobra' WHERE TETOVIR = '20'"_s);
+    pig(u"0001"_s, u"22"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.OCENAEXT = 4; });
+    litter(u"0001"_s, u"22"_s, kShowDay, [](svinje::SPRAS &l) { l.LEGLO = 1; });   // on the end date: a sow
+    mating(u"0001"_s, u"20"_s, day(2023, 12, 1), u"0001"_s, u"500"_s);
+    mating(u"0001"_s, u"20"_s, day(2024, 3, 20), u"0001"_s, u"501"_s);   // after the end date
+    expectPrint(svinje::giltsPeriodRecord(*session, choice(0, kShowDay, true)), u"novi_komisijski_naz.txt"_s);
+}
+
 // The two text files byte for byte: the sows with a litter up to the end date,
 // the gilts with a class (a sow whose only litter is after it counts as one);
 // a number too wide for its place is "#" all over.
