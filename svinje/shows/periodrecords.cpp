@@ -11,6 +11,7 @@
 
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
+#include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -37,6 +38,11 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QHash>
+#include <QtWidgets/QLabel>
+#include <QtCore/QMutex>
+
+#include <array>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -340,6 +346,194 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     return print;
 }
 
+
+namespace {
+
+QMutex g_matingsMutex;
+qint32 g_matingsFrom = 0;
+qint32 g_matingsTo = 0;
+
+// One boar's figures of a group: matings, litters, piglets alive and dead.
+struct BoarGroup
+{
+    int matings = 0, litters = 0, alive = 0, dead = 0;
+};
+
+} // namespace
+
+BoarPeriods boarPeriods()
+{
+    const ui::Period p = ui::AppState::instance().period();
+    QMutexLocker lock(&g_matingsMutex);
+    return {p.from, p.to, g_matingsFrom, g_matingsTo};
+}
+
+void setMatingPeriod(qint32 from, qint32 to)
+{
+    QMutexLocker lock(&g_matingsMutex);
+    g_matingsFrom = from;
+    g_matingsTo = to;
+}
+
+std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice,
+                                                      const BoarPeriods &periods)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    auto breed = std::make_shared<QString>();
+    QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                       Item::text(0, 6, state.setting(u"MESTO"_s).trimmed()),
+                       Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
+                       Item::text(200, 10, choice.placeName),
+                       report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s),
+                       Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.b")](const report::ValueScope &) {
+                           return u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
+                                  "класирана грла расе %2"_s.arg(d, *breed);
+                       }),
+                       Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(
+                                              day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6."))),
+                       Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
+                                                                                day(periods.matingsTo, "@d6."))),
+                       Item::text(120, 33, u"Опрашено"_s), Item::text(142, 33, u"Укупно опрашено прасади"_s),
+                       Item::text(176, 33, u"Опрашено по леглу"_s), Item::text(212, 33, u"Оцена грла"_s)};
+    struct Triple { const char *title, *k, *n, *uk, *picture; double x; };
+    const Triple counts[] = {
+        {"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110},   {"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120},
+        {" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130},          {"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142},
+        {"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153},            {"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164},
+        {"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176},     {"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187},
+        {"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198},
+    };
+    QList<report::Column> columns{{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
+                                  {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
+                                  {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
+                                  {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 47},
+                                  {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 68},
+                                  {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6b"_s, 89}};
+    for (const Triple &t : counts)
+        columns.append({QString::fromUtf8(t.title), QString::fromLatin1(t.n), QString::fromLatin1(t.picture), t.x, 10});
+    columns << report::Column{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 212, 10}
+            << report::Column{u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10}
+            << report::Column{u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10}
+            << report::Column{u"Класа"_s, u"KLASA"_s, u"@s3"_s, 250};
+    const report::ColumnReport layout{
+        .name = u"KomisijskiN"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 48,
+        .header = header,
+        .titleY = 38,
+        .columns = columns,
+        .detailHeight = 14,
+        .detailY = 4.5,
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;
+        if (b.kind != report::BandKind::Detail)
+            continue;
+        b.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+        b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
+        for (const Triple &t : counts) {
+            b.add(Item::field(t.x, 0, QString::fromLatin1(t.k), QString::fromLatin1(t.picture)));
+            b.add(Item::field(t.x, 9, QString::fromLatin1(t.uk), QString::fromLatin1(t.picture)));
+        }
+    }
+    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
+                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
+                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
+                       Item::text(160, 19, u"одговорно лице"_s), Item::text(0, 26, u"Комисија у стаставу:"_s)};
+    for (int i = 0; i < 3; ++i)
+        footer << Item::text(0, 32 + 6 * i, u"%1.)"_s.arg(i + 1));
+    footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
+
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), withSummary(def, 60, footer));
+    using C = data::Condition;
+    print->view().orderByKey(SVINJE::Key::PO_V_TET);
+    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
+                         && C::compare(0, SVINJE::Field::POL, C::Op::Equal, u"M"_s)
+                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
+    print->request().pendingFilter = choice.query;
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+
+    // The owner's boars' matings (the shared counting: a mated female found in
+    // the register, the checks "n", "N" and "-" left out) and litters, read once.
+    auto groups = std::make_shared<QHash<QString, std::array<BoarGroup, 3>>>();
+    const auto key = [](const QVariant &breeder, const QVariant &tattoo) {
+        return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
+    };
+    BoarCounting c;
+    c.matingsFrom = periods.matingsFrom;
+    c.matingsTo = periods.matingsTo;
+    c.littersFrom = periods.littersFrom;
+    c.littersTo = periods.littersTo;
+    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
+    c.values = {{u"owner"_s, choice.owner}};
+    data::Statement m(session, boarMatings(c));
+    bindBoarCounting(m, c);
+    if (m.exec())
+        while (m.next()) {
+            auto &g = (*groups)[key(m.value(u"ODG"_s), m.value(u"TET"_s))];
+            g[0].matings = m.value(u"K_OSEM"_s).toInt();
+            g[2].matings = m.value(u"UK_OSEM"_s).toInt();
+            g[1].matings = g[2].matings - g[0].matings;
+        }
+    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
+                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
+                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
+                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do GROUP BY s.SH_VLAO, s.TETOVIRO, "
+                               "CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
+    l.bind({{u"owner"_s, choice.owner}, {u"od"_s, periods.littersFrom}, {u"do"_s, periods.littersTo}});
+    if (l.exec())
+        while (l.next()) {
+            auto &g = (*groups)[key(l.value(0), l.value(1))];
+            for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
+                g[size_t(i)].litters += l.value(3).toInt();
+                g[size_t(i)].alive += l.value(4).toInt();
+                g[size_t(i)].dead += l.value(5).toInt();
+            }
+        }
+    print->onRecord([groups, key, choice, breed](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        *breed = text("RASA").trimmed();
+        const std::array<BoarGroup, 3> g = groups->value(key(text("SH_ODG"), text("TETOVIR")));
+        const char *names[3][9] = {
+            {"K_OS", "K_OP", "K_OPP", "UKZ_1", "UKM_1", "UKPRAS_1", "ZPROS_1", "MPROS_1", "UKPROS_1"},
+            {"N_OS", "N_OP", "N_OPP", "UKZ_2", "UKM_2", "UKPRAS_2", "ZPROS_2", "MPROS_2", "UKPROS_2"},
+            {"UK_OS", "UK_OP", "UK_OPP", "UKZ_3", "UKM_3", "UKPRAS_3", "ZPROS_3", "MPROS_3", "UKPROS_3"}};
+        for (size_t i = 0; i < 3; ++i) {
+            const BoarGroup &b = g[i];
+            const QVariant values[9] = {b.matings, b.litters, quotient(b.litters, b.matings) * 100, b.alive, b.dead,
+                                        b.alive + b.dead, quotient(b.alive, b.litters), quotient(b.dead, b.litters),
+                                        quotient(b.alive + b.dead, b.litters)};
+            for (int v = 0; v < 9; ++v)
+                e.setValue(QString::fromLatin1(names[i][v]), values[v]);
+        }
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));
+        double ext = 0, origin = 0, fertility = 0;
+        QString klass;
+        if (choice.scores) {
+            ext = row.value(u"SVI:OCENAEXT"_s).toDouble();
+            klass = text("KLASA");
+            // The highest slot with a year gives all four, zeros and all.
+            for (int n = 6; n >= 1; --n)
+                if (row.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0) {
+                    ext = row.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
+                    origin = row.value(u"SVI:POR%1"_s.arg(n)).toDouble();
+                    fertility = row.value(u"SVI:PROIZ%1"_s.arg(n)).toDouble();
+                    klass = row.value(u"SVI:KLASA%1"_s.arg(n)).toString();
+                    break;
+                }
+        }
+        e.setValue(u"EKS"_s, ext);
+        e.setValue(u"POREKLO"_s, origin);
+        e.setValue(u"PLODNOST"_s, fertility);
+        e.setValue(u"KLASA"_s, klass.left(3));
+    });
+    return print;
+}
+
 namespace {
 
 // A number right-aligned in `width` with `places` decimals; "#" over the whole
@@ -479,6 +673,75 @@ private:
     common::DateEntry *m_report = nullptr;
 };
 
+
+// "ODREDI PERIOD" of the boars: the farrowing period, the mating period
+// proposed 115 days before it (again when a farrowing date is typed), the
+// distance between them in grey, the show's day.
+class OdrediPeriodXN : public common::RegisterDialog
+{
+public:
+    explicit OdrediPeriodXN(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_from = dateEntry("OdDatuma", p.from);
+        m_to = dateEntry("DoDatuma", p.to);
+        m_matingsFrom = dateEntry("ODDATUMAOS", p.from - kGestation);
+        m_matingsTo = dateEntry("DODATUMAOS", p.to - kGestation);
+        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
+        for (QLabel **l : {&m_fromDistance, &m_toDistance}) {
+            *l = new QLabel(page());
+            (*l)->setEnabled(false);
+            (*l)->setMinimumWidth((*l)->fontMetrics().horizontalAdvance(u"0000000"_s));
+        }
+        m_fromDistance->setObjectName(u"RAZOD"_s);
+        m_toDistance->setObjectName(u"RAZDO"_s);
+        addRow(u"Prašenja od datuma"_s, {m_from, new QLabel(u"do"_s, page()), m_to});
+        addRow(QString(), {m_fromDistance, m_toDistance});
+        addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
+        addRow(u"datum izveštaja"_s, {m_report});
+        connect(m_from, &QLineEdit::editingFinished, this, [this] { m_matingsFrom->setDay(m_from->day() - kGestation); });
+        connect(m_to, &QLineEdit::editingFinished, this, [this] { m_matingsTo->setDay(m_to->day() - kGestation); });
+        for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
+            connect(e, &QLineEdit::textChanged, this, [this] { showDistances(); });
+        showDistances();
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period period = state.period();
+            period.from = m_from->day();
+            period.to = m_to->day();
+            period.reportDate = m_report->day();
+            state.setPeriod(period);
+            setMatingPeriod(m_matingsFrom->day(), m_matingsTo->day());
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    static constexpr qint32 kGestation = 115;
+
+    void showDistances()
+    {
+        m_fromDistance->setText(QString::number(m_from->day() - m_matingsFrom->day()).rightJustified(7));
+        m_toDistance->setText(QString::number(m_to->day() - m_matingsTo->day()).rightJustified(7));
+    }
+
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    common::DateEntry *m_matingsFrom = nullptr;
+    common::DateEntry *m_matingsTo = nullptr;
+    common::DateEntry *m_report = nullptr;
+    QLabel *m_fromDistance = nullptr;
+    QLabel *m_toDistance = nullptr;
+};
+
 // The owner of the calling list with the address and place it prints.
 PeriodRecordChoice choiceOf(data::Session &session)
 {
@@ -554,6 +817,15 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
                      return runPeriodRecord(call, u"NoviKomisijskiK"_s, u"OdrediPeriodDo"_s,
                                             [](data::Session &s, const PeriodRecordChoice &c) {
                                                 return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c);
+                                            });
+                 });
+    registry.add(u"OdrediPeriodXN"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodXN(call))->execute(); });
+    registry.add(u"KomisijskiN"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"KomisijskiN"_s, u"OdrediPeriodXN"_s,
+                                            [](data::Session &s, const PeriodRecordChoice &c) {
+                                                return boarsPeriodRecord(s, c, boarPeriods());
                                             });
                  });
     registry.add(u"NoviKomisijskiNaz"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,

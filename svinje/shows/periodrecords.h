@@ -83,6 +83,23 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
 // 5 .. 1.
 std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice);
 
+// KomisijskiN's two periods: the litters sired in the farrowing period, the
+// matings served in the mating period (OdrediPeriodXN proposes it 115 days
+// before).
+struct BoarPeriods
+{
+    qint32 littersFrom = 0, littersTo = 0;
+    qint32 matingsFrom = 0, matingsTo = 0;
+};
+BoarPeriods boarPeriods();
+void setMatingPeriod(qint32 from, qint32 to);
+
+// KomisijskiN: every male not culled, three lines each (sows', gilts', all)
+// of matings, litters, rates and per-litter figures; the scores of the
+// highest show slot with a year when "Ispis ocena" is on.
+std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice,
+                                                      const BoarPeriods &periods);
+
 // The tab-separated files of the owner's sows (a litter up to the end date)
 // or gilts with a class (none): a header of 28 names, then one line a pig,
 // every value followed by a TAB; the parents' numbers as stored (a parent not
@@ -91,7 +108,8 @@ enum class CommissionExportKind { Sows, Gilts };
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path);
 
-// OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1, NoviKomisijskiNaz, expkomkrm, expkomnaz,
+// OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1, NoviKomisijskiNaz, OdrediPeriodXN,
+// KomisijskiN, expkomkrm, expkomnaz,
 // expkomner (not provided: it says so).
 void registerPeriodRecords(ui::ProcedureRegistry &registry);
 

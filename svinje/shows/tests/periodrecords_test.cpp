@@ -19,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -167,6 +168,64 @@ TEST_P(PeriodRecords, TheGiltsUpToTheEndDatePrintWithTheirLastMatingAndStoredSco
     mating(u"0001"_s, u"20"_s, day(2023, 12, 1), u"0001"_s, u"500"_s);
     mating(u"0001"_s, u"20"_s, day(2024, 3, 20), u"0001"_s, u"501"_s);   // after the end date
     expectPrint(svinje::giltsPeriodRecord(*session, choice(0, kShowDay, true)), u"novi_komisijski_naz.txt"_s);
+}
+
+// The boars: matings of the mating period as sows' (a litter on or before the
+// mating, on its day too) and gilts', the checks "n", "N", "-" and females the
+// register lacks left out; the farrowing period's litters by first or later
+// litter; every boar printed, one with nothing too; the highest slot with a
+// year gives all four scores.
+TEST_P(PeriodRecords, TheBoarsCountTheirMatingsAndLittersOfTheirTwoPeriods)
+{
+    exec(u"UPDATE {SVINJE} SET OCENAEXT = 4, GOD2 = 2022, EXT2 = 0, POR2 = 3, PROIZ2 = 4, KLASA2 = 'II', "
+         "INTOZNAKA = 'A7', BROJDOZVOLE = 'D-12' WHERE TETOVIR = '500'"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '500' WHERE SH_VLAM = '0001' AND TETOVIRM IN ('11', '15')"_s);
+    pig(u"0001"_s, u"501"_s, u"M"_s);
+    pig(u"0001"_s, u"502"_s, u"M"_s);
+    pig(u"0001"_s, u"503"_s, u"M"_s, [](svinje::SVINJE &p) { p.STATUS = u"I"_s; });
+    litter(u"0001"_s, u"13"_s, day(2024, 2, 2), [](svinje::SPRAS &l) {
+        l.LEGLO = 10;
+        l.SH_VLAO = u"0001"_s;
+        l.TETOVIRO = u"501"_s;
+    });
+    const struct
+    {
+        const char *sow, *check;
+        qint32 date;
+    } matings[] = {
+        {"10", "D", day(2023, 7, 1)},  {"20", "", day(2023, 8, 1)},  {"11", "D", day(2023, 11, 1)},
+        {"15", "N", day(2023, 7, 10)}, {"15", "-", day(2023, 7, 11)}, {"99", "D", day(2023, 7, 12)},
+        {"12", "D", day(2023, 12, 1)},
+    };
+    for (const auto &m : matings)
+        mating(u"0001"_s, QString::fromLatin1(m.sow), m.date, u"0001"_s, u"500"_s, QString::fromLatin1(m.check));
+    const svinje::BoarPeriods periods{day(2023, 10, 1), kShowDay, day(2023, 10, 1) - 115, kShowDay - 115};
+    expectPrint(svinje::boarsPeriodRecord(*session, choice(0, 0, true), periods), u"komisijski_n.txt"_s);
+}
+
+// The boars' dialog proposes the matings 115 days before the farrowings.
+TEST_P(PeriodRecords, TheBoarsDialogProposesTheMatingsBeforeTheFarrowings)
+{
+    ui::Period year = state->period();
+    year.from = day(2024, 1, 1);
+    year.to = day(2024, 12, 31);
+    state->setPeriod(year);
+    EXPECT_EQ(callWindow(u"OdrediPeriodXN"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"ODDATUMAOS"_s)->text(), u"08/09/23"_s);
+                  EXPECT_EQ(w->findChild<QLabel *>(u"RAZOD"_s)->text().trimmed(), u"115"_s);
+                  EXPECT_EQ(w->findChild<QLabel *>(u"RAZDO"_s)->text().trimmed(), u"115"_s);
+                  auto *to = w->findChild<QLineEdit *>(u"DoDatuma"_s);
+                  to->setText(u"30/06/24"_s);
+                  emit to->editingFinished();
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"DODATUMAOS"_s)->text(), u"07/03/24"_s);
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    const svinje::BoarPeriods p = svinje::boarPeriods();
+    EXPECT_EQ(p.littersTo, day(2024, 6, 30));
+    EXPECT_EQ(p.matingsFrom, day(2024, 1, 1) - 115);
+    EXPECT_EQ(p.matingsTo, day(2024, 6, 30) - 115);
 }
 
 // The two text files byte for byte: the sows with a litter up to the end date,
