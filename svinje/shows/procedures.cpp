@@ -2,6 +2,7 @@
 
 #include "commissionrecords.h"
 #include "grades.h"
+#include "nevershown.h"
 #include "periodrecords.h"
 #include "rooselection.h"
 #include "windows.h"
@@ -18,6 +19,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerGrades(registry);
     registerRooSelection(registry);
     registerPeriodRecords(registry);
+    registerNeverShown(registry);
 }
 
 } // namespace svinje

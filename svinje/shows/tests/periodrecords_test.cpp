@@ -26,7 +26,6 @@
 namespace svinje_shows_test {
 namespace {
 
-qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
 class PeriodRecords : public ShowFixture
 {
