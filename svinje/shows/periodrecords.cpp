@@ -220,7 +220,10 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
                     {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
                     {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}},
         .footer = report::pageNumberFooter(u"Strana"_s, 262)};
-    QList<Item> summary = sowSummary(tally, first ? u"Више од 8"_s : u"више од 8"_s);
+    SummaryTexts texts = SummaryTexts::cyrillic();
+    if (first)
+        texts.moreThanEight = u"Више од 8"_s;
+    QList<Item> summary = sowSummary(tally, texts);
     summary << commissionBlock(68, tally)
             << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
                                            : u"Достављено Главној одгајивачкој организацији дана"_s);

@@ -29,11 +29,29 @@ QString day(qint32 d, const char *picture)
     return core::Picture::cached(QString::fromLatin1(picture)).format(d);
 }
 
-QList<Item> organisationBlock(double y, const QString &delivered)
+SummaryTexts SummaryTexts::cyrillic()
 {
-    return {Item::text(110, y, u"Одгајивачка организација"_s),
-            Item::text(100, y + 6, u"Основна"_s), Item::line(100, y + 16, 150, y + 16),
-            Item::text(170, y + 6, u"Регионална"_s), Item::line(170, y + 16, 220, y + 16),
+    return {u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s, u"Класа"_s, u"Одабрано и класирано"_s, u"Грла"_s,
+            u"Паритетна структура крмача"_s, u"Број легала"_s, u"Број крмача"_s, u"Структура (%)"_s,
+            u"више од 8"_s, u"ВК"_s, u"Укупно"_s, u"Укупан број"_s, u"Укупан број прасади"_s, u"Просек по леглу"_s,
+            u"живо"_s, u"мртво"_s, u"одбијено"_s, u"Комисија у саставу:"_s, u"Одгајивачка организација"_s,
+            u"Основна"_s, u"Регионална"_s};
+}
+
+SummaryTexts SummaryTexts::latin()
+{
+    return {u"REZULTATI ODABIRANJA I KLASIRANJA"_s, u"Klasa"_s, u"Odabrano i klasirano"_s, u"Grla"_s,
+            u"Paritetna struktura krmača"_s, u"Broj legala"_s, u"Broj krmača"_s, u"Struktura (%)"_s,
+            u"više od 8"_s, u"VK"_s, u"Ukupno"_s, u"Ukupan broj"_s, u"Ukupan broj prasadi"_s, u"Prosek po leglu"_s,
+            u"živo"_s, u"mrtvo"_s, u"odbijeno"_s, u"Komisija u sastavu:"_s, u"Odgajivačka organizacija"_s,
+            u"Osnovna"_s, u"Regionalna"_s};
+}
+
+QList<Item> organisationBlock(double y, const QString &delivered, const SummaryTexts &texts)
+{
+    return {Item::text(110, y, texts.organisation),
+            Item::text(100, y + 6, texts.basic), Item::line(100, y + 16, 150, y + 16),
+            Item::text(170, y + 6, texts.regional), Item::line(170, y + 16, 220, y + 16),
             Item::text(0, y + 28, delivered), Item::line(120, y + 32, 170, y + 32)};
 }
 
@@ -43,9 +61,9 @@ Item number(double x, double y, std::function<QVariant()> value, const char *pic
                           QString::fromLatin1(picture));
 }
 
-QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally)
+QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const SummaryTexts &texts)
 {
-    QList<Item> items{Item::text(0, y, u"Комисија у саставу:"_s)};
+    QList<Item> items{Item::text(0, y, texts.commission)};
     for (int i = 0; i < 3; ++i) {
         const double at = y + 6 * (i + 1);
         items << Item::text(0, at, u"%1.)"_s.arg(i + 1))
@@ -64,12 +82,11 @@ report::ReportDefinition withSummary(report::ReportDefinition def, double height
     return def;
 }
 
-QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const QString &moreThanEight)
+QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
 {
-    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s),
-                        Item::text(0, 9, u"Класа"_s), Item::text(14, 9, u"Одабрано и класирано"_s),
-                        Item::text(14, 13, u"Грла"_s), Item::text(28, 13, u" % "_s)};
-    const QStringList classRows{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"ВК"_s};
+    QList<Item> summary{Item::text(90, 2, t.results), Item::text(0, 9, t.klass), Item::text(14, 9, t.selected),
+                        Item::text(14, 13, t.count), Item::text(28, 13, u" % "_s)};
+    const QStringList classRows{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, t.vk};
     for (int i = 0; i < 6; ++i) {
         const double y = 18 + 4.5 * i;
         summary << Item::text(0, y, classRows[i])
@@ -77,23 +94,23 @@ QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const QString &moreT
                 << number(28, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
                           "@n7.2");
     }
-    summary << Item::text(0, 45, u"Укупно"_s) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
+    summary << Item::text(0, 45, t.total) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
             << Item::text(30, 45, u"100.00"_s);
-    summary << Item::text(60, 9, u"Паритетна структура крмача"_s) << Item::text(60, 13, u"Број легала"_s)
-            << Item::text(80, 13, u"Број крмача"_s) << Item::text(100, 13, u"Структура (%)"_s);
+    summary << Item::text(60, 9, t.parity) << Item::text(60, 13, t.litters) << Item::text(80, 13, t.sows)
+            << Item::text(100, 13, t.structure);
     for (int i = 0; i < 9; ++i) {
         const double y = 18 + 4.5 * i;
-        summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : moreThanEight)
+        summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : t.moreThanEight)
                 << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n5")
                 << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n7.2");
     }
-    summary << Item::text(60, 59, u"Укупно"_s) << number(80, 59, [tally] { return tally->sows; }, "@n5")
+    summary << Item::text(60, 59, t.total) << number(80, 59, [tally] { return tally->sows; }, "@n5")
             << Item::text(102, 59, u"100.00"_s);
-    summary << Item::text(130, 9, u"Укупан број"_s) << Item::text(130, 13, u"крмача"_s)
-            << Item::text(145, 13, u"легала"_s) << Item::text(160, 9, u"Укупан број прасади"_s)
-            << Item::text(160, 13, u"живо"_s) << Item::text(172, 13, u"мртво"_s) << Item::text(184, 13, u"одбијено"_s)
-            << Item::text(200, 9, u"Просек по леглу"_s) << Item::text(200, 13, u"живо"_s)
-            << Item::text(214, 13, u"мртво"_s) << Item::text(228, 13, u"одбијено"_s)
+    summary << Item::text(130, 9, t.allOf) << Item::text(130, 13, t.sows.section(u' ', 1))
+            << Item::text(145, 13, t.litters.section(u' ', 1)) << Item::text(160, 9, t.allPiglets)
+            << Item::text(160, 13, t.alive) << Item::text(172, 13, t.dead) << Item::text(184, 13, t.weaned)
+            << Item::text(200, 9, t.perLitter) << Item::text(200, 13, t.alive)
+            << Item::text(214, 13, t.dead) << Item::text(228, 13, t.weaned)
             << number(130, 18, [tally] { return tally->sows; }, "@n6")
             << number(145, 18, [tally] { return tally->litters; }, "@n6")
             << number(160, 18, [tally] { return tally->alive; }, "@n6")

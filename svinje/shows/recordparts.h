@@ -39,6 +39,16 @@ struct Tally
     }
 };
 
+// The summary's own words: Cyrillic, or the first-farrowing record's Latin.
+struct SummaryTexts
+{
+    QString results, klass, selected, count, parity, litters, sows, structure, moreThanEight, vk, total;
+    QString allOf, allPiglets, perLitter, alive, dead, weaned;
+    QString commission, organisation, basic, regional;
+    static SummaryTexts cyrillic();
+    static SummaryTexts latin();
+};
+
 // The row of a class "E" .. "VK" (exact text, trailing blanks aside); -1 for none.
 int classIndex(const QString &klass);
 // The row of a whole score 5 .. 1; -1 for any other.
@@ -46,10 +56,12 @@ int scoreIndex(double score);
 QString day(qint32 d, const char *picture);
 // A value computed when the summary prints.
 report::Item number(double x, double y, std::function<QVariant()> value, const char *picture);
-QList<report::Item> organisationBlock(double y, const QString &delivered);
-QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally);
+QList<report::Item> organisationBlock(double y, const QString &delivered,
+                                      const SummaryTexts &texts = SummaryTexts::cyrillic());
+QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
+                                    const SummaryTexts &texts = SummaryTexts::cyrillic());
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
-QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const QString &moreThanEight = QStringLiteral("више од 8"));
+QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
 
 } // namespace svinje::records
