@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "commissionrecords.h"
+#include "firstfarrowingrecord.h"
 #include "grades.h"
 #include "nevershown.h"
 #include "periodrecords.h"
@@ -20,6 +21,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerRooSelection(registry);
     registerPeriodRecords(registry);
     registerNeverShown(registry);
+    registerFirstFarrowingRecord(registry);
 }
 
 } // namespace svinje
