@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "commissionrecords.h"
+#include "commissionxml.h"
 #include "firstfarrowingrecord.h"
 #include "grades.h"
 #include "nevershown.h"
@@ -22,6 +23,7 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerPeriodRecords(registry);
     registerNeverShown(registry);
     registerFirstFarrowingRecord(registry);
+    registerCommissionXml(registry);
 }
 
 } // namespace svinje
