@@ -149,25 +149,12 @@ protected:
         if (formRequest() != ui::RequestCode::Insert)
             return FormOf::save();
         NDOZVOLE &head = record();
-        const bool automatic = head.BROJ == 0;
-        for (int attempt = 0;; ++attempt) {
-            if (automatic) {
-                data::Result error;
-                head.BROJ = nextLicenceRequestNumber(*session(), &error);
-                if (!error) {
-                    showError(error.error().message().title, error.error().message().text);
-                    return false;
-                }
-            }
-            const data::Result r = relations().insert();
-            if (r)
-                break;
-            if (!automatic || r.code() != data::DuplicateKey || attempt + 1 >= kNumberingAttempts) {
-                if (automatic)
-                    head.BROJ = 0;
-                showError(r.error().message().title, r.error().message().text);
-                return false;
-            }
+        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+            return nextLicenceRequestNumber(*session(), error);
+        });
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
+            return false;
         }
         if (m_fill->isChecked()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);

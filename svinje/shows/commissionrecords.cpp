@@ -221,18 +221,19 @@ namespace {
 // the breed, an empty remarks column, the owner's code and the show's day.
 report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
-    struct Triple { const char *title, *k, *n, *uk, *picture; double x; };
-    const Triple counts[] = {
-        {"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110},
-        {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120},
-        {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130},
-        {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142},
-        {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153},
-        {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164},
-        {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176},
-        {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187},
-        {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198},
-    };
+    QList<BoarCount> counts;
+    for (const auto &[title, k, n, uk, picture, x] :
+         {std::tuple{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110.0},
+          std::tuple{"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120.0},
+          std::tuple{" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130.0},
+          std::tuple{"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142.0},
+          std::tuple{"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153.0},
+          std::tuple{"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164.0},
+          std::tuple{"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176.0},
+          std::tuple{"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187.0},
+          std::tuple{"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198.0}})
+        counts.append({title, u"KZSN:"_s + QLatin1String(k), u"KZSN:"_s + QLatin1String(n), u"KZSN:"_s + QLatin1String(uk),
+                       QString::fromLatin1(picture), x});
     QList<report::Column> columns;
     if (organisation)
         columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
@@ -248,9 +249,8 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
                    {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
                    {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
                    {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
-    for (const Triple &t : counts)
-        columns.append({QString::fromUtf8(t.title), u"KZSN:"_s + QString::fromLatin1(t.n),
-                        QString::fromLatin1(t.picture), t.x, 10});
+    for (const BoarCount &c : counts)
+        columns.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
     columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10};
     if (organisation)
         columns << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
@@ -274,27 +274,14 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
     report::ReportDefinition def = layout.definition();
     for (report::Band &b : def.bands)
         if (b.kind == report::BandKind::Detail) {
-            b.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
-            for (const Triple &t : counts) {
-                b.add(Item::field(t.x, 0, u"KZSN:"_s + QString::fromLatin1(t.k), QString::fromLatin1(t.picture)));
-                b.add(Item::field(t.x, 9, u"KZSN:"_s + QString::fromLatin1(t.uk), QString::fromLatin1(t.picture)));
-            }
+            addBoarCountLines(b, counts);
             if (organisation) {
                 // The licence's column holds the breed on the third line; the show's day stands under the owner.
                 b.add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s));
                 b.add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
             }
         }
-    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
-                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
-                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
-                       Item::text(160, 19, u"одговорно лице"_s),
-                       Item::text(0, 26, u"Комисија у стаставу:"_s)};
-    for (int i = 0; i < 3; ++i)
-        footer << Item::text(0, 32 + 6 * i, u"%1.)"_s.arg(i + 1))
-               << number(8, 32 + 6 * i, [tally, i] { return tally->members[size_t(i)]; }, "@s30");
-    footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
-    return withSummary(def, 60, footer);
+    return withSummary(def, 60, boarsClosing(tally));
 }
 
 // The farrowing period of a boars' record starts on 1 October of the year

@@ -398,22 +398,27 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
                                                                                 day(periods.matingsTo, "@d6."))),
                        Item::text(120, 33, u"Опрашено"_s), Item::text(142, 33, u"Укупно опрашено прасади"_s),
                        Item::text(176, 33, u"Опрашено по леглу"_s), Item::text(212, 33, u"Оцена грла"_s)};
-    struct Triple { const char *title, *k, *n, *uk, *picture; double x; };
-    const Triple counts[] = {
-        {"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110},   {"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120},
-        {" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130},          {"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142},
-        {"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153},            {"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164},
-        {"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176},     {"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187},
-        {"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198},
-    };
+    QList<BoarCount> counts;
+    for (const auto &[title, k, n, uk, picture, x] :
+         {std::tuple{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
+          std::tuple{"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
+          std::tuple{" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
+          std::tuple{"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
+          std::tuple{"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
+          std::tuple{"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
+          std::tuple{"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
+          std::tuple{"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
+          std::tuple{"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}})
+        counts.append({title, QString::fromLatin1(k), QString::fromLatin1(n), QString::fromLatin1(uk),
+                       QString::fromLatin1(picture), x});
     QList<report::Column> columns{{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
                                   {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
                                   {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
                                   {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 47},
                                   {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 68},
                                   {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6b"_s, 89}};
-    for (const Triple &t : counts)
-        columns.append({QString::fromUtf8(t.title), QString::fromLatin1(t.n), QString::fromLatin1(t.picture), t.x, 10});
+    for (const BoarCount &c : counts)
+        columns.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
     columns << report::Column{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 212, 10}
             << report::Column{u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10}
             << report::Column{u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10}
@@ -434,22 +439,12 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
             b.holdUntilFirstBand = true;
         if (b.kind != report::BandKind::Detail)
             continue;
-        b.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+        addBoarCountLines(b, counts);
         b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
-        for (const Triple &t : counts) {
-            b.add(Item::field(t.x, 0, QString::fromLatin1(t.k), QString::fromLatin1(t.picture)));
-            b.add(Item::field(t.x, 9, QString::fromLatin1(t.uk), QString::fromLatin1(t.picture)));
-        }
     }
-    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
-                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
-                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
-                       Item::text(160, 19, u"одговорно лице"_s), Item::text(0, 26, u"Комисија у стаставу:"_s)};
-    for (int i = 0; i < 3; ++i)
-        footer << Item::text(0, 32 + 6 * i, u"%1.)"_s.arg(i + 1));
-    footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
-
-    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), withSummary(def, 60, footer));
+    // The commission is written by hand on these records.
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(),
+                                                      withSummary(def, 60, boarsClosing(std::make_shared<Tally>())));
     using C = data::Condition;
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)

@@ -139,4 +139,26 @@ QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
     return summary;
 }
 
+void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
+{
+    detail.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+    for (const BoarCount &c : counts) {
+        detail.add(Item::field(c.x, 0, c.sows, c.picture));
+        detail.add(Item::field(c.x, 9, c.all, c.picture));
+    }
+}
+
+QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
+                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
+                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
+                       Item::text(160, 19, u"одговорно лице"_s), Item::text(0, 26, u"Комисија у стаставу:"_s)};
+    for (int i = 0; i < 3; ++i)
+        footer << Item::text(0, 32 + 6 * i, u"%1.)"_s.arg(i + 1))
+               << number(8, 32 + 6 * i, [tally, i] { return tally->members[size_t(i)]; }, "@s30");
+    footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
+    return footer;
+}
+
 } // namespace svinje::records

@@ -64,4 +64,18 @@ report::ReportDefinition withSummary(report::ReportDefinition def, double height
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
 
+// A boars' record's counts in three lines a boar: sows' (K), gilts' (N) and
+// all (Uk); the middle line stands among the record's columns, the other two
+// are added to its detail band here with the line labels.
+struct BoarCount
+{
+    const char *title;
+    QString sows, gilts, all;   // the values' names
+    QString picture;
+    double x;
+};
+void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
+// The organisations' signatures, the commission (the tally's members) and the delivery line.
+QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
+
 } // namespace svinje::records
