@@ -66,16 +66,25 @@ ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCod
     ParentRecord p;
     QString hb = written, rb = written.startsWith(u"RB"_s) ? written : QString();
     const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
-    if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && m_read->next()) {
-        p.tattoo = m_read->value(0).toString();
-        hb = m_read->value(1).toString();
-        rb = m_read->value(2).toString();
-        p.index = m_read->value(3).toDouble();
-        p.klass = m_read->value(4).toString();
+    const QString key = code.toUpper() + u'|' + tattoo.trimmed().toUpper();
+    auto seen = m_seen.constFind(key);
+    if (seen == m_seen.cend()) {
+        Found f;
+        if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && m_read->next())
+            f = {true, m_read->value(0).toString(), m_read->value(1).toString(), m_read->value(2).toString(),
+                 m_read->value(4).toString(), m_read->value(3).toDouble()};
+        m_read->close();
+        seen = m_seen.insert(key, f);
+    }
+    if (seen->found) {
+        p.tattoo = seen->tattoo;
+        hb = seen->hb;
+        rb = seen->rb;
+        p.index = seen->index;
+        p.klass = seen->klass;
     } else {
         p.tattoo = tattoo;
     }
-    m_read->close();
     p.herdBook = herdBookText(hb, rb, 0, width);
     return p;
 }
@@ -105,23 +114,34 @@ struct SowLitters
     bool first = false;   // one of them is her first litter
 };
 
-SowLitters sowLitters(data::RepeatedStatement &read, const QString &owner, const QString &tattoo, qint32 from,
-                      qint32 to)
+// The litters of the owner's sows in [from, to], read in one statement and
+// summed per sow (by tattoo, case aside).
+using OwnersLitters = QHash<QString, SowLitters>;
+
+std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to)
 {
-    SowLitters s;
-    if (read.open({{u"vlasnik"_s, owner}, {u"tetovir"_s, tattoo}, {u"od"_s, from}, {u"do"_s, to}}))
+    auto out = std::make_shared<OwnersLitters>();
+    data::Statement read(session, u"SELECT TETOVIRM, DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE "
+                                  "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do ORDER BY TETOVIRM, DATUM"_s);
+    read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
+    if (read.exec())
         while (read.next()) {
+            SowLitters &s = (*out)[read.value(0).toString().trimmed().toUpper()];
             ++s.litters;
-            if (read.value(1).toInt() != 0)
+            if (read.value(2).toInt() != 0)
                 ++s.weanedLitters;
-            s.alive += read.value(2).toInt();
-            s.dead += read.value(3).toInt();
-            s.weaned += read.value(4).toInt();
-            s.last = read.value(0).toInt();
-            s.first = s.first || read.value(5).toInt() == 1;
+            s.alive += read.value(3).toInt();
+            s.dead += read.value(4).toInt();
+            s.weaned += read.value(5).toInt();
+            s.last = std::max(s.last, read.value(1).toInt());
+            s.first = s.first || read.value(6).toInt() == 1;
         }
-    read.close();
-    return s;
+    return out;
+}
+
+SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
+{
+    return litters.value(tattoo.trimmed().toUpper());
 }
 
 double quotient(int part, int whole)
@@ -171,11 +191,6 @@ std::unique_ptr<report::ViewReport> ownersFemales(data::Session &session, report
     return print;
 }
 
-QString litterRead()
-{
-    return u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
-           "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s;
-}
 
 } // namespace
 
@@ -228,12 +243,12 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
             << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
                                            : u"Достављено Главној одгајивачкој организацији дана"_s);
     auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
-    auto litters = std::make_shared<data::RepeatedStatement>(session, litterRead());
-    auto parents = std::make_shared<ParentLookup>(session);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
+    const auto litters = ownersLitters(session, choice.owner, from, choice.to);
+    auto parents = std::make_shared<ParentLookup>(session);
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
-        const SowLitters s = sowLitters(*litters, text("SH_VLASNIKA"), text("TETOVIR"), from, choice.to);
+        const SowLitters s = littersOf(*litters, text("TETOVIR"));
         tally->litters += s.litters;
         tally->weanedLitters += s.weanedLitters;
         tally->alive += s.alive;
@@ -310,7 +325,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     summary << commissionBlock(50, tally)
             << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
     auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
-    auto litters = std::make_shared<data::RepeatedStatement>(session, litterRead());
+    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     auto matings = std::make_shared<data::RepeatedStatement>(
         session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
                  "AND DATUM <= :do ORDER BY DATUM"_s);
@@ -318,7 +333,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         const QString owner = text("SH_VLASNIKA"), tattoo = text("TETOVIR");
-        const bool gilt = sowLitters(*litters, owner, tattoo, std::numeric_limits<qint32>::min(), choice.to).litters == 0;
+        const bool gilt = littersOf(*litters, tattoo).litters == 0;
         e.setValue(u"PRINTED"_s, gilt);
         if (!gilt)
             return;
@@ -583,9 +598,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
         (void)out.close();
         return r.text();
     }
-    data::RepeatedStatement litters(session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} "
-                                             "WHERE SH_VLAM = :vlasnik AND TETOVIRM = :tetovir AND DATUM >= :od "
-                                             "AND DATUM <= :do ORDER BY DATUM"_s);
+    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     data::RepeatedStatement parents(
         session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
@@ -607,8 +620,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
         for (const data::ViewRow &row : view.page()) {
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
-            const SowLitters s = sowLitters(litters, choice.owner, text(F::TETOVIR), std::numeric_limits<qint32>::min(),
-                                            choice.to);
+            const SowLitters s = littersOf(*litters, text(F::TETOVIR));
             if ((kind == CommissionExportKind::Sows) != (s.litters > 0))
                 continue;
             QStringList values{u"0"_s, text(F::TETOVIR), text(F::HB), text(F::RB), dotted(value(F::DATUM).toInt()),

@@ -6,6 +6,7 @@
 // tattoo, the score and class printed when "Ispis ocena" is on, the owner's
 // pigs under the list's query.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <memory>
@@ -57,7 +58,14 @@ public:
                       const QString &written, int width);
 
 private:
+    struct Found
+    {
+        bool found = false;
+        QString tattoo, hb, rb, klass;
+        double index = 0;
+    };
     std::unique_ptr<data::RepeatedStatement> m_read;
+    QHash<QString, Found> m_seen;   // a parent read once per record: many sows share a sire
 };
 
 // The score and class a record prints: nothing unless `on`; then the pig's
