@@ -27,6 +27,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
@@ -189,7 +190,8 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
     return xml;
 }
 
-QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice)
+QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice,
+                           const std::function<void(int)> &written)
 {
     for (const char *label : {"KZSTA_K", "KZSTA_NZ", "KZSTA_N", "KZNAL", "VLASNICI", "MESTA", "SVINJE"}) {
         const data::TableDef *t = session.dictionary().table(label);
@@ -197,12 +199,15 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
             return r.text();
     }
     CommissionCounts counts;
+    int number = 0;
     for (CommissionFile f : {CommissionFile::Sows, CommissionFile::FirstFarrowing, CommissionFile::Gilts,
                              CommissionFile::Boars}) {
         const RegisterXml xml = commissionXml(session, f, choice, counts);
         if (const QString failure = saveRegisterXml(commissionXmlPath(f, choice.office), registerXmlBytes(xml));
             !failure.isEmpty())
             return failure;
+        if (written)
+            written(++number);
     }
     // The counts of the lines written, for the specifications.
     session.setName(names::SpisodgName, u"#zzz_spec"_s);
@@ -314,8 +319,19 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                                 != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;
                      const RooChoice c = rooChoice();
-                     if (const QString failure = writeCommissionXml(*call.session, {c.office, c.year, c.supplementOnly});
-                         !failure.isEmpty()) {
+                     QString failure;
+                     const ui::ProcessDeclaration process{.procedure = u"KomisijskiZapisnici2XML"_s,
+                                                          .title = u"IZVOZ u XML"_s,
+                                                          .look = ui::ProcessWindow::Look::ProcessingRecords,
+                                                          .text = QString(), .cancellable = false,
+                                                          .doneText = QString()};
+                     (void)ui::runProcess(process, [&](ui::ProcessRun &run) {
+                         run.setRange(4);
+                         failure = writeCommissionXml(*call.session, {c.office, c.year, c.supplementOnly},
+                                                      [&run](int n) { run.setProgress(n); });
+                         return data::Result();
+                     }, call.caller);
+                     if (!failure.isEmpty()) {
                          ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
                                               call.caller);
                          return ui::ResponseCode::Cancelled;

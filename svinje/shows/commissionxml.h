@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace data { class Session; }
@@ -45,7 +46,9 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
 QString commissionXmlPath(CommissionFile file, int office);
 // The four files written and the counts stored in SPISODG ("#zzz_spec") and
 // SPISODGR ("#zzz_specr"); the first failure's text, empty when all are written.
-QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice);
+// `written` is told each file's number (1 .. 4) once it is written.
+QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice,
+                           const std::function<void(int)> &written = {});
 
 // The specification per owner, or per breed and owner with each breed's sums.
 std::unique_ptr<report::ViewReport> commissionSpecification(data::Session &session, bool byBreed, int office, int year);

@@ -11,6 +11,7 @@
 
 #include "svinje/registers/tests/registerfiles.h"
 #include "svinje/shows/commissionxml.h"
+#include "svinje/shows/rooselection.h"
 
 #include "svinje_dict/tables/SPISODG.h"
 
@@ -20,6 +21,7 @@
 #include "platform/report/viewreport.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QPushButton>
 
 namespace svinje_shows_test {
 namespace {
@@ -73,6 +75,16 @@ protected:
         pig(u"0001"_s, u"40"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.SI = 112.6; });
     }
 
+    // The menu's export, its dialog of the organisation and year taken as it stands.
+    ui::ResponseCode exportFromMenu()
+    {
+        ui::ResponseCode r = ui::ResponseCode::Cancelled;
+        actOn(u"OdrediGodSmotre"_s,
+              [](ui::WindowController &c) { c.widget()->window()->findChild<QPushButton *>(u"ok"_s)->click(); },
+              [&] { r = callWindow(u"KomisijskiZapisnici2XML"_s, ui::RequestCode::None); });
+        return r;
+    }
+
     QString file(svinje::CommissionFile f) const
     {
         return core::DataRoot::resolve(svinje::commissionXmlPath(f, 5));
@@ -122,6 +134,14 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
 
 TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
 {
+    // From the menu: the files, their message, then the two questions.
+    svinje::setRooChoice({5, 2024, false});
+    answerMessages(2);
+    EXPECT_EQ(exportFromMenu(), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown(), (QStringList{u": Kreirane su datoteke: c:\\tolvenk\\xml\\kz_xxx_05.XML"_s,
+                                    u"SPECIFIKACIJA: Ispis specifikacije po vlasnicima uz komisijske zapisnike?"_s,
+                                    u"SPECIFIKACIJA: Ispis specifikacije po rasama uz komisijske zapisnike?"_s}));
+
     // A file where the folder of the files should be.
     const QString folder = core::DataRoot::resolve(u"c:\\tolvenk\\xml"_s);
     QDir(folder).removeRecursively();
@@ -129,7 +149,12 @@ TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(svinje::writeCommissionXml(*session, {5, 2024, false}).isEmpty());
+    answerMessages();
+    EXPECT_EQ(exportFromMenu(), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_FALSE(shown().first().contains(u"Kreirane"_s));
     QFile::remove(folder);
+    svinje::setRooChoice({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CommissionXml, HB_ENGINES);
