@@ -158,11 +158,10 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)
                                                     u"DOPUNA IZVODA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
                                                     false, call.caller)
                                == 1;
-        (void)procedures(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller);
-    } else if (procedures(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-               != ui::ResponseCode::Completed) {
-        return ui::ResponseCode::Cancelled;
     }
+    if (procedures(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+        != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
     selection.from = period.from;
     selection.to = period.to;

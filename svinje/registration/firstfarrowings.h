@@ -5,9 +5,11 @@
 // "prvopraskinje_<owner>.XML").
 
 #include <QtCore/QByteArray>
+#include <memory>
 #include <QtCore/QString>
 
 namespace data { class Session; }
+namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
 
 namespace svinje {
@@ -30,7 +32,11 @@ QByteArray firstFarrowingXml(data::Session &session, const FirstFarrowingSelecti
 // The file's name; `officeNumber` is the office's number at the main organisation.
 QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber);
 
-// OdrediPeriodOR, SpisakPrvopraskinje, Prvopraskinje2XML.
+// The request for their registration, in Cyrillic, by owner; `query` narrows it.
+std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, const FirstFarrowingSelection &selection,
+                                                        const QString &query);
+
+// OdrediPeriodOR, SpisakPrvopraskinje, IspisPrvopraskinja, Prvopraskinje2XML.
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -17,12 +17,14 @@
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QMutex>
 #include <QtWidgets/QLabel>
@@ -133,8 +135,10 @@ protected:
         };
         d.column(u"OD"_s, F::ZTETOD, u"@s6"_s).group = u"TETOVIRI"_s;
         d.columns.last().value = tattoo(false);
+        d.columns.last().field = -1;   // computed from both ranges
         d.column(u"DO"_s, F::ZTETDO, u"@s6"_s).group = u"TETOVIRI"_s;
         d.columns.last().value = tattoo(true);
+        d.columns.last().field = -1;
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
@@ -174,8 +178,9 @@ protected:
         m_count = new QLabel;
         m_count->setObjectName(u"count"_s);
         bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this,
-                [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); });
+        const auto count = [this] { m_count->setText(u"Ukupno prvopraskinja: %1"_s.arg(list()->totalRows())); };
+        connect(list(), &ui::RecordListView::totalsChanged, this, count);
+        count();
         return 0;
     }
 
@@ -236,6 +241,18 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
                          != ui::ResponseCode::Completed)
                          return ui::ResponseCode::Cancelled;
                      return ui::ListWindow::run<SpisakPrvopraskinje>(call);
+                 });
+    registry.add(u"IspisPrvopraskinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     FirstFarrowingSelection selection = firstFarrowingSelection();
+                     const ui::Period p = ui::AppState::instance().period();
+                     selection.from = p.from;
+                     selection.to = p.to;
+                     const auto print =
+                         firstFarrowingPrint(*call.session, selection, common::takeListQuery(*call.session));
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  &writeFirstFarrowings);

@@ -8,6 +8,7 @@
 
 #include "extractprint.h"
 #include "firstfarrowings.h"
+#include "licences.h"
 #include "linewindows.h"
 #include "requestprints.h"
 #include "requestwindows.h"
@@ -129,6 +130,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerTattooTrim(registry);
     registerExtractProcedures(registry);
     registerFirstFarrowingProcedures(registry);
+    registerLicenceProcedures(registry);
 }
 
 } // namespace svinje

@@ -3,6 +3,8 @@
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formwindow.h"
 
 #include <limits>
 
@@ -150,6 +152,27 @@ bool requestNumberTaken(data::Session &session, RequestSex sex, qint32 number)
     data::Statement s(session, u"SELECT COUNT(*) FROM %1 WHERE BROJ = :broj"_s.arg(ref(requestTables(sex).head)));
     s.bind(u"broj"_s, number);
     return s.exec() && s.next() && s.value(0).toInt() > 0;
+}
+
+data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
+{
+    const bool automatic = number == 0;
+    for (int attempt = 0;; ++attempt) {
+        if (automatic) {
+            data::Result error;
+            number = next(&error);
+            if (!error)
+                return error;
+        }
+        const data::Result r = form.relations().insert();
+        if (r)
+            return r;
+        if (!automatic || r.code() != data::DuplicateKey || attempt + 1 >= kNumberingAttempts) {
+            if (automatic)
+                number = 0;
+            return r;
+        }
+    }
 }
 
 } // namespace svinje

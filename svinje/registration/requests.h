@@ -12,10 +12,14 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data {
 class Dialect;
 class Session;
 } // namespace data
+
+namespace ui { class FormWindow; }
 
 namespace svinje {
 
@@ -58,5 +62,10 @@ bool requestNumberTaken(data::Session &session, RequestSex sex, qint32 number);
 
 // Times a save takes the next number again after another workstation took it.
 constexpr int kNumberingAttempts = 5;
+
+// Inserts the form's row; a `number` left 0 takes `next` (again, up to
+// kNumberingAttempts times, when another workstation took it meanwhile) and is
+// 0 again after a failure. The failure, for the form to tell.
+data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next);
 
 } // namespace svinje

@@ -173,25 +173,12 @@ protected:
         if (!inserting)
             return Base::save();
         typename T::Head &head = this->record();
-        const bool automatic = head.BROJ == 0;
-        for (int attempt = 0;; ++attempt) {
-            if (automatic) {
-                data::Result error;
-                head.BROJ = nextRequestNumber(*this->session(), T::sex, &error);
-                if (!error) {
-                    this->showError(error.error().message().title, error.error().message().text);
-                    return false;
-                }
-            }
-            const data::Result r = this->relations().insert();
-            if (r)
-                break;
-            if (!automatic || r.code() != data::DuplicateKey || attempt + 1 >= kNumberingAttempts) {
-                if (automatic)
-                    head.BROJ = 0;
-                this->showError(r.error().message().title, r.error().message().text);
-                return false;
-            }
+        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+            return nextRequestNumber(*this->session(), T::sex, error);
+        });
+        if (!r) {
+            this->showError(r.error().message().title, r.error().message().text);
+            return false;
         }
         if (head.PREUZMIROO == 1) {
             (void)this->callProcedure(named<T>("PreuzmiGrlaZahtevHB"));

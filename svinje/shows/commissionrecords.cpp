@@ -5,6 +5,7 @@
 #include "commissionrecords.h"
 
 #include "pigshows.h"
+#include "recordparts.h"
 #include "rooselection.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -39,37 +40,7 @@ namespace svinje {
 namespace {
 
 using report::Item;
-
-// The counts of the summary; a percentage of nothing counted is 0.
-struct Tally
-{
-    std::array<int, 6> classes{};   // E, Ia, I, II, III, VK (gilts: scores 5 .. 1)
-    std::array<int, 9> parity{};    // 1 .. 8 litters, more than 8
-    int sows = 0;
-    int litters = 0;
-    int alive = 0;
-    int dead = 0;
-    int weaned = 0;
-    std::array<QString, 3> members;   // the commission of the last line's order
-
-    int classified() const { return classes[0] + classes[1] + classes[2] + classes[3] + classes[4] + classes[5]; }
-    static double share(int part, int whole) { return whole == 0 ? 0.0 : double(part) / whole * 100; }
-    double perLitter(int sum) const { return litters == 0 ? 0.0 : double(sum) / litters; }
-};
-
-int classIndex(const QString &klass)
-{
-    static const QStringList classes{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s};
-    return int(classes.indexOf(rightTrimmed(klass)));
-}
-
-int scoreIndex(double score)
-{
-    for (int s = 5; s >= 1; --s)
-        if (score == s)
-            return 5 - s;
-    return -1;
-}
+using namespace records;
 
 struct OrderHead
 {
@@ -108,11 +79,6 @@ QList<Item> letterhead(const OrderHead &h, bool withAddress)
     return items;
 }
 
-QString day(qint32 d, const char *picture)
-{
-    return core::Picture::cached(QString::fromLatin1(picture)).format(d);
-}
-
 // The lines of the order, by number and tattoo, under the list's query.
 template<class Line>
 std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZNAL &o, report::ReportDefinition def,
@@ -131,85 +97,9 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZN
     return print;
 }
 
-QList<Item> organisationBlock(double y, const QString &delivered)
-{
-    return {Item::text(110, y, u"Одгајивачка организација"_s),
-            Item::text(100, y + 6, u"Основна"_s), Item::line(100, y + 16, 150, y + 16),
-            Item::text(170, y + 6, u"Регионална"_s), Item::line(170, y + 16, 220, y + 16),
-            Item::text(0, y + 28, delivered), Item::line(120, y + 32, 170, y + 32)};
-}
-
-Item number(double x, double y, std::function<QVariant()> value, const char *picture)
-{
-    return Item::computed(x, y, [value = std::move(value)](const report::ValueScope &) { return value(); },
-                          QString::fromLatin1(picture));
-}
-
-QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally)
-{
-    QList<Item> items{Item::text(0, y, u"Комисија у саставу:"_s)};
-    for (int i = 0; i < 3; ++i) {
-        const double at = y + 6 * (i + 1);
-        items << Item::text(0, at, u"%1.)"_s.arg(i + 1))
-              << number(8, at, [tally, i] { return tally->members[size_t(i)]; }, "@s30")
-              << Item::line(8, at + 4, 70, at + 4);
-    }
-    return items;
-}
-
 void setMembers(Tally &tally, const KZNAL &o)
 {
     tally.members = {o.CLAN1.trimmed(), o.CLAN2.trimmed(), o.CLAN3.trimmed()};
-}
-
-report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
-{
-    report::Band band = report::Band::reportFooter(height);
-    for (const Item &i : items)
-        band.add(i);
-    def.addBand(std::move(band));
-    return def;
-}
-
-QList<Item> sowSummary(const std::shared_ptr<Tally> &tally)
-{
-    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s),
-                        Item::text(0, 9, u"Класа"_s), Item::text(14, 9, u"Одабрано и класирано"_s),
-                        Item::text(14, 13, u"Грла"_s), Item::text(28, 13, u" % "_s)};
-    const QStringList classRows{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"ВК"_s};
-    for (int i = 0; i < 6; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(0, y, classRows[i])
-                << number(14, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
-                << number(28, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
-    }
-    summary << Item::text(0, 45, u"Укупно"_s) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
-            << Item::text(30, 45, u"100.00"_s);
-    summary << Item::text(60, 9, u"Паритетна структура крмача"_s) << Item::text(60, 13, u"Број легала"_s)
-            << Item::text(80, 13, u"Број крмача"_s) << Item::text(100, 13, u"Структура (%)"_s);
-    for (int i = 0; i < 9; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : u"више од 8"_s)
-                << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n5")
-                << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n7.2");
-    }
-    summary << Item::text(60, 59, u"Укупно"_s) << number(80, 59, [tally] { return tally->sows; }, "@n5")
-            << Item::text(102, 59, u"100.00"_s);
-    summary << Item::text(130, 9, u"Укупан број"_s) << Item::text(130, 13, u"крмача"_s)
-            << Item::text(145, 13, u"легала"_s) << Item::text(160, 9, u"Укупан број прасади"_s)
-            << Item::text(160, 13, u"живо"_s) << Item::text(172, 13, u"мртво"_s) << Item::text(184, 13, u"одбијено"_s)
-            << Item::text(200, 9, u"Просек по леглу"_s) << Item::text(200, 13, u"живо"_s)
-            << Item::text(214, 13, u"мртво"_s) << Item::text(228, 13, u"одбијено"_s)
-            << number(130, 18, [tally] { return tally->sows; }, "@n6")
-            << number(145, 18, [tally] { return tally->litters; }, "@n6")
-            << number(160, 18, [tally] { return tally->alive; }, "@n6")
-            << number(172, 18, [tally] { return tally->dead; }, "@n6")
-            << number(184, 18, [tally] { return tally->weaned; }, "@n6")
-            << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n7.2")
-            << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n7.2")
-            << number(228, 18, [tally] { return tally->perLitter(tally->weaned); }, "@n7.2");
-    return summary;
 }
 
 void countSow(Tally &tally, const report::Row &row)
@@ -225,23 +115,6 @@ void countSow(Tally &tally, const report::Row &row)
     tally.alive += row.value(u"KZSK:UK_ZIVO"_s).toInt();
     tally.dead += row.value(u"KZSK:UK_MRTVO"_s).toInt();
     tally.weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
-}
-
-QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
-{
-    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
-                        Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
-                        Item::text(30, 13, u"Грла"_s), Item::text(44, 13, u" % "_s)};
-    for (int i = 0; i < 5; ++i) {
-        const double y = 18 + 4.5 * i;
-        summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
-                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
-                << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
-    }
-    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
-            << Item::text(46, 41, u"100.00"_s);
-    return summary;
 }
 
 void countGilt(Tally &tally, const report::Row &row)
@@ -341,47 +214,54 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
     return print;
 }
 
-std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QString &query)
+namespace {
+
+// The boars' record: three lines a boar (sows' matings, gilts', all), over the
+// order's lines or an organisation's; the organisation's has the licence over
+// the breed, an empty remarks column, the owner's code and the show's day.
+report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
-    const OrderHead h = head(session);
-    const qint32 from = core::dayNumber(core::yearOf(h.order.DATUM) - 1, 10, 1);
-    ui::Period period = ui::AppState::instance().period();
-    period.from = from;
-    ui::AppState::instance().setPeriod(period);
-    QList<Item> header = letterhead(h, false);
-    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
-           << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
-                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
-           << Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(day(from, "@d6."),
-                                                                                   day(h.order.DATUM, "@d6.")));
-    // The counts stand in three lines: sows' (K), gilts' (N), all (Uk).
-    struct Triple { const char *title, *k, *n, *uk, *picture; double x; };
-    const Triple counts[] = {
-        {"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110},
-        {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120},
-        {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130},
-        {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142},
-        {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153},
-        {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164},
-        {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176},
-        {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187},
-        {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198},
-    };
-    QList<report::Column> columns{{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
-                                  {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
-                                  {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
-                                  {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
-                                  {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
-                                  {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
-    for (const Triple &t : counts)
-        columns.append({QString::fromUtf8(t.title), u"KZSN:"_s + QString::fromLatin1(t.n),
-                        QString::fromLatin1(t.picture), t.x, 10});
-    columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10}
-            << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
-            << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
-            << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
+    QList<BoarCount> counts;
+    for (const auto &[title, k, n, uk, picture, x] :
+         {std::tuple{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110.0},
+          std::tuple{"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120.0},
+          std::tuple{" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130.0},
+          std::tuple{"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142.0},
+          std::tuple{"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153.0},
+          std::tuple{"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164.0},
+          std::tuple{"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176.0},
+          std::tuple{"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187.0},
+          std::tuple{"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198.0}})
+        counts.append({title, u"KZSN:"_s + QLatin1String(k), u"KZSN:"_s + QLatin1String(n), u"KZSN:"_s + QLatin1String(uk),
+                       QString::fromLatin1(picture), x});
+    QList<report::Column> columns;
+    if (organisation)
+        columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 24},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 45},
+                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+    else
+        columns = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
+                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
+                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+    for (const BoarCount &c : counts)
+        columns.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
+    columns << report::Column{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10};
+    if (organisation)
+        columns << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
+                << report::Column{u"Примедба"_s, QString(), QString(), 233, 20}
+                << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12};
+    else
+        columns << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
+                << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
+                << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
     const report::ColumnReport layout{
-        .name = u"IspisKZ_Nerast"_s,
+        .name = organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 48,
         .header = header << Item::text(142, 33, u"Укупно опрашено прасади"_s)
@@ -394,22 +274,46 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
     report::ReportDefinition def = layout.definition();
     for (report::Band &b : def.bands)
         if (b.kind == report::BandKind::Detail) {
-            b.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
-            for (const Triple &t : counts) {
-                b.add(Item::field(t.x, 0, u"KZSN:"_s + QString::fromLatin1(t.k), QString::fromLatin1(t.picture)));
-                b.add(Item::field(t.x, 9, u"KZSN:"_s + QString::fromLatin1(t.uk), QString::fromLatin1(t.picture)));
+            addBoarCountLines(b, counts);
+            if (organisation) {
+                // The licence's column holds the breed on the third line; the show's day stands under the owner.
+                b.add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s));
+                b.add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
             }
         }
-    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
-                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
-                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
-                       Item::text(160, 19, u"одговорно лице"_s),
-                       Item::text(0, 26, u"Комисија у стаставу:"_s),
-                       Item::text(0, 32, u"1.)"_s), Item::text(8, 32, h.order.CLAN1.trimmed()),
-                       Item::text(0, 38, u"2.)"_s), Item::text(8, 38, h.order.CLAN2.trimmed()),
-                       Item::text(0, 44, u"3.)"_s), Item::text(8, 44, h.order.CLAN3.trimmed()),
-                       Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s)};
-    return linesPrint<KZSTA_N>(session, h.order, withSummary(def, 60, footer), query);
+    return withSummary(def, 60, boarsClosing(tally));
+}
+
+// The farrowing period of a boars' record starts on 1 October of the year
+// before the show; the program's period keeps it.
+qint32 boarsPeriodStart(qint32 showDay)
+{
+    const qint32 from = core::dayNumber(core::yearOf(showDay) - 1, 10, 1);
+    ui::Period period = ui::AppState::instance().period();
+    period.from = from;
+    ui::AppState::instance().setPeriod(period);
+    return from;
+}
+
+QString boarsPeriod(qint32 from, qint32 showDay)
+{
+    return u"за период прашења од %1 до %2 године."_s.arg(day(from, "@d6."), day(showDay, "@d6."));
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QString &query)
+{
+    const OrderHead h = head(session);
+    const qint32 from = boarsPeriodStart(h.order.DATUM);
+    auto tally = std::make_shared<Tally>();
+    setMembers(*tally, h.order);
+    QList<Item> header = letterhead(h, false);
+    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
+           << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
+                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
+           << Item::text(20, 28, boarsPeriod(from, h.order.DATUM));
+    return linesPrint<KZSTA_N>(session, h.order, boarsLayout(header, false, tally), query);
 }
 
 namespace {
@@ -547,6 +451,24 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
     return print;
 }
 
+std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                              const QString &query)
+{
+    const qint32 showDay = session.record<KZNAL>().DATUM;
+    const qint32 from = boarsPeriodStart(showDay);
+    auto tally = std::make_shared<Tally>();
+    const ui::AppState &state = ui::AppState::instance();
+    QList<Item> header = rooLetterhead(session, office);
+    header.removeAt(1);   // the organisation's address is not printed here
+    header[1] = Item::text(0, 6, state.setting(u"MESTO"_s).trimmed());
+    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри НЕРАСТОВА"_s)
+           << Item::text(20, 28, boarsPeriod(from, showDay));
+    auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query);
+    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { takeMembers(*tally, row); });
+    return print;
+}
+
 namespace {
 
 using MakeRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
@@ -593,6 +515,13 @@ void registerCommissionRecords(ui::ProcedureRegistry &registry)
                      return runRecord(call, [c](data::Session &s, const QString &q) {
                          return giltsRecordOfOrganisation(s, c.office, c.year, q);
                      }, u"NoviKomisijskiNaz"_s);
+                 });
+    registry.add(u"IspisKZ_NerastROO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RooChoice c = rooChoice();
+                     return runRecord(call, [c](data::Session &s, const QString &q) {
+                         return boarsRecordOfOrganisation(s, c.office, c.year, q);
+                     }, u"KomisijskiN"_s);
                  });
 }
 

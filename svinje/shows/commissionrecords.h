@@ -20,12 +20,16 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
 std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QString &query);
 std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QString &query);
 
-// The same records of sows and gilts over the lines of a show year whose
+// The same records over the lines of a show year whose
 // owner's place lies in the regional organisation `office`, by owner and
 // number; the summary runs over them all, the commission is the last line's.
 std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &session, int office, int year,
                                                              const QString &query);
 std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &session, int office, int year,
+                                                              const QString &query);
+// The boars' record of the organisation; its farrowing period ends on the day
+// of the order in the KZNAL buffer.
+std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &session, int office, int year,
                                                               const QString &query);
 
 void registerCommissionRecords(ui::ProcedureRegistry &registry);

@@ -25,9 +25,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -242,6 +242,25 @@ protected:
     }
 
 private:
+    // The intake and the closing run under "PREUZIMANJE U TOKU..." with the
+    // count of lines taken or numbered so far.
+    ShowOutcome withProgress(const std::function<ShowOutcome(const PigShows::Progress &)> &work)
+    {
+        ShowOutcome out;
+        const auto taken = [](int n) { return u"PREUZETO: %1"_s.arg(n, 5, 10, QLatin1Char('0')); };
+        const ui::ProcessDeclaration process{.procedure = u"UpdateKZNAL"_s, .title = u"PREUZIMANJE U TOKU..."_s,
+                                             .look = ui::ProcessWindow::Look::ExecutingQuery, .text = taken(0),
+                                             .cancellable = false, .doneText = QString()};
+        (void)ui::runProcess(process, [&](ui::ProcessRun &run) {
+            out = work([&run, taken](int n) {
+                run.setText(taken(n));
+                (void)run.keepGoing();
+            });
+            return data::Result();
+        }, window());
+        return out;
+    }
+
     void runIntake(const KZNAL &order)
     {
         if (ui::MessageBox::show(u"Želite li preuzeti na zapisnik sva aktivna grla izabrane kategorije i rase?"_s,
@@ -254,9 +273,9 @@ private:
                 return;
             period = ui::AppState::instance().period();
         }
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const ShowOutcome out = PigShows(*session()).takeIn(order, period.from, period.to);
-        QGuiApplication::restoreOverrideCursor();
+        const ShowOutcome out = withProgress([&](const PigShows::Progress &progress) {
+            return PigShows(*session()).takeIn(order, period.from, period.to, progress);
+        });
         if (!out.ok())
             showError(u"PREUZIMANJE GRLA"_s, out.result.text());
     }
@@ -269,9 +288,8 @@ private:
                                  u"KREIRAJ REDNE BROJEVE"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, window())
             != 1)
             return;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const ShowOutcome out = PigShows(*session()).close(order);
-        QGuiApplication::restoreOverrideCursor();
+        const ShowOutcome out =
+            withProgress([&](const PigShows::Progress &progress) { return PigShows(*session()).close(order, progress); });
         if (!out.ok()) {
             showError(u"KREIRAJ REDNE BROJEVE"_s, out.result.text());
             return;

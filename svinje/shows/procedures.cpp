@@ -1,7 +1,11 @@
 #include "procedures.h"
 
 #include "commissionrecords.h"
+#include "commissionxml.h"
+#include "firstfarrowingrecord.h"
 #include "grades.h"
+#include "nevershown.h"
+#include "periodrecords.h"
 #include "rooselection.h"
 #include "windows.h"
 
@@ -16,6 +20,10 @@ void registerShowsProcedures(ui::ProcedureRegistry &registry)
     registerCommissionRecords(registry);
     registerGrades(registry);
     registerRooSelection(registry);
+    registerPeriodRecords(registry);
+    registerNeverShown(registry);
+    registerFirstFarrowingRecord(registry);
+    registerCommissionXml(registry);
 }
 
 } // namespace svinje

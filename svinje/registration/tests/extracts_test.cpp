@@ -14,7 +14,11 @@
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
+#include "svinje_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include "platform/core/daynumber.h"
@@ -161,6 +165,42 @@ TEST_P(SvinjeExtracts, ThePeriodDialogOffersItsDatesOnlyWithItsBoxAndCancelsWith
                   w->findChild<QPushButton *>(u"cancel"_s)->click();
               }),
               ui::ResponseCode::Cancelled);
+}
+
+// A cancelled copies dialog prints nothing and writes no file, whichever variant.
+TEST_P(SvinjeExtracts, ACancelledCopiesDialogPrintsNoExtract)
+{
+    QStringList asked;
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     asked << u"copies"_s;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    registry.add(u"OdrediPeriodX"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     asked << u"period"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    // A print that started would open its output choice: it is closed and told.
+    QStringList opened;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened << modal->windowTitle();
+            modal->close();
+        }
+    });
+    watch.start(20);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"A"_s;
+    for (const char *procedure : {"IzvodGME", "IzvodGMEperiod", "IzvodGMEPrvoPras"}) {
+        answerMessages(1);   // the XML file too
+        EXPECT_EQ(callWindow(QString::fromLatin1(procedure), ui::RequestCode::None), ui::ResponseCode::Cancelled)
+            << procedure;
+    }
+    EXPECT_EQ(asked, (QStringList{u"copies"_s, u"copies"_s, u"period"_s, u"copies"_s}));
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u", "_s).toStdString();
+    for (ExtractKind kind : {ExtractKind::Whole, ExtractKind::FirstFarrowing})
+        EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(extractXmlPath(kind, u"A"_s))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeExtracts, HB_ENGINES);

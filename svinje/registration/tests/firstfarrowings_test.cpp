@@ -17,8 +17,13 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +135,82 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
+}
+
+// The list shows every first litter of the office in the period, a sow with a
+// number too, and the piglets' tattoos of a litter of males only; an owner
+// narrows it.
+TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
+{
+    data::Statement males(*session, u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM = '1'"_s);
+    ASSERT_TRUE(males.exec());
+    for (auto [owner, tattoos] : {std::pair{"", "1,3,5,6,2"}, std::pair{"77", "1,2"}}) {
+        QStringList shownTattoos, first, count;
+        uitest::callAndAct<ui::WindowController>(
+            u"SpisakPrvopraskinje"_s,
+            [&](ui::WindowController &c) {
+                ui::ListWindow &w = svinje_codelists_test::asList(c);
+                shownTattoos = column(w, 1);
+                first << column(w, 14).value(0) << column(w, 15).value(0);
+                count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
+            },
+            [&] {
+                ui::ResponseCode r = ui::ResponseCode::Cancelled;
+                actOn(u"OdrediPeriodOR"_s,
+                      [&](ui::WindowController &c) {
+                          QWidget *w = c.widget();
+                          w->findChild<QLineEdit *>(u"OdDatuma"_s)->setText(u"01/01/25"_s);
+                          w->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(u"30/06/25"_s);
+                          w->findChild<QLineEdit *>(u"ShSluzbe"_s)->setText(u"2"_s);
+                          w->findChild<QLineEdit *>(u"StariVlasnik"_s)->setText(QString::fromLatin1(owner));
+                          w->findChild<QPushButton *>(u"ok"_s)->click();
+                      },
+                      [&] {
+                          ui::ProcedureCall caller;
+                          caller.session = windows;
+                          caller.frame = frame.get();
+                          r = registry.call(u"SpisakPrvopraskinje"_s, ui::RequestCode::None, caller, frame.get());
+                      });
+                return r;
+            });
+        EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << owner;
+        EXPECT_EQ(first, (QStringList{u"101"_s, u"105"_s})) << owner;
+        EXPECT_EQ(count, QStringList{u"Ukupno prvopraskinja: %1"_s.arg(shownTattoos.size())}) << owner;
+    }
+}
+
+// The request prints by owner the sows the file holds, the parents' numbers
+// recorded on the sow or read from the parent, the last litter in the period.
+TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &p) {
+        p.SH_VLASNIKA = u"77"_s;
+        p.TETOVIR = u"500"_s;
+        p.ID = u"RSA500"_s;
+        p.POL = u"M"_s;
+        p.HB = u"HB500"_s;
+        p.RB = u"RB500"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [](SPRAS &l) {
+        l.SH_VLAM = u"78"_s;
+        l.TETOVIRM = u"3"_s;
+        l.DATUM = day(2025, 5, 5);
+        l.RECNO = u"20"_s;
+        l.LEGLO = 2;
+    }));
+    for (const char *sql : {"UPDATE {SVINJE} SET OTAC = '500', HBMAJKE = 'HBM-9', MAJKA = '501' WHERE TETOVIR = '1'",
+                            "UPDATE {SVINJE} SET ODG_MAJKA = 'X', MAJKA = '500' WHERE TETOVIR = '3'"}) {
+        data::Statement st(*session, QString::fromLatin1(sql));
+        ASSERT_TRUE(st.exec());
+    }
+    const FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
+    for (auto [query, file] : {std::pair{"", "prvopraskinje.txt"}, std::pair{"SPR:TETOVIRM = '3'", "prvopraskinje_upit.txt"}}) {
+        const auto print = firstFarrowingPrint(*session, s, QString::fromLatin1(query));
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeFirstFarrowings, HB_ENGINES);

@@ -11,6 +11,8 @@
 #include "svinje_dict/tables/KZSTA_N.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
 
+#include <QtWidgets/QCheckBox>
+
 namespace svinje_shows_test {
 namespace {
 
@@ -80,6 +82,39 @@ TEST_P(LineForms, ANewSowsLineIsFilledOnceFromHerTattoo)
         asForm(c).pressCancel();
     });
     EXPECT_EQ(shown(), QStringList{u": Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s});
+}
+
+// A boar's line keeps its counts when changed, unless "Ponovo preuzmi
+// plodnost" is ticked and its question answered "Da".
+TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)
+{
+    windows->record<svinje::KZNAL>() = order(u"Nerastovi"_s);
+    mating(u"0001"_s, u"10"_s, kShowDay - 200, u"0001"_s, u"12"_s);
+    exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, OSEM_UK) "
+         "VALUES (2024, 0, 'Nerastovi', 'LANDRAS', '0001', 1, '12', 99)"_s);
+    for (auto [tick, answer, expected] : {std::tuple{false, 1, "99"}, std::tuple{true, 2, "99"}, std::tuple{true, 1, "1"}}) {
+        svinje::KZSTA_N &line = windows->record<svinje::KZSTA_N>();
+        line = svinje::KZSTA_N();
+        line.GODINA = 2024;
+        line.TIP = u"Nerastovi"_s;
+        line.RASA = u"LANDRAS"_s;
+        line.SH_VLASNIKA = u"0001"_s;
+        line.TETOVIR = u"12"_s;
+        ASSERT_TRUE(windows->access<svinje::KZSTA_N>().open());
+        ASSERT_TRUE(windows->access<svinje::KZSTA_N>().fetch(svinje::KZSTA_N::def().primaryKey()));
+        answerMessages(answer);
+        callWindow(u"UpdateKZSTA_NER"_s, RequestCode::Change, [&](ui::WindowController &c) {
+            ui::FormWindow &form = asForm(c);
+            auto *again = form.widget()->window()->findChild<QCheckBox *>(u"PONOVI"_s);
+            ASSERT_TRUE(again && again->isVisible());
+            EXPECT_FALSE(again->isChecked());
+            again->setChecked(tick);
+            EXPECT_TRUE(form.pressOk());
+        });
+        EXPECT_EQ(shown().size(), tick ? 1 : 0);
+        EXPECT_EQ(values(u"SELECT OSEM_UK FROM {KZSTA_N}"_s), QStringList{QString::fromLatin1(expected)})
+            << tick << answer;
+    }
 }
 
 TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)

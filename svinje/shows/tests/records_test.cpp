@@ -118,6 +118,21 @@ TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
     pig(u"0001"_s, u"9"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.ID = u"RS00019"_s; p.SI = 112; });
     expectPrint(svinje::sowsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_krmace_roo.txt"_s);
     expectPrint(svinje::giltsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_nazimice_roo.txt"_s);
+    // The boars': the licence over the breed, the owner's code and the show's
+    // day, the period up to the day of the order in hand.
+    for (const char *owner : {"0002", "0001"}) {
+        const svinje::KZNAL o = order(u"Nerastovi"_s, QString::fromLatin1(owner));
+        exec(u"UPDATE {KZNAL} SET CLAN2 = :member WHERE SH_VLASNIKA = :owner AND TIP = 'Nerastovi'"_s,
+             {{u"member"_s, u"Član N"_s + o.SH_VLASNIKA}, {u"owner"_s, o.SH_VLASNIKA}});
+        exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, HBRB, BROJ_DOZVOLE, "
+             "OSEM_K, OSEM_N, OSEM_UK, OCENA_EXT, KLASA) VALUES (2024, 0, 'Nerastovi', 'LANDRAS', :owner, 1, '300', :id, "
+             "'HB:9', :licence, 4, 2, 6, 4.5, 'I')"_s,
+             {{u"owner"_s, o.SH_VLASNIKA}, {u"id"_s, u"RS"_s + o.SH_VLASNIKA + u"300"_s},
+              {u"licence"_s, u"D-"_s + o.SH_VLASNIKA}});
+        session->record<svinje::KZNAL>() = o;
+    }
+    expectPrint(svinje::boarsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_nerastovi_roo.txt"_s);
+    EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
 }
 
 TEST_P(CommissionRecords, TheOrdersOfTheYearPrintWithTheirTotal)

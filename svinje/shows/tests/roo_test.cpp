@@ -8,6 +8,7 @@
 #include "svinje/shows/rooselection.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
@@ -42,6 +43,41 @@ TEST_P(RooChoice, TheExportsDialogNeedsAnOrganisationAndKeepsTheChoice)
     EXPECT_EQ(svinje::rooChoice().office, 6);
     EXPECT_EQ(svinje::rooChoice().year, 2024);
     EXPECT_TRUE(svinje::rooChoice().supplementOnly);
+}
+
+// A typed organisation shows its name; one the table lacks opens the picker,
+// whose choice replaces it; the button always opens it.
+TEST_P(RooChoice, TheOrganisationIsLookedUpAndPickedWhenMissing)
+{
+    int picked = 0;
+    bool completes = true;
+    registry.add(u"BrowseSluzbe"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++picked;
+                     if (!completes)
+                         return ui::ResponseCode::Cancelled;
+                     call.session->record<svinje::Sluzbe>().SH_SLUZBE = 6;
+                     return ui::ResponseCode::Completed;
+                 });
+    callWindow(u"KZ_Izbor_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget()->window();
+        auto *office = w->findChild<QSpinBox *>(u"office"_s);
+        const auto type = [&](int value) {
+            office->setValue(value);
+            emit office->editingFinished();
+            return w->findChild<QLabel *>(u"officeName"_s)->text();
+        };
+        EXPECT_EQ(type(5), u"ROO 5"_s);
+        EXPECT_EQ(picked, 0);
+        EXPECT_EQ(type(9), u"ROO 6"_s);
+        EXPECT_EQ(office->value(), 6);
+        completes = false;
+        EXPECT_EQ(type(8), QString());
+        EXPECT_EQ(office->value(), 8);
+        w->findChild<QPushButton *>(u"officeLookup"_s)->click();
+        EXPECT_EQ(picked, 3);
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
 }
 
 TEST_P(RooChoice, TheListsFollowTheOwnersPlace)

@@ -29,6 +29,8 @@ using namespace svinje_codelists_test;
 
 inline const qint32 kShowDay = core::dayNumber(2024, 3, 15);
 
+inline qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
 class ShowFixture : public CodeListFixture
 {
 protected:

@@ -1,0 +1,495 @@
+// The requests for boar-use licences: the list of requests with its form
+// (numbered on save, filled at once with the unlicensed boars when asked),
+// one request's boars with their form, picker, print and bulk delete. The
+// lines only copy what the register holds; nothing here writes a licence
+// back into a pig.
+
+#include "licences.h"
+
+#include "requests.h"
+
+#include "svinje_dict/tables/NDOZVOLE.h"
+#include "svinje_dict/tables/SDOZVOLE.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/condition.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using report::Item;
+using HF = NDOZVOLE::F;
+using LF = SDOZVOLE::F;
+
+// The boars a fill takes, over the register "s" and its owners "v".
+QString candidates(const QString &pig)
+{
+    return u"%1.POL = :muski AND COALESCE(%1.STATUS, '') <> :izlucen AND COALESCE(%1.BROJDOZVOLE, '') = ''"_s.arg(pig);
+}
+
+void bindCandidates(data::Statement &st)
+{
+    st.bind(u"muski"_s, u"M"_s);
+    st.bind(u"izlucen"_s, u"I"_s);
+}
+
+void hideStandardButtons(ui::ListWindow &w)
+{
+    for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
+        if (QPushButton *button = w.button(b))
+            button->hide();
+}
+
+void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
+{
+    ui::MessageBox::show(QString::number(r.code()) + u" "_s + tag + r.text(), QString(), ui::MessageIcon::Exclamation,
+                         u"&OK"_s, 1, false, parent);
+}
+
+// ---- the requests ----
+
+class LicenceRequests : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        ui::ListOf<NDOZVOLE> d;
+        d.title = u"Dozvole o korišćenju nerasta"_s;
+        d.form = u"UpdateNDOZVOLE"_s;
+        d.order(u"&1)BROJU"_s, NDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = HF::BROJ.index;
+        d.column(u"BROJ"_s, HF::BROJ, u"@n07"_s);
+        d.column(u"DATUM"_s, HF::DATUM, u"@d6"_s);
+        d.column(u"OPIS"_s, HF::OPIS, u"@s20"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.storeSortOrder = true;
+        d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = u"StavkeZahtevaZaRegistraciju"_s,
+                  .withCurrentRow = true});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        hideStandardButtons(*this);
+        return 0;
+    }
+};
+
+class LicenceRequestForm : public ui::FormOf<NDOZVOLE>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form NDOZVOLE"_s);
+        addTab(u"&1) General"_s);
+        date(u"DATUM:"_s, HF::DATUM);
+        entry(u"BROJ:"_s, HF::BROJ, u"@n07"_s);
+        entry(u"OPIS:"_s, HF::OPIS, u"@s30"_s);
+        m_fill = new QCheckBox(u"PREUZMI GRLA"_s);
+        m_fill->setObjectName(u"PREUZMIGRLA"_s);
+        addControl(m_fill);
+    }
+
+    void primeRecord() override { record().DATUM = ui::AppState::instance().today(); }
+
+    void onRefresh() override { m_fill->setVisible(formRequest() == ui::RequestCode::Insert); }
+
+    // A typed number another request has stops the save here.
+    bool validate() override
+    {
+        if (formRequest() != ui::RequestCode::Insert || record().BROJ == 0
+            || !licenceRequestTaken(*session(), record().BROJ))
+            return true;
+        QApplication::beep();
+        ui::MessageBox::show(u"Zahtev sa tim rednim brojem već  postoji!"_s, QString(), ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, window());
+        cancelButton()->setFocus();
+        return false;
+    }
+
+    // A new request without a number takes the next one, again when another
+    // workstation took it meanwhile; then, when asked, its lines are filled.
+    bool save() override
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return FormOf::save();
+        NDOZVOLE &head = record();
+        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+            return nextLicenceRequestNumber(*session(), error);
+        });
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
+            return false;
+        }
+        if (m_fill->isChecked()) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const LicenceFill fill = fillLicenceRequest(*session(), head.BROJ);
+            QApplication::restoreOverrideCursor();
+            if (!fill.result)
+                tellFailure(fill.result, u"#A "_s, window());
+            else if (!fill.skipped.isEmpty())
+                ui::MessageBox::show(u"Tetovir je već na zahtevu, grlo nije preuzeto:\n"_s + fill.skipped.join(u"\n"_s),
+                                     u"PREUZMI GRLA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        }
+        return true;
+    }
+
+private:
+    QCheckBox *m_fill = nullptr;
+};
+
+// ---- one request's boars ----
+
+class LicenceLines : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        ui::ListOf<SDOZVOLE> d;
+        d.title = u"Stavke zahteva za registraciju"_s;
+        d.form = u"UpdateSDOZVOLE"_s;
+        d.order(u"&1) BROJ"_s, SDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = LF::TETOVIR.index;
+        d.column(u"ID"_s, LF::ID, u"@s18"_s);
+        d.column(u"TETOVIR"_s, LF::TETOVIR, u"@s9"_s);
+        d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d6"_s);
+        d.column(u"RASA"_s, LF::RASA, u"@s20"_s);
+        d.column(u"PRIMEDBA"_s, LF::PRIMEDBA, u"@s30"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"broj"_s, [n = session()->record<NDOZVOLE>().BROJ] { return n; });
+        d.filter = u"SDO:BROJ = broj"_s;
+        d.countRows = true;
+        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisDozvoleNerasta"_s});
+        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) { clearAll(w); }});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        hideStandardButtons(*this);
+        m_count = new QLabel;
+        m_count->setObjectName(u"count"_s);
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
+        showCount();
+        return 0;
+    }
+
+    void primeRecord() override
+    {
+        ListWindow::primeRecord();
+        session()->record<SDOZVOLE>().BROJ = session()->record<NDOZVOLE>().BROJ;
+    }
+
+private:
+    void showCount() { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); }
+
+    static void clearAll(ui::ListWindow &w)
+    {
+        if (ui::MessageBox::show(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, ui::MessageIcon::Question,
+                                 u"DA|NE"_s, 2, false, w.window())
+            != 1)
+            return;
+        if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
+            tellFailure(r, u"#A"_s, w.window());
+    }
+
+    QLabel *m_count = nullptr;
+};
+
+class LicenceLineForm : public ui::FormOf<SDOZVOLE>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form SDOZVOLE"_s);
+        addTab(u"&1) General"_s);
+        date(u"DATUM R:"_s, LF::DATUMRODJENJA);
+        entry(u"PRIMEDBA:"_s, LF::PRIMEDBA, u"@s30"_s);
+        entry(u"ID GRLA:"_s, LF::ID, u"@s18"_s)
+            .lookup({&SVINJE::def(), SVINJE::F::ID.index}, SVINJE::Key::PO_ID, u"IzaberiNerastaZaDozvolu"_s)
+            .onAccepted([this](ui::FormField &) {
+                takeOver();
+                return true;
+            });
+        entry(u"TETOVIR:"_s, LF::TETOVIR, u"@s9"_s);
+        display(u"REDNI BROJ NA SMOTRI:"_s, ui::fieldOf<SVINJE>(SVINJE::F::SMOTRAREDBR.index), u"@n-14b"_s);
+        display(u"DATUM SMOTRE:"_s, ui::fieldOf<SVINJE>(SVINJE::F::DATUMSMOTRE.index), u"@d6b"_s);
+    }
+
+    void primeRecord() override { record().BROJ = record<NDOZVOLE>().BROJ; }
+
+    // The boar of the line's identifier shows its last show.
+    void onRefresh() override { readBoar(); }
+
+    void onLookupPicked(ui::FormField &) override { takeOver(); }
+
+private:
+    bool readBoar()
+    {
+        data::Session &s = *session();
+        SVINJE &pig = s.record<SVINJE>();
+        pig = SVINJE();
+        pig.ID = record().ID;
+        if (record().ID.trimmed().isEmpty() || !s.access<SVINJE>().open() || !s.access<SVINJE>().fetch(SVINJE::Key::PO_ID)) {
+            pig = SVINJE();
+            return false;
+        }
+        VLASNICI &owner = s.record<VLASNICI>();
+        owner.SH_VLASNIKA = pig.SH_VLASNIKA;
+        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::def().primaryKey()))
+            owner = VLASNICI();
+        return true;
+    }
+
+    // The line takes the boar's values over; a line without a boar takes nothing.
+    void takeOver()
+    {
+        if (!readBoar())
+            return;
+        const SVINJE &pig = record<SVINJE>();
+        SDOZVOLE &line = record();
+        line.ID = pig.ID;
+        line.TETOVIR = pig.TETOVIR;
+        line.RASA = pig.RASA;
+        line.DATUMRODJENJA = pig.DATUM;
+        line.SI = pig.SI;
+        line.DATUMSELEKCIJSKESMOTRE = pig.DATUMSMOTRE;
+        line.HB = pig.HB;
+        line.RB = pig.RB;
+        line.VLASNIKGRLA = record<VLASNICI>().IME;
+        line.BROJDOZVOLE = pig.BROJDOZVOLE;
+        line.DATUMVAZENJAD = pig.DATUMVAZENJAD;
+        refresh();
+    }
+};
+
+class LicenceBoarPicker : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = SVINJE::F;
+        ui::ListOf<SVINJE> d;
+        d.title = u"IZABERI NERASTA"_s;
+        d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
+        d.column(u"ID"_s, F::ID, u"@s18"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+        d.column(u"HB"_s, F::HB, u"@s19"_s);
+        d.column(u"RB"_s, F::RB, u"@s19"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+        d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(u"muski"_s, [] { return u"M"_s; });
+        d.value(u"izlucen"_s, [] { return u"I"_s; });
+        d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
+        d.storeSortOrder = true;
+        declaration = d;
+    }
+};
+
+ui::ResponseCode runLicencePrint(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const auto print = licenceRequestPrint(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+qint32 nextLicenceRequestNumber(data::Session &session, data::Result *error)
+{
+    data::Result r = session.access<NDOZVOLE>().open();
+    qint32 next = 0;
+    if (r) {
+        data::Statement st(session, u"SELECT MAX(BROJ) FROM {NDOZVOLE}"_s);
+        if ((r = st.exec()))
+            next = (st.next() ? st.value(0).toInt() : 0) + 1;
+    }
+    if (error)
+        *error = r;
+    return r ? next : 0;
+}
+
+bool licenceRequestTaken(data::Session &session, qint32 number)
+{
+    data::Statement st(session, u"SELECT COUNT(*) FROM {NDOZVOLE} WHERE BROJ = :broj"_s);
+    st.bind(u"broj"_s, number);
+    return st.exec() && st.next() && st.value(0).toInt() > 0;
+}
+
+LicenceFill fillLicenceRequest(data::Session &session, qint32 number)
+{
+    LicenceFill out;
+    if (!(out.result = session.access<SDOZVOLE>().open()) || !(out.result = session.begin()))
+        return out;
+    const data::Dialect &d = session.dialect();
+    // The first boar by ID of each tattoo the request does not have yet.
+    const QString fresh =
+        u"NOT EXISTS (SELECT 1 FROM {SDOZVOLE} l WHERE l.BROJ = :broj AND %1 = %2) AND NOT EXISTS (SELECT 1 FROM "
+        "{SVINJE} t JOIN {VLASNICI} w ON w.SH_VLASNIKA = t.SH_VLASNIKA WHERE %3 AND %4 = %2 AND t.ID < s.ID)"_s
+            .arg(d.fold(u"l.TETOVIR"_s), d.fold(u"s.TETOVIR"_s), candidates(u"t"_s), d.fold(u"t.TETOVIR"_s));
+    const QString from = u" FROM {SVINJE} s JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA WHERE "_s + candidates(u"s"_s);
+    data::Statement skipped(session, u"SELECT s.TETOVIR, s.ID"_s + from + u" AND NOT ("_s + fresh + u") ORDER BY s.TETOVIR, s.ID"_s);
+    bindCandidates(skipped);
+    skipped.bind(u"broj"_s, number);
+    if ((out.result = skipped.exec()))
+        while (skipped.next())
+            out.skipped << u"%1 (%2)"_s.arg(skipped.value(0).toString().trimmed(), skipped.value(1).toString().trimmed());
+    if (out.result) {
+        data::Statement insert(session,
+                               u"INSERT INTO {SDOZVOLE} (BROJ, TETOVIR, RASA, ID, DATUMRODJENJA, SI, DATUMSELEKCIJSKESMOTRE, "
+                               "HB, RB, PRIMEDBA, VLASNIKGRLA, BROJDOZVOLE, DATUMVAZENJAD) SELECT :broj, s.TETOVIR, s.RASA, "
+                               "s.ID, s.DATUM, s.SI, s.DATUMSMOTRE, s.HB, s.RB, '', v.IME, '', 0"_s
+                                   + from + u" AND "_s + fresh);
+        bindCandidates(insert);
+        insert.bind(u"broj"_s, number);
+        if ((out.result = insert.exec()))
+            out.lines = insert.rowsAffected();
+    }
+    if (!out.result || !(out.result = session.commit())) {
+        (void)session.rollback();
+        out.lines = 0;
+        out.skipped.clear();
+    }
+    return out;
+}
+
+data::Result clearLicenceRequest(data::Session &session, qint32 number)
+{
+    if (data::Result r = session.access<SDOZVOLE>().open(); !r)
+        return r;
+    data::Statement st(session, u"DELETE FROM {SDOZVOLE} WHERE BROJ = :broj"_s);
+    st.bind(u"broj"_s, number);
+    return st.exec();
+}
+
+std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const core::Clock &clock = core::Clock::current();
+    report::ReportDefinition def(u"IspisDozvoleNerasta"_s);
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(8, 8, 8, 8);
+    report::Band &top = def.addBand(report::Band::pageHeader(52));
+    top.add(report::titleText(130, 1, u"ZAHTEV"_s));
+    top.add(Item::text(126, 8, u"za izdavanje"_s));
+    top.add(report::titleText(82, 13, u"DOZVOLE O KORIŠĆENJU NERASTA U PRIPLODU"_s));
+    for (int i = 0; i < 3; ++i)
+        top.add(Item::text(0, 24 + 5 * i, state.setting(QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s}[i]).left(64)));
+    const struct
+    {
+        const char *title, *field, *picture;
+        double x, width;
+        report::Align align;
+    } columns[] = {
+        {"Red.br", "REDBR", "@n4", 0, 11, report::Align::Right},
+        {"Tetovir", "TETOVIR", "@s9", 13, 18, report::Align::Left},
+        {"Rasa", "RASA", "@s20", 32, 32, report::Align::Left},
+        {"ID broj", "ID", "@s18", 65, 32, report::Align::Left},
+        {"Datum r.", "DATUMRODJENJA", "@d6", 98, 17, report::Align::Left},
+        {"SI", "SI", "@n7.2b", 116, 13, report::Align::Right},
+        {"Datum s.", "DATUMSELEKCIJSKESMOTRE", "@d6b", 131, 17, report::Align::Left},
+        {"hb/rb", "HBRB", "@s25", 149, 38, report::Align::Left},
+        {"Primedba", "PRIMEDBA", "@s30", 188, 40, report::Align::Left},
+        {"Vlasnik grla", "VLASNIKGRLA", "@s50", 229, 52, report::Align::Left},
+    };
+    report::Band &detail = def.addBand(report::Band::detail(5));
+    top.add(Item::line(0, 45, 281, 45));
+    top.add(Item::line(0, 51, 281, 51));
+    for (const auto &c : columns) {
+        top.add(Item::text(c.x, 46, QString::fromLatin1(c.title)).width(c.width).align(c.align));
+        detail.add(Item::field(c.x, 0, QString::fromLatin1(c.field), QString::fromLatin1(c.picture))
+                       .width(c.width)
+                       .align(c.align));
+    }
+    report::Band &end = def.addBand(report::Band::reportFooter(70));
+    end.add(Item::text(120, 14, u"(M.P.)"_s));
+    end.add(Item::line(180, 18, 270, 18));
+    end.add(Item::text(200, 19, u"Podnosilac zahteva"_s));
+    end.add(Item::text(180, 24, state.setting(u"NAZIVFIRME"_s).left(64)));
+    const char *notes[] = {"NAPOMENA", "Potrebna dokumentacija", "1) Fotokopija zapisnika o održanoj selekcijskoj smotri",
+                           "(osim za mlade nerastove koji se prvi put uvode u priplod u periodu između dve smotre)",
+                           "2) Fotokopija originalnog pedigrea"};
+    for (int i = 0; i < 5; ++i)
+        end.add(Item::text(0, 36 + 6 * i, QString::fromUtf8(notes[i])).bold(i == 0));
+    report::Band &foot = def.addBand(report::Band::pageFooter(6));
+    for (const Item &i : report::dateTimeFooter(clock.today(), clock.now().time(), 271))
+        foot.add(i);
+    foot.add(Item::text(259, 2, u"Page"_s));
+    auto print = std::make_unique<report::ViewReport>(session, SDOZVOLE::def(), def);
+    print->view().orderByKey(SDOZVOLE::Key::PO_BROJU);
+    print->setBaseFilter(
+        data::Condition::compare(0, LF::BROJ.index, data::Condition::Op::Equal, session.record<NDOZVOLE>().BROJ));
+    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        const QString hb = row.value(u"HB"_s).toString().trimmed(), rb = row.value(u"RB"_s).toString().trimmed();
+        e.setValue(u"HBRB"_s, (!hb.isEmpty() ? u"HB: "_s + hb : !rb.isEmpty() ? u"RB: "_s + rb : QString()).left(25));
+    });
+    print->controller().setProgressTitle(u"Report SDOZVOLE"_s);
+    return print;
+}
+
+void registerLicenceProcedures(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"ZahteviNerast"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<LicenceRequests>);
+    registry.add(ui::FormWindow::procedure<LicenceRequestForm>(u"UpdateNDOZVOLE"_s));
+    registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
+    registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
+    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceBoarPicker>);
+    registry.add(u"IspisDozvoleNerasta"_s, K::Report, S::CallersSession, &runLicencePrint);
+}
+
+} // namespace svinje

@@ -1,0 +1,223 @@
+// The boar-use licence requests on every engine: a new request takes the
+// next number (a typed one that is taken stops the save), a fill takes every
+// unlicensed boar that is not culled, of any owner, and of two boars sharing
+// a tattoo only the first, listing the other; a line takes its boar over; the
+// bulk delete asks first; the print is compared whole.
+
+#include "svinje/owners/tests/codelistfixture.h"
+
+#include "svinje/registration/licences.h"
+#include "svinje/registration/procedures.h"
+
+#include "svinje_dict/tables/NDOZVOLE.h"
+#include "svinje_dict/tables/SDOZVOLE.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_codelists_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace svinje_licences_test {
+
+using namespace svinje;
+using HF = NDOZVOLE::Field;
+using LF = SDOZVOLE::Field;
+
+class SvinjeLicences : public CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *code : {"A", "B"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = u"Marković "_s + QString::fromLatin1(code);
+            }));
+        const struct
+        {
+            const char *owner, *id, *tattoo, *sex, *status, *licence, *hb, *rb;
+        } pigs[] = {
+            {"A", "RSA1", "11", "M", "", "", "HB-1", "RB-1"},   // both numbers: the herd-book one prints
+            {"A", "RSA2", "12", "M", "", "", "", "RB-2"},
+            {"B", "RSB3", "11", "M", "", "", "", ""},           // A's tattoo: listed back
+            {"B", "RSB4", "14", "M", "I", "", "", ""},          // culled
+            {"B", "RSB5", "15", "M", "", "D-77", "", ""},       // licensed already
+            {"B", "RSB6", "16", "Z", "", "", "", ""},           // a sow
+        };
+        for (const auto &p : pigs)
+            ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+                s.SH_VLASNIKA = s.SH_ODG = QString::fromLatin1(p.owner);
+                s.ID = QString::fromLatin1(p.id);
+                s.TETOVIR = QString::fromLatin1(p.tattoo);
+                s.POL = QString::fromLatin1(p.sex);
+                s.STATUS = QString::fromLatin1(p.status);
+                s.BROJDOZVOLE = QString::fromLatin1(p.licence);
+                s.HB = QString::fromLatin1(p.hb);
+                s.RB = QString::fromLatin1(p.rb);
+                s.RASA = u"VJ"_s;
+                s.DATUM = core::dayNumber(2024, 3, 1);
+                s.SI = 104.5;
+                s.DATUMSMOTRE = core::dayNumber(2025, 5, 10);
+                s.SMOTRAREDBR = 7;
+                s.DATUMVAZENJAD = p.licence[0] ? core::dayNumber(2026, 1, 1) : 0;
+            }));
+    }
+
+    // A request added through the list's form; the list's numbers afterwards.
+    QStringList addRequest(const QString &number, bool fill)
+    {
+        QStringList out;
+        callWindow(u"ZahteviNerast"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            withForm(w, u"insert"_s, u"UpdateNDOZVOLE"_s, [&](ui::FormWindow &form) {
+                auto *box = form.widget()->window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+                EXPECT_TRUE(box && box->isVisible());
+                EXPECT_TRUE(enter(form, HF::BROJ, number));
+                EXPECT_TRUE(enter(form, HF::OPIS, u"Proleće"_s));
+                if (box)
+                    box->setChecked(fill);
+                if (!form.pressOk())
+                    form.finish(ResponseCode::Cancelled);
+            });
+            QApplication::processEvents();
+            out = column(w, 0);
+        });
+        return out;
+    }
+
+    void addLines(qint32 number, const QStringList &ids)
+    {
+        for (const QString &id : ids)
+            ASSERT_TRUE(datatest::insertRow<SDOZVOLE>(*session, [&](SDOZVOLE &l) {
+                l.BROJ = number;
+                l.ID = id;
+                l.TETOVIR = id.right(2);
+            }));
+    }
+};
+
+TEST_P(SvinjeLicences, ARequestTakesTheNextNumberAndATakenOneStopsTheSave)
+{
+    EXPECT_EQ(addRequest(u"0"_s, false), QStringList{u"0000001"_s});
+    EXPECT_EQ(addRequest(u"2"_s, false), (QStringList{u"0000001"_s, u"0000002"_s}));
+    EXPECT_EQ(addRequest(u"7"_s, false), (QStringList{u"0000001"_s, u"0000002"_s, u"0000007"_s}));
+    answerMessages();
+    EXPECT_EQ(addRequest(u"7"_s, false).size(), 3);
+    EXPECT_EQ(shown(), QStringList{u": Zahtev sa tim rednim brojem već  postoji!"_s});
+    EXPECT_EQ(addRequest(u"0"_s, false).last(), u"0000008"_s);
+    EXPECT_EQ(count("SDOZVOLE"), 0);
+}
+
+TEST_P(SvinjeLicences, TheFillTakesEveryUnlicensedLivingBoarOnceByTattoo)
+{
+    answerMessages();
+    addRequest(u"0"_s, true);
+    EXPECT_EQ(rows(u"SELECT BROJ, ID, TETOVIR, VLASNIKGRLA, HB, RB, BROJDOZVOLE, DATUMVAZENJAD FROM {SDOZVOLE} "
+                   "ORDER BY ID"_s),
+              (QStringList{u"1|RSA1|11|Marković A|HB-1|RB-1||0"_s, u"1|RSA2|12|Marković A||RB-2||0"_s}));
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().endsWith(u"11 (RSB3)"_s)) << shown().first().toStdString();
+
+    // The lines' list counts the request's boars.
+    windows->record<NDOZVOLE>().BROJ = 1;
+    callWindow(u"StavkeZahtevaZaRegistraciju"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), (QStringList{u"11"_s, u"12"_s}));
+        const QLabel *total = w.widget()->window()->findChild<QLabel *>(u"count"_s);
+        ASSERT_TRUE(total);
+        EXPECT_EQ(total->text(), u"UKUPNO: 2"_s);
+    });
+}
+
+TEST_P(SvinjeLicences, ALineTakesItsBoarOverAndATattooStandsOnARequestOnce)
+{
+    ASSERT_TRUE(datatest::insertRow<NDOZVOLE>(*session, [](NDOZVOLE &h) { h.BROJ = 3; }));
+    windows->record<NDOZVOLE>().BROJ = 3;
+    callWindow(u"StavkeZahtevaZaRegistraciju"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        // The second line of the same tattoo is refused on the key.
+        for (auto [text, refused] : {std::pair{"RSA2", false}, std::pair{"RSA2", true}, std::pair{"", false}}) {
+            const QString id = QString::fromLatin1(text);
+            answerMessages();
+            withForm(w, u"insert"_s, u"UpdateSDOZVOLE"_s, [&](ui::FormWindow &form) {
+                EXPECT_TRUE(enter(form, LF::PRIMEDBA, u"prvi put"_s));
+                EXPECT_TRUE(enter(form, LF::ID, id));
+                if (!id.isEmpty()) {
+                    EXPECT_EQ(form.record<SDOZVOLE>().TETOVIR, u"12"_s);
+                    EXPECT_EQ(form.fieldByPrompt(u"REDNI BROJ NA SMOTRI:"_s)->editValue().toString().trimmed(), u"7"_s);
+                } else {
+                    EXPECT_TRUE(form.record<SDOZVOLE>().TETOVIR.isEmpty());
+                    EXPECT_TRUE(enter(form, LF::TETOVIR, u"99"_s));
+                }
+                if (!form.pressOk())
+                    form.finish(ResponseCode::Cancelled);
+            });
+            EXPECT_EQ(shown().isEmpty(), !refused) << text;
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(column(w, 1), (QStringList{u"12"_s, u"99"_s}));
+    });
+    EXPECT_EQ(rows(u"SELECT ID, TETOVIR, RASA, DATUMRODJENJA, SI, DATUMSELEKCIJSKESMOTRE, RB, PRIMEDBA, VLASNIKGRLA "
+                   "FROM {SDOZVOLE} ORDER BY TETOVIR"_s),
+              (QStringList{u"RSA2|12|VJ|%1|104.5|%2|RB-2|prvi put|Marković A"_s.arg(core::dayNumber(2024, 3, 1))
+                               .arg(core::dayNumber(2025, 5, 10)),
+                           u"|99||0|0|0||prvi put|"_s}));
+}
+
+TEST_P(SvinjeLicences, ClearingAllAsksFirstAndLeavesNothingToPrintOrClear)
+{
+    ASSERT_TRUE(datatest::insertRow<NDOZVOLE>(*session, [](NDOZVOLE &h) { h.BROJ = 4; }));
+    addLines(4, {u"RSA1"_s, u"RSA2"_s});
+    addLines(5, {u"RSB3"_s});
+    windows->record<NDOZVOLE>().BROJ = 4;
+    callWindow(u"StavkeZahtevaZaRegistraciju"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        answerMessages(2);
+        click(w, u"clearAll"_s);
+        EXPECT_EQ(count("SDOZVOLE"), 3);
+        answerMessages(1);
+        click(w, u"clearAll"_s);
+        EXPECT_EQ(shown(), QStringList{u"OBRIŠI SVE: Obriši sve stavke zahteva?"_s});
+        EXPECT_TRUE(column(w, 0).isEmpty());
+        EXPECT_FALSE(w.button(u"clearAll"_s)->isEnabled());
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+    });
+    EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {SDOZVOLE}"_s), QStringList{u"5|RSB3"_s});
+}
+
+TEST_P(SvinjeLicences, ThePrintedRequestIsWhole)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 6, 2), QTime(10, 15)));
+    const core::ClockOverride fixed(clock);
+    state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+    state->setSetting(u"ADRESA"_s, u"Nemanjina 12"_s);
+    state->setSetting(u"MESTO"_s, u"Požarevac"_s);
+    answerMessages();
+    addRequest(u"0"_s, true);
+    addLines(1, {u"RSX44"_s});
+    windows->record<NDOZVOLE>().BROJ = 1;
+    const auto print = licenceRequestPrint(*windows);
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/dozvole_nerasta.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLicences, HB_ENGINES);
+
+} // namespace svinje_licences_test

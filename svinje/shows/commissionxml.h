@@ -1,0 +1,58 @@
+#pragma once
+// KomisijskiZapisnici2XML: the commission records of a regional organisation's
+// show year as four XML files for the main organisation (sows, first-farrowing
+// sows, gilts, boars), the lines written counted per owner and per breed and
+// owner into the session's work tables, and the two specifications printed
+// from those counts (IspisSpecifikacijeKZ, IspisSpecifikacijeKZR).
+
+#include "svinje/registers/registerxml.h"
+
+#include "platform/data/error.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace svinje {
+
+enum class CommissionFile { Sows, FirstFarrowing, Gilts, Boars };
+
+struct CommissionXmlChoice
+{
+    int office = 0;
+    int year = 0;
+    bool supplementOnly = false;   // only the lines of a supplementary show (mark not 0)
+};
+
+// The lines written: per owner and per (breed, owner), sows (first-farrowing
+// ones too), gilts and boars.
+struct CommissionCounts
+{
+    QMap<QString, std::array<int, 3>> owners;
+    QMap<std::pair<QString, QString>, std::array<int, 3>> breeds;
+};
+
+// One file's document; its lines are added to `counts`.
+RegisterXml commissionXml(data::Session &session, CommissionFile file, const CommissionXmlChoice &choice,
+                          CommissionCounts &counts);
+// "c:\tolvenk\xml\kz_krmace_05.XML" and its three siblings.
+QString commissionXmlPath(CommissionFile file, int office);
+// The four files written and the counts stored in SPISODG ("#zzz_spec") and
+// SPISODGR ("#zzz_specr"); the first failure's text, empty when all are written.
+// `written` is told each file's number (1 .. 4) once it is written.
+QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice,
+                           const std::function<void(int)> &written = {});
+
+// The specification per owner, or per breed and owner with each breed's sums.
+std::unique_ptr<report::ViewReport> commissionSpecification(data::Session &session, bool byBreed, int office, int year);
+
+void registerCommissionXml(ui::ProcedureRegistry &registry);
+
+} // namespace svinje

@@ -1,0 +1,251 @@
+// The commission record of the first-farrowing sows of the first-farrowing
+// list: per sow her litters of the period, her scores and both parents; per
+// owner the results of classing, the parity and the litters. The totals take
+// in the period's litters of every sow read, printed or not. The running
+// numbers go into the sows' latest show slots only after a completed print.
+
+#include "firstfarrowingrecord.h"
+
+#include "periodrecords.h"
+#include "recordparts.h"
+
+#include "svinje/registration/firstfarrowings.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/shows/commissionprint.h"
+
+#include "platform/data/condition.h"
+#include "platform/data/repeatedstatement.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using report::Item;
+using namespace records;
+
+double ratio(int part, int whole)
+{
+    return whole == 0 ? 0.0 : double(part) / whole;
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session, const FirstFarrowingRecordChoice &choice,
+                                                         std::shared_ptr<QList<SlotNumber>> numbers)
+{
+    numbers->clear();
+    const ui::AppState &state = ui::AppState::instance();
+    const SummaryTexts texts = SummaryTexts::latin();
+    auto tally = std::make_shared<Tally>();
+    tally->weanedPerWeanedLitter = true;
+    auto breed = std::make_shared<QString>();
+    QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).left(45)),
+                       Item::text(0, 6, state.setting(u"ADRESA"_s).left(45)),
+                       Item::text(0, 10, state.setting(u"MESTO"_s).left(45)),
+                       Item::field(200, 2, u"VLA:IME"_s, u"@s50"_s), Item::field(200, 6, u"VLA:ADRESA"_s, u"@s40"_s),
+                       Item::field(200, 10, u"MES:NAZIV"_s, u"@s25"_s),
+                       report::titleText(90, 16, u"KOMISIJSKI ZAPISNIK ZA KRMAČE"_s),
+                       Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
+                           return u"o održanoj selekcijskoj smotri krmača na kojoj su dana %1 odabrana, ocenjena i "
+                                  "klasirana grla rase %2"_s.arg(d, breed->left(20));
+                       }),
+                       Item::text(12, 30, u"Grlo"_s), Item::text(84, 30, u"Ukupan broj prasadi za sva legla"_s),
+                       Item::text(120, 30, u"Prosečan broj po leglu"_s), Item::text(170, 30, u"otac"_s),
+                       Item::text(220, 30, u"majka"_s)};
+    const struct
+    {
+        const char *title, *field, *picture;
+        double x;
+    } columns[] = {
+        {"Redni\nbroj", "RBR", "@n_4", 0},          {"Tetovir\nbroj", "SVI:TETOVIR", "@s9", 8},
+        {"HB\nbroj", "SVI:HB", "@s10", 21},         {"RB\nbroj", "SVI:RB", "@s10", 35},
+        {"Datum\nrođenja", "SVI:DATUM", "@D5", 49},  {"Datum posled.\nprašenja", "DATUM_PR", "@d5b", 62},
+        {"SI", "SVI:SI", "@n3b", 77},               {"Broj\nlegala", "BROJ_LEGALA", "@n2b", 82},
+        {"oprašeno\nživo", "ZIVO", "@n3b", 88},     {"\nmrtvo", "MRTVO", "@n3b", 96},
+        {"\nodbijeno", "ODBIJENO", "@n3b", 104},    {"\nživo", "ZIVO_P", "@n6.2b", 113},
+        {"\nodbijeno", "ODBIJENO_P", "@n6.2b", 122}, {"Ocena\neksterijera", "SVI:OCENAEXT", "@n6.2b", 132},
+        {"IEP", "SVI:IEP", "@n6.2b", 145},          {"IEO", "SVI:IEO", "@n6.2b", 154},
+        {"Tetovir\nbroj", "TET_O", "@s9", 164},     {"HB\nbroj", "HB_O", "@s10", 176},
+        {"RB\nbroj", "RB_O", "@s10", 189},          {"SI", "SI_O", "@n6.2b", 202},
+        {"Klasa", "KLASA_O", "@s3", 211},           {"Tetovir\nbroj", "TET_M", "@s9", 218},
+        {"HB\nbroj", "HB_M", "@s10", 230},          {"RB\nbroj", "RB_M", "@s10", 243},
+        {"SI", "SI_M", "@n6.2b", 256},              {"Klasa", "KLASA_M", "@s3", 265},
+        {"Primedba", "SVI:PRIMEDBA", "@s20", 271},  {"Klasa", "SVI:KLASA", "@s3", 290},
+    };
+    QList<report::Column> list;
+    for (const auto &c : columns)
+        list.append({QString::fromUtf8(c.title), QString::fromLatin1(c.field), QString::fromLatin1(c.picture), c.x});
+    const report::ColumnReport layout{
+        .name = u"KomisijskiPrvoPras"_s,
+        .orientation = QPageLayout::Landscape,
+        .margins = QMarginsF(4, 6, 4, 6),
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = list,
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ReportDefinition def = layout.definition();
+    def.addGroup({.name = u"owner"_s, .fields = {u"SVI:SH_VLASNIKA"_s}});
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;
+        if (b.kind == report::BandKind::Detail)
+            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
+    }
+    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 105));
+    QList<Item> summary = sowSummary(tally, texts);
+    summary << commissionBlock(68, tally, texts)
+            << organisationBlock(68, u"Dostavljeno Glavnoj odgajivačkoj organizaciji dana:"_s, texts);
+    for (const Item &i : summary)
+        close.add(i);
+
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), def);
+    data::View &v = print->view();
+    using J = data::View::Join;
+    using C = data::Condition;
+    using F = SVINJE::Field;
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    v.orderByKey(SVINJE::Key::PO_V_TET);
+    C filter = C::compare(0, F::POL, C::Op::NotEqual, u"M"_s) && C::compare(0, F::STATUS, C::Op::NotEqual, u"I"_s)
+               && C::compare(0, F::IZBACI, C::Op::Equal, 0)
+               && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, choice.office);
+    if (!choice.owner.trimmed().isEmpty())
+        filter = filter && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner.trimmed());
+    print->setBaseFilter(filter);
+    print->request().pendingFilter = choice.query;
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+
+    auto litters = std::make_shared<data::RepeatedStatement>(
+        session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
+                 "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s);
+    auto parents = std::make_shared<data::RepeatedStatement>(
+        session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
+    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const QString &f) { return row.value(u"SVI:"_s + f).toString(); };
+        int count = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+        qint32 last = 0;
+        bool first = false;
+        if (litters->open({{u"vlasnik"_s, text(u"SH_VLASNIKA"_s)}, {u"tetovir"_s, text(u"TETOVIR"_s)},
+                           {u"od"_s, choice.from}, {u"do"_s, choice.to}}))
+            while (litters->next()) {
+                ++count;
+                weanedLitters += litters->value(1).toInt() != 0 ? 1 : 0;
+                alive += litters->value(2).toInt();
+                dead += litters->value(3).toInt();
+                weaned += litters->value(4).toInt();
+                last = litters->value(0).toInt();
+                first = first || litters->value(5).toInt() == 1;
+            }
+        litters->close();
+        tally->litters += count;
+        tally->weanedLitters += weanedLitters;
+        tally->alive += alive;
+        tally->dead += dead;
+        tally->weaned += weaned;
+        e.setValue(u"PRINTED"_s, first);
+        if (!first)
+            return;
+        ++tally->sows;
+        if (const int c = classIndex(text(u"KLASA"_s)); c >= 0)
+            ++tally->classes[size_t(c)];
+        ++tally->parity[size_t(std::min(count, 9) - 1)];
+        *breed = choice.allBreeds ? u"SVE RASE"_s : text(u"RASA"_s).trimmed();
+        const int number = e.value(u"RBR"_s).toInt() + 1;
+        e.setValue(u"RBR"_s, number);
+        for (int slot = 6; slot >= 1; --slot)
+            if (row.value(u"SVI:GOD%1"_s.arg(slot)).toInt() != 0) {
+                if (row.value(u"SVI:RBSMOTRA%1"_s.arg(slot)).toInt() == 0)
+                    numbers->append({text(u"ID"_s), slot, number});
+                break;
+            }
+        e.setValue(u"BROJ_LEGALA"_s, count);
+        e.setValue(u"ZIVO"_s, alive);
+        e.setValue(u"MRTVO"_s, dead);
+        e.setValue(u"ODBIJENO"_s, weaned);
+        e.setValue(u"ZIVO_P"_s, ratio(alive, count));
+        e.setValue(u"ODBIJENO_P"_s, ratio(weaned, weanedLitters));
+        e.setValue(u"DATUM_PR"_s, last);
+        // A parent found gives its numbers; one missing only its tattoo as written.
+        for (const auto &[breeder, tattoo, suffix] : {std::array<QString, 3>{u"ODG_OTAC"_s, u"OTAC"_s, u"_O"_s},
+                                                      std::array<QString, 3>{u"ODG_MAJKA"_s, u"MAJKA"_s, u"_M"_s}}) {
+            const QString code = text(breeder).trimmed().isEmpty() ? text(u"SH_VLASNIKA"_s) : text(breeder);
+            QVariantList p{text(tattoo), QString(), QString(), 0.0, QString()};
+            if (parents->open({{u"odg"_s, code.trimmed()}, {u"tetovir"_s, text(tattoo).trimmed()}}) && parents->next())
+                p = {parents->value(0), parents->value(1).toString().left(10), parents->value(2).toString().left(10),
+                     parents->value(3), parents->value(4)};
+            parents->close();
+            const char *names[] = {"TET", "HB", "RB", "SI", "KLASA"};
+            for (int i = 0; i < 5; ++i)
+                e.setValue(QString::fromLatin1(names[i]) + suffix, p[i]);
+        }
+    });
+    return print;
+}
+
+data::Result writeSlotNumbers(data::Session &session, const QList<SlotNumber> &numbers)
+{
+    return data::Transaction::run(session, [&]() -> data::Result {
+        for (const SlotNumber &n : numbers) {
+            data::Statement st(session, u"UPDATE {SVINJE} SET RBSMOTRA%1 = :broj WHERE ID = :id AND "
+                                        "COALESCE(RBSMOTRA%1, 0) = 0"_s.arg(n.slot));
+            st.bind({{u"broj"_s, n.number}, {u"id"_s, n.id}});
+            if (data::Result r = st.exec(); !r)
+                return r;
+        }
+        return data::Result();
+    });
+}
+
+void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"KomisijskiPrvoPras"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     data::Session &session = *call.session;
+                     const FirstFarrowingSelection list = firstFarrowingSelection();
+                     const ui::Period p = ui::AppState::instance().period();
+                     const FirstFarrowingRecordChoice choice{p.from, p.to, list.service, list.owner, p.reportDate,
+                                                             false, common::takeListQuery(session)};
+                     auto numbers = std::make_shared<QList<SlotNumber>>();
+                     common::shows::CommissionPrintRun run;
+                     run.sends = false;
+                     run.pdfTitle = u"KomisijskiPrvoPras"_s;
+                     run.pdfSubject = u"KomisijskiPrvoPras"_s;
+                     run.pdfKeywords = u"KomisijskiPrvoPras"_s;
+                     run.pass = [&session, choice, numbers](const QString &, QList<QVariantMap> *) {
+                         return firstFarrowingRecord(session, choice, numbers);
+                     };
+                     const ui::ResponseCode done = common::shows::runCommissionPrint(session, run, call.caller);
+                     if (done != ui::ResponseCode::Completed)
+                         return done;
+                     if (const data::Result r = writeSlotNumbers(session, *numbers); !r) {
+                         ui::MessageBox::show(r.text(), u"KOMISIJSKI ZAPISNIK"_s, ui::MessageIcon::Exclamation,
+                                              u"&OK"_s, 1, false, call.caller);
+                         return ui::ResponseCode::Cancelled;
+                     }
+                     return done;
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,185 @@
+// "PROVERA SMOTRE" of the owner's list: the owner's pigs, not culled, that no
+// line of the owner's show orders of a period holds (sows, gilts or boars),
+// filled into the session's work table by one statement when the list opens,
+// and their print.
+
+#include "nevershown.h"
+
+#include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/BEZSMOTRE.h"
+#include "svinje_dict/tables/KZNAL.h"
+#include "svinje_dict/tables/KZSTA_K.h"
+#include "svinje_dict/tables/KZSTA_N.h"
+#include "svinje_dict/tables/KZSTA_NZ.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using B = BEZSMOTRE::Field;
+using report::Item;
+
+// A line of `lines` of one of the owner's orders dated in the period holds the pig s.
+QString onALine(const char *lines)
+{
+    return u"EXISTS (SELECT 1 FROM {%1} k JOIN {KZNAL} n ON n.GODINA = k.GODINA AND n.OZNAKA = k.OZNAKA "
+           "AND n.TIP = k.TIP AND n.RASA = k.RASA AND n.SH_VLASNIKA = k.SH_VLASNIKA WHERE k.IDBROJ = s.ID "
+           "AND n.SH_VLASNIKA = :vlasnik AND n.DATUM >= :od AND n.DATUM <= :do)"_s.arg(QLatin1String(lines));
+}
+
+class NeverShown : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        // The show year of the working year: 1 October before it to 30 September.
+        ui::AppState &state = ui::AppState::instance();
+        const int year = state.setting(u"Godina"_s).trimmed().toInt();
+        ui::Period period = state.period();
+        period.from = core::dayNumber(year - 1, 10, 1);
+        period.to = core::dayNumber(year, 9, 30);
+        state.setPeriod(period);
+        d.title = u"Pregled grla koja nisu bila na smotri"_s;
+        d.table<BEZSMOTRE>();
+        const QString owner = session()->record<VLASNICI>().SH_VLASNIKA;
+        d.prepare(u"OdrediPeriod"_s, [this, owner] {
+            const ui::Period p = ui::AppState::instance().period();
+            if (data::Result r = fillNeverShown(*session(), owner, p.from, p.to); !r)
+                ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), u"PROVERA U TOKU..."_s,
+                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+            return true;
+        }, {&BEZSMOTRE::def()});
+        d.column(u"ID"_s, B::ID, u"@s18"_s);
+        d.column(u"TETOVIR"_s, B::TETOVIR, u"@s9"_s);
+        d.column(u"POL"_s, B::POL, u"@s1"_s);
+        d.column(u"DATUM RODJENJA"_s, B::DATUM, u"@D5"_s);
+        d.column(u"DATUM P.P."_s, B::DATUMPP, u"@d5b"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.order(u"&1) ID"_s, BEZSMOTRE::Key::PO_ID, ui::LocatorKind::Contains).locatorField = B::ID;
+        d.countRows = true;
+        d.queryFromColumns(u"BezSmotre"_s);
+        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisBezSmotre"_s)).name = u"print"_s;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s, u"view"_s})
+            if (QPushButton *button = this->button(b))
+                button->hide();
+        m_count = new QLabel;
+        m_count->setObjectName(u"UKUPNOBEZ"_s);
+        bottomArea()->addWidget(m_count);
+        const auto count = [this] { m_count->setText(u"UKUPNO: %1"_s.arg(list()->totalRows())); };
+        connect(list(), &ui::RecordListView::totalsChanged, this, count);
+        count();
+        return 0;
+    }
+
+private:
+    QLabel *m_count = nullptr;
+};
+
+} // namespace
+
+data::Result fillNeverShown(data::Session &session, const QString &owner, qint32 from, qint32 to)
+{
+    session.setName(names::BezsmotreName, u"#zzz_bezs"_s);
+    for (data::TableAccess *t : {&session.access<BEZSMOTRE>(), &session.access<SVINJE>(), &session.access<KZNAL>(),
+                                 &session.access<KZSTA_K>(), &session.access<KZSTA_N>(), &session.access<KZSTA_NZ>()})
+        if (data::Result r = t->open(); !r)
+            return r;
+    data::Statement clear(session, u"DELETE FROM {BEZSMOTRE}"_s);
+    data::Statement fill(session, u"INSERT INTO {BEZSMOTRE} (ID, TETOVIR, DATUM, POL, DATUMPP) SELECT s.ID, s.TETOVIR, "
+                                  "s.DATUM, s.POL, s.DATUMPP FROM {SVINJE} s WHERE s.SH_VLASNIKA = :vlasnik AND "
+                                  "COALESCE(s.STATUS, '') <> 'I' AND NOT "_s
+                                      + onALine("KZSTA_K") + u" AND NOT "_s + onALine("KZSTA_N") + u" AND NOT "_s
+                                      + onALine("KZSTA_NZ"));
+    fill.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
+    // All the rows or none: a failed fill leaves the table empty.
+    data::Result r = session.begin();
+    if (r && (r = clear.exec()) && (r = fill.exec()) && (r = session.commit()))
+        return r;
+    (void)session.rollback();
+    data::Statement empty(session, u"DELETE FROM {BEZSMOTRE}"_s);
+    (void)empty.exec();
+    return r;
+}
+
+std::unique_ptr<report::ViewReport> neverShownPrint(data::Session &session, const QString &query)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const ui::Period p = state.period();
+    const core::Clock &clock = core::Clock::current();
+    QList<Item> footer{Item::text(0, 2, u"Date:"_s),
+                       Item::text(12, 2, core::Picture::cached(u"@D17"_s).format(clock.today())),
+                       Item::text(50, 2, u"Time:"_s),
+                       Item::text(62, 2, core::Picture::cached(u"@T7"_s).format(clock.now().time())),
+                       Item::pageNumber(180, 2)};
+    const report::ColumnReport layout{
+        .name = u"IspisBezSmotre"_s,
+        .headerHeight = 30,
+        .header = {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                   report::titleText(40, 9, u"SPISAK GRLA KOJA NISU BILA NA SMOTRI"_s),
+                   Item::text(60, 16, u"OD %1 DO %2"_s.arg(core::Picture::cached(u"@d5"_s).format(p.from),
+                                                          core::Picture::cached(u"@d5"_s).format(p.to))),
+                   Item::line(0, 28, 198, 28)},
+        .titleY = 23,
+        .columns = {{u"ID"_s, u"BS:ID"_s, u"@s18"_s, 0},
+                    {u"TETOVIR"_s, u"BS:TETOVIR"_s, u"@s9"_s, 45},
+                    {u"POL"_s, u"BS:POL"_s, u"@s1"_s, 70},
+                    {u"DATUM RODJENJA"_s, u"BS:DATUM"_s, u"@D5"_s, 85},
+                    {u"Datum P.P."_s, u"BS:DATUMPP"_s, u"@d5B"_s, 120}},
+        .footer = footer};
+    report::ReportDefinition def = layout.definition();
+    report::Band &end = def.addBand(report::Band::reportFooter(8));
+    end.add(Item::text(0, 2, u"Ukupno grla:"_s));
+    end.add(Item::total(30, 2, report::TotalKind::Count, u"BS:ID"_s, u"@n6"_s));
+    auto print = std::make_unique<report::ViewReport>(session, BEZSMOTRE::def(), def);
+    print->view().orderByKey(BEZSMOTRE::Key::PO_ID);
+    print->request().pendingFilter = query;
+    return print;
+}
+
+void registerNeverShown(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"BezSmotre"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 &ui::ListWindow::run<NeverShown>);
+    registry.add(u"IspisBezSmotre"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const auto print = neverShownPrint(*call.session, common::takeListQuery(*call.session));
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,860 @@
+// The sows' commission records over a period, printed from the register: the
+// owner's females that are not culled, each with her litters summed at print
+// time, her parents read from the register and, when asked, her score and
+// class; the summary of classes, parity and litters after the last sow. The
+// end-date dialog OdrediPeriodDo asks the end and the show's day.
+
+#include "periodrecords.h"
+
+#include "pigshows.h"
+#include "recordparts.h"
+
+#include "svinje/registry/piglists.h"
+#include "svinje/reproduction/alllitters.h"
+#include "svinje/testing/boarcounting.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/registerdialog.h"
+#include "common/frame/dateentry.h"
+#include "common/owners/ownerquery.h"
+#include "common/shows/commissionprint.h"
+
+#include "platform/data/condition.h"
+#include "platform/data/repeatedstatement.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/view.h"
+#include "platform/exchange/delimitedwriter.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QHash>
+#include <QtWidgets/QLabel>
+#include <QtCore/QMutex>
+
+#include <array>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+using report::Item;
+using namespace records;
+
+ParentLookup::ParentLookup(data::Session &session)
+    : m_read(std::make_unique<data::RepeatedStatement>(
+          session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s))
+{
+}
+
+ParentLookup::~ParentLookup() = default;
+
+ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCode, const QString &tattoo,
+                                const QString &written, int width)
+{
+    ParentRecord p;
+    QString hb = written, rb = written.startsWith(u"RB"_s) ? written : QString();
+    const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
+    const QString key = code.toUpper() + u'|' + tattoo.trimmed().toUpper();
+    auto seen = m_seen.constFind(key);
+    if (seen == m_seen.cend()) {
+        Found f;
+        if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && m_read->next())
+            f = {true, m_read->value(0).toString(), m_read->value(1).toString(), m_read->value(2).toString(),
+                 m_read->value(4).toString(), m_read->value(3).toDouble()};
+        m_read->close();
+        seen = m_seen.insert(key, f);
+    }
+    if (seen->found) {
+        p.tattoo = seen->tattoo;
+        hb = seen->hb;
+        rb = seen->rb;
+        p.index = seen->index;
+        p.klass = seen->klass;
+    } else {
+        p.tattoo = tattoo;
+    }
+    p.herdBook = herdBookText(hb, rb, 0, width);
+    return p;
+}
+
+PrintedScore printedScore(const report::Row &pig, bool on)
+{
+    PrintedScore s;
+    if (!on)
+        return s;
+    s.score = pig.value(u"SVI:OCENAEXT"_s).toDouble();
+    for (int n = 1; n <= 6; ++n) {
+        const double score = pig.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
+        if (pig.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0 && score != 0)
+            s.score = score;
+    }
+    s.klass = pig.value(u"SVI:KLASA"_s).toString().left(3);
+    return s;
+}
+
+namespace {
+
+// A sow's litters in the record's period.
+struct SowLitters
+{
+    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+    qint32 last = 0;
+    bool first = false;   // one of them is her first litter
+};
+
+// The litters of the owner's sows in [from, to], read in one statement and
+// summed per sow (by tattoo, case aside).
+using OwnersLitters = QHash<QString, SowLitters>;
+
+std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to)
+{
+    auto out = std::make_shared<OwnersLitters>();
+    data::Statement read(session, u"SELECT TETOVIRM, DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE "
+                                  "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do ORDER BY TETOVIRM, DATUM"_s);
+    read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
+    if (read.exec())
+        while (read.next()) {
+            SowLitters &s = (*out)[read.value(0).toString().trimmed().toUpper()];
+            ++s.litters;
+            if (read.value(2).toInt() != 0)
+                ++s.weanedLitters;
+            s.alive += read.value(3).toInt();
+            s.dead += read.value(4).toInt();
+            s.weaned += read.value(5).toInt();
+            s.last = std::max(s.last, read.value(1).toInt());
+            s.first = s.first || read.value(6).toInt() == 1;
+        }
+    return out;
+}
+
+SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
+{
+    return litters.value(tattoo.trimmed().toUpper());
+}
+
+double quotient(int part, int whole)
+{
+    return whole == 0 ? 0.0 : double(part) / whole;
+}
+
+// The letterhead, the owner, the title and the line of the show's day and the
+// breed (the first printed pig's of the page).
+QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title, const std::shared_ptr<QString> &breed)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    return {Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+            Item::text(0, 6, state.setting(u"ADRESA"_s).trimmed()),
+            Item::text(0, 10, state.setting(u"MESTO"_s).trimmed()),
+            Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
+            Item::text(200, 10, choice.placeName), report::titleText(90, 16, title),
+            Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
+                return u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
+                       "класирана грла расе %2"_s.arg(d, *breed);
+            })};
+}
+
+// The page heading waits for its first pig; a pig not printed takes no line.
+report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
+{
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;
+        if (b.kind == report::BandKind::Detail)
+            b.visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
+    }
+    return def;
+}
+
+std::unique_ptr<report::ViewReport> ownersFemales(data::Session &session, report::ReportDefinition def,
+                                                  const PeriodRecordChoice &choice)
+{
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), std::move(def));
+    using C = data::Condition;
+    print->view().orderByKey(SVINJE::Key::PO_V_TET);
+    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
+                         && C::compare(0, SVINJE::Field::POL, C::Op::NotEqual, u"M"_s)
+                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
+    print->request().pendingFilter = choice.query;
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+    return print;
+}
+
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, SowRecordKind kind,
+                                                     const PeriodRecordChoice &choice)
+{
+    const bool first = kind == SowRecordKind::FirstFarrowing;
+    const int hbWidth = first ? 10 : 19;
+    auto tally = std::make_shared<Tally>();
+    tally->weanedPerWeanedLitter = true;
+    auto breed = std::make_shared<QString>();
+    QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s, breed);
+    header << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
+           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
+           << Item::text(201, 30, u"мајка"_s);
+    const QString hb = u"@s%1"_s.arg(hbWidth);
+    report::ColumnReport layout{
+        .name = first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ХБ / РБ\nброј"_s, u"HB_GRLA"_s, hb, 24},
+                    {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 45},
+                    {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 68},
+                    {u"Датум послед.\nпрашења"_s, u"DATUM_PR"_s, u"@d6b"_s, 82},
+                    {u"Број\nлегала"_s, u"BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
+                    {u"опрашено\nживо"_s, u"ZIVO"_s, u"@n3b"_s, 104, 8},
+                    {u"\nмртво"_s, u"MRTVO"_s, u"@n3b"_s, 113, 8},
+                    {u"\nзалучено"_s, u"ODBIJENO"_s, u"@n3b"_s, 122, 8},
+                    {u"\nживо"_s, u"ZIVO_P"_s, u"@n6.2b"_s, 131, 9},
+                    {u"\nзалучено"_s, u"ODBIJENO_P"_s, u"@n6.2b"_s, 141, 9},
+                    {u"Оцена\nекстеријера"_s, u"OCENA"_s, u"@n6.2b"_s, 151, 9},
+                    {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 161},
+                    {u"ХБ / РБ\nброј"_s, u"HB_O"_s, hb, 175},
+                    {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 194},
+                    {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 201},
+                    {u"ХБ / РБ\nброј"_s, u"HB_M"_s, hb, 215},
+                    {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 234},
+                    {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
+                    {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    SummaryTexts texts = SummaryTexts::cyrillic();
+    if (first)
+        texts.moreThanEight = u"Више од 8"_s;
+    QList<Item> summary = sowSummary(tally, texts);
+    summary << commissionBlock(68, tally)
+            << organisationBlock(68, first ? u"Достављено Главној одгајивачкој организацији дана:"_s
+                                           : u"Достављено Главној одгајивачкој организацији дана"_s);
+    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 105, summary), choice);
+    const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
+    const auto litters = ownersLitters(session, choice.owner, from, choice.to);
+    auto parents = std::make_shared<ParentLookup>(session);
+    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        const SowLitters s = littersOf(*litters, text("TETOVIR"));
+        tally->litters += s.litters;
+        tally->weanedLitters += s.weanedLitters;
+        tally->alive += s.alive;
+        tally->dead += s.dead;
+        tally->weaned += s.weaned;
+        const bool printed = first ? s.first : s.litters > 0;
+        if (!first || printed)
+            *breed = choice.allBreeds ? u"SVE RASE"_s : text("RASA").trimmed();
+        e.setValue(u"PRINTED"_s, printed);
+        if (!printed)
+            return;
+        ++tally->sows;
+        if (const int c = classIndex(text("KLASA")); c >= 0)
+            ++tally->classes[size_t(c)];
+        ++tally->parity[size_t(std::min(s.litters, 9) - 1)];
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        e.setValue(u"HB_GRLA"_s, herdBookText(text("HB"), text("RB"), 0, hbWidth));
+        e.setValue(u"DATUM_PR"_s, s.last);
+        e.setValue(u"BROJ_LEGALA"_s, s.litters);
+        e.setValue(u"ZIVO"_s, s.alive);
+        e.setValue(u"MRTVO"_s, s.dead);
+        e.setValue(u"ODBIJENO"_s, s.weaned);
+        e.setValue(u"ZIVO_P"_s, quotient(s.alive, s.litters));
+        // Without a weaning date the weaned count goes over all litters, up to the end date only.
+        e.setValue(u"ODBIJENO_P"_s, s.weanedLitters > 0 ? quotient(s.weaned, s.weanedLitters)
+                                    : first           ? 0.0
+                                                      : quotient(s.weaned, s.litters));
+        const QString owner = text("SH_VLASNIKA");
+        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), hbWidth);
+        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), hbWidth);
+        e.setValue(u"TET_O"_s, sire.tattoo);
+        e.setValue(u"HB_O"_s, sire.herdBook);
+        e.setValue(u"KLASA_O"_s, sire.klass);
+        e.setValue(u"TET_M"_s, dam.tattoo);
+        e.setValue(u"HB_M"_s, dam.herdBook);
+        e.setValue(u"KLASA_M"_s, dam.klass);
+        const PrintedScore score = printedScore(row, choice.scores);
+        e.setValue(u"OCENA"_s, score.score);
+        e.setValue(u"KLASA"_s, score.klass);
+    });
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice)
+{
+    auto tally = std::make_shared<Tally>();
+    auto breed = std::make_shared<QString>();
+    QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s, breed);
+    header << Item::text(20, 30, u"Грло"_s) << Item::text(131, 30, u"отац"_s) << Item::text(181, 30, u"мајка"_s);
+    const report::ColumnReport layout{
+        .name = u"NoviKomisijskiNaz"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 50,
+        .header = header,
+        .titleY = 35,
+        .columns = {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
+                    {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
+                    {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 24},
+                    {u"Фарма\nпорекла"_s, u"SVI:SH_ODG"_s, u"@s4"_s, 47},
+                    {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 58},
+                    {u"Број\nсиса"_s, u"SVI:BROJ_SISA"_s, u"@n2b"_s, 72, 7},
+                    {u"Оцена\nекс."_s, u"OCENA"_s, u"@n6.2b"_s, 80, 9},
+                    {u"Датум послед.\nприпуста"_s, u"DATUM_PR"_s, u"@d6b"_s, 91},
+                    {u"Тетовир број\nнераста"_s, u"TET_NERASTA"_s, u"@s9"_s, 112},
+                    {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 131},
+                    {u"ХБ / РБ\nброј"_s, u"HB_O"_s, u"@s19"_s, 145},
+                    {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 171},
+                    {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 181},
+                    {u"ХБ / РБ\nброј"_s, u"HB_M"_s, u"@s19"_s, 195},
+                    {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 221},
+                    {u"Primedba"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 231}},
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    QList<Item> summary = giltSummary(tally);
+    summary << commissionBlock(50, tally)
+            << organisationBlock(50, u"Доставњено Главној одгајивачкој организацији дана"_s);
+    auto print = ownersFemales(session, withSummary(printedPigsOnly(layout.definition()), 87, summary), choice);
+    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
+    auto matings = std::make_shared<data::RepeatedStatement>(
+        session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
+                 "AND DATUM <= :do ORDER BY DATUM"_s);
+    auto parents = std::make_shared<ParentLookup>(session);
+    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        const QString owner = text("SH_VLASNIKA"), tattoo = text("TETOVIR");
+        const bool gilt = littersOf(*litters, tattoo).litters == 0;
+        e.setValue(u"PRINTED"_s, gilt);
+        if (!gilt)
+            return;
+        *breed = text("RASA").trimmed();
+        qint32 last = 0;
+        QString boar;
+        if (matings->open({{u"vlasnik"_s, owner}, {u"tetovir"_s, tattoo}, {u"do"_s, choice.to}}))
+            while (matings->next()) {
+                last = matings->value(0).toInt();
+                boar = matings->value(1).toString();
+            }
+        matings->close();
+        if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
+            ++tally->classes[size_t(s)];
+        const ParentRecord sire = parents->find(text("ODG_OTAC"), owner, text("OTAC"), text("HBOCA"), 20);
+        const ParentRecord dam = parents->find(text("ODG_MAJKA"), owner, text("MAJKA"), text("HBMAJKE"), 20);
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        e.setValue(u"DATUM_PR"_s, last);
+        e.setValue(u"TET_NERASTA"_s, boar);
+        e.setValue(u"TET_O"_s, sire.tattoo);
+        e.setValue(u"HB_O"_s, sire.herdBook);
+        e.setValue(u"KLASA_O"_s, sire.klass);
+        e.setValue(u"TET_M"_s, dam.tattoo);
+        e.setValue(u"HB_M"_s, dam.herdBook);
+        e.setValue(u"KLASA_M"_s, dam.klass);
+        e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
+    });
+    return print;
+}
+
+
+namespace {
+
+QMutex g_matingsMutex;
+qint32 g_matingsFrom = 0;
+qint32 g_matingsTo = 0;
+
+// One boar's figures of a group: matings, litters, piglets alive and dead.
+struct BoarGroup
+{
+    int matings = 0, litters = 0, alive = 0, dead = 0;
+};
+
+} // namespace
+
+BoarPeriods boarPeriods()
+{
+    const ui::Period p = ui::AppState::instance().period();
+    QMutexLocker lock(&g_matingsMutex);
+    return {p.from, p.to, g_matingsFrom, g_matingsTo};
+}
+
+void setMatingPeriod(qint32 from, qint32 to)
+{
+    QMutexLocker lock(&g_matingsMutex);
+    g_matingsFrom = from;
+    g_matingsTo = to;
+}
+
+std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, const PeriodRecordChoice &choice,
+                                                      const BoarPeriods &periods)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    auto breed = std::make_shared<QString>();
+    QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
+                       Item::text(0, 6, state.setting(u"MESTO"_s).trimmed()),
+                       Item::text(200, 2, choice.ownerName), Item::text(200, 6, choice.ownerAddress),
+                       Item::text(200, 10, choice.placeName),
+                       report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s),
+                       Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.b")](const report::ValueScope &) {
+                           return u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
+                                  "класирана грла расе %2"_s.arg(d, *breed);
+                       }),
+                       Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(
+                                              day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6."))),
+                       Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
+                                                                                day(periods.matingsTo, "@d6."))),
+                       Item::text(120, 33, u"Опрашено"_s), Item::text(142, 33, u"Укупно опрашено прасади"_s),
+                       Item::text(176, 33, u"Опрашено по леглу"_s), Item::text(212, 33, u"Оцена грла"_s)};
+    QList<BoarCount> counts;
+    for (const auto &[title, k, n, uk, picture, x] :
+         {std::tuple{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
+          std::tuple{"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
+          std::tuple{" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
+          std::tuple{"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
+          std::tuple{"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
+          std::tuple{"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
+          std::tuple{"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
+          std::tuple{"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
+          std::tuple{"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}})
+        counts.append({title, QString::fromLatin1(k), QString::fromLatin1(n), QString::fromLatin1(uk),
+                       QString::fromLatin1(picture), x});
+    QList<report::Column> columns{{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
+                                  {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
+                                  {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
+                                  {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 47},
+                                  {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 68},
+                                  {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6b"_s, 89}};
+    for (const BoarCount &c : counts)
+        columns.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
+    columns << report::Column{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 212, 10}
+            << report::Column{u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10}
+            << report::Column{u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10}
+            << report::Column{u"Класа"_s, u"KLASA"_s, u"@s3"_s, 250};
+    const report::ColumnReport layout{
+        .name = u"KomisijskiN"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 48,
+        .header = header,
+        .titleY = 38,
+        .columns = columns,
+        .detailHeight = 14,
+        .detailY = 4.5,
+        .footer = report::pageNumberFooter(u"Strana"_s, 262)};
+    report::ReportDefinition def = layout.definition();
+    for (report::Band &b : def.bands) {
+        if (b.kind == report::BandKind::PageHeader)
+            b.holdUntilFirstBand = true;
+        if (b.kind != report::BandKind::Detail)
+            continue;
+        addBoarCountLines(b, counts);
+        b.add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
+    }
+    // The commission is written by hand on these records.
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(),
+                                                      withSummary(def, 60, boarsClosing(std::make_shared<Tally>())));
+    using C = data::Condition;
+    print->view().orderByKey(SVINJE::Key::PO_V_TET);
+    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
+                         && C::compare(0, SVINJE::Field::POL, C::Op::Equal, u"M"_s)
+                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
+    print->request().pendingFilter = choice.query;
+    print->controller().setProgressTitle(u"Report SVINJE"_s);
+
+    // The owner's boars' matings (the shared counting: a mated female found in
+    // the register, the checks "n", "N" and "-" left out) and litters, read once.
+    auto groups = std::make_shared<QHash<QString, std::array<BoarGroup, 3>>>();
+    const auto key = [](const QVariant &breeder, const QVariant &tattoo) {
+        return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
+    };
+    BoarCounting c;
+    c.matingsFrom = periods.matingsFrom;
+    c.matingsTo = periods.matingsTo;
+    c.littersFrom = periods.littersFrom;
+    c.littersTo = periods.littersTo;
+    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
+    c.values = {{u"owner"_s, choice.owner}};
+    data::Statement m(session, boarMatings(c));
+    bindBoarCounting(m, c);
+    if (m.exec())
+        while (m.next()) {
+            auto &g = (*groups)[key(m.value(u"ODG"_s), m.value(u"TET"_s))];
+            g[0].matings = m.value(u"K_OSEM"_s).toInt();
+            g[2].matings = m.value(u"UK_OSEM"_s).toInt();
+            g[1].matings = g[2].matings - g[0].matings;
+        }
+    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
+                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
+                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
+                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do GROUP BY s.SH_VLAO, s.TETOVIRO, "
+                               "CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
+    l.bind({{u"owner"_s, choice.owner}, {u"od"_s, periods.littersFrom}, {u"do"_s, periods.littersTo}});
+    if (l.exec())
+        while (l.next()) {
+            auto &g = (*groups)[key(l.value(0), l.value(1))];
+            for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
+                g[size_t(i)].litters += l.value(3).toInt();
+                g[size_t(i)].alive += l.value(4).toInt();
+                g[size_t(i)].dead += l.value(5).toInt();
+            }
+        }
+    print->onRecord([groups, key, choice, breed](report::ReportEngine &e, const report::Row &row) {
+        const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
+        *breed = text("RASA").trimmed();
+        const std::array<BoarGroup, 3> g = groups->value(key(text("SH_ODG"), text("TETOVIR")));
+        const char *names[3][9] = {
+            {"K_OS", "K_OP", "K_OPP", "UKZ_1", "UKM_1", "UKPRAS_1", "ZPROS_1", "MPROS_1", "UKPROS_1"},
+            {"N_OS", "N_OP", "N_OPP", "UKZ_2", "UKM_2", "UKPRAS_2", "ZPROS_2", "MPROS_2", "UKPROS_2"},
+            {"UK_OS", "UK_OP", "UK_OPP", "UKZ_3", "UKM_3", "UKPRAS_3", "ZPROS_3", "MPROS_3", "UKPROS_3"}};
+        for (size_t i = 0; i < 3; ++i) {
+            const BoarGroup &b = g[i];
+            const QVariant values[9] = {b.matings, b.litters, quotient(b.litters, b.matings) * 100, b.alive, b.dead,
+                                        b.alive + b.dead, quotient(b.alive, b.litters), quotient(b.dead, b.litters),
+                                        quotient(b.alive + b.dead, b.litters)};
+            for (int v = 0; v < 9; ++v)
+                e.setValue(QString::fromLatin1(names[i][v]), values[v]);
+        }
+        e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
+        e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));
+        double ext = 0, origin = 0, fertility = 0;
+        QString klass;
+        if (choice.scores) {
+            ext = row.value(u"SVI:OCENAEXT"_s).toDouble();
+            klass = text("KLASA");
+            // The highest slot with a year gives all four, zeros and all.
+            for (int n = 6; n >= 1; --n)
+                if (row.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0) {
+                    ext = row.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
+                    origin = row.value(u"SVI:POR%1"_s.arg(n)).toDouble();
+                    fertility = row.value(u"SVI:PROIZ%1"_s.arg(n)).toDouble();
+                    klass = row.value(u"SVI:KLASA%1"_s.arg(n)).toString();
+                    break;
+                }
+        }
+        e.setValue(u"EKS"_s, ext);
+        e.setValue(u"POREKLO"_s, origin);
+        e.setValue(u"PLODNOST"_s, fertility);
+        e.setValue(u"KLASA"_s, klass.left(3));
+    });
+    return print;
+}
+
+namespace {
+
+// A number right-aligned in `width` with `places` decimals; "#" over the whole
+// width when it does not fit.
+QString aligned(double value, int width, int places)
+{
+    const QString text = QString::number(value, 'f', places);
+    return text.size() > width ? QString(width, QLatin1Char('#')) : text.rightJustified(width);
+}
+
+QString dotted(qint32 d)
+{
+    return d == 0 ? QString() : day(d, "@d6.");
+}
+
+} // namespace
+
+QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
+                         const QString &path)
+{
+    exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
+    if (!out.open(path))
+        return out.errorString();
+    const auto line = [&out](const QStringList &values) { return out.writeLine(values.join(u'\t') + u'\t'); };
+    bool written = line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
+                         u"broj_lagala"_s, u"zivo"_s, u"mrtvo"_s, u"odbijeno"_s, u"zivo_p"_s, u"odbijeno_p"_s,
+                         u"ocena_ext"_s, u"iep"_s, u"ieo"_s, u"tetovir_o"_s, u"hb_o"_s, u"rb_o"_s, u"si_o"_s,
+                         u"klasa_o"_s, u"tetovir_m"_s, u"hb_m"_s, u"rb_m"_s, u"si_m"_s, u"klasa_m"_s,
+                         u"primedba"_s, u"klasa"_s});
+    using C = data::Condition;
+    using F = SVINJE::Field;
+    data::View view(session, SVINJE::def());
+    C where = C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner) && C::compare(0, F::POL, C::Op::NotEqual, u"M"_s)
+              && C::compare(0, F::STATUS, C::Op::NotEqual, u"I"_s);
+    if (kind == CommissionExportKind::Gilts)
+        where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
+    if (!choice.query.trimmed().isEmpty()) {
+        QString error;
+        const std::optional<C> query = report::filterLanguage(view)(choice.query, &error);
+        if (!query) {
+            (void)out.close();
+            return error;
+        }
+        where = where && *query;
+    }
+    view.setFilter(where);
+    view.orderByKey(SVINJE::Key::PO_V_TET);
+    if (data::Result r = view.open(); !r) {
+        (void)out.close();
+        return r.text();
+    }
+    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
+    data::RepeatedStatement parents(
+        session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
+    const auto parent = [&](const QString &breeder, const QString &tattoo) {
+        QStringList p{tattoo.trimmed(), QString(), QString(), aligned(0, 6, 2), QString()};
+        const QString code = breeder.trimmed().isEmpty() ? choice.owner.trimmed() : breeder.trimmed();
+        if (parents.open({{u"odg"_s, code}, {u"tetovir"_s, tattoo.trimmed()}}) && parents.next())
+            p = {parents.value(0).toString().trimmed(), parents.value(1).toString().trimmed(),
+                 parents.value(2).toString().trimmed(), aligned(parents.value(3).toDouble(), 6, 2),
+                 parents.value(4).toString().trimmed()};
+        parents.close();
+        return p;
+    };
+    constexpr int kPage = 500;
+    for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
+        if (!r) {
+            (void)out.close();
+            return r.text();
+        }
+        for (const data::ViewRow &row : view.page()) {
+            const auto value = [&](int f) { return view.value(row, 0, f); };
+            const auto text = [&](int f) { return value(f).toString().trimmed(); };
+            const SowLitters s = littersOf(*litters, text(F::TETOVIR));
+            if ((kind == CommissionExportKind::Sows) != (s.litters > 0))
+                continue;
+            QStringList values{u"0"_s, text(F::TETOVIR), text(F::HB), text(F::RB), dotted(value(F::DATUM).toInt()),
+                               dotted(s.last), aligned(value(F::SI).toDouble(), 3, 0), aligned(s.litters, 3, 0),
+                               aligned(s.alive, 3, 0), aligned(s.dead, 3, 0), aligned(s.weaned, 3, 0),
+                               aligned(quotient(s.alive, s.litters), 6, 2),
+                               aligned(quotient(s.weaned, s.weanedLitters), 6, 2),
+                               aligned(value(F::OCENAEXT).toDouble(), 6, 2), aligned(value(F::IEP).toDouble(), 6, 2),
+                               aligned(value(F::IEO).toDouble(), 6, 2)};
+            values << parent(text(F::ODG_OTAC), text(F::OTAC)) << parent(text(F::ODG_MAJKA), text(F::MAJKA))
+                   << text(F::PRIMEDBA) << text(F::KLASA);
+            written = line(values) && written;
+        }
+        if (view.atEnd())
+            break;
+    }
+    if (!out.close() || !written)
+        return out.errorString();
+    return QString();
+}
+
+namespace {
+
+ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+// "ODREDI PERIOD": the end date and the show's day of the report.
+class OdrediPeriodDo : public common::RegisterDialog
+{
+public:
+    explicit OdrediPeriodDo(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_to = dateEntry("DoDatuma", p.to);
+        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
+        addRow(u"do datuma"_s, {m_to});
+        addRow(u"datum izveštaja"_s, {m_report});
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period period = state.period();
+            period.to = m_to->day();
+            period.reportDate = m_report->day();
+            state.setPeriod(period);
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    common::DateEntry *m_to = nullptr;
+    common::DateEntry *m_report = nullptr;
+};
+
+
+// "ODREDI PERIOD" of the boars: the farrowing period, the mating period
+// proposed 115 days before it (again when a farrowing date is typed), the
+// distance between them in grey, the show's day.
+class OdrediPeriodXN : public common::RegisterDialog
+{
+public:
+    explicit OdrediPeriodXN(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD"_s, common::RegisterBooks{})
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_from = dateEntry("OdDatuma", p.from);
+        m_to = dateEntry("DoDatuma", p.to);
+        m_matingsFrom = dateEntry("ODDATUMAOS", p.from - kGestation);
+        m_matingsTo = dateEntry("DODATUMAOS", p.to - kGestation);
+        m_report = dateEntry("DATUMIZVESTAJA", p.reportDate);
+        for (QLabel **l : {&m_fromDistance, &m_toDistance}) {
+            *l = new QLabel(page());
+            (*l)->setEnabled(false);
+            (*l)->setMinimumWidth((*l)->fontMetrics().horizontalAdvance(u"0000000"_s));
+        }
+        m_fromDistance->setObjectName(u"RAZOD"_s);
+        m_toDistance->setObjectName(u"RAZDO"_s);
+        addRow(u"Prašenja od datuma"_s, {m_from, new QLabel(u"do"_s, page()), m_to});
+        addRow(QString(), {m_fromDistance, m_toDistance});
+        addRow(u"Pripusti od datuma"_s, {m_matingsFrom, new QLabel(u"do"_s, page()), m_matingsTo});
+        addRow(u"datum izveštaja"_s, {m_report});
+        connect(m_from, &QLineEdit::editingFinished, this, [this] { m_matingsFrom->setDay(m_from->day() - kGestation); });
+        connect(m_to, &QLineEdit::editingFinished, this, [this] { m_matingsTo->setDay(m_to->day() - kGestation); });
+        for (common::DateEntry *e : {m_from, m_to, m_matingsFrom, m_matingsTo})
+            connect(e, &QLineEdit::textChanged, this, [this] { showDistances(); });
+        showDistances();
+        addButtons([this] {
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period period = state.period();
+            period.from = m_from->day();
+            period.to = m_to->day();
+            period.reportDate = m_report->day();
+            state.setPeriod(period);
+            setMatingPeriod(m_matingsFrom->day(), m_matingsTo->day());
+            finish(ui::ResponseCode::Completed);
+        });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    static constexpr qint32 kGestation = 115;
+
+    void showDistances()
+    {
+        m_fromDistance->setText(QString::number(m_from->day() - m_matingsFrom->day()).rightJustified(7));
+        m_toDistance->setText(QString::number(m_to->day() - m_matingsTo->day()).rightJustified(7));
+    }
+
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    common::DateEntry *m_matingsFrom = nullptr;
+    common::DateEntry *m_matingsTo = nullptr;
+    common::DateEntry *m_report = nullptr;
+    QLabel *m_fromDistance = nullptr;
+    QLabel *m_toDistance = nullptr;
+};
+
+// The owner of the calling list with the address and place it prints.
+PeriodRecordChoice choiceOf(data::Session &session)
+{
+    PeriodRecordChoice c;
+    c.owner = session.record<VLASNICI>().SH_VLASNIKA;
+    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
+                                "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
+    st.bind(u"owner"_s, c.owner);
+    if (st.exec() && st.next()) {
+        c.ownerName = st.value(0).toString().trimmed();
+        c.ownerAddress = st.value(1).toString().trimmed();
+        c.placeName = st.value(2).toString().trimmed();
+    }
+    const ui::Period p = ui::AppState::instance().period();
+    c.from = p.from;
+    c.to = p.to;
+    c.reportDate = p.reportDate;
+    const CommissionSwitches switches = commissionSwitches(session);
+    c.allBreeds = switches.allBreeds;
+    c.scores = switches.writeGrades;
+    c.query = common::takeListQuery(session);
+    return c;
+}
+
+using MakePeriodRecord = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const PeriodRecordChoice &)>;
+
+// The report frame: the period dialog, the output choice, the pass.
+ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &name, const QString &dialog,
+                                 const MakePeriodRecord &make)
+{
+    if (!call.session || registryOf(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    data::Session &session = *call.session;
+    const PeriodRecordChoice choice = choiceOf(session);
+    common::shows::CommissionPrintRun run;
+    run.sends = false;
+    run.pdfTitle = u"Report"_s;
+    run.pdfAuthor = u"Svinje"_s;
+    run.pdfSubject = name;
+    run.pdfKeywords = name;
+    run.pass = [&session, make, choice](const QString &, QList<QVariantMap> *) { return make(session, choice); };
+    return common::shows::runCommissionPrint(session, run, call.caller);
+}
+
+// The file named in IzaberiDatoteku, over the pigs of the list's query; a
+// failed write is told, a written file says nothing.
+ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &session = *call.session;
+    PeriodRecordChoice choice = choiceOf(session);
+    if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
+        || exportFileName().trimmed().isEmpty())
+        return ui::ResponseCode::Cancelled;
+    const QString path = exportFileName().trimmed();
+    if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
+        ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + path + u": "_s + failure, QString(),
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerPeriodRecords(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"OdrediPeriodDo"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodDo(call))->execute(); });
+    registry.add(u"NoviKomisijskiK"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"NoviKomisijskiK"_s, u"OdrediPeriodDo"_s,
+                                            [](data::Session &s, const PeriodRecordChoice &c) {
+                                                return sowsPeriodRecord(s, SowRecordKind::UpToEnd, c);
+                                            });
+                 });
+    registry.add(u"OdrediPeriodXN"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new OdrediPeriodXN(call))->execute(); });
+    registry.add(u"KomisijskiN"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"KomisijskiN"_s, u"OdrediPeriodXN"_s,
+                                            [](data::Session &s, const PeriodRecordChoice &c) {
+                                                return boarsPeriodRecord(s, c, boarPeriods());
+                                            });
+                 });
+    registry.add(u"NoviKomisijskiNaz"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"NoviKomisijskiNaz"_s, u"OdrediPeriodDo"_s, &giltsPeriodRecord);
+                 });
+    for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
+                              std::pair{"expkomnaz", CommissionExportKind::Gilts}})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                     [kind](const ui::ProcedureCall &call) { return runExport(call, kind); });
+    registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
+    registry.add(u"KomisijskiKrmace1"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return runPeriodRecord(call, u"KomisijskiKrmace1"_s, u"OdrediPeriodX"_s,
+                                            [](data::Session &s, const PeriodRecordChoice &c) {
+                                                return sowsPeriodRecord(s, SowRecordKind::FirstFarrowing, c);
+                                            });
+                 });
+}
+
+} // namespace svinje

@@ -1,0 +1,164 @@
+#include "recordparts.h"
+
+#include "pigshows.h"
+
+#include "platform/core/picture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje::records {
+
+using report::Item;
+
+int classIndex(const QString &klass)
+{
+    static const QStringList classes{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s};
+    return int(classes.indexOf(rightTrimmed(klass)));
+}
+
+int scoreIndex(double score)
+{
+    for (int s = 5; s >= 1; --s)
+        if (score == s)
+            return 5 - s;
+    return -1;
+}
+
+QString day(qint32 d, const char *picture)
+{
+    return core::Picture::cached(QString::fromLatin1(picture)).format(d);
+}
+
+SummaryTexts SummaryTexts::cyrillic()
+{
+    return {u"РЕЗУЛТАТИ ОДАБИРАЊА И КЛАСИРАЊА"_s, u"Класа"_s, u"Одабрано и класирано"_s, u"Грла"_s,
+            u"Паритетна структура крмача"_s, u"Број легала"_s, u"Број крмача"_s, u"Структура (%)"_s,
+            u"више од 8"_s, u"ВК"_s, u"Укупно"_s, u"Укупан број"_s, u"Укупан број прасади"_s, u"Просек по леглу"_s,
+            u"живо"_s, u"мртво"_s, u"одбијено"_s, u"Комисија у саставу:"_s, u"Одгајивачка организација"_s,
+            u"Основна"_s, u"Регионална"_s};
+}
+
+SummaryTexts SummaryTexts::latin()
+{
+    return {u"REZULTATI ODABIRANJA I KLASIRANJA"_s, u"Klasa"_s, u"Odabrano i klasirano"_s, u"Grla"_s,
+            u"Paritetna struktura krmača"_s, u"Broj legala"_s, u"Broj krmača"_s, u"Struktura (%)"_s,
+            u"više od 8"_s, u"VK"_s, u"Ukupno"_s, u"Ukupan broj"_s, u"Ukupan broj prasadi"_s, u"Prosek po leglu"_s,
+            u"živo"_s, u"mrtvo"_s, u"odbijeno"_s, u"Komisija u sastavu:"_s, u"Odgajivačka organizacija"_s,
+            u"Osnovna"_s, u"Regionalna"_s};
+}
+
+QList<Item> organisationBlock(double y, const QString &delivered, const SummaryTexts &texts)
+{
+    return {Item::text(110, y, texts.organisation),
+            Item::text(100, y + 6, texts.basic), Item::line(100, y + 16, 150, y + 16),
+            Item::text(170, y + 6, texts.regional), Item::line(170, y + 16, 220, y + 16),
+            Item::text(0, y + 28, delivered), Item::line(120, y + 32, 170, y + 32)};
+}
+
+Item number(double x, double y, std::function<QVariant()> value, const char *picture)
+{
+    return Item::computed(x, y, [value = std::move(value)](const report::ValueScope &) { return value(); },
+                          QString::fromLatin1(picture));
+}
+
+QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const SummaryTexts &texts)
+{
+    QList<Item> items{Item::text(0, y, texts.commission)};
+    for (int i = 0; i < 3; ++i) {
+        const double at = y + 6 * (i + 1);
+        items << Item::text(0, at, u"%1.)"_s.arg(i + 1))
+              << number(8, at, [tally, i] { return tally->members[size_t(i)]; }, "@s30")
+              << Item::line(8, at + 4, 70, at + 4);
+    }
+    return items;
+}
+
+report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
+{
+    report::Band band = report::Band::reportFooter(height);
+    for (const Item &i : items)
+        band.add(i);
+    def.addBand(std::move(band));
+    return def;
+}
+
+QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
+{
+    QList<Item> summary{Item::text(90, 2, t.results), Item::text(0, 9, t.klass), Item::text(14, 9, t.selected),
+                        Item::text(14, 13, t.count), Item::text(28, 13, u" % "_s)};
+    const QStringList classRows{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, t.vk};
+    for (int i = 0; i < 6; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(0, y, classRows[i])
+                << number(14, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(28, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
+                          "@n7.2");
+    }
+    summary << Item::text(0, 45, t.total) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
+            << Item::text(30, 45, u"100.00"_s);
+    summary << Item::text(60, 9, t.parity) << Item::text(60, 13, t.litters) << Item::text(80, 13, t.sows)
+            << Item::text(100, 13, t.structure);
+    for (int i = 0; i < 9; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : t.moreThanEight)
+                << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n5")
+                << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n7.2");
+    }
+    summary << Item::text(60, 59, t.total) << number(80, 59, [tally] { return tally->sows; }, "@n5")
+            << Item::text(102, 59, u"100.00"_s);
+    summary << Item::text(130, 9, t.allOf) << Item::text(130, 13, t.sows.section(u' ', 1))
+            << Item::text(145, 13, t.litters.section(u' ', 1)) << Item::text(160, 9, t.allPiglets)
+            << Item::text(160, 13, t.alive) << Item::text(172, 13, t.dead) << Item::text(184, 13, t.weaned)
+            << Item::text(200, 9, t.perLitter) << Item::text(200, 13, t.alive)
+            << Item::text(214, 13, t.dead) << Item::text(228, 13, t.weaned)
+            << number(130, 18, [tally] { return tally->sows; }, "@n6")
+            << number(145, 18, [tally] { return tally->litters; }, "@n6")
+            << number(160, 18, [tally] { return tally->alive; }, "@n6")
+            << number(172, 18, [tally] { return tally->dead; }, "@n6")
+            << number(184, 18, [tally] { return tally->weaned; }, "@n6")
+            << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n7.2")
+            << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n7.2")
+            << number(228, 18, [tally] { return tally->weanedPerLitter(); }, "@n7.2");
+    return summary;
+}
+
+QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
+                        Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
+                        Item::text(30, 13, u"Грла"_s), Item::text(44, 13, u" % "_s)};
+    for (int i = 0; i < 5; ++i) {
+        const double y = 18 + 4.5 * i;
+        summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
+                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
+                          "@n7.2");
+    }
+    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
+            << Item::text(46, 41, u"100.00"_s);
+    return summary;
+}
+
+void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
+{
+    detail.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+    for (const BoarCount &c : counts) {
+        detail.add(Item::field(c.x, 0, c.sows, c.picture));
+        detail.add(Item::field(c.x, 9, c.all, c.picture));
+    }
+}
+
+QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
+{
+    QList<Item> footer{Item::text(100, 2, u"ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s),
+                       Item::text(80, 8, u"ОСНОВНА"_s), Item::line(80, 18, 130, 18), Item::text(90, 19, u"одговорно лице"_s),
+                       Item::text(150, 8, u"РЕГИОНАЛНА"_s), Item::line(150, 18, 200, 18),
+                       Item::text(160, 19, u"одговорно лице"_s), Item::text(0, 26, u"Комисија у стаставу:"_s)};
+    for (int i = 0; i < 3; ++i)
+        footer << Item::text(0, 32 + 6 * i, u"%1.)"_s.arg(i + 1))
+               << number(8, 32 + 6 * i, [tally, i] { return tally->members[size_t(i)]; }, "@s30");
+    footer << Item::text(0, 54, u"Достављено Главној одгајивачкој организацији дана:"_s);
+    return footer;
+}
+
+} // namespace svinje::records

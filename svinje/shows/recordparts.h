@@ -1,0 +1,81 @@
+#pragma once
+// What the commission records share: the summary's counts and its blocks
+// (classes, parity, litters; the commission and the organisations'
+// signatures), the printed dates, the class and score rows a count goes to.
+
+#include "platform/report/item.h"
+#include "platform/report/reportdefinition.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace svinje::records {
+
+// The counts of the summary; a percentage of nothing counted is 0.
+struct Tally
+{
+    std::array<int, 6> classes{};   // E, Ia, I, II, III, VK (gilts: scores 5 .. 1)
+    std::array<int, 9> parity{};    // 1 .. 8 litters, more than 8
+    int sows = 0;
+    int litters = 0;
+    int alive = 0;
+    int dead = 0;
+    int weaned = 0;
+    int weanedLitters = 0;            // litters with a weaning date (the period records)
+    bool weanedPerWeanedLitter = false;   // the weaned average over those litters
+    std::array<QString, 3> members;   // the commission of the last line's order
+
+    int classified() const { return classes[0] + classes[1] + classes[2] + classes[3] + classes[4] + classes[5]; }
+    static double share(int part, int whole) { return whole == 0 ? 0.0 : double(part) / whole * 100; }
+    double perLitter(int sum) const { return litters == 0 ? 0.0 : double(sum) / litters; }
+    double weanedPerLitter() const
+    {
+        if (!weanedPerWeanedLitter)
+            return perLitter(weaned);
+        return litters == 0 || weanedLitters == 0 ? 0.0 : double(weaned) / weanedLitters;
+    }
+};
+
+// The summary's own words: Cyrillic, or the first-farrowing record's Latin.
+struct SummaryTexts
+{
+    QString results, klass, selected, count, parity, litters, sows, structure, moreThanEight, vk, total;
+    QString allOf, allPiglets, perLitter, alive, dead, weaned;
+    QString commission, organisation, basic, regional;
+    static SummaryTexts cyrillic();
+    static SummaryTexts latin();
+};
+
+// The row of a class "E" .. "VK" (exact text, trailing blanks aside); -1 for none.
+int classIndex(const QString &klass);
+// The row of a whole score 5 .. 1; -1 for any other.
+int scoreIndex(double score);
+QString day(qint32 d, const char *picture);
+// A value computed when the summary prints.
+report::Item number(double x, double y, std::function<QVariant()> value, const char *picture);
+QList<report::Item> organisationBlock(double y, const QString &delivered,
+                                      const SummaryTexts &texts = SummaryTexts::cyrillic());
+QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
+                                    const SummaryTexts &texts = SummaryTexts::cyrillic());
+report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
+QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
+QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
+
+// A boars' record's counts in three lines a boar: sows' (K), gilts' (N) and
+// all (Uk); the middle line stands among the record's columns, the other two
+// are added to its detail band here with the line labels.
+struct BoarCount
+{
+    const char *title;
+    QString sows, gilts, all;   // the values' names
+    QString picture;
+    double x;
+};
+void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
+// The organisations' signatures, the commission (the tally's members) and the delivery line.
+QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
+
+} // namespace svinje::records

@@ -1,0 +1,138 @@
+// The first-farrowing sows' commission record on every engine: printed whole
+// by owner, a sow whose first litter is before the period read but not
+// printed (her period's litters in the totals), another office's owner left
+// out; the running numbers written into the latest show slots that have none,
+// once, after a completed print only.
+
+#include "showfixture.h"
+
+#include "reportgolden.h"
+
+#include "svinje/shows/firstfarrowingrecord.h"
+
+#include "svinje/registration/firstfarrowings.h"
+
+#include "common/shows/commissionprint.h"
+
+#include "platform/report/page.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+namespace svinje_shows_test {
+namespace {
+
+class FirstFarrowingRecord : public ShowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Požarevac"_s);
+        // 0001: sow 1 first farrowed in the period with a later litter, her
+        // latest slot (3) without a number; sow 2 too, her slot 2 numbered
+        // already; sow 3's first litter before the period, her second in it.
+        pig(u"0001"_s, u"1"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+            p.KLASA = u"E"_s;
+            p.GOD1 = 2022;
+            p.GOD3 = 2023;
+            p.OTAC = u"9"_s;
+            p.HB = u"HB-1"_s;
+        });
+        litter(u"0001"_s, u"1"_s, day(2024, 1, 1), [](svinje::SPRAS &l) {
+            l.LEGLO = 1;
+            l.DATUMZ = day(2024, 2, 1);
+            l.KOMZ = 9;
+        });
+        litter(u"0001"_s, u"1"_s, day(2024, 6, 30), [](svinje::SPRAS &l) { l.LEGLO = 2; });
+        pig(u"0001"_s, u"2"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+            p.KLASA = u"Ia"_s;
+            p.GOD2 = 2023;
+            p.RBSMOTRA2 = 17;
+        });
+        litter(u"0001"_s, u"2"_s, day(2024, 3, 3), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+        pig(u"0001"_s, u"3"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.GOD1 = 2023; });
+        litter(u"0001"_s, u"3"_s, day(2023, 6, 1), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+        litter(u"0001"_s, u"3"_s, day(2024, 2, 2), [](svinje::SPRAS &l) { l.ZIVIH = 12; });
+        pig(u"0001"_s, u"9"_s, u"M"_s, [](svinje::SVINJE &p) {
+            p.HB = u"HB-9"_s;
+            p.RB = u"RB-9"_s;
+            p.SI = 111.5;
+            p.KLASA = u"I"_s;
+        });
+        pig(u"0003"_s, u"1"_s);   // another office
+        litter(u"0003"_s, u"1"_s, day(2024, 1, 1), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+
+        io.chooseOutput = [this]() -> std::optional<report::OutputChoice> {
+            if (cancelOutput)
+                return std::nullopt;
+            return report::OutputChoice{};
+        };
+        io.runPass = [](report::ReportController &controller, report::ReportRequest &request) {
+            return controller.run(request);
+        };
+        io.deliver = [](const report::PageCollector &, const report::OutputChoice &) { return true; };
+        common::shows::setCommissionPrintIo(&io);
+    }
+
+    void TearDown() override
+    {
+        common::shows::setCommissionPrintIo(nullptr);
+        ShowFixture::TearDown();
+    }
+
+    svinje::FirstFarrowingRecordChoice choice() const
+    {
+        return {day(2024, 1, 1), day(2024, 6, 30), 5, QString(), kShowDay, false, QString()};
+    }
+
+    QStringList showSlots()
+    {
+        return values(u"SELECT TETOVIR, RBSMOTRA1, RBSMOTRA2, RBSMOTRA3 FROM {SVINJE} WHERE SH_VLASNIKA = '0001' "
+                      "AND POL <> 'M' ORDER BY TETOVIR"_s);
+    }
+
+    common::shows::CommissionPrintIo io;
+    bool cancelOutput = false;
+};
+
+TEST_P(FirstFarrowingRecord, TheRecordPrintsTheSowsFirstFarrowedInThePeriodByOwner)
+{
+    auto numbers = std::make_shared<QList<svinje::SlotNumber>>();
+    const auto print = svinje::firstFarrowingRecord(*session, choice(), numbers);
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/komisijski_prvopras.txt"));
+    ASSERT_EQ(numbers->size(), 1);
+    EXPECT_EQ(numbers->first().id, u"RS00011"_s);
+    EXPECT_EQ(numbers->first().slot, 3);
+    EXPECT_EQ(numbers->first().number, 1);
+}
+
+TEST_P(FirstFarrowingRecord, TheSlotsAreNumberedOnceAndOnlyAfterACompletedPrint)
+{
+    svinje::setFirstFarrowingSelection(5, u"0001"_s);
+    ui::Period p = state->period();
+    p.from = day(2024, 1, 1);
+    p.to = day(2024, 6, 30);
+    state->setPeriod(p);
+    const QStringList before{u"1|0|0|0"_s, u"2|0|17|0"_s, u"3|0|0|0"_s};
+    cancelOutput = true;
+    EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(showSlots(), before);
+    cancelOutput = false;
+    EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    const QStringList after{u"1|0|0|1"_s, u"2|0|17|0"_s, u"3|0|0|0"_s};
+    EXPECT_EQ(showSlots(), after);
+    // A second run finds every printed sow's slot numbered.
+    exec(u"UPDATE {SVINJE} SET KLASA = 'II' WHERE TETOVIR = '1'"_s);
+    EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(showSlots(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FirstFarrowingRecord, HB_ENGINES);
+
+} // namespace
+} // namespace svinje_shows_test

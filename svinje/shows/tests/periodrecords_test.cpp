@@ -1,0 +1,284 @@
+// The sows' records printed from the register, compared whole with their
+// renderings: up to an end date (a litter after it left out, a sow whose only
+// litter is after it not printed, nothing weaned: the weaned count over all
+// litters, nine litters: more than eight) and over a period (printed when her
+// first litter is in it, her period's litters counted all the same when it is
+// not); the parents read by breeder or the sow's own owner, the score of the
+// latest show slot with a score, the end-date dialog.
+
+#include "showfixture.h"
+
+#include "reportgolden.h"
+
+#include "svinje/shows/periodrecords.h"
+
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace svinje_shows_test {
+namespace {
+
+
+class PeriodRecords : public ShowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Požarevac"_s);
+        state->setSetting(u"ADRESA"_s, u"Moravska 1"_s);
+        state->setSetting(u"MESTO"_s, u"Požarevac"_s);
+        exec(u"UPDATE {VLASNICI} SET ADRESA = 'Selo 5'"_s);
+        pig(u"0001"_s, u"10"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+            p.HB = u"123"_s;
+            p.KLASA = u"E"_s;
+            p.OTAC = u"500"_s;                 // no breeder: the sow's owner's boar
+            p.ODG_MAJKA = u"0009"_s;
+            p.MAJKA = u"600"_s;                // not in the register
+            p.HBMAJKE = u"RB-44"_s;
+            p.OCENAEXT = 3.5;
+            p.GOD2 = 2022;
+            p.EXT2 = 4;
+            p.GOD4 = 2023;
+            p.EXT4 = 4.5;
+            p.GOD5 = 2024;                     // a year without a score
+            p.PRIMEDBA = u"mirna"_s;
+        });
+        litter(u"0001"_s, u"10"_s, day(2023, 2, 1), [](svinje::SPRAS &l) {
+            l.LEGLO = 1;
+            l.DATUMZ = day(2023, 3, 1);
+            l.KOMZ = 9;
+        });
+        litter(u"0001"_s, u"10"_s, day(2023, 9, 1), [](svinje::SPRAS &l) {
+            l.DATUMZ = day(2023, 10, 1);
+            l.KOMZ = 8;
+        });
+        litter(u"0001"_s, u"10"_s, day(2024, 6, 1));   // after the end date
+        pig(u"0001"_s, u"11"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+            p.RB = u"45"_s;
+            p.KLASA = u"ia"_s;
+        });
+        for (auto [date, number] : {std::pair{day(2023, 11, 1), 1}, std::pair{day(2024, 2, 1), 2}})
+            litter(u"0001"_s, u"11"_s, date, [n = number](svinje::SPRAS &l) {
+                l.LEGLO = quint8(n);
+                l.KOMZ = 7;                    // weaned without a weaning date
+            });
+        pig(u"0001"_s, u"12"_s);
+        litter(u"0001"_s, u"12"_s, day(2024, 5, 1), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+        pig(u"0001"_s, u"13"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.KLASA = u"VK"_s; });
+        for (int n = 1; n <= 9; ++n)
+            litter(u"0001"_s, u"13"_s, day(2019, 1, 1) + 150 * n, [n](svinje::SPRAS &l) { l.LEGLO = quint8(n); });
+        pig(u"0001"_s, u"14"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.STATUS = u"I"_s; });
+        litter(u"0001"_s, u"14"_s, day(2023, 12, 1), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+        pig(u"0001"_s, u"15"_s);
+        for (auto [date, number] : {std::pair{day(2023, 10, 10), 3}, std::pair{day(2024, 1, 20), 4}})
+            litter(u"0001"_s, u"15"_s, date, [n = number](svinje::SPRAS &l) {
+                l.LEGLO = quint8(n);
+                l.ZIVIH = 12;
+            });
+        pig(u"0001"_s, u"20"_s);               // a gilt
+        pig(u"0001"_s, u"500"_s, u"M"_s, [](svinje::SVINJE &p) {
+            p.HB = u"HB77"_s;
+            p.KLASA = u"Ia"_s;
+            p.SI = 108;
+        });
+        litter(u"0001"_s, u"500"_s, day(2023, 5, 5));   // a boar is never a sow
+        pig(u"0002"_s, u"10"_s);
+        litter(u"0002"_s, u"10"_s, day(2023, 5, 5), [](svinje::SPRAS &l) { l.LEGLO = 1; });
+    }
+
+    svinje::PeriodRecordChoice choice(qint32 from, qint32 to, bool scores)
+    {
+        return {.owner = u"0001"_s, .ownerName = u"Vlasnik 0001"_s, .ownerAddress = u"Selo 5"_s,
+                .placeName = u"Mesto 11000"_s, .from = from, .to = to, .reportDate = kShowDay,
+                .allBreeds = false, .scores = scores, .query = QString()};
+    }
+
+    void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+};
+
+TEST_P(PeriodRecords, TheSowsUpToTheEndDatePrintWithTheirLittersParentsAndScores)
+{
+    expectPrint(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, choice(0, kShowDay, true)),
+                u"novi_komisijski_k.txt"_s);
+    // "Sve rase" names every breed; without "Ispis ocena" no score or class, a query narrows.
+    svinje::PeriodRecordChoice c = choice(0, kShowDay, false);
+    c.allBreeds = true;
+    c.query = u"SVI:TETOVIR <> '13'"_s;
+    expectPrint(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, c),
+                u"novi_komisijski_k_upit.txt"_s);
+}
+
+TEST_P(PeriodRecords, TheFirstFarrowingSowsOfThePeriodPrintAndEveryPeriodLitterCounts)
+{
+    expectPrint(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::FirstFarrowing,
+                                         choice(day(2023, 10, 1), kShowDay, false)),
+                u"komisijski_krmace1.txt"_s);
+}
+
+TEST_P(PeriodRecords, AParentIsReadByItsBreederOrTheSowsOwnerAndElseTakenAsWritten)
+{
+    svinje::ParentLookup lookup(*session);
+    const struct
+    {
+        const char *breeder, *tattoo, *written, *tattooShown, *herdBook, *klass;
+        int width;
+    } cases[] = {
+        {"", "500", "", "500", "HB77", "Ia", 19},          // the sow's own owner breeds it
+        {"0001", "500", "XYZ", "500", "HB77", "Ia", 19},   // found: the register's number
+        {"0009", "600", "RB-44", "600", "RB-44", "", 19},  // missing: "RB..." as written
+        {"0009", "600", "123", "600", "HB:123", "", 19},
+        {"0009", "600", "1234567890123", "600", "HB:1234567", "", 10},
+    };
+    for (const auto &c : cases) {
+        const svinje::ParentRecord p = lookup.find(QString::fromLatin1(c.breeder), u"0001"_s,
+                                                   QString::fromLatin1(c.tattoo), QString::fromLatin1(c.written), c.width);
+        EXPECT_EQ(p.tattoo.trimmed(), QString::fromLatin1(c.tattooShown)) << c.breeder << "/" << c.written;
+        EXPECT_EQ(p.herdBook, QString::fromLatin1(c.herdBook)) << c.breeder << "/" << c.written;
+        EXPECT_EQ(p.klass.trimmed(), QString::fromLatin1(c.klass)) << c.breeder << "/" << c.written;
+    }
+}
+
+// The gilts up to the end date: a female whose only litter is after it is
+// one, one farrowed on it is not; the last mating up to it with its boar; the
+// summary counts the stored scores 5 .. 1 (4.5 in none) while the printed
+// score is the latest show slot's.
+TEST_P(PeriodRecords, TheGiltsUpToTheEndDatePrintWithTheirLastMatingAndStoredScores)
+{
+    exec(u"UPDATE {SVINJE} SET OCENAEXT = 4.5, BROJ_SISA = 14 WHERE TETOVIR = '12'"_s);
+    exec(u"UPDATE {SVINJE} SET OCENAEXT = 5, GOD3 = 2024, EXT3 = 3, OTAC = '500', PRIMEDBA = 'dobra' WHERE TETOVIR = '20'"_s);
+    pig(u"0001"_s, u"22"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.OCENAEXT = 4; });
+    litter(u"0001"_s, u"22"_s, kShowDay, [](svinje::SPRAS &l) { l.LEGLO = 1; });   // on the end date: a sow
+    mating(u"0001"_s, u"20"_s, day(2023, 12, 1), u"0001"_s, u"500"_s);
+    mating(u"0001"_s, u"20"_s, day(2024, 3, 20), u"0001"_s, u"501"_s);   // after the end date
+    expectPrint(svinje::giltsPeriodRecord(*session, choice(0, kShowDay, true)), u"novi_komisijski_naz.txt"_s);
+}
+
+// The boars: matings of the mating period as sows' (a litter on or before the
+// mating, on its day too) and gilts', the checks "n", "N", "-" and females the
+// register lacks left out; the farrowing period's litters by first or later
+// litter; every boar printed, one with nothing too; the highest slot with a
+// year gives all four scores.
+TEST_P(PeriodRecords, TheBoarsCountTheirMatingsAndLittersOfTheirTwoPeriods)
+{
+    exec(u"UPDATE {SVINJE} SET OCENAEXT = 4, GOD2 = 2022, EXT2 = 0, POR2 = 3, PROIZ2 = 4, KLASA2 = 'II', "
+         "INTOZNAKA = 'A7', BROJDOZVOLE = 'D-12' WHERE TETOVIR = '500'"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '500' WHERE SH_VLAM = '0001' AND TETOVIRM IN ('11', '15')"_s);
+    pig(u"0001"_s, u"501"_s, u"M"_s);
+    pig(u"0001"_s, u"502"_s, u"M"_s);
+    pig(u"0001"_s, u"503"_s, u"M"_s, [](svinje::SVINJE &p) { p.STATUS = u"I"_s; });
+    litter(u"0001"_s, u"13"_s, day(2024, 2, 2), [](svinje::SPRAS &l) {
+        l.LEGLO = 10;
+        l.SH_VLAO = u"0001"_s;
+        l.TETOVIRO = u"501"_s;
+    });
+    const struct
+    {
+        const char *sow, *check;
+        qint32 date;
+    } matings[] = {
+        {"10", "D", day(2023, 7, 1)},  {"20", "", day(2023, 8, 1)},  {"11", "D", day(2023, 11, 1)},
+        {"15", "N", day(2023, 7, 10)}, {"15", "-", day(2023, 7, 11)}, {"99", "D", day(2023, 7, 12)},
+        {"12", "D", day(2023, 12, 1)},
+    };
+    for (const auto &m : matings)
+        mating(u"0001"_s, QString::fromLatin1(m.sow), m.date, u"0001"_s, u"500"_s, QString::fromLatin1(m.check));
+    const svinje::BoarPeriods periods{day(2023, 10, 1), kShowDay, day(2023, 10, 1) - 115, kShowDay - 115};
+    expectPrint(svinje::boarsPeriodRecord(*session, choice(0, 0, true), periods), u"komisijski_n.txt"_s);
+}
+
+// The boars' dialog proposes the matings 115 days before the farrowings.
+TEST_P(PeriodRecords, TheBoarsDialogProposesTheMatingsBeforeTheFarrowings)
+{
+    ui::Period year = state->period();
+    year.from = day(2024, 1, 1);
+    year.to = day(2024, 12, 31);
+    state->setPeriod(year);
+    EXPECT_EQ(callWindow(u"OdrediPeriodXN"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"ODDATUMAOS"_s)->text(), u"08/09/23"_s);
+                  EXPECT_EQ(w->findChild<QLabel *>(u"RAZOD"_s)->text().trimmed(), u"115"_s);
+                  EXPECT_EQ(w->findChild<QLabel *>(u"RAZDO"_s)->text().trimmed(), u"115"_s);
+                  auto *to = w->findChild<QLineEdit *>(u"DoDatuma"_s);
+                  to->setText(u"30/06/24"_s);
+                  emit to->editingFinished();
+                  EXPECT_EQ(w->findChild<QLineEdit *>(u"DODATUMAOS"_s)->text(), u"07/03/24"_s);
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    const svinje::BoarPeriods p = svinje::boarPeriods();
+    EXPECT_EQ(p.littersTo, day(2024, 6, 30));
+    EXPECT_EQ(p.matingsFrom, day(2024, 1, 1) - 115);
+    EXPECT_EQ(p.matingsTo, day(2024, 6, 30) - 115);
+}
+
+// The two text files byte for byte: the sows with a litter up to the end date,
+// the gilts with a class (a sow whose only litter is after it counts as one);
+// a number too wide for its place is "#" all over.
+TEST_P(PeriodRecords, TheTextExportsAreWrittenByteForByte)
+{
+    exec(u"UPDATE {SVINJE} SET KLASA = 'II' WHERE TETOVIR = '12'"_s);
+    pig(u"0001"_s, u"21"_s, u"Ž"_s, [](svinje::SVINJE &p) {
+        p.KLASA = u"I"_s;
+        p.SI = 1234;
+        p.IEP = 12345.678;
+        p.IEO = 99.999;
+    });
+    const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_%1"_s.arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    for (auto [kind, file] : {std::pair{svinje::CommissionExportKind::Sows, "expkomkrm.txt"},
+                              std::pair{svinje::CommissionExportKind::Gilts, "expkomnaz.txt"}}) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file));
+        EXPECT_EQ(svinje::commissionExport(*session, kind, choice(0, kShowDay, false), path), QString());
+        const QString reference = QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file);
+        if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {
+            QFile::remove(reference);
+            QFile::copy(path, reference);
+        }
+        QFile written(path), expected(reference);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(written.readAll(), expected.readAll()) << file;
+    }
+    // A folder that is not there is told.
+    EXPECT_FALSE(svinje::commissionExport(*session, svinje::CommissionExportKind::Sows, choice(0, kShowDay, false),
+                                          QDir(folder).filePath(u"nema/expkomkrm.txt"_s))
+                     .isEmpty());
+    QDir(folder).removeRecursively();
+    // The boars' export is not provided.
+    EXPECT_EQ(callWindow(u"expkomner"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure expkomner has not been defined."_s});
+}
+
+TEST_P(PeriodRecords, TheEndDateDialogKeepsTheEndAndTheShowsDay)
+{
+    EXPECT_EQ(callWindow(u"OdrediPeriodDo"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  w->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(u"15/03/24"_s);
+                  w->findChild<QLineEdit *>(u"DATUMIZVESTAJA"_s)->setText(u"20/03/24"_s);
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(state->period().to, kShowDay);
+    EXPECT_EQ(state->period().reportDate, day(2024, 3, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PeriodRecords, HB_ENGINES);
+
+} // namespace
+} // namespace svinje_shows_test
