@@ -19,9 +19,14 @@ namespace {
 common::ereports::SentPrintTexts texts()
 {
     const ui::AppState &state = ui::AppState::instance();
-    return {state.setting(QStringLiteral("NAZIVFIRME")).trimmed(), QStringLiteral("OVACA"), QStringLiteral("jagnjadi"),
-            state.setting(QStringLiteral("ADRESA")).trimmed(), state.setting(QStringLiteral("MESTO")).trimmed(),
-            QStringLiteral("ЈАГЊЕЊА"), QStringLiteral("Ј А Г Њ Е"), QStringLiteral("Јагњење"), QStringLiteral("јагњењу")};
+    common::ereports::SentPrintTexts t = sentPrintTexts(state.setting(QStringLiteral("NAZIVFIRME")).trimmed());
+    t.address = state.setting(QStringLiteral("ADRESA")).trimmed();
+    t.place = state.setting(QStringLiteral("MESTO")).trimmed();
+    t.birthsTitle = QStringLiteral("ЈАГЊЕЊА");
+    t.young = QStringLiteral("Ј А Г Њ Е");
+    t.birth = QStringLiteral("Јагњење");
+    t.atBirth = QStringLiteral("јагњењу");
+    return t;
 }
 
 ui::ResponseCode printRegister(const ui::ProcedureCall &call)
@@ -56,6 +61,19 @@ ui::ResponseCode printCulled(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
+{
+    common::ereports::SentPrintTexts t{organisation, QStringLiteral("OVACA"), QStringLiteral("jagnjadi")};
+    t.animal = QStringLiteral("O V C A");
+    t.origin = QStringLiteral("POREKLO OVCE");
+    t.lastBirth = QStringLiteral("jagnj.");
+    t.births = QStringLiteral("jagnjenja");
+    t.yield = QStringLiteral("vune");
+    t.afterBirths = QStringLiteral("Јагњења");
+    t.birthOrder = QStringLiteral("Јагњење по реду");
+    return t;
+}
 
 void registerEReportPrints(ui::ProcedureRegistry &registry)
 {
