@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "koze/ereports/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerMatingPlanProcedures(registry);
     registerMilkProcedures(registry);
     registerPedigreeSheetProcedures(registry);
+    registerEReportProcedures(registry);
 }
 
 } // namespace koze

@@ -197,11 +197,11 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session, co
         headings(head, 106, 24, {u"ROO"});
         headings(head, 130, 19, {u"UKUPNO"});
         headings(head, 116, 24, {u"JAGNJENJA"});
-        headings(head, 134, 24, {u"VUNA"});
+        head.add(Item::text(134, 24, sum.yieldHeading).points(7).bold());
         headings(head, 150, 24, {u"MASA"});
         headings(head, 185, 19, {u"PROSEK"});
         headings(head, 166, 24, {u"JAGNJENJA"});
-        headings(head, 184, 24, {u"VUNA"});
+        head.add(Item::text(184, 24, sum.yieldHeading).points(7).bold());
         headings(head, 200, 24, {u"MASA"});
         headings(head, 240, 19, {u"PROSEK"});
         headings(head, 218, 24, {u"BROJ", u"RODJ."});

@@ -18,9 +18,11 @@ const char kOfficeChain[] = " JOIN {@places} m ON m.SH_MESTA = v.SH_MESTA JOIN {
 
 // A dam's births from her rows grouped by birth type: singles, twins in
 // pairs, triplets in threes, quadruplets in fours.
-#define BIRTHS(n, t)                                                                                        \
-    "SUM(CASE WHEN " t " = 'J' THEN " n " ELSE 0 END) + SUM(CASE WHEN " t " = 'B' THEN " n " ELSE 0 END) / 2"  \
-    " + SUM(CASE WHEN " t " = 'T' THEN " n " ELSE 0 END) / 3 + SUM(CASE WHEN " t " = '4' THEN " n " ELSE 0 END) / 4"
+// Each sum is cast to a whole number first: a sum of counts is a decimal on
+// some engines, and three twins' rows must give one birth, not 1.5.
+#define BIRTHS_OF(n, t, type) "CAST(SUM(CASE WHEN " t " = '" type "' THEN " n " ELSE 0 END) AS INTEGER)"
+#define BIRTHS(n, t)                                                                                           \
+    BIRTHS_OF(n, t, "J") " + " BIRTHS_OF(n, t, "B") " / 2 + " BIRTHS_OF(n, t, "T") " / 3 + " BIRTHS_OF(n, t, "4") " / 4"
 
 // The report's statements over the program's labels.
 CentralReport labelled(CentralReport r, const SmallRuminantTables &t, QStringList tables)
@@ -44,7 +46,7 @@ CentralReport productivityReport(const SmallRuminantTables &t)
     r.deleteStep = 9;
     r.insertStep = 11;
     r.source = QStringLiteral(
-                   "(SELECT g.IDM AS ID, SUM(g.N) AS BROJ_JAGNJADI, " BIRTHS("g.N", "g.TIP") " AS BROJ_JAGNJENJA"
+                   "(SELECT g.IDM AS ID, SUM(g.N) AS BROJ_RODJENIH, " BIRTHS("g.N", "g.TIP") " AS BROJ_POROD"
                    " FROM (SELECT p.IDM, p.TIP, COUNT(*) AS N FROM {@births} p WHERE " IN_PERIOD("p") " AND " OWN_YOUNG("p")
                    " GROUP BY p.IDM, p.TIP) g GROUP BY g.IDM) jn"
                    " JOIN (SELECT p.IDM AS ID,"
@@ -60,7 +62,7 @@ CentralReport productivityReport(const SmallRuminantTables &t)
     r.columns = {cut("TETOVIR", "o.TETOVIR"), cut("HB", "o.HB"), cut("ACS", "jn.ID"), dayOrZero("DATUM", "o.DATUM"),
                  cut("TETOVIR_O", "o.TETOVIR_O"), cut("TETOVIR_M", "o.TETOVIR_M"), cut("ID_O", "o.O_ID"),
                  cut("ID_M", "o.M_ID"), source("TMASA", "o.MASA"), source("PRINOS", "o.VUNA"),
-                 source("BROJJ", "jn.BROJ_JAGNJENJA"), source("BROJ_ROD", "jn.BROJ_JAGNJADI"), source("BROJ_ZAL", "jx.UKZAL"),
+                 source("BROJJ", "jn.BROJ_POROD"), source("BROJ_ROD", "jn.BROJ_RODJENIH"), source("BROJ_ZAL", "jx.UKZAL"),
                  source("MASA_ROD", "COALESCE(jx.TEZINA, 0)"), source("MASA_ZAL", "COALESCE(jx.ZTEZINA, 0)"),
                  dayOrZero("DATUM_PJ", "jx.DATUM_PJ"), given("IDOOO", CentralColumn::OrganisationId),
                  source("SH_SLUZBE", "s.SH_SLUZBE"), cut("IDROO", "s.MATBROJ"), source("IDPKPO", "v.IDPO_O"),
@@ -134,13 +136,13 @@ CentralReport culledReport(const SmallRuminantTables &t)
     CentralReport r;
     r.table = t.culled;
     r.byPeriodMark = true;
-    // The work table's statements: the culled sheep of the period, their
-    // counts over the whole lambing register, and the sheep sold on a
+    // The work table's statements: the culled animals of the period, their
+    // counts over the whole births' register, and the animals sold on a
     // pedigree order of the period and culled within 30 days left out.
-    const auto ewes = [](const char *set) {
+    const auto dams = [](const char *set) {
         return QStringLiteral("UPDATE {@culledWork} SET %1 WHERE COALESCE(POL, '') <> 'M'").arg(QString::fromLatin1(set));
     };
-    const auto rams = [](const char *set) {
+    const auto males = [](const char *set) {
         return QStringLiteral("UPDATE {@culledWork} SET %1 WHERE POL = 'M'").arg(QString::fromLatin1(set));
     };
     r.preparation = {
@@ -150,18 +152,18 @@ CentralReport culledReport(const SmallRuminantTables &t)
                         " SELECT 0, o.ACS, o.HB, o.DATUM, o.DATUMIZL, 0, 0, o.UZROK, '', 0, 0, 0, 0, v.IME, m.NAZIV,"
                         " o.TETOVIR, o.SH_VLASNIKA, o.POL FROM {@animals} o JOIN {@owners} v ON v.SH_VLASNIKA = o.SH_VLASNIKA"
                         " JOIN {@places} m ON m.SH_MESTA = v.SH_MESTA WHERE o.DATUMIZL BETWEEN :e_od AND :e_do")},
-        {QStringLiteral("B"), ewes("RB_JAG = COALESCE((SELECT " BIRTHS("1", "p.TIP") " FROM {@births} p WHERE p.IDM = ID), 0)")},
-        {QStringLiteral("C"), rams("UBZ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID AND COALESCE(p.UPOTREBA, '') <> 'U')")},
-        {QStringLiteral("D"), ewes("UBZ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID AND COALESCE(p.UPOTREBA, '') <> 'U')")},
-        {QStringLiteral("E"), rams("BMJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID AND p.UPOTREBA = 'U')")},
-        {QStringLiteral("F"), ewes("BMJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID AND p.UPOTREBA = 'U')")},
-        {QStringLiteral("G"), rams("BJA = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID AND p.MANA = 'Sa manom'"
+        {QStringLiteral("B"), dams("RB_JAG = COALESCE((SELECT " BIRTHS("1", "p.TIP") " FROM {@births} p WHERE p.IDM = ID), 0)")},
+        {QStringLiteral("C"), males("UBZ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID AND COALESCE(p.UPOTREBA, '') <> 'U')")},
+        {QStringLiteral("D"), dams("UBZ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID AND COALESCE(p.UPOTREBA, '') <> 'U')")},
+        {QStringLiteral("E"), males("BMJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID AND p.UPOTREBA = 'U')")},
+        {QStringLiteral("F"), dams("BMJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID AND p.UPOTREBA = 'U')")},
+        {QStringLiteral("G"), males("BJA = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID AND p.MANA = 'Sa manom'"
                                    " AND COALESCE(p.UPOTREBA, '') <> 'U')")},
-        {QStringLiteral("H"), ewes("BJA = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID AND p.MANA = 'Sa manom'"
+        {QStringLiteral("H"), dams("BJA = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID AND p.MANA = 'Sa manom'"
                                    " AND COALESCE(p.UPOTREBA, '') <> 'U')")},
-        {QStringLiteral("I"), ewes("DATUM_PJ = COALESCE((SELECT MAX(p.DATUM) FROM {@births} p WHERE p.IDM = ID), 0)")},
-        {QStringLiteral("J"), rams("UBJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID)")},
-        {QStringLiteral("K"), ewes("UBJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID)")},
+        {QStringLiteral("I"), dams("DATUM_PJ = COALESCE((SELECT MAX(p.DATUM) FROM {@births} p WHERE p.IDM = ID), 0)")},
+        {QStringLiteral("J"), males("UBJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDO = ID)")},
+        {QStringLiteral("K"), dams("UBJ = (SELECT COUNT(*) FROM {@births} p WHERE p.IDM = ID)")},
         {QStringLiteral("DEL"), QStringLiteral("DELETE FROM {@culledWork} WHERE ID IN (SELECT d.ID FROM {@saleLines} d"
                                                " WHERE d.DATUM_PROD BETWEEN :e_od AND :e_do AND DATUMI <= d.DATUM_PROD + 30)")},
     };
