@@ -120,8 +120,9 @@ QStringList fillOwnerSummary(data::Session &s, const OwnerSummary &sum, const Re
     if (data::Result r = data::exec(s, sql, boundOf(sql, values_)); !r)
         failures << failure(r, choice.office != 0 ? " #S " : " # ");
     if (sum.detailed) {
-        // The average number of lambings from the sums, keeping its fraction.
-        const QString correct = u"UPDATE {%1} SET %2 = %3 / %4 WHERE %4 <> 0"_s.arg(label(w), wc("BROJJ_AVG"), wc("BROJJ"),
+        // The average number of births from the sums, keeping its fraction
+        // where the work table counts them as whole numbers.
+        const QString correct = u"UPDATE {%1} SET %2 = %3 * 1.0 / %4 WHERE %4 <> 0"_s.arg(label(w), wc("BROJJ_AVG"), wc("BROJJ"),
                                                                                    wc("UKUPNO"));
         if (data::Result r = data::exec(s, correct); !r)
             failures << failure(r, " #SU ");
