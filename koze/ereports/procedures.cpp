@@ -38,6 +38,7 @@ void registerEReportProcedures(ui::ProcedureRegistry &registry)
     ereports::registerViews(registry);
     ereports::registerPrints(registry);
     ereports::registerSummaries(registry);
+    ereports::registerRegistryGoats(registry);
 }
 
 } // namespace koze

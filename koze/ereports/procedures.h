@@ -7,6 +7,9 @@ class QString;
 namespace ui {
 class ProcedureRegistry;
 }
+namespace common {
+struct RegistryKeysDeclaration;
+}
 namespace common::ereports {
 struct OwnerSummary;
 struct SentPrintTexts;
@@ -17,7 +20,8 @@ namespace koze {
 // "BrowseEIZOOO", "UpdateZahtevOOO", the five views "VidiEIKP_O",
 // "VidiEIKZ_O", "VidiEIReg_O", "VidiEISpar_O", "VidiEIIzl_O", the prints
 // "Ispis_EI_KP", "IspisEI_Izlucena" and the summaries "Ispis_EI_KP_Spec",
-// "Ispis_EI_KP_SpecDetaljan", "IspisEI_Izlucen_Spec".
+// "Ispis_EI_KP_SpecDetaljan", "IspisEI_Izlucen_Spec"; the registry's goats
+// "BrowseOvceGOO", "VidiOvcuGOO" and "PreuzmiKljuceve".
 void registerEReportProcedures(ui::ProcedureRegistry &registry);
 
 namespace ereports {
@@ -31,6 +35,10 @@ const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
 void registerViews(ui::ProcedureRegistry &registry);
 void registerPrints(ui::ProcedureRegistry &registry);
 void registerSummaries(ui::ProcedureRegistry &registry);
+
+// The registry's goats "BrowseOvceGOO" and "VidiOvcuGOO", and "PreuzmiKljuceve".
+void registerRegistryGoats(ui::ProcedureRegistry &registry);
+const common::RegistryKeysDeclaration &registryKeys();
 
 } // namespace ereports
 
