@@ -425,7 +425,30 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
         k.STATUSL = QStringLiteral("Z");
         k.DATUMZ = core::dayNumber(2024, 4, 1);
     }));
-    for (const char *kind : {"1", "2", "I", "L"}) {
+    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
+        h.GODINA = 2024;
+        h.SH_VLASNIKA = QStringLiteral("V1");
+        h.RASA = QStringLiteral("Sanska");
+    }));
+    ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [](KZAPO_NS &k) {
+        k.GODINA = 2024;
+        k.SH_VLASNIKA = QStringLiteral("V1");
+        k.RASA = QStringLiteral("Sanska");
+        k.ID = QStringLiteral("D1");
+        k.REDBR = 1;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [](SPARN &n) {
+        n.ID = QStringLiteral("BUCK1");
+        n.GODINA = 2024;
+        n.KVARTAL = 3;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [](SPARS &p) {
+        p.ID = QStringLiteral("BUCK1");
+        p.ID_OVCE = QStringLiteral("D1");
+        p.GODINA = 2024;
+        p.KVARTAL = 3;
+    }));
+    for (const char *kind : {"1", "2", "3", "S", "I", "L"}) {
         SCOPED_TRACE(kind);
         const QString k = QString::fromLatin1(kind);
         const CentralReport report = requestProfile().kind(k)->report();
