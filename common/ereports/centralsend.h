@@ -126,6 +126,8 @@ struct SendTexts
     QString transactionError = QStringLiteral("Transaction Error - ");
     QString codeTaken = QStringLiteral("Slanje pod oznakom %1 je već poslato u GOO.");
     QString leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, mesta, službe, rase, oca ili majke).");
+    QString markWithoutYear = QStringLiteral("Oznaka perioda \"%1\" ne počinje godinom od četiri cifre. Izveštaj nije poslat.");
+    QString markWithoutQuarter = QStringLiteral("Oznaka perioda \"%1\" ne nosi godinu i kvartal (\"2024/3\"). Izveštaj nije poslat.");
 };
 
 // The steps of a send: the progress window advances after each one.

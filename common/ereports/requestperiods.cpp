@@ -7,6 +7,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <algorithm>
+
 namespace common::ereports {
 
 namespace {
@@ -43,7 +45,7 @@ void bindRow(data::Statement &s, const RequestProfile &profile, const QString &o
 const RequestKind *RequestProfile::kind(const QString &code) const
 {
     for (const RequestKind &k : kinds)
-        if (k.code.compare(code.trimmed(), Qt::CaseInsensitive) == 0)
+        if (k.code.compare(code.trimmed(), kindsCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
 }
@@ -58,6 +60,17 @@ void markParts(const QString &mark, int *year, int *quarter)
         *year = digits.toInt();
     if (quarter)
         *quarter = mark.size() > 5 && mark.at(5).isDigit() ? mark.at(5).digitValue() : 0;
+}
+
+bool markFits(MarkUse use, const QString &mark)
+{
+    if (use == MarkUse::Any)
+        return true;
+    if (mark.size() < 4 || !std::all_of(mark.begin(), mark.begin() + 4, [](QChar c) { return c.isDigit(); }))
+        return false;
+    if (use == MarkUse::Year)
+        return true;
+    return mark.size() > 5 && mark.at(5) >= QLatin1Char('1') && mark.at(5) <= QLatin1Char('4');
 }
 
 data::Result readRequestPeriod(data::Session &session, const RequestProfile &profile, const QString &organisationId,
@@ -118,6 +131,11 @@ SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &prof
     const RequestKind *kind = profile.kind(period.kind);
     if (!kind || !kind->report)
         return {};
+    if (!markFits(kind->mark, period.period.mark)) {
+        SendOutcome out;
+        out.message = (kind->mark == MarkUse::Year ? texts.markWithoutYear : texts.markWithoutQuarter).arg(period.period.mark);
+        return out;
+    }
     CentralReport report = kind->report();
     report.byPeriodMark = true;
     const bool clearsItems = kind->clearsItemCount;

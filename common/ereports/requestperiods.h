@@ -15,6 +15,14 @@
 
 namespace common::ereports {
 
+// What a kind's send reads of the period mark: a send whose mark lacks it is
+// refused before anything is written.
+enum class MarkUse {
+    Any,             // the mark is only written into the rows
+    Year,            // its first four characters are the year
+    YearAndQuarter,  // the year, and the quarter 1 to 4 in its sixth character ("2024/3")
+};
+
 // One report kind of the period table.
 struct RequestKind
 {
@@ -23,6 +31,7 @@ struct RequestKind
     std::function<CentralReport()> report;  // empty: the kind is listed and sends nothing
     QString view;                           // the procedure that shows the rows sent; empty: none
     bool clearsItemCount = false;           // the stamp writes UKUPNOSTAVKI 0 as well
+    MarkUse mark = MarkUse::Any;
     // Work done before the send's transaction (a work table created) and undone after it.
     std::function<data::Result(data::Session &)> before;
     std::function<void(data::Session &)> after;
@@ -37,6 +46,7 @@ struct RequestProfile
     QString ownerInactive = QStringLiteral("NEAKTIVAN");
     QString ownerHolding = QStringLiteral("BPG");
     QList<RequestKind> kinds;
+    bool kindsCaseSensitive = false;   // "s" is not the kind "S"
 
     const RequestKind *kind(const QString &code) const;
 };
@@ -73,6 +83,9 @@ void markParts(const QString &mark, int *year, int *quarter);
 // refuses with its error ("<code>#R <text>").
 QString requestRefusal(data::Session &session, const RequestProfile &profile, const RequestPeriod &period,
                        const RequestTexts &texts = {});
+
+// Whether `mark` holds what `use` reads of it.
+bool markFits(MarkUse use, const QString &mark);
 
 // Sends the report of the period's kind: the period's rows replaced and its
 // stamp (today, the clock) written in one transaction. A kind without a report

@@ -213,6 +213,16 @@ ui::ResponseCode runRequestForm(const ui::ProcedureCall &call, const data::Table
     return (new RequestForm(call, periods, texts))->execute();
 }
 
+void registerRequestWindow(ui::ProcedureRegistry &registry, const QString &list, const RequestWindowDeclaration &declaration)
+{
+    registry.add(list, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [declaration](const ui::ProcedureCall &call) { return runRequestWindow(call, declaration); },
+                 ui::DataUse::Writes);
+    const data::TableDef *periods = declaration.periods;
+    registry.add(declaration.form, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [periods](const ui::ProcedureCall &call) { return runRequestForm(call, *periods); }, ui::DataUse::Writes);
+}
+
 RequestPeriod viewedPeriod()
 {
     std::lock_guard<std::mutex> lock(g_viewedMutex);

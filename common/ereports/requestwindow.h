@@ -23,6 +23,9 @@ struct RequestWindowDeclaration
 
 ui::ResponseCode runRequestWindow(const ui::ProcedureCall &call, const RequestWindowDeclaration &declaration);
 
+// The list under `list` (a session of its own) and the period's form under declaration.form.
+void registerRequestWindow(ui::ProcedureRegistry &registry, const QString &list, const RequestWindowDeclaration &declaration);
+
 // The period's form: change only, the one check box.
 ui::ResponseCode runRequestForm(const ui::ProcedureCall &call, const data::TableDef &periods,
                                 const RequestTexts &texts = {});

@@ -33,6 +33,15 @@ struct SentPrintTexts
     QString young = QString();         // the young's column heading ("Ј А Г Њ Е")
     QString birth = QString();         // the birth's column heading ("Јагњење")
     QString atBirth = QString();       // the birth weight's heading ("јагњењу")
+    // The productivity print's headings of the animal and its figures.
+    QString animal = QString();        // "O V C A"
+    QString origin = QString();        // "POREKLO OVCE"
+    QString lastBirth = QString();     // "jagnj.", under "Datum posl."
+    QString births = QString();        // "jagnjenja", under "Broj"
+    QString yield = QString();         // "vune", under "Prinos"
+    // The culled animals' print: the last birth's and the births' headings.
+    QString afterBirths = QString();   // "Јагњења", under "Датум после"
+    QString birthOrder = QString();    // "Јагњење по реду"
 };
 
 std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, const data::TableDef &table,

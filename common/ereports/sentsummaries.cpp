@@ -120,8 +120,9 @@ QStringList fillOwnerSummary(data::Session &s, const OwnerSummary &sum, const Re
     if (data::Result r = data::exec(s, sql, boundOf(sql, values_)); !r)
         failures << failure(r, choice.office != 0 ? " #S " : " # ");
     if (sum.detailed) {
-        // The average number of lambings from the sums, keeping its fraction.
-        const QString correct = u"UPDATE {%1} SET %2 = %3 / %4 WHERE %4 <> 0"_s.arg(label(w), wc("BROJJ_AVG"), wc("BROJJ"),
+        // The average number of births from the sums, keeping its fraction
+        // where the work table counts them as whole numbers.
+        const QString correct = u"UPDATE {%1} SET %2 = %3 * 1.0 / %4 WHERE %4 <> 0"_s.arg(label(w), wc("BROJJ_AVG"), wc("BROJJ"),
                                                                                    wc("UKUPNO"));
         if (data::Result r = data::exec(s, correct); !r)
             failures << failure(r, " #SU ");
@@ -197,11 +198,11 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session, co
         headings(head, 106, 24, {u"ROO"});
         headings(head, 130, 19, {u"UKUPNO"});
         headings(head, 116, 24, {u"JAGNJENJA"});
-        headings(head, 134, 24, {u"VUNA"});
+        head.add(Item::text(134, 24, sum.yieldHeading).points(7).bold());
         headings(head, 150, 24, {u"MASA"});
         headings(head, 185, 19, {u"PROSEK"});
         headings(head, 166, 24, {u"JAGNJENJA"});
-        headings(head, 184, 24, {u"VUNA"});
+        head.add(Item::text(184, 24, sum.yieldHeading).points(7).bold());
         headings(head, 200, 24, {u"MASA"});
         headings(head, 240, 19, {u"PROSEK"});
         headings(head, 218, 24, {u"BROJ", u"RODJ."});

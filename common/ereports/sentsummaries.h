@@ -46,6 +46,7 @@ struct OwnerSummary
     bool detailed = false;     // sums and averages, limited to the breed chosen
     QString title;             // "SPECIFIKACIJA KONTROLA PRODUKTIVNOSTI"
     QString countHeading;      // "UKUPNO GRLA"
+    QString yieldHeading = QString();   // the detailed summary's yield ("VUNA")
 };
 
 // A summary per breed. The work table has the columns RB (the breed's number,

@@ -27,20 +27,12 @@ QString progressTitle(const QString &kind)
 
 void registerEReportProcedures(ui::ProcedureRegistry &registry)
 {
-    using ui::ProcedureKind;
-    using ui::SessionUse;
-    registry.add(QStringLiteral("BrowseEIZOOO"), ProcedureKind::ListWindow, SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     common::ereports::RequestWindowDeclaration d;
-                     d.periods = &EIZAHTEVOOO::def();
-                     d.profile = &ereports::requestProfile();
-                     d.form = QStringLiteral("UpdateZahtevOOO");
-                     d.progressTitle = &progressTitle;
-                     return common::ereports::runRequestWindow(call, d);
-                 }, ui::DataUse::Writes);
-    registry.add(QStringLiteral("UpdateZahtevOOO"), ProcedureKind::Form, SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return common::ereports::runRequestForm(call, EIZAHTEVOOO::def()); },
-                 ui::DataUse::Writes);
+    common::ereports::RequestWindowDeclaration d;
+    d.periods = &EIZAHTEVOOO::def();
+    d.profile = &ereports::requestProfile();
+    d.form = QStringLiteral("UpdateZahtevOOO");
+    d.progressTitle = &progressTitle;
+    common::ereports::registerRequestWindow(registry, QStringLiteral("BrowseEIZOOO"), d);
     registerEReportViews(registry);
     registerEReportPrints(registry);
     registerEReportSummaries(registry);

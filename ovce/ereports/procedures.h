@@ -6,7 +6,9 @@ class ProcedureRegistry;
 namespace common::ereports {
 struct BreedSummary;
 struct OwnerSummary;
+struct SentPrintTexts;
 }
+class QString;
 
 namespace ovce {
 
@@ -22,6 +24,9 @@ void registerEReportPrints(ui::ProcedureRegistry &registry);
 // "IspisEI_Izlucen_Spec" per owner and "IspisEI_reg_spec" per breed (part of
 // registerEReportProcedures).
 void registerEReportSummaries(ui::ProcedureRegistry &registry);
+
+// The headings of the sheep in the prints of the rows sent, under the organisation's name.
+common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
 
 enum class OwnerSummaryKind { Productivity, ProductivityDetailed, Culled };
 const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);

@@ -1,18 +1,13 @@
 #include "procedures.h"
 
-#include "common/ereports/itemview.h"
+#include "common/ereports/sentprocedures.h"
 #include "common/ereports/sentsummaries.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIOKP.h"
 #include "ovce_dict/tables/EIREGO.h"
 #include "ovce_dict/tables/EISPEC.h"
 #include "ovce_dict/tables/T1.h"
-#include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,40 +18,11 @@ namespace {
 using common::ereports::BreedSummary;
 using common::ereports::OwnerSummary;
 
-QString organisationName()
-{
-    return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
-}
-
-void tell(const QStringList &failures, QWidget *parent)
-{
-    for (const QString &failure : failures)
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
-}
-
-ui::ResponseCode printOwnerSummary(const ui::ProcedureCall &call, const OwnerSummary &summary)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const common::ereports::ViewChoice view = common::ereports::takeViewChoice(*call.session);
-    const std::optional<QString> order = reportui::chooseOrder(common::ereports::ownerSummaryOrders(), call.caller);
-    if (!order)
-        return ui::ResponseCode::Cancelled;
-    tell(common::ereports::fillOwnerSummary(*call.session, summary, view.period, view.choice), call.caller);
-    ui::ResponseCode response;
-    {
-        const auto print = common::ereports::ownerSummaryPrint(*call.session, summary, view.period, view.choice, *order,
-                                                               organisationName());
-        response = reportui::runReport(print->controller(), print->request(), call.caller);
-    }
-    common::ereports::dropSummaryTable(*call.session, *summary.work);
-    return response;
-}
-
 OwnerSummary productivitySummary(bool detailed)
 {
     return {.central = &EIOKP::def(), .work = &EISPEC::def(), .sqlName = u"#zzz_kpspec"_s, .detailed = detailed,
-            .title = u"SPECIFIKACIJA KONTROLA PRODUKTIVNOSTI"_s, .countHeading = u"UKUPNO GRLA"_s};
+            .title = u"SPECIFIKACIJA KONTROLA PRODUKTIVNOSTI"_s, .countHeading = u"UKUPNO GRLA"_s,
+            .yieldHeading = u"VUNA"_s};
 }
 
 OwnerSummary culledSummary()
@@ -69,22 +35,6 @@ BreedSummary registerSummary()
 {
     return {.central = &EIREGO::def(), .work = &T1::def(), .sqlName = u"#zzz_regspec"_s, .breeds = u"Rase"_s,
             .offices = u"Sluzbe"_s, .title = u"SPECIFIKACIJA REGISTAR JAGNJENJA"_s};
-}
-
-ui::ResponseCode printRegisterSummary(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const common::ereports::ViewChoice view = common::ereports::takeViewChoice(*call.session);
-    const BreedSummary summary = registerSummary();
-    tell(common::ereports::fillBreedSummary(*call.session, summary, view.period, view.choice), call.caller);
-    ui::ResponseCode response;
-    {
-        const auto print = common::ereports::breedSummaryPrint(*call.session, summary, view.period, organisationName());
-        response = reportui::runReport(print->controller(), print->request(), call.caller);
-    }
-    common::ereports::dropSummaryTable(*call.session, *summary.work);
-    return response;
 }
 
 } // namespace
@@ -116,9 +66,10 @@ void registerEReportSummaries(ui::ProcedureRegistry &registry)
                           Owner{"IspisEI_Izlucen_Spec", OwnerSummaryKind::Culled}}) {
         const OwnerSummaryKind kind = o.kind;
         registry.add(QString::fromLatin1(o.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) { return printOwnerSummary(call, ownerSummary(kind)); });
+                     [kind](const ui::ProcedureCall &call) { return common::ereports::runOwnerSummary(call, ownerSummary(kind)); });
     }
-    registry.add(u"IspisEI_reg_spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printRegisterSummary);
+    registry.add(u"IspisEI_reg_spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runBreedSummary(call, lambingRegisterSummary()); });
 }
 
 } // namespace ovce

@@ -5,6 +5,7 @@
 // Another organisation's rows and another period's are never printed.
 
 #include "common/ereports/sentprints.h"
+#include "ovce/ereports/procedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
@@ -43,7 +44,7 @@ protected:
         return out.text();
     }
 
-    const common::ereports::SentPrintTexts texts{u"OOO Ovčar Kulpin"_s, u"OVACA"_s, u"jagnjadi"_s};
+    const common::ereports::SentPrintTexts texts = sentPrintTexts(u"OOO Ovčar Kulpin"_s);
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);

@@ -1,0 +1,63 @@
+#pragma once
+// The reports of the small ruminants' request periods (the flock's and the
+// herd's programs keep one layout): productivity control, the births'
+// register, commission records, culled animals and pairings, each sent over
+// the tables a program names. The culled animals are assembled in a work
+// table of the connection inside the send (statements A to K and DEL).
+
+#include "requestperiods.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+struct TableDef;
+}
+
+namespace common::ereports {
+
+// The tables a program's reports read (labels of its dictionary) and the
+// central tables they fill.
+struct SmallRuminantTables
+{
+    // The organisation's tables.
+    QString animals;          // the register (ACS, HB, TETOVIR, DATUM, DATUMIZL, UZROK, ...)
+    QString births;           // the births' register, one row per young (IDM, IDO, TIP, DATUM, ...)
+    QString owners;
+    QString places;
+    QString offices;
+    QString breeds;
+    QString commissionItems;  // the commission records' items (GODINA, REDBR, ...)
+    QString commissionHeads;  // their headers (GODINA, OZNAKA, SH_VLASNIKA, RASA, DATUM)
+    QString pairings;         // a female's pairing (ID the male, ID_OVCE the female)
+    QString pairingHeads;     // the male's mating period
+    QString saleLines;        // the pedigree orders' lines (ID, DATUM_PROD)
+    // The central tables and the culled animals' work table.
+    const data::TableDef *productivity = nullptr;
+    const data::TableDef *register_ = nullptr;
+    const data::TableDef *commission = nullptr;
+    const data::TableDef *culled = nullptr;
+    const data::TableDef *pairing = nullptr;
+    const data::TableDef *culledWork = nullptr;
+    QString culledWorkName;   // its SQL name ("#zzz_izlucei")
+    // The commission item's yield in the program's central layout (after MASA),
+    // over the item `k` ("VUNA" from k.VUNA_MLEKO).
+    QList<CentralColumn> commissionYield;
+};
+
+CentralReport productivityReport(const SmallRuminantTables &tables);
+CentralReport birthRegisterReport(const SmallRuminantTables &tables);
+CentralReport commissionReport(const SmallRuminantTables &tables);
+CentralReport culledReport(const SmallRuminantTables &tables);
+CentralReport pairingReport(const SmallRuminantTables &tables);
+
+// The kinds 1, 2, 3, 4, 5, S and I with their names, reports and views (the
+// views' procedures as both programs name them); the culled animals' kind
+// creates its work table before the send and drops it after.
+QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables);
+
+// A sentence's text over the program's labels: "{@animals}" stands for
+// "{<animals>}" (and so on for every table above).
+QString withLabels(const SmallRuminantTables &tables, QString sql);
+
+} // namespace common::ereports

@@ -1,0 +1,44 @@
+// The prints of the rows sent: the productivity control and the culled goats.
+
+#include "procedures.h"
+
+#include "common/ereports/sentprints.h"
+#include "common/ereports/sentprocedures.h"
+#include "koze_dict/tables/EIIZLUCEN_O.h"
+#include "koze_dict/tables/EIOKP.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace koze::ereports {
+
+namespace {
+
+common::ereports::SentPrintTexts texts()
+{
+    return sentPrintTexts(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed());
+}
+
+} // namespace
+
+common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
+{
+    common::ereports::SentPrintTexts t{organisation, QStringLiteral("KOZA"), QStringLiteral("jaradi")};
+    t.animal = QStringLiteral("K O Z A");
+    t.origin = QStringLiteral("POREKLO KOZE");
+    t.lastBirth = QStringLiteral("jarenja");
+    t.births = QStringLiteral("jarenja");
+    t.yield = QStringLiteral("mleka");
+    t.afterBirths = QStringLiteral("Јарења");
+    t.birthOrder = QStringLiteral("Јарење по реду");
+    return t;
+}
+
+void registerPrints(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("Ispis_EI_KP"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runProductivityPrint(call, EIOKP::def(), &texts); });
+    registry.add(QStringLiteral("IspisEI_Izlucena"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runCulledPrint(call, EIIZLUCEN_O::def(), &texts); });
+}
+
+} // namespace koze::ereports

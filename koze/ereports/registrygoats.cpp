@@ -1,0 +1,66 @@
+// The main organisation's registry of goats: its list "BrowseOvceGOO" (menu
+// and the goat forms' picker) with the view of one goat "VidiOvcuGOO", over
+// the goat register's profile, and "PreuzmiKljuceve", the registry keys of the
+// goats that have none (common/registry/registrykeys.h).
+
+#include "procedures.h"
+
+#include "common/registry/flock/flockprofile.h"
+#include "common/registry/flock/registryanimals.h"
+#include "common/registry/registrykeys.h"
+#include "koze/registry/goatprofile.h"
+#include "koze_dict/tables/OVCEGOO.h"
+#include "koze_dict/tables/Ovce.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze::ereports {
+
+namespace {
+
+const common::flock::FlockProfile &registryProfile()
+{
+    static const common::flock::FlockProfile profile = [] {
+        common::flock::FlockProfile p = goatProfile();
+        p.registryList = u"BrowseOvceGOO"_s;
+        p.registryView = u"VidiOvcuGOO"_s;
+        p.words.registryTitle = u"KOZE- MATIČNI PODACI GOO"_s;
+        p.words.registryFormTitle = u"Form OVCEGOO"_s;
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace
+
+const common::RegistryKeysDeclaration &registryKeys()
+{
+    static const common::RegistryKeysDeclaration declaration = [] {
+        common::RegistryKeysDeclaration d;
+        d.animals = &Ovce::def();
+        d.id = u"ACS"_s;
+        d.key = u"KLJUC"_s;
+        d.registry = &OVCEGOO::def();
+        d.registryKey = u"GRLO"_s;
+        d.earTag = u"USNAMARKICA"_s;
+        d.idNumber = u"ID_BROJ"_s;
+        d.idLetters = u"ID_SLOVO"_s;
+        d.title = u"PREUZIMANJE KLJUČEVA ZA GRLA IZ GOO"_s;
+        d.text = u"Upis ključeva za grla u vašu bazu iz baze podataka GOO"_s;
+        d.question = u"Preuzmi kljuceva za grla kojima nije upisan kljuc?"_s;
+        d.caption = u"UPIS KLJUCEVA"_s;
+        d.buttons = u"PUN ID|NUMERICKI DEO IDa|ODUSTANI"_s;
+        d.ambiguousText = u"Nije upisan ključ grlima sa više različitih ključeva u GOO: %1"_s;
+        return d;
+    }();
+    return declaration;
+}
+
+void registerRegistryGoats(ui::ProcedureRegistry &registry)
+{
+    common::flock::registerRegistryAnimals(registry, registryProfile());
+    registry.add(common::registryKeysProcedure(u"PreuzmiKljuceve"_s, registryKeys()));
+}
+
+} // namespace koze::ereports

@@ -1,0 +1,492 @@
+// The six e-report sends of the goats against a central database that holds
+// the rows of another organisation and the sheep's periods in the same period
+// table: each send writes its report's columns, replaces only the sender's rows
+// of its period, with the period's stamp, in one transaction.
+
+#include "koze/ereports/builders.h"
+
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "koze_dict/tables/EIZAHTEVOOO.h"
+#include "koze_dict/tables/KPROIZ.h"
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/KZAPO_N_NS.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PEDO.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/SPARN.h"
+#include "koze_dict/tables/SPARS.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+
+using namespace common::ereports;
+using namespace koze;
+using namespace koze::ereports;
+
+namespace {
+
+const QString kUs = QStringLiteral("M12");
+const QString kOther = QStringLiteral("M99");
+const QString kDoe = QString::fromUtf8("Ž");
+const char *const kKinds[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
+
+QString markOf(const QString &kind)
+{
+    return kind == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
+}
+
+class BuildersTest : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.MATBROJ = QStringLiteral("R1");
+        }));
+        // A place name of 25 characters: the register's address keeps its first 23.
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = QStringLiteral("P1");
+            m.NAZIV = QStringLiteral("Bački Petrovac Selo Jug 2");
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
+            r.RASA = QStringLiteral("Sanska");
+            r.IDRASE = 41;
+        }));
+        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "", 1}, std::tuple{"V3", "B3", 0},
+                                               std::tuple{"V4", "B4", 0}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
+                v.SH_MESTA = QStringLiteral("P1");
+                v.BPG = QString::fromLatin1(holding);
+                v.NEAKTIVAN = quint8(inactive);
+                v.IDPO_O = 700;
+            }));
+        // Our periods, the other organisation's and the sheep's under the same kinds and marks.
+        for (const char *kind : kKinds) {
+            const QString k = QString::fromLatin1(kind);
+            for (const auto &[org, species] : {std::pair{kUs, QStringLiteral("Koze")}, std::pair{kOther, QStringLiteral("Koze")},
+                                               std::pair{kUs, QStringLiteral("Ovce")}})
+                ASSERT_TRUE(datatest::insertRow<EIZAHTEVOOO>(*session, [&](EIZAHTEVOOO &p) {
+                    p.IDOOO = org;
+                    p.VRSTA = k;
+                    p.OZNAKAPERIODA = markOf(k);
+                    p.GRLA = species;
+                    p.ODDATUMA = from;
+                    p.DODATUMA = to;
+                    p.AKTUELAN = 1;
+                    p.UKUPNOSTAVKI = 5;
+                }));
+        }
+    }
+
+    void goat(const QString &acs, const QString &sex, const std::function<void(Ovce &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = QStringLiteral("T") + acs;
+            o.SH_VLASNIKA = QStringLiteral("V1");
+            o.POL = sex;
+            o.RASA = QStringLiteral("Sanska");
+            o.DATUM = core::dayNumber(2020, 2, 1);
+            o.HB = QStringLiteral("HB") + acs;
+            o.DEO = QStringLiteral("A");
+            o.KLJUC = 11;
+            if (more)
+                more(o);
+        }));
+    }
+
+    void kid(const QString &acs, const QString &dam, const QString &type, qint32 day, const std::function<void(PJAG &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
+            j.ACS = acs;
+            j.IDM = dam;
+            j.IDO = QStringLiteral("BUCK1");
+            j.TIP = type;
+            j.DATUM = day;
+            j.SH_VLASNIKA = QStringLiteral("V1");
+            j.REGVLASNIK = QStringLiteral("V1");
+            j.RASA = QStringLiteral("Sanska");
+            j.RECNO = acs;
+            j.POL = QStringLiteral("M");
+            if (more)
+                more(j);
+        }));
+    }
+
+    RequestPeriod period(const QString &kind)
+    {
+        RequestPeriod p;
+        EXPECT_TRUE(readRequestPeriod(*session, requestProfile(), kUs, kind, markOf(kind), &p));
+        return p;
+    }
+
+    SendOutcome send(const QString &kind, const StepHook &hook = {})
+    {
+        return sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Kozar"), kUs + QStringLiteral("  ")},
+                                 period(kind), hook);
+    }
+
+    // The other organisation's row and our earlier one in the central table.
+    void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
+    {
+        for (const QString &org : {kOther, kUs})
+            exec(QStringLiteral("INSERT INTO {%1} (IDOOO, OZNAKAPERIODA, %2) VALUES (:o, :m, %3)")
+                     .arg(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(value)),
+                 {{QStringLiteral("o"), org}, {QStringLiteral("m"), QString::fromLatin1(qstrcmp(table, "EISPAR_O") == 0 ? "2024/3" : "2024")}});
+    }
+
+    QStringList stamps()
+    {
+        return rows(QStringLiteral("SELECT IDOOO, GRLA, VRSTA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} ORDER BY IDOOO, GRLA, VRSTA"));
+    }
+
+    QString firstDay(const QString &sql)
+    {
+        const QStringList r = rows(sql);
+        return r.isEmpty() ? QString() : r[0].left(10);
+    }
+
+    const qint32 from = core::dayNumber(2024, 1, 1);
+    const qint32 to = core::dayNumber(2024, 12, 31);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
+
+TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
+{
+    RequestPeriod p = period(QStringLiteral("1"));
+    EXPECT_EQ(requestRefusal(*session, requestProfile(), p), QString()) << "an inactive owner without BPG does not block";
+    const RequestTexts texts;
+    struct Case { bool locked, confirmed; QString refusal; };
+    for (const Case &c : {Case{true, false, texts.locked}, Case{false, true, texts.confirmed}, Case{true, true, texts.locked}}) {
+        p.locked = c.locked;
+        p.confirmed = c.confirmed;
+        EXPECT_EQ(requestRefusal(*session, requestProfile(), p), c.refusal);
+    }
+    // The lowest active owner's code without BPG is named, for every kind.
+    exec(QStringLiteral("UPDATE {VLASNICI} SET BPG = NULL WHERE SH_VLASNIKA IN ('V3', 'V4')"));
+    for (const char *kind : kKinds)
+        EXPECT_EQ(requestRefusal(*session, requestProfile(), period(QString::fromLatin1(kind))), texts.unregistered + QStringLiteral("V3"))
+            << kind;
+    // The kinds are told apart case-sensitively: "s" is no kind of the goats.
+    EXPECT_EQ(requestProfile().kind(QStringLiteral("s")), nullptr);
+    EXPECT_NE(requestProfile().kind(QStringLiteral("L ")), nullptr);
+
+    // A mark the kind cannot read is refused before anything is written.
+    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
+    const QStringList central = rows(QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} ORDER BY IDOOO"));
+    const QStringList before = stamps();
+    struct Mark { const char *kind, *mark; bool fits; };
+    for (const Mark m : {Mark{"3", "2024", true}, Mark{"3", "24", false}, Mark{"3", "God.", false}, Mark{"S", "2024/3", true},
+                         Mark{"S", "2024/x", false}, Mark{"S", "2024", false}, Mark{"S", "2024/5", false}}) {
+        RequestPeriod bad = period(QString::fromLatin1(m.kind));
+        bad.period.mark = QString::fromLatin1(m.mark);
+        EXPECT_EQ(markFits(requestProfile().kind(bad.kind)->mark, bad.period.mark), m.fits) << m.kind << " " << m.mark;
+        if (m.fits)
+            continue;
+        const SendOutcome out = sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Kozar"), kUs}, bad);
+        EXPECT_FALSE(out.sent);
+        EXPECT_TRUE(out.message.contains(QString::fromLatin1(m.mark))) << out.message.toStdString();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, OZNAKAPERIODA FROM {EIOKZ} ORDER BY IDOOO")), central);
+    EXPECT_EQ(stamps(), before);
+}
+
+TEST_P(BuildersTest, KindsFourAndFiveSendNothing)
+{
+    const QStringList before = stamps();
+    for (const char *kind : {"4", "5"}) {
+        const SendOutcome out = send(QString::fromLatin1(kind));
+        EXPECT_FALSE(out.sent);
+        EXPECT_TRUE(out.message.isEmpty());
+    }
+    EXPECT_EQ(stamps(), before);
+}
+
+TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeighedKids)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
+    core::ClockOverride over(clock);
+    seedCentral("EIOKP", "ACS");
+    // Per dam: her kids' types in the period, then the kiddings and kids born.
+    struct Dam { const char *id; const char *types; int kiddings; };
+    const Dam dams[] = {{"D1", "BB", 1}, {"D2", "BBBB", 2}, {"D3", "JBB", 2}, {"D4", "BBB", 1}, {"D5", "JQ", 1}};
+    int n = 0;
+    for (const Dam &d : dams) {
+        goat(QString::fromLatin1(d.id), kDoe, [](Ovce &o) { o.MASA = 52; o.VUNA = 410; });
+        for (const char *t = d.types; *t; ++t)
+            kid(QStringLiteral("K%1").arg(++n), QString::fromLatin1(d.id), QString(QLatin1Char(*t)), core::dayNumber(2024, 3, 1));
+    }
+    // D1's kids weighed: birth 3 and 0 (not weighed), weaning 0 and 0.
+    exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 3 WHERE ACS = 'K1'"));
+    // D2's: birth 2, 3, 4 and 0; weaned 20 and 22.
+    exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 2, TEZINAZ = 20 WHERE ACS = 'K3'"));
+    exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 3, TEZINAZ = 22 WHERE ACS = 'K4'"));
+    exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 4 WHERE ACS = 'K5'"));
+    // A kid marked X, after the period, or of another dam counts nowhere.
+    kid(QStringLiteral("KX"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 11, 1),
+        [](PJAG &j) { j.MANA = QStringLiteral("X drugi"); j.TEZINA = 9; });
+    kid(QStringLiteral("KL"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2025, 1, 2));
+    const SendOutcome out = send(QStringLiteral("1"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 5);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJJ, BROJ_ROD, BROJ_ZAL, MASA_ROD, MASA_ZAL FROM {EIOKP} WHERE IDOOO = 'M12' ORDER BY ACS")),
+              (QStringList{QStringLiteral("D1|1|2|0|3|0"), QStringLiteral("D2|2|4|2|3|21"), QStringLiteral("D3|2|3|0|0|0"),
+                           QStringLiteral("D4|1|3|0|0|0"), QStringLiteral("D5|1|2|0|0|0")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT TMASA, PRINOS, SH_SLUZBE, IDROO, ID_VLASNIKA, RASA, IDRASE, OZNAKAPERIODA, VLASNIK FROM {EIOKP}"
+                                  " WHERE ACS = 'D1'")),
+              QStringList{QStringLiteral("52|410|3|R1|B1|Sanska|41|2024|Vlasnik V1")});
+    EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUM_PJ FROM {EIOKP} WHERE ACS = 'D1'")), QStringLiteral("2024-03-01"))
+        << "the X-marked kid of November is not her last kidding";
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS FROM {EIOKP} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("OLD")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT GRLA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} WHERE IDOOO = 'M12' AND VRSTA = '1' ORDER BY GRLA")),
+              (QStringList{QStringLiteral("Koze|%1|0").arg(clock.clockNow()), QStringLiteral("Ovce|0|5")}));
+}
+
+TEST_P(BuildersTest, CommissionRecordsSendTheItemsMilkAndCutTheIdentifierAndRemark)
+{
+    seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
+    goat(QStringLiteral("D1"), kDoe);
+    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
+        h.GODINA = 2024;
+        h.SH_VLASNIKA = QStringLiteral("V1");
+        h.RASA = QStringLiteral("Sanska");
+        h.DATUM = core::dayNumber(2024, 5, 10);
+    }));
+    struct Item { const char *id; int number; const char *note; double milk; };
+    for (const Item &i : {Item{"D1", 1, "kratko", 612}, Item{"NEPOZNATA1234567890X", 2, "napomena duza od devetnaest", 0},
+                          Item{"D3", 0, "", 0}})
+        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &k) {
+            k.GODINA = 2024;
+            k.SH_VLASNIKA = QStringLiteral("V1");
+            k.RASA = QStringLiteral("Sanska");
+            k.ID = QString::fromLatin1(i.id);
+            k.REDBR = i.number;
+            k.NAPOMENA = QString::fromLatin1(i.note);
+            k.VUNA_MLEKO = i.milk;
+            k.TETOVIR = QString::fromLatin1(i.id).left(12);
+        }));
+    const SendOutcome out = send(QStringLiteral("3"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT RBSMOTRA, ACS, PRIMEDBA, MLEKA, LAKT, DANALAKT, MM, PROT, DEO,"
+                                  " COALESCE(KLJUC, -1), IDROO, ID_VLASNIKA FROM {EIOKZ} WHERE IDOOO = 'M12' ORDER BY RBSMOTRA")),
+              (QStringList{QStringLiteral("1|D1|kratko|612|0|0|0|0|A|11|R1|B1"),
+                           QStringLiteral("2|NEPOZNATA1234567890|napomena duza od de|0|0|0|0|0||-1|R1|B1")}));
+    EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMSMOTRE FROM {EIOKZ} WHERE RBSMOTRA = 1")), QStringLiteral("2024-05-10"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOKZ} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
+{
+    seedCentral("EIREGO", "ACS");
+    goat(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
+    goat(QStringLiteral("BUCK1"), QStringLiteral("M"));
+    const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
+    kid(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
+    kid(QStringLiteral("K2"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
+    kid(QStringLiteral("K3"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
+    const SendOutcome out = send(QStringLiteral("2"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.leftOut, 1) << "the kid of a dam not in the register";
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, BROJ_REGISTRA, GODREG, ADRESA, MDEO, ODEO, DEO, KLJUC, IDROO FROM {EIREGO}"
+                                  " WHERE IDOOO = 'M12'")),
+              QStringList{QString::fromUtf8("K1|7|2024|Bački Petrovac Selo Jug,Vlasnik V1|B|A||0|R1")});
+    EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUMZ FROM {EIREGO} WHERE IDOOO = 'M12'")), QStringLiteral("1800-12-28"))
+        << "a kid not yet weaned carries day 0";
+}
+
+TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
+{
+    seedCentral("EIIZLUCEN_O", "ID");
+    const qint32 sale = core::dayNumber(2024, 6, 1);
+    goat(QStringLiteral("D1"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
+    goat(QStringLiteral("D2"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
+    goat(QStringLiteral("BUCK1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
+    goat(QStringLiteral("D3"), kDoe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
+    for (const char *id : {"D1", "D2"})
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
+            d.BROJ = 1;
+            d.RB = qint16(id[1] - '0');
+            d.ID = QString::fromLatin1(id);
+            d.DATUM_PROD = sale;
+        }));
+    // D2: one single, one twin and one triplet kidding by BUCK1, one kid culled, one with a defect.
+    int n = 0;
+    for (const char *type : {"J", "B", "B", "T", "T", "T"}) {
+        ++n;
+        kid(QStringLiteral("K%1").arg(n), QStringLiteral("D2"), QString::fromLatin1(type), core::dayNumber(2023, 3, n));
+    }
+    exec(QStringLiteral("UPDATE {PJAG} SET UPOTREBA = 'U' WHERE ACS = 'K2'"));
+    exec(QStringLiteral("UPDATE {PJAG} SET MANA = 'Sa manom' WHERE ACS = 'K3'"));
+    const SendOutcome out = send(QStringLiteral("I"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, RB_JAG, UBJ, UBZ, BMJ, BJA, RAZLOG_I, POL, ID_VLASNIKA, ID_ROO, RASA FROM {EIIZLUCEN_O}"
+                                  " WHERE IDOOO = 'M12' ORDER BY ID")),
+              (QStringList{QStringLiteral("BUCK1|0|6|5|1|1||M|B1|R1|Sanska"),
+                           QStringLiteral("D2|3|6|5|1|1|starost|") + kDoe + QStringLiteral("|B1|R1|Sanska")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, DATUM_PJ FROM {EIIZLUCEN_O} WHERE IDOOO = 'M12' ORDER BY ID")).join(u' ').count(
+                  QStringLiteral("1800-12-28")),
+              1) << "a buck has no last kidding";
+    EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUM_PJ FROM {EIIZLUCEN_O} WHERE ID = 'D2'")), QStringLiteral("2023-03-06"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(BuildersTest, MatingsSendTheQuarterOfTheMarkWithTheBucksPeriod)
+{
+    seedCentral("EISPAR_O", "ID_OVNA");
+    goat(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
+    goat(QStringLiteral("BUCK2"), QStringLiteral("M"));
+    goat(QStringLiteral("D1"), kDoe);
+    goat(QStringLiteral("D2"), kDoe);
+    const qint32 start = core::dayNumber(2024, 7, 1);
+    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
+        n.ID = QStringLiteral("BUCK1");
+        n.GODINA = 2024;
+        n.KVARTAL = 3;
+        n.ODDANA = start;
+        n.DODANA = start + 30;
+    }));
+    struct Pair { const char *buck, *doe; int quarter; };
+    for (const Pair &p : {Pair{"BUCK1", "D1", 3}, Pair{"BUCK1", "D2", 3}, Pair{"BUCK2", "D2", 3}, Pair{"BUCK1", "D2", 2}})
+        ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [&](SPARS &s) {
+            s.ID = QString::fromLatin1(p.buck);
+            s.ID_OVCE = QString::fromLatin1(p.doe);
+            s.GODINA = 2024;
+            s.KVARTAL = quint8(p.quarter);
+            s.ODDANA = p.quarter == 3 ? start + (p.buck[4] - '1') : start - 92;
+        }));
+    const SendOutcome out = send(QStringLiteral("S"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.leftOut, 1) << "the buck without his mating period";
+    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, KVARTAL, ID_OVNA, ID_OVCE, BROJ_DOZVOLE, ID_VLASNIKA_O, IDRASE_OVCE FROM {EISPAR_O}"
+                                  " WHERE IDOOO = 'M12' ORDER BY ID_OVCE")),
+              (QStringList{QStringLiteral("2024|3|BUCK1|D1|D-17|B1|41"), QStringLiteral("2024|3|BUCK1|D2|D-17|B1|41")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EISPAR_O} WHERE IDOOO = 'M12' AND DATUM_SLANJA IS NOT NULL")),
+              QStringList{QStringLiteral("2")});
+}
+
+TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
+{
+    seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");
+    goat(QStringLiteral("D1"), kDoe, [](Ovce &o) {
+        o.SH_VLASNIKA = QStringLiteral("V3");
+        o.O_ID = QStringLiteral("OTAC1");
+        o.O_TETOVIR = QStringLiteral("TO1");
+        o.M_ID = QStringLiteral("MAJKA1");
+        o.M_TETOVIR = QStringLiteral("TM1");
+    });
+    struct Lactation { int number; const char *status; qint32 closed; };
+    for (const Lactation &l : {Lactation{1, "Z", core::dayNumber(2024, 12, 31)}, Lactation{2, "O", core::dayNumber(2024, 6, 1)},
+                               Lactation{3, "Z", core::dayNumber(2025, 1, 1)}})
+        ASSERT_TRUE(datatest::insertRow<KPROIZ>(*session, [&](KPROIZ &k) {
+            k.ID = QStringLiteral("D1");
+            k.SH_VLASNIKA = QStringLiteral("V1");
+            k.TETOVIR = QStringLiteral("TD1");
+            k.GODINA = 2024;
+            k.RBLAKT = qint16(l.number);
+            k.STATUSL = QString::fromLatin1(l.status);
+            k.DATUMZ = l.closed;
+            k.DATUM = core::dayNumber(2024, 2, 1);
+            k.DUZINA_LAK = 240;
+            k.MLEKA_KG = 512.5;
+        }));
+    const SendOutcome out = send(QStringLiteral("L"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, ID, RBLAKT, DUZINA_LAK, MLEKA_KG, STATUSL, ID_VLASNIKA, VLASNIK, IDROO, RASA,"
+                                  " OTAC_ID, OTAC_TETOVIR, OTAC_DEO, OTAC_KLJUC, MAJKA_ID, MAJKA_TETOVIR, MAJKA_KLJUC, GME, KLJUC"
+                                  " FROM {EIKL} WHERE IDOOO = 'M12'")),
+              QStringList{QStringLiteral("V1|D1|1|240|512.5|Z|B3|Vlasnik V3|R1|Sanska|OTAC1|TO1||0|MAJKA1|TM1|0|HBD1|11")});
+    EXPECT_EQ(firstDay(QStringLiteral("SELECT DATUM_JARENJA FROM {EIKL} WHERE IDOOO = 'M12'")), QStringLiteral("2024-02-01"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIKL} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("OLD")});
+}
+
+TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
+{
+    goat(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2024, 5, 1); });
+    goat(QStringLiteral("BUCK1"), QStringLiteral("M"));
+    kid(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
+        [](PJAG &j) { j.BROJ_REGISTRA = 1; });
+    ASSERT_TRUE(datatest::insertRow<KPROIZ>(*session, [&](KPROIZ &k) {
+        k.ID = QStringLiteral("D1");
+        k.RBLAKT = 1;
+        k.STATUSL = QStringLiteral("Z");
+        k.DATUMZ = core::dayNumber(2024, 4, 1);
+    }));
+    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
+        h.GODINA = 2024;
+        h.SH_VLASNIKA = QStringLiteral("V1");
+        h.RASA = QStringLiteral("Sanska");
+    }));
+    ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [](KZAPO_NS &k) {
+        k.GODINA = 2024;
+        k.SH_VLASNIKA = QStringLiteral("V1");
+        k.RASA = QStringLiteral("Sanska");
+        k.ID = QStringLiteral("D1");
+        k.REDBR = 1;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [](SPARN &n) {
+        n.ID = QStringLiteral("BUCK1");
+        n.GODINA = 2024;
+        n.KVARTAL = 3;
+    }));
+    ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [](SPARS &p) {
+        p.ID = QStringLiteral("BUCK1");
+        p.ID_OVCE = QStringLiteral("D1");
+        p.GODINA = 2024;
+        p.KVARTAL = 3;
+    }));
+    for (const char *kind : {"1", "2", "3", "S", "I", "L"}) {
+        SCOPED_TRACE(kind);
+        const QString k = QString::fromLatin1(kind);
+        const CentralReport report = requestProfile().kind(k)->report();
+        const QString central = QStringLiteral("SELECT * FROM {%1} ORDER BY 1, 2, 3, 4").arg(QString::fromLatin1(report.table->label));
+        ASSERT_TRUE(send(k).sent);
+        const QStringList first = rows(central);
+        ASSERT_EQ(first.size(), 1);
+        ASSERT_TRUE(send(k).sent);
+        EXPECT_EQ(rows(central), first);
+        exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
+        const QStringList stamped = stamps();
+        for (SendStep failing : {SendStep::Begun, SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
+            const SendOutcome out = send(k, [failing](SendStep step) {
+                return step == failing ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected"))) : data::Result();
+            });
+            EXPECT_FALSE(out.sent);
+            EXPECT_TRUE(out.message.startsWith(QStringLiteral("Transaction Error - "))) << out.message.toStdString();
+            EXPECT_EQ(rows(central), first);
+            EXPECT_EQ(stamps(), stamped);
+        }
+    }
+    // A failed preparing step of the culled goats sends nothing.
+    exec(QStringLiteral("DELETE FROM {EIIZLUCEN_O}"));
+    exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 0"));
+    CentralReport broken = requestProfile().kind(QStringLiteral("I"))->report();
+    broken.preparation[3].sql = QStringLiteral("UPDATE {IZLUCENO} SET NEMA_KOLONE = 1");
+    const RequestKind &culled = *requestProfile().kind(QStringLiteral("I"));
+    ASSERT_TRUE(culled.before(*session));
+    const SendOutcome failed = replacePeriod(*session, broken, {QStringLiteral("OOO Kozar"), kUs}, period(QStringLiteral("I")).period);
+    culled.after(*session);
+    EXPECT_FALSE(failed.sent);
+    EXPECT_TRUE(failed.message.contains(QStringLiteral(" #D "))) << failed.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O}")), QStringList{QStringLiteral("0")});
+    // The productivity control and the lactations tell their own step numbers.
+    for (const auto &[kind, step] : {std::pair{"1", " #11 "}, std::pair{"L", " #01 "}}) {
+        const SendOutcome out = send(QString::fromLatin1(kind), [](SendStep s) {
+            return s == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, QStringLiteral("x"))) : data::Result();
+        });
+        EXPECT_TRUE(out.message.contains(QString::fromLatin1(step))) << out.message.toStdString();
+    }
+}
