@@ -26,6 +26,8 @@ const ProgramUnderTest &programUnderTest()
         p.addSampleRows = &kozetest::addSampleRows;
         // The pairing's check and the export of refused laboratory lines have no body.
         p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih")};
+        // The print of the owners in registration has none either.
+        p.placeholders << QStringLiteral("IspisPKPOIN");
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;
