@@ -16,6 +16,8 @@
 #include "koze_dict/tables/pkpoIN.h"
 
 #include "common/owners/holdinglistwindow.h"
+#include "common/owners/registrylink.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -253,5 +255,175 @@ TEST_P(KozeRegistryWalk, HerdBookRuleAndTheHighestKeyOfAnEarTag)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozePedigree, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRegistryWalk, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+using Fields = QList<std::pair<const char *, QVariant>>;
+
+const qint32 kToday = core::dayNumber(2024, 3, 5);
+
+// The central pedigree table: owner 0001 with a holding, 0002 without.
+class KozeCentralPedigree : public GoatRowsTest
+{
+protected:
+    void SetUp() override
+    {
+        GoatRowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto &[code, holder] : {std::pair{"0001", 77}, std::pair{"0002", 0}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IDPO_O = holder;
+            }));
+        ASSERT_TRUE(session->access<POREKLO_O>().open());
+    }
+
+    void goat(const QString &acs, const Fields &fields)
+    {
+        addGoat(acs, QString(), u"0001"_s, QString(), [&](Ovce &o) {
+            for (const auto &[name, value] : fields)
+                ASSERT_TRUE(data::setFieldValue(Ovce::def(), &o, Ovce::def().fieldIndex(name), value));
+        });
+    }
+    void central(const Fields &fields)
+    {
+        ASSERT_TRUE(datatest::insertRow<POREKLO_O>(*session, [&](POREKLO_O &p) {
+            for (const auto &[name, value] : fields)
+                ASSERT_TRUE(data::setFieldValue(POREKLO_O::def(), &p, POREKLO_O::def().fieldIndex(name), value));
+        }));
+    }
+    QStringList centralRows()
+    {
+        return rows(u"SELECT ID, IDOOO, IDPKPO, DATUM_SIN, HB, MASA, VUNA, ID_O, TETOVIR_M, DATUM_IZL "
+                    "FROM {POREKLO_O} ORDER BY IDOOO, ID"_s);
+    }
+    static QByteArray file(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+};
+
+// Who is sent: a goat in the herd with both parents' IDs, a culled one with
+// both parents' tattoos, of an owner with a holding, an ID of its own.
+TEST_P(KozeCentralPedigree, TheSendsRuleAndTwoSends)
+{
+    const struct
+    {
+        const char *acs, *owner, *sireId, *damId, *sireTattoo, *damTattoo;
+        qint32 culled;
+        bool sent;
+    } cases[] = {
+        {"IN", "0001", "PS", "PD", "", "", 0, true},
+        {"NODAM", "0001", "PS", "", "TS", "TD", 0, false},
+        {"CULLED", "0001", "", "", "TS", "TD", 81000, true},
+        {"CULLEDNOTATTOO", "0001", "PS", "PD", "TS", "", 81000, false},
+        {"NOHOLDING", "0002", "PS", "PD", "", "", 0, false},
+        {"", "0001", "PS", "PD", "", "", 0, false},
+    };
+    for (const auto &c : cases)
+        goat(QString::fromLatin1(c.acs), {{"SH_VLASNIKA", c.owner}, {"O_ID", c.sireId}, {"M_ID", c.damId},
+                                          {"TETOVIR_O", c.sireTattoo}, {"TETOVIR_M", c.damTattoo},
+                                          {"DATUMIZL", c.culled}, {"MASA", 45.5}, {"VUNA", 4.25}, {"HB", "HB1"}});
+    central({{"ID", "OTHER"}, {"IDOOO", 9}, {"DATUM_SIN", 70000}});
+    const common::CentralPedigreeDeclaration &d = goatCentralPedigree();
+    int sent = 0;
+    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday - 1, &sent));
+    ASSERT_TRUE(common::sendCentralPedigree(*session, d, 5, kToday, &sent));
+    QStringList expected;
+    for (const auto &c : cases)
+        if (c.sent)
+            expected << QString::fromLatin1(c.acs) + u"/5/77/"_s + QString::number(kToday) + u"/HB1/45.5/4.25/"_s +
+                            QString::fromLatin1(c.sireId) + u'/' + QString::fromLatin1(c.damTattoo) + u'/' +
+                            QString::number(c.culled);
+    expected.sort();
+    expected << u"OTHER/9/0/70000//0/0///0"_s;
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(centralRows().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST_P(KozeCentralPedigree, AFailedSendLeavesTheCentralTableAsItWas)
+{
+    goat(u"A1"_s, {{"O_ID", "PS"}, {"M_ID", "PD"}});
+    goat(u"A3"_s, {{"O_ID", "PS"}, {"M_ID", "PD"}});
+    ASSERT_TRUE(common::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday - 1));
+    const QStringList before = centralRows();
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.kz_fail() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$ BEGIN IF NEW.id = 'A3' THEN RAISE EXCEPTION 'injected'; END IF; RETURN NEW; END $$"_s);
+        exec(u"CREATE TRIGGER kz_fail BEFORE INSERT ON {POREKLO_O} FOR EACH ROW EXECUTE FUNCTION pg_temp.kz_fail()"_s);
+    } else {
+        exec(u"CREATE TRIGGER DRVC_000.kz_fail BEFORE INSERT ON %1 WHEN NEW.ID = 'A3' "
+             "BEGIN SELECT RAISE(ABORT, 'injected'); END"_s.arg(QString::fromLatin1(POREKLO_O::def().sqlName)));
+    }
+    const data::Result r = common::sendCentralPedigree(*session, goatCentralPedigree(), 5, kToday);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(centralRows(), before);
+}
+
+TEST_P(KozeCentralPedigree, TakeOversWriteTheirLogsByteForByte)
+{
+    goat(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}, {"OO", "KSS"}, {"OM", "KSD"}, {"O_ID", "ANC1"},
+                   {"OO_ID", "HELD"}});
+    goat(u"HELD"_s, {{"TETOVIR", "H1"}});
+    central({{"ID", "C1"}, {"TETOVIR", "k1"}, {"TETOVIR_O", "KS"}, {"ID_M", "C-KD"}, {"IDOOO", 9}});
+    central({{"ID", "C2"}, {"TETOVIR", "KS"}, {"TETOVIR_O", "KSS"}, {"TETOVIR_M", "KSD"}, {"ID_O", "C-KSS"},
+             {"IDOOO", 9}});
+    central({{"ID", "ANC1"}, {"DATUM", core::dayNumber(2005, 6, 15)}, {"HB", "HB-LONGER-THAN-15C"}, {"KLASA", "E"},
+             {"MASA", 45.6}, {"VUNA", 3.5}, {"IDOOO", 9}});
+    central({{"ID", "HELD"}, {"HB", "NOT TAKEN"}, {"IDOOO", 9}});
+    const QString idLog = folder.filePath(u"UpisaniID_poreklo.txt"_s);
+    common::TakeOverCount count;
+    ASSERT_TRUE(common::takeOverIds(*session, goatCentralPedigree(), idLog, &count));
+    EXPECT_EQ(file(idLog), QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
+                                      "0001;K1;--M:C-KD\r\n"
+                                      "0001;K1;--OM:\r\n"));
+    const QString dataLog = folder.filePath(u"UpisanoOST_poreklo.txt"_s);
+    ASSERT_TRUE(common::takeOverData(*session, goatCentralPedigree(), dataLog, &count));
+    EXPECT_EQ(file(dataLog), QByteArray("VLASNIK;TETOVIR;--\r\n"
+                                        "0001;K1;--o_datum:15/06/05\r\n"
+                                        "0001;K1;--o_hb:HB-LONGER-THAN-15C\r\n"
+                                        "0001;K1;--o_klasa:E\r\n"
+                                        "0001;K1;--o_masa:  46\r\n"
+                                        "0001;K1;--o_vuna:  3.50\r\n"));
+    EXPECT_EQ(rows(u"SELECT O_ID, M_ID, OO_ID, OM_ID, O_HB, O_MASA, OO_HB FROM {Ovce} WHERE ACS = 'B1'"_s),
+              QStringList{u"ANC1/C-KD/HELD//HB-LONGER-THAN-/45.6/"_s});
+}
+
+// The list as the menu opens it, titled for the goats.
+TEST_P(KozeCentralPedigree, TheListIsTheGoats)
+{
+    state->setSetting(u"IDOOO"_s, u"5"_s);
+    callWindow<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, [](ui::ListWindow &l) {
+        EXPECT_EQ(l.window()->windowTitle(), u"KOZE - poreklo"_s);
+    });
+}
+
+// The owners in registration: this organisation's rows without a registry ID.
+TEST_P(KozeCentralPedigree, OwnersInRegistrationAreTheOrganisationsWithoutAnId)
+{
+    for (auto [code, organisation, id] : {std::tuple{"0003", 5, 0}, std::tuple{"0001", 5, -1}, std::tuple{"0002", 5, 44},
+                                          std::tuple{"0004", 6, 0}})
+        ASSERT_TRUE(datatest::insertRow<pkpoIN>(*session, [&](pkpoIN &p) {
+            p.SH_VLASNIKA = QString::fromLatin1(code);
+            p.IDOOO = qint16(organisation);
+            p.IDPKPO = id;
+        }));
+    common::setRegistryLink({.organisation = 5, .reachable = true});
+    callWindow<common::HoldingListWindow>(u"BrowsePKPOIN"_s, ui::RequestCode::None, [](common::HoldingListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"U postupku registracije"_s);
+        QStringList codes;
+        for (int r = 0; r < w.list()->rowCount(); ++r)
+            codes << w.list()->model()->index(r, 0).data().toString().trimmed();
+        EXPECT_EQ(codes, (QStringList{u"0001"_s, u"0003"_s}));
+        EXPECT_EQ(w.activeCount()->text(), u"2"_s);
+    });
+    common::setRegistryLink({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeCentralPedigree, HB_ENGINES);
 
 } // namespace
