@@ -2,6 +2,7 @@
 
 #include "koze_dict/dictionary.h"
 
+#include "common/admin/oldlayouts.h"
 #include "common/admin/procedures.h"
 
 #include "platform/core/serbiantext.h"
@@ -12,7 +13,6 @@
 
 #include <QtCore/QDir>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -90,33 +90,17 @@ const OldField kGoatBlock[] = {{"LAKTBR", OldType::Short, 2},   {"LAKTDANA", Old
 const OldTypeOf kGoatTypes[] = {{"BROJ_REGISTRA", S, 6}, {"JAG_BR_REG", S, 6}, {"SLIKA", Z, 255},
                                 {"STARI_ID", Z, 21},     {"NAZIVOOO_SMOTRA", Z, 31}};
 
-// The old type of a column that the old file keeps as it is: a text of n
-// characters with its end zero is n characters padded with blanks there.
-OldField sameAsColumn(const data::FieldDef &f)
-{
-    switch (f.type) {
-    case data::FieldType::Byte: return {f.name, OldType::Byte, 1};
-    case data::FieldType::Short: return {f.name, OldType::Short, 2};
-    case data::FieldType::UShort: return {f.name, OldType::UShort, 2};
-    case data::FieldType::Long:
-    case data::FieldType::Date: return {f.name, OldType::Long, 4};
-    case data::FieldType::ULong: return {f.name, OldType::ULong, 4};
-    case data::FieldType::Real: return {f.name, OldType::Real, 8};
-    case data::FieldType::String: return {f.name, S, int(f.size)};
-    case data::FieldType::Memo: return {f.name, OldType::Memo, int(f.size)};
-    default: return {f.name, S, int(f.maxChars)};
-    }
-}
-
 bool listed(const char *names, const char *name)
 {
     return QString::fromLatin1(names).split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::fromLatin1(name),
                                                                                           Qt::CaseInsensitive);
 }
 
+// A text of n characters with its end zero is n characters padded with
+// blanks in the old files.
 OldField oldFieldOf(const data::FieldDef &f, std::initializer_list<OldTypeOf> types)
 {
-    OldField old = sameAsColumn(f);
+    OldField old = common::oldFieldAsColumn(f, common::OldTexts::BlankPadded);
     for (const OldTypeOf &other : types)
         if (qstricmp(other.field, f.name) == 0)
             old = {f.name, other.type, other.size};
@@ -141,37 +125,26 @@ void goatFields(const data::TableDef &t, std::vector<OldField> &fields)
     fields.push_back({"DEO", S, 1});
 }
 
-struct Layouts
+common::OldLayoutSet makeLayouts()
 {
-    std::deque<std::vector<OldField>> fields;
-    std::deque<common::OldFileLayout> layouts;
-    QList<const common::OldFileLayout *> order;
-};
-
-Layouts makeLayouts()
-{
-    Layouts out;
+    common::OldLayoutSet out;
     for (const OldFile &file : kFiles) {
         const data::TableDef *t = dictionary().table(file.table);
         Q_ASSERT_X(t, "koze old files", file.table);
         if (!t)
             continue;
-        std::vector<OldField> &fields = out.fields.emplace_back();
-        const char *notCarried = "";
+        std::vector<OldField> fields;
+        // A record is its fields back to back, as the new table lays them out.
         if (qstrcmp(file.file, "koze") == 0) {
             goatFields(*t, fields);
-            notCarried = "LAKTBR,LAKTDANA,MLEKAKG,MMPROC,PROTPROC,DEO,NAPOMENA";
-        } else {
-            for (int i = 0; i < t->fieldCount; ++i)
-                if (!listed(file.lacks, t->fields[i].name))
-                    fields.push_back(oldFieldOf(t->fields[i], file.types));
+            out.add(file.prefix, file.file, file.table, std::move(fields),
+                    "LAKTBR,LAKTDANA,MLEKAKG,MMPROC,PROTPROC,DEO,NAPOMENA");
+            continue;
         }
-        // A record is its fields back to back, as the new table lays them out.
-        int bytes = 0;
-        for (const OldField &f : fields)
-            bytes += f.type == OldType::Memo ? 0 : f.size;
-        out.layouts.push_back({file.prefix, file.file, bytes, file.table, fields.data(), int(fields.size()), notCarried});
-        out.order << &out.layouts.back();
+        for (int i = 0; i < t->fieldCount; ++i)
+            if (!listed(file.lacks, t->fields[i].name))
+                fields.push_back(oldFieldOf(t->fields[i], file.types));
+        out.add(file.prefix, file.file, file.table, std::move(fields));
     }
     return out;
 }
@@ -262,8 +235,8 @@ data::Result fixUp(data::Session &session, const RunState &state)
 
 QList<const common::OldFileLayout *> oldFileLayouts()
 {
-    static const Layouts layouts = makeLayouts();
-    return layouts.order;
+    static const common::OldLayoutSet layouts = makeLayouts();
+    return layouts.order();
 }
 
 QString codeListFolder(const QString &folder)
