@@ -36,9 +36,14 @@ const common::RegistryAncestry &goatRegistryAncestry()
 
 const common::CentralPedigreeDeclaration &goatCentralPedigree()
 {
-    // The central row carries the goat's own weight.
-    static const common::CentralPedigreeDeclaration declaration =
-        common::flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
+    // The central row carries the goat's own weight; a goat another
+    // workstation filled meanwhile is left by the take-overs.
+    static const common::CentralPedigreeDeclaration declaration = [] {
+        common::CentralPedigreeDeclaration d =
+            common::flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
+        d.skipChangedMeanwhile = true;
+        return d;
+    }();
     return declaration;
 }
 

@@ -393,6 +393,31 @@ TEST_P(KozeCentralPedigree, TakeOversWriteTheirLogsByteForByte)
               QStringList{u"ANC1/C-KD/HELD//HB-LONGER-THAN-/45.6/"_s});
 }
 
+// A goat another workstation fills while the pass runs is left whole: none
+// of its values written, counted or logged.
+TEST_P(KozeCentralPedigree, AGoatFilledMeanwhileIsLeft)
+{
+    goat(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}});
+    goat(u"B2"_s, {{"TETOVIR", "K2"}, {"TETOVIR_O", "KS"}});
+    for (const char *tattoo : {"K1", "K2"})
+        central({{"ID", u"C-"_s + QLatin1String(tattoo)}, {"TETOVIR", tattoo}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"},
+                 {"ID_M", "C-KD"}, {"IDOOO", 9}});
+    const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
+    common::TakeOverCount count;
+    ASSERT_TRUE(common::takeOverIds(*session, goatCentralPedigree(), log, &count, [&](const common::TakeOverCount &c) {
+        if (c.animals == 1)   // B1 is read; its dam's ID typed elsewhere
+            exec(u"UPDATE {Ovce} SET M_ID = 'TYPED' WHERE ACS = 'B1'"_s);
+        return true;
+    }));
+    EXPECT_EQ(count.written, 2);
+    EXPECT_EQ(count.changedMeanwhile, 1);
+    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
+                                    "0001;K2;--O:C-KS\r\n"
+                                    "0001;K2;--M:C-KD\r\n"));
+    EXPECT_EQ(rows(u"SELECT ACS, O_ID, M_ID FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"B1//TYPED"_s, u"B2/C-KS/C-KD"_s}));
+}
+
 // The list as the menu opens it, titled for the goats.
 TEST_P(KozeCentralPedigree, TheListIsTheGoats)
 {
