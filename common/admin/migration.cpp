@@ -143,7 +143,7 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
                                                     MigrationFileSummary &summary)
 {
     QString error;
-    if (!reader->open(folder, layout, &error)) {
+    if (!reader->open(declaration.fileFolder ? declaration.fileFolder(folder, layout) : folder, layout, &error)) {
         summary.errors << error;
         return {};
     }
@@ -308,7 +308,8 @@ MigrationResult OldDataMigration::run(const QString &folderText)
         MigrationFileSummary s;
         s.file = QString::fromLatin1(layout->file);
         s.table = QString::fromLatin1(layout->table);
-        s.present = d->reader->exists(folder, *layout);
+        s.present = d->reader->exists(d->declaration.fileFolder ? d->declaration.fileFolder(folder, *layout) : folder,
+                                      *layout);
         any = any || s.present;
         out.files << s;
     }

@@ -130,6 +130,9 @@ struct OldFileMigration
     // finish in another): a file that fails leaves its table as it was and
     // ends the run, the files before it stay in. Otherwise all in one.
     bool transactionPerFile = false;
+    // The folder a file is read from, given the chosen one (trailing blanks
+    // removed); empty: every file lies in the chosen folder.
+    std::function<QString(const QString &folder, const OldFileLayout &)> fileFolder;
     // The old field that names a refused record in the summary's errors (an
     // animal's identifier); empty: the error alone.
     QString recordMark;

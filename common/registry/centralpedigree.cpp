@@ -68,15 +68,29 @@ data::Result readAnimals(data::Session &session, const CentralPedigreeDeclaratio
     return {};
 }
 
+// The fields an animal takes; with `stillEmpty` only while each is still
+// empty (*written 0 when another workstation filled one since it was read).
 data::Result writeAnimal(data::Session &session, const CentralPedigreeDeclaration &d, const QVariant &id,
-                         const QVariantMap &changes)
+                         const QVariantMap &changes, bool stillEmpty = false, int *written = nullptr)
 {
-    QStringList set;
+    QStringList set, still;
     QVariantMap values = {{u"key"_s, id}};
     int i = 0;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it, ++i) {
         set << u"%1 = :v%2"_s.arg(it.key()).arg(i);
         values.insert(u"v%1"_s.arg(i), it.value());
+        still << (isTextField(*d.animals, it.key()) ? u" AND COALESCE(LTRIM(RTRIM(%1)), '') = ''"_s.arg(it.key())
+                                                    : u" AND COALESCE(%1, 0) = 0"_s.arg(it.key()));
+    }
+    if (stillEmpty) {
+        data::Statement write(session, u"UPDATE %1 SET %2 WHERE %3 = :key%4"_s.arg(centralRef(*d.animals),
+                                                                                  set.join(u", "_s), d.id,
+                                                                                  still.join(QString())));
+        write.bind(values);
+        data::Result r = write.exec();
+        if (r && written)
+            *written = write.rowsAffected();
+        return r;
     }
     data::Statement write(session, u"UPDATE %1 SET %2 WHERE %3 = :key"_s.arg(centralRef(*d.animals), set.join(u", "_s), d.id));
     write.bind(values);
@@ -109,11 +123,22 @@ data::Result takeOver(data::Session &session, const CentralPedigreeDeclaration &
             return data::Error(data::BackEndError, QString());
         const AnimalValue at = [&](const QString &c) { return row.at(columns.indexOf(c)); };
         QVariantMap changes;
-        if (data::Result r = each(at, changes, lines, counted); !r)
+        QStringList animalLines;
+        const int writtenBefore = counted.written;
+        if (data::Result r = each(at, changes, animalLines, counted); !r)
             return r;
-        if (!changes.isEmpty())
-            if (data::Result r = writeAnimal(session, d, at(d.id), changes); !r)
+        if (!changes.isEmpty()) {
+            int written = 1;
+            if (data::Result r = writeAnimal(session, d, at(d.id), changes, d.skipChangedMeanwhile, &written); !r)
                 return r;
+            // Filled meanwhile by another workstation: the animal is left, none of its values counted.
+            if (written == 0) {
+                counted.written = writtenBefore;
+                ++counted.changedMeanwhile;
+                continue;
+            }
+        }
+        lines << animalLines;
     }
     if (data::Result r = tx.commit(); !r)
         return r;

@@ -60,6 +60,10 @@ struct CentralPedigreeDeclaration
         int width = 0;       // the field takes this many characters (0: all)
     };
     QList<LoggedDatum> logged;
+    // A take-over writes an animal's fields only while they are still empty:
+    // an animal another workstation filled one of since the pass read it is
+    // left whole (counted apart). Otherwise the pass writes what it read empty.
+    bool skipChangedMeanwhile = false;
 };
 
 struct TakeOverCount
@@ -67,6 +71,7 @@ struct TakeOverCount
     int written = 0;     // values written (logged)
     int animals = 0;     // animals read
     int ambiguous = 0;   // positions left for disagreeing central rows
+    int changedMeanwhile = 0;   // animals left: filled by another workstation since they were read
 };
 
 // The organisation's rows replaced by its animals' pedigrees of today, in one transaction.

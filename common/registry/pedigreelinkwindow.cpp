@@ -12,9 +12,10 @@ namespace common {
 ui::ResponseCode runLinkBatch(const ui::ProcedureCall &call, const QList<LinkStatement> &statements,
                               const LinkBatch &batch)
 {
-    if (ui::MessageBox::show(batch.question, batch.caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false,
-                             call.caller)
-            != 1
+    if ((!batch.question.isEmpty()
+         && ui::MessageBox::show(batch.question, batch.caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false,
+                                 call.caller)
+                != 1)
         || !call.session)
         return ui::ResponseCode::Cancelled;
     // The tables are opened as their managers open them (created when

@@ -1,6 +1,6 @@
 #pragma once
 // A run of pedigree linking statements as the menu starts it: a question
-// with "Da|Ne" ("Ne" the default) first, then a progress window with a bar
+// with "Da|Ne" ("Ne" the default) first where the program asks one, then a progress window with a bar
 // only while the statements run one by one; a failed statement is told as
 // its error code, its mark and the driver's text, and the run goes on. When
 // targets were left for disagreeing sources, a closing message counts them.
@@ -15,7 +15,7 @@ namespace common {
 
 struct LinkBatch
 {
-    QString question;
+    QString question;       // empty: the run starts at once
     QString caption;        // of the question
     QString title;          // of the progress window
     int range = 0;          // the bar's upper bound

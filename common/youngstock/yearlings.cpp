@@ -56,16 +56,28 @@ YearlingsOutcome transferYearlings(data::Session &session, const DayRange &perio
     }
     data::TableAccess &buffer = session.access(*births);
     const int total = int(rows.size());
-    for (int i = 0; i < total; ++i) {
-        if (step)
-            step(i, total);
-        (void)buffer.loadRow(rows.at(std::size_t(i)));
-        const TransferResult r = transferCalf(session, rules, today, tables);
-        if (r.outcome == TransferOutcome::Transferred)
-            ++out.written;
-        else if (r.outcome == TransferOutcome::Failed)
-            out.refused << QString::number(r.result.code()) + QLatin1Char(' ') + r.result.text();
+    const auto transferAll = [&]() -> data::Result {
+        for (int i = 0; i < total; ++i) {
+            if (step)
+                step(i, total);
+            (void)buffer.loadRow(rows.at(std::size_t(i)));
+            const TransferResult r = transferCalf(session, rules, today, tables);
+            if (r.outcome == TransferOutcome::Transferred)
+                ++out.written;
+            else if (r.outcome == TransferOutcome::Failed && selection.oneTransaction)
+                return r.result ? data::Result(data::Error(-1, r.message)) : r.result;
+            else if (r.outcome == TransferOutcome::Failed)
+                out.refused << QString::number(r.result.code()) + QLatin1Char(' ') + r.result.text();
+        }
+        return {};
+    };
+    if (!selection.oneTransaction) {
+        (void)transferAll();
+        return out;
     }
+    out.result = data::Transaction::run(session, transferAll);
+    if (!out.result)
+        out.written = 0;
     return out;
 }
 

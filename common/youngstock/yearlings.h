@@ -4,7 +4,8 @@
 // that the selection keeps (no male, no gone use, no excluded description,
 // every needed column filled) are read in the register's order, each loaded
 // into the register's record buffer and transferred. An animal already there
-// is passed over; a refused insert is told and not counted.
+// is passed over; a refused insert is told and not counted, or, in a run of
+// one transaction, undoes the run.
 //
 //   const common::YearlingsOutcome out = common::transferYearlings(session, {from, to}, rules, today,
 //                                                                  tables, selection);
@@ -31,6 +32,10 @@ struct YearlingSelection
     QString description = {};         // a description equal to `excludedDescription` is left out
     QString excludedDescription = {};
     QStringList needed = {};          // columns that must not be blank
+    // The whole run is one transaction: the first refused insert undoes every
+    // animal of the run and is the outcome's result (nothing written). Else
+    // each animal is written by itself and a refused one is passed over.
+    bool oneTransaction = false;
 };
 
 struct YearlingsOutcome

@@ -1,5 +1,6 @@
 #include "kozeprocedures.h"
 
+#include "migration.h"
 #include "shellrecords.h"
 
 #include "koze_dict/tables/OOOSIFRE.h"
@@ -28,6 +29,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
                  &common::schemaConversion);
     common::registerClientInstaller(registry, QStringLiteral("InstalacijaSQLClienta"), ui::MessageIcon::Question);
     common::registerRemoteHelp(registry);
+    registerMigrationProcedures(registry);
 }
 
 } // namespace koze

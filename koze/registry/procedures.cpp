@@ -4,6 +4,7 @@
 #include "goatprofile.h"
 #include "kinship.h"
 #include "ownerchange.h"
+#include "pedigree.h"
 #include "retagging.h"
 #include "showdeletion.h"
 #include "yearlings.h"
@@ -30,6 +31,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerKinshipProcedures(registry);
     registerYearlingProcedures(registry);
     registerShowDeletionProcedures(registry);
+    registerPedigreeProcedures(registry);
 }
 
 } // namespace koze

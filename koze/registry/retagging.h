@@ -49,11 +49,11 @@ struct GoatChoice
 };
 ui::ListDeclaration goatChoiceList(const GoatChoice &choice);
 
+// MenjajTetovir, MenjajID, PromenaTetovira, and the re-tag log BrowseRemark
+// with its print IspisRemarkiraniGrla (common/registry/flock/retaglog.h).
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
-// IspisRemarkiraniGrla (retagprint.cpp): the log rows of the period
-// `from`..`to` in the order named (one of "1)PO DATUMU", "2)PO NOVOM ID",
-// "3)PO STAROM ID").
+// The log rows of the period `from`..`to` in the order named (one of
+// "1)PO DATUMU", "2)PO NOVOM ID", "3)PO STAROM ID").
 std::unique_ptr<report::ViewReport> retagLogPrint(data::Session &session, const QString &order, qint32 from, qint32 to);
-void registerRetagLogPrint(ui::ProcedureRegistry &registry);
 
 } // namespace koze

@@ -60,7 +60,8 @@ common::reviews::RegisterBatchProgram yearlingsProgram()
                            .goneUses = {u"U"_s, u"I"_s, u"Z"_s},
                            .description = u"OPIS1"_s,
                            .excludedDescription = u"sa manom"_s,
-                           .needed = {u"ACS"_s, u"TETOVIR"_s, u"IDO"_s, u"IDM"_s}};
+                           .needed = {u"ACS"_s, u"TETOVIR"_s, u"IDO"_s, u"IDM"_s},
+                           .oneTransaction = true};
     return p;
 }
 

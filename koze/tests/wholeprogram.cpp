@@ -31,6 +31,8 @@ const ProgramUnderTest &programUnderTest()
                           QStringLiteral("IspisBezRezult"),
                           // The mating plans' item print and quarter recap have no body.
                           QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv")};
+        // The print of the owners in registration has none either.
+        p.placeholders << QStringLiteral("IspisPKPOIN");
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;

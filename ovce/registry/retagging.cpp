@@ -5,6 +5,7 @@
 #include "common/owners/queryaction.h"
 #include "common/registry/animalidchange.h"
 #include "common/registry/flock/flockprofile.h"
+#include "common/registry/flock/retaglog.h"
 #include "common/registry/flock/tattoochange.h"
 #include "ovce_dict/tables/KMLEKO.h"
 #include "ovce_dict/tables/KPROIZ.h"
@@ -33,9 +34,6 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QTableView>
-
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -259,87 +257,6 @@ private:
     }
 };
 
-// BrowseRemark: the log, its print, and the repeat shown by Ctrl+R.
-class RetagLog : public ui::ListWindow
-{
-public:
-    explicit RetagLog(const ui::ProcedureCall &call) : ListWindow(call) {}
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"SPISAK REMARKIRANIH GRLA"_s;
-        d.table<REMARK>();
-        const int sheep = d.join(Ovce::def(), J::LeftOuter, {{RF::NOVI_ID, SF::ACS}});
-        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sheep);
-        d.column(u"STARI ID"_s, RF::STARI_ID, u"@s20"_s);
-        d.column(u"NOVI ID"_s, RF::NOVI_ID, u"@s20"_s);
-        d.column(u"DATUM"_s, RF::DATUM, u"@d5"_s);
-        d.column(u"VREME"_s, RF::VREME, u"@T4"_s);
-        d.column(u"KORISNIK"_s, RF::KORISNIK, u"@s50"_s);
-        d.column(u"IME RACUNARA"_s, RF::IME_RACUNARA, u"@s50"_s);
-        d.column(u"TETOVIR"_s, SF::TETOVIR, u"@s12"_s, sheep);
-        d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, owner);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        d.order(u"&1) STARI ID"_s, REMARK::Key::PO_STAROM, ui::LocatorKind::Contains);
-        d.order(u"&2) NOVI ID"_s, REMARK::Key::PO_NOVOM, ui::LocatorKind::Contains);
-        d.order(u"&3) DATUM"_s, REMARK::Key::PO_DATUMU, ui::LocatorKind::Incremental);
-        d.storeSortOrder = true;
-        d.queryFromColumns(u"BrowseRemark"_s);
-        d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRemarkiraniGrla"_s)).name = u"IspisRemarkiraniGrla"_s;
-        ui::ListAction again;
-        again.name = u"repeat"_s;
-        again.text = u"PONOVO REMARKIRAJ"_s;
-        again.needsRows = false;
-        again.inMenu = false;
-        again.visible = [this] { return m_revealed; };
-        again.run = [this](ui::ListWindow &, const data::FilterExpression &) { repeat(); };
-        d.action(std::move(again));
-    }
-
-    int startup() override
-    {
-        if (const int r = ListWindow::startup(); r != 0)
-            return r;
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), widget());
-        key->setContext(Qt::WindowShortcut);
-        key->setObjectName(u"repeatKey"_s);
-        connect(key, &QShortcut::activated, this, [this] {
-            m_revealed = true;
-            updateButtons();
-        });
-        return 0;
-    }
-
-private:
-    void repeat()
-    {
-        QString oldId, newId;
-        if (!list()->isEmpty() && list()->loadCurrent()) {
-            const REMARK &row = session()->record<REMARK>();
-            oldId = clipped(row.STARI_ID);
-            newId = clipped(row.NOVI_ID);
-        }
-        if (ui::MessageBox::show(u"Ponovi promenu ID broja "_s + oldId + u" u "_s + newId, u"PROMENA TETOVIRA"_s,
-                                 ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
-            return;
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
-        progress.show();
-        QApplication::processEvents();
-        const common::AnimalIdChange::Result r = common::AnimalIdChange::repeat(*session(), sheepIdProfile(), oldId, newId);
-        progress.close();
-        if (r.outcome == common::AnimalIdChange::Outcome::Failed) {
-            tellTransactionError(r, window());
-            finish(ui::ResponseCode::Cancelled);
-            return;
-        }
-        list()->table()->setFocus();
-    }
-
-    bool m_revealed = false;
-};
-
 common::AnimalProfile makeIdProfile()
 {
     common::AnimalProfile p = sheepProfile();
@@ -425,8 +342,9 @@ void registerRetaggingProcedures(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return (new TattooChangeWindow(call))->execute(); });
     registry.add(u"MenjajID"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new IdChangeWindow(call))->execute(); });
-    registry.add(u"BrowseRemark"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<RetagLog>);
+    common::flock::registerFlockRetagLog(
+        registry, common::flock::sharedFlockRetagLog<REMARK, Ovce, VLASNICI>(QKeySequence(Qt::CTRL | Qt::Key_R),
+                                                                              sheepIdProfile));
 }
 
 } // namespace ovce

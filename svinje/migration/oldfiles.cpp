@@ -2,9 +2,10 @@
 
 #include "svinje_dict/dictionary.h"
 
+#include "common/admin/oldlayouts.h"
+
 #include "platform/data/tabledef.h"
 
-#include <deque>
 #include <vector>
 
 namespace svinje {
@@ -82,52 +83,27 @@ const OldFile kFiles[] = {
     {"ocenes", "OCENES", "INOCE", 78, "", {{"MB", S, 19}}},
 };
 
-// The old type of a column that the old file holds as it is.
-OldField sameAsColumn(const data::FieldDef &f)
+common::OldLayoutSet makeLayouts()
 {
-    switch (f.type) {
-    case data::FieldType::Byte: return {f.name, OldType::Byte, 1};
-    case data::FieldType::Short: return {f.name, OldType::Short, 2};
-    case data::FieldType::UShort: return {f.name, OldType::UShort, 2};
-    case data::FieldType::Long:
-    case data::FieldType::Date: return {f.name, OldType::Long, 4};
-    case data::FieldType::ULong: return {f.name, OldType::ULong, 4};
-    case data::FieldType::Real: return {f.name, OldType::Real, 8};
-    case data::FieldType::String: return {f.name, OldType::String, int(f.size)};
-    case data::FieldType::Memo: return {f.name, OldType::Memo, int(f.size)};
-    default: return {f.name, OldType::CString, int(f.size)};
-    }
-}
-
-struct Layouts
-{
-    std::deque<std::vector<OldField>> fields;
-    std::deque<common::OldFileLayout> layouts;
-    QList<const common::OldFileLayout *> order;
-};
-
-Layouts makeLayouts()
-{
-    Layouts out;
+    common::OldLayoutSet out;
     for (const OldFile &file : kFiles) {
         const data::TableDef *t = dictionary().table(file.table);
         Q_ASSERT_X(t, "svinje old files", file.table);
         if (!t)
             continue;
         const QStringList lacks = QString::fromLatin1(file.lacks).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        std::vector<OldField> &fields = out.fields.emplace_back();
+        std::vector<OldField> fields;
         for (int i = 0; i < t->fieldCount; ++i) {
             const data::FieldDef &f = t->fields[i];
             if (lacks.contains(QString::fromLatin1(f.name), Qt::CaseInsensitive))
                 continue;
-            OldField old = sameAsColumn(f);
+            OldField old = common::oldFieldAsColumn(f, common::OldTexts::AsColumns);
             for (const OldTypeOf &other : file.types)
                 if (qstricmp(other.field, f.name) == 0)
                     old = {f.name, other.type, other.size};
             fields.push_back(old);
         }
-        out.layouts.push_back({file.prefix, file.file, file.recordSize, file.table, fields.data(), int(fields.size()), ""});
-        out.order << &out.layouts.back();
+        out.add(file.prefix, file.file, file.table, std::move(fields), "", file.recordSize);
     }
     return out;
 }
@@ -136,8 +112,8 @@ Layouts makeLayouts()
 
 QList<const common::OldFileLayout *> oldFileLayouts()
 {
-    static const Layouts layouts = makeLayouts();
-    return layouts.order;
+    static const common::OldLayoutSet layouts = makeLayouts();
+    return layouts.order();
 }
 
 } // namespace svinje

@@ -47,19 +47,22 @@ protected:
         ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
     }
 
-    // Every statement of `event` on `table` fails from now on.
-    void failOn(const QString &table, const QString &event)
+    // Every statement of `event` on `table` fails from now on; with `when`
+    // (a condition over NEW or OLD), only for the rows it holds for.
+    void failOn(const QString &table, const QString &event, const QString &when = {})
     {
+        const QString condition = when.isEmpty() ? QString() : u" WHEN ("_s + when + u')';
         const int n = ++m_triggers;
         if (isPostgres()) {
             exec(u"CREATE OR REPLACE FUNCTION pg_temp.ot_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
                  "END $$ LANGUAGE plpgsql"_s);
-            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW EXECUTE FUNCTION pg_temp.ot_fail_now()"_s.arg(n).arg(
-                event, table));
+            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW%4 EXECUTE FUNCTION pg_temp.ot_fail_now()"_s
+                     .arg(n)
+                     .arg(event, table, condition));
         } else {
             const data::TableDef *t = koze::dictionary().table(table.toLatin1().constData());
-            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(n).arg(
-                event, QString::fromLatin1(t->sqlName)));
+            exec(u"CREATE TRIGGER ot_fail_%1 BEFORE %2 ON %3%4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(n).arg(
+                event, QString::fromLatin1(t->sqlName), condition));
         }
     }
 

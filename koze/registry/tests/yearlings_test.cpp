@@ -2,7 +2,8 @@
 // parents' IDs, a tattoo and a kept use become yearlings (an empty sex too),
 // with the dam's holding where it is the breeder's; males, dead, culled,
 // slaughtered and flawed kids, kids without parents and goats already there
-// are left; a second run adds none; the window takes 365 days and refuses 366.
+// are left; a second run adds none; a refused goat undoes the run; the window
+// takes 365 days and refuses 366.
 
 #include "goatrows.h"
 
@@ -95,6 +96,27 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
                            u"DOE/K1/Ž/0001/0001/H1/BUCK/DAM1/1/2/SANSKA/2025/7"_s}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"5"_s});
     EXPECT_EQ(transfer().written, 0);
+}
+
+// The run is one transaction: a refused goat undoes the goats written before
+// it, and the failure is the run's result.
+TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
+{
+    addGoat(u"DAM"_s, u"E1"_s, u"0001"_s, u"Ž"_s);
+    for (const char *acs : {"FIRST", "SECOND", "THIRD"})
+        addKid([&](PJAG &j) {
+            j.ACS = QString::fromLatin1(acs);
+            j.TETOVIR = u"T"_s + QString::fromLatin1(acs);
+            j.DATUM = day(2025, 2, 1);
+            j.IDO = u"BUCK"_s;
+            j.IDM = u"DAM"_s;
+            j.REGVLASNIK = u"0001"_s;
+        });
+    failOn(u"Ovce"_s, u"INSERT"_s, u"NEW.ACS = 'SECOND'"_s);
+    const common::YearlingsOutcome out = transfer();
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.written, 0);
+    EXPECT_EQ(rows(u"SELECT ACS FROM {Ovce}"_s), QStringList{u"DAM"_s});
 }
 
 // A period of 365 days between its ends runs; 366 is refused and the window stays.

@@ -1,0 +1,250 @@
+// Koze's take-over from the previous program's files on every engine, with
+// synthetic records of all 21 layouts handed over through the reader: each
+// layout as the old program wrote it, the code lists read from their own
+// folder, every conversion rule, the owners the old program kept for cattle
+// alone left out, the identifiers repaired, owners without goats removed, a
+// second run adding nothing, an owner entered before the run kept, and a
+// failed step or fix-up leaving nothing.
+
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "koze/frame/migration.h"
+
+#include "common/frame/passwordhash.h"
+
+#include "koze_dict/dictionary.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kozemigrationtest {
+namespace {
+
+using common::OldFileLayout;
+
+const OldFileLayout &layoutOf(const char *file)
+{
+    for (const OldFileLayout *l : koze::oldFileLayouts())
+        if (qstricmp(l->file, file) == 0)
+            return *l;
+    ADD_FAILURE() << file;
+    return *koze::oldFileLayouts().first();
+}
+
+// One old record of `file`: every field empty or 0 but those named.
+QByteArray oldRecord(const char *file, std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    const OldFileLayout &layout = layoutOf(file);
+    QVariantList v;
+    for (int i = 0; i < layout.fieldCount; ++i) {
+        const common::OldType t = layout.fields[i].type;
+        const bool text = t == common::OldType::String || t == common::OldType::CString || t == common::OldType::Memo;
+        v << (text ? QVariant(QString()) : QVariant(0));
+    }
+    for (const auto &[name, value] : values) {
+        int i = 0;
+        while (i < layout.fieldCount && qstricmp(layout.fields[i].name, name) != 0)
+            ++i;
+        EXPECT_LT(i, layout.fieldCount) << file << "." << name;
+        if (i < layout.fieldCount)
+            v[i] = value;
+    }
+    return common::encodeOldRecord(layout, v);
+}
+
+// The old files of a test in memory, each opened from the folder it is
+// looked for in (told to `folders`).
+class MemoryReader : public common::OldFileReader
+{
+public:
+    MemoryReader(const QMap<QString, QList<QByteArray>> &files, QMap<QString, QString> *folders)
+        : m_files(files), m_folders(folders)
+    {
+    }
+    bool exists(const QString &, const OldFileLayout &layout) const override
+    {
+        return m_files.contains(QString::fromLatin1(layout.file));
+    }
+    bool open(const QString &folder, const OldFileLayout &layout, QString *error) override
+    {
+        if (!exists(folder, layout)) {
+            *error = u"no file"_s;
+            return false;
+        }
+        (*m_folders)[QString::fromLatin1(layout.file)] = folder;
+        m_records = m_files.value(QString::fromLatin1(layout.file));
+        m_next = 0;
+        return true;
+    }
+    qint64 recordCount() const override { return m_records.size(); }
+    bool next(QByteArray *record, QStringList *memos) override
+    {
+        if (m_next >= m_records.size())
+            return false;
+        *record = m_records[m_next++];
+        memos->clear();
+        return true;
+    }
+    void close() override {}
+
+private:
+    QMap<QString, QList<QByteArray>> m_files;
+    QMap<QString, QString> *m_folders;
+    QList<QByteArray> m_records;
+    qsizetype m_next = 0;
+};
+
+// Every old field is carried into a column of the same name; the goat
+// record keeps its own order.
+TEST(KozeOldFiles, EveryOldFieldHasItsColumnAndTheGoatRecordItsOrder)
+{
+    const QList<const OldFileLayout *> layouts = koze::oldFileLayouts();
+    ASSERT_EQ(layouts.size(), 21);
+    EXPECT_TRUE(common::unmappedOldFields(koze::oldFileMigration()).isEmpty())
+        << common::unmappedOldFields(koze::oldFileMigration()).join(u", "_s).toStdString();
+    const OldFileLayout &goats = layoutOf("koze");
+    EXPECT_STREQ(goats.fields[0].name, "TETOVIR");
+    EXPECT_STREQ(goats.fields[goats.fieldCount - 1].name, "DEO");
+}
+
+TEST(KozeOldFiles, TheCodeListsLieInTheGrlaFolder)
+{
+    EXPECT_EQ(koze::codeListFolder(u"D:\\Dravena\\Ovce  "_s), u"D:\\Dravena\\grla"_s);
+    EXPECT_EQ(koze::codeListFolder(u"/data/stari/ovce/koze"_s), u"/data/stari/grla"_s);
+    EXPECT_EQ(koze::codeListFolder(u"/data/stari"_s), u"/data/stari/grla"_s);
+}
+
+class KozeMigration : public kozetest::EngineTest
+{
+protected:
+    common::MigrationResult migrate(const QMap<QString, QList<QByteArray>> &files)
+    {
+        common::OldDataMigration m(*session, koze::oldFileMigration());
+        m.setReader(std::make_unique<MemoryReader>(files, &folders));
+        m.setPasswordHasher([](const QString &typed) { return u"#"_s + typed; });
+        return m.run(goats.path());
+    }
+    // Every file with one empty record, but those given.
+    static QMap<QString, QList<QByteArray>> everyFile(const QMap<QString, QList<QByteArray>> &given)
+    {
+        QMap<QString, QList<QByteArray>> files;
+        for (const OldFileLayout *l : koze::oldFileLayouts())
+            files[QString::fromLatin1(l->file)] = {oldRecord(l->file, {})};
+        for (auto it = given.cbegin(); it != given.cend(); ++it)
+            files[it.key()] = it.value();
+        return files;
+    }
+    int count(const char *label) { return rows(u"SELECT COUNT(*) FROM {%1}"_s.arg(QLatin1String(label))).value(0).toInt(); }
+
+    QMap<QString, QString> folders;
+    QString goatsFolder() const { return goats.path(); }
+    QTemporaryDir goats;
+};
+
+QMap<QString, QList<QByteArray>> goatFiles()
+{
+    return {
+        {u"koze"_s,
+         {oldRecord("koze", {{"TETOVIR", "45"}, {"SH_VLASNIKA", "0123"}, {"BROJ_REGISTRA", "  417 "},
+                             {"JAG_BR_REG", "12"}, {"KL4", "III"}, {"LAKTBR", 3}, {"MASA", 41.5}, {"SILJEZE", 1},
+                             {"STARI_ID", "OLD-ID"}}),
+          oldRecord("koze", {{"ACS", "RS2"}, {"TETOVIR", "46"}, {"SH_VLASNIKA", "0123"}}),
+          oldRecord("koze", {{"ACS", "RS3"}, {"TETOVIR", "47"}, {"SH_VLASNIKA", "0123"}})}},
+        {u"pjar"_s,
+         {oldRecord("pjar", {{"ACS", "KID1"}, {"SH_VLASNIKA", "0123"}, {"TETOVIR_M", "46"}, {"IDM", "OLDM"},
+                             {"BROJ_REGISTRA", "7"}}),
+          oldRecord("pjar", {{"ACS", "KID2"}, {"SH_VLASNIKA", "0123"}, {"TETOVIR_M", "99"}, {"IDM", "OLDM"}})}},
+        {u"kproiz"_s, {oldRecord("kproiz", {{"SH_VLASNIKA", "0124"}, {"TETOVIR", "AB"}})}},
+        {u"kmleko"_s,
+         {oldRecord("kmleko", {{"SH_VLASNIKA", "0123"}, {"TETOVIR", "47"}, {"BCODE", "B1"}}),
+          oldRecord("kmleko", {{"SH_VLASNIKA", "0124"}, {"TETOVIR", "AB"}, {"BCODE", "B2"}})}},
+        {u"vlasnici"_s,
+         {oldRecord("vlasnici", {{"SH_VLASNIKA", "0123"}, {"OVCEKOZE", 1}}),
+          oldRecord("vlasnici", {{"SH_VLASNIKA", "0124"}, {"OVCEKOZE", 1}}),
+          oldRecord("vlasnici", {{"SH_VLASNIKA", "0125"}, {"OVCEKOZE", 0}})}},
+        {u"asist"_s, {oldRecord("asist", {{"LOZINKA", "tajna"}})}},
+    };
+}
+
+TEST_P(KozeMigration, EveryFileIsTakenOverByItsRulesAndTheIdentifiersRepaired)
+{
+    const common::MigrationResult out = migrate(everyFile(goatFiles()));
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    for (const common::MigrationFileSummary &f : out.files)
+        EXPECT_EQ(f.refused, 0) << f.file.toStdString() << ": " << f.errors.join(u' ').toStdString();
+    for (const OldFileLayout *l : koze::oldFileLayouts())
+        EXPECT_GE(count(l->table), 1) << l->table;
+    // The code lists from "grla" beside the goats' folder, the rest from it.
+    EXPECT_EQ(folders.value(u"vlasnici"_s), koze::codeListFolder(goatsFolder()));
+    EXPECT_EQ(folders.value(u"asist"_s), koze::codeListFolder(goatsFolder()));
+    EXPECT_EQ(folders.value(u"koze"_s), goatsFolder());
+    EXPECT_EQ(rows(u"SELECT ACS, BROJ_REGISTRA, JAG_BR_REG, KL4, LAKTBR, MASA, SILJEZE, STARI_ID FROM {Ovce} "
+                   "WHERE TETOVIR = '45'"_s),
+              QStringList{u"*012345|417|12|III|0|41.5|1|OLD-ID"_s});
+    // KID1's dam found by owner and tattoo; KID2's tattoo matches no goat: its old IDM stays.
+    EXPECT_EQ(rows(u"SELECT ACS, IDM, RECNO, BROJ_REGISTRA FROM {PJAG} WHERE ACS <> '' ORDER BY ACS"_s),
+              (QStringList{u"KID1|RS2|PRENETO-1|7"_s, u"KID2|OLDM|PRENETO-2|0"_s}));
+    EXPECT_EQ(rows(u"SELECT ID FROM {KPROIZ} WHERE SH_VLASNIKA = '0124'"_s), QStringList{u"0124AB"_s});
+    EXPECT_EQ(rows(u"SELECT ID FROM {KMLEKO} WHERE SH_VLASNIKA <> '' ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"RS3"_s, u"*0124AB"_s}));
+    // 0124 has no goat, 0125 was the cattle's; the empty record's owner neither.
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, OVCEKOZE FROM {VLASNICI}"_s), QStringList{u"0123|1"_s});
+    EXPECT_EQ(rows(u"SELECT LOZINKA FROM {Asist}"_s), QStringList{u"#tajna"_s});
+
+    // A second run adds nothing.
+    const common::MigrationResult again = migrate(everyFile(goatFiles()));
+    ASSERT_TRUE(again.result);
+    EXPECT_EQ(count("Ovce"), 3);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {VLASNICI}"_s), QStringList{u"0123"_s});
+}
+
+// Owners entered before the run stay, goats or none, and keep their flags.
+TEST_P(KozeMigration, AnOwnerEnteredBeforeTheRunIsKept)
+{
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, OVCEKOZE) VALUES ('0900', 0)"_s);
+    const common::MigrationResult out = migrate(everyFile(goatFiles()));
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, OVCEKOZE FROM {VLASNICI}"_s), QStringList{u"0900|0"_s});
+    EXPECT_EQ(count("Ovce"), 3);
+}
+
+// A goat the register refuses is counted and the others go in.
+TEST_P(KozeMigration, ARefusedGoatIsCountedAndTheOthersGoIn)
+{
+    QMap<QString, QList<QByteArray>> files = everyFile(goatFiles());
+    files[u"koze"_s] << oldRecord("koze", {{"ACS", "RS2"}, {"TETOVIR", "48"}, {"SH_VLASNIKA", "0123"}});
+    const common::MigrationResult out = migrate(files);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    const auto goats = std::find_if(out.files.cbegin(), out.files.cend(),
+                                    [](const common::MigrationFileSummary &f) { return f.file == u"koze"_s; });
+    ASSERT_NE(goats, out.files.cend());
+    EXPECT_EQ(goats->read, 4);
+    EXPECT_EQ(goats->written, 3);
+    EXPECT_EQ(goats->refused, 1);
+}
+
+// The owners' fix-up fails: the run is undone, no owner deleted, no table filled.
+TEST_P(KozeMigration, AFailedFixUpLeavesNothing)
+{
+    ASSERT_TRUE(session->access(koze::dictionary().table("VLASNICI")[0]).open());
+    const QString owners = QString::fromLatin1(koze::dictionary().table("VLASNICI")->sqlName);
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.kz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+             "END $$ LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER kz_refuse BEFORE UPDATE ON {VLASNICI} FOR EACH ROW EXECUTE FUNCTION pg_temp.kz_refuse()"_s);
+    } else {
+        exec(u"CREATE TRIGGER kz_refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(owners));
+    }
+    const common::MigrationResult out = migrate(everyFile(goatFiles()));
+    EXPECT_FALSE(out.result);
+    for (const char *label : {"Ovce", "PJAG", "VLASNICI", "KMLEKO"})
+        EXPECT_EQ(count(label), 0) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeMigration, HB_ENGINES);
+
+} // namespace
+} // namespace kozemigrationtest

@@ -1,0 +1,76 @@
+#include "pedigree.h"
+
+#include "common/owners/holdinglistwindow.h"
+#include "common/owners/organisationlink.h"
+#include "common/owners/registrylink.h"
+#include "common/registry/flock/flockpedigree.h"
+#include "koze_dict/tables/OOO.h"
+#include "koze_dict/tables/OVCEGOO.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/OvceAlias.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/POREKLO_O.h"
+#include "koze_dict/tables/VLASNICI.h"
+#include "koze_dict/tables/pkpo.h"
+#include "koze_dict/tables/pkpoIN.h"
+
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+const common::PedigreeLinkDeclaration &goatPedigreeLinks()
+{
+    static const common::PedigreeLinkDeclaration declaration =
+        common::flock::sharedFlockPedigreeLinks(Ovce::def(), PJAG::def());
+    return declaration;
+}
+
+const common::RegistryAncestry &goatRegistryAncestry()
+{
+    static const common::RegistryAncestry ancestry =
+        common::flock::sharedFlockRegistryAncestry<OVCEGOO, Ovce, OvceAlias>();
+    return ancestry;
+}
+
+const common::CentralPedigreeDeclaration &goatCentralPedigree()
+{
+    // The central row carries the goat's own weight; a goat another
+    // workstation filled meanwhile is left by the take-overs.
+    static const common::CentralPedigreeDeclaration declaration = [] {
+        common::CentralPedigreeDeclaration d =
+            common::flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
+        d.skipChangedMeanwhile = true;
+        return d;
+    }();
+    return declaration;
+}
+
+qint32 ancestorKey(data::Session &session, qint32 key, const QString &path)
+{
+    return common::RegistryWalk(session, goatRegistryAncestry()).ancestorKey(key, path);
+}
+
+void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
+{
+    // Both linking runs start at once, without a question.
+    common::flock::registerFlockPedigreeLinks(registry, &goatPedigreeLinks, {.askBeforeLinking = false});
+    common::flock::registerFlockRegistryFills(registry, &goatRegistryAncestry);
+    static const common::CentralPedigreeWindows windows =
+        common::flock::sharedFlockCentralWindows<POREKLO_O, OOO, pkpo>(u"KOZE - poreklo"_s);
+    common::registerCentralPedigree(registry, goatCentralPedigree(), windows);
+
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"BrowsePKPOIN"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new common::HoldingListWindow(
+                    call, common::holdingsInRegistrationDeclaration<pkpoIN>(common::registryLink().organisation),
+                    common::HoldingListWindow::allRows()))
+            ->execute();
+    });
+    registry.add(u"IspisPKPOIN"_s, K::Report, S::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPKPOIN"_s); });
+}
+
+} // namespace koze
