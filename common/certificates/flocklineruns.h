@@ -195,14 +195,71 @@ PdfRunWindow::Work flockLineRunWork(data::Session &s, PdfRunWindow *window, cons
     return work;
 }
 
-// The four runs as windows, each with its printer box (clear when it opens),
-// the list's query handed to it (the request's and the order's take none)
-// and the program's dispatched sheet.
+// A program's four runs as windows over its tables (T::ExtractLines,
+// T::Requests, T::RequestLines, T::RequestOwners, T::Orders, T::OrderItems
+// beside the sheets' five), each with its printer box clear when it opens.
+// Only the request owner line's run evaluates the list's query: the lists of
+// the other three hand none. A line whose animal or owner is missing is
+// counted as not made; the requests' tattoo range chooses their lines.
 struct FlockLineRunSetup
 {
     QString folderText;
-    QString sentTable;                 // the central extract table's label
-    QString organisationSetting;       // the program's setting of the organisation's number
+    QString sentTable;             // the central extract table's label
+    QString organisationSetting;   // the setting that holds the organisation's number
+};
+
+template<class T>
+class FlockLineRunWindow : public PdfRunWindow
+{
+public:
+    // `writer` makes the current animal's sheet (a test may give its own).
+    using Writer = std::function<bool(bool printer, StopRequest &stop, QString *path, QString *error)>;
+
+    FlockLineRunWindow(FlockLineRun run, data::Session &s, const QString &query, FlockSheetWriter dispatch,
+                       const FlockLineRunSetup &setup, QWidget *parent = nullptr, Writer writer = {})
+        : PdfRunWindow(flockLineRunMember(run, setup.folderText), parent)
+    {
+        using Lines = typename T::ExtractLines;
+        QList<const data::TableDef *> more;
+        FlockLineWalk lines;
+        switch (run) {
+        case FlockLineRun::ExtractCode: {
+            auto *code = new QLabel(s.record<Lines>().KOD.trimmed());
+            code->setObjectName(QStringLiteral("KOD"));
+            addField(code);
+            lines = flockSentLines(s, setup.sentTable, ui::AppState::instance().setting(setup.organisationSetting),
+                                   s.record<Lines>().KOD, s.record<Lines>().SH_VLASNIKA.trimmed());
+            break;
+        }
+        case FlockLineRun::Request:
+        case FlockLineRun::RequestOwner: lines = flockRequestLines<T>(s, run == FlockLineRun::RequestOwner); break;
+        case FlockLineRun::Order:
+            more = {&T::OrderItems::def(), &T::Orders::def()};
+            lines = flockOrderLines<T>(s);
+            break;
+        }
+        m_printer = new QCheckBox(run == FlockLineRun::Request ? QStringLiteral("Ispis samo na štampaču")
+                                                               : QStringLiteral("Samo ispis na štampaču"));
+        m_printer->setObjectName(QStringLiteral("STAMPAC"));
+        addField(m_printer);
+        if (!writer)
+            writer = [this, &s, dispatch](bool printer, StopRequest &stop, QString *path, QString *error) {
+                return dispatch(s, printer, &stop, this, path, error);
+            };
+        const FlockLineRunOptions options{.ownerOfLine = run != FlockLineRun::Order,
+                                          .missing = FlockMissing::Fails,
+                                          .missingOwnerFails = true,
+                                          .appliesRange = true};
+        setWork(flockLineRunWork<T>(s, this, options, run == FlockLineRun::RequestOwner ? query : QString(), more,
+                                    std::move(lines), [this, writer](StopRequest &stop, QString *path, QString *error) {
+                                        return writer(m_printer->isChecked(), stop, path, error);
+                                    }));
+    }
+
+    QCheckBox *printerBox() const { return m_printer; }
+
+private:
+    QCheckBox *m_printer = nullptr;
 };
 
 template<class T>
@@ -212,47 +269,9 @@ void registerFlockLineRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, 
          {FlockLineRun::ExtractCode, FlockLineRun::Request, FlockLineRun::RequestOwner, FlockLineRun::Order})
         r.add(flockLineRunMember(run, setup.folderText).procedure, ui::ProcedureKind::PlainWindow,
               ui::SessionUse::CallersSession, [run, dispatch, setup](const ui::ProcedureCall &call) {
-                  data::Session &s = *call.session;
-                  PdfRunWindow window(flockLineRunMember(run, setup.folderText), call.caller);
-                  auto *printer = new QCheckBox(run == FlockLineRun::Request ? QStringLiteral("Ispis samo na štampaču")
-                                                                             : QStringLiteral("Samo ispis na štampaču"));
-                  printer->setObjectName(QStringLiteral("STAMPAC"));
-                  const FlockLineRunOptions options{.ownerOfLine = run != FlockLineRun::Order,
-                                                    .missing = FlockMissing::Fails,
-                                                    .missingOwnerFails = true,
-                                                    .appliesRange = true};
-                  // Only the owners' lists hand their query; the others' runs evaluate none.
-                  const QString query = run == FlockLineRun::RequestOwner ? takeListQuery(s) : QString();
-                  QList<const data::TableDef *> more;
-                  FlockLineWalk lines;
-                  switch (run) {
-                  case FlockLineRun::ExtractCode: {
-                      auto *code = new QLabel(s.record<typename T::ExtractLines>().KOD.trimmed());
-                      code->setObjectName(QStringLiteral("KOD"));
-                      window.addField(code);
-                      lines = flockSentLines(s, setup.sentTable,
-                                             ui::AppState::instance().setting(setup.organisationSetting),
-                                             s.record<typename T::ExtractLines>().KOD,
-                                             s.record<typename T::ExtractLines>().SH_VLASNIKA.trimmed());
-                      break;
-                  }
-                  case FlockLineRun::Request:
-                  case FlockLineRun::RequestOwner:
-                      lines = flockRequestLines<T>(s, run == FlockLineRun::RequestOwner);
-                      break;
-                  case FlockLineRun::Order:
-                      more = {&T::OrderItems::def(), &T::Orders::def()};
-                      lines = flockOrderLines<T>(s);
-                      break;
-                  }
-                  window.addField(printer);
-                  QWidget *parent = &window;
-                  window.setWork(flockLineRunWork<T>(s, &window, options, query, more, std::move(lines),
-                                                     [&s, dispatch, printer, parent](StopRequest &stop, QString *path,
-                                                                                     QString *error) {
-                                                         return dispatch(s, printer->isChecked(), &stop, parent, path,
-                                                                         error);
-                                                     }));
+                  // Only the owners' list hands its query; the others' runs take none.
+                  const QString query = run == FlockLineRun::RequestOwner ? takeListQuery(*call.session) : QString();
+                  FlockLineRunWindow<T> window(run, *call.session, query, dispatch, setup, call.caller);
                   return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
               });
 }
