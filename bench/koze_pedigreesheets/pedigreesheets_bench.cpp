@@ -10,6 +10,7 @@
 //
 // The SQLite file is built once in the build folder (bench-data-koze-sheets/).
 
+#include "bench/support/keptdata.h"
 #include "bench/support/rawsheet.h"
 
 #include "koze/pedigree-sheets/procedures.h"
@@ -45,89 +46,74 @@ constexpr int kLactations = 5;
 std::unique_ptr<data::Session> sheets;
 QString outFolder;
 
-const QList<const data::TableDef *> &tables()
-{
-    static const QList<const data::TableDef *> t{&koze::Ovce::def(),   &koze::PJAG::def(),  &koze::KPROIZ::def(),
-                                                 &koze::VLASNICI::def(), &koze::MESTA::def(), &koze::Sluzbe::def()};
-    return t;
-}
+using benchsupport::numbers;
 
-void run(data::Session &session, QString sql)
-{
-    for (const data::TableDef *t : tables())
-        sql.replace(u'{' + QString::fromLatin1(t->label) + u'}', session.access(*t).sqlName());
-    if (!session.connection().exec(sql))
-        qFatal("cannot fill the benchmark tables: %s", qPrintable(sql));
-}
+void run(const QString &sql) { benchsupport::run(*sheets, sql); }
 
-QString series(int count) { return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count); }
+// Two counts crossed: n(i) over the goats, k(l) over each one's rows.
+QString crossed(int count, int rows)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
+                          "k(l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM k WHERE l < %2) ")
+        .arg(count)
+        .arg(rows);
+}
 
 data::Session &sheetSession()
 {
     if (sheets)
         return *sheets;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-koze-sheets"));
-    QDir().mkpath(folder);
+    const QString name = QStringLiteral("bench-data-koze-sheets");
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     // The certificates' files go to the benchmark's own data root.
     qputenv("HERDBOOK_DATA_ROOT", folder.toUtf8());
     QDir().mkpath(QDir(folder).filePath(QStringLiteral("MLIST/KOZE")));
-    const bool made = !QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    sheets = std::make_unique<data::Session>(koze::dictionary(), s);
-    for (const data::TableDef *t : tables())
-        if (!sheets->access(*t).open())
-            qFatal("cannot open the benchmark tables");
     outFolder = QDir(folder).filePath(QStringLiteral("raw"));
     QDir().mkpath(outFolder);
-    if (made) {
-        data::Session &c = *sheets;
-        run(c, QStringLiteral("BEGIN IMMEDIATE"));
-        run(c, QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, NS_BG) VALUES (1, 'Služba Čačak', 'NS')"));
-        run(c, QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) VALUES ('00001', 'Čačak', 1)"));
-        run(c, QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) VALUES ('0001', 'Petrović Ana', '00001')"));
-        // Every doe names her fourteen ancestors by tattoo and identifier; each is registered.
-        QStringList columns, values;
-        const QStringList positions = common::ancestry::positions(1, 3);
-        for (const QString &p : positions) {
-            const QString field = p == u"O" ? QStringLiteral("TETOVIR_O") : p == u"M" ? QStringLiteral("TETOVIR_M") : p;
-            columns << field << p + QStringLiteral("_ID");
-            values << QStringLiteral("'%1-' || i").arg(p) << QStringLiteral("'ID%1-' || i").arg(p);
-        }
-        run(c, series(kDoes)
-                   + QStringLiteral("INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, RASA, HB, DATUM, %1) "
-                                    "SELECT 'K' || printf('%06d', i), 'T' || printf('%04d', i), '0001', 'Ž', 'Sanska', "
-                                    "'HB' || i, 80000, %2 FROM n")
-                         .arg(columns.join(u", "), values.join(u", ")));
-        for (const QString &p : positions) {
-            run(c, series(kDoes)
-                       + QStringLiteral("INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, HB, DATUM, KLASA, MASA) "
-                                        "SELECT 'ID%1-' || i, '%1-' || i, '0001', '%2', 'H%1' || i, 79000, 'I', 60.5 FROM n")
-                             .arg(p, common::ancestry::isFemale(p) ? QStringLiteral("Ž") : QStringLiteral("M")));
-            if (common::ancestry::isFemale(p))
-                run(c, series(kDoes)
-                           + QStringLiteral("INSERT INTO {KPROIZ} (ID, TETOVIR, SH_VLASNIKA, GODINA, RBLAKT, MLEKA_KG, MMKG, "
-                                            "PROTKG) SELECT 'ID%1-' || i, '%1-' || i, '0001', 2010, 1, 420, 14.5, 13 FROM n")
-                                 .arg(p));
-        }
-        run(c, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
-                              "k(l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM k WHERE l < %2) "
-                              "INSERT INTO {PJAG} (RECNO, IDM, IDO, TETOVIR_M, TETOVIR_O, SH_VLASNIKA, DATUM, GODREG, TIP, POL, "
-                              "TEZINA) SELECT i || '-' || l, 'K' || printf('%06d', i), 'IDO-' || i, 'T' || printf('%04d', i), "
-                              "'O-' || i, '0001', 80500 + l * 180, 2010 + l, CASE l % 2 WHEN 0 THEN 'B' ELSE 'J' END, 'M', 3.5 "
-                              "FROM n, k")
-                   .arg(kDoes)
-                   .arg(kKids));
-        run(c, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
-                              "k(l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM k WHERE l < %2) "
-                              "INSERT INTO {KPROIZ} (ID, TETOVIR, SH_VLASNIKA, GODINA, RBLAKT, DATUM, DUZINA_LAK, MLEKA_KG, "
-                              "MMKG, PROTKG) SELECT 'K' || printf('%06d', i), 'T' || printf('%04d', i), '0001', 2010 + l, l, "
-                              "80600 + l * 365, 240, 500 + l * 10, 17.5, 15 FROM n, k")
-                   .arg(kDoes)
-                   .arg(kLactations));
-        run(c, QStringLiteral("COMMIT"));
+    bool fresh = false;
+    sheets = benchsupport::keptSession(koze::dictionary(), name, &fresh);
+    benchsupport::openTables(*sheets, {&koze::Ovce::def(), &koze::PJAG::def(), &koze::KPROIZ::def(), &koze::VLASNICI::def(),
+                                       &koze::MESTA::def(), &koze::Sluzbe::def()});
+    if (!fresh)
+        return *sheets;
+    data::Transaction fill(*sheets);
+    run(QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, NS_BG) VALUES (1, 'Služba Čačak', 'NS')"));
+    run(QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) VALUES ('00001', 'Čačak', 1)"));
+    run(QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) VALUES ('0001', 'Petrović Ana', '00001')"));
+    // Every doe names her fourteen ancestors by tattoo and identifier; each is registered.
+    QStringList columns, values;
+    const QStringList positions = common::ancestry::positions(1, 3);
+    for (const QString &p : positions) {
+        const QString field = p == u"O" ? QStringLiteral("TETOVIR_O") : p == u"M" ? QStringLiteral("TETOVIR_M") : p;
+        columns << field << p + QStringLiteral("_ID");
+        values << QStringLiteral("'%1-' || i").arg(p) << QStringLiteral("'ID%1-' || i").arg(p);
     }
+    run(numbers(kDoes, 1) + QStringLiteral("INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, RASA, HB, DATUM, %1) "
+                                           "SELECT 'K' || printf('%06d', i), 'T' || printf('%04d', i), '0001', 'Ž', "
+                                           "'Sanska', 'HB' || i, 80000, %2 FROM n")
+                                .arg(columns.join(u", "), values.join(u", ")));
+    for (const QString &p : positions) {
+        const bool female = common::ancestry::isFemale(p);
+        run(numbers(kDoes, 1) + QStringLiteral("INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, HB, DATUM, KLASA, MASA) "
+                                               "SELECT 'ID%1-' || i, '%1-' || i, '0001', '%2', 'H%1' || i, 79000, 'I', "
+                                               "60.5 FROM n")
+                                    .arg(p, female ? QStringLiteral("Ž") : QStringLiteral("M")));
+        if (female)
+            run(numbers(kDoes, 1) + QStringLiteral("INSERT INTO {KPROIZ} (ID, TETOVIR, SH_VLASNIKA, GODINA, RBLAKT, MLEKA_KG, "
+                                                   "MMKG, PROTKG) SELECT 'ID%1-' || i, '%1-' || i, '0001', 2010, 1, 420, "
+                                                   "14.5, 13 FROM n")
+                                        .arg(p));
+    }
+    run(crossed(kDoes, kKids)
+        + QStringLiteral("INSERT INTO {PJAG} (RECNO, IDM, IDO, TETOVIR_M, TETOVIR_O, SH_VLASNIKA, DATUM, GODREG, TIP, POL, "
+                         "TEZINA) SELECT i || '-' || l, 'K' || printf('%06d', i), 'IDO-' || i, 'T' || printf('%04d', i), "
+                         "'O-' || i, '0001', 80500 + l * 180, 2010 + l, CASE l % 2 WHEN 0 THEN 'B' ELSE 'J' END, 'M', 3.5 "
+                         "FROM n, k"));
+    run(crossed(kDoes, kLactations)
+        + QStringLiteral("INSERT INTO {KPROIZ} (ID, TETOVIR, SH_VLASNIKA, GODINA, RBLAKT, DATUM, DUZINA_LAK, MLEKA_KG, MMKG, "
+                         "PROTKG) SELECT 'K' || printf('%06d', i), 'T' || printf('%04d', i), '0001', 2010 + l, l, "
+                         "80600 + l * 365, 240, 500 + l * 10, 17.5, 15 FROM n, k"));
+    benchsupport::commitFill(fill);
     return *sheets;
 }
 

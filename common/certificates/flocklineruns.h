@@ -35,7 +35,8 @@ namespace common {
 enum class FlockLineRun { ExtractCode, Request, RequestOwner, Order };
 
 // One line of the list: the animal's identifier, the owner the line names
-// (may be empty), the tattoo it shows and the range tests.
+// (may be empty) and its tattoo, which the window shows and its range is
+// tested on (empty: the window shows the animal's).
 struct FlockRunLine
 {
     QString id, owner, tattoo;
