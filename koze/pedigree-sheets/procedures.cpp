@@ -1,15 +1,13 @@
 #include "procedures.h"
 
 #include "ownersheets.h"
+#include "sheetruns.h"
 #include "sheets.h"
 
 #include "common/certificates/flocksheetruns.h"
+#include "common/frame/ruminantsettings.h"
 
-#include "koze_dict/tables/MESTA.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/Rase.h"
-#include "koze_dict/tables/Sluzbe.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze_dict/tables/EIZVODO.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
@@ -45,15 +43,6 @@ const SheetName *sheetNamed(const QString &procedure)
     return nullptr;
 }
 
-struct RunTables
-{
-    using Animals = Ovce;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Breeds = Rase;
-};
-
 ui::ResponseCode runSheet(const ui::ProcedureCall &call, const SheetName &sheet)
 {
     common::StopRequest stop;
@@ -76,6 +65,13 @@ ui::ResponseCode dispatch(ui::ProcedureRegistry &r, const ui::ProcedureCall &cal
 }
 
 } // namespace
+
+common::FlockLineRunSetup goatLineRunSetup()
+{
+    return {.folderText = u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s,
+            .sentTable = QString::fromLatin1(EIZVODO::def().label),
+            .organisationSetting = QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)};
+}
 
 bool writeDispatchedSheet(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                           QString *path, QString *error)
@@ -120,10 +116,12 @@ void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
     r.add(u"MListGrla2PDF"_s, K::Process, S::CallersSession,
           [&r](const ui::ProcedureCall &call) { return dispatch(r, call, Out::Pdf); });
     registerOwnerSheets(r);
-    common::registerFlockSheetRuns<RunTables>(r, [](data::Session &session, bool printer, common::StopRequest *stop,
-                                                    QWidget *parent, QString *path, QString *error) {
+    const common::FlockSheetWriter write = [](data::Session &session, bool printer, common::StopRequest *stop,
+                                              QWidget *parent, QString *path, QString *error) {
         return writeDispatchedSheet(session, printer, stop, parent, path, error);
-    });
+    };
+    common::registerFlockSheetRuns<GoatRunTables>(r, write);
+    common::registerFlockLineRuns<GoatRunTables>(r, write, goatLineRunSetup());
 }
 
 } // namespace koze

@@ -4,17 +4,15 @@
 #include "sheetsbycode.h"
 #include "extractprint.h"
 
+#include "ovce/pedigree-sheets/batchwindows.h"
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/extracts/flockextract.h"
+#include "common/certificates/flocklineruns.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -33,42 +31,34 @@ namespace ovce::extracts {
 
 int writeSheetsOfCode(data::Session &session, bool printer, QWidget *parent, const std::function<void(int, const QString &)> &shown)
 {
-    data::Result r;
-    const QList<common::extracts::FlockExtractRow> rows = common::extracts::flockSentRows(
-        session, flockTables().sent,
-        core::clipped(ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber))),
-        session.record<IZVSTAV>().KOD, &r);
-    if (!r) {
-        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
-        return 0;
-    }
-    VLASNICI &owner = session.record<VLASNICI>();
-    owner.SH_VLASNIKA = session.record<IZVSTAV>().SH_VLASNIKA;
-    (void)(session.access<VLASNICI>().open() && session.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
-    common::StopRequest stop;
+    // A sheep no longer in the register gets no sheet.
     int made = 0;
-    for (const common::extracts::FlockExtractRow &row : rows) {
-        // A sheep no longer in the register gets no sheet.
-        Ovce &sheep = session.record<Ovce>();
-        sheep.ACS = row.id;
-        if (!session.access<Ovce>().open() || !session.access<Ovce>().fetch(Ovce::Key::PO_ACS))
-            continue;
-        if (shown)
-            shown(made, core::clipped(sheep.TETOVIR));
-        QString path, error;
-        if (writeDispatchedSheet(session, printer, &stop, parent, &path, &error))
-            ++made;
-        if (shown)
-            shown(made, core::clipped(sheep.TETOVIR));
-        if (stop.raised()) {
-            if (ui::MessageBox::show(u"Zaustavi kreiranje maticnih listova?"_s, u"KREIRAJ PDF"_s, ui::MessageIcon::Question,
-                                     u"Da|Ne"_s, 1, false, parent)
-                == 1)
-                break;
-            stop.clear();
-        }
-    }
-    return made;
+    common::PdfRunWindow::Work work = common::flockLineRunWork<SheetRunTables>(
+        session, nullptr, {.ownerOfLine = true, .missing = common::FlockMissing::LeftOut}, QString(), {},
+        common::flockSentLines(
+            session, flockTables().sent,
+            ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)),
+            session.record<IZVSTAV>().KOD, session.record<IZVSTAV>().SH_VLASNIKA),
+        [&](common::StopRequest &stop, QString *path, QString *error) {
+            const QString tattoo = core::clipped(session.record<Ovce>().TETOVIR);
+            if (shown)
+                shown(made, tattoo);
+            const bool written = writeDispatchedSheet(session, printer, &stop, parent, path, error);
+            made += written ? 1 : 0;
+            if (shown)
+                shown(made, tattoo);
+            return written;
+        });
+    common::PdfRun run;
+    run.setStopQuestion([parent] {
+        return ui::MessageBox::show(u"Zaustavi kreiranje maticnih listova?"_s, u"KREIRAJ PDF"_s, ui::MessageIcon::Question,
+                                    u"Da|Ne"_s, 1, false, parent)
+               == 1;
+    });
+    run.run(work.walk, work.prepare, work.write);
+    if (!run.readError().isEmpty())
+        ui::MessageBox::show(u"# "_s + run.readError(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+    return run.written();
 }
 
 namespace {

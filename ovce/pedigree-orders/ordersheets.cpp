@@ -1,16 +1,12 @@
 #include "ordersheets.h"
 
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PEDO.h"
 #include "ovce_dict/tables/PEDO_N.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
-#include "ovce_dict/tables/VLASNICI.h"
 
+#include "ovce/pedigree-sheets/batchwindows.h"
 #include "ovce/pedigree-sheets/procedures.h"
 
-#include "common/certificates/runrows.h"
+#include "common/certificates/flocklineruns.h"
 #include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
@@ -24,25 +20,19 @@ namespace ovce {
 
 namespace {
 
-common::PdfRunMember orderSheetsMember()
+// The order's tables beside the sheets' own.
+struct OrderTables : SheetRunTables
 {
-    common::PdfRunMember m;
-    m.procedure = u"IzborOvce2PDF"_s;
-    m.title = u"Ispis matičnih listova u PDF formatu"_s;
-    m.folderText = u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s;
-    m.animalName = u"SAV_TET"_s;
-    m.counters = true;
-    m.hidesOk = true;
-    m.stopQuestion = u"Zaustavi kreiranje maticnih listova?"_s;
-    m.stopCaption = u"KREIRAJ PDF"_s;
-    m.closesAfterRun = true;
-    return m;
-}
+    using Orders = PEDO_N;
+    using OrderItems = PEDO;
+};
 
 } // namespace
 
 OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &query, QWidget *parent, Writer writer)
-    : PdfRunWindow(orderSheetsMember(), parent)
+    : PdfRunWindow(common::flockLineRunMember(common::FlockLineRun::Order,
+                                              u"U folderu C:/TOLVENK/MLIST bice kreirani maticni listovi u PDF formatu."_s),
+                   parent)
 {
     m_printer = new QCheckBox(u"Samo ispis listova na štampaču"_s);
     m_printer->setObjectName(u"STAMPAC"_s);
@@ -52,34 +42,18 @@ OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &quer
         writer = [&s, this](bool printer, common::StopRequest &stop, QString *path, QString *error) {
             return writeDispatchedSheet(s, printer, &stop, this, path, error);
         };
-    Work work;
-    work.filter = [&s, query](common::PdfRun &pdf) {
-        return pdf.setFilter(query, s, {&Ovce::def(), &VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &Rase::def(),
-                                        &PEDO::def(), &PEDO_N::def()});
-    };
-    // The order's items by their numbers; the current one stands in the PEDO buffer.
-    work.walk = [&s, this](const common::PdfRun::Visit &visit, QString *error) {
-        return common::walkRunRows<PEDO>(
-            s, u"SELECT * FROM {PEDO} WHERE BROJ = :b ORDER BY RB"_s, {{u"b"_s, s.record<PEDO_N>().BROJ}},
-            [&](const PEDO &item) {
-                s.record<PEDO>() = item;
-                return visit(item.ID);
-            },
-            error);
-    };
-    // The sheep and its owner as the register holds them; a failed read is not
-    // told: the sheet is made from what the buffers hold.
-    work.prepare = [&s, this](const QVariant &id) {
-        if (!common::makeRunRowCurrent<Ovce>(s, u"SELECT * FROM {Ovce} WHERE ACS = :id"_s, {{u"id"_s, id}})) {
-            s.record<Ovce>().ACS = id.toString();
-            s.record<Ovce>().SH_VLASNIKA = s.record<PEDO>().SH_VLA;
-        }
-        common::makeRunOwnerAndPlaceCurrent<Ovce, VLASNICI, MESTA>(s);
+    // The order's items by their numbers, each with its sheep and the sheep's
+    // owner as the register holds them; a sheep gone from the register keeps
+    // the item's owner and its sheet is made from what the buffers hold.
+    Work work = common::flockLineRunWork<OrderTables>(
+        s, this, {}, query, {&PEDO::def(), &PEDO_N::def()}, common::flockOrderLines<OrderTables>(s),
+        [this, writer](common::StopRequest &stop, QString *path, QString *error) {
+            return writer(m_printer->isChecked(), stop, path, error);
+        });
+    work.prepare = [&s, this, prepare = work.prepare](const QVariant &row) {
+        const bool prepared = prepare(row);
         showAnimal(s.record<Ovce>().SH_VLASNIKA.trimmed() + u' ' + s.record<Ovce>().TETOVIR.trimmed());
-        return true;
-    };
-    work.write = [this, writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
-        return writer(m_printer->isChecked(), stop, path, error);
+        return prepared;
     };
     setWork(std::move(work));
 }
