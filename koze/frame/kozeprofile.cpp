@@ -7,6 +7,7 @@
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/GOOLOG.h"
 #include "koze_dict/tables/OOOSIFRE.h"
+#include "koze_dict/tables/pkpo.h"
 
 #include "common/frame/dayshift.h"
 #include "common/frame/drawnicons.h"
@@ -14,6 +15,7 @@
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/updatertray.h"
 #include "common/frame/viewpermission.h"
+#include "common/owners/flockowners.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
@@ -32,6 +34,10 @@ void afterSettings(data::Session &session, ui::AppState &state)
 {
     common::readRegistration<GOOLOG>(session, state, kHighestRegisteredNumber);
     common::drawDayShift(state);
+    // The owners' colours and the writes into the central registry follow the
+    // registration and whether the registry's holdings answered at the start.
+    common::takeRegistryLink<pkpo>(session,
+                                   state.setting(QString::fromLatin1(common::registration::kNumber)).toInt());
 }
 
 void frameReady(ui::Frame &frame)
