@@ -4,11 +4,11 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-PdfRunMember flockSheetRunMember(FlockSheetRun run)
+PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title)
 {
     PdfRunMember m;
     m.procedure = run == FlockSheetRun::Owner ? u"Ovce2PDF"_s : u"OvceSve2PDF"_s;
-    m.title = u"MATIČNI LISTOVI"_s;
+    m.title = title.isEmpty() ? u"MATIČNI LISTOVI"_s : title;
     m.fields = PdfRunMember::Fields::Id4Range;
     m.fromLabel = u"OD TETOVIRA"_s;
     m.toLabel = u"DO TETOVIRA"_s;

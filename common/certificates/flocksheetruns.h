@@ -35,7 +35,8 @@ enum class FlockSheetRun { Owner, Register };
 using FlockSheetWriter = std::function<bool(data::Session &session, bool printer, StopRequest *stop, QWidget *parent,
                                             QString *path, QString *error)>;
 
-PdfRunMember flockSheetRunMember(FlockSheetRun run);
+// The run's window; an empty title is "MATIČNI LISTOVI".
+PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title = QString());
 
 // The flags an animal of the register is chosen by.
 struct FlockRunAnimal
@@ -64,8 +65,8 @@ public:
     using Writer = std::function<bool(bool printer, StopRequest &stop, QString *path, QString *error)>;
 
     FlockSheetRunWindow(FlockSheetRun run, data::Session &session, const QString &query, FlockSheetWriter dispatch,
-                        QWidget *parent = nullptr, Writer writer = {})
-        : PdfRunWindow(flockSheetRunMember(run), parent), m_run(run), m_session(session)
+                        QWidget *parent = nullptr, Writer writer = {}, const QString &title = QString())
+        : PdfRunWindow(flockSheetRunMember(run, title), parent), m_run(run), m_session(session)
     {
         using Animals = typename T::Animals;
         using Owners = typename T::Owners;
@@ -172,12 +173,13 @@ private:
 };
 
 template<class T>
-void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch)
+void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, const QString &title = QString())
 {
     for (FlockSheetRun run : {FlockSheetRun::Owner, FlockSheetRun::Register})
         r.add(flockSheetRunMember(run).procedure, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-              [run, dispatch](const ui::ProcedureCall &call) {
-                  FlockSheetRunWindow<T> window(run, *call.session, takeListQuery(*call.session), dispatch, call.caller);
+              [run, dispatch, title](const ui::ProcedureCall &call) {
+                  FlockSheetRunWindow<T> window(run, *call.session, takeListQuery(*call.session), dispatch, call.caller, {},
+                                                title);
                   return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
               });
 }

@@ -120,7 +120,7 @@ void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
                                               QWidget *parent, QString *path, QString *error) {
         return writeDispatchedSheet(session, printer, stop, parent, path, error);
     };
-    common::registerFlockSheetRuns<GoatRunTables>(r, write);
+    common::registerFlockSheetRuns<GoatRunTables>(r, write, u"Ispis matičnih listova u PDF formatu"_s);
     common::registerFlockLineRuns<GoatRunTables>(r, write, goatLineRunSetup());
 }
 
