@@ -931,6 +931,12 @@ TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
     QString error;
     EXPECT_FALSE(applicationReport(*windows, common::ApplicationForm::LegalPerson, u"0001"_s, QString(), 0, &error));
     EXPECT_FALSE(error.isEmpty());
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(registry.call(u"IspisPrijaveOP"_s, RequestCode::None, caller, frame.get()), ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().at(0).startsWith(u"Prijava: Grla vlasnika se ne mogu pročitati: "_s)) << shown().at(0).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeApplications, HB_ENGINES);
