@@ -21,4 +21,18 @@ QStringList letterMarkerHelp()
             u"Potražuje --- P:POTRAZUJE"_s, u"Saldo --- P:SALDO"_s, u"Datum --- P:DATUM"_s};
 }
 
+QStringList letterMarkerHelp(const QStringList &spellings)
+{
+    QStringList lines = letterMarkerHelp();
+    for (QString &line : lines) {
+        const qsizetype at = line.indexOf(u"P:"_s);
+        if (at < 0)
+            continue;
+        for (const QString &written : spellings)
+            if (line.mid(at).compare(written, Qt::CaseInsensitive) == 0)
+                line = line.left(at) + written;
+    }
+    return lines;
+}
+
 } // namespace common

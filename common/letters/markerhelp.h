@@ -12,5 +12,9 @@ QStringList contractMarkerHelp();
 
 inline constexpr char kLetterHelpTitle[] = "KAKO KREIRATI PISMO?";
 QStringList letterMarkerHelp();
+// The same lines with each marker as the program's merge writes it: a marker
+// of `spellings` that equals one of the help's in any case stands in its place
+// (a case-sensitive merge shows "P:Saldo" where it matches only that).
+QStringList letterMarkerHelp(const QStringList &spellings);
 
 } // namespace common

@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "applications.h"
 #include "kozeowners.h"
 
 #include "koze_dict/tables/PISMA.h"
@@ -17,6 +18,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &registry)
     common::registerFlockOwnerLists<OwnerTables>(registry);
     common::registerFlockOwnerForms<OwnerTables>(registry);
     common::registerFlockLetters<PISMA>(registry);
+    registerApplications(registry);
 }
 
 } // namespace koze

@@ -4,6 +4,7 @@
 
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
+#include "common/letters/markerhelp.h"
 #include "common/letters/templatemerge.h"
 
 #include "reportgolden.h"
@@ -93,6 +94,24 @@ TEST(LetterMerge, RtfKeepsTheMarkersFormatAndIsNeverCut)
     QTextCursor at(&back);
     at.setPosition(10);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+}
+
+// The letter's help shows each marker as the program's merge writes it; a
+// spelling of no marker of the help changes nothing.
+TEST(LetterHelp, MarkersStandAsTheProgramsMergeWritesThem)
+{
+    const QStringList caseKept = common::letterMarkerHelp(
+        {u"P:Duguje"_s, u"P:Potrazuje"_s, u"P:Saldo"_s, u"P:Adresa"_s, u"P:Sal"_s, u"P:NEPOZNATO"_s});
+    QStringList expected = common::letterMarkerHelp();
+    for (QString &line : expected)
+        for (auto [upper, written] : {std::pair{"P:DUGUJE", "P:Duguje"}, std::pair{"P:POTRAZUJE", "P:Potrazuje"},
+                                      std::pair{"P:SALDO", "P:Saldo"}, std::pair{"P:ADRESA", "P:Adresa"}})
+            if (line.endsWith(QString::fromLatin1(upper)))
+                line.replace(QString::fromLatin1(upper), QString::fromLatin1(written));
+    EXPECT_EQ(caseKept, expected);
+    EXPECT_TRUE(caseKept.contains(u"Saldo --- P:Saldo"_s));
+    EXPECT_TRUE(caseKept.contains(u"Prezime i ime ---- P:IME"_s));
+    EXPECT_EQ(common::letterMarkerHelp(QStringList{}), common::letterMarkerHelp());
 }
 
 TEST(LetterQueue, NumbersGoOnAfterTheQueueIsEmptiedAndEachSessionHasItsOwn)

@@ -8,6 +8,7 @@
 
 #include "koze/codelists/procedures.h"
 #include "koze/frame/kozeprofile.h"
+#include "koze/owners/applications.h"
 #include "koze/owners/kozeowners.h"
 #include "koze/owners/procedures.h"
 #include "koze_dict/tables/Ovce.h"
@@ -829,6 +830,116 @@ TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
+
+// Owner 0001's goats of three breeds (Alpina, Balkanska, Sanska in breed
+// order): does by their number ("rb" and "Rb" register numbers, one
+// beginning with a blank a herd-book number), a buck yearling counted once as
+// a yearling, a buck, and a culled and a left-out doe never counted.
+class KozeApplications : public KozePrints
+{
+protected:
+    void SetUp() override
+    {
+        KozePrints::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec(u"UPDATE {VLASNICI} SET SHASIST = 99, DIREKTOR = 'Ana Anić', MATBROJ = '0712345', "
+             u"NACINDRZANJA = 'Poluintenzivni', HID1 = 'RS1001', HID2 = 'RS1002', HID3 = 'RS1003' "
+             u"WHERE SH_VLASNIKA = '0001'"_s);
+        exec(u"UPDATE {VLASNICI} SET IME = 'Zadruga Stara planina', SHASIST = 3 WHERE SH_VLASNIKA = '0002'"_s);
+        exec(u"UPDATE {METODE} SET OPISW = 'Odabir po proizvodnji mleka' WHERE SHMETODE = 2"_s);
+        exec(u"UPDATE {MESTA} SET OPSTINA = 'Babušnica' WHERE SH_MESTA = '20'"_s);
+        const struct
+        {
+            const char *id, *breed, *sex, *book;
+            int yearling, culled, leftOut;
+        } goats[] = {{"RS01", "Balkanska", "Z", "HB123", 0, 0, 0}, {"RS02", "Balkanska", "Z", "rb55", 0, 0, 0},
+                     {"RS03", "Balkanska", "Z", "Rb56", 0, 0, 0},  {"RS04", "Balkanska", "Z", "", 0, 0, 0},
+                     {"RS05", "Balkanska", "M", "HB7", 1, 0, 0},   {"RS06", "Balkanska", "M", "HB9", 0, 0, 0},
+                     {"RS07", "Alpina", "Z", " RB1", 0, 0, 0},     {"RS08", "Alpina", "Z", "", 1, 0, 0},
+                     {"RS09", "Sanska", "Z", "HB1", 0, 0, 0},      {"RS10", "Balkanska", "Z", "HB2", 0, 70001, 0},
+                     {"RS11", "Alpina", "Z", "HB3", 0, 0, 1},      {"RS12", "Alpina", "M", "", 0, 0, 0}};
+        for (const auto &g : goats)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(g.id);
+                r.SH_VLASNIKA = u"0001"_s;
+                r.RASA = QString::fromLatin1(g.breed);
+                r.POL = QString::fromLatin1(g.sex);
+                r.HB = QString::fromLatin1(g.book);
+                r.SILJEZE = quint8(g.yearling);
+                r.DATUMIZL = g.culled;
+                r.IZBACISASMOTRE = quint8(g.leftOut);
+            }));
+    }
+
+    QString form(common::ApplicationForm form, const char *owner, const QString &breed = QString())
+    {
+        QString error;
+        const auto print = applicationReport(*windows, form, QString::fromLatin1(owner), breed,
+                                             core::dayNumber(2024, 4, 15), &error);
+        EXPECT_TRUE(print) << error.toStdString();
+        return print ? rendered(*print) : QString();
+    }
+};
+
+// The goats counted by breed and category, a typed breed alone, a breed the
+// owner does not keep nothing.
+TEST_P(KozeApplications, GoatsAreCountedByBreedAndCategory)
+{
+    const auto tally = [&](const QString &breed) {
+        QList<common::BreedTally> rows;
+        EXPECT_TRUE(common::flockBreedTally(*windows, Ovce::def(), u"0001"_s, breed, rows));
+        QStringList out;
+        for (const common::BreedTally &t : rows)
+            out << u"%1 %2/%3/%4/%5/%6"_s.arg(t.breed).arg(t.herdBook).arg(t.register_).arg(t.neither).arg(t.yearlings).arg(
+                t.rams);
+        return out;
+    };
+    EXPECT_EQ(tally(QString()), (QStringList{u"Alpina 1/0/0/1/1"_s, u"Balkanska 1/2/1/1/1"_s, u"Sanska 1/0/0/0/0"_s}));
+    EXPECT_EQ(tally(u"Balkanska"_s), QStringList{u"Balkanska 1/2/1/1/1"_s});
+    EXPECT_EQ(tally(u"Saanen"_s), QStringList{});
+}
+
+// The four forms of the breeder 0001 (the assistant 99: "Odgajivač"; his
+// name split at the last blank on the natural person's forms), the first two
+// breeds in the rows and the total; the legal person 0002 without goats,
+// under "Kontrolni asistent", blank counts.
+TEST_P(KozeApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
+{
+    using F = common::ApplicationForm;
+    const struct
+    {
+        F kind;
+        const char *owner, *file;
+    } cases[] = {{F::LegalPerson, "0001", "IspisPrijaveOP.txt"},
+                 {F::LegalPersonAutochthonous, "0001", "IspisPrijaveOP_A.txt"},
+                 {F::NaturalPerson, "0001", "IspisPrijaveOF.txt"},
+                 {F::NaturalPersonAutochthonous, "0001", "IspisprijaveOF_A.txt"},
+                 {F::LegalPerson, "0002", "IspisPrijaveOP_0002.txt"}};
+    for (const auto &c : cases)
+        report::testing::expectMatchesGolden(form(c.kind, c.owner), golden(c.file));
+    EXPECT_FALSE(form(F::LegalPerson, "0001", u"Saanen"_s).contains(u"Balkanska"_s));
+}
+
+// A goat table that cannot be read stops the form with a message; nothing is printed.
+TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
+{
+    // A view of the table's name without its columns: the table is there, its columns are not.
+    const QString table = data::Statement(*session, u"SELECT 1 FROM {Ovce}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    exec(u"DROP TABLE {Ovce}"_s);
+    exec(u"CREATE VIEW %1 AS SELECT 1 AS X"_s.arg(table));
+    QString error;
+    EXPECT_FALSE(applicationReport(*windows, common::ApplicationForm::LegalPerson, u"0001"_s, QString(), 0, &error));
+    EXPECT_FALSE(error.isEmpty());
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(registry.call(u"IspisPrijaveOP"_s, RequestCode::None, caller, frame.get()), ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().at(0).startsWith(u"Prijava: Grla vlasnika se ne mogu pročitati: "_s)) << shown().at(0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeApplications, HB_ENGINES);
 
 // A letter template goes through the editor and back unchanged; a second
 // template of the same name is refused; a text longer than the table holds
