@@ -5,11 +5,12 @@
 // The program passes its record types; the labels are its own.
 
 #include "extractprofile.h"
+#include "flockextract.h"
 
 namespace common::extracts {
 
 // `T` names the program's record types: Animals, Owners, Places, Offices, Holdings,
-// OrderHead, OrderLines, Sent, Certified.
+// OrderHead, OrderLines, Sent, Certified (and Births, Breeds for flockExtractTables).
 template<class T>
 ExtractProfile flockExtractProfile(const QString &male)
 {
@@ -60,6 +61,17 @@ ExtractProfile flockExtractProfile(const QString &male)
     p.sent = labelOf(T::Sent::def());
     p.certified = labelOf(T::Certified::def());
     return p;
+}
+
+// The same tables by label for flockextract.h; `T` names also `Births` and `Breeds`.
+template<class T>
+FlockExtractTables flockExtractTables(const QString &male)
+{
+    return {.animals = labelOf(T::Animals::def()), .births = labelOf(T::Births::def()), .owners = labelOf(T::Owners::def()),
+            .places = labelOf(T::Places::def()), .offices = labelOf(T::Offices::def()),
+            .holdings = labelOf(T::Holdings::def()), .breeds = labelOf(T::Breeds::def()),
+            .orderLines = labelOf(T::OrderLines::def()), .sent = labelOf(T::Sent::def()),
+            .certified = labelOf(T::Certified::def()), .male = male};
 }
 
 } // namespace common::extracts

@@ -8,6 +8,8 @@
 #include "koze_dict/tables/IZVODI_OVERENI.h"
 #include "koze_dict/tables/IZVSTAV.h"
 #include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
@@ -21,6 +23,8 @@ namespace {
 struct GoatTables
 {
     using Animals = Ovce;
+    using Births = PJAG;
+    using Breeds = Rase;
     using Owners = VLASNICI;
     using Places = MESTA;
     using Offices = Sluzbe;
@@ -38,6 +42,13 @@ const common::extracts::ExtractProfile &extractProfile()
     static const common::extracts::ExtractProfile profile =
         common::extracts::flockExtractProfile<GoatTables>(QStringLiteral("M"));
     return profile;
+}
+
+const common::extracts::FlockExtractTables &flockTables()
+{
+    static const common::extracts::FlockExtractTables tables =
+        common::extracts::flockExtractTables<GoatTables>(QStringLiteral("M"));
+    return tables;
 }
 
 } // namespace koze::extracts

@@ -2,6 +2,7 @@
 #include "extractprofile.h"
 #include "orders.h"
 
+#include "common/extracts/firstbirthwindow.h"
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -34,6 +35,13 @@ ui::ResponseCode clearMarks(const ui::ProcedureCall &call, ex::ExtractMark mark)
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
+    // The order form's "PRVOJARENKE": the does that kidded first in the period, marked
+    // for the supplement.
+    ex::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
+                                            .tables = &extracts::flockTables(),
+                                            .title = u"DOPUNA IZVODA PRVOJAGNJENKE"_s,
+                                            .firstLine = u"POSTAVI OZNAKU ZA DOPUNU IZVODA NA GRLA"_s,
+                                            .secondLine = u"KOJA SU SE PRVI PUT JAGNJILA U ZADATOM PERIODU"_s});
     registry.add(u"PonistiSpisakZaDopunu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return clearMarks(call, ex::ExtractMark::Supplement); });
     registry.add(u"PonistiPosebanHBZahtev"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,

@@ -4,14 +4,16 @@
 // certified, red under 30 animals, the preparation refused for a certified line and asked
 // for a coded one, "OBRIŠI SVE" keeping the coded lines, the totals written back at
 // closing; the goats of an owner's extract and their count; the two marks cleared from
-// every goat.
+// every goat; the first kidders of a period marked over the order form's scope.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/extracts/procedures.h"
+#include "common/extracts/orderwindows.h"
 #include "koze_dict/tables/IZVNAL.h"
 #include "koze_dict/tables/IZVSTAV.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 
 #include <QtCore/QTemporaryDir>
@@ -443,4 +446,69 @@ TEST_P(KozeOrderTest, ACertifiedLineTakesItsExtractOnceAndTheSupplementListsTheM
     ASSERT_TRUE(supplement);
     EXPECT_EQ(supplement->list()->total(u"BROJGRLA"_s).toInt(), 1);
     EXPECT_EQ(supplement->list()->row(0)->texts.value(1).trimmed(), u"RS11"_s);
+}
+
+TEST_P(KozeOrderTest, TheFirstKiddersOfThePeriodAreMarkedOverTheOrderFormsScope)
+{
+    const qint32 in = core::dayNumber(2024, 3, 1), before = core::dayNumber(2023, 2, 1);
+    const struct { const char16_t *id, *owner, *hb, *sex; qint32 culled; QList<qint32> kiddings; bool office7, all; } goats[] = {
+        {u"G1", u"0001", u"11", u"Ž", 0, {in}, true, true},
+        {u"G2", u"0001", u"12", u"Ž", 0, {before, in}, false, false},   // her first kidding before the period
+        {u"G3", u"0001", u"13", u"M", 0, {in}, false, false},           // a buck
+        {u"G4", u"0001", u"14", u"Ž", 81000, {in}, false, false},       // culled
+        {u"G5", u"0003", u"15", u"Ž", 0, {in}, false, false},           // an inactive owner's
+        {u"G6", u"0005", u"16", u"Ž", 0, {in}, false, true},            // of office 3
+        {u"G7", u"0001", u"", u"Ž", 0, {in}, false, false},             // no herd-book number
+        {u"G8", u"0002", u"18", u"Ž", 0, {}, true, false},              // marked before: kept, then cleared
+    };
+    int recno = 0;
+    for (const auto &g : goats) {
+        datatest::insertRow<Ovce>(*shared, [&](Ovce &o) {
+            o.ACS = QString::fromUtf16(g.id);
+            o.SH_VLASNIKA = QString::fromUtf16(g.owner);
+            o.HB = QString::fromUtf16(g.hb);
+            o.POL = QString::fromUtf16(g.sex);
+            o.DATUMIZL = g.culled;
+            o.FLAG1 = quint8(QString::fromUtf16(g.id) == u"G8"_s);
+        });
+        for (const qint32 on : g.kiddings)
+            datatest::insertRow<PJAG>(*shared, [&](PJAG &p) {
+                p.RECNO = QString::number(++recno);
+                p.IDM = QString::fromUtf16(g.id);
+                p.DATUM = on;
+                p.SH_VLASNIKA = QString::fromUtf16(g.owner);
+            });
+    }
+    ui::Period period = state->period();
+    period.from = core::dayNumber(2024, 1, 1);
+    period.to = core::dayNumber(2024, 12, 31);
+    state->setPeriod(period);
+    const auto run = [&](bool office, bool all, bool clearFirst) {
+        common::extracts::OwnerFill &fill = common::extracts::orderparts::ownerFill();
+        fill.office = office;
+        fill.officeCode = office ? 7 : 0;
+        fill.organisation = all;
+        ui::ProcedureCall caller;
+        caller.session = shared;
+        caller.frame = frame.get();
+        uitest::callAndAct<ui::WindowController>(
+            u"ObeleziPrvoJagZaDopunu"_s,
+            [&](ui::WindowController &w) {
+                EXPECT_EQ(w.window()->windowTitle(), u"DOPUNA IZVODA PRVOJAGNJENKE"_s);
+                w.window()->findChild<QCheckBox *>(u"UKLONISTARE"_s)->setChecked(clearFirst);
+                w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            },
+            [&] { return registry.call(u"ObeleziPrvoJagZaDopunu"_s, ui::RequestCode::None, caller, nullptr); });
+        return rows(u"SELECT ACS FROM {Ovce} WHERE FLAG1 = 1 ORDER BY ACS"_s);
+    };
+    const auto expected = [&](bool all) {
+        QStringList ids;
+        for (const auto &g : goats)
+            if (all ? g.all : g.office7)
+                ids << QString::fromUtf16(g.id);
+        return ids;
+    };
+    EXPECT_EQ(run(true, false, false), expected(false));
+    EXPECT_EQ(run(false, true, true), expected(true));
+    EXPECT_EQ(run(false, false, true), expected(true));   // no scope: nothing changes
 }
