@@ -2,6 +2,7 @@
 
 #include "koze/codelists/procedures.h"
 #include "koze/ereports/procedures.h"
+#include "koze/extracts/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
@@ -27,6 +28,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCodeListProcedures(registry);
     registerOwnerProcedures(registry);
     registerEReportProcedures(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace koze

@@ -51,6 +51,7 @@ struct ExtractProfile
         QString status = {};            // `culledStatus` when culled
         QString leftOut = {};           // 1: left off the extracts
         QString supplement = {};        // 1: marked for the supplement
+        QString specialRequest = {};    // 1: marked for the special herd-book request
         QString herdKind = {};          // the kind of herd an order or a selection may name
         QString lastCalving = {};       // day of the last calving as the animal records it
         QString pedigree = {};          // the pedigree's number or file

@@ -14,10 +14,13 @@ data::Result clearExtractMarks(data::Session &session, const ExtractProfile &pro
     if (cleared)
         *cleared = 0;
     const ExtractProfile::Animals &a = profile.animals;
-    const QString &column = mark == ExtractMark::LeftOff ? a.leftOut : a.supplement;
-    if (data::Result r = requireRoles({{"animal table", &a.table},
-                                       {mark == ExtractMark::LeftOff ? "animal's mark left off the extracts"
-                                                                     : "animal's supplement mark", &column}}); !r)
+    const QString &column = mark == ExtractMark::LeftOff ? a.leftOut
+                            : mark == ExtractMark::Supplement ? a.supplement
+                                                              : a.specialRequest;
+    const char *role = mark == ExtractMark::LeftOff      ? "animal's mark left off the extracts"
+                       : mark == ExtractMark::Supplement ? "animal's supplement mark"
+                                                         : "animal's special herd-book request mark";
+    if (data::Result r = requireRoles({{"animal table", &a.table}, {role, &column}}); !r)
         return r;
     const data::TableDef *animals = session.dictionary().table(a.table.toLatin1().constData());
     if (!animals)

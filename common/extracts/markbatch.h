@@ -17,7 +17,8 @@ namespace data { class Session; }
 
 namespace common::extracts {
 
-enum class ExtractMark { LeftOff, Supplement };
+// `SpecialRequest`: the profile's `specialRequest`, the mark of the special herd-book request.
+enum class ExtractMark { LeftOff, Supplement, SpecialRequest };
 
 // The mark cleared from every animal whose status is not the culled one (an empty
 // status included), in one statement; `cleared` takes the number of rows changed.

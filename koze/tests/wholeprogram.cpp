@@ -30,7 +30,9 @@ const ProgramUnderTest &programUnderTest()
                           QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
                           QStringLiteral("IspisBezRezult"),
                           // The mating plans' item print and quarter recap have no body.
-                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv")};
+                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv"),
+                          // A buck's second-layout certificate and the extract gathered by ROO have no body.
+                          QStringLiteral("MListJaracBG"), QStringLiteral("IspisIzvodZbirniROOkod")};
         // The print of the owners in registration has none either.
         p.placeholders << QStringLiteral("IspisPKPOIN");
         // As a registered organisation sees it (otherwise the GOO menu is greyed).

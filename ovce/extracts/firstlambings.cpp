@@ -1,132 +1,21 @@
-// ObeleziPrvoJagZaDopunu: the supplement mark on the ewes that lambed for the first time
-// in the period, over the scope the order form holds ("CELA ROO" with its office, "CELA OOO").
+// ObeleziPrvoJagZaDopunu, the first-lambing supplement marks of the order form's scope.
 
 #include "firstlambings.h"
-#include "dialogparts.h"
 #include "extractprint.h"
 
-#include "common/extracts/flockextract.h"
-#include "common/extracts/orderwindows.h"
-#include "common/frame/dateentry.h"
-
-#include "platform/ui/appstate.h"
-#include "platform/ui/calendardialog.h"
-#include "platform/ui/enterkeynavigator.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/windowcontroller.h"
-
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
+#include "common/extracts/firstbirthwindow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ovce::extracts {
 
-namespace {
-
-namespace ex = common::extracts;
-
-class FirstLambingsWindow : public ui::WindowController
-{
-public:
-    explicit FirstLambingsWindow(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
-
-protected:
-    int startup() override
-    {
-        auto *page = new QWidget;
-        page->setWindowTitle(u"DOPUNA IZVODA PRVOJAGNJENKE"_s);
-        const ui::Period period = ui::AppState::instance().period();
-        auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(12);
-        const auto dateRow = [&](const QString &label, const char *name, qint32 day, int row) {
-            auto *entry = new common::DateEntry(page);
-            entry->setObjectName(QLatin1String(name));
-            entry->setDay(day);
-            auto *prompt = new QLabel(label, page);
-            prompt->setBuddy(entry);
-            auto *pick = new QPushButton(u"..."_s, page);
-            pick->setAutoDefault(false);
-            pick->setFixedWidth(32);
-            QObject::connect(pick, &QPushButton::clicked, entry, [entry, page] {
-                if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(entry->day(), page))
-                    entry->setDay(*chosen);
-            });
-            grid->addWidget(prompt, row, 0);
-            grid->addWidget(entry, row, 1);
-            grid->addWidget(pick, row, 2);
-            return entry;
-        };
-        m_from = dateRow(u"OD DANA"_s, "ODDATUMA", period.from, 0);
-        m_to = dateRow(u"DO DANA"_s, "DODATUMA", period.to, 1);
-        m_clear = new QCheckBox(u"UKLONI PRETHODNO POSTAVLJENE OZNAKE"_s, page);
-        m_clear->setObjectName(u"UKLONISTARE"_s);
-        const OkCancel buttons = okCancelRow(page);
-        QPushButton *ok = buttons.ok;
-        QPushButton *cancel = buttons.cancel;
-        auto *layout = new QVBoxLayout(page);
-        layout->addWidget(new QLabel(u"POSTAVI OZNAKU ZA DOPUNU IZVODA NA GRLA"_s, page));
-        layout->addWidget(new QLabel(u"KOJA SU SE PRVI PUT JAGNJILA U ZADATOM PERIODU"_s, page));
-        layout->addLayout(grid);
-        layout->addWidget(m_clear);
-        layout->addLayout(buttons.row);
-        setWidget(page);
-        QObject::connect(ok, &QPushButton::clicked, ok, [this] {
-            mark();
-            finish(ui::ResponseCode::Completed);
-        });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
-        if (navigator())
-            navigator()->excludeControl(ok);
-        return 0;
-    }
-
-private:
-    // The office's pass first, then the organisation's, as the order form's scope says.
-    void mark()
-    {
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period period = state.period();
-        bool ok = false;
-        if (const qint32 day = m_from->day(&ok); ok)
-            period.from = day;
-        if (const qint32 day = m_to->day(&ok); ok)
-            period.to = day;
-        state.setPeriod(period);
-        const ex::OwnerFill &fill = ex::orderparts::ownerFill();
-        QList<int> passes;
-        if (fill.office && fill.officeCode != 0)
-            passes << fill.officeCode;
-        if (fill.organisation)
-            passes << 0;
-        for (const int office : passes) {
-            const ex::FirstBirthOutcome out = ex::markFlockFirstBirths(
-                *session(), flockTables(), {.from = period.from, .to = period.to, .office = office, .clearFirst = m_clear->isChecked()});
-            if (!out.cleared)
-                ui::MessageBox::show(QString::number(out.cleared.error().code()) + u'#' + QChar::fromLatin1(out.step) + u' '
-                                         + out.cleared.text(),
-                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-            if (!out.result)
-                ui::MessageBox::show(u"# "_s + out.result.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-        }
-    }
-
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
-    QCheckBox *m_clear = nullptr;
-};
-
-} // namespace
-
 void registerFirstLambings(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"ObeleziPrvoJagZaDopunu"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new FirstLambingsWindow(call))->execute(); });
+    common::extracts::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
+                                                          .tables = &flockTables(),
+                                                          .title = u"DOPUNA IZVODA PRVOJAGNJENKE"_s,
+                                                          .firstLine = u"POSTAVI OZNAKU ZA DOPUNU IZVODA NA GRLA"_s,
+                                                          .secondLine = u"KOJA SU SE PRVI PUT JAGNJILA U ZADATOM PERIODU"_s});
 }
 
 } // namespace ovce::extracts

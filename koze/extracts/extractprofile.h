@@ -1,0 +1,14 @@
+#pragma once
+// Koze's tables as the extract engines name them (common/extracts/extractprofile.h,
+// flockextract.h).
+
+#include "common/extracts/extractprofile.h"
+#include "common/extracts/flockextract.h"
+
+namespace koze::extracts {
+
+const common::extracts::ExtractProfile &extractProfile();
+// The same tables for the flock extract (flockextract.h).
+const common::extracts::FlockExtractTables &flockTables();
+
+} // namespace koze::extracts
