@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "koze/codelists/procedures.h"
+#include "koze/finance/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerPedigreeSheetProcedures(registry);
     registerCodeListProcedures(registry);
     registerOwnerProcedures(registry);
+    registerFinanceProcedures(registry);
 }
 
 } // namespace koze

@@ -30,7 +30,9 @@ const ProgramUnderTest &programUnderTest()
                           QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
                           QStringLiteral("IspisBezRezult"),
                           // The mating plans' item print and quarter recap have no body.
-                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv")};
+                          QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv"),
+                          // The services' list's "ISPIS".
+                          QStringLiteral("IspisUsluga")};
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;
