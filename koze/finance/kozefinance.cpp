@@ -13,11 +13,15 @@ namespace koze {
 
 const common::FinanceProfile &financeProfile()
 {
-    static const common::FinanceProfile profile = common::flockFinanceProfile(
-        {.table = QString::fromLatin1(Ovce::def().label),
-         .owner = QString::fromLatin1(Ovce::F::SH_VLASNIKA.def().column),
-         .yearling = QString::fromLatin1(Ovce::F::SILJEZE.def().column),
-         .culledDay = QString::fromLatin1(Ovce::F::DATUMIZL.def().column)});
+    static const common::FinanceProfile profile = [] {
+        common::FinanceProfile p = common::flockFinanceProfile(
+            {.table = QString::fromLatin1(Ovce::def().label),
+             .owner = QString::fromLatin1(Ovce::F::SH_VLASNIKA.def().column),
+             .yearling = QString::fromLatin1(Ovce::F::SILJEZE.def().column),
+             .culledDay = QString::fromLatin1(Ovce::F::DATUMIZL.def().column)});
+        p.headlessSlipKeepsPrice = true;
+        return p;
+    }();
     return profile;
 }
 

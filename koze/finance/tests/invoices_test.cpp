@@ -38,17 +38,21 @@ TEST(KozeInvoiceLines, AmountsInDecimalsFromThePriceWithVat)
 {
     struct Case
     {
-        const char *gross, *quantity, *netPrice, *net, *vat, *total;
+        const char *gross;
+        int rate;
+        const char *quantity, *netPrice, *net, *vat, *total;
     };
     const Case cases[] = {
-        {"120", "1", "100.0000", "100.00", "20.00", "120.00"},
-        {"120", "3", "100.0000", "300.00", "60.00", "360.00"},
-        {"60", "1", "50.0000", "50.00", "10.00", "60.00"},
+        {"120", 20, "1", "100.0000", "100.00", "20.00", "120.00"},
+        {"120", 20, "3", "100.0000", "300.00", "60.00", "360.00"},
+        {"60", 20, "1", "50.0000", "50.00", "10.00", "60.00"},
+        {"110", 10, "2", "100.0000", "200.00", "20.00", "220.00"},
+        {"120", 0, "3", "120.0000", "360.00", "0.00", "360.00"},
     };
     for (const Case &c : cases) {
-        const common::LineAmounts a = common::lineAmounts(core::Decimal::fromString(QString::fromLatin1(c.gross)), core::Decimal(20),
+        const common::LineAmounts a = common::lineAmounts(core::Decimal::fromString(QString::fromLatin1(c.gross)), core::Decimal(c.rate),
                                                           core::Decimal::fromString(QString::fromLatin1(c.quantity)));
-        EXPECT_EQ(a.netPrice.toString(4), QString::fromLatin1(c.netPrice)) << c.gross << " x " << c.quantity;
+        EXPECT_EQ(a.netPrice.toString(4), QString::fromLatin1(c.netPrice)) << c.gross << " at " << c.rate << " x " << c.quantity;
         EXPECT_EQ(a.net.toString(2), QString::fromLatin1(c.net));
         EXPECT_EQ(a.vat.toString(2), QString::fromLatin1(c.vat));
         EXPECT_EQ(a.gross.toString(2), QString::fromLatin1(c.total));

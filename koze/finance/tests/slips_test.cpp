@@ -202,6 +202,35 @@ TEST_P(KozeSlipsTest, TheSlipFormCountsCowsAndHeifersByName)
     EXPECT_TRUE(prompts.contains(u"junica:"_s));
 }
 
+// A debit corrected by hand: its price follows the amount over the heads, and
+// with no heads left it keeps the price it had.
+TEST_P(KozeSlipsTest, ACorrectedDebitIsPricedByItsHeads)
+{
+    storeOrder(12);
+    ASSERT_TRUE(common::SlipEngine(*session, koze::financeProfile()).createSlips(order(false), {}).ok());
+    windows->record<NUPLAT>().BROJ = 12;
+    ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
+    ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+    const auto correct = [this](int adults, int young, double amount) {
+        STUPLAT &slip = windows->record<STUPLAT>();
+        slip.BROJ = 12;
+        slip.SH_VLASNIKA = u"0017"_s;
+        EXPECT_TRUE(windows->access<STUPLAT>().open().ok());
+        EXPECT_TRUE(windows->access<STUPLAT>().fetch(STUPLAT::Key::PO_BROJU).ok());
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateSTUPLAT"_s, RequestCode::Change, [&](ui::FormWindow &f) {
+            f.field(STUPLAT::Field::BRGRLA)->setEditValue(adults);
+            f.field(STUPLAT::Field::BRJUNICA)->setEditValue(young);
+            f.field(STUPLAT::Field::IZNOS)->setEditValue(amount);
+            saved = f.pressOk();
+        });
+        EXPECT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+        return rows(u"SELECT BRGRLA, BRJUNICA, IZNOS, CENA FROM {STUPLAT} WHERE BROJ = 12 AND SH_VLASNIKA = '0017'"_s);
+    };
+    EXPECT_EQ(correct(5, 1, 600), QStringList{u"5|1|600|100"_s});
+    EXPECT_EQ(correct(0, 0, 600), QStringList{u"0|0|600|100"_s});
+}
+
 TEST_P(KozeSlipsTest, SlipsPrintAsText)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
