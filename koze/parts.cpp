@@ -3,6 +3,7 @@
 #include "koze/codelists/procedures.h"
 #include "koze/ereports/procedures.h"
 #include "koze/extracts/procedures.h"
+#include "koze/finance/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
 #include "koze/mating-plans/procedures.h"
@@ -29,6 +30,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerProcedures(registry);
     registerEReportProcedures(registry);
     registerExtractProcedures(registry);
+    registerFinanceProcedures(registry);
 }
 
 } // namespace koze

@@ -68,6 +68,9 @@ struct FinanceProfile
     // the slip's purpose "Uplata po fakturi br." with the number. Otherwise a
     // proforma.
     bool invoiceWithSlipIsInvoice = false;
+    // A slip corrected by hand to no heads keeps its unit price; otherwise the
+    // price becomes 0.
+    bool headlessSlipKeepsPrice = false;
 };
 
 } // namespace common

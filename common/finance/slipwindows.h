@@ -312,13 +312,17 @@ protected:
         entry(QStringLiteral("Vlasnik"), STUPLAT::Field::VLASNIK, QStringLiteral("@s25"));
     }
 
-    // The unit price follows the amount and the heads.
+    // The unit price follows the amount and the heads (with no heads: 0, or
+    // kept where the profile says so).
     void beforeSave() override
     {
         STUPLAT &slip = record<STUPLAT>();
         slip.IZNOS = money(slip.IZNOS).toDouble();
         const int heads = slip.BRGRLA + slip.BRJUNICA;
-        slip.CENA = heads == 0 ? 0.0 : money(slip.IZNOS).divided(core::Decimal(heads), 4).toDouble();
+        if (heads != 0)
+            slip.CENA = money(slip.IZNOS).divided(core::Decimal(heads), 4).toDouble();
+        else if (!R::profile().headlessSlipKeepsPrice)
+            slip.CENA = 0.0;
     }
 };
 

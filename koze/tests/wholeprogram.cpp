@@ -32,7 +32,9 @@ const ProgramUnderTest &programUnderTest()
                           // The mating plans' item print and quarter recap have no body.
                           QStringLiteral("SpisakSparenih_sve"), QStringLiteral("IspisSparRekap_kv"),
                           // A buck's second-layout certificate and the extract gathered by ROO have no body.
-                          QStringLiteral("MListJaracBG"), QStringLiteral("IspisIzvodZbirniROOkod")};
+                          QStringLiteral("MListJaracBG"), QStringLiteral("IspisIzvodZbirniROOkod"),
+                          // The services' list's "ISPIS".
+                          QStringLiteral("IspisUsluga")};
         // The print of the owners in registration has none either.
         p.placeholders << QStringLiteral("IspisPKPOIN");
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
