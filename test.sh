@@ -17,6 +17,8 @@ trap 'herdbook_pg_stop; rm -rf "$tests_tmp"' EXIT
 export QT_QPA_PLATFORM=offscreen TMPDIR=$tests_tmp
 cd build/debug
 status=0
-ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+# Two test programs a CPU: each waits part of its time (the timers of the
+# windows it answers, the PostgreSQL server), and a second fills the waits.
+ctest --output-on-failure --parallel "$((2 * $(nproc)))" "$@" || status=$?
 [ "$status" -eq 0 ] || herdbook_pg_report
 exit "$status"

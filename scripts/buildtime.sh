@@ -116,7 +116,7 @@ if [ "$tests" -eq 1 ]; then
         cd "$build"
         tests_tmp=$(herdbook_test_tmpdir)
         export QT_QPA_PLATFORM=offscreen TMPDIR=$tests_tmp
-        timed "tests" "$work/ctest.log" taskset -c "$cores" ctest --parallel "$jobs" || true
+        timed "tests" "$work/ctest.log" taskset -c "$cores" ctest --parallel "$((2 * jobs))" || true
         rm -rf "$tests_tmp"
     )
     grep -E 'tests passed|tests failed|Total Test time' "$work/ctest.log" || tail -n 20 "$work/ctest.log"
