@@ -2,7 +2,7 @@
 // each file one statement over its lines with their order, owner, place and
 // (for gilts) pig, a line whose owner's place lies in another organisation
 // left out; the counts of the lines written kept in the session's work tables
-// for the two specifications, which are asked for after the files.
+// for the two summaries, which are asked for after the files.
 
 #include "commissionxml.h"
 
@@ -209,7 +209,7 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
         if (written)
             written(++number);
     }
-    // The counts of the lines written, for the specifications.
+    // The counts of the lines written, for the summaries.
     session.setName(names::SpisodgName, u"#zzz_spec"_s);
     session.setName(names::SpisodgrName, u"#zzz_specr"_s);
     for (data::TableAccess *t : {&session.access<SPISODG>(), &session.access<SPISODGR>()})
@@ -242,7 +242,7 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
     return r ? QString() : r.text();
 }
 
-std::unique_ptr<report::ViewReport> commissionSpecification(data::Session &session, bool byBreed, int office, int year)
+std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bool byBreed, int office, int year)
 {
     using report::Item;
     const ui::AppState &state = ui::AppState::instance();
@@ -299,12 +299,12 @@ ui::ProcedureRegistry &xmlRegistryOf(const ui::ProcedureCall &call)
     return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
 }
 
-ui::ResponseCode runSpecification(const ui::ProcedureCall &call, bool byBreed)
+ui::ResponseCode runSummary(const ui::ProcedureCall &call, bool byBreed)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const RooChoice c = rooChoice();
-    const auto print = commissionSpecification(*call.session, byBreed, c.office, c.year);
+    const auto print = commissionSummary(*call.session, byBreed, c.office, c.year);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -350,9 +350,9 @@ void registerCommissionXml(ui::ProcedureRegistry &registry)
                      return ui::ResponseCode::Completed;
                  });
     registry.add(u"IspisSpecifikacijeKZ"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runSpecification(call, false); });
+                 [](const ui::ProcedureCall &call) { return runSummary(call, false); });
     registry.add(u"IspisSpecifikacijeKZR"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return runSpecification(call, true); });
+                 [](const ui::ProcedureCall &call) { return runSummary(call, true); });
 }
 
 } // namespace svinje

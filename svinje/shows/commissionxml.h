@@ -2,7 +2,7 @@
 // KomisijskiZapisnici2XML: the commission records of a regional organisation's
 // show year as four XML files for the main organisation (sows, first-farrowing
 // sows, gilts, boars), the lines written counted per owner and per breed and
-// owner into the session's work tables, and the two specifications printed
+// owner into the session's work tables, and the two summaries printed
 // from those counts (IspisSpecifikacijeKZ, IspisSpecifikacijeKZR).
 
 #include "svinje/registers/registerxml.h"
@@ -50,8 +50,8 @@ QString commissionXmlPath(CommissionFile file, int office);
 QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice,
                            const std::function<void(int)> &written = {});
 
-// The specification per owner, or per breed and owner with each breed's sums.
-std::unique_ptr<report::ViewReport> commissionSpecification(data::Session &session, bool byBreed, int office, int year);
+// The summary per owner, or per breed and owner with each breed's sums.
+std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bool byBreed, int office, int year);
 
 void registerCommissionXml(ui::ProcedureRegistry &registry);
 

@@ -2,7 +2,7 @@
 // engine, byte for byte and read by xmllint: sows and first-farrowing sows
 // apart, a line filed under the organisation whose owner's place is another's
 // left out, the supplementary show alone when asked, an empty year's files;
-// the counts behind the two specifications and their prints with their sums;
+// the counts behind the two summaries and their prints with their sums;
 // a file that cannot be written told.
 
 #include "showfixture.h"
@@ -114,8 +114,8 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
     }
     EXPECT_EQ(values(u"SELECT SH_VLASNIKA, KRMACEHB, NAZIMICE, NERASTOVIHB FROM {SPISODG} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|2|1|0"_s, u"0002|1|0|1"_s}));
-    for (auto [byBreed, name] : {std::pair{false, "specifikacija_kz.txt"}, std::pair{true, "specifikacija_kzr.txt"}}) {
-        const auto print = svinje::commissionSpecification(*session, byBreed, 5, 2024);
+    for (auto [byBreed, name] : {std::pair{false, "summary_kz.txt"}, std::pair{true, "summary_kzr.txt"}}) {
+        const auto print = svinje::commissionSummary(*session, byBreed, 5, 2024);
         report::TextRenderer text;
         print->runTo(text, print->request());
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name));
