@@ -1,10 +1,10 @@
-// Koze's summary by quarter and specification by office over 1,000,000 plan
+// Koze's summary by quarter and regional summary by office over 1,000,000 plan
 // lines (2,000 bucks, 100,000 does of 5,000 owners in 300 places of four
 // offices, three plan years) filled as their windows open them, against the
 // raw grouped statements on the same SQLite file:
 // - BM_QuarterSummary / BM_RawQuarterSummary: the lines per year, quarter
 //   and from-day;
-// - BM_Specification / BM_RawSpecification: the registered does of plan
+// - BM_RegionalSummary / BM_RawRegionalSummary: the registered does of plan
 //   year 2025 per office, buck and owner.
 // Target: each within 1.5 times the raw statements.
 
@@ -96,12 +96,12 @@ void BM_RawQuarterSummary(benchmark::State &state)
                        " GROUP BY GODINA, KVARTAL, ODDANA"));
 }
 
-void BM_Specification(benchmark::State &state)
+void BM_RegionalSummary(benchmark::State &state)
 {
     fill(state, common::matingplans::SummaryKind::ByOffice, {2025, 0, 0, {}});
 }
 
-void BM_RawSpecification(benchmark::State &state)
+void BM_RawRegionalSummary(benchmark::State &state)
 {
     raw(state, QStringLiteral("CREATE TEMP TABLE raw_summary (SH_SLUZBE INTEGER, ID TEXT, UKUPNO INTEGER, SH_VLASNIKA TEXT)"),
         QStringLiteral("INSERT INTO temp.raw_summary SELECT COALESCE(M.SH_SLUZBE, 0), S.ID, COUNT(*), S.SH_VLASNIKA"
@@ -112,8 +112,8 @@ void BM_RawSpecification(benchmark::State &state)
 
 BENCHMARK(BM_QuarterSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawQuarterSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Specification)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSpecification)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegionalSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawRegionalSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

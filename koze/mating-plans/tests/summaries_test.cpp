@@ -1,7 +1,7 @@
 // Koze's pairing summaries and the does that have not kidded, on each
 // engine: the summaries by buck, doe, quarter and office over plans of two
 // years (quarter 5 counted, a missing owner row, an empty doe, a doe under two
-// owners, two from-days in a quarter), the specification's owner variant,
+// owners, two from-days in a quarter), the regional summary's owner variant,
 // its print and the mating lists as text; the unkidded does by the period's
 // bounds and their print.
 
@@ -126,7 +126,7 @@ TEST_P(Summaries, ByBuckDoeAndQuarterWithQuarterFiveCounted)
                            u"2025|2|%1|1"_s.arg(q2 + 14), u"2025|5|%1|1"_s.arg(q2 + 1)}));
 }
 
-TEST_P(Summaries, TheSpecificationByOfficeOrByTheOwnersBucks)
+TEST_P(Summaries, TheRegionalSummaryByOfficeOrByTheOwnersBucks)
 {
     // Quarter 0 is the whole year; registered does of known places by their owner's office.
     EXPECT_EQ(filled(SummaryKind::ByOffice, u"SH_SLUZBE, ID, SH_VLASNIKA, UKUPNO"_s, u"SPAR_ONR"_s, {2025, 0, 0, {}}),
@@ -142,7 +142,7 @@ TEST_P(Summaries, TheSpecificationByOfficeOrByTheOwnersBucks)
               (QStringList{u"0|RK0000000012|0011|2"_s}));
 }
 
-TEST_P(Summaries, TheSpecificationsPrintAndTheMatingListsAsText)
+TEST_P(Summaries, TheRegionalSummariesPrintAndTheMatingListsAsText)
 {
     state->setSetting(u"MATICNIBROJ"_s, u"08765432"_s);
     const SummaryChoice year{2025, 0, 0, {}};
@@ -230,7 +230,7 @@ TEST_P(Summaries, TheQuartersTotalUnderAQueryAndEachFromDaysItems)
         [&] { return registry.call(u"Sparivanje_kvartal"_s, ui::RequestCode::None, c, frame.get()); });
 }
 
-TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptySpecificationOffersNothing)
+TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptyRegionalSummaryOffersNothing)
 {
     setChosenSummary({2024, 1, 0, {}});
     const auto choose = [&](const QString &quarter, const QString &office, const char *button) {
