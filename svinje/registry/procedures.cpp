@@ -4,6 +4,7 @@
 
 #include "procedures.h"
 
+#include "certificates.h"
 #include "piglists.h"
 #include "pigform.h"
 #include "pigmoves.h"
@@ -96,6 +97,7 @@ std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
+    registerCertificateProcedures(registry);
     common::CodeListProfile<RIZL> reasons;
     reasons.listName = u"BrowseRazlozi_IZL"_s;
     reasons.title = u"RAZLOZI IZLUČENJA"_s;

@@ -1,0 +1,56 @@
+#pragma once
+// The pigs' pedigree certificates: a sow's (her litters one line each, her
+// dam's fertility by parity, her yearly show scores, her own and her parents'
+// test results), a gilt's on the sow's page with the six scores of her record
+// and one empty litter line, and a boar's over the official form drawn as
+// vector art. The page header's values come from one assembled row: the pig
+// under "SVI:", the owner's and breeder's names under "VLA:" and "ODG:", the
+// work values under "MAT:" (Z_1.., M_1.., O_1.., UZRAST, the parents' O_/M_
+// values, GODS_1.., POREKLO_1.., DATUMPRVOGSKOKA); a litter line adds "SPR:".
+
+#include "common/certificates/sheetreport.h"
+
+#include "platform/report/reportdefinition.h"
+#include "platform/report/row.h"
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QList>
+
+class QWidget;
+
+namespace data {
+class Session;
+}
+
+namespace report {
+class PageSink;
+}
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace svinje {
+
+class SVINJE;
+
+enum class PigCertificate { Sow, Gilt, Boar };
+
+// A male gets the boar's certificate; a female with a litter under her owner
+// and tattoo the sow's, any other the gilt's.
+PigCertificate certificateOf(data::Session &session, const SVINJE &pig);
+
+// The certificate's row (its page header) and its detail lines.
+report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind);
+common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind);
+report::ReportDefinition certificateDefinition(PigCertificate kind);
+
+// Lays the pig's certificate out on `sink` (tests, previews).
+bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate kind, report::PageSink &sink,
+                       QString *error = nullptr);
+
+// MatListSvinje, MatListK, MatListNaz, MatListN, ProizListSvinje and its two
+// procedures without a body.
+void registerCertificateProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace svinje
