@@ -10,6 +10,7 @@
 #include "common/certificates/certificateoutput.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -209,18 +210,18 @@ QList<report::Item> stacked(double x, double y, const QStringList &lines)
 
 void sowHeader(report::Band &h, PigCertificate kind)
 {
-    h.add(formText(0, 0, u"MATIČNI LIST KRMAČE"_s, FormFont::Arial10Bold).width(194).align(report::Align::Center));
+    h.add(formText(0, 0, u"MATIČNI LIST KRMAČE"_s, FormFont::Arial10Bold).width(200).align(report::Align::Center));
     const struct
     {
         double x;
         const char *caption;
         const char *field;
         const char *picture;
-    } identity[] = {{0, "HB broj", "SVI:HB", "@s20"},        {30, "RB broj", "SVI:RB", "@s20"},
-                    {60, "ID", "SVI:ID", "@s19"},            {90, "TETOVIR", "SVI:TETOVIR", "@s10"},
-                    {110, "DATUM R.", "SVI:DATUM", "@d5b"},  {126, "RASA", "SVI:RASA", "@s21"},
-                    {152, "BROJ SISA", nullptr, nullptr},    {164, "POTVRDA", nullptr, nullptr},
-                    {176, "UZRAST I.", "MAT:UZRAST", "@n5b"}, {188, "STATUS", "SVI:STATUS", "@s2"}};
+    } identity[] = {{0, "HB broj", "SVI:HB", "@s20"},          {26, "RB broj", "SVI:RB", "@s20"},
+                    {52, "ID", "SVI:ID", "@s19"},              {80, "TETOVIR", "SVI:TETOVIR", "@s10"},
+                    {96, "DATUM R.", "SVI:DATUM", "@d5b"},     {111, "RASA", "SVI:RASA", "@s21"},
+                    {137, "BROJ SISA", nullptr, nullptr},      {153, "POTVRDA", nullptr, nullptr},
+                    {168, "UZRAST I.", "MAT:UZRAST", "@n5b"}, {184, "STATUS", "SVI:STATUS", "@s2"}};
     for (const auto &c : identity) {
         h.add(formText(c.x, 7, QString::fromUtf8(c.caption), FormFont::Arial8));
         if (c.field)
@@ -228,7 +229,7 @@ void sowHeader(report::Band &h, PigCertificate kind)
                             QLatin1String(c.field) == QLatin1String("SVI:TETOVIR") ? FormFont::Bold
                                                                                     : FormFont::Normal));
     }
-    h.add(report::Item::box(0, 16, 194, 11));
+    h.add(report::Item::box(0, 16, 200, 11));
     h.add(formText(1, 17, u"Odgajivač"_s, FormFont::Arial8));
     h.add(formValue(1, 21, u"SVI:SH_ODG"_s, u"@s5"_s));
     h.add(formValue(10, 21, u"ODG:IME"_s, u"@s30"_s, 55));
@@ -298,29 +299,30 @@ void sowHeader(report::Band &h, PigCertificate kind)
         const char *field;   // nullptr: captions only
         const char *picture;
         double width;
-    } test[] = {{{u"Uzrast na"_s, u"kraju, dana"_s}, "UZRAST_K", "@n4b", 12},
-                {{u"Masa na kraju,"_s, u"kg"_s}, "MASA_K", "@n7.2b", 14},
-                {{u"Dnevni prirast"_s, u"(g)"_s}, "PRIRAST_D", "@n5b", 14},
-                {{u"Konverzija hrane"_s, u"kg/kg"_s}, "KONVERZIJA", "@n6.2b", 14},
-                {{u"Debljina"_s, u" slanine"_s, u"(mm)"_s, u"Sl 1"_s}, "SI1", "@n4b", 10},
-                {{u"Sl 2"_s}, "SI2", "@n4b", 8},
-                {{u"Dubina"_s, u"MLD-a (mm)"_s}, "DUBINAMLD", "@n4b", 12},
-                {{u"Prosecna debl."_s, u"ledjne slanine"_s, u"(mm)"_s}, "LEDJNA", "@n4b", 14},
-                {{u"Površina"_s, u"MLD-a (cm2)"_s}, "POVRSINAMLD", "@n5b", 12},
+    } test[] = {{{u"Uzrast na"_s, u"kraju, dana"_s}, "UZRAST_K", "@n4b", 12.5},
+                {{u"Masa na kraju,"_s, u"kg"_s}, "MASA_K", "@n7.2b", 15},
+                {{u"Dnevni prirast"_s, u"(g)"_s}, "PRIRAST_D", "@n5b", 15},
+                {{u"Konverzija hrane"_s, u"kg/kg"_s}, "KONVERZIJA", "@n6.2b", 17},
+                {{u"Debljina"_s, u" slanine"_s, u"(mm)"_s, u"Sl 1"_s}, "SI1", "@n4b", 9.5},
+                {{u"Sl 2"_s}, "SI2", "@n4b", 6.5},
+                {{u"Dubina"_s, u"MLD-a (mm)"_s}, "DUBINAMLD", "@n4b", 13.5},
+                {{u"Prosecna debl."_s, u"ledjne slanine"_s, u"(mm)"_s}, "LEDJNA", "@n4b", 15},
+                {{u"Površina"_s, u"MLD-a (cm2)"_s}, "POVRSINAMLD", "@n5b", 13},
                 {{u"Mesnatost"_s, u"(%)"_s}, "UDEOMESA", "@n6.2b", 11},
-                {{u"Odnos"_s, u"meso/mast"_s}, "ODNOS", "@n6.2b", 11},
-                {{u"Korigovano na"_s, u"100 kg"_s, u"Prirast"_s, u"(g)"_s}, nullptr, nullptr, 11},
-                {{u"Slanina (mm)"_s, u"Sl 1  Sl 2  Boč."_s}, nullptr, nullptr, 16},
-                {{u"Sel. indeks"_s}, "SI", "@n5b", 11},
-                {{u"Klasa"_s}, "KLASA", "@s4", 8}};
+                {{u"Odnos"_s, u"meso/mast"_s}, "ODNOS", "@n6.2b", 12},
+                {{u"Korigovano na"_s, u"100 kg"_s, u"Prirast"_s, u"(g)"_s}, nullptr, nullptr, 14.5},
+                {{u"Slanina (mm)"_s, u"Sl 1  Sl 2  Boč."_s}, nullptr, nullptr, 14},
+                {{u"Sel. indeks"_s}, "SI", "@n5b", 12},
+                {{u"Klasa"_s}, "KLASA", "@s4", 7}};
     const char *who[] = {"SVI:", "MAT:O_", "MAT:M_"};
     const char *whoCaption[] = {"Lični", "Oca", "Majke"};
     h.add(formText(0, 92, u"Test"_s));
     for (int r = 0; r < 3; ++r)
         h.add(formText(0, 104 + 4 * r, QString::fromUtf8(whoCaption[r])));
-    double x = 10;
+    double x = 9;
     for (const auto &c : test) {
-        addAll(h, stacked(x, 92, c.caption));
+        for (report::Item i : stacked(x, 92, c.caption))
+            h.add(i.points(6));
         if (c.field)
             for (int r = 0; r < 3; ++r)
                 h.add(formValue(x, 104 + 4 * r, QLatin1String(who[r]) + QLatin1String(c.field),
@@ -350,7 +352,7 @@ void sowHeader(report::Band &h, PigCertificate kind)
                   {172, {u"Broj potvrde"_s, u"o prašenju"_s}}};
     for (const auto &c : litter)
         addAll(h, stacked(c.x, 123, c.caption));
-    h.add(report::Item::line(0, 131.5, 194, 131.5));
+    h.add(report::Item::line(0, 131.5, 200, 131.5));
 }
 
 void litterLine(report::Band &d)
@@ -537,7 +539,7 @@ report::ReportDefinition certificateDefinition(PigCertificate kind)
         return common::certificateDefinition(boarForm());
     report::ReportDefinition def(procedureOf(kind));
     def.page.orientation = QPageLayout::Portrait;
-    def.page.margins = QMarginsF(8, 8, 8, 8);
+    def.page.margins = QMarginsF(5, 8, 5, 8);
     sowHeader(def.addBand(report::Band::pageHeader(133)), kind);
     def.addBand(report::Band::detail(0, u"REST"_s));
     litterLine(def.addBand(report::Band::detail(4, u"LINE"_s)));
@@ -553,6 +555,42 @@ bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate
     if (kind == PigCertificate::Boar)
         return common::printCertificate(boarForm(), certificateRow(session, pig, kind), sink, error);
     return common::renderSheet(certificateDefinition(kind), certificateContent(session, pig, kind), sink, error);
+}
+
+namespace {
+
+common::FileNaming pigFileNaming(int maxPath)
+{
+    common::FileNaming naming;
+    naming.maxPath = maxPath;
+    naming.letters = {{u',', u" "_s}, {u';', u" "_s}, {u'/', u"_"_s}, {u'č', u"c"_s}, {u'ć', u"c"_s},
+                      {u'Č', u"C"_s}, {u'Ć', u"C"_s}, {u'š', u"s"_s}, {u'Š', u"S"_s}, {u'ž', u"z"_s},
+                      {u'Ž', u"Z"_s}, {u'đ', u"d"_s}, {u'Đ', u"D"_s}};
+    return naming;
+}
+
+// The name's parts without a "..": a file name never climbs out of its folder.
+QStringList nameParts(const QString &place, const QString &owner, const QString &tattoo)
+{
+    QStringList parts{place, owner, tattoo};
+    for (QString &part : parts)
+        while (part.contains(u".."_s))
+            part.replace(u".."_s, u"_"_s);
+    return parts;
+}
+
+} // namespace
+
+QString certificateFileName(const QString &place, const QString &owner, const QString &tattoo)
+{
+    const QString prefix = u"MLIST\\"_s;
+    return prefix + common::certificatePath(QString(), nameParts(place, owner, tattoo), pigFileNaming(127 - prefix.size()));
+}
+
+QString certificateFile(const QString &place, const QString &owner, const QString &tattoo)
+{
+    const QString folder = core::DataRoot::mlistFolder(u"SVINJE"_s);
+    return common::certificatePath(folder, nameParts(place, owner, tattoo), pigFileNaming(255));
 }
 
 void registerCertificateProcedures(ui::ProcedureRegistry &r)

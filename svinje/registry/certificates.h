@@ -54,3 +54,14 @@ bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate
 void registerCertificateProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje
+
+namespace svinje {
+
+// The PDF file of a female's certificate as the run names it: "MLIST\" and
+// place_owner_tattoo.PDF, the Serbian letters to ASCII, "," and ";" blanks,
+// "/" "_", made safe and cut to 127 characters with ".PDF" kept.
+QString certificateFileName(const QString &place, const QString &owner, const QString &tattoo);
+// The same file under the program's certificate folder of the data root.
+QString certificateFile(const QString &place, const QString &owner, const QString &tattoo);
+
+} // namespace svinje

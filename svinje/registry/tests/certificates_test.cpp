@@ -186,6 +186,21 @@ TEST_P(SvinjeCertificates, TheProductionCardNamesItsProcedureNotDefined)
     }
 }
 
+TEST(SvinjeCertificateFiles, NamesOfTheFilesAreASCIIAndSafe)
+{
+    EXPECT_EQ(certificateFileName(u"Novo Selo"_s, u"Šumarak, Đurđica"_s, u"123/4"_s),
+              u"MLIST\\Novo Selo_Sumarak  Durdica_123_4.PDF"_s);
+    for (const QString &owner : {u".."_s, u"a:b"_s, u"x\\y*?\"<>|"_s, QString(200, u'o')}) {
+        const QString name = certificateFileName(u"Mesto"_s, owner, u"7"_s);
+        const QString file = name.mid(6);
+        EXPECT_TRUE(name.startsWith(u"MLIST\\"_s)) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(u".PDF"_s)) << name.toStdString();
+        EXPECT_LE(name.size(), 127) << name.toStdString();
+        for (const QString &bad : {u".."_s, u":"_s, u"\\"_s, u"/"_s, u"*"_s, u"?"_s, u"\""_s, u"<"_s, u"|"_s})
+            EXPECT_FALSE(file.contains(bad)) << name.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificates, HB_ENGINES);
 
 } // namespace
