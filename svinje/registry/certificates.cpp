@@ -1,5 +1,7 @@
 #include "certificates.h"
 
+#include "certificateruns.h"
+
 #include "svinje_dict/tables/OCENES.h"
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -8,6 +10,7 @@
 
 #include "common/certificates/certificateform.h"
 #include "common/certificates/certificateoutput.h"
+#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
@@ -208,7 +211,7 @@ QList<report::Item> stacked(double x, double y, const QStringList &lines)
     return out;
 }
 
-void sowHeader(report::Band &h, PigCertificate kind)
+void sowHeader(report::Band &h, PigCertificate kind, bool pdf)
 {
     h.add(formText(0, 0, u"MATIČNI LIST KRMAČE"_s, FormFont::Arial10Bold).width(200).align(report::Align::Center));
     const struct
@@ -230,7 +233,8 @@ void sowHeader(report::Band &h, PigCertificate kind)
                                                                                     : FormFont::Normal));
     }
     h.add(report::Item::box(0, 16, 200, 11));
-    h.add(formText(1, 17, u"Odgajivač"_s, FormFont::Arial8));
+    const QString breeder = pdf ? u"Odgajivac"_s : u"Odgajivač"_s;
+    h.add(formText(1, 17, breeder, FormFont::Arial8));
     h.add(formValue(1, 21, u"SVI:SH_ODG"_s, u"@s5"_s));
     h.add(formValue(10, 21, u"ODG:IME"_s, u"@s30"_s, 55));
     h.add(formText(66, 17, u"Vlasnik"_s, FormFont::Arial8));
@@ -254,7 +258,7 @@ void sowHeader(report::Band &h, PigCertificate kind)
         h.add(formText(0, o.y, QString::fromUtf8(o.caption)));
         h.add(formValue(12, o.y, QString::fromLatin1(o.first), u"@s10"_s));
         if (QByteArray(o.caption).endsWith(':'))
-            h.add(formText(30, o.y, u"Odgajivač:"_s));
+            h.add(formText(30, o.y, breeder + u':'));
         h.add(formValue(46, o.y, QString::fromLatin1(o.second), u"@s10"_s));
     }
     h.add(bold(72, 30, u"PLODNOST MAJKE"_s));
@@ -271,7 +275,7 @@ void sowHeader(report::Band &h, PigCertificate kind)
     }
 
     // The yearly show scores.
-    const int columns = kind == PigCertificate::Sow ? 13 : 6;
+    const int columns = kind == PigCertificate::Sow && !pdf ? 13 : 6;
     h.add(bold(0, 60, u"OCENE KRMAČE"_s));
     const struct
     {
@@ -486,7 +490,7 @@ PigCertificate certificateOf(data::Session &session, const SVINJE &pig)
                                                                           : PigCertificate::Sow;
 }
 
-report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind)
+report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
 {
     report::Row row;
     common::putRecordFields(row, SVINJE::def(), &pig, u"SVI"_s);
@@ -506,16 +510,16 @@ report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertifi
     w.set(u"UZRAST"_s, ageAtFirstFarrowing(session, pig));
     parentTest(u"O_"_s, parentOf(session, pig.ODG_OTAC, pig.OTAC), w);
     parentTest(u"M_"_s, parentOf(session, pig.ODG_MAJKA, pig.MAJKA), w);
-    if (kind == PigCertificate::Sow)
+    if (kind == PigCertificate::Sow && !pdf)
         showScores(session, pig, w);
     else
         recordScores(pig, w);
     return row;
 }
 
-common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind)
+common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
 {
-    const report::Row head = certificateRow(session, pig, kind);
+    const report::Row head = certificateRow(session, pig, kind, pdf);
     QList<SPRAS> litters = kind == PigCertificate::Sow ? littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR)
                                                        : QList<SPRAS>{};
     if (kind == PigCertificate::Gilt)
@@ -533,14 +537,14 @@ common::SheetContent certificateContent(data::Session &session, const SVINJE &pi
             .sections = {{.heading = u"REST"_s, .line = u"LINE"_s, .rows = lines.mid(1), .closing = QString()}}};
 }
 
-report::ReportDefinition certificateDefinition(PigCertificate kind)
+report::ReportDefinition certificateDefinition(PigCertificate kind, bool pdf)
 {
     if (kind == PigCertificate::Boar)
         return common::certificateDefinition(boarForm());
-    report::ReportDefinition def(procedureOf(kind));
+    report::ReportDefinition def(procedureOf(kind) + (pdf ? u"pdf"_s : QString()));
     def.page.orientation = QPageLayout::Portrait;
     def.page.margins = QMarginsF(5, 8, 5, 8);
-    sowHeader(def.addBand(report::Band::pageHeader(133)), kind);
+    sowHeader(def.addBand(report::Band::pageHeader(133)), kind, pdf);
     def.addBand(report::Band::detail(0, u"REST"_s));
     litterLine(def.addBand(report::Band::detail(4, u"LINE"_s)));
     report::Band &footer = def.addBand(report::Band::pageFooter(6));
@@ -606,6 +610,16 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
     for (const PigCertificate kind : {PigCertificate::Sow, PigCertificate::Gilt, PigCertificate::Boar})
         r.add(procedureOf(kind), K::Report, S::CallersSession,
               [kind](const ui::ProcedureCall &call) { return printCertificateOf(call, kind); });
+    r.add(u"Svinje2PDF"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        data::Session &session = *call.session;
+        // The list's query stays for the next print.
+        const QString query = common::takeListQuery(session);
+        common::handListQuery(session, query);
+        PigCertificateRunWindow window(session, session.record<VLASNICI>().SH_VLASNIKA, query, call.caller);
+        return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    });
     r.add(u"ProizListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool boar = call.session && call.session->record<SVINJE>().POL.trimmed() == u"M"_s;
         return ui::ProcedureRegistry::program().call(boar ? u"ProizListN"_s : u"ProizListK"_s, call.request, call,

@@ -40,10 +40,13 @@ enum class PigCertificate { Sow, Gilt, Boar };
 // and tattoo the sow's, any other the gilt's.
 PigCertificate certificateOf(data::Session &session, const SVINJE &pig);
 
-// The certificate's row (its page header) and its detail lines.
-report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind);
-common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind);
-report::ReportDefinition certificateDefinition(PigCertificate kind);
+// The certificate's row (its page header) and its detail lines. A PDF file's
+// (`pdf`) sow and gilt both show the six scores of the pig's record, and the
+// breeder's captions are written without the diacritic.
+report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf = false);
+common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind,
+                                        bool pdf = false);
+report::ReportDefinition certificateDefinition(PigCertificate kind, bool pdf = false);
 
 // Lays the pig's certificate out on `sink` (tests, previews).
 bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate kind, report::PageSink &sink,
