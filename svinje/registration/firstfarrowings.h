@@ -38,5 +38,7 @@ std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, 
 
 // OdrediPeriodOR, SpisakPrvopraskinje, IspisPrvopraskinja, Prvopraskinje2XML.
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry);
+// SpisakIzlucenihSvinja, the culled pigs of the period dialog's organisation and period.
+void registerCulledPigsProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -179,6 +179,50 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
     }
 }
 
+// The culled pigs of the period's office on the same holdings: the first
+// and the last day included, whatever the status; an empty period counts 0
+// and cannot print.
+TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
+{
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, STATUS = 'I' WHERE TETOVIR IN ('1', '9')"_s, {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, STATUS = 'Ž' WHERE TETOVIR = '2'"_s, {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '3'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2024, 12, 31)}});
+    for (auto [to, tattoos] : {std::pair{"30/06/25", "1,2"}, std::pair{"01/01/20", ""}}) {
+        QStringList shownTattoos, count;
+        bool printable = true;
+        uitest::callAndAct<ui::WindowController>(
+            u"SpisakIzlucenihSvinja"_s,
+            [&](ui::WindowController &c) {
+                ui::ListWindow &w = svinje_codelists_test::asList(c);
+                shownTattoos = column(w, 2);
+                count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
+                printable = w.button(u"print"_s)->isEnabled();
+            },
+            [&] {
+                ui::ResponseCode r = ui::ResponseCode::Cancelled;
+                actOn(u"OdrediPeriodOR"_s,
+                      [&](ui::WindowController &c) {
+                          QWidget *w = c.widget();
+                          w->findChild<QLineEdit *>(u"OdDatuma"_s)->setText(u"01/01/25"_s);
+                          w->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(QString::fromLatin1(to));
+                          w->findChild<QLineEdit *>(u"ShSluzbe"_s)->setText(u"2"_s);
+                          w->findChild<QPushButton *>(u"ok"_s)->click();
+                      },
+                      [&] {
+                          ui::ProcedureCall caller;
+                          caller.session = windows;
+                          caller.frame = frame.get();
+                          r = registry.call(u"SpisakIzlucenihSvinja"_s, ui::RequestCode::None, caller, frame.get());
+                      });
+                return r;
+            });
+        EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << to;
+        EXPECT_EQ(count, QStringList{u"Ukupno izlučeno: %1"_s.arg(shownTattoos.size())}) << to;
+        EXPECT_EQ(printable, !shownTattoos.isEmpty()) << to;
+    }
+}
+
 // The request prints by owner the sows the file holds, the parents' numbers
 // recorded on the sow or read from the parent, the last litter in the period.
 TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
