@@ -6,12 +6,23 @@
 #include "firstfarrowings.h"
 
 #include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/RIZL.h"
+#include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/owners/ownerquery.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -96,10 +107,86 @@ private:
     QLabel *m_count = nullptr;
 };
 
+report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint32 to)
+{
+    using report::Item;
+    using S = SVINJE::F;
+    const ui::AppState &state = ui::AppState::instance();
+    const core::Clock &clock = core::Clock::current();
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    return {.name = u"IspisIzlucenihSvinja"_s,
+            .orientation = QPageLayout::Landscape,
+            .margins = QMarginsF(8, 8, 8, 8),
+            .headerHeight = 34,
+            .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).left(64)),
+                       Item::text(0, 5, state.setting(u"MESTO"_s).left(40)), report::titleText(120, 0, u"SVINJE"_s),
+                       report::titleText(100, 7, u"SPISAK IZLUČENIH GRLA"_s), Item::text(100, 15, officeName.left(60)),
+                       Item::text(100, 20, u"OD %1 DO %2"_s.arg(day.format(from), day.format(to))),
+                       Item::line(0, 32, 281, 32)},
+            .titleY = 27,
+            .columns = {{.title = u"TETOVIR"_s, .field = u"SVI:TETOVIR"_s, .picture = u"@s9"_s, .x = 0},
+                        {.title = u"ID"_s, .field = u"SVI:ID"_s, .picture = u"@s18"_s, .x = 18},
+                        {.title = u"V L A S N I K"_s, .field = u"VLA:IME"_s, .picture = u"@s30"_s, .x = 52},
+                        {.title = QString(), .field = u"SVI:SH_VLASNIKA"_s, .picture = u"@s5"_s, .x = 104},
+                        {.title = u"DATUM R."_s, .field = u"SVI:DATUM"_s, .picture = u"@d6."_s, .x = 114},
+                        {.title = u"POL"_s, .field = u"SVI:POL"_s, .picture = u"@s1"_s, .x = 134},
+                        {.title = u"RASA"_s, .field = u"SVI:RASA"_s, .picture = u"@s20"_s, .x = 142},
+                        {.title = u"TETOVIR M"_s, .field = u"SVI:MAJKA"_s, .picture = u"@s9"_s, .x = 176},
+                        {.title = u"TETOVIR O"_s, .field = u"SVI:OTAC"_s, .picture = u"@s9"_s, .x = 194},
+                        {.title = u"DATUM I."_s, .field = u"SVI:DATUM_I"_s, .picture = u"@d6."_s, .x = 212},
+                        {.title = u"RAZLOG"_s, .field = u"SVI:SH_RAZLOGAI"_s, .picture = u"@n3b"_s, .x = 232},
+                        {.title = QString(), .field = u"RIZ:RAZLOG"_s, .picture = u"@s30"_s, .x = 240}},
+            .countText = u"UKUPNO IZLUČENO:"_s,
+            .countX = 40,
+            .footer = report::dateTimeFooter(clock.today(), clock.now().time(), 262),
+            .orders = {{u"PO DATUMU"_s, -1, {{0, S::DATUM_I.index}, {0, S::TETOVIR.index}, {0, S::SH_VLASNIKA.index}}},
+                       {u"PO TETOVIRU"_s, -1, {{0, S::TETOVIR.index}, {0, S::SH_VLASNIKA.index}}}}};
+}
+
+QString officeName(data::Session &session, int service)
+{
+    data::Statement st(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s);
+    st.bind(u"s"_s, service);
+    return st.exec() && st.next() ? st.value(0).toString().trimmed() : QString();
+}
+
 } // namespace
+
+std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int service, qint32 from, qint32 to,
+                                                    const QString &order, const QString &query)
+{
+    using C = data::Condition;
+    using J = data::View::Join;
+    using S = SVINJE::F;
+    const report::ColumnReport columns = culledColumns(officeName(session, service), from, to);
+    auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), columns.definition());
+    data::View &v = print->view();
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{S::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    v.join(RIZL::def(), J::LeftOuter, {{S::SH_RAZLOGAI.index, RIZL::F::SH_RAZLOGAI.index}});
+    columns.applyOrder(v, order);
+    print->setBaseFilter(C::between(0, S::DATUM_I.index, from, to)
+                         && C::compare(place, MESTA::F::SH_SLUZBE.index, C::Op::Equal, service));
+    print->request().pendingFilter = query;
+    return print;
+}
 
 void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
 {
+    registry.add(u"IspisIzlucenihSvinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     if (!call.session)
+                         return ui::ResponseCode::Cancelled;
+                     const QString query = common::takeListQuery(*call.session);
+                     const std::optional<QString> order =
+                         reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
+                     if (!order)
+                         return ui::ResponseCode::Cancelled;
+                     const ui::Period p = ui::AppState::instance().period();
+                     const auto print = culledPigsPrint(*call.session, firstFarrowingSelection().service, p.from,
+                                                        p.to, *order, query);
+                     return reportui::runReport(print->controller(), print->request(), call.caller);
+                 });
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
                      ui::ProcedureRegistry &procedures =

@@ -38,7 +38,11 @@ std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, 
 
 // OdrediPeriodOR, SpisakPrvopraskinje, IspisPrvopraskinja, Prvopraskinje2XML.
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry);
-// SpisakIzlucenihSvinja, the culled pigs of the period dialog's organisation and period.
+// "SPISAK IZLUČENIH GRLA" of the office's pigs culled from `from` to `to`, in
+// the order named ("PO DATUMU", "PO TETOVIRU"), with the list's query.
+std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int service, qint32 from, qint32 to,
+                                                    const QString &order, const QString &query);
+// SpisakIzlucenihSvinja and IspisIzlucenihSvinja, the culled pigs of the period dialog's organisation and period.
 void registerCulledPigsProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

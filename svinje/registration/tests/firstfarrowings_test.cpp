@@ -26,6 +26,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "platform/core/clock.h"
+#include "platform/report/reportcontroller.h"
+#include "reportgolden.h"
 using namespace Qt::StringLiterals;
 
 namespace svinje_firstfarrowings_test {
@@ -221,6 +224,31 @@ TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
         EXPECT_EQ(count, QStringList{u"Ukupno izlučeno: %1"_s.arg(shownTattoos.size())}) << to;
         EXPECT_EQ(printable, !shownTattoos.isEmpty()) << to;
     }
+}
+
+// The print of the culled pigs, by date and by tattoo, with the list's query.
+TEST_P(SvinjeFirstFarrowings, TheCulledPrintInBothOrdersAndUnderAQuery)
+{
+    exec(u"INSERT INTO {RIZL} (SH_RAZLOGAI, RAZLOG) VALUES (4, 'Noge')"_s);
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RO Srem' WHERE SH_SLUZBE = 2"_s);
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, SH_RAZLOGAI = 4, RAZLOG = 'slabe noge' WHERE TETOVIR IN ('1', '9')"_s,
+         {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, POL = 'M', OTAC = '15', MAJKA = '16' WHERE TETOVIR = '2'"_s,
+         {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    core::FixedClock clock(QDateTime(QDate(2026, 2, 2), QTime(8, 15)));
+    core::Clock::setCurrent(&clock);
+    for (auto [order, query, file] : {std::tuple{"PO DATUMU", "", "izlucena_datum.txt"},
+                                      std::tuple{"PO TETOVIRU", "", "izlucena_tetovir.txt"},
+                                      std::tuple{"PO TETOVIRU", "SVI:POL = 'M'", "izlucena_upit.txt"}}) {
+        const auto print = culledPigsPrint(*session, 2, day(2025, 1, 1), day(2025, 6, 30), QString::fromLatin1(order),
+                                           QString::fromLatin1(query));
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+            << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+    }
+    core::Clock::setCurrent(nullptr);
 }
 
 // The request prints by owner the sows the file holds, the parents' numbers
