@@ -11,9 +11,13 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/registers/registerxml.h"
+
 #include "common/owners/ownerquery.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -21,6 +25,8 @@
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/frame.h"
@@ -150,7 +156,72 @@ QString officeName(data::Session &session, int service)
     return st.exec() && st.next() ? st.value(0).toString().trimmed() : QString();
 }
 
+const QString kCulledXmlPath = u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s;
+
+ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
+{
+    ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (!call.session
+        || procedures.call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"IZVOZ u XML"_s);
+    progress.show();
+    const ui::Period p = ui::AppState::instance().period();
+    const QString failure = saveRegisterXml(kCulledXmlPath, culledPigsXml(*call.session, p.from, p.to));
+    progress.close();
+    if (!failure.isEmpty()) {
+        ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je datoteka: "_s + kCulledXmlPath, QString(), ui::MessageIcon::Information, u"&OK"_s,
+                         1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
 } // namespace
+
+QByteArray culledPigsXml(data::Session &session, qint32 from, qint32 to)
+{
+    const QString period = core::dateOf(from).toString(u"dd-MM-yyyy"_s) + u"_"_s + core::dateOf(to).toString(u"dd-MM-yyyy"_s);
+    RegisterXml xml{.root = u"izlucena_grla"_s, .comment = period, .record = u"izlucenje"_s, .attribute = u"rb"_s,
+                    .records = {}};
+    data::Statement st(session,
+                       u"SELECT s.DATUM_I, s.TETOVIR, s.RASA, s.POL, s.ID, s.HB, s.RB, s.SH_RAZLOGAI, v.SIFRA, v.IME,"
+                       u" l.IDROO, (SELECT COUNT(*) FROM {SPRAS} p WHERE p.SH_VLAM = s.SH_VLASNIKA"
+                       u" AND p.TETOVIRM = s.TETOVIR) FROM {SVINJE} s"
+                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA"
+                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE"
+                       u" WHERE s.STATUS = 'I' AND s.DATUM_I >= :od AND s.DATUM_I <= :do"
+                       u" ORDER BY s.SH_VLASNIKA, s.ID"_s);
+    st.bind(u"od"_s, from);
+    st.bind(u"do"_s, to);
+    if (st.exec()) {
+        int running = 0;
+        while (st.next()) {
+            const auto text = [&](int i) { return core::clipped(st.value(i)); };
+            const QString kind = text(3) == u"M"_s              ? u"nerast"_s
+                                 : st.value(11).toLongLong() > 0 ? u"krmača"_s
+                                                                 : u"nazimica"_s;
+            const QString number = (text(5).isEmpty() ? u"RB:"_s + text(6) : u"HB:"_s + text(5)).left(10);
+            RegisterXml::Record r;
+            r.attribute = u"%1"_s.arg(++running, 6);
+            r.children = {{u"datum_skartiranja"_s, core::Picture::cached(u"@d6.b"_s).format(st.value(0).toLongLong())},
+                          {u"tetovir"_s, text(1)},
+                          {u"rasa"_s, text(2)},
+                          {u"kategorija"_s, kind},
+                          {u"id"_s, text(4)},
+                          {u"hb_rb_n"_s, number},
+                          {u"razlog"_s, u"%1"_s.arg(st.value(7).toInt(), 3)},
+                          {u"odgajivac_sifra"_s, text(8).left(4).trimmed()},
+                          {u"odgajivac"_s, text(9)},
+                          {u"id_roo"_s, u"%1"_s.arg(st.value(10).toInt(), 2, 10, QChar(u'0'))}};
+            xml.records.append(r);
+        }
+    }
+    return registerXmlBytes(xml);
+}
 
 std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int service, qint32 from, qint32 to,
                                                     const QString &order, const QString &query)
@@ -173,6 +244,7 @@ std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int 
 
 void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
 {
+    registry.add(u"XMLIzlucenaGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &exportCulledPigs);
     registry.add(u"IspisIzlucenihSvinja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)

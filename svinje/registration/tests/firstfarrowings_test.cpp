@@ -251,6 +251,22 @@ TEST_P(SvinjeFirstFarrowings, TheCulledPrintInBothOrdersAndUnderAQuery)
     core::Clock::setCurrent(nullptr);
 }
 
+// The culled pigs' file: the period's first and last day, the category by
+// sex and litters, "RB:" where there is no herd-book number, numbers cut to 10.
+TEST_P(SvinjeFirstFarrowings, TheCulledFileByteForByte)
+{
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d, SH_RAZLOGAI = 4 WHERE TETOVIR IN ('1', '3')"_s,
+         {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d, POL = 'M', HB = 'HB1234567' WHERE TETOVIR = '5'"_s,
+         {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d WHERE TETOVIR = '9'"_s, {{u"d"_s, day(2024, 12, 31)}});
+    exec(u"DELETE FROM {SPRAS} WHERE TETOVIRM = '3'"_s);
+    QFile expected(QStringLiteral(HERDBOOK_TEST_DATA "/izlucena_grla.XML"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(culledPigsXml(*session, day(2025, 1, 1), day(2025, 6, 30)), expected.readAll());
+}
+
 // The request prints by owner the sows the file holds, the parents' numbers
 // recorded on the sow or read from the parent, the last litter in the period.
 TEST_P(SvinjeFirstFarrowings, TheRequestPrintsEachOwnersSowsWithTheirParents)
