@@ -7,14 +7,11 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/certificates/runrows.h"
-#include "common/certificates/sheetreport.h"
 #include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 
 using namespace Qt::StringLiterals;
@@ -94,27 +91,8 @@ bool PigCertificateRunWindow::start()
         return found;
     };
     work.write = [this](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
-        const SVINJE pig = m_session.record<SVINJE>();
-        const QString file = certificateFile(m_session.record<MESTA>().NAZIV, m_session.record<VLASNICI>().IME,
-                                             pig.TETOVIR);
-        if (path)
-            *path = file;
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        const PigCertificate kind = certificateOf(m_session, pig);
-        common::SheetPrint print;
-        print.procedure = kind == PigCertificate::Sow ? u"MatListKpdf"_s : u"MatListNazpdf"_s;
-        print.output = common::SheetOutput::Pdf;
-        print.file = file;
-        print.info = {.title = kind == PigCertificate::Sow ? QString() : u"MATICNI LIST"_s, .author = QString(),
-                      .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
-        print.progressTitle = u"Report SPRAS"_s;
-        print.stop = &stop;
-        QString failure;
-        common::printSheet(certificateDefinition(kind, true), certificateContent(m_session, pig, kind, true), print,
-                           nullptr, &failure);
-        if (error)
-            *error = failure;
-        return failure.isEmpty();
+        return writeCertificatePdf(m_session, m_session.record<SVINJE>(), m_session.record<MESTA>().NAZIV,
+                                   m_session.record<VLASNICI>().IME, &stop, path, error);
     };
     setWork(std::move(work));
     return PdfRunWindow::start();

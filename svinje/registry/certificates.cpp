@@ -2,6 +2,7 @@
 
 #include "certificateruns.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/OCENES.h"
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -19,7 +20,11 @@
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -597,6 +602,32 @@ QString certificateFile(const QString &place, const QString &owner, const QStrin
     return common::certificatePath(folder, nameParts(place, owner, tattoo), pigFileNaming(255));
 }
 
+bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QString &place, const QString &owner,
+                         common::StopRequest *stop, QString *path, QString *error)
+{
+    const PigCertificate kind = certificateOf(session, pig);
+    if (kind == PigCertificate::Boar)
+        return true;
+    const QString file = certificateFile(place, owner, pig.TETOVIR);
+    if (path)
+        *path = file;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    common::SheetPrint print;
+    print.procedure = kind == PigCertificate::Sow ? u"MatListKpdf"_s : u"MatListNazpdf"_s;
+    print.output = common::SheetOutput::Pdf;
+    print.file = file;
+    print.info = {.title = kind == PigCertificate::Sow ? QString() : u"MATICNI LIST"_s, .author = QString(),
+                  .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
+    print.progressTitle = u"Report SPRAS"_s;
+    print.stop = stop;
+    QString failure;
+    common::printSheet(certificateDefinition(kind, true), certificateContent(session, pig, kind, true), print, nullptr,
+                       &failure);
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
+}
+
 void registerCertificateProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
@@ -620,6 +651,23 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
         PigCertificateRunWindow window(session, session.record<VLASNICI>().SH_VLASNIKA, query, call.caller);
         return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
     });
+    // The current pig's file without a question (the owner and place in their buffers).
+    const auto writeFile = [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        data::Session &session = *call.session;
+        common::StopRequest stop;
+        QString path, error;
+        if (!writeCertificatePdf(session, session.record<SVINJE>(), session.record<MESTA>().NAZIV,
+                                 session.record<VLASNICI>().IME, &stop, &path, &error)) {
+            ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
+        return stop.raised() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+    };
+    for (const char *name : {"MatListSvinjePdf", "MatListKpdf", "MatListNazpdf"})
+        r.add(QString::fromLatin1(name), K::Report, S::CallersSession, writeFile);
     r.add(u"ProizListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool boar = call.session && call.session->record<SVINJE>().POL.trimmed() == u"M"_s;
         return ui::ProcedureRegistry::program().call(boar ? u"ProizListN"_s : u"ProizListK"_s, call.request, call,

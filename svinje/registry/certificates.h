@@ -67,4 +67,10 @@ QString certificateFileName(const QString &place, const QString &owner, const QS
 // The same file under the program's certificate folder of the data root.
 QString certificateFile(const QString &place, const QString &owner, const QString &tattoo);
 
+// Writes a female's certificate (MatListKpdf, MatListNazpdf) as the PDF file
+// of `place` and `owner` (its path in `path`); a boar gets none (true). False,
+// with `error`, when the file could not be written.
+bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QString &place, const QString &owner,
+                         common::StopRequest *stop, QString *path, QString *error);
+
 } // namespace svinje

@@ -109,6 +109,27 @@ TEST_P(SvinjeCertificateRuns, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
     EXPECT_EQ(failures, 11);
 }
 
+TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
+{
+    for (auto [tattoo, written] : {std::pair{"101", true}, std::pair{"110", false}}) {
+        QDir(root.path() + u"/MLIST"_s).removeRecursively();
+        data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = :t"_s);
+        st.bind(u"t"_s, QString::fromLatin1(tattoo));
+        ASSERT_TRUE(st.exec() && st.next());
+        ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
+        windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        caller.frame = frame.get();
+        EXPECT_EQ(registry.call(u"MatListSvinjePdf"_s, ui::RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed);
+        EXPECT_EQ(QFile::exists(root.path() + u"/MLIST/SVINJE/_Petrovic Marko_"_s + QString::fromLatin1(tattoo)
+                                + u".PDF"_s),
+                  written)
+            << tattoo;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificateRuns, HB_ENGINES);
 
 } // namespace
