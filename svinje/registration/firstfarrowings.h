@@ -38,5 +38,14 @@ std::unique_ptr<report::ViewReport> firstFarrowingPrint(data::Session &session, 
 
 // OdrediPeriodOR, SpisakPrvopraskinje, IspisPrvopraskinja, Prvopraskinje2XML.
 void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry);
+// "SPISAK IZLUČENIH GRLA" of the office's pigs culled from `from` to `to`, in
+// the order named ("PO DATUMU", "PO TETOVIRU"), with the list's query.
+std::unique_ptr<report::ViewReport> culledPigsPrint(data::Session &session, int service, qint32 from, qint32 to,
+                                                    const QString &order, const QString &query);
+// "izlucena_grla": the pigs culled from `from` to `to` (status "I"), each with
+// its category (boar, sow with a litter, gilt), number, reason and owner.
+QByteArray culledPigsXml(data::Session &session, qint32 from, qint32 to);
+// SpisakIzlucenihSvinja, IspisIzlucenihSvinja and XMLIzlucenaGrla, the culled pigs of the period dialog's organisation and period.
+void registerCulledPigsProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

@@ -130,6 +130,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerTattooTrim(registry);
     registerExtractProcedures(registry);
     registerFirstFarrowingProcedures(registry);
+    registerCulledPigsProcedures(registry);
     registerLicenceProcedures(registry);
 }
 

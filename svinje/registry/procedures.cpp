@@ -4,6 +4,8 @@
 
 #include "procedures.h"
 
+#include "certificates.h"
+#include "originlink.h"
 #include "piglists.h"
 #include "pigform.h"
 #include "pigmoves.h"
@@ -96,6 +98,8 @@ std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
 
 void registerRegistryProcedures(ui::ProcedureRegistry &registry)
 {
+    registerCertificateProcedures(registry);
+    registerOriginLinkProcedure(registry);
     common::CodeListProfile<RIZL> reasons;
     reasons.listName = u"BrowseRazlozi_IZL"_s;
     reasons.title = u"RAZLOZI IZLUČENJA"_s;

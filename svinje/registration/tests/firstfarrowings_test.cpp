@@ -26,6 +26,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "platform/core/clock.h"
+#include "platform/report/reportcontroller.h"
+#include "reportgolden.h"
 using namespace Qt::StringLiterals;
 
 namespace svinje_firstfarrowings_test {
@@ -177,6 +180,91 @@ TEST_P(SvinjeFirstFarrowings, TheListShowsTheOfficesFirstLittersOfThePeriod)
         EXPECT_EQ(first, (QStringList{u"101"_s, u"105"_s})) << owner;
         EXPECT_EQ(count, QStringList{u"Ukupno prvopraskinja: %1"_s.arg(shownTattoos.size())}) << owner;
     }
+}
+
+// The culled pigs of the period's office on the same holdings: the first
+// and the last day included, whatever the status; an empty period counts 0
+// and cannot print.
+TEST_P(SvinjeFirstFarrowings, TheCulledListShowsThePeriodsCulledPigsOfTheOffice)
+{
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, STATUS = 'I' WHERE TETOVIR IN ('1', '9')"_s, {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, STATUS = 'Ž' WHERE TETOVIR = '2'"_s, {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '3'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2024, 12, 31)}});
+    for (auto [to, tattoos] : {std::pair{"30/06/25", "1,2"}, std::pair{"01/01/20", ""}}) {
+        QStringList shownTattoos, count;
+        bool printable = true;
+        uitest::callAndAct<ui::WindowController>(
+            u"SpisakIzlucenihSvinja"_s,
+            [&](ui::WindowController &c) {
+                ui::ListWindow &w = svinje_codelists_test::asList(c);
+                shownTattoos = column(w, 2);
+                count << w.widget()->window()->findChild<QLabel *>(u"count"_s)->text();
+                printable = w.button(u"print"_s)->isEnabled();
+            },
+            [&] {
+                ui::ResponseCode r = ui::ResponseCode::Cancelled;
+                actOn(u"OdrediPeriodOR"_s,
+                      [&](ui::WindowController &c) {
+                          QWidget *w = c.widget();
+                          w->findChild<QLineEdit *>(u"OdDatuma"_s)->setText(u"01/01/25"_s);
+                          w->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(QString::fromLatin1(to));
+                          w->findChild<QLineEdit *>(u"ShSluzbe"_s)->setText(u"2"_s);
+                          w->findChild<QPushButton *>(u"ok"_s)->click();
+                      },
+                      [&] {
+                          ui::ProcedureCall caller;
+                          caller.session = windows;
+                          caller.frame = frame.get();
+                          r = registry.call(u"SpisakIzlucenihSvinja"_s, ui::RequestCode::None, caller, frame.get());
+                      });
+                return r;
+            });
+        EXPECT_EQ(shownTattoos.join(u","_s), QString::fromLatin1(tattoos)) << to;
+        EXPECT_EQ(count, QStringList{u"Ukupno izlučeno: %1"_s.arg(shownTattoos.size())}) << to;
+        EXPECT_EQ(printable, !shownTattoos.isEmpty()) << to;
+    }
+}
+
+// The print of the culled pigs, by date and by tattoo, with the list's query.
+TEST_P(SvinjeFirstFarrowings, TheCulledPrintInBothOrdersAndUnderAQuery)
+{
+    exec(u"INSERT INTO {RIZL} (SH_RAZLOGAI, RAZLOG) VALUES (4, 'Noge')"_s);
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RO Srem' WHERE SH_SLUZBE = 2"_s);
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, SH_RAZLOGAI = 4, RAZLOG = 'slabe noge' WHERE TETOVIR IN ('1', '9')"_s,
+         {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d, POL = 'M', OTAC = '15', MAJKA = '16' WHERE TETOVIR = '2'"_s,
+         {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    core::FixedClock clock(QDateTime(QDate(2026, 2, 2), QTime(8, 15)));
+    core::Clock::setCurrent(&clock);
+    for (auto [order, query, file] : {std::tuple{"PO DATUMU", "", "izlucena_datum.txt"},
+                                      std::tuple{"PO TETOVIRU", "", "izlucena_tetovir.txt"},
+                                      std::tuple{"PO TETOVIRU", "SVI:POL = 'M'", "izlucena_upit.txt"}}) {
+        const auto print = culledPigsPrint(*session, 2, day(2025, 1, 1), day(2025, 6, 30), QString::fromLatin1(order),
+                                           QString::fromLatin1(query));
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+            << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
+    }
+    core::Clock::setCurrent(nullptr);
+}
+
+// The culled pigs' file: the period's first and last day, the category by
+// sex and litters, "RB:" where there is no herd-book number, numbers cut to 10.
+TEST_P(SvinjeFirstFarrowings, TheCulledFileByteForByte)
+{
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d, SH_RAZLOGAI = 4 WHERE TETOVIR IN ('1', '3')"_s,
+         {{u"d"_s, day(2025, 1, 1)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d, POL = 'M', HB = 'HB1234567' WHERE TETOVIR = '5'"_s,
+         {{u"d"_s, day(2025, 6, 30)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d WHERE TETOVIR = '8'"_s, {{u"d"_s, day(2025, 7, 1)}});
+    exec(u"UPDATE {SVINJE} SET STATUS = 'I', DATUM_I = :d WHERE TETOVIR = '9'"_s, {{u"d"_s, day(2024, 12, 31)}});
+    exec(u"DELETE FROM {SPRAS} WHERE TETOVIRM = '3'"_s);
+    QFile expected(QStringLiteral(HERDBOOK_TEST_DATA "/izlucena_grla.XML"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(culledPigsXml(*session, day(2025, 1, 1), day(2025, 6, 30)), expected.readAll());
 }
 
 // The request prints by owner the sows the file holds, the parents' numbers

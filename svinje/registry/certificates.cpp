@@ -1,0 +1,681 @@
+#include "certificates.h"
+
+#include "certificateruns.h"
+
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/OCENES.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/certificates/certificateform.h"
+#include "common/certificates/certificateoutput.h"
+#include "common/owners/ownerquery.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+using common::FormFont;
+using common::formText;
+using common::formValue;
+
+bool blank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// The rows a statement reads, each whole before the next statement runs.
+template<class Record>
+QList<Record> readRows(data::Session &session, const QString &sql,
+                       const QList<std::pair<QString, QVariant>> &values, int limit = -1)
+{
+    QList<Record> out;
+    data::Statement st(session, sql);
+    for (const auto &[name, value] : values)
+        st.bind(name, value);
+    if (!st.exec())
+        return out;
+    while ((limit < 0 || out.size() < limit) && st.next()) {
+        Record r;
+        if (!st.readInto(r))
+            return {};
+        out.append(r);
+    }
+    return out;
+}
+
+// A sow's litters in farrowing order (none for an empty tattoo).
+QList<SPRAS> littersOf(data::Session &session, const QString &owner, const QString &tattoo, int limit = -1)
+{
+    if (blank(tattoo))
+        return {};
+    return readRows<SPRAS>(session,
+                           u"SELECT * FROM {SPRAS} WHERE SH_VLAM = :o AND TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
+                           {{u"o"_s, owner.trimmed()}, {u"t"_s, tattoo.trimmed()}}, limit);
+}
+
+// A parent by its breeder and tattoo.
+std::optional<SVINJE> parentOf(data::Session &session, const QString &breeder, const QString &tattoo)
+{
+    if (blank(tattoo))
+        return std::nullopt;
+    const QList<SVINJE> rows = readRows<SVINJE>(
+        session, u"SELECT * FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s,
+        {{u"o"_s, breeder.trimmed()}, {u"t"_s, tattoo.trimmed()}}, 1);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QString ownerName(data::Session &session, const QString &code)
+{
+    if (blank(code))
+        return {};
+    return readRows<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s,
+                              {{u"c"_s, code.trimmed()}}, 1)
+        .value(0)
+        .IME;
+}
+
+class WorkValues
+{
+public:
+    explicit WorkValues(report::Row &row) : m_row(row) {}
+    void set(const QString &name, const QVariant &value) { m_row.set(u"MAT:"_s + name, value); }
+
+private:
+    report::Row &m_row;
+};
+
+// The dam's fertility: live-born, stillborn and weaned of each parity 1..15,
+// a later litter of a parity in place of an earlier one.
+void damFertility(data::Session &session, const SVINJE &pig, WorkValues &w)
+{
+    qint64 born[16] = {}, dead[16] = {}, weaned[16] = {};
+    const QString owner = blank(pig.ODG_MAJKA) ? pig.SH_VLASNIKA : pig.ODG_MAJKA;
+    for (const SPRAS &l : littersOf(session, owner, pig.MAJKA)) {
+        if (l.LEGLO < 1 || l.LEGLO > 15)
+            continue;
+        born[l.LEGLO] = l.ZIVIH;
+        dead[l.LEGLO] = l.MRTVIH;
+        weaned[l.LEGLO] = l.KOMZ;
+    }
+    for (int p = 1; p <= 15; ++p) {
+        w.set(u"Z_%1"_s.arg(p), born[p]);
+        w.set(u"M_%1"_s.arg(p), dead[p]);
+        w.set(u"O_%1"_s.arg(p), weaned[p]);
+    }
+}
+
+// The age at the first farrowing: the last first litter's date less the birth.
+qint64 ageAtFirstFarrowing(data::Session &session, const SVINJE &pig)
+{
+    qint32 first = 0;
+    for (const SPRAS &l : littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR))
+        if (l.LEGLO == 1)
+            first = l.DATUM;
+    return first == 0 ? 0 : qint64(first) - pig.DATUM;
+}
+
+// A parent's own test results under `who` (O_ or M_), whole numbers cut.
+void parentTest(const QString &who, const std::optional<SVINJE> &p, WorkValues &w)
+{
+    const auto cut = [&](double v) { return p ? qint64(v) : qint64(0); };
+    const auto real = [&](double v) { return p ? v : 0.0; };
+    w.set(who + u"UZRAST_K"_s, p ? p->UZRAST_K : 0);
+    w.set(who + u"MASA_K"_s, real(p ? p->MASA_K : 0));
+    w.set(who + u"PRIRAST_D"_s, cut(p ? p->PRIRAST_D : 0));
+    w.set(who + u"KONVERZIJA"_s, real(p ? p->KONVERZIJA : 0));
+    w.set(who + u"SI1"_s, cut(p ? p->SI1 : 0));
+    w.set(who + u"SI2"_s, cut(p ? p->SI2 : 0));
+    w.set(who + u"DUBINAMLD"_s, cut(p ? p->DUBINAMLD : 0));
+    w.set(who + u"LEDJNA"_s, cut(p ? p->LEDJNA : 0));
+    w.set(who + u"POVRSINAMLD"_s, cut(p ? p->POVRSINAMLD : 0));
+    w.set(who + u"UDEOMESA"_s, real(p ? p->UDEOMESA : 0));
+    w.set(who + u"ODNOS"_s, real(p ? p->ODNOS : 0));
+    w.set(who + u"SI"_s, cut(p ? p->SI : 0));
+    w.set(who + u"KLASA"_s, p ? p->KLASA : QString());
+}
+
+// The sow's show scores by year, at most fifteen (the page shows thirteen).
+void showScores(data::Session &session, const SVINJE &pig, WorkValues &w)
+{
+    const QList<OCENES> scores =
+        blank(pig.ID) ? QList<OCENES>()
+                      : readRows<OCENES>(session, u"SELECT * FROM {OCENES} WHERE ID = :id ORDER BY GOD"_s,
+                                         {{u"id"_s, pig.ID.trimmed()}}, 15);
+    for (int k = 1; k <= 15; ++k) {
+        const OCENES s = scores.value(k - 1);
+        w.set(u"GODS_%1"_s.arg(k), s.GOD);
+        w.set(u"POREKLO_%1"_s.arg(k), s.POREKLO);
+        w.set(u"EKSTERIJER_%1"_s.arg(k), s.EKSTERIJER);
+        w.set(u"PROIZVODNJA_%1"_s.arg(k), s.PROIZVODNJA);
+        w.set(u"KLASA_%1"_s.arg(k), s.KLASA);
+    }
+}
+
+// The six yearly scores the pig's own record holds, in the same names.
+void recordScores(const SVINJE &pig, WorkValues &w)
+{
+    const qint32 years[] = {pig.GOD1, pig.GOD2, pig.GOD3, pig.GOD4, pig.GOD5, pig.GOD6};
+    const double origin[] = {pig.POR1, pig.POR2, pig.POR3, pig.POR4, pig.POR5, pig.POR6};
+    const double exterior[] = {pig.EXT1, pig.EXT2, pig.EXT3, pig.EXT4, pig.EXT5, pig.EXT6};
+    const double production[] = {pig.PROIZ1, pig.PROIZ2, pig.PROIZ3, pig.PROIZ4, pig.PROIZ5, pig.PROIZ6};
+    const QString classes[] = {pig.KLASA1, pig.KLASA2, pig.KLASA3, pig.KLASA4, pig.KLASA5, pig.KLASA6};
+    for (int k = 0; k < 6; ++k) {
+        w.set(u"GODS_%1"_s.arg(k + 1), years[k]);
+        w.set(u"POREKLO_%1"_s.arg(k + 1), origin[k]);
+        w.set(u"EKSTERIJER_%1"_s.arg(k + 1), exterior[k]);
+        w.set(u"PROIZVODNJA_%1"_s.arg(k + 1), production[k]);
+        w.set(u"KLASA_%1"_s.arg(k + 1), classes[k]);
+    }
+}
+
+// The boar's first mating.
+qint64 firstMating(data::Session &session, const SVINJE &pig)
+{
+    if (blank(pig.TETOVIR))
+        return 0;
+    return readRows<PRIPUST>(session,
+                             u"SELECT * FROM {PRIPUST} WHERE SH_O = :o AND TETOVIR_O = :t ORDER BY DATUM"_s,
+                             {{u"o"_s, pig.SH_ODG.trimmed()}, {u"t"_s, pig.TETOVIR.trimmed()}}, 1)
+        .value(0)
+        .DATUM;
+}
+
+// ---- the sow's page ----
+
+report::Item bold(double x, double y, const QString &text) { return formText(x, y, text, FormFont::Bold); }
+
+void addAll(report::Band &band, const QList<report::Item> &items)
+{
+    for (const report::Item &i : items)
+        band.add(i);
+}
+
+// Captions stacked in lines 2.6 mm apart.
+QList<report::Item> stacked(double x, double y, const QStringList &lines)
+{
+    QList<report::Item> out;
+    for (int i = 0; i < lines.size(); ++i)
+        out.append(formText(x, y + 2.6 * i, lines[i]));
+    return out;
+}
+
+void sowHeader(report::Band &h, PigCertificate kind, bool pdf)
+{
+    h.add(formText(0, 0, u"MATIČNI LIST KRMAČE"_s, FormFont::Arial10Bold).width(200).align(report::Align::Center));
+    const struct
+    {
+        double x;
+        const char *caption;
+        const char *field;
+        const char *picture;
+    } identity[] = {{0, "HB broj", "SVI:HB", "@s20"},          {26, "RB broj", "SVI:RB", "@s20"},
+                    {52, "ID", "SVI:ID", "@s19"},              {80, "TETOVIR", "SVI:TETOVIR", "@s10"},
+                    {96, "DATUM R.", "SVI:DATUM", "@d5b"},     {111, "RASA", "SVI:RASA", "@s21"},
+                    {137, "BROJ SISA", nullptr, nullptr},      {153, "POTVRDA", nullptr, nullptr},
+                    {168, "UZRAST I.", "MAT:UZRAST", "@n5b"}, {184, "STATUS", "SVI:STATUS", "@s2"}};
+    for (const auto &c : identity) {
+        h.add(formText(c.x, 7, QString::fromUtf8(c.caption), FormFont::Arial8));
+        if (c.field)
+            h.add(formValue(c.x, 11, QString::fromLatin1(c.field), QString::fromLatin1(c.picture), 0,
+                            QLatin1String(c.field) == QLatin1String("SVI:TETOVIR") ? FormFont::Bold
+                                                                                    : FormFont::Normal));
+    }
+    h.add(report::Item::box(0, 16, 200, 11));
+    const QString breeder = pdf ? u"Odgajivac"_s : u"Odgajivač"_s;
+    h.add(formText(1, 17, breeder, FormFont::Arial8));
+    h.add(formValue(1, 21, u"SVI:SH_ODG"_s, u"@s5"_s));
+    h.add(formValue(10, 21, u"ODG:IME"_s, u"@s30"_s, 55));
+    h.add(formText(66, 17, u"Vlasnik"_s, FormFont::Arial8));
+    h.add(formValue(66, 21, u"SVI:SH_VLASNIKA"_s, u"@s5"_s));
+    h.add(formValue(75, 21, u"VLA:IME"_s, u"@s30"_s, 55));
+    h.add(formText(131, 17, u"Promena vlasnika"_s, FormFont::Arial8));
+    h.add(report::Item::box(131, 21, 62, 5));
+
+    // The origin and the dam's fertility, side by side.
+    h.add(bold(0, 30, u"POREKLO"_s));
+    const struct
+    {
+        double y;
+        const char *caption;
+        const char *first;
+        const char *second;
+    } origin[] = {{35, "Otac:", "SVI:OTAC", "SVI:ODG_OTAC"}, {39, "O.O.", "SVI:ODG_OO", "SVI:OO"},
+                  {43, "O.M.", "SVI:ODG_OM", "SVI:OM"},      {47, "Majka:", "SVI:MAJKA", "SVI:ODG_MAJKA"},
+                  {51, "M.O.", "SVI:ODG_MO", "SVI:MO"},      {55, "M.M.", "SVI:ODG_MM", "SVI:MM"}};
+    for (const auto &o : origin) {
+        h.add(formText(0, o.y, QString::fromUtf8(o.caption)));
+        h.add(formValue(12, o.y, QString::fromLatin1(o.first), u"@s10"_s));
+        if (QByteArray(o.caption).endsWith(':'))
+            h.add(formText(30, o.y, breeder + u':'));
+        h.add(formValue(46, o.y, QString::fromLatin1(o.second), u"@s10"_s));
+    }
+    h.add(bold(72, 30, u"PLODNOST MAJKE"_s));
+    h.add(formText(72, 35, u"Red pašenja"_s));
+    const char *rows[] = {"Z", "M", "O"};
+    const char *captions[] = {"Živorođenih", "Mrtvorođenih", "Odgajenih"};
+    for (int r = 0; r < 3; ++r)
+        h.add(formText(72, 40 + 5 * r, QString::fromUtf8(captions[r])));
+    for (int p = 1; p <= 15; ++p) {
+        const double x = 92 + 6.8 * (p - 1);
+        h.add(formText(x, 35, QString::number(p)));
+        for (int r = 0; r < 3; ++r)
+            h.add(formValue(x, 40 + 5 * r, u"MAT:%1_%2"_s.arg(QLatin1String(rows[r])).arg(p), u"@n3b"_s));
+    }
+
+    // The yearly show scores.
+    const int columns = kind == PigCertificate::Sow && !pdf ? 13 : 6;
+    h.add(bold(0, 60, u"OCENE KRMAČE"_s));
+    const struct
+    {
+        const char *caption;
+        const char *field;
+        const char *picture;
+    } scores[] = {{"Godina", "GODS", "@n04b"},
+                  {"Poreklo", "POREKLO", "@n6.2b"},
+                  {"Eksterijer", "EKSTERIJER", "@n6.2b"},
+                  {"Proizvodnja", "PROIZVODNJA", "@n6.2b"},
+                  {"Klasa", "KLASA", "@s3"}};
+    for (int r = 0; r < 5; ++r) {
+        const double y = 65 + 4 * r;
+        h.add(formText(0, y, QString::fromLatin1(scores[r].caption)));
+        for (int k = 1; k <= columns; ++k)
+            h.add(formValue(20 + 13.4 * (k - 1), y, u"MAT:%1_%2"_s.arg(QLatin1String(scores[r].field)).arg(k),
+                            QString::fromLatin1(scores[r].picture)));
+    }
+
+    // The performance test: the pig's own results and her parents'.
+    h.add(bold(0, 87, u"PERFORMANS TEST"_s));
+    const struct
+    {
+        QStringList caption;
+        const char *field;   // nullptr: captions only
+        const char *picture;
+        double width;
+    } test[] = {{{u"Uzrast na"_s, u"kraju, dana"_s}, "UZRAST_K", "@n4b", 12.5},
+                {{u"Masa na kraju,"_s, u"kg"_s}, "MASA_K", "@n7.2b", 15},
+                {{u"Dnevni prirast"_s, u"(g)"_s}, "PRIRAST_D", "@n5b", 15},
+                {{u"Konverzija hrane"_s, u"kg/kg"_s}, "KONVERZIJA", "@n6.2b", 17},
+                {{u"Debljina"_s, u" slanine"_s, u"(mm)"_s, u"Sl 1"_s}, "SI1", "@n4b", 9.5},
+                {{u"Sl 2"_s}, "SI2", "@n4b", 6.5},
+                {{u"Dubina"_s, u"MLD-a (mm)"_s}, "DUBINAMLD", "@n4b", 13.5},
+                {{u"Prosecna debl."_s, u"ledjne slanine"_s, u"(mm)"_s}, "LEDJNA", "@n4b", 15},
+                {{u"Površina"_s, u"MLD-a (cm2)"_s}, "POVRSINAMLD", "@n5b", 13},
+                {{u"Mesnatost"_s, u"(%)"_s}, "UDEOMESA", "@n6.2b", 11},
+                {{u"Odnos"_s, u"meso/mast"_s}, "ODNOS", "@n6.2b", 12},
+                {{u"Korigovano na"_s, u"100 kg"_s, u"Prirast"_s, u"(g)"_s}, nullptr, nullptr, 14.5},
+                {{u"Slanina (mm)"_s, u"Sl 1  Sl 2  Boč."_s}, nullptr, nullptr, 14},
+                {{u"Sel. indeks"_s}, "SI", "@n5b", 12},
+                {{u"Klasa"_s}, "KLASA", "@s4", 7}};
+    const char *who[] = {"SVI:", "MAT:O_", "MAT:M_"};
+    const char *whoCaption[] = {"Lični", "Oca", "Majke"};
+    h.add(formText(0, 92, u"Test"_s));
+    for (int r = 0; r < 3; ++r)
+        h.add(formText(0, 104 + 4 * r, QString::fromUtf8(whoCaption[r])));
+    double x = 9;
+    for (const auto &c : test) {
+        for (report::Item i : stacked(x, 92, c.caption))
+            h.add(i.points(6));
+        if (c.field)
+            for (int r = 0; r < 3; ++r)
+                h.add(formValue(x, 104 + 4 * r, QLatin1String(who[r]) + QLatin1String(c.field),
+                                QString::fromLatin1(c.picture)));
+        x += c.width;
+    }
+
+    // The litters' captions.
+    h.add(bold(0, 118, u"UPOTREBA U PRIPLODU"_s));
+    const struct
+    {
+        double x;
+        QStringList caption;
+    } litter[] = {{0, {u"Oplodnja"_s, u"Datum"_s}},
+                  {13, {QString(), u"Nerast"_s}},
+                  {26, {QString(), u"Rasa"_s, u"nerasta"_s}},
+                  {45, {u"Redni broj"_s, u"prašenja"_s}},
+                  {60, {u"Prašenje"_s, u"Datum"_s}},
+                  {73, {QString(), u"Živih"_s}},
+                  {81, {QString(), u"Mrtvih"_s}},
+                  {90, {u"Zalučenje"_s, u"Datum"_s}},
+                  {103, {QString(), u"sa dana"_s}},
+                  {113, {QString(), u"prasadi"_s}},
+                  {123, {QString(), u"masa"_s}},
+                  {132, {u"Odabrano za"_s, u"priplod M"_s}},
+                  {152, {u"Odabrano za"_s, u"priplod Ž"_s}},
+                  {172, {u"Broj potvrde"_s, u"o prašenju"_s}}};
+    for (const auto &c : litter)
+        addAll(h, stacked(c.x, 123, c.caption));
+    h.add(report::Item::line(0, 131.5, 200, 131.5));
+}
+
+void litterLine(report::Band &d)
+{
+    const struct
+    {
+        double x;
+        const char *field;
+        const char *picture;
+    } line[] = {{0, "SPR:DATUMP", "@d5b"},   {13, "SPR:TETOVIRO", "@s10"}, {26, "SPR:ORASA", "@s12"},
+                {45, "SPR:LEGLO", "@n2"},    {60, "SPR:DATUM", "@d5b"},    {73, "SPR:ZIVIH", "@n3b"},
+                {81, "SPR:MRTVIH", "@n3b"},  {90, "SPR:DATUMZ", "@d5b"},   {103, "SPR:SADANA", "@n3b"},
+                {113, "SPR:KOMZ", "@n3b"},   {123, "SPR:KGZ", "@n4b"},     {132, "SPR:MTETOD", "@n_8b"},
+                {142, "SPR:MTETDO", "@n_8b"}, {152, "SPR:ZTETOD", "@n_8b"},  {162, "SPR:ZTETDO", "@n_8b"},
+                {172, "SPR:REDBR", "@n_8b"}};
+    for (const auto &c : line)
+        d.add(formValue(c.x, 0.5, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
+}
+
+// ---- the boar's form ----
+
+common::CertificateForm boarForm()
+{
+    common::CertificateForm form;
+    form.name = u"MatListN"_s;
+    form.key = u"N"_s;
+    form.progressTitle = u"Report SVINJE"_s;
+    form.frontHeight = 190;
+    form.backWhen = u"MAT:BACK"_s;   // never set: the form is one page
+    QList<QRectF> boxes{{0, 10, 275, 26}, {0, 36, 275, 40}, {0, 76, 275, 36}, {0, 112, 135, 36},
+                        {135, 112, 140, 36}, {0, 148, 275, 36}};
+    QList<common::FormCaption> captions{
+        {100, 2, "МАТИЧНИ ЛИСТ НЕРАСТА", 4, true},
+        {2, 11, "ХБ/РБ"}, {50, 11, "Тетовир број"}, {90, 11, "ИД број"}, {130, 11, "Датум рођења"},
+        {165, 11, "Датум првог скока"}, {205, 11, "Узраст код првог скока"}, {2, 23, "Број сиса Л/Д"},
+        {50, 23, "Број потврде"}, {90, 23, "Фарма порекла"}, {130, 23, "Власник"}, {205, 23, "Промена власника"},
+        {2, 37, "Порекло"}, {2, 42, "Отац:"}, {40, 42, "Фар. порекла"}, {2, 58, "Мајка:"}, {40, 58, "Фар. порекла"},
+        {80, 42, "О.О."}, {80, 50, "О.М."}, {80, 58, "М.О."}, {80, 66, "М.М."},
+        {150, 38, "о.о.о"}, {150, 43, "м.о.о"}, {150, 48, "о.о.м"}, {150, 53, "м.о.м"},
+        {150, 58, "о.м.о"}, {150, 63, "м.м.о"}, {150, 68, "о.м.м"}, {150, 73, "м.м.м"},
+        {2, 77, "Перформанс тест"}, {2, 91, "Лични"}, {2, 97, "Оца"}, {2, 103, "Мајке"},
+        {2, 113, "Оцена нераста"}, {2, 119, "Година"}, {2, 125, "Екстеријер"}, {2, 131, "Производња"},
+        {137, 113, "Искључење из приплода"}, {137, 121, "Датум:"}, {137, 129, "Разлог:"},
+        {2, 149, "Прогени тест"}, {95, 149, "Биолошки тест нераста"},
+        {180, 149, "Подаци о плодности по годинама у току употребе"}};
+    const char *testCaptions[] = {"Маса П", "Маса К", "Узраст П", "Узраст К", "Прираст Д", "Прираст Ж",
+                                  "Конверзија", "Леђна", "Бочна", "СИ 1", "СИ 2", "Дубина МЛД",
+                                  "Површина МЛД", "Однос", "Удео меса", "СИ", "Екстеријер", "Класа"};
+    for (int i = 0; i < 18; ++i)
+        captions.append({22.0 + 14 * i, 83, testCaptions[i], 2});
+    form.frontArt = common::ruledFormArt(boxes, captions);
+    form.frontArtName = u"mlist_nerast"_s;
+
+    QList<report::Item> &f = form.front;
+    f = {formValue(2, 16, u"MAT:HBRB"_s, u"@s44"_s, 46), formValue(50, 16, u"SVI:TETOVIR"_s, u"@s10"_s),
+         formValue(90, 16, u"SVI:ID"_s, u"@s19"_s), formValue(130, 16, u"SVI:DATUM"_s, u"@d6.b"_s),
+         formValue(165, 16, u"MAT:DATUMPRVOGSKOKA"_s, u"@d6.b"_s), formValue(50, 28, u"SVI:BROJDOZVOLE"_s, u"@s21"_s),
+         formValue(90, 28, u"SVI:SH_ODG"_s, u"@s5"_s), formValue(130, 28, u"VLA:IME"_s, u"@s30"_s, 70),
+         formValue(12, 47, u"SVI:OTAC"_s, u"@s10"_s), formValue(40, 47, u"SVI:ODG_OTAC"_s, u"@s5"_s),
+         formValue(12, 63, u"SVI:MAJKA"_s, u"@s10"_s), formValue(40, 63, u"SVI:ODG_MAJKA"_s, u"@s5"_s),
+         formValue(95, 42, u"SVI:OO"_s, u"@s10"_s), formValue(95, 50, u"SVI:OM"_s, u"@s10"_s),
+         formValue(95, 58, u"SVI:MO"_s, u"@s10"_s), formValue(95, 66, u"SVI:MM"_s, u"@s10"_s),
+         formValue(162, 38, u"SVI:OOO"_s, u"@s10"_s), formValue(162, 43, u"SVI:MOO"_s, u"@s10"_s),
+         formValue(162, 48, u"SVI:OOM"_s, u"@s10"_s), formValue(162, 53, u"SVI:MOM"_s, u"@s10"_s),
+         formValue(162, 58, u"SVI:OMO"_s, u"@s10"_s), formValue(162, 63, u"SVI:MMO"_s, u"@s10"_s),
+         formValue(162, 68, u"SVI:OMM"_s, u"@s10"_s), formValue(162, 73, u"SVI:MMM"_s, u"@s10"_s),
+         formValue(137 + 14, 121, u"SVI:DATUM_I"_s, u"@d6.b"_s), formValue(137 + 14, 129, u"SVI:RAZLOG"_s, u"@s30"_s)};
+    const struct
+    {
+        const char *field;
+        const char *picture;
+    } test[] = {{"MASA_P", "@n7.2b"},     {"MASA_K", "@n7.2b"},     {"UZRAST_P", "@n4b"},   {"UZRAST_K", "@n4b"},
+                {"PRIRAST_D", "@n8.2b"},  {"PRIRAST_Z", "@n8.2b"},  {"KONVERZIJA", "@n6.2b"}, {"LEDJNA", "@n6.2b"},
+                {"BOCNA", "@n6.2b"},      {"SI1", "@n6.2b"},        {"SI2", "@n6.2b"},      {"DUBINAMLD", "@n6.2b"},
+                {"POVRSINAMLD", "@n7.2"}, {"ODNOS", "@n6.2"},       {"UDEOMESA", "@n6.2"},  {"SI", "@n7.2"},
+                {"OCENAEXT", "@n6.2"},    {"KLASA", "@s4"}};
+    for (int i = 0; i < 18; ++i)
+        f.append(formValue(22 + 14 * i, 91, u"SVI:"_s + QLatin1String(test[i].field),
+                           QString::fromLatin1(test[i].picture)));
+    for (int k = 1; k <= 5; ++k) {
+        const double x = 22 + 20 * k;
+        f.append(formValue(x, 119, u"SVI:GOD%1"_s.arg(k), u"@n04b"_s));
+        f.append(formValue(x, 125, u"SVI:EXT%1"_s.arg(k), u"@n6.2b"_s));
+        f.append(formValue(x, 131, u"SVI:POR%1"_s.arg(k), u"@n6.2b"_s));
+    }
+    f.append(formText(0, 186, u"Date:"_s));
+    f.append(formValue(10, 186, u"MAT:DANAS"_s, u"@d6.b"_s));
+    f.append(formText(40, 186, u"Time:"_s));
+    f.append(formValue(50, 186, u"MAT:VREME"_s, u"@t1"_s));
+    return form;
+}
+
+QString procedureOf(PigCertificate kind)
+{
+    switch (kind) {
+    case PigCertificate::Sow:
+        return u"MatListK"_s;
+    case PigCertificate::Gilt:
+        return u"MatListNaz"_s;
+    case PigCertificate::Boar:
+        break;
+    }
+    return u"MatListN"_s;
+}
+
+ui::ResponseCode printCertificateOf(const ui::ProcedureCall &call, PigCertificate kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &session = *call.session;
+    const SVINJE pig = session.record<SVINJE>();
+    if (kind == PigCertificate::Boar)
+        return common::printCertificateChoice(boarForm(), certificateRow(session, pig, kind), QString(), call.caller);
+    common::SheetPrint print;
+    print.procedure = procedureOf(kind);
+    print.output = common::SheetOutput::Preview;
+    print.info = {.title = QString(), .author = QString(), .subject = u"MatListK"_s, .keywords = QString(),
+                  .creator = u"Svinje"_s, .producer = QString()};
+    print.progressTitle = u"Report SPRAS"_s;
+    return common::printSheet(certificateDefinition(kind), certificateContent(session, pig, kind), print,
+                              call.caller);
+}
+
+} // namespace
+
+PigCertificate certificateOf(data::Session &session, const SVINJE &pig)
+{
+    if (pig.POL.trimmed() == u"M"_s)
+        return PigCertificate::Boar;
+    return littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR, 1).isEmpty() ? PigCertificate::Gilt
+                                                                          : PigCertificate::Sow;
+}
+
+report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
+{
+    report::Row row;
+    common::putRecordFields(row, SVINJE::def(), &pig, u"SVI"_s);
+    row.set(u"VLA:IME"_s, ownerName(session, pig.SH_VLASNIKA));
+    row.set(u"ODG:IME"_s, ownerName(session, pig.SH_ODG));
+    WorkValues w(row);
+    if (kind == PigCertificate::Boar) {
+        const QString hb = pig.HB.trimmed(), rb = pig.RB.trimmed();
+        w.set(u"HBRB"_s, hb.isEmpty() || rb.isEmpty() ? hb + rb : hb + u" / "_s + rb);
+        w.set(u"DATUMPRVOGSKOKA"_s, firstMating(session, pig));
+        const QDateTime now = core::Clock::current().now();
+        w.set(u"DANAS"_s, core::dayNumber(now.date()));
+        w.set(u"VREME"_s, now.time().msecsSinceStartOfDay() / 10 + 1);
+        return row;
+    }
+    damFertility(session, pig, w);
+    w.set(u"UZRAST"_s, ageAtFirstFarrowing(session, pig));
+    parentTest(u"O_"_s, parentOf(session, pig.ODG_OTAC, pig.OTAC), w);
+    parentTest(u"M_"_s, parentOf(session, pig.ODG_MAJKA, pig.MAJKA), w);
+    if (kind == PigCertificate::Sow && !pdf)
+        showScores(session, pig, w);
+    else
+        recordScores(pig, w);
+    return row;
+}
+
+common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
+{
+    const report::Row head = certificateRow(session, pig, kind, pdf);
+    QList<SPRAS> litters = kind == PigCertificate::Sow ? littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR)
+                                                       : QList<SPRAS>{};
+    if (kind == PigCertificate::Gilt)
+        litters.append(SPRAS{});   // one line of an empty litter
+    QList<report::Row> lines;
+    for (const SPRAS &l : litters) {
+        report::Row line = head;
+        common::putRecordFields(line, SPRAS::def(), &l, u"SPR"_s);
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return {};
+    // The first line prints as the sheet's own band, the others as its section.
+    return {.row = lines.first(), .band = u"LINE"_s,
+            .sections = {{.heading = u"REST"_s, .line = u"LINE"_s, .rows = lines.mid(1), .closing = QString()}}};
+}
+
+report::ReportDefinition certificateDefinition(PigCertificate kind, bool pdf)
+{
+    if (kind == PigCertificate::Boar)
+        return common::certificateDefinition(boarForm());
+    report::ReportDefinition def(procedureOf(kind) + (pdf ? u"pdf"_s : QString()));
+    def.page.orientation = QPageLayout::Portrait;
+    def.page.margins = QMarginsF(5, 8, 5, 8);
+    sowHeader(def.addBand(report::Band::pageHeader(133)), kind, pdf);
+    def.addBand(report::Band::detail(0, u"REST"_s));
+    litterLine(def.addBand(report::Band::detail(4, u"LINE"_s)));
+    report::Band &footer = def.addBand(report::Band::pageFooter(6));
+    for (const report::Item &i : report::pageNumberFooter(u"Strana"_s, 12))
+        footer.add(i);
+    return def;
+}
+
+bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate kind, report::PageSink &sink,
+                       QString *error)
+{
+    if (kind == PigCertificate::Boar)
+        return common::printCertificate(boarForm(), certificateRow(session, pig, kind), sink, error);
+    return common::renderSheet(certificateDefinition(kind), certificateContent(session, pig, kind), sink, error);
+}
+
+namespace {
+
+common::FileNaming pigFileNaming(int maxPath)
+{
+    common::FileNaming naming;
+    naming.maxPath = maxPath;
+    naming.letters = {{u',', u" "_s}, {u';', u" "_s}, {u'/', u"_"_s}, {u'č', u"c"_s}, {u'ć', u"c"_s},
+                      {u'Č', u"C"_s}, {u'Ć', u"C"_s}, {u'š', u"s"_s}, {u'Š', u"S"_s}, {u'ž', u"z"_s},
+                      {u'Ž', u"Z"_s}, {u'đ', u"d"_s}, {u'Đ', u"D"_s}};
+    return naming;
+}
+
+// The name's parts without a "..": a file name never climbs out of its folder.
+QStringList nameParts(const QString &place, const QString &owner, const QString &tattoo)
+{
+    QStringList parts{place, owner, tattoo};
+    for (QString &part : parts)
+        while (part.contains(u".."_s))
+            part.replace(u".."_s, u"_"_s);
+    return parts;
+}
+
+} // namespace
+
+QString certificateFileName(const QString &place, const QString &owner, const QString &tattoo)
+{
+    const QString prefix = u"MLIST\\"_s;
+    return prefix + common::certificatePath(QString(), nameParts(place, owner, tattoo), pigFileNaming(127 - prefix.size()));
+}
+
+QString certificateFile(const QString &place, const QString &owner, const QString &tattoo)
+{
+    const QString folder = core::DataRoot::mlistFolder(u"SVINJE"_s);
+    return common::certificatePath(folder, nameParts(place, owner, tattoo), pigFileNaming(255));
+}
+
+bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QString &place, const QString &owner,
+                         common::StopRequest *stop, QString *path, QString *error)
+{
+    const PigCertificate kind = certificateOf(session, pig);
+    if (kind == PigCertificate::Boar)
+        return true;
+    const QString file = certificateFile(place, owner, pig.TETOVIR);
+    if (path)
+        *path = file;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    common::SheetPrint print;
+    print.procedure = kind == PigCertificate::Sow ? u"MatListKpdf"_s : u"MatListNazpdf"_s;
+    print.output = common::SheetOutput::Pdf;
+    print.file = file;
+    print.info = {.title = kind == PigCertificate::Sow ? QString() : u"MATICNI LIST"_s, .author = QString(),
+                  .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
+    print.progressTitle = u"Report SPRAS"_s;
+    print.stop = stop;
+    QString failure;
+    common::printSheet(certificateDefinition(kind, true), certificateContent(session, pig, kind, true), print, nullptr,
+                       &failure);
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
+}
+
+void registerCertificateProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"MatListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        const PigCertificate kind = certificateOf(*call.session, call.session->record<SVINJE>());
+        return ui::ProcedureRegistry::program().call(procedureOf(kind), call.request, call, call.caller);
+    });
+    for (const PigCertificate kind : {PigCertificate::Sow, PigCertificate::Gilt, PigCertificate::Boar})
+        r.add(procedureOf(kind), K::Report, S::CallersSession,
+              [kind](const ui::ProcedureCall &call) { return printCertificateOf(call, kind); });
+    r.add(u"Svinje2PDF"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        data::Session &session = *call.session;
+        // The list's query stays for the next print.
+        const QString query = common::takeListQuery(session);
+        common::handListQuery(session, query);
+        PigCertificateRunWindow window(session, session.record<VLASNICI>().SH_VLASNIKA, query, call.caller);
+        return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    });
+    // The current pig's file without a question (the owner and place in their buffers).
+    const auto writeFile = [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        data::Session &session = *call.session;
+        common::StopRequest stop;
+        QString path, error;
+        if (!writeCertificatePdf(session, session.record<SVINJE>(), session.record<MESTA>().NAZIV,
+                                 session.record<VLASNICI>().IME, &stop, &path, &error)) {
+            ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
+                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
+        return stop.raised() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+    };
+    for (const char *name : {"MatListSvinjePdf", "MatListKpdf", "MatListNazpdf"})
+        r.add(QString::fromLatin1(name), K::Report, S::CallersSession, writeFile);
+    r.add(u"ProizListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const bool boar = call.session && call.session->record<SVINJE>().POL.trimmed() == u"M"_s;
+        return ui::ProcedureRegistry::program().call(boar ? u"ProizListN"_s : u"ProizListK"_s, call.request, call,
+                                                     call.caller);
+    });
+    for (const char *name : {"ProizListK", "ProizListN"})
+        r.add(QString::fromLatin1(name), K::Report, S::CallersSession,
+              [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
+}
+
+} // namespace svinje

@@ -1,0 +1,135 @@
+// The owner's certificates as PDF files on every engine: the tattoo range
+// compared as text ("1500" inside 100..200, "99" outside), the culled pigs
+// and the extract's pigs as the boxes say, no file for a boar, the list's
+// query, and a folder that cannot be made told for every pig while the run
+// goes on.
+
+#include "pigfixture.h"
+
+#include "svinje/registry/certificateruns.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace svinje_registry_test;
+
+namespace {
+
+using namespace svinje;
+
+class SvinjeCertificateRuns : public PigFixture
+{
+protected:
+    void SetUp() override
+    {
+        PigFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(root.isValid());
+        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+        exec(u"UPDATE {SVINJE} SET TETOVIR = '1500' WHERE TETOVIR = '104'"_s);
+        exec(u"UPDATE {SVINJE} SET TETOVIR = '99' WHERE TETOVIR = '107'"_s);
+        exec(u"UPDATE {SVINJE} SET POL = 'M' WHERE TETOVIR = '110'"_s);
+        exec(u"UPDATE {SVINJE} SET HB = 'HB-1' WHERE TETOVIR IN ('101', '140')"_s);
+        exec(u"UPDATE {SVINJE} SET RB = 'RB-1' WHERE TETOVIR = '116'"_s);
+        exec(u"UPDATE {SVINJE} SET RB = 'RB-2', IZBACI = 1 WHERE TETOVIR = '119'"_s);
+    }
+    void TearDown() override
+    {
+        qunsetenv("HERDBOOK_DATA_ROOT");
+        PigFixture::TearDown();
+    }
+
+    // The run's files (tattoos) with the window as `set` leaves it.
+    QStringList run(const QString &query, const std::function<void(PigCertificateRunWindow &)> &set,
+                    int *failures = nullptr)
+    {
+        PigCertificateRunWindow window(*windows, u"0001"_s, query);
+        window.fromField()->setText(u"100"_s);
+        window.toField()->setText(u"200"_s);
+        set(window);
+        window.start();
+        if (failures)
+            *failures = int(window.run().failures().size());
+        QStringList tattoos;
+        for (const QString &file : QDir(root.path() + u"/MLIST/SVINJE"_s).entryList(QDir::Files, QDir::Name))
+            tattoos << file.section(u'_', -1).chopped(4);
+        return tattoos;
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_P(SvinjeCertificateRuns, WhichPigsGetAFile)
+{
+    const struct
+    {
+        const char *name;
+        bool extract, culled;
+        QStringList files;
+    } cases[] = {
+        {"range as text, no boar, no culled", false, false,
+         {u"101"_s, u"113"_s, u"116"_s, u"119"_s, u"122"_s, u"125"_s, u"128"_s, u"131"_s, u"134"_s, u"137"_s,
+          u"1500"_s}},
+        {"with the culled", false, true,
+         {u"101"_s, u"113"_s, u"116"_s, u"119"_s, u"122"_s, u"125"_s, u"128"_s, u"131"_s, u"134"_s, u"137"_s,
+          u"140"_s, u"1500"_s}},
+        {"the extract's pigs, culled or not", true, true, {u"101"_s, u"116"_s}},
+    };
+    for (const auto &c : cases) {
+        QDir(root.path() + u"/MLIST"_s).removeRecursively();
+        const QStringList files = run(QString(), [&](PigCertificateRunWindow &w) {
+            w.extractBox()->setChecked(c.extract);
+            w.culledBox()->setChecked(c.culled);
+        });
+        QStringList sorted = files;
+        sorted.sort();
+        QStringList expected = c.files;
+        expected.sort();
+        EXPECT_EQ(sorted, expected) << c.name;
+    }
+}
+
+TEST_P(SvinjeCertificateRuns, TheListsQueryLetsThroughWhatItHolds)
+{
+    EXPECT_EQ(run(u"SVI:TETOVIR = '113'"_s, [](PigCertificateRunWindow &) {}), QStringList{u"113"_s});
+}
+
+TEST_P(SvinjeCertificateRuns, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
+{
+    QDir().mkpath(root.path() + u"/MLIST"_s);
+    QFile blocker(root.path() + u"/MLIST/SVINJE"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    int failures = 0;
+    run(QString(), [](PigCertificateRunWindow &) {}, &failures);
+    EXPECT_EQ(failures, 11);
+}
+
+TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
+{
+    for (auto [tattoo, written] : {std::pair{"101", true}, std::pair{"110", false}}) {
+        QDir(root.path() + u"/MLIST"_s).removeRecursively();
+        data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = :t"_s);
+        st.bind(u"t"_s, QString::fromLatin1(tattoo));
+        ASSERT_TRUE(st.exec() && st.next());
+        ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
+        windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
+        ui::ProcedureCall caller;
+        caller.session = windows;
+        caller.frame = frame.get();
+        EXPECT_EQ(registry.call(u"MatListSvinjePdf"_s, ui::RequestCode::None, caller, frame.get()),
+                  ui::ResponseCode::Completed);
+        EXPECT_EQ(QFile::exists(root.path() + u"/MLIST/SVINJE/_Petrovic Marko_"_s + QString::fromLatin1(tattoo)
+                                + u".PDF"_s),
+                  written)
+            << tattoo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificateRuns, HB_ENGINES);
+
+} // namespace
