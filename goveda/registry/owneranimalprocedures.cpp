@@ -7,7 +7,9 @@
 #include "common/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/owners/ownerquery.h"
+#include "common/shows/textblocks.h"
 #include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/PIZVEST.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/GRLA.h"
 
@@ -165,7 +167,7 @@ void registerOwnerAnimalProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateRNAP>(u"UpdateRNAP"_s));
     r.add(u"BrowsePIzvest"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, textSetsDeclaration()); });
-    r.add(ui::FormWindow::procedure<UpdatePIZVEST>(u"UpdatePIZVEST"_s));
+    r.add(ui::FormWindow::procedure<common::shows::TextBlockForm<PIZVEST>>(u"UpdatePIZVEST"_s));
     r.add(u"IspisGrlaRodoslov"_s, K::Report, S::CallersSession, &printOrigins);
     r.add(u"IzborTabele1"_s, K::PlainWindow, S::CallersSession, &chooseTable1);
     r.add(u"IspisTabele1"_s, K::Report, S::CallersSession,

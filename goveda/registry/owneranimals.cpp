@@ -441,16 +441,6 @@ void UpdateRNAP::primeRecord()
     record<RNAP>().IDG = record<GRLA>().IDG;
 }
 
-void UpdatePIZVEST::declare()
-{
-    setTable<PIZVEST>(u"Form PIZVEST"_s);
-    entry(u"RB:"_s, PIZVEST::Field::RBI, u"@n02"_s);
-    memo(u"Zdravstveno"_s, PIZVEST::Field::TEKSTZDRAV);
-    memo(u"Ocena"_s, PIZVEST::Field::TEKSTOCENA);
-    memo(u"Preporuka"_s, PIZVEST::Field::TEKSTPREPORUKA);
-    memo(u"Obrazlozenje"_s, PIZVEST::Field::TEKSTOBRAZLOZ);
-}
-
 ui::ListDeclaration animalNoteDeclaration(const QString &animal)
 {
     ui::ListDeclaration d;

@@ -90,16 +90,6 @@ protected:
     void primeRecord() override;
 };
 
-class UpdatePIZVEST : public ui::FormWindow
-{
-    Q_OBJECT
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-};
-
 ui::ListDeclaration animalNoteDeclaration(const QString &animal);
 ui::ListDeclaration textSetsDeclaration();
 

@@ -244,8 +244,8 @@ void RecordListView::refresh()
     const ListRow *row = current();
     const QVariantList stay = row && !row->isNew ? orderValues(row->values) : QVariantList();
     refreshOrder();
-    reloadRows(stay);
     refreshFromView();
+    reloadRows(stay);
 }
 
 void RecordListView::refreshToBuffers()
@@ -253,8 +253,8 @@ void RecordListView::refreshToBuffers()
     if (!d->opened)
         return;
     refreshOrder();
-    reloadRows(bufferOrderValues());
     refreshFromView();
+    reloadRows(bufferOrderValues());
 }
 
 void RecordListView::first()

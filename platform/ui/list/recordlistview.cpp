@@ -134,8 +134,8 @@ data::Result RecordListView::open()
     refreshOrder();
     if (data::Result r = d->view->open(); !r)
         return r;
-    reloadRows({});
     refreshFromView();
+    reloadRows({});
     return {};
 }
 
@@ -185,8 +185,8 @@ void RecordListView::reorder()
     const ListRow *row = current();
     const std::optional<data::ViewRow> stay = row && !row->isNew ? std::optional(row->values) : std::nullopt;
     refreshOrder();
-    reloadRows(stay ? orderValues(*stay) : QVariantList());
     refreshFromView();
+    reloadRows(stay ? orderValues(*stay) : QVariantList());
 }
 
 QList<int> RecordListView::headerOrder() const { return d->headerOrder; }
@@ -243,8 +243,8 @@ void RecordListView::setQuery(const data::FilterExpression &query)
     if (!d->opened)
         return;
     refreshOrder();
-    reloadRows({});
     refreshFromView();
+    reloadRows({});
 }
 
 data::FilterExpression RecordListView::query() const { return d->query; }
@@ -265,8 +265,8 @@ void RecordListView::setLocatorFilter(const data::FilterExpression &filter)
     if (!d->opened)
         return;
     refreshOrder();
-    reloadRows({});
     refreshFromView();
+    reloadRows({});
 }
 
 data::TableAccess &RecordListView::Private::primaryAccess() const { return session->access(*decl.primary); }
@@ -289,6 +289,9 @@ void RecordListView::setTotalsEnabled(bool enabled)
 
 bool RecordListView::totalsEnabled() const { return d->totalsEnabled; }
 
+// The count and totals of the view as it now reads. Callers take them before
+// the rows, so a window that shows the count when its rows reload shows the
+// new one.
 void RecordListView::refreshFromView()
 {
     d->total = -1;

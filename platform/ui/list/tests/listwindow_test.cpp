@@ -449,8 +449,12 @@ TEST_F(ListWindowTest, HeaderSortingOrdersWithinTheTabUntilCleared)
 TEST_F(ListWindowTest, ActionsGetTheQueryAndAreDisabledOnAnEmptyList)
 {
     BrowseMesta *w = openPlaces();
+    // What the reloaded rows' listeners read is the count of the new query.
+    qint64 seen = -2;
+    QObject::connect(w->list(), &ui::RecordListView::rowsReloaded, w, [&] { seen = w->list()->totalRows(); });
     ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 2 AND MES:BROJ > 10")));
     EXPECT_EQ(w->list()->totalRows(), 6);
+    EXPECT_EQ(seen, 6);
     click(w, "action0");
     EXPECT_EQ(w->prints, 1);
     EXPECT_EQ(w->printed.text(), QStringLiteral("MES:OKRUG = 2 AND MES:BROJ > 10"));
@@ -458,6 +462,7 @@ TEST_F(ListWindowTest, ActionsGetTheQueryAndAreDisabledOnAnEmptyList)
     ASSERT_TRUE(w->setQuery(QStringLiteral("MES:BROJ > 100")));
     EXPECT_TRUE(w->list()->isEmpty());
     EXPECT_EQ(w->list()->totalRows(), 0);
+    EXPECT_EQ(seen, 0);
     EXPECT_FALSE(w->button(QStringLiteral("action0"))->isEnabled());
     EXPECT_FALSE(w->button(QStringLiteral("change"))->isEnabled());
     ASSERT_TRUE(w->setQuery(QString()));
