@@ -42,11 +42,11 @@ Item bold(Item item) { return item.points(10).bold(); }
 
 void holdingBlock(Band &band, const Table1Heading &heading)
 {
-    band.add(bold(Item::text(1, 10, u"Произвођач:"_s))).add(bold(Item::text(26, 10, heading.owner.left(25))))
-        .add(bold(Item::text(1, 15, u"Адреса:"_s))).add(bold(Item::text(17, 15, heading.address.left(40))))
+    band.add(bold(Item::text(1, 10, u"Произвођач:"_s))).add(bold(Item::text(31, 10, heading.owner.left(25))))
+        .add(bold(Item::text(1, 15, u"Адреса:"_s))).add(bold(Item::text(23, 15, heading.address.left(40))))
         .add(bold(Item::text(1, 21, u"ИД број:"_s)));
     for (int i = 0; i < 3 && i < heading.holdings.size(); ++i)
-        band.add(bold(Item::text(20 + i * 32, 21, heading.holdings[i].trimmed().left(12))));
+        band.add(bold(Item::text(23 + i * 32, 21, heading.holdings[i].trimmed().left(12))));
 }
 
 // Each printed line, its running number first; the page header repeats the titles after the first page.
