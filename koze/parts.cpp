@@ -6,6 +6,7 @@
 #include "koze/finance/procedures.h"
 #include "koze/frame/kozeprocedures.h"
 #include "koze/kidding-register/procedures.h"
+#include "koze/licensing/procedures.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
 #include "koze/milk/table1.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerEReportProcedures(registry);
     registerExtractProcedures(registry);
     registerFinanceProcedures(registry);
+    registerLicensingProcedures(registry);
 }
 
 } // namespace koze

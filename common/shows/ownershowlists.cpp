@@ -45,57 +45,51 @@ C standardFilter(const OwnerShowListProfile &p)
                       .arg(col(p.animals, p.animal.excluded), col(p.animals, p.animal.culledDay)));
 }
 
-struct Column
-{
-    double x;
-    const char *number, *title, *field, *picture;
-};
-
 // The headings, their numbers and the detail line of a form's columns.
-void addColumns(Band &top, Band &line, double y, const QList<Column> &columns, double right)
+void addColumns(Band &top, Band &line, double y, const ShowListForm &form)
 {
-    top.add(Item::box(0, y, right, 16));
-    for (const Column &c : columns) {
-        const QStringList title = QString::fromUtf8(c.title).split(QLatin1Char('\n'));
+    top.add(Item::box(0, y, form.right, 16));
+    for (const ShowListColumn &c : form.columns) {
+        const QStringList title = c.title.split(QLatin1Char('\n'));
         for (int l = 0; l < title.size(); ++l)
             top.add(Item::text(c.x + 0.5, y + 1 + 3.2 * l, title[l]).points(6));
-        top.add(Item::text(c.x + 0.5, y + 12.5, QString::fromLatin1(c.number)).points(6));
+        top.add(Item::text(c.x + 0.5, y + 12.5, c.number).points(6));
         top.add(Item::line(c.x, y, c.x, y + 16, 0.1));
-        if (c.field)
-            line.add(Item::field(c.x + 0.5, 0.5, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)).points(7));
+        if (!c.field.isEmpty())
+            line.add(Item::field(c.x + 0.5, 0.5, c.field, c.picture).points(7));
     }
-    line.add(Item::line(0, 4.5, right, 4.5, 0.1));
+    if (!form.upright.isEmpty())
+        top.add(Item::text(form.uprightX, y + 14, form.upright).points(6).rotated(90));
+    line.add(Item::line(0, 4.5, form.right, 4.5, 0.1));
 }
 
 // The header's right block: the organisation and the owner.
-void addParties(Band &top, const OwnerShowListProfile &p, bool phones)
+void addParties(Band &top, const OwnerShowListProfile &p, int phones)
 {
     const double x = 215;
+    const QString owner = QString::fromLatin1(p.owners->prefix);
     top.add(Item::text(x, 0, QStringLiteral("Selekcijska organizacija:")).points(7))
         .add(Item::text(x, 3.5, setting("NAZIVFIRME")).points(7))
         .add(Item::text(x, 7, setting("ADRESA")).points(7))
         .add(Item::text(x, 10.5, setting("MESTO")).points(7))
         .add(Item::text(x, 15, QStringLiteral("Vlasnik:")).points(7))
-        .add(Item::field(x, 18.5, QString::fromLatin1(p.owners->prefix) + QStringLiteral(":IME"), QStringLiteral("@s40")).points(7))
-        .add(Item::field(x, 22, QString::fromLatin1(p.owners->prefix) + QStringLiteral(":ADRESA"), QStringLiteral("@s40")).points(7))
+        .add(Item::field(x, 18.5, owner + QStringLiteral(":IME"), QStringLiteral("@s40")).points(7))
+        .add(Item::field(x, 22, owner + QStringLiteral(":ADRESA"), QStringLiteral("@s40")).points(7))
         .add(Item::field(x, 25.5, QString::fromLatin1(p.places->prefix) + QStringLiteral(":NAZIV"), QStringLiteral("@s30")).points(7));
-    if (phones)
+    if (phones > 0)
         top.add(Item::text(x, 29, QStringLiteral("Telefon:")).points(7))
-            .add(Item::field(x + 12, 29, QString::fromLatin1(p.owners->prefix) + QStringLiteral(":TELEFON1"), QStringLiteral("@s15")).points(7))
-            .add(Item::field(x + 36, 29, QString::fromLatin1(p.owners->prefix) + QStringLiteral(":TELEFON2"), QStringLiteral("@s15")).points(7));
+            .add(Item::field(x + 12, 29, owner + QStringLiteral(":TELEFON1"), QStringLiteral("@s15")).points(7));
+    if (phones > 1)
+        top.add(Item::field(x + 36, 29, owner + QStringLiteral(":TELEFON2"), QStringLiteral("@s15")).points(7));
 }
 
 // The commission's three lines after each owner, and the page footer.
-void addClosing(report::ReportDefinition &def, const OwnerShowListProfile &p, const QString &group)
+void addClosing(report::ReportDefinition &def, const OwnerShowListProfile &p, const ShowListForm &form,
+                const QString &group)
 {
     Band &end = def.addBand(Band::groupFooter(group, 20));
-    end.add(Item::text(0, 3, QStringLiteral("Komisija određena rešenjem br.______________ od strane "
-                                            "_____________________________________ u sastavu : 1. "
-                                            "______________________________________"))
-                .points(8))
-        .add(Item::text(0, 8, QStringLiteral("2. _____________________________  3. _____________________________ 4. "
-                                             "______________________________ 5. _________________________________"))
-                 .points(8))
+    end.add(Item::text(0, 3, form.commission[0]).points(8))
+        .add(Item::text(0, 8, form.commission[1]).points(8))
         .add(Item::text(0, 13, p.closing).points(8).width(280));
     Band &foot = def.addBand(Band::pageFooter(8));
     foot.add(Item::text(245, 2, QStringLiteral("Strana"))).add(Item::pageNumber(257, 2, QStringLiteral("@n<<#")));
@@ -113,16 +107,19 @@ QString today() { return core::Picture::cached(QStringLiteral("@d5")).format(cor
 
 // The header's left block (the letterhead, the office under `office`, the
 // stamp) and the form's title, its second line and the day of the record.
-void addTitles(Band &top, const OwnerShowListProfile &p, const QString &office, const QString &title, double titleX)
+void addTitles(Band &top, const OwnerShowListProfile &p, const ShowListForm &form)
 {
     top.add(Item::text(0, 0, p.letterhead.value(0)).points(7).bold())
         .add(Item::text(0, 3.5, p.letterhead.value(1)).points(7))
-        .add(Item::text(0, 9, office).points(7).bold())
+        .add(Item::text(0, 9, form.office).points(7).bold())
         .add(Item::field(0, 12.5, QString::fromLatin1(p.offices->prefix) + QStringLiteral(":NAZIV1"), QStringLiteral("@s30")).points(7))
         .add(Item::text(20, 20, QStringLiteral("M.P.")).points(7))
-        .add(Item::text(titleX, 0, title).points(11).bold())
+        .add(Item::text(form.titleX, 0, form.title).points(11).bold())
         .add(Item::text(82, 6, p.inspected).points(8))
         .add(Item::text(92, 11, QStringLiteral("sačinjen dana: %1 godine.").arg(today())).points(8));
+    if (form.breed)
+        top.add(Item::field(100, 16, name(p.animals, p.animal.breed), QStringLiteral("@s25")).points(8));
+    addParties(top, p, form.phones);
 }
 
 } // namespace
@@ -186,39 +183,11 @@ std::unique_ptr<report::ViewReport> ownerShowList(data::Session &session, const 
     const QString owner = data::fieldValue(*p.owners, session.buffer(*p.owners), p.ownerCode).toString().trimmed();
     report::ReportDefinition def = formDefinition(reportName);
     Band &top = def.addBand(Band::pageHeader(52));
-    addTitles(top, p, QStringLiteral("REGIONALNA ODGAJIVAČKA ORGANIZACIJA"),
-              QStringLiteral("K O M I S I J S K I  Z A P I S N I K - S M O T R A"), 78);
-    top.add(Item::field(100, 16, name(p.animals, a.breed), QStringLiteral("@s25")).points(8));
-    addParties(top, p, true);
+    addTitles(top, p, p.listForm);
     Band &line = def.addBand(Band::detail(5));
-    addColumns(top, line, 35,
-               {{0, "1", "R.br.", "RB", "@n6"},
-                {10, "2", "Tetovir\nbroj", "TETOVIR", "@s12"},
-                {28, "2a", "ID", "ACS", "@s13"},
-                {50, "3", "Pol", "POL", "@s1"},
-                {56, "4", "Datum\nrođenja", "DATUM", "@d5"},
-                {72, "5", "Poreklo\nOtac", "TETOVIR_O", "@s12"},
-                {90, "6", "Poreklo\nMajka", "TETOVIR_M", "@s12"},
-                {108, "7", "HB broj", "HB", "@s13"},
-                {130, "8", "Visina\ngrebena", "VG", "@n3b"},
-                {140.5, "9", "Dužina\ntrupa", "DT", "@n3b"},
-                {151, "10", "Širina\ngrudi", "SG", "@n3b"},
-                {161.5, "11", "Dubina\ngrudi", "DG", "@n3b"},
-                {172, "12", "Obim\ngrudi", "OG", "@n3b"},
-                {182.5, "13", "Obim\npred.\ncev.", "OPC", "@n3b"},
-                {193, "14", "Obim\ntestisa", "OT", "@n3b"},
-                {203.5, "15", "Širina\nkarlice", "SK", "@n3b"},
-                {214, "16", "", nullptr, nullptr},
-                {220, "17", "Vuna", nullptr, nullptr},
-                {230, "18", "Tip", nullptr, nullptr},
-                {238, "19", "Oblik", nullptr, nullptr},
-                {247, "20", "Masa\ngrla\n(kg)", "TEZ", "@n3b"},
-                {256, "21", "Klasa", nullptr, nullptr},
-                {265, "22", "Primedba", nullptr, nullptr}},
-               285);
-    top.add(Item::text(216, 49, QStringLiteral("Rogovi")).points(6).rotated(90));
+    addColumns(top, line, 35, p.listForm);
     def.addGroup({.name = QStringLiteral("owner"), .fields = {name(p.animals, a.owner)}});
-    addClosing(def, p, QStringLiteral("owner"));
+    addClosing(def, p, p.listForm, QStringLiteral("owner"));
 
     auto print = std::make_unique<report::ViewReport>(session, *p.animals, def);
     data::View &v = print->view();
@@ -251,28 +220,11 @@ std::unique_ptr<report::ViewReport> blankShowList(data::Session &session, const 
     const auto &a = p.animal;
     report::ReportDefinition def = formDefinition(reportName);
     Band &top = def.addBand(Band::pageHeader(52));
-    addTitles(top, p, QStringLiteral("PODRUČNA ZOOTEHNIČKA SLUŽBA"), QStringLiteral("K O M I S I J S K I  Z A P I S N I K"), 90);
-    addParties(top, p, false);
+    addTitles(top, p, p.blankForm);
     Band &line = def.addBand(Band::detail(5));
-    addColumns(top, line, 35,
-               {{0, "1", "R.br.", "RB", "@n5"},
-                {12, "2", "Tetovir\nbroj", "TETOVIR", "@s12"},
-                {34, "3", "Pol", "POL", "@s1"},
-                {41, "4", "Datum\nrođenja", "DATUM", "@d5"},
-                {58, "5", "Poreklo\nOtac", "TETOVIR_O", "@s12"},
-                {80, "6", "Majka", "TETOVIR_M", "@s12"},
-                {102, "7", "Proizvodnja\nvune\nKg", nullptr, nullptr},
-                {122, "8", "Dužina\npramena", nullptr, nullptr},
-                {140, "9", "Finoća u\nmikronima", nullptr, nullptr},
-                {158, "10", "Sortiment", nullptr, nullptr},
-                {176, "11", "Ocena za\nTip", nullptr, nullptr},
-                {192, "12", "Oblik", nullptr, nullptr},
-                {208, "13", "Masa\ngrla\n(kg)", nullptr, nullptr},
-                {224, "14", "Klasa", nullptr, nullptr},
-                {240, "15", "Primedba", nullptr, nullptr}},
-               285);
+    addColumns(top, line, 35, p.blankForm);
     def.addGroup({.name = QStringLiteral("owner"), .fields = {name(p.animals, a.owner)}});
-    addClosing(def, p, QStringLiteral("owner"));
+    addClosing(def, p, p.blankForm, QStringLiteral("owner"));
     auto print = std::make_unique<report::ViewReport>(session, *p.animals, def);
     joinOwners(print->view(), p);
     print->view().orderByKey(p.animalsOrder);

@@ -21,6 +21,34 @@ namespace report { class ViewReport; }
 
 namespace common::shows {
 
+// A column of a show form: where it starts (mm from the left), its number,
+// its heading (lines split at "\n") and what the detail line prints there: a
+// field of the register, the row's number "RB", or a measure of the latest
+// measured set ("VG", "DT", "SG", "DG", "OG", "OPC", "OT", "SK", "TEZ");
+// empty for a column the commission fills in.
+struct ShowListColumn
+{
+    double x = 0;
+    QString number, title, field, picture;
+};
+
+// A show form's words and columns.
+struct ShowListForm
+{
+    QString office;          // above the regional office's name, left
+    QString title;           // "K O M I S I J S K I  Z A P I S N I K"
+    double titleX = 90;
+    bool breed = false;      // the breed of the page's first animal under the title
+    int phones = 0;          // the owner's telephones after "Telefon:" (0: no line)
+    QList<ShowListColumn> columns;
+    double right = 285;      // the heading box's width
+    // A heading written upright in a narrow column ("Rogovi"), at its x.
+    QString upright;
+    double uprightX = 0;
+    // The commission's two lines of blanks after each owner.
+    QString commission[2];
+};
+
 struct OwnerShowListProfile
 {
     // The animal register and what the lists read of it (field indexes of `animals`).
@@ -54,6 +82,8 @@ struct OwnerShowListProfile
     QStringList letterhead;
     QString inspected;   // " o izvršenom pregledu, ocenjivanju i klasiranju ..."
     QString closing;     // the commission's closing sentence
+    // The owner's list (and its supplements) and the blank form of every owner.
+    ShowListForm listForm, blankForm;
 };
 
 // Which animals a supplement or the not-shown list takes.

@@ -22,14 +22,10 @@ void registerLicensingProcedures(ui::ProcedureRegistry &registry);
 
 // The sheep register's owner show lists.
 const common::shows::OwnerShowListProfile &ownerShowListProfile();
-// The ram licence lists (part of registerLicensingProcedures).
-void registerLicenceProcedures(ui::ProcedureRegistry &registry);
+// The ram licence lists.
 const common::shows::LicenceListProfile &licenceListProfile();
-// The ram list (part of registerLicensingProcedures).
-void registerRamListProcedures(ui::ProcedureRegistry &registry);
+// The ram list.
 const common::shows::SireListProfile &sireListProfile();
-// The selection and licensing reports and their text blocks (part of registerLicensingProcedures).
-void registerSelectionProcedures(ui::ProcedureRegistry &registry);
 // The report of the ram in the register's buffer with the text block in the texts' buffer.
 std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query);
 // Table 1 of an owner's flock (part of registerLicensingProcedures).

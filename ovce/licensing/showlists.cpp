@@ -1,5 +1,7 @@
-// SmotraV, SmotraVD, SmotraVDroo and SmotraBlanko: the owner's show lists
-// over the sheep register; NijeNaSmotri: the owner's sheep not shown.
+// Ovce's owner show lists (SmotraV, SmotraVD, SmotraVDroo, SmotraBlanko, the
+// animals not shown NijeNaSmotri), its ram licence lists, the ram list and the
+// selection and licensing reports: the sheep register's declaration to the
+// flock programs' licensing in common/shows, with the sheep's words.
 
 #include "procedures.h"
 
@@ -7,22 +9,14 @@
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PIZVEST.h"
+#include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/T1.h"
+#include "ovce_dict/tables/TSQLVAR.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
-#include "common/shows/ownershowlists.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
-#include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
-#include "platform/ui/reportui/reportrunner.h"
-
-#include <QCoreApplication>
+#include "common/shows/flocklicensing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,145 +24,144 @@ namespace ovce {
 
 namespace {
 
-using common::shows::OwnerShowListProfile;
+using common::shows::ShowListForm;
 
-OwnerShowListProfile showListProfile()
+// The show list: the three measurement sets' latest, horns, wool, type and form for the commission.
+ShowListForm listForm()
 {
-    using F = Ovce::F;
-    OwnerShowListProfile p;
-    p.animals = &Ovce::def();
-    p.animalsAgain = &AOVCE::def();
-    p.animalsOrder = Ovce::Key::PO_SMOTRI;
-    auto &a = p.animal;
-    a.id = F::ACS.index;
-    a.tattoo = F::TETOVIR.index;
-    a.owner = F::SH_VLASNIKA.index;
-    a.sex = F::POL.index;
-    a.birthDay = F::DATUM.index;
-    a.herdBook = F::HB.index;
-    a.sire = F::TETOVIR_O.index;
-    a.dam = F::TETOVIR_M.index;
-    a.breed = F::RASA.index;
-    a.excluded = F::IZBACISASMOTRE.index;
-    a.culledDay = F::DATUMIZL.index;
-    a.showDay = F::DATUMSMOTRE.index;
-    const int days[3] = {F::DATUMM1.index, F::DATUMM2.index, F::DATUMM3.index};
-    const int weights[3] = {F::TEZ1.index, F::TEZ2.index, F::TEZ3.index};
-    const int measures[8][3] = {{F::VG1.index, F::VG2.index, F::VG3.index},
-                                {F::DT1.index, F::DT2.index, F::DT3.index},
-                                {F::SG1.index, F::SG2.index, F::SG3.index},
-                                {F::DG1.index, F::DG2.index, F::DG3.index},
-                                {F::OBIMGRUDI1.index, F::OBIMGRUDI2.index, F::OBIMGRUDI3.index},
-                                {F::OBIM1.index, F::OBIM2.index, F::OBIM3.index},
-                                {F::OBIMTESTISA1.index, F::OBIMTESTISA2.index, F::OBIMTESTISA3.index},
-                                {F::SIRINAKARLICE1.index, F::SIRINAKARLICE2.index, F::SIRINAKARLICE3.index}};
-    for (int s = 0; s < 3; ++s) {
-        a.measureDays[s] = days[s];
-        a.weights[s] = weights[s];
-        for (int m = 0; m < 8; ++m)
-            a.measures[m][s] = measures[m][s];
-    }
-    p.owners = &VLASNICI::def();
-    p.places = &MESTA::def();
-    p.offices = &Sluzbe::def();
-    p.ownerCode = VLASNICI::F::SH_VLASNIKA.index;
-    p.ownerPlace = VLASNICI::F::SH_MESTA.index;
-    p.ownerInactive = VLASNICI::F::NEAKTIVAN.index;
-    p.placeCode = MESTA::F::SH_MESTA.index;
-    p.placeOffice = MESTA::F::SH_SLUZBE.index;
-    p.officeCode = Sluzbe::F::SH_SLUZBE.index;
-    p.items = &KZAPO_NS::def();
-    p.itemId = KZAPO_NS::F::ID.index;
-    p.itemOwner = KZAPO_NS::F::SH_VLASNIKA.index;
-    p.itemTattoo = KZAPO_NS::F::TETOVIR.index;
-    p.itemYear = KZAPO_NS::F::GODINA.index;
-    using W = T1::F;
-    p.work = &T1::def();
-    const int work[10] = {W::RB.index,    W::ID.index,    W::TETOVIR.index, W::KATEGORIJA.index, W::HB.index,
-                          W::REGBR.index, W::SMOTRA.index, W::OVAN.index,   W::DATUM.index,      W::DATUMPJ.index};
-    std::copy(std::begin(work), std::end(work), std::begin(p.workFields));
-    p.workOrder = T1::Key::PO_ID;
-    p.supplementTable = u"#zzz_dopunas"_s;
-    p.notShownTable = u"#zzz_bez_smotre"_s;
-    p.letterhead = {u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s, u"za ovčarstvo"_s};
-    p.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju ovaca"_s;
-    p.closing = u"Izvršila je pregled prikazanih ovaca kod navedene selekcijske organizacije, te ih je na osnovu "
-                u"proizvodnosti i eksterijera ocenila i klasirala kako je navedeno u ovom pregledu."_s;
-    return p;
+    ShowListForm f;
+    f.office = u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s;
+    f.title = u"K O M I S I J S K I  Z A P I S N I K - S M O T R A"_s;
+    f.titleX = 78;
+    f.breed = true;
+    f.phones = 2;
+    f.columns = {{0, u"1"_s, u"R.br."_s, u"RB"_s, u"@n6"_s},
+                 {10, u"2"_s, u"Tetovir\nbroj"_s, u"TETOVIR"_s, u"@s12"_s},
+                 {28, u"2a"_s, u"ID"_s, u"ACS"_s, u"@s13"_s},
+                 {50, u"3"_s, u"Pol"_s, u"POL"_s, u"@s1"_s},
+                 {56, u"4"_s, u"Datum\nrođenja"_s, u"DATUM"_s, u"@d5"_s},
+                 {72, u"5"_s, u"Poreklo\nOtac"_s, u"TETOVIR_O"_s, u"@s12"_s},
+                 {90, u"6"_s, u"Poreklo\nMajka"_s, u"TETOVIR_M"_s, u"@s12"_s},
+                 {108, u"7"_s, u"HB broj"_s, u"HB"_s, u"@s13"_s},
+                 {130, u"8"_s, u"Visina\ngrebena"_s, u"VG"_s, u"@n3b"_s},
+                 {140.5, u"9"_s, u"Dužina\ntrupa"_s, u"DT"_s, u"@n3b"_s},
+                 {151, u"10"_s, u"Širina\ngrudi"_s, u"SG"_s, u"@n3b"_s},
+                 {161.5, u"11"_s, u"Dubina\ngrudi"_s, u"DG"_s, u"@n3b"_s},
+                 {172, u"12"_s, u"Obim\ngrudi"_s, u"OG"_s, u"@n3b"_s},
+                 {182.5, u"13"_s, u"Obim\npred.\ncev."_s, u"OPC"_s, u"@n3b"_s},
+                 {193, u"14"_s, u"Obim\ntestisa"_s, u"OT"_s, u"@n3b"_s},
+                 {203.5, u"15"_s, u"Širina\nkarlice"_s, u"SK"_s, u"@n3b"_s},
+                 {214, u"16"_s, QString(), QString(), QString()},
+                 {220, u"17"_s, u"Vuna"_s, QString(), QString()},
+                 {230, u"18"_s, u"Tip"_s, QString(), QString()},
+                 {238, u"19"_s, u"Oblik"_s, QString(), QString()},
+                 {247, u"20"_s, u"Masa\ngrla\n(kg)"_s, u"TEZ"_s, u"@n3b"_s},
+                 {256, u"21"_s, u"Klasa"_s, QString(), QString()},
+                 {265, u"22"_s, u"Primedba"_s, QString(), QString()}};
+    f.upright = u"Rogovi"_s;
+    f.uprightX = 216;
+    f.commission[0] = u"Komisija određena rešenjem br.______________ od strane _____________________________________ u "
+                      u"sastavu : 1. ______________________________________"_s;
+    f.commission[1] = u"2. _____________________________  3. _____________________________ 4. "
+                      u"______________________________ 5. _________________________________"_s;
+    return f;
 }
 
-int workingYear() { return ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt(); }
-
-ui::ResponseCode runList(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print, bool withQuery)
+// The blank form: wool for the commission, no measurements.
+ShowListForm blankForm()
 {
-    if (withQuery)
-        print->request().pendingFilter = common::takeListQuery(*call.session);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
+    ShowListForm f = listForm();
+    f.office = u"PODRUČNA ZOOTEHNIČKA SLUŽBA"_s;
+    f.title = u"K O M I S I J S K I  Z A P I S N I K"_s;
+    f.titleX = 90;
+    f.breed = false;
+    f.phones = 0;
+    f.upright.clear();
+    f.columns = {{0, u"1"_s, u"R.br."_s, u"RB"_s, u"@n5"_s},
+                 {12, u"2"_s, u"Tetovir\nbroj"_s, u"TETOVIR"_s, u"@s12"_s},
+                 {34, u"3"_s, u"Pol"_s, u"POL"_s, u"@s1"_s},
+                 {41, u"4"_s, u"Datum\nrođenja"_s, u"DATUM"_s, u"@d5"_s},
+                 {58, u"5"_s, u"Poreklo\nOtac"_s, u"TETOVIR_O"_s, u"@s12"_s},
+                 {80, u"6"_s, u"Majka"_s, u"TETOVIR_M"_s, u"@s12"_s},
+                 {102, u"7"_s, u"Proizvodnja\nvune\nKg"_s, QString(), QString()},
+                 {122, u"8"_s, u"Dužina\npramena"_s, QString(), QString()},
+                 {140, u"9"_s, u"Finoća u\nmikronima"_s, QString(), QString()},
+                 {158, u"10"_s, u"Sortiment"_s, QString(), QString()},
+                 {176, u"11"_s, u"Ocena za\nTip"_s, QString(), QString()},
+                 {192, u"12"_s, u"Oblik"_s, QString(), QString()},
+                 {208, u"13"_s, u"Masa\ngrla\n(kg)"_s, QString(), QString()},
+                 {224, u"14"_s, u"Klasa"_s, QString(), QString()},
+                 {240, u"15"_s, u"Primedba"_s, QString(), QString()}};
+    return f;
 }
 
-// A supplement: the work list filled before the output is asked, dropped at the end.
-ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const QString &name, common::shows::NotShown rule)
+struct SheepLicensing
 {
-    data::Session &s = *call.session;
-    const OwnerShowListProfile &p = ownerShowListProfile();
-    QString failure;
+    using Animals = Ovce;
+    using AnimalsAgain = AOVCE;
+    using Owners = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    using Items = KZAPO_NS;
+    using Work = T1;
+    using Births = PJAG;
+    using Offspring = TSQLVAR;
+    using Texts = PIZVEST;
+
+    static common::shows::FlockLicensingWords words()
     {
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-        progress.setRange(3);
-        progress.show();
-        progress.step();
-        QCoreApplication::processEvents();
-        failure = common::shows::fillNotShown(s, p, s.record<VLASNICI>().SH_VLASNIKA, workingYear(), rule,
-                                              common::shows::Matching::Supplement);
-        progress.step();
+        common::shows::FlockLicensingWords w;
+        w.showList = u"SmotraV"_s;
+        w.showSupplement = u"SmotraVD"_s;
+        w.showSupplementRegional = u"SmotraVDroo"_s;
+        w.blankList = u"SmotraBlanko"_s;
+        w.notShown = u"NijeNaSmotri"_s;
+        w.notShownPrint = u"IspisNijeNaSmotri"_s;
+        w.listForm = listForm();
+        w.blankForm = blankForm();
+        w.letterhead = {u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s, u"za ovčarstvo"_s};
+        w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju ovaca"_s;
+        w.closing = u"Izvršila je pregled prikazanih ovaca kod navedene selekcijske organizacije, te ih je na osnovu "
+                    u"proizvodnosti i eksterijera ocenila i klasirala kako je navedeno u ovom pregledu."_s;
+        w.licenceLists = {u"OvnoviAktivni"_s,     u"OvnoviIsteklaDozvola"_s, u"OvnoviIsticeDozvola"_s,
+                          u"OvnoviBezPotomstva"_s, u"OvnoviBezZahteva"_s,    u"OvnoviPoslatiZahtevi"_s};
+        w.licenceTitles = {u"SPISAK AKTIVNIH OVNOVA"_s,
+                           u"OVNOVI KOJIMA JE ISTEKLA DOZVOLA"_s,
+                           u"OVNOVI KOJIMA ISTIČE DOZVOLA ZA 60 DANA"_s,
+                           u"OVNOVI BEZ POTOMSTVA STARIJI OD 2 GODINE"_s,
+                           u"OVNOVI STARIJI OD 12 MESECI ZA KOJE NIJE PODNET ZAHTEV"_s,
+                           u"OVNOVI POSLATI ZAHTEVI ZA IZDAVANJE DOZVOLE"_s};
+        w.licencePrintTitles = w.licenceTitles;
+        w.licencePrintTitles[3] = u"OVNOVI BEZ POTOMSTVA STARIJI OD 24 MESECA"_s;
+        w.licencePrintTitles[5] = u"OVNOVI POSLATI ZAHTEVI ZA IZDAVANJE DOZVOLE OD"_s;
+        w.countCaption = u"UKUPNO OVNOVA:"_s;
+        w.sireFile = u"spisak_ovnova.txt"_s;
+        w.sireReport = u"SpisakOvnova"_s;
+        w.sireTitle = u"SPISAK OVNOVA"_s;
+        w.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ОВНОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;
+        w.licensingTitle = u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG OVNA"_s;
+        w.textBlocksTitle = u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU OVNOVA"_s;
+        return w;
     }
-    if (!failure.isEmpty())
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, call.caller);
-    const ui::ResponseCode r = runList(call, common::shows::ownerShowList(s, p, name, true), true);
-    s.access<T1>().close();
-    (void)s.access<T1>().drop();
-    return r;
-}
+};
+
+const common::shows::FlockLicensingProfiles &profiles() { return common::shows::flockLicensing<SheepLicensing>(); }
 
 } // namespace
 
-const OwnerShowListProfile &ownerShowListProfile()
+const common::shows::OwnerShowListProfile &ownerShowListProfile() { return profiles().shows; }
+const common::shows::LicenceListProfile &licenceListProfile() { return profiles().licences; }
+const common::shows::SireListProfile &sireListProfile() { return profiles().sires; }
+
+std::unique_ptr<report::ViewReport> selectionReport(data::Session &session, bool licensing, const QString &query)
 {
-    static const OwnerShowListProfile profile = showListProfile();
-    return profile;
+    return common::shows::flockSelectionReport<SheepLicensing>(session, licensing, query);
 }
 
 void registerLicensingProcedures(ui::ProcedureRegistry &r)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    using common::shows::NotShown;
-    registerLicenceProcedures(r);
-    registerRamListProcedures(r);
-    registerSelectionProcedures(r);
+    common::shows::registerFlockLicensing<SheepLicensing>(r);
     registerTable1Procedures(r);
-    r.add(u"SmotraV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? runList(call, common::shows::ownerShowList(*call.session, ownerShowListProfile(), u"SmotraV"_s, false), true)
-                            : ui::ResponseCode::Cancelled;
-    });
-    r.add(u"SmotraVD"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? runSupplement(call, u"SmotraVD"_s, NotShown::WithoutItem) : ui::ResponseCode::Cancelled;
-    });
-    r.add(u"SmotraVDroo"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? runSupplement(call, u"SmotraVDroo"_s, NotShown::OutOfSeason) : ui::ResponseCode::Cancelled;
-    });
-    // The register hands no query over; one left by another list is not used.
-    r.add(u"SmotraBlanko"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        auto print = common::shows::blankShowList(*call.session, ownerShowListProfile(), u"SmotraBlanko"_s);
-        return runList(call, std::move(print), true);
-    });
-    r.add(u"NijeNaSmotri"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return common::shows::runNotShown(call, ownerShowListProfile(), u"IspisNijeNaSmotri"_s, &common::handListQuery);
-    });
-    r.add(u"IspisNijeNaSmotri"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisNijeNaSmotri"_s); });
 }
 
 } // namespace ovce

@@ -1,0 +1,168 @@
+#include "flocklicensing.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace common::shows {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+QString workingYearText() { return ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed(); }
+
+// False (told) when the working year the lists need is not set.
+bool yearSet(const FlockLicensingProfiles &p, QWidget *parent)
+{
+    if (!p.words.yearRequired || workingYearText().toInt() > 0)
+        return true;
+    ui::MessageBox::show(QStringLiteral("Radna godina nije zadata (Podešavanja: GODINA)."), QString(),
+                         ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+    return false;
+}
+
+ui::ResponseCode runList(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print)
+{
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+// A supplement: the work list filled before the output is asked, dropped at the end.
+ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensingProfiles &profiles, const QString &name,
+                               NotShown rule)
+{
+    data::Session &s = *call.session;
+    const OwnerShowListProfile &p = profiles.shows;
+    if (!yearSet(profiles, call.caller))
+        return ui::ResponseCode::Cancelled;
+    QString failure;
+    {
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+        progress.setRange(3);
+        progress.show();
+        progress.step();
+        QCoreApplication::processEvents();
+        const QString owner = data::fieldValue(*p.owners, s.buffer(*p.owners), p.ownerCode).toString();
+        failure = fillNotShown(s, p, owner, workingYearText().toInt(), rule, Matching::Supplement);
+        progress.step();
+    }
+    if (!failure.isEmpty())
+        ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
+    const ui::ResponseCode r = runList(call, ownerShowList(s, p, name, true));
+    data::TableAccess &work = s.access(*p.work);
+    work.close();
+    (void)work.drop();
+    return r;
+}
+
+} // namespace
+
+QList<ui::QueryField> flockLicenceQueryFields()
+{
+    static const char *const fields[][3] = {
+        {"SIFRA VLASNIKA", "UPPER(OVC:Sh_Vlasnika)", "@s4"}, {"RASA", "UPPER(OVC:RASA)", "@s25"},
+        {"POL", "UPPER(OVC:POL)", "@s1"},                    {"TETOVIR MAJKE", "UPPER(OVC:TETOVIR_M)", "@s12"},
+        {"TETOVIR OCA", "UPPER(OVC:TETOVIR_O)", "@s12"},     {"DATUM", "UPPER(OVC:DATUM)", "@d5"},
+        {"SIFRA SLUZBE", "UPPER(SLU:Sh_Sluzbe)", "@n02"},    {"SIFRA MESTA", "UPPER(MES:Sh_Mesta)", "@s5"},
+        {"SILJEZE", "UPPER(OVC:siljeze)", "@n3"},            {"KLASA", "UPPER(OVC:KLASA)", "@s3"},
+        {"LICENCA", "UPPER(OVC:Licenca)", "@n3"},            {"PEDIGRE", "UPPER(OVC:BrojPedigrea)", "@s10"},
+        {"MASA (KG)", "UPPER(OVC:masa)", "@n5.2b"},          {"SAMO AKTIVNA ( = 0 )", "UPPER(OVC:DatumIzl)", "@N5"},
+        {"VLASNIK NEAKTIVAN", "UPPER(VLA:Neaktivan)", "@n3"}, {"HB", "UPPER(OVC:HB)", "@s13"},
+        {"TETOVIR", "UPPER(OVC:TETOVIR)", "@s12"},           {"ACS", "UPPER(OVC:ACS)", "@s12"},
+        {"POSEBAN HB", "UPPER(OVC:FLAG2)", "@n3"},           {"LICENCA-DATUM", "UPPER(OVC:DatumVazenjaD)", "@d5b"},
+        {"BROJ DOZVOLE", "UPPER(OVC:BrojDozvole)", "@s20"},  {"KLJUC", "UPPER(OVC:KLJUC)", "@n-14"},
+        {"HB DEO", "UPPER(OVC:DEO)", "@s1"},                 {"IzbaciSaHBSpiska", "UPPER(OVC:IzbaciSaHBSpiska)", "@n3"},
+        {"DOPUNA IZVODA", "UPPER(OVC:FLAG1)", "@n3"}};
+    QList<ui::QueryField> list;
+    for (const auto &q : fields)
+        list.append({QString::fromUtf8(q[0]), QString::fromUtf8(q[1]), QString::fromUtf8(q[2])});
+    return list;
+}
+
+void registerFlockShowLists(ui::ProcedureRegistry &r, const FlockLicensingProfiles &p)
+{
+    const FlockLicensingWords &w = p.words;
+    r.add(w.showList, K::Report, S::CallersSession, [&p, name = w.showList](const ui::ProcedureCall &call) {
+        return call.session ? runList(call, ownerShowList(*call.session, p.shows, name, false)) : ui::ResponseCode::Cancelled;
+    });
+    r.add(w.showSupplement, K::Report, S::CallersSession, [&p, name = w.showSupplement](const ui::ProcedureCall &call) {
+        return call.session ? runSupplement(call, p, name, NotShown::WithoutItem) : ui::ResponseCode::Cancelled;
+    });
+    r.add(w.showSupplementRegional, K::Report, S::CallersSession,
+          [&p, name = w.showSupplementRegional](const ui::ProcedureCall &call) {
+              return call.session ? runSupplement(call, p, name, NotShown::OutOfSeason) : ui::ResponseCode::Cancelled;
+          });
+    // The register hands no query over; one left by another list is not used.
+    r.add(w.blankList, K::Report, S::CallersSession, [&p, name = w.blankList](const ui::ProcedureCall &call) {
+        return call.session ? runList(call, blankShowList(*call.session, p.shows, name)) : ui::ResponseCode::Cancelled;
+    });
+    r.add(w.notShown, K::ListWindow, S::CallersSession, [&p](const ui::ProcedureCall &call) {
+        if (!yearSet(p, call.caller))
+            return ui::ResponseCode::Cancelled;
+        return runNotShown(call, p.shows, p.words.notShownPrint, &common::handListQuery);
+    });
+    r.add(w.notShownPrint, K::Report, S::CallersSession,
+          [name = w.notShownPrint](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
+}
+
+void registerFlockLicenceLists(ui::ProcedureRegistry &r, const FlockLicensingProfiles &profiles)
+{
+    const LicenceListProfile &p = profiles.licences;
+    for (int i = 0; i < 6; ++i) {
+        const auto which = LicenceList(i);
+        r.add(p.procedures[i], K::ListWindow, S::OwnSession, [&p, which](const ui::ProcedureCall &call) {
+            return runLicenceList(call, p, which, &common::handListQuery);
+        });
+        // The print of the list that calls it, on its session, narrowed by its query.
+        r.add(p.prints[i], K::Report, S::CallersSession, [&p, which](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            const ui::Period period = ui::AppState::instance().period();
+            auto print = licenceListPrint(*call.session, p, which, core::Clock::current().today(), period.from, period.to,
+                                          common::takeListQuery(*call.session));
+            return reportui::runReport(print->controller(), print->request(), call.caller);
+        });
+    }
+}
+
+void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfiles &profiles)
+{
+    const SireListProfile &p = profiles.sires;
+    r.add(p.reportName, K::Report, S::CallersSession, [&p](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        // The whole register: a query the list hands over is not used.
+        (void)common::takeListQuery(*call.session);
+        QString error;
+        const QString firm = ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"));
+        const QList<SireLine> lines = sireLines(*call.session, p, firm, &error);
+        if (!error.isEmpty()) {
+            ui::MessageBox::show(error, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
+        const QString path = QDir(core::DataRoot::root()).filePath(p.fileName);
+        if (!writeSireList(path, sireListText(lines))) {
+            ui::MessageBox::show(QStringLiteral("Datoteka %1 nije kreirana.").arg(QDir::toNativeSeparators(path)), QString(),
+                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
+        ui::MessageBox::show(QStringLiteral("Kreirana je datoteka %1").arg(p.fileName), QString(), ui::MessageIcon::Information,
+                             QStringLiteral("&OK"), 1, false, call.caller);
+        SireListPrint print(p, lines);
+        return reportui::runReport(print.controller(), print.request(), call.caller);
+    });
+}
+
+} // namespace common::shows

@@ -1,0 +1,226 @@
+// Koze's declaration to the flock programs' licensing, on every engine: the
+// owner's form and the blank form with the goats' milk columns, whole; the
+// working year a supplement and the goats-not-shown list refuse to go
+// without; the bucks' licence print, the buck list and the selection and
+// licensing reports in the goats' words.
+
+#include "koze/licensing/procedures.h"
+
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PIZVEST.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "common/shows/flocklicensing.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "procedurewindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze;
+using common::shows::LicenceList;
+
+class KozeLicensing : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Koze.INI"_s), &registerLicensingProcedures);
+        ui::AppState &state = windows->state;
+        state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
+        state.setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        state.setSetting(u"MESTO"_s, u"Kraljevo"_s);
+        state.setSetting(u"GODINA"_s, u"2024"_s);
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.NAZIV1 = u"PZS Kraljevo"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"7"_s;
+            m.NAZIV = u"Vitanovac"_s;
+            m.SH_SLUZBE = 3;
+        }));
+        for (const char *code : {"V1", "V3"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = u"Vlasnik "_s + QString::fromLatin1(code);
+                v.ADRESA = u"Salaš 4"_s;
+                v.SH_MESTA = u"7"_s;
+                v.TELEFON1 = u"036/111"_s;
+                v.TELEFON2 = u"064/222"_s;
+            }));
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    void goat(const QString &acs, const QString &owner, const std::function<void(Ovce &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = u"T"_s + acs.right(3);
+            o.SH_VLASNIKA = owner;
+            o.POL = u"Ž"_s;
+            o.RASA = u"Alpina"_s;
+            o.DATUM = core::dayNumber(2020, 3, 1);
+            if (more)
+                more(o);
+        }));
+    }
+    void currentOwner(const QString &code)
+    {
+        session->record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    }
+    static QString render(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+    std::shared_ptr<data::Session> sharedSession()
+    {
+        std::shared_ptr<data::Session> s = newSession();
+        EXPECT_TRUE(s->connect());
+        return s;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<uitest::ProcedureWindows> windows;
+};
+
+TEST_P(KozeLicensing, TheOwnersFormAndTheBlankFormLeaveTheMilkToTheCommission)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
+    goat(u"RS001"_s, u"V1"_s, [](Ovce &o) {
+        o.HB = u"HB-1"_s;
+        o.TETOVIR_O = u"J9"_s;
+        o.TETOVIR_M = u"K9"_s;
+        o.VG1 = 70;   // measurements the goats' form does not print
+        o.DATUMM1 = core::dayNumber(2023, 4, 1);
+    });
+    goat(u"RS002"_s, u"V1"_s, [](Ovce &o) { o.POL = u"M"_s; });
+    goat(u"RS003"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+    goat(u"RS004"_s, u"V1"_s, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2023, 5, 1); });
+    goat(u"RS005"_s, u"V3"_s);
+    currentOwner(u"V1"_s);
+    const common::shows::OwnerShowListProfile &p = licensingProfiles().shows;
+    report::testing::expectMatchesGolden(render(*common::shows::ownerShowList(*session, p, u"SmotraKoze"_s, false)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/showform.txt"));
+    report::testing::expectMatchesGolden(render(*common::shows::blankShowList(*session, p, u"SmotraBlanko"_s)),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/blankform.txt"));
+}
+
+TEST_P(KozeLicensing, WithoutAWorkingYearTheSupplementsAndTheAbsenceListRefuseToStart)
+{
+    goat(u"RS001"_s, u"V1"_s);
+    currentOwner(u"V1"_s);
+    auto shared = sharedSession();
+    windows->state.setSetting(u"GODINA"_s, QString());
+    for (const QString &name : {u"SmotraKozeD"_s, u"SmotraKozeDroo"_s, u"NijeNaSmotri"_s}) {
+        const int before = int(windows->texts().size());
+        EXPECT_FALSE(windows->call<ui::ListWindow>(name, ui::RequestCode::None, shared, [](ui::ListWindow &) {})) << qPrintable(name);
+        ASSERT_EQ(windows->texts().size(), before + 1) << qPrintable(name);
+        EXPECT_EQ(windows->texts().last(), u"Radna godina nije zadata (Podešavanja: GODINA)."_s);
+    }
+    // With the year the absence list asks its rule and lists the goat.
+    windows->state.setSetting(u"GODINA"_s, u"2024"_s);
+    ASSERT_TRUE(shared->access<VLASNICI>().open());
+    shared->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(shared->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"NijeNaSmotri"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.declaration().title, u"SPISAK GRLA KOJA NISU BILA NA SMOTRI"_s);
+        EXPECT_EQ(list.list()->rowCount(), 1);
+    }));
+    EXPECT_EQ(windows->texts().last(), u"Spisak grla koja nisu bila na smotri?"_s);
+}
+
+TEST_P(KozeLicensing, TheBucksLicencePrintSpeaksOfBucks)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
+    core::ClockOverride fixed(clock);
+    const qint32 today = core::dayNumber(2024, 6, 1);
+    const struct
+    {
+        const char *acs;
+        qint32 validUntil;
+    } bucks[] = {{"J001", today}, {"J002", today + 60}, {"J003", today + 61}};
+    for (const auto &b : bucks)
+        goat(QString::fromLatin1(b.acs), u"V1"_s, [&](Ovce &o) {
+            o.POL = u"M"_s;
+            o.DATUM = today - 1000;
+            o.DATUMVAZENJAD = b.validUntil;
+            o.BROJDOZVOLE = u"D-"_s + QString::fromLatin1(b.acs);
+        });
+    auto print = common::shows::licenceListPrint(*session, licensingProfiles().licences, LicenceList::Expiring, today, 0, 0,
+                                                 QString());
+    report::testing::expectMatchesGolden(render(*print), QStringLiteral(HERDBOOK_TEST_DATA "/expiring.txt"));
+}
+
+TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
+    core::ClockOverride fixed(clock);
+    goat(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
+        o.TETOVIR = u"J1"_s;
+        o.POL = u"M"_s;
+        o.HB = u"HB-77"_s;
+        o.BROJPEDIGREA = u"P-1"_s;
+        o.TEZINAJAG = 3.5;
+        o.MASA365 = 41;
+        o.TEZ1 = 40;
+        o.VG1 = 71;
+        o.KLASA = u"E"_s;
+    });
+    goat(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
+    goat(u"RS-K2"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X8"_s; });
+    QString error;
+    const auto lines = common::shows::sireLines(*session, licensingProfiles().sires, u"Savez odgajivača koza"_s, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(lines.size(), 2);
+    common::shows::SireListPrint list(licensingProfiles().sires, lines);
+    report::TextRenderer text;
+    EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/bucklist.txt"));
+
+    ASSERT_TRUE(datatest::insertRow<PIZVEST>(*session, [](PIZVEST &t) {
+        t.RBI = 1;
+        t.TEKSTOCENA = u"Uslovi držanja dobri."_s;
+        t.TEKSTPREPORUKA = u"Preporučuje se za priplod."_s;
+        t.TEKSTOBRAZLOZ = u"Dobra proizvodnost potomaka."_s;
+        t.TEKSTZDRAV = u"Zdrav."_s;
+    }));
+    session->record<PIZVEST>().RBI = 1;
+    ASSERT_TRUE(session->access<PIZVEST>().fetch(PIZVEST::Key::PO_RBI));
+    session->record<Ovce>().ACS = u"RS-J1"_s;
+    for (const bool licensing : {false, true})
+        report::testing::expectMatchesGolden(render(*selectionReport(*session, licensing, QString())),
+                                             QStringLiteral(HERDBOOK_TEST_DATA "/%1.txt")
+                                                 .arg(licensing ? u"licensing"_s : u"selection"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeLicensing, HB_ENGINES);
+
+} // namespace
