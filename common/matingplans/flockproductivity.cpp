@@ -25,6 +25,7 @@
 #include <QtCore/QList>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common::matingplans {
@@ -150,19 +151,36 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
                       ewes.value(5).toString().trimmed(), mass, ewes.value(7).toDouble(), int(std::floor(share + 0.5)),
                       double(born), double(weaned), born ? bornMass / born : 0.0, weaned ? weanedMass / weaned : 0.0, last}});
     }
-    // A female without a yield of her own takes the year's last production row.
-    const data::TableDef &pr = *f.productionRecords;
-    for (Row &row : rows) {
-        if (row.values[7].toDouble() != 0)
-            continue;
-        data::Statement st(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :id AND %4 = :year ORDER BY %5")
-                                  .arg(col(pr, k.productionAmount), label(pr), col(pr, f.related.productionAnimal),
-                                       col(pr, k.productionYear), col(pr, k.productionDay)));
-        st.bind(QStringLiteral("id"), row.values[2]);
-        st.bind(QStringLiteral("year"), year);
-        if (st.exec())
-            while (st.next())
-                row.values[7] = st.value(0).toDouble();
+    if (k.yieldRows) {
+        // The yield of the year the period ends, summed over the female's own yearly rows.
+        const data::TableDef &y = *k.yieldRows;
+        for (Row &row : rows) {
+            data::Statement st(s, QStringLiteral("SELECT SUM(%1) FROM {%2} WHERE %3 = :id AND %4 = :year")
+                                      .arg(col(y, k.yieldRowAmount), label(y), col(y, k.yieldRowAnimal),
+                                           col(y, k.yieldRowYear)));
+            st.bind(QStringLiteral("id"), row.values[2]);
+            st.bind(QStringLiteral("year"), year);
+            if (data::Result r = st.exec(); !r) {
+                out.failure = r.text();
+                return out;
+            }
+            row.values[7] = st.next() ? st.value(0).toDouble() : 0.0;
+        }
+    } else {
+        // A female without a yield of her own takes the year's last production row.
+        const data::TableDef &pr = *f.productionRecords;
+        for (Row &row : rows) {
+            if (row.values[7].toDouble() != 0)
+                continue;
+            data::Statement st(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :id AND %4 = :year ORDER BY %5")
+                                      .arg(col(pr, k.productionAmount), label(pr), col(pr, f.related.productionAnimal),
+                                           col(pr, k.productionYear), col(pr, k.productionDay)));
+            st.bind(QStringLiteral("id"), row.values[2]);
+            st.bind(QStringLiteral("year"), year);
+            if (st.exec())
+                while (st.next())
+                    row.values[7] = st.value(0).toDouble();
+        }
     }
     const int columns[] = {k.tattoo, k.herdbook, k.id, k.birth, k.sireTattoo, k.damTattoo, k.mass, k.yield,
                            k.births, k.bornCount, k.weanedCount, k.bornMass, k.weanedMass, k.lastBirth};
@@ -208,36 +226,32 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &s, const Ma
                    Item::text(0, 17, QStringLiteral("Adresa:")), Item::text(28, 17, h.address),
                    Item::text(0, 22, QStringLiteral("Rasa:")), Item::text(28, 22, h.breed.trimmed())},
         .titleY = 29,
-        .columns = {{QStringLiteral("Red.\nbr."), QStringLiteral("RB"), QStringLiteral("@n4"), 0, 8},
-                    column(k.femaleHeading + QStringLiteral("\nTetovir"), k.tattoo, QStringLiteral("@s12"), 10),
-                    column(QStringLiteral("\nBroj iz GME"), k.herdbook, QStringLiteral("@s13"), 30),
-                    column(QStringLiteral("\nID grla"), k.id, QStringLiteral("@s12"), 52),
-                    column(QStringLiteral("Datum\nrođenja"), k.birth, QStringLiteral("@d5"), 74),
-                    column(QStringLiteral("Datum\nposl.\njagnj."), k.lastBirth, QStringLiteral("@D5B"), 90),
-                    column(k.pedigreeHeading + QStringLiteral("\nTetovir oca"), k.sireTattoo, QStringLiteral("@s15"), 106),
-                    column(QStringLiteral("\nTetovir majke"), k.damTattoo, QStringLiteral("@s15"), 130),
-                    column(QStringLiteral("Broj\njagnjenja"), k.births, QStringLiteral("@n6"), 153, 12),
-                    column(QStringLiteral("Prinos\nvune"), k.yield, n102, 167, 16),
-                    column(QStringLiteral("Telesna\nmasa"), k.mass, n102, 185, 16),
-                    column(QStringLiteral("Prosečan broj jagnjadi\nna rođenju"), k.bornCount, n102, 203, 16),
-                    column(QStringLiteral("\nna zalučenju"), k.weanedCount, n102, 221, 16),
-                    column(QStringLiteral("Prosečna telesna masa jagnjadi\nna rođenju"), k.bornMass, n102, 239, 16),
-                    column(QStringLiteral("\nna zalučenju"), k.weanedMass, n102, 259, 16)},
+        .columns = {},
         .footer = report::pageNumberFooter()};
+    layout.columns.append({QStringLiteral("Red.\nbr."), QStringLiteral("RB"), QStringLiteral("@n4"), 0, 8});
+    for (const ProductivityColumn &c : k.columns)
+        layout.columns.append(column(c.title, c.field, c.picture, c.x, c.width));
+    const auto xOf = [&k](int field) {
+        for (const ProductivityColumn &c : k.columns)
+            if (c.field == field)
+                return c.x;
+        return 0.0;
+    };
     report::ReportDefinition def = layout.definition();
     using T = report::TotalKind;
     report::Band &end = def.addBand(report::Band::reportFooter(40));
-    end.add(Item::text(120, 1, QStringLiteral("Ukupno:")));
-    end.add(Item::total(153, 1, T::Sum, plain(w, k.births), QStringLiteral("@n6")));
-    end.add(Item::total(167, 1, T::Sum, plain(w, k.yield), QStringLiteral("@n7")));
-    end.add(Item::total(185, 1, T::Sum, plain(w, k.mass), QStringLiteral("@n7")));
-    end.add(Item::text(120, 6, QStringLiteral("Prosek:")));
-    end.add(Item::total(153, 6, T::Average, plain(w, k.births), QStringLiteral("@n5.2")));
-    end.add(Item::total(167, 6, T::Average, plain(w, k.yield), n102));
-    end.add(Item::total(185, 6, T::Average, plain(w, k.mass), n102));
-    end.add(Item::total(203, 6, T::Average, plain(w, k.bornCount), n102));
-    end.add(Item::total(239, 6, T::Average, plain(w, k.bornMass), n102));
-    end.add(Item::text(259, 6, core::Picture::cached(n102).format(meanWeanedMass)));
+    const double label = std::min({xOf(k.births), xOf(k.yield), xOf(k.mass)}) - 33;
+    end.add(Item::text(label, 1, QStringLiteral("Ukupno:")));
+    end.add(Item::total(xOf(k.births), 1, T::Sum, plain(w, k.births), QStringLiteral("@n6")));
+    end.add(Item::total(xOf(k.yield), 1, T::Sum, plain(w, k.yield), QStringLiteral("@n7")));
+    end.add(Item::total(xOf(k.mass), 1, T::Sum, plain(w, k.mass), QStringLiteral("@n7")));
+    end.add(Item::text(label, 6, QStringLiteral("Prosek:")));
+    end.add(Item::total(xOf(k.births), 6, T::Average, plain(w, k.births), QStringLiteral("@n5.2")));
+    end.add(Item::total(xOf(k.yield), 6, T::Average, plain(w, k.yield), n102));
+    end.add(Item::total(xOf(k.mass), 6, T::Average, plain(w, k.mass), n102));
+    end.add(Item::total(xOf(k.bornCount), 6, T::Average, plain(w, k.bornCount), n102));
+    end.add(Item::total(xOf(k.bornMass), 6, T::Average, plain(w, k.bornMass), n102));
+    end.add(Item::text(xOf(k.weanedMass), 6, core::Picture::cached(n102).format(meanWeanedMass)));
     end.add(Item::text(0, 16, QStringLiteral("Overava odgovorno lice:")));
     end.add(Item::text(100, 16, QStringLiteral("Regionalna odgajivačka organizacija")));
     end.add(Item::text(200, 16, QStringLiteral("Osnovna odgajivačka organizacija")));

@@ -176,6 +176,16 @@ struct BarrenFemales
     QString queryLastBirth;    // the query's latest birth when it differs from the list's column (empty: the same)
 };
 
+// A column of the productivity print after its running number: the heading
+// (lines split at "\n"), the work table's field, its picture, where it stands.
+struct ProductivityColumn
+{
+    QString title;
+    int field = -1;
+    QString picture;
+    double x = 0, width = 0;
+};
+
 // The productivity control of an owner's females of a breed over a period:
 // its work table (one row per female), the animals' and births' fields it
 // reads beyond the flock's, the production rows, its procedure and words.
@@ -191,12 +201,18 @@ struct ProductivityControl
     QString leftOutNote;
     QList<double> litterShares;    // what a birth row adds to the births, per litter type (the flock's order)
     int productionYear = -1, productionDay = -1, productionAmount = -1;   // the production rows' fields
+    // The yield summed over the program's own yearly rows of the female
+    // (identifier, year, amount) in the year the period ends; without them the
+    // female's own yield, else the year's last production row.
+    const data::TableDef *yieldRows = nullptr;
+    int yieldRowAnimal = -1, yieldRowYear = -1, yieldRowAmount = -1;
+    // The print's columns; the totals stand under the births', yield's,
+    // mass's, counts' and masses' columns.
+    QList<ProductivityColumn> columns;
     int ownerAddress = -1;         // the owners' address, in the heading
     QString procedure;             // "KontrolaProduktOvce"
     QString periodDialog;          // called first: the period and breed
     QString title;                 // "KONTROLA PRODUKTIVNOSTI OVACA"
-    QString femaleHeading;         // above the female's columns ("O V C A")
-    QString pedigreeHeading;       // above the parents' columns ("POREKLO OVCE")
 };
 
 // The progeny test of males: the births they sired, grouped by owner and by
@@ -211,6 +227,7 @@ struct ProgenyTest
     QString title;              // "BIOLOŠKI TEST OVNOVA"
     QString maleLabel;          // "OVAN tet. br.:"
     QString dayColumn;          // "DATUM\nJAGNJENJA"
+    QString weightColumn;       // "TEŽINA"
     QString youngColumn;        // "OPIS\nJAGNJETA"
     QString birthColumn;        // "OPIS\nJAGNJENJA"
 };

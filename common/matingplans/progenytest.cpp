@@ -50,7 +50,7 @@ std::unique_ptr<report::ViewReport> progenyTestPrint(data::Session &s, const Mat
                     {QStringLiteral("TIP\nJ/B/T"), plain(b, bf.type), QStringLiteral("@s1"), 58},
                     {QStringLiteral("TETOVIR BROJ\nMAJKE"), plain(b, bf.damTattoo), QStringLiteral("@s12"), 70},
                     {QStringLiteral("TETOVIR BROJ\nOCA"), plain(b, bf.sireTattoo), QStringLiteral("@s12"), 98},
-                    {QStringLiteral("TEŽINA"), plain(b, bf.weight), QStringLiteral("@n5.2"), 126, 12},
+                    {t.weightColumn, plain(b, bf.weight), QStringLiteral("@n5.2"), 126, 12},
                     {t.youngColumn, plain(b, t.youngDescription), QStringLiteral("@s9"), 142},
                     {QStringLiteral("NAPOMENA"), plain(b, t.note), QStringLiteral("@s20"), 162},
                     {t.birthColumn, plain(b, t.birthDescription), QStringLiteral("@s16"), 205}},

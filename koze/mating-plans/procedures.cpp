@@ -7,6 +7,8 @@
 #include "common/matingplans/matingplanwindows.h"
 #include "common/matingplans/quarterchoice.h"
 #include "koze_dict/tables/AMESTA.h"
+#include "koze_dict/tables/KPROD.h"
+#include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
@@ -19,6 +21,7 @@
 #include "koze_dict/tables/SPISAKOJ.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/T1.h"
+#include "koze_dict/tables/VLASNICI.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +128,72 @@ common::matingplans::MatingPlanProfile makeProfile()
     b.queryLastBirth = u"DATUM POSL. JAG."_s;
     b.printLastBirth = u"Datum posl. jar."_s;
     b.oneTransaction = true;
+
+    // The productivity control of an owner's does: the milk of the year the period ends.
+    {
+        using F = KPROD::Field;
+        common::matingplans::ProductivityControl &k = p.productivity;
+        k.table = &KPROD::def();
+        k.sqlName = u"#zzz_kprod_o"_s;
+        k.tattoo = F::TETOVIR;
+        k.herdbook = F::HB;
+        k.id = F::ACS;
+        k.birth = F::DATUM;
+        k.sireTattoo = F::TETOVIR_O;
+        k.damTattoo = F::TETOVIR_M;
+        k.mass = F::TMASA;
+        k.yield = F::PRINOS;
+        k.births = F::BROJJ;
+        k.bornCount = F::BROJ_ROD;
+        k.weanedCount = F::BROJ_ZAL;
+        k.bornMass = F::MASA_ROD;
+        k.weanedMass = F::MASA_ZAL;
+        k.lastBirth = F::DATUM_PJ;
+        k.byTattoo = KPROD::Key::PO_TETOVIRU;
+        k.massFallbacks = {Ovce::Field::TEZ3, Ovce::Field::TEZ2, Ovce::Field::TEZ1};
+        k.birthNote = PJAG::Field::MANA;
+        k.leftOutNote = u"X"_s;
+        k.litterShares = {1, 0.5, 0.333, 0.25};
+        k.yieldRows = &KPROIZ::def();
+        k.yieldRowAnimal = KPROIZ::Field::ID;
+        k.yieldRowYear = KPROIZ::Field::GODINA;
+        k.yieldRowAmount = KPROIZ::Field::MLEKA_KG;
+        k.ownerAddress = VLASNICI::Field::ADRESA;
+        k.procedure = u"KontrolaProduktOvce"_s;
+        k.periodDialog = u"OdDoDatumaRasa"_s;
+        k.title = u"KONTROLA PRODUKTIVNOSTI KOZA"_s;
+        const QString n102 = u"@n10.2"_s;
+        k.columns = {{u"K O Z A\nTetovir"_s, F::TETOVIR, u"@s12"_s, 10},
+                     {u"\nBroj iz GME"_s, F::HB, u"@s13"_s, 30},
+                     {u"\nID grla"_s, F::ACS, u"@s12"_s, 52},
+                     {u"Datum\nrođenja"_s, F::DATUM, u"@d5"_s, 74},
+                     {u"POREKLO KOZE\nTetovir oca"_s, F::TETOVIR_O, u"@s12"_s, 90},
+                     {u"\nTetovir majke"_s, F::TETOVIR_M, u"@s12"_s, 112},
+                     {u"Telesna\nmasa"_s, F::TMASA, n102, 134, 16},
+                     {u"Broj\njarenja"_s, F::BROJJ, u"@n6"_s, 152, 12},
+                     {u"Prosečan broj jaradi\nna rođenju"_s, F::BROJ_ROD, n102, 166, 16},
+                     {u"\nna zalučenju"_s, F::BROJ_ZAL, n102, 184, 16},
+                     {u"Prosečna telesna masa jaradi\nna rođenju"_s, F::MASA_ROD, n102, 202, 16},
+                     {u"\nna zalučenju"_s, F::MASA_ZAL, n102, 220, 16},
+                     {u"Prinos\nmleka"_s, F::PRINOS, n102, 238, 16},
+                     {u"Datum\nposl.\njarenja"_s, F::DATUM_PJ, u"@D5B"_s, 258}};
+    }
+
+    // The biological test of bucks.
+    common::matingplans::ProgenyTest &g = p.progeny;
+    g.youngDescription = PJAG::Field::OPIS1;
+    g.birthDescription = PJAG::Field::OPIS2;
+    g.note = PJAG::Field::MANA;
+    g.byMale = PJAG::Key::PO_IDO;
+    g.byOwnerSire = PJAG::Key::PO_TETOVIR_O;
+    g.maleProcedure = u"BioTest1"_s;
+    g.queryProcedure = u"BioTest"_s;
+    g.title = u"BIOLOŠKI TEST JARČEVA"_s;
+    g.maleLabel = u"JARAC tet. br.:"_s;
+    g.dayColumn = u"DATUM\nJARENJA"_s;
+    g.weightColumn = u"TEŽINA\nJARETA"_s;
+    g.youngColumn = u"OPIS\nJARENJA"_s;
+    g.birthColumn = u"OPIS"_s;
     return p;
 }
 

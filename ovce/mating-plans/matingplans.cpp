@@ -151,8 +151,21 @@ common::matingplans::MatingPlanProfile makeProfile()
         k.procedure = u"KontrolaProduktOvce"_s;
         k.periodDialog = u"OdDoDatumaRasa"_s;
         k.title = u"KONTROLA PRODUKTIVNOSTI OVACA"_s;
-        k.femaleHeading = u"O V C A"_s;
-        k.pedigreeHeading = u"POREKLO OVCE"_s;
+        const QString n102 = u"@n10.2"_s;
+        k.columns = {{u"O V C A\nTetovir"_s, F::TETOVIR, u"@s12"_s, 10},
+                     {u"\nBroj iz GME"_s, F::HB, u"@s13"_s, 30},
+                     {u"\nID grla"_s, F::ACS, u"@s12"_s, 52},
+                     {u"Datum\nrođenja"_s, F::DATUM, u"@d5"_s, 74},
+                     {u"Datum\nposl.\njagnj."_s, F::DATUM_PJ, u"@D5B"_s, 90},
+                     {u"POREKLO OVCE\nTetovir oca"_s, F::TETOVIR_O, u"@s15"_s, 106},
+                     {u"\nTetovir majke"_s, F::TETOVIR_M, u"@s15"_s, 130},
+                     {u"Broj\njagnjenja"_s, F::BROJJ, u"@n6"_s, 153, 12},
+                     {u"Prinos\nvune"_s, F::PRINOS, n102, 167, 16},
+                     {u"Telesna\nmasa"_s, F::TMASA, n102, 185, 16},
+                     {u"Prosečan broj jagnjadi\nna rođenju"_s, F::BROJ_ROD, n102, 203, 16},
+                     {u"\nna zalučenju"_s, F::BROJ_ZAL, n102, 221, 16},
+                     {u"Prosečna telesna masa jagnjadi\nna rođenju"_s, F::MASA_ROD, n102, 239, 16},
+                     {u"\nna zalučenju"_s, F::MASA_ZAL, n102, 259, 16}};
     }
 
     // The progeny test of rams.
@@ -167,6 +180,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     g.title = u"BIOLOŠKI TEST OVNOVA"_s;
     g.maleLabel = u"OVAN tet. br.:"_s;
     g.dayColumn = u"DATUM\nJAGNJENJA"_s;
+    g.weightColumn = u"TEŽINA"_s;
     g.youngColumn = u"OPIS\nJAGNJETA"_s;
     g.birthColumn = u"OPIS\nJAGNJENJA"_s;
     return p;

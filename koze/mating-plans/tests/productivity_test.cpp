@@ -1,0 +1,119 @@
+// The goats' productivity control and the bucks' biological test: the does'
+// kiddings by litter type (J + B,B + T,T,T make three), the milk of the year
+// the period ends summed from the production rows, and both prints whole.
+
+#include "planfixture.h"
+
+#include "common/matingplans/flockproductivity.h"
+#include "common/matingplans/progenytest.h"
+#include "koze_dict/tables/KPROIZ.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "reportgolden.h"
+
+#include <gtest/gtest.h>
+
+namespace koze_plans_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace common::matingplans;
+
+class GoatProductivity : public PlanTest
+{
+protected:
+    const qint32 from = day(2023, 10, 1), to = day(2024, 9, 30);
+    int recno = 0;
+
+    bool kid(const char *dam, const char *tattoo, qint32 born, const char *type, double weight = 0, double weaned = 0,
+             const char *note = "")
+    {
+        return datatest::insertRow<koze::PJAG>(*windows, [&](koze::PJAG &p) {
+            p.RECNO = u"P%1"_s.arg(++recno, 2, 10, QLatin1Char('0'));
+            p.SH_VLASNIKA = u"0001"_s;
+            p.IDM = QString::fromLatin1(dam);
+            p.TETOVIR_M = QString::fromLatin1(tattoo);
+            p.IDO = u"RK0000000010"_s;
+            p.TETOVIR_O = u"B1"_s;
+            p.DATUM = born;
+            p.TIP = QString::fromLatin1(type);
+            p.POL = u"Ž"_s;
+            p.TEZINA = weight;
+            p.TEZINAZ = weaned;
+            p.MANA = QString::fromLatin1(note);
+            p.BROJ_REGISTRA = recno;
+            p.GODREG = 2024;
+            p.OPIS1 = u"bez mane"_s;
+        });
+    }
+    bool milk(const char *id, int year, int lactation, double kg)
+    {
+        return datatest::insertRow<koze::KPROIZ>(*windows, [&](koze::KPROIZ &r) {
+            r.ID = QString::fromLatin1(id);
+            r.SH_VLASNIKA = u"0001"_s;
+            r.GODINA = qint16(year);
+            r.RBLAKT = quint8(lactation);
+            r.MLEKA_KG = kg;
+        });
+    }
+    QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // K1: a single kid, a twin pair and a triplet litter: three kiddings; two lactations of 2024 and one of 2023.
+        ASSERT_TRUE(goat({"RK0000000101", "K1", "0001", "Ž", day(2019, 2, 1), "SANSKA", 0, "B1", "D9"},
+                         [](koze::Ovce &o) { o.MASA = 61.5; }));
+        ASSERT_TRUE(kid("RK0000000101", "K1", day(2023, 11, 2), "J", 3.5, 18));
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(kid("RK0000000101", "K1", day(2024, 1, 10), "B", 3.0));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(kid("RK0000000101", "K1", day(2024, 8, 20), "T", 2.5, i == 0 ? 16 : 0));
+        ASSERT_TRUE(milk("RK0000000101", 2024, 1, 410.5));
+        ASSERT_TRUE(milk("RK0000000101", 2024, 2, 120));
+        ASSERT_TRUE(milk("RK0000000101", 2023, 3, 999));
+        // K2: an "X" kid counts nowhere, her other kid once; her mass from the latest weighed measurement.
+        ASSERT_TRUE(goat({"RK0000000102", "K2", "0001", "Ž", day(2020, 2, 1)}, [](koze::Ovce &o) { o.TEZ2 = 48; }));
+        ASSERT_TRUE(kid("RK0000000102", "K2", day(2024, 3, 1), "J", 4, 20, "X uginulo"));
+        ASSERT_TRUE(kid("RK0000000102", "K2", day(2024, 3, 2), "J"));
+        // K3: no kidding in the period: not printed.
+        ASSERT_TRUE(goat({"RK0000000103", "K3", "0001", "Ž", day(2020, 2, 1)}));
+        ASSERT_TRUE(kid("RK0000000103", "K3", to + 1, "J"));
+    }
+};
+
+TEST_P(GoatProductivity, CountsTheKiddingsAndTheMilkOfTheYearThePeriodEnds)
+{
+    const ProductivityOutcome outcome = fillProductivity(*windows, profile(), {u"0001"_s, u"SANSKA"_s, from, to});
+    ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+    EXPECT_EQ(rows(u"SELECT TETOVIR, TMASA, PRINOS, BROJJ, BROJ_ROD, BROJ_ZAL, DATUM_PJ FROM {KPROD} ORDER BY TETOVIR"_s),
+              (QStringList{u"K1|61.5|530.5|3|6|2|%1"_s.arg(day(2024, 8, 20)), u"K2|48|0|1|0|0|%1"_s.arg(day(2024, 3, 2)),
+                           u"K3|0|0|0|0|0|0"_s}));
+    EXPECT_DOUBLE_EQ(outcome.meanWeanedMass, 17.0);
+    auto print = productivityPrint(*windows, profile(), {u"Odgajivac 0001"_s, u"Novi Sad, Glavna 1"_s, u"SANSKA"_s, from, to},
+                                   outcome.meanWeanedMass);
+    report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/KontrolaProduktOvce.txt"));
+}
+
+TEST_P(GoatProductivity, TheBiologicalTestListsTheBucksKids)
+{
+    report::testing::expectMatchesGolden(
+        rendered(*progenyTestPrint(*windows, profile(), ProgenyRows::Male, u"RK0000000010"_s, QString())),
+        QStringLiteral(HERDBOOK_TEST_DATA "/BioTest1.txt"));
+    // A doe has no kids as sire.
+    EXPECT_EQ(rendered(*progenyTestPrint(*windows, profile(), ProgenyRows::Male, u"RK0000000101"_s, QString()))
+                  .count(u"=== page"_s),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GoatProductivity, HB_ENGINES);
+
+} // namespace
+} // namespace koze_plans_test
