@@ -4,8 +4,11 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/row.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -67,6 +70,25 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensi
     return r;
 }
 
+// The identifiers (upper case) of the register's animals a list's query keeps,
+// over the register with its owner, place and office as the lists join them.
+bool queriedAnimals(data::Session &s, const LicenceListProfile &p, const QString &query, QSet<QString> *ids, QString *error)
+{
+    data::View view(s, *p.animals);
+    view.join(*p.owners, data::View::Join::LeftOuter, {{p.animal.owner, p.ownerCode}});
+    view.join(*p.places, data::View::Join::LeftOuter, {{p.ownerPlace, p.placeCode}}, 1);
+    view.join(*p.offices, data::View::Join::LeftOuter, {{p.placeOffice, p.officeCode}}, 2);
+    report::ViewRowSource rows(view, 1000);
+    if (!rows.open(error) || !rows.applyFilter(query, error))
+        return false;
+    const QString id = QString::fromLatin1(p.animals->fields[p.animal.id].name);
+    report::Row row;
+    while (rows.next(row))
+        ids->insert(row.value(id).toString().trimmed().toUpper());
+    rows.close();
+    return true;
+}
+
 } // namespace
 
 QList<ui::QueryField> flockLicenceQueryFields()
@@ -89,6 +111,17 @@ QList<ui::QueryField> flockLicenceQueryFields()
     for (const auto &q : fields)
         list.append({QString::fromUtf8(q[0]), QString::fromUtf8(q[1]), QString::fromUtf8(q[2])});
     return list;
+}
+
+QList<SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
+                               QString *error)
+{
+    QSet<QString> kept;
+    const bool limited = p.words.sireListTakesQuery && !query.trimmed().isEmpty();
+    if (limited && !queriedAnimals(session, p.licences, query, &kept, error))
+        return {};
+    const QString firm = ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"));
+    return sireLines(session, p.sires, firm, error, limited ? &kept : nullptr);
 }
 
 void registerFlockShowLists(ui::ProcedureRegistry &r, const FlockLicensingProfiles &p)
@@ -140,14 +173,11 @@ void registerFlockLicenceLists(ui::ProcedureRegistry &r, const FlockLicensingPro
 void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfiles &profiles)
 {
     const SireListProfile &p = profiles.sires;
-    r.add(p.reportName, K::Report, S::CallersSession, [&p](const ui::ProcedureCall &call) {
+    r.add(p.reportName, K::Report, S::CallersSession, [&p, &profiles](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        // The whole register: a query the list hands over is not used.
-        (void)common::takeListQuery(*call.session);
         QString error;
-        const QString firm = ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"));
-        const QList<SireLine> lines = sireLines(*call.session, p, firm, &error);
+        const QList<SireLine> lines = flockSireLines(*call.session, profiles, common::takeListQuery(*call.session), &error);
         if (!error.isEmpty()) {
             ui::MessageBox::show(error, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
             return ui::ResponseCode::Cancelled;

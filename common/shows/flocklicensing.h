@@ -48,6 +48,9 @@ struct FlockLicensingWords
     QString countCaption;     // "UKUPNO ...:"
     // The sire list: its file in the data folder, its print and title.
     QString sireFile, sireReport, sireTitle;
+    // The register list's query limits the offspring whose sires are listed
+    // (else the whole register is read and the query dropped).
+    bool sireListTakesQuery = false;
     // The selection and licensing reports and their text blocks' list.
     QString selectionTitle, licensingTitle, textBlocksTitle;
 };
@@ -253,6 +256,12 @@ const FlockLicensingProfiles &flockLicensing()
     }();
     return profiles;
 }
+
+// The sire list's lines as the program reads them: its whole register, or
+// the sires of the animals `query` (a register list's) keeps when the
+// program's sire list takes the query.
+QList<SireLine> flockSireLines(data::Session &session, const FlockLicensingProfiles &p, const QString &query,
+                               QString *error);
 
 // The show lists, the licence lists and the sire list of `p`, which lives as
 // long as the registry.

@@ -43,12 +43,13 @@ QString sireSetting(const char *name) { return rightTrimmed(ui::AppState::instan
 
 } // namespace
 
-QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error)
+QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error,
+                          const QSet<QString> *offspring)
 {
     const auto &a = p.animal;
     const data::TableDef *o = p.animals;
     const QString sql
-        = QStringLiteral("SELECT O.%1, O.%2, S.%3, S.%4, S.%5, S.%6, S.%7, S.%8, S.%9, V.%10, M.%11, S.%12"
+        = QStringLiteral("SELECT O.%1, O.%2, S.%3, S.%4, S.%5, S.%6, S.%7, S.%8, S.%9, V.%10, M.%11, S.%12, O.%12"
                          " FROM %13 O LEFT JOIN %13 S ON S.%2 = O.%2 AND S.%14 = O.%1"
                          " LEFT JOIN %15 V ON V.%16 = S.%2 LEFT JOIN %17 M ON M.%18 = V.%19"
                          " WHERE O.%1 IS NOT NULL AND O.%1 <> '' ORDER BY O.%14, O.%20, S.%20")
@@ -68,6 +69,8 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
     }
     QSet<QString> seen;
     while (st.next()) {
+        if (offspring && !offspring->contains(st.value(12).toString().trimmed().toUpper()))
+            continue;
         const QString tattoo = rightTrimmed(st.value(0).toString());
         const QString owner = rightTrimmed(st.value(1).toString());
         // Each sire once per owner of offspring.

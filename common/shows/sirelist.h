@@ -5,6 +5,7 @@
 // a tab-separated text file and printed.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -47,7 +48,10 @@ struct SireLine
 
 // The sires in the order the offspring's tattoos first name them; the owner
 // and place of a sire not found are "!!!," and `firm`.
-QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error);
+// `offspring`, when given, keeps only the offspring whose identifier it
+// holds (upper case), so a list's query limits the sires to its animals'.
+QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error,
+                          const QSet<QString> *offspring = nullptr);
 // The file's text: the header line and a line per sire, each ending CR LF.
 QString sireListText(const QList<SireLine> &lines);
 // Writes the text in code page 1250; false when it could not be written whole.

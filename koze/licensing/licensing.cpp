@@ -141,6 +141,7 @@ struct GoatLicensing
         w.sireFile = u"spisak_ovnova.txt"_s;
         w.sireReport = u"SpisakOvnova"_s;
         w.sireTitle = u"SPISAK JARČEVA"_s;
+        w.sireListTakesQuery = true;
         w.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ЈАРЧЕВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;
         w.licensingTitle = u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG JARCA"_s;
         w.textBlocksTitle = u"PODACI ZA IZVESTAJE O ODABIRU I LICENCIRANJU JARČEVA"_s;

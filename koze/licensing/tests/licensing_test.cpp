@@ -196,10 +196,13 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     });
     goat(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
     goat(u"RS-K2"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X8"_s; });
+    goat(u"RS-K3"_s, u"V3"_s, [](Ovce &o) { o.TETOVIR_O = u"Y7"_s; });
     QString error;
-    const auto lines = common::shows::sireLines(*session, licensingProfiles().sires, u"Savez odgajivača koza"_s, &error);
+    // The goat list's query keeps the first owner's goats: the other's sire is not listed.
+    const auto lines = common::shows::flockSireLines(*session, licensingProfiles(), u"UPPER(OVC:SH_VLASNIKA) = 'V1'"_s, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(common::shows::flockSireLines(*session, licensingProfiles(), QString(), &error).size(), 3);
     common::shows::SireListPrint list(licensingProfiles().sires, lines);
     report::TextRenderer text;
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
