@@ -35,6 +35,7 @@
 #include "inactivebreederswindow.h"
 #include "organisationlink.h"
 #include "ownerengine.h"
+#include "ownercontracts.h"
 #include "ownerprofile.h"
 #include "ownerquery.h"
 #include "queryaction.h"
@@ -228,15 +229,8 @@ private:
 template<class T>
 QByteArray flockOwnerContract(data::Session &session)
 {
-    const auto &owner = session.template record<typename T::Owners>();
-    ContractParties parties = contractParties<typename T::Places, typename T::Offices>(session, owner.SH_MESTA);
-    ui::AppState &state = ui::AppState::instance();
-    parties.organisation = untrailed(state.setting(QStringLiteral("NAZIVFIRME")));
-    parties.organisationPlace = untrailed(state.setting(QStringLiteral("MESTO")));
-    parties.organisationAddress = untrailed(state.setting(QStringLiteral("ADRESA")));
-    parties.organisationRepresentative = untrailed(state.setting(QStringLiteral("KADAR1")));
-    return mergeOwnerContract<typename T::Contracts>(session, owner.SH_UGOVORA, contractOwner(owner), parties,
-                                                     T::setup().contractRule);
+    return ownerContract<typename T::Owners, typename T::Places, typename T::Offices, typename T::Contracts>(
+        session, T::setup().contractRule);
 }
 
 template<class T>
@@ -535,10 +529,6 @@ data::Result exportFlockOwners(data::Session &session, const QString &path, cons
     return replaceWithOwnerExport<Owners, typename T::Places, typename T::Offices>(session, path, query, layout,
                                                                                    keepGoing, cancelled);
 }
-
-// The contracts the caller's session queued (IspisUgovora), each whole, in
-// the order they were made; nothing when there are none.
-ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call);
 
 // ExportVlasnici: "Vlasnici_<organisation>.txt" in the data root, in its progress window.
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,

@@ -5,6 +5,7 @@
 
 #include "procedures.h"
 
+#include "contracts.h"
 #include "ownerform.h"
 #include "ownerlists.h"
 
@@ -159,6 +160,7 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     common::registerAssistantWindows<AssistantRecords>(registry);
     registerOwnerRegister(registry);
+    registerContracts(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }
