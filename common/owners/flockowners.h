@@ -36,6 +36,7 @@
 #include "organisationlink.h"
 #include "ownerengine.h"
 #include "ownercontracts.h"
+#include "ownerexportrun.h"
 #include "ownerprofile.h"
 #include "ownerquery.h"
 #include "queryaction.h"
@@ -531,10 +532,7 @@ data::Result exportFlockOwners(data::Session &session, const QString &path, cons
 }
 
 // ExportVlasnici: "Vlasnici_<organisation>.txt" in the data root, in its progress window.
-ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,
-                                const std::function<data::Result(const QString &path, const QString &query,
-                                                                 const std::function<bool(int)> &keepGoing,
-                                                                 bool *cancelled)> &exporting);
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExporting &exporting);
 QString flockOwnerExportFileName(const QString &organisation);
 // The working year (the setting GODINA; 0 when it is none).
 int flockWorkingYear();

@@ -8,6 +8,7 @@
 #include "contracts.h"
 #include "ownerform.h"
 #include "ownerlists.h"
+#include "ownerprints.h"
 
 #include "svinje_dict/tables/Asist.h"
 #include "svinje_dict/tables/METODE.h"
@@ -161,6 +162,7 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     common::registerAssistantWindows<AssistantRecords>(registry);
     registerOwnerRegister(registry);
     registerContracts(registry);
+    registerOwnerPrints(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }
