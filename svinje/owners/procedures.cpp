@@ -5,6 +5,7 @@
 
 #include "procedures.h"
 
+#include "applications.h"
 #include "contracts.h"
 #include "ownerform.h"
 #include "ownerlists.h"
@@ -163,6 +164,7 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     registerOwnerRegister(registry);
     registerContracts(registry);
     registerOwnerPrints(registry);
+    registerApplications(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }
