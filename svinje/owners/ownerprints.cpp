@@ -235,6 +235,53 @@ common::DrawnForm landRequestForm()
     return f;
 }
 
+// The official note on the control of the pigs on a holding: the breeder,
+// his address, municipality and the organisation printed on the note's
+// lines; the date, the counts and the signatures stay for the hand.
+common::DrawnForm coordinationForm()
+{
+    common::DrawnForm f;
+    f.name = u"IspisKoordinacija"_s;
+    f.margins = QMarginsF(6, 7, 13, 5);
+    f.height = 273;
+    f.texts = {{62, 15, u"СЛУЖБЕНА БЕЛЕШКА"_s, 14, true},
+               {40, 25, u"о извршеној контроли броја свиња на газдинству"_s, 10, true},
+               {15, 43, u"Датум:"_s, 10},
+               {15, 53, u"Одгајивач:"_s, 10},
+               {15, 64, u"Адреса:"_s, 10},
+               {15, 74, u"Општина:"_s, 10},
+               {15, 84, u"Основна одгајивачка организација:"_s, 10},
+               {15, 100, u"Утврђено бројно стање по категоријама свиња која су и која нису у систему уматичења:"_s, 9,
+                true}};
+    f.lines = {QLineF(30, 47, 90, 47), QLineF(40, 57, 94, 57), QLineF(35, 68, 159, 68), QLineF(37, 78, 97, 78),
+               QLineF(88, 88, 187, 88), QLineF(15, 245, 75, 245), QLineF(125, 245, 185, 245)};
+    // The table of the categories: five columns, a heading row and seven rows.
+    const double columns[] = {15, 70, 92, 114, 150, 186};
+    const QStringList headings = {u"Категорија стоке"_s, u"Коефицијент"_s, u"Број грла"_s,
+                                  u"Број грла у систему уматичења"_s, u"Број грла која нису у систему уматичења"_s};
+    const QStringList rows = {u"Крмаче"_s, u"Нерастови"_s, u"Тестиране назимице"_s, u"Приплодни подмладак"_s,
+                              u"Товне свиње преко 25 кг"_s, u"Прасад до 25 кг"_s, u"Укупно"_s};
+    const QStringList coefficients = {u"0,40"_s, u"0,40"_s, u"0,25"_s, u"0,20"_s, u"0,15"_s, u"0,02"_s, QString()};
+    const double top = 108, heading = 14, row = 9;
+    for (int c = 0; c < 5; ++c) {
+        f.boxes << QRectF(columns[c], top, columns[c + 1] - columns[c], heading + rows.size() * row);
+        f.texts << FormText{columns[c] + 1, top + 1, headings.at(c), 8, true, columns[c + 1] - columns[c] - 2, heading - 2};
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        const double y = top + heading + r * row;
+        f.lines << QLineF(columns[0], y, columns[5], y);
+        f.texts << FormText{columns[0] + 1, y + 2, rows.at(r), 9, r == rows.size() - 1};
+        if (!coefficients.at(r).isEmpty())
+            f.texts << FormText{columns[1] + 6, y + 2, coefficients.at(r), 9};
+    }
+    f.texts << FormText{22, 247, u"Потпис одгајивача"_s, 9} << FormText{128, 247, u"Потпис представника ООО"_s, 9};
+    f.values = {{42, 53, u"VLA:IME"_s, u"@s50"_s, 52},
+                {37, 64, u"OPSTINAM"_s, u"@s60"_s, 122},
+                {39, 74, u"MES:OPSTINA"_s, u"@s25"_s, 58},
+                {90, 84, u"NAZIVFIRME"_s, u"@s64"_s, 97}};
+    return f;
+}
+
 } // namespace
 
 std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, OwnerList kind, const QString &place,
@@ -277,8 +324,10 @@ std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const
 std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, OwnerForm form, const QString &code)
 {
     const bool subsidy = form == OwnerForm::Subsidy;
-    auto print = std::make_unique<report::ViewReport>(
-        session, VLASNICI::def(), common::drawnFormDefinition(subsidy ? subsidyForm() : landRequestForm()));
+    const common::DrawnForm drawn = subsidy                         ? subsidyForm()
+                                    : form == OwnerForm::LandRequest ? landRequestForm()
+                                                                     : coordinationForm();
+    auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), common::drawnFormDefinition(drawn));
     print->view().join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
     print->setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
     print->setStartValues({{u"GODINA"_s, setting("GODINA").toInt()},
@@ -288,6 +337,9 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, Owne
     print->onRecord([subsidy](report::ReportEngine &engine, const report::Row &row) {
         engine.setValue(u"OPSTINA_MESTO"_s, subsidy ? placeAndText(row, u", "_s, 60) : placeAndText(row, u"/"_s, 40));
         engine.setValue(u"ADRESA_60"_s, core::clipped(row.value(u"VLA:ADRESA"_s)).left(60));
+        engine.setValue(u"OPSTINAM"_s, (core::clipped(row.value(u"MES:NAZIV"_s)) + u", "_s
+                                        + core::clipped(row.value(u"VLA:ADRESA"_s)))
+                                           .left(60));
     });
     return print;
 }
@@ -326,7 +378,8 @@ void registerOwnerPrints(ui::ProcedureRegistry &registry)
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
     for (const auto &[name, form] : {std::pair{"IspisPodsticaj", OwnerForm::Subsidy},
-                                     std::pair{"IspisZahtevaZem", OwnerForm::LandRequest}})
+                                     std::pair{"IspisZahtevaZem", OwnerForm::LandRequest},
+                                     std::pair{"IspisKoordinacija", OwnerForm::Coordination}})
         registry.add(QString::fromLatin1(name), K::Report, S::CallersSession, [form](const ui::ProcedureCall &call) {
             const auto print = ownerFormReport(*call.session, form, call.session->record<VLASNICI>().SH_VLASNIKA);
             return reportui::runReportPreview(print->controller(), print->request(), call.caller);

@@ -4,8 +4,9 @@
 // (IspisVlasnikaIme), by code (IspisVlasnikaSifra) and of one place
 // (IspisVlasnikaMesto), the data sheet "PODACI O VLASNIKU - ODGAJIVAČU"
 // (IspisPodatakaV), the subsidy application (IspisPodsticaj) and the request
-// for the land lease (IspisZahtevaZem) drawn with the owner's values at
-// their places, and the owners' tab-separated file (ExportVlasnici).
+// for the land lease (IspisZahtevaZem) and the official note on the control
+// of his holding (IspisKoordinacija) drawn with the owner's values at their
+// places, and the owners' tab-separated file (ExportVlasnici).
 
 #include "platform/data/error.h"
 
@@ -30,7 +31,7 @@ std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, Owne
 // The data sheet of owner `code`.
 std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const QString &code);
 
-enum class OwnerForm { Subsidy, LandRequest };
+enum class OwnerForm { Subsidy, LandRequest, Coordination };
 
 // One owner's form over its drawing.
 std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, OwnerForm form, const QString &code);

@@ -123,7 +123,7 @@ TEST_P(SvinjeOwnerPrints, TheListsPrintInTheirOrdersUnderTheQuery)
     }
 }
 
-// The data sheet and the two forms of owner 0001, each value at its place.
+// The data sheet and the three forms of owner 0001, each value at its place.
 TEST_P(SvinjeOwnerPrints, TheDataSheetAndTheFormsHoldTheOwnersValues)
 {
     const auto sheet = ownerDataSheet(*windows, u"0001"_s);
@@ -132,11 +132,18 @@ TEST_P(SvinjeOwnerPrints, TheDataSheetAndTheFormsHoldTheOwnersValues)
     report::testing::expectMatchesGolden(rendered(*subsidy), QStringLiteral(HERDBOOK_TEST_DATA "/owner_subsidy.txt"));
     const auto land = ownerFormReport(*windows, OwnerForm::LandRequest, u"0001"_s);
     report::testing::expectMatchesGolden(rendered(*land), QStringLiteral(HERDBOOK_TEST_DATA "/owner_land_request.txt"));
+    const auto note = ownerFormReport(*windows, OwnerForm::Coordination, u"0001"_s);
+    report::testing::expectMatchesGolden(rendered(*note), QStringLiteral(HERDBOOK_TEST_DATA "/owner_coordination.txt"));
     // An owner without a JMBG leaves its box empty on the land request.
     const auto empty = ownerFormReport(*windows, OwnerForm::LandRequest, u"0003"_s);
     const QString text = rendered(*empty);
     EXPECT_TRUE(text.contains(u"Poljoprivredno gazdinstvo Đorđević"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"0000000000000"_s)) << text.toStdString();
+    // Without an address the note's line holds the place and ", ".
+    exec(u"UPDATE {VLASNICI} SET ADRESA = '' WHERE SH_VLASNIKA = '0002'"_s);
+    const auto bare = ownerFormReport(*windows, OwnerForm::Coordination, u"0002"_s);
+    const QString noted = rendered(*bare);
+    EXPECT_TRUE(noted.contains(u"Адреса: | Žabari,\n"_s)) << noted.toStdString();
 }
 
 // ExportVlasnici through the registry: "Vlasnici_Ovce_" and the
