@@ -120,6 +120,7 @@ public:
 protected:
     void declare() override
     {
+        nameWorkTable(*session());
         setTable<XPRIJVA>(u"Form XPRIJVA"_s);
         addTab(u"&1) General"_s);
         entry(u"RASA:"_s, X::RASA, u"@s20"_s);
