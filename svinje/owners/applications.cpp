@@ -8,6 +8,7 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -253,14 +254,16 @@ data::Result fillApplication(data::Session &session, const QString &owner)
     if (data::Result r = table.removeAll(); !r)
         return r;
     // Each pig once, by the first rule that holds.
+    const QString hb = u"LTRIM(RTRIM(COALESCE(s.HB, '')))"_s;
     const QString pigs =
         u"SELECT COALESCE(s.RASA, '') AS RASA, CASE WHEN s.POL = 'M' THEN 1 ELSE 0 END AS M, "
         "CASE WHEN EXISTS (SELECT 1 FROM {SPRAS} p WHERE p.SH_VLAM = :owner AND p.TETOVIRM = s.TETOVIR) "
         "THEN 1 ELSE 0 END AS L, "
-        "CASE WHEN TRIM(COALESCE(s.RB, '')) <> '' THEN 1 ELSE 0 END AS R, "
-        "CASE WHEN TRIM(COALESCE(s.HB, '')) NOT IN ('', '-') THEN 1 ELSE 0 END AS H, "
-        "CASE WHEN UPPER(SUBSTR(TRIM(COALESCE(s.HB, '')), 1, 1)) = 'N' THEN 1 ELSE 0 END AS N "
-        "FROM {SVINJE} s WHERE s.SH_VLASNIKA = :owner AND COALESCE(s.STATUS, '') <> 'I'"_s;
+        "CASE WHEN LTRIM(RTRIM(COALESCE(s.RB, ''))) <> '' THEN 1 ELSE 0 END AS R, "
+        "CASE WHEN %1 NOT IN ('', '-') THEN 1 ELSE 0 END AS H, "
+        "CASE WHEN UPPER(%2) = 'N' THEN 1 ELSE 0 END AS N "
+        "FROM {SVINJE} s WHERE s.SH_VLASNIKA = :owner AND COALESCE(s.STATUS, '') <> 'I'"_s.arg(
+            hb, session.dialect().substring(hb, u"1"_s, u"1"_s));
     data::Statement fill(
         session,
         u"INSERT INTO {XPRIJVA} (SH_VLASNIKA, RASA, NAZIMICE, KRMACEHB, KRNACERB, KRMACEN, KRMACEBEZ, NERASTOVIHB, "

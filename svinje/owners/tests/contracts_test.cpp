@@ -274,7 +274,9 @@ TEST_P(SvinjeContracts, TheFarmFileHoldsTheLastOwnerAndNeChangesNothing)
     onOwner(u"0001"_s, [&](common::OwnerRegisterWindow &w) { click(w, u"farmFile"_s); });
     onOwner(u"0002"_s, [&](common::OwnerRegisterWindow &w) { click(w, u"farmFile"_s); });
     const common::FarmHandOff b{17, u"0002"_s, u"Ilić Jovan"_s, u"Svinje"_s};
-    EXPECT_EQ(common::readFarmHandOff(copy), std::optional(b));
+    QString refusal;
+    EXPECT_EQ(common::readFarmHandOff(copy, &refusal), std::optional(b));
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     EXPECT_EQ(common::readFarmHandOff(written), std::optional(b));
     ASSERT_EQ(shown().size(), 4);
     EXPECT_EQ(shown().at(3), u": Kreiran je registracioni fajl. "_s + QDir::toNativeSeparators(copy)
