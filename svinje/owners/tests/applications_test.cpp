@@ -213,7 +213,8 @@ TEST_P(SvinjeApplications, EachPigCountsUnderItsClass)
 }
 
 // The list shows the owner and his breeds with the sums under them; the form
-// recomputes "Ukupno" over the counters it hides; "ISPIS" picks the layout by
+// recomputes "Ukupno" over the counters it hides, adds a breed for the owner
+// and refuses one he has; "ISPIS" picks the layout by
 // the registration number, and is off for an owner without pigs; the work
 // table goes with the window.
 TEST_P(SvinjeApplications, TheListCorrectsAndPrintsByTheOwnersKind)
@@ -232,6 +233,19 @@ TEST_P(SvinjeApplications, TheListCorrectsAndPrintsByTheOwnersKind)
         });
         EXPECT_EQ(list.list()->current()->texts.value(11).trimmed(), u"14"_s);
         EXPECT_EQ(list.list()->total(u"Nazimice:"_s).toLongLong(), 5);
+        // A new breed is the owner's; a breed he has already is refused.
+        withForm(list, u"insert"_s, u"UpdateXPRIJVA"_s, [&](ui::FormWindow &form) {
+            enter(form, X::RASA, u"Pietren"_s);
+            enter(form, X::KRMACEHB, u"3"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        EXPECT_EQ(column(list, 0), (QStringList{u"Durok"_s, u"Landras"_s, u"Pietren"_s}));
+        EXPECT_EQ(list.list()->total(u"Ukupno:"_s).toLongLong(), 18);
+        withForm(list, u"insert"_s, u"UpdateXPRIJVA"_s, [&](ui::FormWindow &form) {
+            enter(form, X::RASA, u"Durok"_s);
+            EXPECT_FALSE(form.pressOk());
+        });
+        EXPECT_EQ(column(list, 0).size(), 3);
         click(list, u"print"_s);
     });
     onApplication(u"0003"_s, [&](ui::ListWindow &list) {
