@@ -45,12 +45,13 @@ struct OwnerExportText
 using OwnerExportProgress = std::function<bool(int percent)>;
 
 // What a program's export writes: the owners of its species flag (a field of
-// the owner table), in the order of a key, under its header line; the
+// the owner table; none: every owner), the active ones or all, in the order of a key, under its header line; the
 // laboratory code as the last field or not; lines quoted as the
 // comma-separated driver quotes them or written bare, cut at `lineLimit`.
 struct OwnerExportLayout
 {
-    int speciesFlag = -1;
+    int speciesFlag = -1;         // -1: every owner, whatever he keeps
+    bool activeOnly = true;       // false: the inactive owners too
     int orderKey = -1;
     QString header;
     bool labCode = true;
@@ -59,8 +60,8 @@ struct OwnerExportLayout
     bool emptyZeroDate = false;   // no contract date: an empty field (else the picture's blanks)
 };
 
-// Creates `path` (replacing a file of that name) with the active owners of
-// the layout's species that `query` (the owners' list's query; empty: none)
+// Creates `path` (replacing a file of that name) with the owners of the
+// layout (by default the active ones of its species) that `query` (the owners' list's query; empty: none)
 // lets through. The session's owner and place buffers hold again what they held.
 template<class Owners, class Places, class Offices>
 data::Result writeOwnerExport(data::Session &session, const QString &path, const QString &query,
@@ -76,7 +77,11 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
     view.join(Places::def(), data::View::Join::LeftOuter, {{O::SH_MESTA, P::SH_MESTA}});
     view.join(Offices::def(), data::View::Join::LeftOuter, {{P::SH_SLUZBE, Offices::Field::SH_SLUZBE}}, 1);
     view.orderByKey(layout.orderKey);
-    C filter = C::compare(0, layout.speciesFlag, C::Op::Equal, 1) && C::compare(0, O::NEAKTIVAN, C::Op::Equal, 0);
+    C filter;
+    if (layout.speciesFlag >= 0)
+        filter = C::compare(0, layout.speciesFlag, C::Op::Equal, 1);
+    if (layout.activeOnly)
+        filter = filter && C::compare(0, O::NEAKTIVAN, C::Op::Equal, 0);
     if (!query.trimmed().isEmpty()) {
         QString error;
         const std::optional<C> listQuery = report::filterLanguage(view)(query, &error);
@@ -118,8 +123,10 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
                                layout.emptyZeroDate && owner.DATUMUGOVORA == 0 ? QString()
                                                                                : pictured("@d6.", owner.DATUMUGOVORA),
                                owner.TELEFON1, owner.TELEFON2};
-            if (layout.labCode)
-                fields << pictured("@n_6", owner.SHKVIRN);
+            // An owner table without the laboratory code writes none.
+            if constexpr (requires { owner.SHKVIRN; })
+                if (layout.labCode)
+                    fields << pictured("@n_6", owner.SHKVIRN);
             writer.writeLine(fields.join(QLatin1Char('\t')).left(layout.lineLimit));
             ++done;
             const int percent = total > 0 ? int(done * 100 / total) : 100;

@@ -235,28 +235,10 @@ QString flockOwnerExportFileName(const QString &organisation)
     return report::safeFileName(u"Vlasnici_"_s + organisation.trimmed() + u".txt"_s);
 }
 
-ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,
-                                const std::function<data::Result(const QString &, const QString &,
-                                                                 const std::function<bool(int)> &, bool *)> &exporting)
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExporting &exporting)
 {
-    const QString name = flockOwnerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s));
-    const QString path = QDir(core::DataRoot::root()).filePath(name);
-    const QString query = takeListQuery(*call.session);
-    const ui::ProcessDeclaration declaration{.procedure = u"ExportVlasnici"_s,
-                                             .title = u"Process VLASNICI"_s,
-                                             .doneText = u"Kreirana je datoteka "_s + name,
-                                             .cancelledText = u"Datoteka %1 nije kreirana: izvoz je prekinut."_s.arg(name),
-                                             .failedText = u"Datoteka %1 nije kreirana:"_s.arg(name),
-                                             .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(declaration, [&](ui::ProcessRun &run) {
-        run.setRange(100);
-        bool cancelled = false;
-        const data::Result r = exporting(path, query, [&](int percent) {
-            run.setProgress(percent);
-            return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, call.caller);
+    return runOwnerExport(call, flockOwnerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s)),
+                          u"Process VLASNICI"_s, exporting);
 }
 
 } // namespace common

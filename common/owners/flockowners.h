@@ -35,6 +35,8 @@
 #include "inactivebreederswindow.h"
 #include "organisationlink.h"
 #include "ownerengine.h"
+#include "ownercontracts.h"
+#include "ownerexportrun.h"
 #include "ownerprofile.h"
 #include "ownerquery.h"
 #include "queryaction.h"
@@ -228,15 +230,8 @@ private:
 template<class T>
 QByteArray flockOwnerContract(data::Session &session)
 {
-    const auto &owner = session.template record<typename T::Owners>();
-    ContractParties parties = contractParties<typename T::Places, typename T::Offices>(session, owner.SH_MESTA);
-    ui::AppState &state = ui::AppState::instance();
-    parties.organisation = untrailed(state.setting(QStringLiteral("NAZIVFIRME")));
-    parties.organisationPlace = untrailed(state.setting(QStringLiteral("MESTO")));
-    parties.organisationAddress = untrailed(state.setting(QStringLiteral("ADRESA")));
-    parties.organisationRepresentative = untrailed(state.setting(QStringLiteral("KADAR1")));
-    return mergeOwnerContract<typename T::Contracts>(session, owner.SH_UGOVORA, contractOwner(owner), parties,
-                                                     T::setup().contractRule);
+    return ownerContract<typename T::Owners, typename T::Places, typename T::Offices, typename T::Contracts>(
+        session, T::setup().contractRule);
 }
 
 template<class T>
@@ -536,15 +531,8 @@ data::Result exportFlockOwners(data::Session &session, const QString &path, cons
                                                                                    keepGoing, cancelled);
 }
 
-// The contracts the caller's session queued (IspisUgovora), each whole, in
-// the order they were made; nothing when there are none.
-ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call);
-
 // ExportVlasnici: "Vlasnici_<organisation>.txt" in the data root, in its progress window.
-ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call,
-                                const std::function<data::Result(const QString &path, const QString &query,
-                                                                 const std::function<bool(int)> &keepGoing,
-                                                                 bool *cancelled)> &exporting);
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExporting &exporting);
 QString flockOwnerExportFileName(const QString &organisation);
 // The working year (the setting GODINA; 0 when it is none).
 int flockWorkingYear();

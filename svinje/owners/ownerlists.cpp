@@ -1,5 +1,6 @@
 #include "ownerlists.h"
 
+#include "contracts.h"
 #include "svinjeowners.h"
 
 #include "svinje_dict/tables/Asist.h"
@@ -9,12 +10,14 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/owners/farmfileaction.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QPushButton>
@@ -30,7 +33,9 @@ using V = VLASNICI::Field;
 using M = MESTA::Field;
 using J = data::View::Join;
 
-constexpr char kFarmFile[] = "RegistracijaFarme";
+// The farm hand-off file of the working folder and its copy for the farm program.
+constexpr char kFarmFile[] = "regfarmS";
+constexpr char kFarmCopy[] = "c:\\tolvenk\\regfarms.tbl";
 
 // The buttons of the highlighted owner, in the order they stand.
 const common::OwnerButton kOwnerButtons[] = {
@@ -43,7 +48,6 @@ const common::OwnerButton kOwnerButtons[] = {
     {"workSheet", "RADNI &LIST", "IspisRadnogLista"},
     {"landRequest", "&ZAHTEV ZEMLJA", "IspisZahtevaZem"},
     {"matings", "PRIPU&STI", "RegistarPripusta"},
-    {"contract", "U&GOVOR", "IspisUgovora"},
     {"coordination", "&KOORDINACIJA", "IspisKoordinacija"},
     {"ownerData", "PODACI O &VLASNIKU", "IspisPodatakaV"},
 };
@@ -113,6 +117,18 @@ void openFarrowings(ui::ListWindow &list)
     list.callProcedure(u"RegistarPrasVla"_s);
 }
 
+// The highlighted owner handed to the farm program: asked first, written
+// into "regfarmS", copied to the data root and read back before it is told.
+void writeFarmFile(ui::ListWindow &list)
+{
+    const VLASNICI &owner = list.session()->record<VLASNICI>();
+    common::writeFarmFile(list, QString::fromLatin1(kFarmFile), QString::fromLatin1(kFarmCopy),
+                          {.organisation = ui::AppState::instance().organisationNumber(),
+                           .owner = owner.SH_VLASNIKA.trimmed(),
+                           .name = owner.IME.trimmed(),
+                           .program = ownerProfile().program});
+}
+
 } // namespace
 
 BrowseVlasnici::BrowseVlasnici(const ui::ProcedureCall &call) : OwnerRegisterWindow(call, registerSetup(true, true)) {}
@@ -131,11 +147,18 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
              {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
     d.queryButton = u"&UPIT"_s;
     declareRegister(d);
-    for (const common::OwnerButton &b : kOwnerButtons)
+    for (const common::OwnerButton &b : kOwnerButtons) {
         d.action(common::ownerButton(b));
+        if (qstrcmp(b.name, "matings") == 0)
+            d.action({.name = u"contract"_s, .text = u"U&GOVOR"_s,
+                      .run = [](ui::ListWindow &list, const data::FilterExpression &) { printOwnerContract(list); },
+                      .withCurrentRow = true});
+    }
     d.action({.name = u"farrowings"_s, .text = u"&PRAŠENJA"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) { openFarrowings(list); }});
-    d.action(common::ownerButton({"farmFile", "KREIRAJ REGISTRACIONI FAJL ZA FARMU", kFarmFile}));
+    d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) { writeFarmFile(list); },
+              .withCurrentRow = true});
     declaration = std::move(d);
 }
 

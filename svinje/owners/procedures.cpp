@@ -5,8 +5,11 @@
 
 #include "procedures.h"
 
+#include "applications.h"
+#include "contracts.h"
 #include "ownerform.h"
 #include "ownerlists.h"
+#include "ownerprints.h"
 
 #include "svinje_dict/tables/Asist.h"
 #include "svinje_dict/tables/METODE.h"
@@ -159,6 +162,9 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     common::registerAssistantWindows<AssistantRecords>(registry);
     registerOwnerRegister(registry);
+    registerContracts(registry);
+    registerOwnerPrints(registry);
+    registerApplications(registry);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }

@@ -4,7 +4,12 @@
 // UpdateMETODE, BrowseRase / UpdateRase, BrowseMesta / UpdateMesta /
 // IspisMesta, BrowseAsist / UpdateAsist / IspisAsist (not defined); the
 // owners register BrowseVlasnici / UpdateVLASNICI with its pickers
-// BrowseVlaPosebni and SelectODGAJIVAC.
+// BrowseVlaPosebni and SelectODGAJIVAC; the contract types BrowseUgovori /
+// UpdateUgovori and the contract's print IspisUgovora; the owner prints
+// IspisVlasnikaIme, IspisVlasnikaSifra, IspisVlasnikaMesto, IspisPodatakaV,
+// IspisPodsticaj, IspisZahtevaZem, IspisKoordinacija and ExportVlasnici; the
+// producer's application BrowsePrijava / UpdateXPRIJVA with IspisPrijave and
+// IspisPrijavePL.
 
 namespace ui { class ProcedureRegistry; }
 

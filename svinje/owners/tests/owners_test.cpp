@@ -46,7 +46,8 @@ protected:
     void registerProcedures(ui::ProcedureRegistry &r) override
     {
         registerOwnersProcedures(r);
-        for (const char *name : kLater)
+        for (const char *name : kLater) {
+            r.remove(QString::fromLatin1(name));
             r.add(QString::fromLatin1(name), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                   [this, name](const ui::ProcedureCall &call) {
                       data::Session &s = *call.session;
@@ -55,6 +56,7 @@ protected:
                                                            s.record<Sluzbe>().SH_SLUZBE, s.record<Asist>().SHASIST};
                       return ResponseCode::Completed;
                   });
+        }
     }
 
     void SetUp() override
@@ -109,7 +111,7 @@ protected:
         "IspisPodsticaj", "BrowsePrijava", "SvinjeVlasnika", "SpisakSaliranje", "ExportVlasnici", "RezultatiTestaV",
         "IspisRadnogLista", "IspisVlasnikaIme", "IspisVlasnikaSifra", "IspisVlasnikaMesto", "IspisZahtevaZem",
         "RegistarPripusta", "RegistarPrasVla", "IspisUgovora", "IspisKoordinacija", "IspisPodatakaV",
-        "RegistracijaFarme", "BrowseUgovori"};
+        "BrowseUgovori"};
     QMap<QString, Reached> reached;
 };
 
@@ -183,7 +185,7 @@ TEST_P(SvinjeOwners, EveryOwnerButtonReachesItsProcedureWithTheOwnersContext)
         {"measuring", "SpisakSaliranje"},     {"export", "ExportVlasnici"},       {"results", "RezultatiTestaV"},
         {"workSheet", "IspisRadnogLista"},    {"print1", "IspisVlasnikaIme"},     {"landRequest", "IspisZahtevaZem"},
         {"matings", "RegistarPripusta"},      {"farrowings", "RegistarPrasVla"},  {"contract", "IspisUgovora"},
-        {"coordination", "IspisKoordinacija"}, {"ownerData", "IspisPodatakaV"},   {"farmFile", "RegistracijaFarme"}};
+        {"coordination", "IspisKoordinacija"}, {"ownerData", "IspisPodatakaV"}};
     onRegister([&](common::OwnerRegisterWindow &w) {
         ASSERT_TRUE(moveTo(w, u"Ilić Jovan"_s, kName));
         for (const auto &[button, procedure] : buttons) {

@@ -1,0 +1,25 @@
+#pragma once
+// ExportVlasnici's run: the owners export written under its file name in the
+// data root, in its progress window with Cancel, the register's query taken
+// from the caller's session; the outcome told ("Kreirana je datoteka ...",
+// cancelled or failed with the reason).
+//
+//     return common::runOwnerExport(call, name, u"Processing Records"_s, [&](path, query, keepGoing, cancelled) {...});
+
+#include "platform/data/error.h"
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace common {
+
+using OwnerExporting = std::function<data::Result(const QString &path, const QString &query,
+                                                  const std::function<bool(int)> &keepGoing, bool *cancelled)>;
+
+// `name` a file name of the data root; `title` the progress window's.
+ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &name, const QString &title,
+                                const OwnerExporting &exporting);
+
+} // namespace common
