@@ -129,6 +129,57 @@ void declareBarrenTable(MatingPlanProfile &p, const QString &sqlName)
     b.byOwner = T::Barren::Key::PO_VLASNIKU;
 }
 
+// The productivity control's work table (one row per female, its SQL name
+// the program's), the females' weights taken when the mass is 0, the births'
+// note that leaves a row out ("X") and the litter shares; the yield, the
+// columns, the procedures and words stay the program's.
+template<class T>
+void declareProductivityTable(MatingPlanProfile &p, const QString &sqlName)
+{
+    using F = typename T::Productivity::Field;
+    using A = typename T::Animals::Field;
+    ProductivityControl &k = p.productivity;
+    k.table = &T::Productivity::def();
+    k.sqlName = sqlName;
+    k.tattoo = F::TETOVIR;
+    k.herdbook = F::HB;
+    k.id = F::ACS;
+    k.birth = F::DATUM;
+    k.sireTattoo = F::TETOVIR_O;
+    k.damTattoo = F::TETOVIR_M;
+    k.mass = F::TMASA;
+    k.yield = F::PRINOS;
+    k.births = F::BROJJ;
+    k.bornCount = F::BROJ_ROD;
+    k.weanedCount = F::BROJ_ZAL;
+    k.bornMass = F::MASA_ROD;
+    k.weanedMass = F::MASA_ZAL;
+    k.lastBirth = F::DATUM_PJ;
+    k.byTattoo = T::Productivity::Key::PO_TETOVIRU;
+    k.massFallbacks = {A::TEZ3, A::TEZ2, A::TEZ1};
+    k.birthNote = T::Births::Field::MANA;
+    k.leftOutNote = QStringLiteral("X");
+    k.litterShares = {1, 0.5, 0.333, 0.25};
+    k.ownerAddress = T::Owners::Field::ADRESA;
+    k.periodDialog = QStringLiteral("OdDoDatumaRasa");
+}
+
+// The progeny test's births: the young's and the birth's descriptions, the
+// note, the keys by sire and by owner and sire, and the two procedures.
+template<class T>
+void declareProgenyTable(MatingPlanProfile &p)
+{
+    using B = typename T::Births;
+    ProgenyTest &g = p.progeny;
+    g.youngDescription = B::Field::OPIS1;
+    g.birthDescription = B::Field::OPIS2;
+    g.note = B::Field::MANA;
+    g.byMale = B::Key::PO_IDO;
+    g.byOwnerSire = B::Key::PO_TETOVIR_O;
+    g.maleProcedure = QStringLiteral("BioTest1");
+    g.queryProcedure = QStringLiteral("BioTest");
+}
+
 // The procedures' names both small flocks' programs give their plans.
 inline PlanProcedures flockPlanProcedures()
 {

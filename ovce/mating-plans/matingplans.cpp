@@ -44,11 +44,12 @@ struct PlanTables
     using PlacesAgain = AMESTA;
     using Offices = Sluzbe;
     using Barren = SPISAKOJ;
+    using Productivity = KPROD;
+    using Owners = VLASNICI;
 };
 
 common::matingplans::MatingPlanProfile makeProfile()
 {
-    using O = Ovce::Field;
     common::matingplans::MatingPlanProfile p;
     p.flock = &sheepProfile();
     common::matingplans::declarePlanTables<PlanTables>(p);
@@ -122,34 +123,12 @@ common::matingplans::MatingPlanProfile makeProfile()
     // The productivity control of an owner's ewes.
     {
         using F = KPROD::Field;
+        common::matingplans::declareProductivityTable<PlanTables>(p, u"#zzz_kprod_o"_s);
         common::matingplans::ProductivityControl &k = p.productivity;
-        k.table = &KPROD::def();
-        k.sqlName = u"#zzz_kprod_o"_s;
-        k.tattoo = F::TETOVIR;
-        k.herdbook = F::HB;
-        k.id = F::ACS;
-        k.birth = F::DATUM;
-        k.sireTattoo = F::TETOVIR_O;
-        k.damTattoo = F::TETOVIR_M;
-        k.mass = F::TMASA;
-        k.yield = F::PRINOS;
-        k.births = F::BROJJ;
-        k.bornCount = F::BROJ_ROD;
-        k.weanedCount = F::BROJ_ZAL;
-        k.bornMass = F::MASA_ROD;
-        k.weanedMass = F::MASA_ZAL;
-        k.lastBirth = F::DATUM_PJ;
-        k.byTattoo = KPROD::Key::PO_TETOVIRU;
-        k.massFallbacks = {O::TEZ3, O::TEZ2, O::TEZ1};
-        k.birthNote = PJAG::Field::MANA;
-        k.leftOutNote = u"X"_s;
-        k.litterShares = {1, 0.5, 0.333, 0.25};
         k.productionYear = OPROIZ::Field::GODINA;
         k.productionDay = OPROIZ::Field::DATUM;
         k.productionAmount = OPROIZ::Field::SVEGA;
-        k.ownerAddress = VLASNICI::Field::ADRESA;
         k.procedure = u"KontrolaProduktOvce"_s;
-        k.periodDialog = u"OdDoDatumaRasa"_s;
         k.title = u"KONTROLA PRODUKTIVNOSTI OVACA"_s;
         const QString n102 = u"@n10.2"_s;
         k.columns = {{u"O V C A\nTetovir"_s, F::TETOVIR, u"@s12"_s, 10},
@@ -169,14 +148,8 @@ common::matingplans::MatingPlanProfile makeProfile()
     }
 
     // The progeny test of rams.
+    common::matingplans::declareProgenyTable<PlanTables>(p);
     common::matingplans::ProgenyTest &g = p.progeny;
-    g.youngDescription = PJAG::Field::OPIS1;
-    g.birthDescription = PJAG::Field::OPIS2;
-    g.note = PJAG::Field::MANA;
-    g.byMale = PJAG::Key::PO_IDO;
-    g.byOwnerSire = PJAG::Key::PO_TETOVIR_O;
-    g.maleProcedure = u"BioTest1"_s;
-    g.queryProcedure = u"BioTest"_s;
     g.title = u"BIOLOŠKI TEST OVNOVA"_s;
     g.maleLabel = u"OVAN tet. br.:"_s;
     g.dayColumn = u"DATUM\nJAGNJENJA"_s;
