@@ -67,7 +67,8 @@ FlockRequestKind flockKindOf(const QString &vrsta)
     return vrsta.trimmed() == u"Redovan"_s ? FlockRequestKind::Regular : FlockRequestKind::Special;
 }
 
-RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t, FlockRequestKind kind)
+RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t, FlockRequestKind kind,
+                                   const FlockLineRules &rules)
 {
     RequestProfile p;
     p.head = t.head;
@@ -115,8 +116,8 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
         {u"TETOVIR"_s, clip(d, u"o.TETOVIR"_s, 12)},
         {u"DATUMR"_s, u"COALESCE(o.DATUM, 0)"_s},
         {u"POL"_s, clip(d, u"o.POL"_s, 1)},
-        {u"REGISTAR"_s, u"CASE WHEN COALESCE(o.BROJ_REGISTRA, 0) = 0 THEN '' ELSE %1 END"_s.arg(
-                             d.cast(u"o.BROJ_REGISTRA"_s, u"VARCHAR(20)"_s))},
+        {u"REGISTAR"_s, u"CASE WHEN COALESCE(o.BROJ_REGISTRA, 0) = 0 THEN '%2' ELSE %1 END"_s.arg(
+                             d.cast(u"o.BROJ_REGISTRA"_s, u"VARCHAR(20)"_s), rules.noRegisterNumber)},
         {u"O_DEO"_s, parentPart(d, "HBOCA", "O_HB", "ODEO", "ot", "oi")},
         {u"O_HB"_s, parentNumber(d, "HBOCA", "O_HB", "ot", "oi")},
         {u"O_TETOVIR"_s, clip(d, u"o.TETOVIR_O"_s, 12)},

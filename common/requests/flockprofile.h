@@ -30,7 +30,14 @@ struct FlockTables
     QString registry;   // the main organisation's registry of the animals
 };
 
-RequestProfile flockRequestProfile(const data::Dialect &dialect, const FlockTables &tables, FlockRequestKind kind);
+// What a program's lines write where the programs differ.
+struct FlockLineRules
+{
+    QString noRegisterNumber;   // REGISTAR of an animal without a register number ("" or "0")
+};
+
+RequestProfile flockRequestProfile(const data::Dialect &dialect, const FlockTables &tables, FlockRequestKind kind,
+                                   const FlockLineRules &rules = {});
 
 // The registry and what the fetch writes into the flock register.
 RegistryProfile flockRegistryProfile(const FlockTables &tables);

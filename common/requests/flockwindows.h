@@ -15,6 +15,7 @@
 //   static QString numbersTitle();    // the caption of the fetch's question
 //   static QString periodSwitch();    // the period's first-birth switch
 //   and what flockprint.h and flockletter.h ask;
+//   static FlockLineRules lineRules();         // optional: where the programs' lines differ
 //   static constexpr bool reportsAfterSend;   // optional: the lines left out named after the send
 //                                              // (before it, in the question, else) and the
 //                                              // animals the registry lacks in one list
@@ -83,7 +84,10 @@ struct FlockWindows
 
     static RequestProfile profileOf(data::Session &s, FlockRequestKind kind)
     {
-        return flockRequestProfile(s.dialect(), T::tables(), kind);
+        if constexpr (requires { T::lineRules(); })
+            return flockRequestProfile(s.dialect(), T::tables(), kind, T::lineRules());
+        else
+            return flockRequestProfile(s.dialect(), T::tables(), kind);
     }
     static RequestProfile profileOf(data::Session &s, const QString &vrsta)
     {
