@@ -12,6 +12,7 @@
 #include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Rase.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/requests/centralexchange.h"
 #include "common/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
@@ -442,6 +443,28 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
     rendered(goatLetter(*session, u"0001"_s), "letter-owner.txt");
     rq::setFillPeriod({true, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     rendered(goatLetter(*session, QString()), "letter-first-kiddings.txt");
+}
+
+// The owners' list hands its query to the summary, which applies it once: the
+// next summary lists every owner of the request again.
+TEST_P(GoatRequestsTest, TheSummaryAppliesTheOwnersListsQueryOnce)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 8, 2), QTime(10, 30)));
+    const core::ClockOverride fixed(clock);
+    ui::AppState state;
+    ASSERT_TRUE(fill(8, Kind::Regular, selection(true)).ok());   // two goats of each owner
+    session->record<ZAHTEVHB>().BROJ = 8;
+    session->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 8, 1);
+    common::handListQuery(*session, u"UPPER(VLA:SH_MESTA) = '21'"_s);
+    for (const char *golden : {"owner-summary-one-place.txt", "owner-summary-all.txt"}) {
+        SCOPED_TRACE(golden);
+        auto print = requestOwnerSummary(*session);
+        print->request().pendingFilter = common::takeListQuery(*session);
+        report::TextRenderer out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(print->request().pendingFilter.isEmpty());
+        report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
+    }
 }
 
 } // namespace
