@@ -6,6 +6,10 @@
 
 #include "platform/ui/procedureregistry.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace koze {
@@ -31,53 +35,29 @@ constexpr LetterColumn kRequestColumns[] = {
     {"Редни број на", "записнику смотре", "ZHBS:RB_SMOTRA", "@n-14", 243},
 };
 
-// One owner's goats: the tattoo first, the holding last.
-constexpr LetterColumn kOwnerColumns[] = {
-    {"Редни", "број", "RB", "@n7", 0},
-    {"ТЕТОВИР", nullptr, "ZHBS:TETOVIR", "@s12", 15},
-    {"ИД број", nullptr, "ZHBS:ID", "@s20", 34},
-    {"Датум рођ.", nullptr, "ZHBS:DATUMR", "@d5", 56},
-    {"Ред.бр. у", "регистру", "ZHBS:REGISTAR", "@s20", 74},
-    {"Отац", "ХБ број", "ZHBS:O_HB", "@s13", 98},
-    {nullptr, "ТЕТОВИР", "ZHBS:O_TETOVIR", "@s12", 116},
-    {"Мајка", "ХБ број", "ZHBS:M_HB", "@s13", 134},
-    {nullptr, "ТЕТОВИР", "ZHBS:M_TETOVIR", "@s12", 152},
-    {"Редни број на", "записнику смотре", "ZHBS:RB_SMOTRA", "@n-14", 170},
-    {"ХИД, адреса, место", nullptr, "HIDTEXT", "@s70", 200},
-};
+// The engine's columns with Koze's pictures for the named fields.
+template<std::size_t N>
+std::array<LetterColumn, N> withPictures(const LetterColumn (&columns)[N],
+                                         std::initializer_list<std::pair<const char *, const char *>> pictures)
+{
+    std::array<LetterColumn, N> out;
+    std::copy(std::begin(columns), std::end(columns), out.begin());
+    for (LetterColumn &c : out)
+        for (const auto &[field, picture] : pictures)
+            if (c.field && std::strcmp(c.field, field) == 0)
+                c.picture = picture;
+    return out;
+}
 
-// The goat register's letter: the owner's, with the identifier in 15 characters and the register's number
-// as a number; the whole register's, in 12 and as text.
-constexpr LetterColumn kOwnerLetterColumns[] = {
-    {"Редни", "број", "RB", "@n6", 0},
-    {"Подаци о грлу", "ХБ број", nullptr, nullptr, 20},
-    {nullptr, "ТЕТОВИР", "OVC:TETOVIR", "@s12", 38},
-    {nullptr, "ИД број", "OVC:ACS", "@s15", 59},
-    {nullptr, "Датум рођ.", "OVC:DATUM", "@d5", 82},
-    {nullptr, "Ред.бр. у регистру", "OVC:BROJ_REGISTRA", "@n6", 100},
-    {nullptr, nullptr, "OVC:GODREG", "@n04B", 111},
-    {"Отац", "ХБ број", "HBOCA", "@s12", 123},
-    {nullptr, "ТЕТОВИР", "OVC:TETOVIR_O", "@s12", 143},
-    {"Мајка", "ХБ број", "HBMAJKE", "@s12", 162},
-    {nullptr, "ТЕТОВИР", "OVC:TETOVIR_M", "@s12", 181},
-    {"Редни број на", "записнику смотре", "OVC:RBNASMOTRI", "@n6", 206},
-    {"Власник грла / Место", nullptr, "VLASNIKMESTO", "@s40", 226},
-};
-constexpr LetterColumn kRegisterLetterColumns[] = {
-    {"Редни", "број", "RB", "@n6", 0},
-    {"Подаци о грлу", "ХБ број", nullptr, nullptr, 20},
-    {nullptr, "ТЕТОВИР", "OVC:TETOVIR", "@s12", 38},
-    {nullptr, "ИД број", "OVC:ACS", "@s12", 59},
-    {nullptr, "Датум рођ.", "OVC:DATUM", "@d5", 82},
-    {nullptr, "Ред.бр. у регистру", "OVC:BROJ_REGISTRA", "@s6", 100},
-    {nullptr, nullptr, "OVC:GODREG", "@n04B", 111},
-    {"Отац", "ХБ број", "HBOCA", "@s12", 123},
-    {nullptr, "ТЕТОВИР", "OVC:TETOVIR_O", "@s12", 143},
-    {"Мајка", "ХБ број", "HBMAJKE", "@s12", 162},
-    {nullptr, "ТЕТОВИР", "OVC:TETOVIR_M", "@s12", 181},
-    {"Редни број на", "записнику смотре", "OVC:RBNASMOTRI", "@n6", 206},
-    {"Власник грла / Место", nullptr, "VLASNIKMESTO", "@s40", 226},
-};
+using Prints = common::requests::FlockPrints<GoatRequests>;
+using Letters = common::requests::FlockLetters<GoatRequests>;
+
+// One owner's goats: the show's number as wide as the whole request's.
+const auto kOwnerColumns = withPictures(Prints::kColumns, {{"ZHBS:RB_SMOTRA", "@n-14"}});
+// The goat register's letters: the owner's with the register's number as a number (0 shown);
+// the whole register's with the identifier in 12 characters and that number as text.
+const auto kOwnerLetterColumns = withPictures(Letters::kColumns, {{"OVC:BROJ_REGISTRA", "@n6"}});
+const auto kRegisterLetterColumns = withPictures(Letters::kColumns, {{"OVC:ACS", "@s12"}, {"OVC:BROJ_REGISTRA", "@s6"}});
 
 } // namespace
 
