@@ -16,6 +16,9 @@
 //   static QString periodSwitch();    // the period's first-birth switch
 //   and what flockprint.h and flockletter.h ask;
 //   static FlockLineRules lineRules();         // optional: where the programs' lines differ
+//   static void ownersList(ui::ListDeclaration &, int ownerJoin);   // optional: the owners' list's own
+//                                              // title, headings, joins and query
+//   static constexpr bool ownersCaption;       // optional: the request above the owners' list
 //   static constexpr bool reportsAfterSend;   // optional: the lines left out named after the send
 //                                              // (before it, in the question, else) and the
 //                                              // animals the registry lacks in one list
@@ -33,6 +36,7 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -387,7 +391,8 @@ struct FlockWindows
             if (this->formRequest() != ui::RequestCode::Insert)
                 return true;
             data::Session &s = *this->session();
-            if (this->record().BROJ == 0) {
+            m_numbered = this->record().BROJ == 0;
+            if (m_numbered) {
                 data::Result error;
                 this->record().BROJ = nextRequestNumber(s, profileOf(s, this->record().VRSTA), &error);
                 this->refresh();
@@ -405,19 +410,31 @@ struct FlockWindows
             return true;
         }
 
-        // The request, then (with a scope) its fill in one transaction.
+        // The request, then (with a scope) its fill in one transaction. A number
+        // the form gave that another workstation took meanwhile is given again.
         bool save() override
         {
             const bool inserting = this->formRequest() == ui::RequestCode::Insert;
             const bool whole = m_whole->isChecked(), office = m_office->isChecked();
-            if (!Base::save())
+            for (int attempt = 1;; ++attempt) {
+                const data::Result r = inserting ? this->relations().insert() : this->relations().update();
+                if (r)
+                    break;
+                if (inserting && m_numbered && r.error().code() == data::DuplicateKey && attempt < 5) {
+                    data::Session &s = *this->session();
+                    this->record().BROJ = nextRequestNumber(s, profileOf(s, this->record().VRSTA));
+                    continue;
+                }
+                this->showError(r.error().message().title, r.error().message().text);
                 return false;
+            }
             if (inserting && (whole || office))
                 fill(*this, *this->session(), this->record(), whole ? -1 : m_officeCode->text().toInt(), QString());
             return true;
         }
 
     private:
+        bool m_numbered = false;   // the number was given by the form, not typed
         QCheckBox *m_whole = nullptr;
         QCheckBox *m_office = nullptr;
         QLineEdit *m_officeCode = nullptr;
@@ -466,6 +483,8 @@ struct FlockWindows
                           w.callProcedure(u"IspisSpecifikacijeHB"_s);
                       },
                       .withCurrentRow = true});
+            if constexpr (requires { T::ownersList(d, owner); })
+                T::ownersList(d, owner);
             declaration = d;
         }
 
@@ -474,6 +493,12 @@ struct FlockWindows
             if (const int level = ListWindow::startup(); level != 0)
                 return level;
             m_opened = true;
+            if constexpr (requires { T::ownersCaption; }) {
+                if (T::ownersCaption) {
+                    const ZAHTEVHB &h = session()->record<ZAHTEVHB>();
+                    topArea()->insertWidget(0, windowparts::requestCaption(h.BROJ, h.DATUM, h.OPIS));
+                }
+            }
             totalsText(bottomArea(), list(), [l = list()] {
                 return u"VLASNIKA: %1   GRLA: %2"_s.arg(l->totalRows()).arg(l->total(u"ZBIRGRLA"_s).toLongLong());
             });

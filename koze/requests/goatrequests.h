@@ -20,6 +20,7 @@
 
 namespace data { class Dialect; class Session; }
 namespace report { class ViewReport; }
+namespace ui { class ListDeclaration; }
 
 namespace koze::requests {
 
@@ -46,6 +47,9 @@ struct GoatRequests
     static std::span<const common::requests::LetterColumn> letterColumns(bool oneOwner);
     // One owner's letter starts from the pedigree's numbers, the register's from the parents' own fields.
     static std::pair<const char *, const char *> letterParents(bool oneOwner);
+    // "VLASNICI NA ZAHTEVU" with the request above it, queried by the owner's place and office.
+    static void ownersList(ui::ListDeclaration &list, int ownerJoin);
+    static constexpr bool ownersCaption = true;
     static constexpr bool reportsAfterSend = true;
     static constexpr bool ownerLetterScanCopy = true;
 };

@@ -4,6 +4,7 @@
 
 #include "common/requests/flockwindows.h"
 
+#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
@@ -82,6 +83,16 @@ QString GoatRequests::letterTitle() { return u"ЗАХТЕВ ЗА УПИС ГРЛ
 QString GoatRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA ZA UPIS GRLA (KOZA) U GME"_s; }
 QString GoatRequests::numbersTitle() { return u"KOZE HB BROJEVI"_s; }
 QString GoatRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jarila u zadatom periodu"_s; }
+
+void GoatRequests::ownersList(ui::ListDeclaration &list, int ownerJoin)
+{
+    list.title = u"VLASNICI NA ZAHTEVU"_s;
+    list.columns[0].header = u"ŠIFRA"_s;
+    list.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}},
+              ownerJoin);
+    list.query(u"BrowseZahtevHBV"_s, {{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
+                                      {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
+}
 
 std::span<const LetterColumn> GoatRequests::requestColumns(bool oneOwner)
 {

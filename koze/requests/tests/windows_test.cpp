@@ -16,6 +16,7 @@
 #include "koze_dict/tables/VLASNICI.h"
 #include "koze_dict/tables/ZAHTEVHB.h"
 #include "koze_dict/tables/ZAHTEVHBS.h"
+#include "koze_dict/tables/ZAHTEVHBV.h"
 
 #include "common/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
@@ -28,7 +29,10 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include "platform/data/filterexpression.h"
+
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -166,6 +170,38 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
     EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, FLAG1 FROM {Ovce} WHERE ACS IN ('A1', 'B1') ORDER BY ACS"_s),
               (QStringList{u"A1|77|B|1"_s, u"B1|||0"_s}));
     EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
+}
+
+// The owners on a request under the request's caption; a query by the
+// office narrows the rows and the totals under them, and is handed to the
+// summary; closing writes the request's totals.
+TEST_P(GoatRequestWindows, TheOwnersListShowsTheRequestAndItsQueryNarrowsTheTotals)
+{
+    exec(u"UPDATE {ZAHTEVHB} SET OPIS = 'Jesen', DATUM = :d WHERE BROJ = 7"_s, {{u"d"_s, core::dayNumber(2025, 9, 1)}});
+    for (auto [owner, goats] : {std::pair{"0001", 3}, std::pair{"0002", 4}})
+        datatest::insertRow<ZAHTEVHBV>(*session, [&](ZAHTEVHBV &v) {
+            v.BROJ = 7;
+            v.SH_VLASNIKA = QString::fromLatin1(owner);
+            v.UKGRLA = goats;
+        });
+    shared->record<ZAHTEVHB>() = ZAHTEVHB();
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    shared->record<ZAHTEVHB>().OPIS = u"Jesen"_s;
+    shared->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 9, 1);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.window()->windowTitle(), u"VLASNICI NA ZAHTEVU"_s);
+        QStringList labels;
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(u"VLASNIKA: 2   GRLA: 7"_s)) << labels.join(u" / "_s).toStdString();
+        EXPECT_TRUE(labels.filter(u"Jesen"_s).size() == 1) << labels.join(u" / "_s).toStdString();
+        list.list()->setQuery(data::FilterExpression::parse(u"UPPER(MES:Sh_Sluzbe) = 2"_s, list.list()->scope()));
+        labels.clear();
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(u"VLASNIKA: 1   GRLA: 4"_s)) << labels.join(u" / "_s).toStdString();
+    }));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"2|7"_s});
 }
 
 // The owner's goats to pick a line from: a yearling green even when culled,
