@@ -179,6 +179,23 @@ struct FlockPrints
         return print;
     }
 
+    // The PDF file of the letter, where the program names one: "ZahtevZaHB" in its document
+    // information, one owner's letter as page images at 200 dpi. False: the report's default.
+    static bool configurePdf(report::PdfReportWriter &writer, bool oneOwner)
+    {
+        if constexpr (requires { T::ownerLetterScanCopy; }) {
+            report::PdfDocumentInfo info;
+            info.title = info.subject = u"ZahtevZaHB"_s;
+            writer.setDocumentInfo(info);
+            writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
+            return true;
+        } else {
+            (void)writer;
+            (void)oneOwner;
+            return false;
+        }
+    }
+
     static void registerPrints(ui::ProcedureRegistry &registry)
     {
         registry.add(u"IspisSpecifikacijeHB"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
@@ -201,13 +218,8 @@ struct FlockPrints
                              print->request().copies = common::numberOfCopies();
                              print->request().pendingFilter = common::takeListQuery(*call.session);
                              report::PdfReportWriter writer;
-                             if constexpr (requires { T::ownerLetterScanCopy; }) {
-                                 report::PdfDocumentInfo info;
-                                 info.title = info.subject = u"ZahtevZaHB"_s;
-                                 writer.setDocumentInfo(info);
-                                 writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
+                             if (configurePdf(writer, oneOwner))
                                  print->controller().setPdfWriter(&writer);
-                             }
                              return reportui::runReport(print->controller(), print->request(), call.caller);
                          });
     }

@@ -15,11 +15,13 @@
 #include "common/owners/ownerquery.h"
 #include "common/requests/centralexchange.h"
 #include "common/requests/flockperiod.h"
+#include "common/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "qstringprinter.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -443,6 +445,44 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
     rendered(goatLetter(*session, u"0001"_s), "letter-owner.txt");
     rq::setFillPeriod({true, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
     rendered(goatLetter(*session, QString()), "letter-first-kiddings.txt");
+}
+
+// The request's PDF carries "ZahtevZaHB"; one owner's is page images at 200
+// dots per inch with no text, the whole request's is text.
+TEST_P(GoatRequestsTest, OneOwnersRequestIsWrittenAsPageImagesAt200Dpi)
+{
+    for (const char *tool : {"pdfinfo", "pdftotext", "pdfimages"})
+        if (!report::testing::toolAvailable(QString::fromLatin1(tool)))
+            GTEST_SKIP() << tool << " is not installed";
+    ASSERT_TRUE(fill(8, Kind::Regular, selection(true, 1)).ok());
+    session->record<ZAHTEVHB>().BROJ = 8;
+    session->record<ZAHTEVHBV>().BROJ = 8;
+    session->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    for (const bool oneOwner : {true, false}) {
+        SCOPED_TRACE(oneOwner);
+        const QString path = folder.filePath(oneOwner ? u"owner.pdf"_s : u"request.pdf"_s);
+        auto print = requestLetter(*session, oneOwner);
+        report::PdfReportWriter writer;
+        ASSERT_TRUE(rq::FlockPrints<GoatRequests>::configurePdf(writer, oneOwner));
+        writer.setFileName(path);
+        ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
+        EXPECT_TRUE(info.contains(u"ZahtevZaHB"_s)) << info.toStdString();
+        const QString text = report::testing::runTool(u"pdftotext"_s, {path, u"-"_s});
+        EXPECT_EQ(text.contains(u"TG101"_s), !oneOwner) << text.toStdString();
+        const QString images = report::testing::runTool(u"pdfimages"_s, {u"-list"_s, path});
+        if (oneOwner) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+            const QStringList lines = images.split(u'\n', Qt::SkipEmptyParts).mid(2);
+            ASSERT_EQ(lines.size(), 1) << images.toStdString();   // one group, one page
+            for (const QString &line : lines) {
+                const QStringList cells = line.simplified().split(u' ');
+                EXPECT_EQ(cells.value(12), u"200"_s) << line.toStdString();
+            }
+        } else {
+            EXPECT_FALSE(images.contains(u" image "_s)) << images.toStdString();
+        }
+    }
 }
 
 // The owners' list hands its query to the summary, which applies it once: the
