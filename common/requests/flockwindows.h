@@ -19,6 +19,8 @@
 //   static void ownersList(ui::ListDeclaration &, int ownerJoin);   // optional: the owners' list's own
 //                                              // title, headings, joins and query
 //   static constexpr bool ownersCaption;       // optional: the request above the owners' list
+//   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
+//                                              // registry marked (a number "0" else, in red)
 //   static constexpr bool reportsAfterSend;   // optional: the lines left out named after the send
 //                                              // (before it, in the question, else) and the
 //                                              // animals the registry lacks in one list
@@ -77,6 +79,13 @@ struct FlockWindows
         for (const QString &animal : animals)
             lines << u"Grlo: "_s + animal + u" nije pronadjeno u bazi GOO."_s;
         return lines.join(u'\n') + u"\n\nUkupno: %1"_s.arg(animals.size());
+    }
+
+    static constexpr bool refusedByMark()
+    {
+        if constexpr (requires { T::refusedByMark; })
+            return T::refusedByMark;
+        return false;
     }
 
     static constexpr bool reportsAfterSend()
@@ -307,15 +316,21 @@ struct FlockWindows
             d.value(u"org"_s, [org = windowparts::organisationId().trimmed()] { return org; });
             d.filter = u"HB:IDOOO = org AND HB:BROJ = broj"_s;
             d.countRows = true;
-            d.total(u"UPISANIH"_s, ui::ListTotal::Count).where = u"HB:ODBIJEN = 0 AND HB:HB <> '0' AND HB:HB <> ''"_s;
-            d.total(u"ODBIJENIH"_s, ui::ListTotal::Count).where = u"HB:HB = '0'"_s;
             d.queryFromColumns(u"PoslatZahtevHB"_s);
-            d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-                ui::RowColours c;
-                if (list.view().value(row, 0, F::HB.index).toString().trimmed() == u"0"_s)
-                    c.text = c.selectedBackground = windowparts::red();
-                return c;
-            };
+            if (refusedByMark()) {
+                // Entered: not refused and a number ("0" too); refused: the registry's mark.
+                d.total(u"UPISANIH"_s, ui::ListTotal::Count).where = u"HB:ODBIJEN = 0 AND HB:HB <> ''"_s;
+                d.total(u"ODBIJENIH"_s, ui::ListTotal::Count).where = u"HB:ODBIJEN = 1"_s;
+            } else {
+                d.total(u"UPISANIH"_s, ui::ListTotal::Count).where = u"HB:ODBIJEN = 0 AND HB:HB <> '0' AND HB:HB <> ''"_s;
+                d.total(u"ODBIJENIH"_s, ui::ListTotal::Count).where = u"HB:HB = '0'"_s;
+                d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+                    ui::RowColours c;
+                    if (list.view().value(row, 0, F::HB.index).toString().trimmed() == u"0"_s)
+                        c.text = c.selectedBackground = windowparts::red();
+                    return c;
+                };
+            }
             declaration = d;
         }
 

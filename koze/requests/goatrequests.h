@@ -51,6 +51,7 @@ struct GoatRequests
     static void ownersList(ui::ListDeclaration &list, int ownerJoin);
     static constexpr bool ownersCaption = true;
     static constexpr bool reportsAfterSend = true;
+    static constexpr bool refusedByMark = true;
     static constexpr bool ownerLetterScanCopy = true;
 };
 

@@ -204,6 +204,31 @@ TEST_P(GoatRequestWindows, TheOwnersListShowsTheRequestAndItsQueryNarrowsTheTota
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"2|7"_s});
 }
 
+// The sent rows of this organisation, the entered (not refused, a number,
+// "0" too) and the refused counted apart; a row still without a number is
+// neither.
+TEST_P(GoatRequestWindows, TheSentRowsCountTheEnteredAndTheRefused)
+{
+    struct Row { const char *org, *id, *hb; int refused; };
+    for (const Row r : {Row{"111", "A", "123", 0}, Row{"111", "B", "0", 0}, Row{"111", "C", "", 1},
+                        Row{"111", "D", "", 0}, Row{"222", "E", "5", 1}})
+        datatest::insertRow<HBBROJ>(*session, [&](HBBROJ &h) {
+            h.IDOOO = QString::fromLatin1(r.org);
+            h.BROJ = 7;
+            h.ID = QString::fromLatin1(r.id);
+            h.HB = QString::fromLatin1(r.hb);
+            h.ODBIJEN = quint8(r.refused);
+        });
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    QString counts;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"PoslatZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            if (label->text().startsWith(u"Ukupno"_s))
+                counts = label->text();
+    }));
+    EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 2\nOdbijenih: 1"_s);
+}
+
 // The owner's goats to pick a line from: a yearling green even when culled,
 // a culled goat grey.
 TEST_P(GoatRequestWindows, ThePickerShowsYearlingsGreenAndCulledGoatsGrey)
