@@ -12,6 +12,7 @@
 //   static QString summaryTitle();                // the owners' summary's title
 //   static constexpr bool ownerLetterScanCopy;    // optional: one owner's letter as 200-dpi page images
 //   static std::span<const LetterColumn> requestColumns(bool oneOwner);   // optional: the letter's columns
+//   static constexpr bool summaryCountSecond;     // optional: the summary's count after the holding number
 
 #include "flockparts.h"
 
@@ -141,6 +142,26 @@ struct FlockPrints
         return print;
     }
 
+    // The owners' summary's columns: the number of animals last, or second when the program says so.
+    static constexpr bool summaryCountSecond()
+    {
+        if constexpr (requires { T::summaryCountSecond; })
+            return T::summaryCountSecond;
+        return false;
+    }
+    static double summaryCountX() { return summaryCountSecond() ? 26 : 170; }
+    static QList<report::Column> summaryColumns()
+    {
+        const report::Column count{u"UKUPNO GRLA"_s, u"ZHBV:UKGRLA"_s, u"@n-14"_s, summaryCountX()};
+        const double shift = summaryCountSecond() ? 26 : 0;
+        QList<report::Column> c{{u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 0},
+                                              {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 26 + shift},
+                                              {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 76 + shift},
+                                              {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 126 + shift}};
+        c.insert(summaryCountSecond() ? 1 : 4, count);
+        return c;
+    }
+
     static std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &s)
     {
         const ui::AppState &state = ui::AppState::instance();
@@ -155,17 +176,13 @@ struct FlockPrints
                        report::titleText(20, 16, T::summaryTitle()),
                        Item::text(80, 22, core::Picture::cached(u"@d6."_s).format(qint64(head.DATUM)))},
             .titleY = 30,
-            .columns = {{u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 0},
-                        {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 26},
-                        {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 76},
-                        {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 126},
-                        {u"UKUPNO GRLA"_s, u"ZHBV:UKGRLA"_s, u"@n-14"_s, 170}},
+            .columns = summaryColumns(),
             .countText = QString(),
             .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
         report::ReportDefinition def = columns.definition();
         def.addBand(report::Band::reportFooter(26))
             .add(Item::total(0, 1, report::TotalKind::Count, u"ZHBV:SH_VLASNIKA"_s, u"@n4"_s))
-            .add(Item::total(170, 1, report::TotalKind::Sum, u"ZHBV:UKGRLA"_s, u"@n-14"_s))
+            .add(Item::total(summaryCountX(), 1, report::TotalKind::Sum, u"ZHBV:UKGRLA"_s, u"@n-14"_s))
             .add(Item::text(0, 8, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s))
             .add(Item::line(0, 20, 70, 20))
             .add(Item::text(30, 22, u"M.P."_s));

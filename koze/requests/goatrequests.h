@@ -53,6 +53,7 @@ struct GoatRequests
     static constexpr bool reportsAfterSend = true;
     static constexpr bool refusedByMark = true;
     static constexpr bool ownerLetterScanCopy = true;
+    static constexpr bool summaryCountSecond = true;
 };
 
 using Kind = common::requests::FlockRequestKind;
