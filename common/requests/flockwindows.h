@@ -21,9 +21,10 @@
 //   static constexpr bool ownersCaption;       // optional: the request above the owners' list
 //   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
 //                                              // registry marked (a number "0" else, in red)
-//   static constexpr bool reportsAfterSend;   // optional: the lines left out named after the send
-//                                              // (before it, in the question, else) and the
-//                                              // animals the registry lacks in one list
+//   static constexpr bool countedReports;     // optional: the lines the send left out named after it
+//                                              // (before it, in the question, else), the animals the
+//                                              // registry lacks in one list, the parts filled counted
+//                                              // (and not told after a failure), each with its count
 
 #include "centralexchange.h"
 #include "flockletter.h"
@@ -88,10 +89,10 @@ struct FlockWindows
         return false;
     }
 
-    static constexpr bool reportsAfterSend()
+    static constexpr bool countedReports()
     {
-        if constexpr (requires { T::reportsAfterSend; })
-            return T::reportsAfterSend;
+        if constexpr (requires { T::countedReports; })
+            return T::countedReports;
         return false;
     }
 
@@ -219,7 +220,7 @@ struct FlockWindows
                                      .arg(QStringList(left.mid(0, 10)).join(u", "_s)
                                           + (left.size() > 10 ? u", ..."_s : QString()));
             QString question = u"Slanje zahteva za upis u GME?"_s;
-            if (!left.isEmpty() && !reportsAfterSend())
+            if (!left.isEmpty() && !countedReports())
                 question = leftText + u"\n\n"_s + question;
             if (ui::MessageBox::show(question, u"SLANJE ZAHTEVA U GOO"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2,
                                      false, w.window())
@@ -234,7 +235,7 @@ struct FlockWindows
                 QApplication::beep();
                 ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
                 w.finish(ui::ResponseCode::Cancelled);
-            } else if (out.status == SendOutcome::Sent && !left.isEmpty() && reportsAfterSend()) {
+            } else if (out.status == SendOutcome::Sent && !left.isEmpty() && countedReports()) {
                 ui::MessageBox::show(leftText, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
             }
         }
@@ -273,7 +274,7 @@ struct FlockWindows
                 return fetchNumbers(s, profileOf(s, head.VRSTA), flockRegistryProfile(T::tables()), windowparts::organisationId(),
                                         head.BROJ, ui::AppState::instance().today(), supplement);
             });
-            if (reportsAfterSend() && !out.notFound.isEmpty())
+            if (countedReports() && !out.notFound.isEmpty())
                 ui::MessageBox::show(missingText(out.notFound), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                      false, w.window());
             else
@@ -583,11 +584,17 @@ struct FlockWindows
                                  false, call.caller)
             != 1)
             return ui::ResponseCode::Completed;
-        if (const StepResult r = common::requests::fillParts(*call.session, T::tables().animals, u"HB"_s, u"DEO"_s); !r.ok())
+        const StepResult r = common::requests::fillParts(*call.session, T::tables().animals, u"HB"_s, u"DEO"_s);
+        if (!r.ok())
             ui::MessageBox::show(QString::number(r.result.code()) + u" #A "_s + r.result.text(), QString(),
                                  ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
-        ui::MessageBox::show(u"Upisani su delovi uz broj GME gde nisu bili uneti."_s, QString(),
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+        // Counted, the parts written are told only when they were; else the text follows whatever happened.
+        if (r.ok() || !countedReports()) {
+            QString done = u"Upisani su delovi uz broj GME gde nisu bili uneti."_s;
+            if (countedReports())
+                done += u"\n\nUkupno: %1"_s.arg(r.rows);
+            ui::MessageBox::show(done, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+        }
         return ui::ResponseCode::Completed;
     }
 

@@ -50,7 +50,7 @@ struct GoatRequests
     // "VLASNICI NA ZAHTEVU" with the request above it, queried by the owner's place and office.
     static void ownersList(ui::ListDeclaration &list, int ownerJoin);
     static constexpr bool ownersCaption = true;
-    static constexpr bool reportsAfterSend = true;
+    static constexpr bool countedReports = true;
     static constexpr bool refusedByMark = true;
     static constexpr bool ownerLetterScanCopy = true;
     static constexpr bool summaryCountSecond = true;

@@ -263,7 +263,7 @@ TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
                   (answer == 1 ? QStringList{u"A1|C"_s, u"A2|B"_s, u"B1|"_s} : QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
     }
     EXPECT_EQ(windows->texts(), (QStringList{u"Upisi deo uz broj u GME?"_s, u"Upisi deo uz broj u GME?"_s,
-                                             u"Upisani su delovi uz broj GME gde nisu bili uneti."_s}));
+                                             u"Upisani su delovi uz broj GME gde nisu bili uneti.\n\nUkupno: 2"_s}));
 }
 
 } // namespace
