@@ -19,6 +19,7 @@
 //   static void ownersList(ui::ListDeclaration &, int ownerJoin);   // optional: the owners' list's own
 //                                              // title, headings, joins and query
 //   static constexpr bool ownersCaption;       // optional: the request above the owners' list
+//   static constexpr bool refreshAtOnce;       // optional: the refresh's statements in one transaction
 //   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
 //                                              // registry marked (a number "0" else, in red)
 //   static constexpr bool countedReports;     // optional: the lines the send left out named after it
@@ -80,6 +81,13 @@ struct FlockWindows
         for (const QString &animal : animals)
             lines << u"Grlo: "_s + animal + u" nije pronadjeno u bazi GOO."_s;
         return lines.join(u'\n') + u"\n\nUkupno: %1"_s.arg(animals.size());
+    }
+
+    static constexpr bool refreshAtOnce()
+    {
+        if constexpr (requires { T::refreshAtOnce; })
+            return T::refreshAtOnce;
+        return false;
     }
 
     static constexpr bool refusedByMark()
@@ -251,8 +259,11 @@ struct FlockWindows
                 return;
             }
             const QList<StepResult> failed = windowparts::underProgress(u"BrowseZahtevHB"_s, w.window(), [&] {
+                if (refreshAtOnce())
+                    return refreshFromRegistryAtOnce(s, profileOf(s, head.VRSTA), flockRegistryProfile(T::tables()),
+                                                     windowparts::organisationId(), head.BROJ);
                 return refreshFromRegistry(s, profileOf(s, head.VRSTA), flockRegistryProfile(T::tables()),
-                                               windowparts::organisationId(), head.BROJ);
+                                           windowparts::organisationId(), head.BROJ);
             });
             for (const StepResult &r : failed)
                 ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());

@@ -52,6 +52,7 @@ struct GoatRequests
     static constexpr bool ownersCaption = true;
     static constexpr bool countedReports = true;
     static constexpr bool refusedByMark = true;
+    static constexpr bool refreshAtOnce = true;
     static constexpr bool ownerLetterScanCopy = true;
     static constexpr bool summaryCountSecond = true;
 };

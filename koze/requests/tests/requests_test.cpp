@@ -338,6 +338,21 @@ TEST_P(GoatNumbers, SynchronisingMarksTheRequestProcessedOnceAGoatHasANumber)
               (QStringList{u"1|0"_s, u"2|0"_s, u"7|0"_s, u"8|1"_s}));
 }
 
+// Koze's refresh runs its three statements in one transaction: the last one
+// failing leaves the numbers and the status as they were.
+TEST_P(GoatNumbers, ARefreshThatFailsLeavesNothingOfIt)
+{
+    rq::RequestProfile broken = profile();
+    broken.head = u"PJAG"_s;   // a table without the processed mark
+    const QList<rq::StepResult> failed = rq::refreshFromRegistryAtOnce(*session, broken, registryProfile(), kOrg, 8);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.first().tag.startsWith(u"#b"_s)) << failed.first().message().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE HB <> ''"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {HBSTAT}"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(rq::refreshFromRegistryAtOnce(*session, profile(), registryProfile(), kOrg, 8).isEmpty());
+    EXPECT_EQ(rows(u"SELECT OBRADJEN FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"1"_s});
+}
+
 TEST_P(GoatNumbers, TakingBackWritesTheNumbersRefusalsAndKeys)
 {
     for (const bool supplement : {false, true}) {
