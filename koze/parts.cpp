@@ -13,6 +13,7 @@
 #include "koze/pedigree-sheets/procedures.h"
 #include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
+#include "koze/requests/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -33,6 +34,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerExtractProcedures(registry);
     registerFinanceProcedures(registry);
     registerLicensingProcedures(registry);
+    registerRequestProcedures(registry);
 }
 
 } // namespace koze

@@ -199,6 +199,19 @@ QList<StepResult> refreshFromRegistry(data::Session &session, const RequestProfi
     return failures;
 }
 
+QList<StepResult> refreshFromRegistryAtOnce(data::Session &session, const RequestProfile &p, const RegistryProfile &g,
+                                            const QString &organisationId, qint32 number)
+{
+    QList<StepResult> failures;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        failures = refreshFromRegistry(session, p, g, organisationId, number);
+        return failures.isEmpty() ? data::Result() : failures.first().result;
+    });
+    if (failures.isEmpty() && !r.ok())
+        failures << StepResult{r, QString(), 0};
+    return failures;
+}
+
 QList<QPair<QString, QString>> fetchStatements(data::Session &session, const RequestProfile &p,
                                                const RegistryProfile &g, bool supplement)
 {

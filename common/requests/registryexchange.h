@@ -46,6 +46,11 @@ struct RegistryProfile
 // ("#b "). The failures, in order.
 QList<StepResult> refreshFromRegistry(data::Session &session, const RequestProfile &request,
                                       const RegistryProfile &registry, const QString &organisationId, qint32 number);
+// The same three statements in one transaction: a failure of any leaves none
+// of their changes. The failures, in order.
+QList<StepResult> refreshFromRegistryAtOnce(data::Session &session, const RequestProfile &request,
+                                            const RegistryProfile &registry, const QString &organisationId,
+                                            qint32 number);
 
 struct FetchOutcome
 {

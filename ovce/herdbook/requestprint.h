@@ -1,25 +1,22 @@
 #pragma once
-// The printed herd-book request: the letter to the main organisation with the
-// request's sheep grouped by breed, regional office and owner, each group
-// closed with the confirmations of the organisation and of the regional
-// office. IspisZahtevaHB prints a whole request, IspisZahtevaHBV one owner's
-// sheep in identifier order. IspisSpecifikacijeHB is the summary of the
-// request's owners with their numbers of sheep.
+// The printed herd-book request (common/requests/flockprint.h) and the
+// request letter over the sheep register (common/requests/flockletter.h).
+// requestLetter prints a whole request or, with `oneOwner`, the owner line's
+// sheep; requestOwnerSummary is the summary of the request's owners;
+// sheepLetter lists the sheep due for a request, `owner` empty: the whole
+// register.
+
+#include <QtCore/QString>
 
 #include <memory>
 
 namespace data { class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
 
 namespace ovce::herdbook {
 
-// The request in the session's buffer; with `oneOwner` only the owner line's sheep.
 std::unique_ptr<report::ViewReport> requestLetter(data::Session &session, bool oneOwner);
-
-// The owners of the request in the session's buffer, with the totals and the organisation's signature.
 std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &session);
-
-void registerRequestPrints(ui::ProcedureRegistry &registry);
+std::unique_ptr<report::ViewReport> sheepLetter(data::Session &session, const QString &owner);
 
 } // namespace ovce::herdbook

@@ -1,17 +1,17 @@
 #pragma once
-// Ovce's herd-book request over the request engine: the lines filled from the
-// sheep register (a regular request takes the sheep due for the main herd-book,
-// a special one the sheep marked for it), the owner rows, the head's totals,
-// the send of the lines under the request's number, and the registry that
-// issues the numbers.
+// Ovce's herd-book request over the flock request of common/requests: the
+// lines filled from the sheep register (a regular request takes the sheep due
+// for the main herd-book, a special one the sheep marked for it), the owner
+// rows, the head's totals, the send of the lines under the request's number,
+// and the registry that issues the numbers.
 
-#include "common/requests/registryexchange.h"
+#include "common/requests/flockprofile.h"
 
 namespace data { class Dialect; }
 
 namespace ovce::herdbook {
 
-enum class RequestKind { Regular, Special };
+using RequestKind = common::requests::FlockRequestKind;
 
 // "Redovan" is the regular kind; any other text is a special request.
 RequestKind kindOf(const QString &vrsta);

@@ -9,7 +9,6 @@
 
 #include "ovce/herdbook/fillperiod.h"
 #include "ovce/herdbook/requestprint.h"
-#include "ovce/herdbook/sheepletter.h"
 #include "ovce/herdbook/requestprofile.h"
 
 #include "ovce_dict/tables/HBBROJ.h"

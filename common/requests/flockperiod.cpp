@@ -1,4 +1,4 @@
-#include "fillperiod.h"
+#include "flockperiod.h"
 
 #include "common/frame/dateentry.h"
 
@@ -18,9 +18,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
-namespace ovce::herdbook {
+namespace common::requests {
 
 namespace {
 
@@ -33,7 +35,10 @@ FillPeriod g_period;
 class PeriodZaHB : public ui::WindowController
 {
 public:
-    explicit PeriodZaHB(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+    PeriodZaHB(const ui::ProcedureCall &call, QString switchText)
+        : WindowController(call, ui::ProcedureKind::Form), m_switchText(std::move(switchText))
+    {
+    }
 
 protected:
     int startup() override
@@ -41,9 +46,9 @@ protected:
         const FillPeriod p = fillPeriod();
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI PERIOD"_s);
-        m_switch = new QCheckBox(u"Samo za grla koja su se prvi put jagnjila/jarila u zadatom periodu"_s, page);
+        m_switch = new QCheckBox(m_switchText, page);
         m_switch->setObjectName(u"SVE"_s);
-        m_switch->setChecked(p.firstLambing);
+        m_switch->setChecked(p.firstBirth);
         // Wide enough for the switch's text also in the bold of the focused control.
         QFont bold = m_switch->font();
         bold.setBold(true);
@@ -109,6 +114,7 @@ private:
         }
     }
 
+    QString m_switchText;
     QCheckBox *m_switch = nullptr;
     common::DateEntry *m_from = nullptr;
     common::DateEntry *m_to = nullptr;
@@ -136,10 +142,10 @@ void setFillPeriod(const FillPeriod &period)
     g_set = true;
 }
 
-void registerPeriodZaHB(ui::ProcedureRegistry &registry)
+void registerFlockPeriod(ui::ProcedureRegistry &registry, const QString &switchText)
 {
     registry.add(u"PeriodZaHB"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new PeriodZaHB(call))->execute(); });
+                 [switchText](const ui::ProcedureCall &call) { return (new PeriodZaHB(call, switchText))->execute(); });
 }
 
-} // namespace ovce::herdbook
+} // namespace common::requests

@@ -1,14 +1,34 @@
 #pragma once
-// What the request's letters share: their ruled columns, the headings in the
-// page header over the detail's values.
+// What the flock request's windows and letters share: a text under a list
+// that follows its totals each time the rows are read again; the letters'
+// ruled columns, the headings in the page header over the detail's values.
 
 #include "platform/report/reportdefinition.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
+#include <functional>
 #include <span>
 
-namespace ovce::herdbook {
+namespace common::requests {
+
+
+inline QLabel *totalsText(QVBoxLayout *area, ui::RecordListView *list, std::function<QString()> text,
+                          Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new QLabel;
+    label->setAlignment(alignment);
+    area->addWidget(label);
+    const auto show = [label, text = std::move(text)] { label->setText(text()); };
+    QObject::connect(list, &ui::RecordListView::totalsChanged, label, show);
+    show();
+    return label;
+}
+
+
 
 struct LetterColumn
 {
@@ -40,4 +60,4 @@ inline void addLetterColumns(report::Band &header, report::Band &detail, std::sp
     detail.add(Item::line(275, 0, 275, 6)).add(Item::line(0, 6, 275, 6));
 }
 
-} // namespace ovce::herdbook
+} // namespace common::requests

@@ -1,0 +1,150 @@
+#include "procedures.h"
+
+#include "goatrequests.h"
+
+#include "common/requests/flockwindows.h"
+
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace requests {
+
+namespace {
+
+using common::requests::LetterColumn;
+
+// The whole request: the goat's identifier first, its holding before the show's number.
+constexpr LetterColumn kRequestColumns[] = {
+    {"Редни", "број", "RB", "@n7", 0},
+    {nullptr, "ИД број", "ZHBS:ID", "@s20", 15},
+    {nullptr, "ТЕТОВИР", "ZHBS:TETOVIR", "@s12", 37},
+    {nullptr, "Датум рођ.", "ZHBS:DATUMR", "@d5", 56},
+    {nullptr, "Ред.бр. у регистру", "ZHBS:REGISTAR", "@s20", 74},
+    {"Отац", "ХБ број", "ZHBS:O_HB", "@s13", 101},
+    {nullptr, "ТЕТОВИР", "ZHBS:O_TETOVIR", "@s12", 119},
+    {"Мајка", "ХБ број", "ZHBS:M_HB", "@s13", 137},
+    {nullptr, "ТЕТОВИР", "ZHBS:M_TETOVIR", "@s12", 155},
+    {nullptr, "ХИД, адреса, место", "HIDTEXT", "@s70", 173},
+    {"Редни број на", "записнику смотре", "ZHBS:RB_SMOTRA", "@n-14", 243},
+};
+
+// The engine's columns with Koze's pictures for the named fields.
+template<std::size_t N>
+std::array<LetterColumn, N> withPictures(const LetterColumn (&columns)[N],
+                                         std::initializer_list<std::pair<const char *, const char *>> pictures)
+{
+    std::array<LetterColumn, N> out;
+    std::copy(std::begin(columns), std::end(columns), out.begin());
+    for (LetterColumn &c : out)
+        for (const auto &[field, picture] : pictures)
+            if (c.field && std::strcmp(c.field, field) == 0)
+                c.picture = picture;
+    return out;
+}
+
+using Prints = common::requests::FlockPrints<GoatRequests>;
+using Letters = common::requests::FlockLetters<GoatRequests>;
+
+// One owner's goats: the show's number as wide as the whole request's.
+const auto kOwnerColumns = withPictures(Prints::kColumns, {{"ZHBS:RB_SMOTRA", "@n-14"}});
+// The goat register's letters: the owner's with the register's number as a number (0 shown);
+// the whole register's with the identifier in 12 characters and that number as text.
+const auto kOwnerLetterColumns = withPictures(Letters::kColumns, {{"OVC:BROJ_REGISTRA", "@n6"}});
+const auto kRegisterLetterColumns = withPictures(Letters::kColumns, {{"OVC:ACS", "@s12"}, {"OVC:BROJ_REGISTRA", "@s6"}});
+
+} // namespace
+
+common::requests::FlockTables GoatRequests::tables()
+{
+    return {.animals = u"Ovce"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
+            .breeds = u"Rase"_s, .holdings = u"HIDOVI"_s, .births = u"PJAG"_s, .head = u"ZAHTEVHB"_s,
+            .ownerRows = u"ZAHTEVHBV"_s, .lines = u"ZAHTEVHBS"_s, .centralLines = u"HBBROJ"_s,
+            .centralStatus = u"HBSTAT"_s, .registry = u"OVCEGOO"_s};
+}
+
+common::requests::FlockLineRules GoatRequests::lineRules()
+{
+    return {.noRegisterNumber = u"0"_s};   // a goat without a register number is "0" on its line
+}
+
+QString GoatRequests::requestTitle(bool oneOwner)
+{
+    return oneOwner ? letterTitle() : u"ЗАХТЕВ ЗА УПИС ГРЛА У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ КОЗА, РАСЕ"_s;
+}
+QString GoatRequests::letterTitle() { return u"ЗАХТЕВ ЗА УПИС ГРЛА У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ КОЗА,РАСЕ"_s; }
+QString GoatRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA ZA UPIS GRLA (KOZA) U GME"_s; }
+QString GoatRequests::numbersTitle() { return u"KOZE HB BROJEVI"_s; }
+QString GoatRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jarila u zadatom periodu"_s; }
+
+void GoatRequests::ownersList(ui::ListDeclaration &list, int ownerJoin)
+{
+    list.title = u"VLASNICI NA ZAHTEVU"_s;
+    list.columns[0].header = u"ŠIFRA"_s;
+    list.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}},
+              ownerJoin);
+    list.query(u"BrowseZahtevHBV"_s, {{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
+                                      {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
+}
+
+std::span<const LetterColumn> GoatRequests::requestColumns(bool oneOwner)
+{
+    if (oneOwner)
+        return kOwnerColumns;
+    return kRequestColumns;
+}
+
+std::span<const LetterColumn> GoatRequests::letterColumns(bool oneOwner)
+{
+    if (oneOwner)
+        return kOwnerLetterColumns;
+    return kRegisterLetterColumns;
+}
+
+std::pair<const char *, const char *> GoatRequests::letterParents(bool oneOwner)
+{
+    if (oneOwner)
+        return {"OVC:O_HB", "OVC:M_HB"};
+    return {"OVC:HBOCA", "OVC:HBMAJKE"};
+}
+
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind)
+{
+    return common::requests::flockRequestProfile(dialect, GoatRequests::tables(), kind, GoatRequests::lineRules());
+}
+
+common::requests::RegistryProfile registryProfile()
+{
+    return common::requests::flockRegistryProfile(GoatRequests::tables());
+}
+
+std::unique_ptr<report::ViewReport> requestLetter(data::Session &session, bool oneOwner)
+{
+    return common::requests::FlockPrints<GoatRequests>::requestLetter(session, oneOwner);
+}
+
+std::unique_ptr<report::ViewReport> requestOwnerSummary(data::Session &session)
+{
+    return common::requests::FlockPrints<GoatRequests>::requestOwnerSummary(session);
+}
+
+std::unique_ptr<report::ViewReport> goatLetter(data::Session &session, const QString &owner)
+{
+    return common::requests::FlockLetters<GoatRequests>::letter(session, owner);
+}
+
+} // namespace requests
+
+void registerRequestProcedures(ui::ProcedureRegistry &registry)
+{
+    common::requests::registerFlockRequests<requests::GoatRequests>(registry);
+}
+
+} // namespace koze

@@ -1,0 +1,269 @@
+// Koze's request windows driven as the frame drives them, on every engine:
+// the request form numbering after the highest number and refusing one in
+// use, a regular request of one office filled after its period (a cancelled
+// period fills nothing); the list's send naming the lines left out after it,
+// its take-back listing the goats the registry lacks once with their count;
+// the goat picker's colours; and the part fill.
+
+#include "koze/requests/procedures.h"
+
+#include "koze_dict/tables/HBBROJ.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/OVCEGOO.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+#include "koze_dict/tables/ZAHTEVHB.h"
+#include "koze_dict/tables/ZAHTEVHBS.h"
+#include "koze_dict/tables/ZAHTEVHBV.h"
+
+#include "common/requests/flockperiod.h"
+#include "koze/dictionary/tests/kozeenginetest.h"
+#include "procedurewindows.h"
+#include "qstringprinter.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include "platform/data/filterexpression.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace koze;
+
+namespace {
+
+class GoatRequestWindows : public kozetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Koze.INI"_s), &registerRequestProcedures);
+        windows->state.setSetting(u"MaticniBrojOOO"_s, u"111"_s);
+        shared = newSession();
+        ASSERT_TRUE(shared->connect());
+        data::Session &s = *session;
+        for (int office : {1, 2})
+            datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) { r.SH_SLUZBE = qint16(office); });
+        for (auto [place, office] : {std::pair{"11", 1}, std::pair{"21", 2}})
+            datatest::insertRow<MESTA>(s, [&](MESTA &r) { r.SH_MESTA = QString::fromLatin1(place); r.SH_SLUZBE = qint16(office); });
+        for (auto [owner, place] : {std::pair{"0001", "11"}, std::pair{"0002", "21"}, std::pair{"0003", "99"}})
+            datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) { r.SH_VLASNIKA = QString::fromLatin1(owner); r.SH_MESTA = QString::fromLatin1(place); });
+        datatest::insertRow<Rase>(s, [](Rase &r) { r.RASA = u"SANSKA"_s; });
+        for (auto [acs, owner] : {std::pair{"A1", "0001"}, std::pair{"A2", "0001"}, std::pair{"B1", "0002"}})
+            datatest::insertRow<Ovce>(s, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(acs);
+                r.TETOVIR = r.ACS;
+                r.SH_VLASNIKA = QString::fromLatin1(owner);
+                r.POL = u"Ž"_s;
+                r.RASA = u"SANSKA"_s;
+            });
+        for (int number : {1, 2, 7})
+            datatest::insertRow<ZAHTEVHB>(s, [&](ZAHTEVHB &r) { r.BROJ = number; r.VRSTA = u"Redovan"_s; });
+        common::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    }
+
+    // Inserts a request through its form: `number` typed, one office's fill
+    // asked or not, the period answered with OK or Cancel.
+    void insert(const QString &number, int office, bool periodOk)
+    {
+        EXPECT_TRUE(windows->call<ui::FormWindow>(u"UpdateZAHTEVHB"_s, ui::RequestCode::Insert, shared,
+                                                  [&](ui::FormWindow &form) {
+            qobject_cast<QLineEdit *>(form.field(ZAHTEVHB::F::BROJ.index)->widget())->setText(number);
+            if (office > 0) {
+                form.window()->findChild<QCheckBox *>(u"CELAROO"_s)->setChecked(true);
+                form.window()->findChild<QLineEdit *>(u"KOJAROO"_s)->setText(u"%1"_s.arg(office, 2, 10, QLatin1Char('0')));
+            }
+            uitest::callAndAct<ui::WindowController>(
+                u"PeriodZaHB"_s,
+                [&](ui::WindowController &period) {
+                    if (periodOk)
+                        period.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                    else
+                        period.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+                },
+                [&] {
+                    form.pressOk();
+                    return ui::ResponseCode::Completed;
+                });
+        }));
+    }
+
+    // Presses the request list's button `name` on request `number`.
+    void press(qint32 number, const QString &name)
+    {
+        EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+            for (int row = 0; row < list.list()->rowCount(); ++row)
+                if (list.list()->row(row)->texts.value(0).toInt() == number)
+                    list.list()->setCurrentIndex(row);
+            QPushButton *button = list.button(name);
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(button->isVisible()) << name.toStdString();
+            button->click();
+        }));
+    }
+
+    std::unique_ptr<uitest::ProcedureWindows> windows;
+    std::shared_ptr<data::Session> shared;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GoatRequestWindows, HB_ENGINES);
+
+TEST_P(GoatRequestWindows, TheFormNumbersAfterTheHighestAndRefusesANumberInUse)
+{
+    insert(u"0"_s, 0, true);
+    insert(u"7"_s, 0, true);
+    insert(u"20"_s, 0, true);
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {ZAHTEVHB} ORDER BY BROJ"_s),
+              (QStringList{u"1"_s, u"2"_s, u"7"_s, u"8"_s, u"20"_s}));
+    EXPECT_EQ(windows->texts().count(u"Zahtev sa tim rednim brojem već postoji!"_s), 1);
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"0|0"_s});
+}
+
+TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
+{
+    insert(u"0"_s, 1, false);   // the period cancelled: the request alone
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"8"_s});
+    insert(u"0"_s, 1, true);
+    EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"9|A1"_s, u"9|A2"_s}));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 9"_s), QStringList{u"1|2"_s});
+    EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
+}
+
+// The send asks first and names the lines it left out after it; the
+// take-back names the goats the registry lacks in one message with their count.
+TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
+{
+    for (auto [owner, id] : {std::pair{"0001", "A1"}, std::pair{"0002", "B1"}, std::pair{"0003", "C1"}})
+        datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &l) {
+            l.BROJ = 7;
+            l.SH_VLASNIKA = QString::fromLatin1(owner);
+            l.ID = QString::fromLatin1(id);
+            l.RASA = u"SANSKA"_s;
+        });
+    press(7, u"send"_s);
+    EXPECT_EQ(rows(u"SELECT IDOOO, ID FROM {HBBROJ} ORDER BY ID"_s), (QStringList{u"111|A1"_s, u"111|B1"_s}));
+    const QStringList sent = windows->texts();
+    ASSERT_EQ(sent.size(), 2) << sent.join(u" / "_s).toStdString();
+    EXPECT_EQ(sent[0], u"Slanje zahteva za upis u GME?"_s);
+    EXPECT_EQ(sent[1], u"Grla bez vlasnika, rase, mesta ili službe u šifarnicima neće biti poslata (1): C1"_s);
+
+    datatest::insertRow<OVCEGOO>(*session, [](OVCEGOO &r) { r.GRLO = 5; r.USNAMARKICA = u"A1"_s; r.GME_HB = 77; r.GME_DEO = u"B"_s; });
+    exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1 WHERE BROJ = 7"_s);
+    press(7, u"fetch"_s);
+    const QStringList taken = windows->texts().mid(sent.size());
+    ASSERT_EQ(taken.size(), 3) << taken.join(u" / "_s).toStdString();
+    EXPECT_EQ(taken[0], u"Preuzimanje upisanih HB brojeve?"_s);
+    EXPECT_EQ(taken[2], u"Grlo: B1 nije pronadjeno u bazi GOO.\n\nUkupno: 1"_s);
+    EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, FLAG1 FROM {Ovce} WHERE ACS IN ('A1', 'B1') ORDER BY ACS"_s),
+              (QStringList{u"A1|77|B|1"_s, u"B1|||0"_s}));
+    EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
+}
+
+// The owners on a request under the request's caption; a query by the
+// office narrows the rows and the totals under them, and is handed to the
+// summary; closing writes the request's totals.
+TEST_P(GoatRequestWindows, TheOwnersListShowsTheRequestAndItsQueryNarrowsTheTotals)
+{
+    exec(u"UPDATE {ZAHTEVHB} SET OPIS = 'Jesen', DATUM = :d WHERE BROJ = 7"_s, {{u"d"_s, core::dayNumber(2025, 9, 1)}});
+    for (auto [owner, goats] : {std::pair{"0001", 3}, std::pair{"0002", 4}})
+        datatest::insertRow<ZAHTEVHBV>(*session, [&](ZAHTEVHBV &v) {
+            v.BROJ = 7;
+            v.SH_VLASNIKA = QString::fromLatin1(owner);
+            v.UKGRLA = goats;
+        });
+    shared->record<ZAHTEVHB>() = ZAHTEVHB();
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    shared->record<ZAHTEVHB>().OPIS = u"Jesen"_s;
+    shared->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 9, 1);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        EXPECT_EQ(list.window()->windowTitle(), u"VLASNICI NA ZAHTEVU"_s);
+        QStringList labels;
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(u"VLASNIKA: 2   GRLA: 7"_s)) << labels.join(u" / "_s).toStdString();
+        EXPECT_TRUE(labels.filter(u"Jesen"_s).size() == 1) << labels.join(u" / "_s).toStdString();
+        list.list()->setQuery(data::FilterExpression::parse(u"UPPER(MES:Sh_Sluzbe) = 2"_s, list.list()->scope()));
+        labels.clear();
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(u"VLASNIKA: 1   GRLA: 4"_s)) << labels.join(u" / "_s).toStdString();
+    }));
+    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"2|7"_s});
+}
+
+// The sent rows of this organisation, the entered (not refused, a number,
+// "0" too) and the refused counted apart; a row still without a number is
+// neither.
+TEST_P(GoatRequestWindows, TheSentRowsCountTheEnteredAndTheRefused)
+{
+    struct Row { const char *org, *id, *hb; int refused; };
+    for (const Row r : {Row{"111", "A", "123", 0}, Row{"111", "B", "0", 0}, Row{"111", "C", "", 1},
+                        Row{"111", "D", "", 0}, Row{"222", "E", "5", 1}})
+        datatest::insertRow<HBBROJ>(*session, [&](HBBROJ &h) {
+            h.IDOOO = QString::fromLatin1(r.org);
+            h.BROJ = 7;
+            h.ID = QString::fromLatin1(r.id);
+            h.HB = QString::fromLatin1(r.hb);
+            h.ODBIJEN = quint8(r.refused);
+        });
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    QString counts;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"PoslatZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        for (QLabel *label : list.window()->findChildren<QLabel *>())
+            if (label->text().startsWith(u"Ukupno"_s))
+                counts = label->text();
+    }));
+    EXPECT_EQ(counts, u"Ukupno: 4\nUpisanih: 2\nOdbijenih: 1"_s);
+}
+
+// The owner's goats to pick a line from: a yearling green even when culled,
+// a culled goat grey.
+TEST_P(GoatRequestWindows, ThePickerShowsYearlingsGreenAndCulledGoatsGrey)
+{
+    exec(u"UPDATE {Ovce} SET SILJEZE = 1, DATUMIZL = 80000 WHERE ACS = 'A1'"_s);
+    exec(u"UPDATE {Ovce} SET DATUMIZL = 80000 WHERE ACS = 'A2'"_s);
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A3"_s; r.TETOVIR = u"A3"_s; r.SH_VLASNIKA = u"0001"_s; r.SILJEZE = 1; });
+    datatest::insertRow<Ovce>(*session, [](Ovce &r) { r.ACS = u"A4"_s; r.TETOVIR = u"A4"_s; r.SH_VLASNIKA = u"0001"_s; });
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"IzaberiOvcuVT"_s, ui::RequestCode::Select, shared, [&](ui::ListWindow &list) {
+        QStringList shown;
+        for (int row = 0; row < list.list()->rowCount(); ++row) {
+            const ui::ListRow *r = list.list()->row(row);
+            ASSERT_TRUE(r);
+            shown << u"%1|%2"_s.arg(r->texts.value(1).trimmed(), r->colours.text.isValid() ? r->colours.text.name() : QString());
+        }
+        EXPECT_EQ(shown, (QStringList{u"A1|#008000"_s, u"A2|#808080"_s, u"A3|#008000"_s, u"A4|"_s}));
+    }));
+}
+
+TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
+{
+    exec(u"UPDATE {Ovce} SET HB = 'RB1' WHERE ACS = 'A1'"_s);
+    exec(u"UPDATE {Ovce} SET HB = '44' WHERE ACS = 'A2'"_s);
+    for (const int answer : {2, 1}) {
+        SCOPED_TRACE(answer);
+        windows->setAnswer(answer);
+        ui::ProcedureCall caller;
+        caller.session = shared;
+        ui::ProcedureRegistry::program().call(u"UpisDela"_s, ui::RequestCode::None, caller, nullptr);
+        EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s),
+                  (answer == 1 ? QStringList{u"A1|C"_s, u"A2|B"_s, u"B1|"_s} : QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
+    }
+    EXPECT_EQ(windows->texts(), (QStringList{u"Upisi deo uz broj u GME?"_s, u"Upisi deo uz broj u GME?"_s,
+                                             u"Upisani su delovi uz broj GME gde nisu bili uneti.\n\nUkupno: 2"_s}));
+}
+
+} // namespace
