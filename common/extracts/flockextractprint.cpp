@@ -433,12 +433,13 @@ void FlockByCodePrint::shutdown()
     // The file is named after the line's owner.
     const FlockLineState line = m_profile.line(m_session);
     const QString owner = m_profile.ownerName(m_session, line.owner);
-    const QString path = flockIdFileName(m_idFolder.isEmpty() ? flockIdFileFolder(m_profile) : m_idFolder, owner, line.code,
+    const QString named = m_profile.texts.idFileByOwnerCode ? core::clipped(line.owner) : owner;
+    const QString path = flockIdFileName(m_idFolder.isEmpty() ? flockIdFileFolder(m_profile) : m_idFolder, named, line.code,
                                          m_profile.texts.idFileSuffix);
     QDir().mkpath(QFileInfo(path).absolutePath());
     // The identifiers of the rows read; none when the output was not chosen.
     const QStringList ids = rowsRead() > 0 ? m_ids.mid(0, int(rowsRead())) : QStringList();
-    if (const data::Result r = writeFlockIdFile(path, owner, line.code, ids); !r) {
+    if (const data::Result r = writeFlockIdFile(path, named, line.code, ids); !r) {
         showError(u"# "_s + r.text(), m_parent);
         return;
     }

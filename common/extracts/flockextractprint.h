@@ -42,6 +42,7 @@ struct FlockPrintTexts
     QString internalSupplementMark;   // the working supplement's mark
     QString extractProgress;          // the order line's print's progress title
     QString idFileSuffix;             // " OVCE.txt"
+    bool idFileByOwnerCode = false;   // the file and its first line name the owner's code, else his name
     QString idFolder;                 // under the data root: "c:\\tolvenk\\"
     bool scanCopyWholeOrder = false;  // the whole order's PDF as page images at 200 dpi
 };

@@ -56,7 +56,7 @@ report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const
                    Item::text(40, 24, u"za koje se podnosi Zahtev za overu grla ("_s + profile.animals + u") na Izvodu iz ME"_s),
                    Item::line(0, 31, 200, 31), Item::line(0, 46, 200, 46)},
         .titleY = 33,
-        .columns = {{u"R. br."_s, u"IZVS:SH_VLASNIKA"_s, u"@n04"_s, 3},
+        .columns = {{u"R. br."_s, u"IZVS:SH_VLASNIKA"_s, profile.ownerCodeNumbers ? u"@n4"_s : u"@n04"_s, 3},
                     {u"Prezime i ime\nMesto"_s, u"IZVS:VLASNIK"_s, u"@s30"_s, 13},
                     {u"BPG\nHID"_s, u"IZVS:BPG"_s, u"@s12"_s, 62},
                     {u"KOD\nRASA"_s, u"IZVS:KOD"_s, u"@s20"_s, 83},
@@ -210,7 +210,8 @@ std::unique_ptr<report::ViewReport> flockOfficesPrint(data::Session &session, co
                    Item::text(12, 1, core::Picture::cached(u"@d6."_s).format(ui::AppState::instance().today())),
                    Item::text(40, 1, u"Time:"_s), Item::text(52, 1, core::Clock::current().now().time().toString(u"HH:mm"_s))}};
     report::ReportDefinition def = columns.definition();
-    def.addGroup({.name = u"office"_s, .fields = {u"SLU:SH_SLUZBE"_s}, .pageBreakAfter = true});
+    def.addGroup({.name = u"office"_s, .fields = {u"SLU:SH_SLUZBE"_s}, .pageBreakAfter = true,
+                  .restartPageNumbers = profile.officePagesFromOne});
     report::Band &close = def.addBand(report::Band::groupFooter(u"office"_s, 32));
     close.add(Item::text(109, 1, u"Ukupno:"_s));
     for (const auto &[field, x] : {std::pair{u"IZS:UKUPNO_B"_s, 144.0}, {u"IZS:UKUPNO_C"_s, 163.0}, {u"IZS:BROJ_GRLA"_s, 182.0}})

@@ -39,7 +39,9 @@ struct FlockSummaryProfile
 {
     const FlockPrintProfile *print = nullptr;
     QString animals = {};            // "ovce": the titles' word for the program's animals
-    bool ownerCodeNumbers = false;   // the lists' "R. br." is the owner's code, else a running number
+    bool ownerCodeNumbers = false;   // the lists' "R. br." is the owner's code as a plain number, else a running
+                                     // number (the summary's the code in four digits)
+    bool officePagesFromOne = false; // the offices' list numbers each office's pages from 1
     bool scanCopy = false;           // the subsidy and office lists' PDF as page images at 200 dpi
     QString xmlFile = {};            // under the data root: "c:\\tolvenk\\xml\\specifikacijaODG.XML"
     // The order's lines joined to their owners (`VLA:`), places (`MES:`) and offices (`SLU:`).

@@ -1,4 +1,5 @@
 #include "procedures.h"
+#include "extractprints.h"
 #include "extractprofile.h"
 #include "orders.h"
 
@@ -35,6 +36,7 @@ ui::ResponseCode clearMarks(const ui::ProcedureCall &call, ex::ExtractMark mark)
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
+    extracts::registerExtractPrints(registry);
     // The order form's "PRVOJARENKE": the does that kidded first in the period, marked
     // for the supplement.
     ex::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
