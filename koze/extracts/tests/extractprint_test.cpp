@@ -417,6 +417,12 @@ TEST_P(KozeExtractPrint, TheReprintsByCodeTheIdFileAndTheWholeOrder)
     EXPECT_FALSE(whole.text().contains(u"K290"_s));
     EXPECT_FALSE(whole.text().contains(u"K291"_s));
     EXPECT_FALSE(whole.text().contains(u"K998"_s));
+    // An owner whose line was deleted after the send gets no pages.
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s));
+    report::TextRenderer without;
+    run(ex::ByCode::WholeOrder, without, true);
+    EXPECT_TRUE(without.text().contains(u"K101"_s));
+    EXPECT_FALSE(without.text().contains(u"K201"_s));
 }
 
 TEST_P(KozeExtractPrint, TheOwnersWorkingExtractAndSupplement)
