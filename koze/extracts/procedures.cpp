@@ -1,4 +1,5 @@
 #include "procedures.h"
+#include "breedersforextracts.h"
 #include "extractprints.h"
 #include "extractprofile.h"
 #include "orders.h"
@@ -37,6 +38,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
     extracts::registerExtractPrints(registry);
+    extracts::registerBreedersForExtracts(registry);
     // The order form's "PRVOJARENKE": the does that kidded first in the period, marked
     // for the supplement.
     ex::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,
