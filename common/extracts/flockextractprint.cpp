@@ -153,6 +153,8 @@ report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supple
     };
     for (const auto &f : fields)
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    if (working == Working::Extract && words.showOrganisation)
+        detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
     detail.add(Item::line(0, 10, 270, 10));
 
     // The signature block: not on the working print.
@@ -356,8 +358,12 @@ bool FlockInternalExtractPrint::startup()
     }
     const qint32 working = workingDay();
     int number = 0;
-    for (const FlockExtractRow &l : lines)
-        m_parts->rows.append(printedRow(l, ++number, registerText(l), int(lines.size()), 0, working));
+    for (const FlockExtractRow &l : lines) {
+        report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);
+        if (!m_supplement && m_profile.texts.showOrganisation && !l.showOrganisation.isEmpty())
+            row.set(u"SMOTRAOOO"_s, u", "_s + l.showOrganisation);
+        m_parts->rows.append(row);
+    }
     return true;
 }
 

@@ -45,6 +45,7 @@ struct FlockPrintTexts
     bool idFileByOwnerCode = false;   // the file and its first line name the owner's code, else his name
     QString idFolder;                 // under the data root: "c:\\tolvenk\\"
     bool scanCopyWholeOrder = false;  // the whole order's PDF as page images at 200 dpi
+    bool showOrganisation = false;    // the working extract's show ordinal followed by the show's organisation
 };
 
 // What the prints read of the order and write of its line in the record buffers.

@@ -34,7 +34,8 @@ const common::extracts::FlockPrintProfile &printProfile()
                         .idFileSuffix = u" OVCE.txt"_s,
                         .idFileByOwnerCode = true,
                         .idFolder = u"c:\\tolvenk\\"_s,
-                        .scanCopyWholeOrder = true});
+                        .scanCopyWholeOrder = true,
+                        .showOrganisation = true});
     return profile;
 }
 

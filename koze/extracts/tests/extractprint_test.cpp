@@ -434,6 +434,8 @@ TEST_P(KozeExtractPrint, TheOwnersWorkingExtractAndSupplement)
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K109'"_s));
     kidding(u"3"_s, QString(), QString(), day(2024, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '103' WHERE RECNO = '3'"_s));
+    // K101 shown by another organisation: its name after the ordinal on the working extract.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET NAZIVOOO_SMOTRA = 'OOO Kula' WHERE ACS = 'K101'"_s));
     for (const auto &[supplement, name] : {std::pair{false, "IzvodOvce.txt"}, {true, "DopunaIzvodaO.txt"}}) {
         SCOPED_TRACE(name);
         ex::FlockInternalExtractPrint p(*session, extracts::printProfile(), supplement, nullptr);
