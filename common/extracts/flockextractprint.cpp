@@ -378,6 +378,7 @@ struct FlockByCodePrint::Parts
     report::ReportDefinition definition;
     report::MemoryRowSource rows;
     report::RecordProcessor processor;
+    report::PdfReportWriter scanned;
 };
 
 FlockByCodePrint::FlockByCodePrint(data::Session &session, const FlockPrintProfile &profile, ByCode kind, QWidget *parent)
@@ -391,6 +392,11 @@ FlockByCodePrint::FlockByCodePrint(data::Session &session, const FlockPrintProfi
       m_parent(parent), m_parts(std::move(parts))
 {
     setProgressTitle(u"Report GRLA"_s);
+    // The whole order's PDF file as page images, where the program asks so.
+    if (kind == ByCode::WholeOrder && profile.texts.scanCopyWholeOrder) {
+        m_parts->scanned.setScanCopy(true, 200);
+        setPdfWriter(&m_parts->scanned);
+    }
 }
 
 FlockByCodePrint::~FlockByCodePrint() = default;
@@ -496,11 +502,6 @@ void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrin
                              return ui::ResponseCode::Cancelled;
                          FlockByCodePrint print(*call.session, profile, kind, call.caller);
                          print.setByOwnerCode(byOwnerCode);
-                         report::PdfReportWriter scanned;
-                         if (kind == ByCode::WholeOrder && profile.texts.scanCopyWholeOrder) {
-                             scanned.setScanCopy(true, 200);
-                             print.setPdfWriter(&scanned);
-                         }
                          report::ReportRequest request;
                          request.copies = qMax(1, common::numberOfCopies());
                          return reportui::runReport(print, request, call.caller);

@@ -65,6 +65,18 @@ public:
     std::optional<report::OutputChoice> chooseOutput(const QString &) override { return std::nullopt; }
 };
 
+// The output chooser's answer: a PDF file.
+class ToFile : public report::OutputChooser
+{
+public:
+    explicit ToFile(const QString &name) : fileName(name) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override
+    {
+        return report::OutputChoice{.target = report::OutputChoice::Target::Pdf, .fileName = fileName};
+    }
+    QString fileName;
+};
+
 class KozeExtractPrint : public kozetest::EngineTest
 {
 protected:
@@ -417,6 +429,22 @@ TEST_P(KozeExtractPrint, TheReprintsByCodeTheIdFileAndTheWholeOrder)
     EXPECT_FALSE(whole.text().contains(u"K290"_s));
     EXPECT_FALSE(whole.text().contains(u"K291"_s));
     EXPECT_FALSE(whole.text().contains(u"K998"_s));
+    // Its PDF file: page images at 200 dpi.
+    if (report::testing::toolAvailable(u"pdfimages"_s)) {
+        ToFile pdf(files.filePath(u"whole.pdf"_s));
+        ex::FlockByCodePrint p(*session, extracts::printProfile(), ex::ByCode::WholeOrder, nullptr);
+        p.setOutputChooser(&pdf);
+        report::ReportRequest request;
+        ASSERT_EQ(p.run(request), report::ReportOutcome::Completed);
+        int code = -1;
+        const QStringList images = report::testing::runTool(u"pdfimages"_s, {u"-list"_s, pdf.fileName}, &code)
+                                       .split(u'\n', Qt::SkipEmptyParts)
+                                       .mid(2);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(images.size(), 3);   // one a page
+        for (const QString &image : images)
+            EXPECT_EQ(image.simplified().section(u' ', 12, 13), u"200 200"_s) << image.toStdString();
+    }
     // An owner whose line was deleted after the send gets no pages.
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s));
     report::TextRenderer without;
