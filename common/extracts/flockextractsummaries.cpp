@@ -118,6 +118,17 @@ report::Column numberColumn(const FlockSummaryProfile &profile, const QString &p
     return {u"R. br."_s, u"RB"_s, picture, x, width};
 }
 
+std::unique_ptr<FlockLinesReport> scannedWhereAsked(const FlockSummaryProfile &profile, std::unique_ptr<report::ViewReport> view)
+{
+    auto out = std::make_unique<FlockLinesReport>();
+    out->view = std::move(view);
+    if (profile.scanCopy) {
+        out->scanned.setScanCopy(true, 200);
+        out->controller().setPdfWriter(&out->scanned);
+    }
+    return out;
+}
+
 } // namespace
 
 FlockSummaryReport::FlockSummaryReport(const FlockSummaryProfile &profile, const QString &description)
@@ -151,7 +162,7 @@ std::unique_ptr<FlockSummaryReport> flockSummaryPrint(data::Session &session, co
     return pages;
 }
 
-std::unique_ptr<report::ViewReport> flockSubsidyPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode)
+std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode)
 {
     const report::ColumnReport columns{
         .name = u"IspisSpiskaZaIzvod"_s,
@@ -183,10 +194,10 @@ std::unique_ptr<report::ViewReport> flockSubsidyPrint(data::Session &session, co
         print->onRecord([number = std::make_shared<int>(0)](report::ReportEngine &e, const report::Row &) {
             e.setValue(u"RB"_s, ++*number);
         });
-    return print;
+    return scannedWhereAsked(profile, std::move(print));
 }
 
-std::unique_ptr<report::ViewReport> flockOfficesPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode)
+std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode)
 {
     const FlockOrderState order = profile.print->order(session);
     const report::ColumnReport columns{
@@ -228,7 +239,7 @@ std::unique_ptr<report::ViewReport> flockOfficesPrint(data::Session &session, co
             *office = here;
             e.setValue(u"RB"_s, *number);
         });
-    return print;
+    return scannedWhereAsked(profile, std::move(print));
 }
 
 std::unique_ptr<exchange::XmlDocument> flockOwnersSummaryXml(data::Session &session, const FlockSummaryProfile &profile,
@@ -285,11 +296,6 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                          const bool byCode = order->trimmed().compare(second, Qt::CaseInsensitive) == 0;
                          auto print = offices ? flockOfficesPrint(*call.session, profile, byCode)
                                               : flockSubsidyPrint(*call.session, profile, byCode);
-                         report::PdfReportWriter scanned;
-                         if (profile.scanCopy) {
-                             scanned.setScanCopy(true, 200);
-                             print->controller().setPdfWriter(&scanned);
-                         }
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
     if (!withXml)

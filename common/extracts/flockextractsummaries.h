@@ -15,6 +15,7 @@
 
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/rowsource.h"
@@ -94,9 +95,19 @@ struct FlockSummaryReport
 // The summary by owner's name or holding number, then holding and breed.
 std::unique_ptr<FlockSummaryReport> flockSummaryPrint(data::Session &session, const FlockSummaryProfile &profile, qint32 order,
                                                       const QString &description, bool byHolding, data::Result *error = nullptr);
+// A list over the order's lines and the PDF writer its file is written with (page images
+// at 200 dpi where the profile asks so).
+struct FlockLinesReport
+{
+    std::unique_ptr<report::ViewReport> view;
+    report::PdfReportWriter scanned;
+    report::ReportController &controller() { return view->controller(); }
+    report::ReportRequest &request() { return view->request(); }
+};
+
 // The coded lines of the order in the order buffer, by owner's name or code.
-std::unique_ptr<report::ViewReport> flockSubsidyPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode);
-std::unique_ptr<report::ViewReport> flockOfficesPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode);
+std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode);
+std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, const FlockSummaryProfile &profile, bool byCode);
 // Every line of the order in the order buffer; none, with `error`, when they cannot be read.
 std::unique_ptr<exchange::XmlDocument> flockOwnersSummaryXml(data::Session &session, const FlockSummaryProfile &profile,
                                                              QString *error = nullptr);

@@ -21,11 +21,11 @@ inline std::unique_ptr<ExtractSummaryReport> extractSummaryPrint(data::Session &
     return common::extracts::flockSummaryPrint(session, summaryProfile(), order, description, byHolding, error);
 }
 // The lines of the order in the `IZVNAL` buffer that carry a code, by owner's name or code.
-inline std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, bool byCode)
+inline std::unique_ptr<common::extracts::FlockLinesReport> subsidyPrint(data::Session &session, bool byCode)
 {
     return common::extracts::flockSubsidyPrint(session, summaryProfile(), byCode);
 }
-inline std::unique_ptr<report::ViewReport> officesPrint(data::Session &session, bool byCode)
+inline std::unique_ptr<common::extracts::FlockLinesReport> officesPrint(data::Session &session, bool byCode)
 {
     return common::extracts::flockOfficesPrint(session, summaryProfile(), byCode);
 }

@@ -504,6 +504,25 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     expectPrint(subsidy->controller(), subsidy->request(), "SpecifikacijaIzvodAP.txt");
     auto offices = ex::flockOfficesPrint(*session, extracts::summaryProfile(), true);
     expectPrint(offices->controller(), offices->request(), "SpecifikacijaIzvodROO.txt");
+    // Their PDF files: page images at 200 dpi.
+    if (report::testing::toolAvailable(u"pdfimages"_s)) {
+        QTemporaryDir pdfs;
+        for (const bool byOffice : {false, true}) {
+            auto list = byOffice ? ex::flockOfficesPrint(*session, extracts::summaryProfile(), true)
+                                 : ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
+            ToFile pdf(pdfs.filePath(u"list.pdf"_s));
+            list->controller().setOutputChooser(&pdf);
+            ASSERT_EQ(list->controller().run(list->request()), report::ReportOutcome::Completed);
+            int code = -1;
+            const QStringList images = report::testing::runTool(u"pdfimages"_s, {u"-list"_s, pdf.fileName}, &code)
+                                           .split(u'\n', Qt::SkipEmptyParts)
+                                           .mid(2);
+            EXPECT_EQ(code, 0);
+            ASSERT_FALSE(images.isEmpty());
+            for (const QString &image : images)
+                EXPECT_EQ(image.simplified().section(u' ', 12, 13), u"200 200"_s) << image.toStdString();
+        }
+    }
     // The owners' file: every line, sent or not, the names' entities.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IME = 'Јовић & \"Син\"' WHERE SH_VLASNIKA = '0002'"_s));
     QString error;
