@@ -6,6 +6,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
@@ -229,37 +230,44 @@ FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTabl
     for (const QString &c : columns)
         values << (c == "DATUMR"_L1 || c == "DATUM_P"_L1 ? date(c) : c == "DATUM_OVERE"_L1 ? u"NULL"_s : u':' + c);
     // A text cut to what its column holds.
-    const auto fit = [central](const QString &column, const QString &value) {
-        const int i = central->fieldIndex(column.toLatin1().constData());
-        const int chars = i >= 0 ? central->fields[i].maxChars : 0;
+    QHash<QString, int> widths;
+    for (const QString &c : columns) {
+        const int i = central ? central->fieldIndex(c.toLatin1().constData()) : -1;
+        widths.insert(c, i >= 0 ? central->fields[i].maxChars : 0);
+    }
+    const auto fit = [&widths](const QString &column, const QString &value) {
+        const int chars = widths.value(column);
         return chars > 0 ? value.left(chars) : value;
     };
     const QString vreme = send.now.toString(u"yyyy-MM-dd HH:mm:ss"_s);
     FlockSendOutcome counted;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        data::Statement s(session, u"INSERT INTO {%1} (%2) VALUES (%3)"_s.arg(t.sent, columns.join(u", "_s), values.join(u", "_s)));
-        const auto text = [&](const QString &column, const QString &value) { s.bind(column, fit(column, value)); };
+        // Prepared once, its values bound by position at every row.
+        data::RepeatedStatement s(session, u"INSERT INTO {%1} (%2) VALUES (%3)"_s.arg(t.sent, columns.join(u", "_s),
+                                                                                    values.join(u", "_s)));
+        QVariantMap bound;
+        const auto text = [&](const QString &column, const QString &value) { bound.insert(column, fit(column, value)); };
         text(u"IDOOO"_s, core::clipped(send.organisation));
         text(u"OZNAKA"_s, send.code);
         text(u"VREME"_s, vreme);
-        s.bind(u"GODINA"_s, send.year);
-        s.bind(u"OVEREN"_s, 0);
+        bound.insert(u"GODINA"_s, send.year);
+        bound.insert(u"OVEREN"_s, 0);
         int n = 0;
         for (const FlockExtractRow &l : rows) {
             text(u"IDROO"_s, l.office);
-            s.bind(u"IDPKPO"_s, l.registryHolding);
-            s.bind(u"IDRASE"_s, l.breedNumber);
+            bound.insert(u"IDPKPO"_s, l.registryHolding);
+            bound.insert(u"IDRASE"_s, l.breedNumber);
             text(u"SH_VLASNIKA"_s, l.owner);
             text(u"ID_VLASNIKA"_s, l.holdingNumber);
-            s.bind(u"REDBR"_s, ++n);
+            bound.insert(u"REDBR"_s, ++n);
             text(u"BROJGME"_s, l.number);
             text(u"ID"_s, l.id);
             text(u"TETOVIR"_s, l.tattoo);
             text(u"POL"_s, l.sex);
             text(u"RASA"_s, l.breed);
-            s.bind(u"DATUMR"_s, l.born);
-            s.bind(u"RBSMOTRA"_s, l.showNumber);
-            s.bind(u"DATUM_P"_s, l.last);
+            bound.insert(u"DATUMR"_s, l.born);
+            bound.insert(u"RBSMOTRA"_s, l.showNumber);
+            bound.insert(u"DATUM_P"_s, l.last);
             text(u"TETOVIR_O"_s, l.sireTattoo);
             text(u"HB_O"_s, l.sireNumber);
             text(u"TETOVIR_M"_s, l.damTattoo);
@@ -267,9 +275,9 @@ FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTabl
             text(u"DEO"_s, l.part);
             text(u"MDEO"_s, l.damPart);
             text(u"ODEO"_s, l.sirePart);
-            s.bind(u"KLJUC"_s, l.key);
-            s.bind(u"MKLJUC"_s, l.damKey);
-            s.bind(u"OKLJUC"_s, l.sireKey);
+            bound.insert(u"KLJUC"_s, l.key);
+            bound.insert(u"MKLJUC"_s, l.damKey);
+            bound.insert(u"OKLJUC"_s, l.sireKey);
             text(u"IME_VLASNIKA"_s, l.ownerName);
             text(u"ADRESA_VLASNIKA"_s, l.ownerAddress);
             text(u"MESTO_VLASNIKA"_s, l.ownerPlace);
@@ -279,7 +287,7 @@ FlockSendOutcome sendFlockExtract(data::Session &session, const FlockExtractTabl
             text(u"IDO"_s, l.sireId);
             text(u"IDM"_s, l.damId);
             text(u"BROJ_REGISTRA"_s, flockRegisterNumber(l.registerNumber, l.registerYear));
-            if (data::Result w = s.exec(); !w)
+            if (data::Result w = s.exec(bound); !w)
                 return w;
             ++counted.rows;
             ++(l.part.compare(u"B"_s, Qt::CaseInsensitive) == 0 ? counted.partB : counted.others);

@@ -17,6 +17,10 @@
 //   static constexpr const char16_t *firstLambingsText, *firstLambingsTip;
 //                                                     // that button's text ("PRVOJAGNJENKE") and tip
 //   static QString organisationId();                  // the registration number of the central rows
+//   static constexpr bool certifiedWithItsCopy = true;
+//                                                     // optional: the certification and its copy
+//                                                     // in one transaction, a failed copy leaving
+//                                                     // the line uncertified
 
 #include "orders.h"
 #include "orderwindows.h"
@@ -28,6 +32,16 @@
 namespace common::extracts {
 
 namespace lineparts {
+
+// Whether T saves a certification and its copy in one transaction.
+template<class T>
+constexpr bool certifiedWithItsCopy()
+{
+    if constexpr (requires { T::certifiedWithItsCopy; })
+        return T::certifiedWithItsCopy;
+    else
+        return false;
+}
 
 // Grey: a certified line.
 QColor grey();
@@ -303,17 +317,38 @@ protected:
             this->record().DATUM_OVERE = 0;
     }
 
-    // The line, then the certified copy of its code (once): a failed copy is told, the
-    // line stays certified and the next completion tries again.
+    // The line, then the certified copy of its code (once): a failed copy is told; the
+    // line stays certified and the next completion tries again, or, where the program
+    // certifies with the copy in one transaction, nothing is written and the form stays.
     bool save() override
     {
         using namespace Qt::StringLiterals;
-        if (!ui::FormOf<IZVSTAV>::save())
-            return false;
-        if (this->record().OVEREN != 1 || this->record().KOD.trimmed().isEmpty())
-            return true;
+        const bool certifying = this->record().OVEREN == 1 && !this->record().KOD.trimmed().isEmpty();
+        if (!certifying)
+            return ui::FormOf<IZVSTAV>::save();
         data::Result r;
-        const CertifiedCopy copy = copyCertified(*this->session(), T::profile(), this->record().KOD, T::organisationId(), &r);
+        CertifiedCopy copy;
+        if constexpr (lineparts::certifiedWithItsCopy<T>()) {
+            bool saved = false;
+            const data::Result t = data::Transaction::run(*this->session(), [&]() -> data::Result {
+                if (!(saved = ui::FormOf<IZVSTAV>::save()))
+                    return data::Error(data::BackEndError, QString());
+                copy = copyCertified(*this->session(), T::profile(), this->record().KOD, T::organisationId(), &r);
+                return r;
+            });
+            if (!saved)
+                return false;
+            if (!t) {
+                if (r)
+                    r = t;
+                orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
+                return false;
+            }
+        } else {
+            if (!ui::FormOf<IZVSTAV>::save())
+                return false;
+            copy = copyCertified(*this->session(), T::profile(), this->record().KOD, T::organisationId(), &r);
+        }
         if (!r)
             orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
         else if (copy.copied)

@@ -20,6 +20,8 @@ struct KozeOrders
     static constexpr const char16_t *firstLambingsTip = u"OBELEZI GRLA KOJA IDU NA DOPUNU KAO PRVOJARENKE";
     static const common::extracts::ExtractProfile &profile();
     static QString organisationId();
+    // The certification and its copy in one transaction.
+    static constexpr bool certifiedWithItsCopy = true;
 
     template<class Window>
     static void lineActions(Window &w, ui::ListDeclaration &d)

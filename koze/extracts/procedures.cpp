@@ -1,4 +1,6 @@
 #include "procedures.h"
+#include "breedersforextracts.h"
+#include "extractprints.h"
 #include "extractprofile.h"
 #include "orders.h"
 
@@ -35,6 +37,8 @@ ui::ResponseCode clearMarks(const ui::ProcedureCall &call, ex::ExtractMark mark)
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrders(registry);
+    extracts::registerExtractPrints(registry);
+    extracts::registerBreedersForExtracts(registry);
     // The order form's "PRVOJARENKE": the does that kidded first in the period, marked
     // for the supplement.
     ex::registerFirstBirthWindow(registry, {.procedure = u"ObeleziPrvoJagZaDopunu"_s,

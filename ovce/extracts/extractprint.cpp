@@ -1,40 +1,8 @@
 #include "extractprint.h"
 
-#include "ovce_dict/tables/EIZVODO.h"
-#include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/IZVNAL.h"
 #include "ovce_dict/tables/IZVSTAV.h"
-#include "ovce_dict/tables/MESTA.h"
-#include "ovce_dict/tables/Ovce.h"
-#include "ovce_dict/tables/PJAG.h"
-#include "ovce_dict/tables/Rase.h"
-#include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
-
-#include "common/frame/copiesdialog.h"
-#include "common/frame/ruminantsettings.h"
-
-#include "platform/core/clippedtext.h"
-#include "platform/core/clock.h"
-#include "platform/core/dataroot.h"
-#include "platform/core/picture.h"
-#include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/rowsource.h"
-#include "platform/report/valuescope.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/reportrunner.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -42,451 +10,46 @@ namespace ovce::extracts {
 
 namespace {
 
-namespace ex = common::extracts;
-using report::Item;
-
-QString setting(const char *name)
+struct SheepBuffers
 {
-    return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
-}
-
-// The column headings: left edge and up to three lines.
-struct Heading
-{
-    double x;
-    const char16_t *lines[3];
+    using IZVNAL = ovce::IZVNAL;
+    using IZVSTAV = ovce::IZVSTAV;
+    using VLASNICI = ovce::VLASNICI;
 };
-
-const Heading kHeadings[] = {
-    {3, {u"Редни", u"број", nullptr}},
-    {11, {u"Део", u"ГМЕ", nullptr}},
-    {17, {u"Број из ГМЕ", u"оваца", nullptr}},
-    {43, {u"ИД број", nullptr, nullptr}},
-    {64, {u"Тетовир", nullptr, nullptr}},
-    {80, {u"ПОЛ", u"М/Ж", nullptr}},
-    {93, {u"Раса", nullptr, nullptr}},
-    {112, {u"Број", u"регистра", u"јагњади"}},
-    {128, {u"Датум", u"рођења", nullptr}},
-    {139, {u"Ред. бр. на", u"записнику", u"смотре"}},
-    {155, {u"Датум посл.", u"јагњења", u"скока"}},
-    {173, {u"Отац: Тетовир,", u"број из ГМЕ,", u"ИД број"}},
-    {202, {u"Мајка: Тетовир,", u"број из ГМЕ,", u"ИД број"}},
-    {241, {u"ХИД,", u"адреса,", u"место"}},
-};
-
-constexpr double kBoxHeight = 17;
-
-// The box of the column headings at `y`; a supplement's dam block names its
-// tattoo and identifier in Latin letters.
-void addHeadings(report::Band &band, double y, bool supplement)
-{
-    band.add(Item::box(0, y, 270, kBoxHeight));
-    band.add(Item::line(0, y + 4, 270, y + 4));
-    band.add(Item::text(60, y + 0.5, u"ПОДАЦИ О ГРЛУ"_s).points(7).bold());
-    band.add(Item::text(195, y + 0.5, u"ПОДАЦИ О ПОРЕКЛУ"_s).points(7).bold());
-    band.add(Item::text(238, y + 0.5, u"ПОДАЦИ О ХИДУ"_s).points(7).bold());
-    for (const Heading &h : kHeadings) {
-        if (h.x > 3)
-            band.add(Item::line(h.x - 1.5, y + (h.x == 202 || h.x == 241 ? 0 : 4), h.x - 1.5, y + kBoxHeight));
-        for (int i = 0; i < 3 && h.lines[i]; ++i) {
-            QString text = QString::fromUtf16(h.lines[i]);
-            if (supplement && h.x == 202 && i == 0)
-                text = u"Мајка: Tetovir,"_s;
-            else if (supplement && h.x == 202 && i == 2)
-                text = u"ID broj"_s;
-            band.add(Item::text(h.x, y + 5 + 3.5 * i, text).points(6));
-        }
-    }
-}
-
-report::ReportDefinition extractLayout(bool supplement, bool ownersApart = false, bool internal = false)
-{
-    report::ReportDefinition def(u"Ispis1Izvoda2"_s);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 29, 21, 19);
-    // Each owner of a whole order on pages of his own, numbered from 1.
-    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .restartPageNumbers = ownersApart});
-    report::Band &top = def.addBand(report::Band::pageHeader(kBoxHeight + 1));
-    top.visibleWhen = [](const report::ValueScope &v) { return v.pageNumber() > 1; };
-    addHeadings(top, 0, supplement);
-
-    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 38 + kBoxHeight));
-    head.add(Item::text(0, 0, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
-    head.add(Item::text(0, 4, setting("ADRESA")).points(8));
-    head.add(Item::text(0, 8, setting("MESTO")).points(8));
-    head.add(Item::text(0, 12, setting("TELEFONI")).points(8));
-    if (internal) {
-        // The organisation's own working print of an owner's sheep.
-        head.add(Item::text(105, 0, u"SAMO ZA INTERNU UPOTREBU"_s).points(10).bold().color(Qt::gray));
-        head.add(Item::text(75, 6, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
-    } else {
-        head.add(Item::text(85, 6, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
-    }
-    head.add(Item::text(100, 13, u"ЗА"_s).points(10));
-    head.add(Item::field(107, 13, u"UKGRLA"_s, u"@n6b"_s).points(10));
-    head.add(Item::text(122, 13, u"ГРЛА ОВАЦА"_s).points(10));
-    if (!internal) {
-        head.add(Item::text(100, 19, u"ЗА"_s).points(10));
-        head.add(Item::field(107, 19, u"GODINA"_s, u"@n04b"_s).points(10));
-        head.add(Item::text(118, 19, u"ГОДИНУ"_s).points(10));
-    }
-    head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
-    head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
-    head.add(Item::field(200, 8, u"MES:NAZIV"_s, u"@s25"_s).points(8));
-    head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
-    head.add(Item::text(200, 27, u"ДАТУМ:"_s).points(8));
-    head.add(Item::field(215, 27, u"DATUMRADA"_s, u"@d5"_s).points(8));
-    addHeadings(head, 36, supplement);
-
-    report::Band &detail = def.addBand(report::Band::detail(10.5));
-    const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
-        {0, u"RB", u"@n05", 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
-        {35, u"ACS", u"@s20", 0},       {61, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
-        {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
-        {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
-        {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
-        {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
-        {229, u"HID", u"@s12", 0},      {229, u"HIDADRESA", u"@s30", 3.3}, {229, u"HIDMESTO", u"@s30", 6.6},
-    };
-    for (const auto &f : fields)
-        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
-    detail.add(Item::line(0, 10, 270, 10));
-
-    // The signature block: not on the working print.
-    if (!internal) {
-        report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 30));
-        close.add(Item::text(190, 6, u"Основна одгајивачка организација"_s).points(8));
-        close.add(Item::line(190, 20, 265, 20));
-        close.add(Item::text(190, 21, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
-    }
-
-    report::Band &foot = def.addBand(report::Band::pageFooter(6));
-    foot.add(Item::field(0, 1, u"OZNAKA"_s, u"@s20"_s).points(8).bold());
-    foot.add(Item::text(245, 1, u"Strana "_s).points(8));
-    foot.add(Item::pageNumber(258, 1).points(8));
-    return def;
-}
-
-// A printed line of the extract: `number` the running number, `count`, `year` and `date`
-// the title block's.
-report::Row printedRow(const ex::FlockExtractRow &l, int number, const QString &registerText, int count, int year, qint32 date)
-{
-    return report::Row{
-        {u"SH_VLASNIKA"_s, l.owner}, {u"RB"_s, number}, {u"DEO"_s, l.part}, {u"HBRB"_s, l.number}, {u"ACS"_s, l.id},
-        {u"TETOVIR"_s, l.tattoo}, {u"POL"_s, l.sex}, {u"RASA"_s, l.breed}, {u"REGISTAR"_s, registerText},
-        {u"DATUM"_s, l.born}, {u"RBSMOTRA"_s, l.showNumber}, {u"POSLEDNJID"_s, l.last},
-        {u"TETOVIR_O"_s, l.sireTattoo}, {u"HBOCA"_s, l.sireNumber}, {u"O_ID"_s, l.sireId},
-        {u"TETOVIR_M"_s, l.damTattoo}, {u"HBMAJKE"_s, l.damNumber}, {u"M_ID"_s, l.damId},
-        {u"HID"_s, l.holding}, {u"HIDADRESA"_s, l.holdingAddress}, {u"HIDMESTO"_s, l.holdingPlace},
-        {u"VLA:IME"_s, l.ownerName}, {u"VLA:ADRESA"_s, l.ownerAddress}, {u"MES:NAZIV"_s, l.ownerPlace},
-        {u"VLA:BPG"_s, l.holdingNumber}, {u"UKGRLA"_s, count}, {u"DATUMRADA"_s, date}, {u"GODINA"_s, year},
-        {u"OZNAKA"_s, l.code}};
-}
 
 } // namespace
 
-const ex::FlockExtractTables &flockTables()
+const common::extracts::FlockExtractTables &flockTables()
 {
-    static const ex::FlockExtractTables tables{
+    static const common::extracts::FlockExtractTables tables{
         .animals = u"Ovce"_s, .births = u"PJAG"_s, .owners = u"VLASNICI"_s, .places = u"MESTA"_s, .offices = u"Sluzbe"_s,
         .holdings = u"HIDOVI"_s, .breeds = u"Rase"_s, .orderLines = u"IZVSTAV"_s, .sent = u"EIZVODO"_s,
         .certified = u"IZVODI_OVERENI"_s, .male = u"M"_s};
     return tables;
 }
 
-struct ExtractPrint::Parts
+const common::extracts::FlockPrintProfile &printProfile()
 {
-    explicit Parts(bool supplement) : definition(extractLayout(supplement)), processor(rows) {}
-    report::ReportDefinition definition;
-    report::MemoryRowSource rows;
-    report::RecordProcessor processor;
-    QList<ex::FlockExtractRow> lines;
-};
-
-ExtractPrint::ExtractPrint(data::Session &session, bool supplement, QWidget *parent)
-    : ExtractPrint(session, supplement, parent, std::make_unique<Parts>(supplement))
-{
-}
-
-ExtractPrint::ExtractPrint(data::Session &session, bool supplement, QWidget *parent, std::unique_ptr<Parts> parts)
-    : ReportController(parts->definition, parts->processor), m_session(session), m_supplement(supplement), m_parent(parent),
-      m_parts(std::move(parts))
-{
-    setProgressTitle(u"Report Ovce"_s);
-}
-
-ExtractPrint::~ExtractPrint() = default;
-
-bool ExtractPrint::startup()
-{
-    const IZVNAL &order = m_session.record<IZVNAL>();
-    const IZVSTAV &line = m_session.record<IZVSTAV>();
-    m_send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
-                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, m_parent)
-             == 1;
-    if (m_send)
-        m_code = ex::flockExtractCode(order.BROJ, core::Clock::current().today(), core::Clock::current().clockNow());
-    data::Result r;
-    m_parts->lines = ex::flockExtractRows(m_session, flockTables(),
-                                          {.owner = line.SH_VLASNIKA, .cutOff = order.DODATUMA, .supplement = m_supplement}, &r);
-    if (!r) {
-        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
-        m_unread = true;
-        return false;
-    }
-    const ui::AppState &state = ui::AppState::instance();
-    const qint32 working = state.period().workingDate ? state.period().workingDate : state.today();
-    int number = 0;
-    for (ex::FlockExtractRow &l : m_parts->lines) {
-        if (m_supplement)
-            l.showNumber = ex::flockSupplementShowNumber(l, order.DATUM, order.DODATUMA);
-        m_parts->rows.append(printedRow(
-            l, ++number,
-            (l.registerNumber ? QString::number(l.registerNumber) : QString()) + u' '
-                + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString()),
-            int(m_parts->lines.size()), setting(common::ruminantSettings::kYear).left(4).toInt(), working));
-    }
-    return true;
-}
-
-bool ExtractPrint::startReport(report::ReportEngine &engine)
-{
-    // The output is chosen: the rows go to the central table before the pages, so that
-    // every page's foot carries the code really sent.
-    if (m_send) {
-        const IZVNAL &order = m_session.record<IZVNAL>();
-        m_tried = true;
-        const ex::FlockSendOutcome out = ex::sendFlockExtract(
-            m_session, flockTables(), m_parts->lines,
-            {.order = order.BROJ, .owner = m_session.record<IZVSTAV>().SH_VLASNIKA, .code = m_code,
-             .organisation = setting(common::ruminantSettings::kRegistrationNumber),
-             .year = ex::flockExtractYear(order.DATUM, order.DODATUMA), .now = core::Clock::current().now()});
-        m_sent = bool(out.result);
-        m_rows = out.rows;
-        if (m_sent) {
-            IZVSTAV &line = m_session.record<IZVSTAV>();
-            line.KOD = m_code;
-            line.BROJ_GRLA = qint16(out.rows);
-            line.UKUPNO_B = qint16(out.partB);
-            line.UKUPNO_C = qint16(out.others);
-        } else {
-            m_code = u"NEUSPELO SLANJE eIZVODA"_s.left(20);
-            ui::MessageBox::show(u"# "_s + out.result.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
-        }
-    }
-    engine.setValue(u"OZNAKA"_s, m_code);
-    return true;
-}
-
-void ExtractPrint::shutdown()
-{
-    if (m_unread)
-        return;
-    QStringList unknown;
-    for (const ex::FlockExtractRow &l : m_parts->lines)
-        if (!l.breedKnown)
-            unknown << l.id;
-    if (m_sent && !unknown.isEmpty())
-        ui::MessageBox::show(u"Rasa nije nađena u šifarniku rasa, poslata je šifra rase 0 za grla: "_s + unknown.join(u", "_s),
-                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, m_parent);
-    QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
-    if (!m_send) {
-        IZVSTAV &line = m_session.record<IZVSTAV>();
-        if (const data::Result r = ex::clearFlockLine(m_session, flockTables(), m_session.record<IZVNAL>().BROJ, line.SH_VLASNIKA); !r) {
-            ui::MessageBox::show(u"Ponovite slanje, došlo je do greške prilikom slanja izvoda!"_s, QString(),
-                                 ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
-        } else {
-            line.KOD.clear();
-            line.BROJ_GRLA = line.UKUPNO_B = line.UKUPNO_C = 0;
-        }
-    } else if (m_tried && !m_sent) {
-        message = u"Došlo je do greške prilikom slanja eIzvoda"_s;
-    } else if (m_sent) {
-        message = u"Uspešno je poslan i eIzvod pod oznakom:"_s + core::clipped(m_code) + u" Ukupno grla:"_s + QString::number(m_rows);
-    }
-    ui::MessageBox::show(message, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
-}
-
-struct InternalExtractPrint::Parts
-{
-    Parts() : definition(extractLayout(false, false, true)), processor(rows) {}
-    report::ReportDefinition definition;
-    report::MemoryRowSource rows;
-    report::RecordProcessor processor;
-};
-
-InternalExtractPrint::InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent)
-    : InternalExtractPrint(session, supplement, parent, std::make_unique<Parts>())
-{
-}
-
-InternalExtractPrint::InternalExtractPrint(data::Session &session, bool supplement, QWidget *parent, std::unique_ptr<Parts> parts)
-    : ReportController(parts->definition, parts->processor), m_session(session), m_supplement(supplement), m_parent(parent),
-      m_parts(std::move(parts))
-{
-    setProgressTitle(u"Report GRLA"_s);
-}
-
-InternalExtractPrint::~InternalExtractPrint() = default;
-
-bool InternalExtractPrint::startup()
-{
-    data::Result r;
-    const QList<ex::FlockExtractRow> lines = ex::flockExtractRows(
-        m_session, flockTables(),
-        {.owner = m_session.record<VLASNICI>().SH_VLASNIKA, .supplement = m_supplement, .byTattoo = m_supplement}, &r);
-    if (!r) {
-        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
-        return false;
-    }
-    const ui::AppState &state = ui::AppState::instance();
-    const qint32 working = state.period().workingDate ? state.period().workingDate : state.today();
-    int number = 0;
-    for (const ex::FlockExtractRow &l : lines) {
-        report::Row row = printedRow(
-            l, ++number,
-            (l.registerNumber ? QString::number(l.registerNumber) : QString()) + u' '
-                + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString()),
-            int(lines.size()), 0, working);
-        m_parts->rows.append(row);
-    }
-    return true;
+    static const common::extracts::FlockPrintProfile profile = common::extracts::flockPrintProfile<SheepBuffers>(
+        flockTables(), {.herdBookAnimals = u"оваца"_s,
+                        .youngOnes = u"јагњади"_s,
+                        .births = u"јагњења"_s,
+                        .countedAnimals = u"ГРЛА ОВАЦА"_s,
+                        .internalSupplementMark = u"SAMO ZA INTERNU UPOTREBU"_s,
+                        .extractProgress = u"Report Ovce"_s,
+                        .idFileSuffix = u" OVCE.txt"_s,
+                        .idFolder = u"c:\\tolvenk\\"_s});
+    return profile;
 }
 
 QString idFileFolder()
 {
-    return core::DataRoot::resolve(u"c:\\tolvenk\\"_s);
-}
-
-struct ByCodePrint::Parts
-{
-    explicit Parts(bool ownersApart) : definition(extractLayout(false, ownersApart)), processor(rows) {}
-    report::ReportDefinition definition;
-    report::MemoryRowSource rows;
-    report::RecordProcessor processor;
-};
-
-ByCodePrint::ByCodePrint(data::Session &session, ByCode kind, QWidget *parent)
-    : ByCodePrint(session, kind, parent, std::make_unique<Parts>(kind == ByCode::WholeOrder))
-{
-}
-
-ByCodePrint::ByCodePrint(data::Session &session, ByCode kind, QWidget *parent, std::unique_ptr<Parts> parts)
-    : ReportController(parts->definition, parts->processor), m_session(session), m_kind(kind), m_parent(parent),
-      m_parts(std::move(parts))
-{
-    setProgressTitle(u"Report GRLA"_s);
-}
-
-ByCodePrint::~ByCodePrint() = default;
-
-bool ByCodePrint::startup()
-{
-    const IZVNAL &order = m_session.record<IZVNAL>();
-    const IZVSTAV &line = m_session.record<IZVSTAV>();
-    const QString organisation = setting(common::ruminantSettings::kRegistrationNumber);
-    data::Result r;
-    QList<ex::FlockExtractRow> rows;
-    QHash<QString, int> counts;   // the owner lines' counts at their last send
-    if (m_kind == ByCode::WholeOrder) {
-        rows = ex::flockOrderSentRows(m_session, flockTables(), order.BROJ, organisation, m_byCode, &r);
-        data::Statement lines(m_session, u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = :broj"_s);
-        lines.bind(u"broj"_s, order.BROJ);
-        if (r)
-            r = lines.exec();
-        while (r && lines.next())
-            counts.insert(core::clipped(lines.value(0).toString()), lines.value(1).toInt());
-    } else {
-        rows = ex::flockSentRows(m_session, m_kind == ByCode::Central ? flockTables().sent : flockTables().certified,
-                                 organisation, line.KOD, &r);
-        counts.insert(core::clipped(line.SH_VLASNIKA), line.BROJ_GRLA);
-    }
-    if (!r) {
-        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
-        return false;
-    }
-    m_read = true;
-    QHash<QString, int> years;    // each owner's first row's
-    for (const ex::FlockExtractRow &l : rows)
-        if (!years.contains(l.owner))
-            years.insert(l.owner, l.year);
-    for (const ex::FlockExtractRow &l : rows) {
-        m_parts->rows.append(printedRow(l, l.serial, l.registerText, counts.value(l.owner), years.value(l.owner), order.DATUM));
-        m_ids << l.id;
-    }
-    return true;
-}
-
-void ByCodePrint::shutdown()
-{
-    if (m_kind == ByCode::WholeOrder || !m_read)
-        return;
-    // The file is named after the line's owner.
-    QString owner;
-    VLASNICI &v = m_session.record<VLASNICI>();
-    v.SH_VLASNIKA = m_session.record<IZVSTAV>().SH_VLASNIKA;
-    if (m_session.access<VLASNICI>().open() && m_session.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
-        owner = core::clipped(v.IME);
-    const QString code = m_session.record<IZVSTAV>().KOD;
-    const QString path = ex::flockIdFileName(m_idFolder.isEmpty() ? idFileFolder() : m_idFolder, owner, code, u" OVCE.txt"_s);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // The identifiers of the rows read; none when the output was not chosen.
-    const QStringList ids = rowsRead() > 0 ? m_ids.mid(0, int(rowsRead())) : QStringList();
-    if (const data::Result r = ex::writeFlockIdFile(path, owner, code, ids); !r) {
-        ui::MessageBox::show(u"# "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, m_parent);
-        return;
-    }
-    m_idFile = path;
-    ui::MessageBox::show(u"Kreirana je datoteka "_s + path + u" sa ID brojevima grla za "_s + owner + u"."_s, QString(),
-                         ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
+    return common::extracts::flockIdFileFolder(printProfile());
 }
 
 void registerExtractPrints(ui::ProcedureRegistry &registry)
 {
-    for (const bool supplement : {false, true})
-        registry.add(supplement ? u"IspisDopunaNalog"_s : u"IspisIzvodaNalog"_s, ui::ProcedureKind::Report,
-                     ui::SessionUse::CallersSession, [supplement](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         ExtractPrint print(*call.session, supplement, call.caller);
-                         report::ReportRequest request;
-                         return reportui::runReport(print, request, call.caller);
-                     });
-    for (const bool supplement : {false, true})
-        registry.add(supplement ? u"DopunaIzvodaO"_s : u"IzvodOvce"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [supplement](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         InternalExtractPrint print(*call.session, supplement, call.caller);
-                         report::ReportRequest request;
-                         return reportui::runReport(print, request, call.caller);
-                     });
-    const struct { const char16_t *name; ByCode kind; } byCode[] = {
-        {u"IspisIzvodaPoKodu1", ByCode::Central}, {u"IspisKopijeIzvodaKod", ByCode::Certified},
-        {u"IspisIzvodaPoKoduSvi", ByCode::WholeOrder}};
-    for (const auto &b : byCode)
-        registry.add(QString::fromUtf16(b.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind = b.kind](const ui::ProcedureCall &call) {
-                         if (!call.session)
-                             return ui::ResponseCode::Cancelled;
-                         bool byOwnerCode = false;
-                         if (kind == ByCode::WholeOrder) {
-                             const std::optional<QString> order =
-                                 reportui::chooseOrder({u"PO NAZIVU VLASNIKA"_s, u"PO SIFRI VLASNIKA"_s}, call.caller);
-                             if (!order)
-                                 return ui::ResponseCode::Cancelled;
-                             byOwnerCode = order->compare(u"PO SIFRI VLASNIKA"_s, Qt::CaseInsensitive) == 0;
-                         }
-                         ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                         if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
-                             != ui::ResponseCode::Completed)
-                             return ui::ResponseCode::Cancelled;
-                         ByCodePrint print(*call.session, kind, call.caller);
-                         print.setByOwnerCode(byOwnerCode);
-                         report::ReportRequest request;
-                         request.copies = qMax(1, common::numberOfCopies());
-                         return reportui::runReport(print, request, call.caller);
-                     });
+    common::extracts::registerFlockExtractPrints(registry, printProfile());
 }
 
 } // namespace ovce::extracts

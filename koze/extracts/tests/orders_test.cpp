@@ -10,6 +10,7 @@
 #include "koze/extracts/procedures.h"
 #include "common/extracts/orderwindows.h"
 #include "koze_dict/tables/IZVNAL.h"
+#include "koze_dict/tables/IZVODI_OVERENI.h"
 #include "koze_dict/tables/IZVSTAV.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
@@ -390,6 +391,37 @@ TEST_P(KozeOrderTest, EachMarkIsClearedFromEveryGoatAfterDaAndTheOtherKept)
         }
         EXPECT_EQ(marked(m.other), (QStringList{u"RS01"_s, u"RS02"_s}));
     }
+}
+
+TEST_P(KozeOrderTest, AFailedCertifiedCopyLeavesTheLineUncertified)
+{
+    state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
+    const QString code = u"00003-81000-0000001"_s;
+    exec(u"INSERT INTO {EIZVODO} (IDOOO, IDPKPO, REDBR, ID, OZNAKA, SH_VLASNIKA) VALUES ('0812', 5, 1, 'RS01', :c, '0002')"_s,
+         {{u"c"_s, code}});
+    // The copy's table lacks a column of the central one: its insert fails.
+    ASSERT_TRUE(shared->access<IZVODI_OVERENI>().open());
+    shared->access<IZVODI_OVERENI>().close();
+    exec(u"ALTER TABLE {IZVODI_OVERENI} DROP COLUMN HIDMESTO"_s);
+    order(3, u"Izvod"_s, {{u"0002"_s, 30, code}});
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    w->list()->setCurrentIndex(0);
+    ui::MessageRecorder told(1);
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVSTAV"_s,
+        [&](ui::FormWindow &form) {
+            ui::FormField *box = form.fieldByPrompt(u"OVEREN"_s);
+            box->typeText(u"1"_s);
+            box->accept();
+            form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.09.2025"_s);
+            EXPECT_FALSE(form.pressOk());   // told, and the form stays
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Change); });
+    ASSERT_FALSE(told.messages().isEmpty());
+    EXPECT_TRUE(told.messages()[0].text.contains(u"#A "_s)) << told.messages()[0].text.toStdString();
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0|0"_s});
 }
 
 TEST_P(KozeOrderTest, ACertifiedLineTakesItsExtractOnceAndTheSupplementListsTheMarked)

@@ -1,0 +1,511 @@
+#include "flockextractprint.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/frame/ruminantsettings.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/valuescope.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace common::extracts {
+
+namespace {
+
+using report::Item;
+
+QString setting(const char *name)
+{
+    return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
+}
+
+// The column headings: left edge and up to three lines.
+struct Heading
+{
+    double x;
+    const char16_t *lines[3];
+};
+
+const Heading kHeadings[] = {
+    {3, {u"Редни", u"број", nullptr}},
+    {11, {u"Део", u"ГМЕ", nullptr}},
+    {17, {u"Број из ГМЕ", nullptr, nullptr}},
+    {43, {u"ИД број", nullptr, nullptr}},
+    {64, {u"Тетовир", nullptr, nullptr}},
+    {80, {u"ПОЛ", u"М/Ж", nullptr}},
+    {93, {u"Раса", nullptr, nullptr}},
+    {112, {u"Број", u"регистра", nullptr}},
+    {128, {u"Датум", u"рођења", nullptr}},
+    {139, {u"Ред. бр. на", u"записнику", u"смотре"}},
+    {155, {u"Датум посл.", nullptr, u"скока"}},
+    {173, {u"Отац: Тетовир,", u"број из ГМЕ,", u"ИД број"}},
+    {202, {u"Мајка: Тетовир,", u"број из ГМЕ,", u"ИД број"}},
+    {241, {u"ХИД,", u"адреса,", u"место"}},
+};
+
+constexpr double kBoxHeight = 17;
+
+// The box of the column headings at `y`, the animals' words in their places; a
+// supplement's dam block names its tattoo and identifier in Latin letters.
+void addHeadings(report::Band &band, double y, bool supplement, const FlockPrintTexts &words)
+{
+    band.add(Item::box(0, y, 270, kBoxHeight));
+    band.add(Item::line(0, y + 4, 270, y + 4));
+    band.add(Item::text(60, y + 0.5, u"ПОДАЦИ О ГРЛУ"_s).points(7).bold());
+    band.add(Item::text(195, y + 0.5, u"ПОДАЦИ О ПОРЕКЛУ"_s).points(7).bold());
+    band.add(Item::text(238, y + 0.5, u"ПОДАЦИ О ХИДУ"_s).points(7).bold());
+    for (const Heading &h : kHeadings) {
+        if (h.x > 3)
+            band.add(Item::line(h.x - 1.5, y + (h.x == 202 || h.x == 241 ? 0 : 4), h.x - 1.5, y + kBoxHeight));
+        QString lines[3];
+        for (int i = 0; i < 3; ++i)
+            lines[i] = h.lines[i] ? QString::fromUtf16(h.lines[i]) : QString();
+        if (h.x == 17)
+            lines[1] = words.herdBookAnimals;
+        else if (h.x == 112)
+            lines[2] = words.youngOnes;
+        else if (h.x == 155)
+            lines[1] = words.births;
+        for (int i = 0; i < 3 && !lines[i].isEmpty(); ++i) {
+            QString text = lines[i];
+            if (supplement && h.x == 202 && i == 0)
+                text = u"Мајка: Tetovir,"_s;
+            else if (supplement && h.x == 202 && i == 2)
+                text = u"ID broj"_s;
+            band.add(Item::text(h.x, y + 5 + 3.5 * i, text).points(6));
+        }
+    }
+}
+
+// The working print of an owner's animals, not an order's.
+enum class Working { No, Extract, Supplement };
+
+report::ReportDefinition extractLayout(const FlockPrintTexts &words, bool supplement, bool ownersApart = false,
+                                       Working working = Working::No)
+{
+    const bool internal = working != Working::No;
+    report::ReportDefinition def(u"Ispis1Izvoda2"_s);
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(6, 29, 21, 19);
+    // Each owner of a whole order on pages of his own, numbered from 1.
+    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .restartPageNumbers = ownersApart});
+    report::Band &top = def.addBand(report::Band::pageHeader(kBoxHeight + 1));
+    top.visibleWhen = [](const report::ValueScope &v) { return v.pageNumber() > 1; };
+    addHeadings(top, 0, supplement, words);
+
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 38 + kBoxHeight));
+    head.add(Item::text(0, 0, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
+    head.add(Item::text(0, 4, setting("ADRESA")).points(8));
+    head.add(Item::text(0, 8, setting("MESTO")).points(8));
+    head.add(Item::text(0, 12, setting("TELEFONI")).points(8));
+    if (internal) {
+        // The organisation's own working print of an owner's animals.
+        const QString mark = working == Working::Supplement ? words.internalSupplementMark : u"SAMO ZA INTERNU UPOTREBU"_s;
+        head.add(Item::text(105, 0, mark).points(10).bold().color(Qt::gray));
+        head.add(Item::text(75, 6, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
+    } else {
+        head.add(Item::text(85, 6, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s).points(12).bold());
+    }
+    head.add(Item::text(100, 13, u"ЗА"_s).points(10));
+    head.add(Item::field(107, 13, u"UKGRLA"_s, u"@n6b"_s).points(10));
+    head.add(Item::text(122, 13, words.countedAnimals).points(10));
+    if (!internal) {
+        head.add(Item::text(100, 19, u"ЗА"_s).points(10));
+        head.add(Item::field(107, 19, u"GODINA"_s, u"@n04b"_s).points(10));
+        head.add(Item::text(118, 19, u"ГОДИНУ"_s).points(10));
+    }
+    head.add(Item::field(200, 0, u"VLA:IME"_s, u"@s25"_s).points(8));
+    head.add(Item::field(200, 4, u"VLA:ADRESA"_s, u"@s25"_s).points(8));
+    head.add(Item::field(200, 8, u"MES:NAZIV"_s, u"@s25"_s).points(8));
+    head.add(Item::field(200, 12, u"VLA:BPG"_s, u"@s12"_s).points(8));
+    head.add(Item::text(200, 27, u"ДАТУМ:"_s).points(8));
+    head.add(Item::field(215, 27, u"DATUMRADA"_s, u"@d5"_s).points(8));
+    addHeadings(head, 36, supplement, words);
+
+    report::Band &detail = def.addBand(report::Band::detail(10.5));
+    const struct { double x; const char16_t *field; const char16_t *picture; double y; } fields[] = {
+        {0, u"RB", u"@n05", 0},         {10, u"DEO", u"@s1", 0},          {16, u"HBRB", u"@s15", 0},
+        {35, u"ACS", u"@s20", 0},       {61, u"TETOVIR", u"@s12", 0},     {81, u"POL", u"@s1", 0},
+        {88, u"RASA", u"@s20", 0},      {111, u"REGISTAR", u"@s11", 0},   {128, u"DATUM", u"@d5b", 0},
+        {145, u"RBSMOTRA", u"@n6b", 0}, {157, u"POSLEDNJID", u"@d5b", 0},
+        {173, u"TETOVIR_O", u"@s15", 0}, {173, u"HBOCA", u"@s12", 3.3}, {173, u"O_ID", u"@s20", 6.6},
+        {203, u"TETOVIR_M", u"@s15", 0}, {203, u"HBMAJKE", u"@s12", 3.3}, {203, u"M_ID", u"@s20", 6.6},
+        {229, u"HID", u"@s12", 0},      {229, u"HIDADRESA", u"@s30", 3.3}, {229, u"HIDMESTO", u"@s30", 6.6},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    if (working == Working::Extract && words.showOrganisation)
+        detail.add(Item::field(139, 3.3, u"SMOTRAOOO"_s, u"@s20"_s).points(7));
+    detail.add(Item::line(0, 10, 270, 10));
+
+    // The signature block: not on the working print.
+    if (!internal) {
+        report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 30));
+        close.add(Item::text(190, 6, u"Основна одгајивачка организација"_s).points(8));
+        close.add(Item::line(190, 20, 265, 20));
+        close.add(Item::text(190, 21, setting(common::ruminantSettings::kOrganisationName).left(45)).points(8));
+    }
+
+    report::Band &foot = def.addBand(report::Band::pageFooter(6));
+    foot.add(Item::field(0, 1, u"OZNAKA"_s, u"@s20"_s).points(8).bold());
+    foot.add(Item::text(245, 1, u"Strana "_s).points(8));
+    foot.add(Item::pageNumber(258, 1).points(8));
+    return def;
+}
+
+// A printed line of the extract: `number` the running number, `count`, `year` and `date`
+// the title block's.
+report::Row printedRow(const FlockExtractRow &l, int number, const QString &registerText, int count, int year, qint32 date)
+{
+    return report::Row{
+        {u"SH_VLASNIKA"_s, l.owner}, {u"RB"_s, number}, {u"DEO"_s, l.part}, {u"HBRB"_s, l.number}, {u"ACS"_s, l.id},
+        {u"TETOVIR"_s, l.tattoo}, {u"POL"_s, l.sex}, {u"RASA"_s, l.breed}, {u"REGISTAR"_s, registerText},
+        {u"DATUM"_s, l.born}, {u"RBSMOTRA"_s, l.showNumber}, {u"POSLEDNJID"_s, l.last},
+        {u"TETOVIR_O"_s, l.sireTattoo}, {u"HBOCA"_s, l.sireNumber}, {u"O_ID"_s, l.sireId},
+        {u"TETOVIR_M"_s, l.damTattoo}, {u"HBMAJKE"_s, l.damNumber}, {u"M_ID"_s, l.damId},
+        {u"HID"_s, l.holding}, {u"HIDADRESA"_s, l.holdingAddress}, {u"HIDMESTO"_s, l.holdingPlace},
+        {u"VLA:IME"_s, l.ownerName}, {u"VLA:ADRESA"_s, l.ownerAddress}, {u"MES:NAZIV"_s, l.ownerPlace},
+        {u"VLA:BPG"_s, l.holdingNumber}, {u"UKGRLA"_s, count}, {u"DATUMRADA"_s, date}, {u"GODINA"_s, year},
+        {u"OZNAKA"_s, l.code}};
+}
+
+// The register number and its year as the order line's print shows them.
+QString registerText(const FlockExtractRow &l)
+{
+    return (l.registerNumber ? QString::number(l.registerNumber) : QString()) + u' '
+           + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString());
+}
+
+qint32 workingDay()
+{
+    const ui::AppState &state = ui::AppState::instance();
+    return state.period().workingDate ? state.period().workingDate : state.today();
+}
+
+void showError(const QString &text, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+}
+
+} // namespace
+
+struct FlockExtractPrint::Parts
+{
+    Parts(const FlockPrintTexts &words, bool supplement) : definition(extractLayout(words, supplement)), processor(rows) {}
+    report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    report::RecordProcessor processor;
+    QList<FlockExtractRow> lines;
+};
+
+FlockExtractPrint::FlockExtractPrint(data::Session &session, const FlockPrintProfile &profile, bool supplement, QWidget *parent)
+    : FlockExtractPrint(session, profile, supplement, parent, std::make_unique<Parts>(profile.texts, supplement))
+{
+}
+
+FlockExtractPrint::FlockExtractPrint(data::Session &session, const FlockPrintProfile &profile, bool supplement,
+                                     QWidget *parent, std::unique_ptr<Parts> parts)
+    : ReportController(parts->definition, parts->processor), m_session(session), m_profile(profile),
+      m_supplement(supplement), m_parent(parent), m_parts(std::move(parts))
+{
+    setProgressTitle(profile.texts.extractProgress);
+}
+
+FlockExtractPrint::~FlockExtractPrint() = default;
+
+bool FlockExtractPrint::startup()
+{
+    const FlockOrderState order = m_profile.order(m_session);
+    const FlockLineState line = m_profile.line(m_session);
+    m_send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
+                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, m_parent)
+             == 1;
+    if (m_send)
+        m_code = flockExtractCode(order.number, core::Clock::current().today(), core::Clock::current().clockNow());
+    data::Result r;
+    m_parts->lines = flockExtractRows(m_session, *m_profile.tables,
+                                      {.owner = line.owner, .cutOff = order.cutOff, .supplement = m_supplement}, &r);
+    if (!r) {
+        showError(u"# "_s + r.text(), m_parent);
+        m_unread = true;
+        return false;
+    }
+    const qint32 working = workingDay();
+    const int year = setting(common::ruminantSettings::kYear).left(4).toInt();
+    int number = 0;
+    for (FlockExtractRow &l : m_parts->lines) {
+        if (m_supplement)
+            l.showNumber = flockSupplementShowNumber(l, order.date, order.cutOff);
+        m_parts->rows.append(printedRow(l, ++number, registerText(l), int(m_parts->lines.size()), year, working));
+    }
+    return true;
+}
+
+bool FlockExtractPrint::startReport(report::ReportEngine &engine)
+{
+    // The output is chosen: the rows go to the central table before the pages, so that
+    // every page's foot carries the code really sent.
+    if (m_send) {
+        const FlockOrderState order = m_profile.order(m_session);
+        FlockLineState line = m_profile.line(m_session);
+        m_tried = true;
+        const FlockSendOutcome out = sendFlockExtract(
+            m_session, *m_profile.tables, m_parts->lines,
+            {.order = order.number, .owner = line.owner, .code = m_code,
+             .organisation = setting(common::ruminantSettings::kRegistrationNumber),
+             .year = flockExtractYear(order.date, order.cutOff), .now = core::Clock::current().now()});
+        m_sent = bool(out.result);
+        m_rows = out.rows;
+        if (m_sent) {
+            line.code = m_code;
+            line.animals = out.rows;
+            line.partB = out.partB;
+            line.others = out.others;
+            m_profile.setLine(m_session, line);
+        } else {
+            m_code = u"NEUSPELO SLANJE eIZVODA"_s.left(20);
+            showError(u"# "_s + out.result.text(), m_parent);
+        }
+    }
+    engine.setValue(u"OZNAKA"_s, m_code);
+    return true;
+}
+
+void FlockExtractPrint::shutdown()
+{
+    if (m_unread)
+        return;
+    QStringList unknown;
+    for (const FlockExtractRow &l : m_parts->lines)
+        if (!l.breedKnown)
+            unknown << l.id;
+    if (m_sent && !unknown.isEmpty())
+        ui::MessageBox::show(u"Rasa nije nađena u šifarniku rasa, poslata je šifra rase 0 za grla: "_s + unknown.join(u", "_s),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, m_parent);
+    QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
+    if (!m_send) {
+        FlockLineState line = m_profile.line(m_session);
+        if (const data::Result r = clearFlockLine(m_session, *m_profile.tables, m_profile.order(m_session).number, line.owner); !r) {
+            showError(u"Ponovite slanje, došlo je do greške prilikom slanja izvoda!"_s, m_parent);
+        } else {
+            line.code.clear();
+            line.animals = line.partB = line.others = 0;
+            m_profile.setLine(m_session, line);
+        }
+    } else if (m_tried && !m_sent) {
+        message = u"Došlo je do greške prilikom slanja eIzvoda"_s;
+    } else if (m_sent) {
+        message = u"Uspešno je poslan i eIzvod pod oznakom:"_s + core::clipped(m_code) + u" Ukupno grla:"_s + QString::number(m_rows);
+    }
+    ui::MessageBox::show(message, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
+}
+
+struct FlockInternalExtractPrint::Parts
+{
+    Parts(const FlockPrintTexts &words, bool supplement)
+        : definition(extractLayout(words, false, false, supplement ? Working::Supplement : Working::Extract)), processor(rows)
+    {
+    }
+    report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    report::RecordProcessor processor;
+};
+
+FlockInternalExtractPrint::FlockInternalExtractPrint(data::Session &session, const FlockPrintProfile &profile,
+                                                     bool supplement, QWidget *parent)
+    : FlockInternalExtractPrint(session, profile, supplement, parent, std::make_unique<Parts>(profile.texts, supplement))
+{
+}
+
+FlockInternalExtractPrint::FlockInternalExtractPrint(data::Session &session, const FlockPrintProfile &profile,
+                                                     bool supplement, QWidget *parent, std::unique_ptr<Parts> parts)
+    : ReportController(parts->definition, parts->processor), m_session(session), m_profile(profile),
+      m_supplement(supplement), m_parent(parent), m_parts(std::move(parts))
+{
+    setProgressTitle(u"Report GRLA"_s);
+}
+
+FlockInternalExtractPrint::~FlockInternalExtractPrint() = default;
+
+bool FlockInternalExtractPrint::startup()
+{
+    data::Result r;
+    const QList<FlockExtractRow> lines = flockExtractRows(
+        m_session, *m_profile.tables,
+        {.owner = m_profile.bufferedOwner(m_session), .supplement = m_supplement, .byTattoo = m_supplement}, &r);
+    if (!r) {
+        showError(u"# "_s + r.text(), m_parent);
+        return false;
+    }
+    const qint32 working = workingDay();
+    int number = 0;
+    for (const FlockExtractRow &l : lines) {
+        report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);
+        if (!m_supplement && m_profile.texts.showOrganisation && !l.showOrganisation.isEmpty())
+            row.set(u"SMOTRAOOO"_s, u", "_s + l.showOrganisation);
+        m_parts->rows.append(row);
+    }
+    return true;
+}
+
+QString flockIdFileFolder(const FlockPrintProfile &profile)
+{
+    return core::DataRoot::resolve(profile.texts.idFolder);
+}
+
+struct FlockByCodePrint::Parts
+{
+    Parts(const FlockPrintTexts &words, bool ownersApart) : definition(extractLayout(words, false, ownersApart)), processor(rows) {}
+    report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    report::RecordProcessor processor;
+    report::PdfReportWriter scanned;
+};
+
+FlockByCodePrint::FlockByCodePrint(data::Session &session, const FlockPrintProfile &profile, ByCode kind, QWidget *parent)
+    : FlockByCodePrint(session, profile, kind, parent, std::make_unique<Parts>(profile.texts, kind == ByCode::WholeOrder))
+{
+}
+
+FlockByCodePrint::FlockByCodePrint(data::Session &session, const FlockPrintProfile &profile, ByCode kind, QWidget *parent,
+                                   std::unique_ptr<Parts> parts)
+    : ReportController(parts->definition, parts->processor), m_session(session), m_profile(profile), m_kind(kind),
+      m_parent(parent), m_parts(std::move(parts))
+{
+    setProgressTitle(u"Report GRLA"_s);
+    // The whole order's PDF file as page images, where the program asks so.
+    if (kind == ByCode::WholeOrder && profile.texts.scanCopyWholeOrder) {
+        m_parts->scanned.setScanCopy(true, 200);
+        setPdfWriter(&m_parts->scanned);
+    }
+}
+
+FlockByCodePrint::~FlockByCodePrint() = default;
+
+bool FlockByCodePrint::startup()
+{
+    const FlockOrderState order = m_profile.order(m_session);
+    const FlockLineState line = m_profile.line(m_session);
+    const FlockExtractTables &tables = *m_profile.tables;
+    const QString organisation = setting(common::ruminantSettings::kRegistrationNumber);
+    data::Result r;
+    QList<FlockExtractRow> rows;
+    QHash<QString, int> counts;   // the owner lines' counts at their last send
+    if (m_kind == ByCode::WholeOrder) {
+        rows = flockOrderSentRows(m_session, tables, order.number, organisation, m_byCode, &r);
+        data::Statement lines(m_session, u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {"_s + tables.orderLines + u"} WHERE BROJ = :broj"_s);
+        lines.bind(u"broj"_s, order.number);
+        if (r)
+            r = lines.exec();
+        while (r && lines.next())
+            counts.insert(core::clipped(lines.value(0).toString()), lines.value(1).toInt());
+    } else {
+        rows = flockSentRows(m_session, m_kind == ByCode::Central ? tables.sent : tables.certified, organisation, line.code, &r);
+        counts.insert(core::clipped(line.owner), line.animals);
+    }
+    if (!r) {
+        showError(u"# "_s + r.text(), m_parent);
+        return false;
+    }
+    m_read = true;
+    QHash<QString, int> years;    // each owner's first row's
+    for (const FlockExtractRow &l : rows)
+        if (!years.contains(l.owner))
+            years.insert(l.owner, l.year);
+    for (const FlockExtractRow &l : rows) {
+        m_parts->rows.append(printedRow(l, l.serial, l.registerText, counts.value(l.owner), years.value(l.owner), order.date));
+        m_ids << l.id;
+    }
+    return true;
+}
+
+void FlockByCodePrint::shutdown()
+{
+    if (m_kind == ByCode::WholeOrder || !m_read)
+        return;
+    // The file is named after the line's owner.
+    const FlockLineState line = m_profile.line(m_session);
+    const QString owner = m_profile.ownerName(m_session, line.owner);
+    const QString named = m_profile.texts.idFileByOwnerCode ? core::clipped(line.owner) : owner;
+    const QString path = flockIdFileName(m_idFolder.isEmpty() ? flockIdFileFolder(m_profile) : m_idFolder, named, line.code,
+                                         m_profile.texts.idFileSuffix);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The identifiers of the rows read; none when the output was not chosen.
+    const QStringList ids = rowsRead() > 0 ? m_ids.mid(0, int(rowsRead())) : QStringList();
+    if (const data::Result r = writeFlockIdFile(path, named, line.code, ids); !r) {
+        showError(u"# "_s + r.text(), m_parent);
+        return;
+    }
+    m_idFile = path;
+    ui::MessageBox::show(u"Kreirana je datoteka "_s + path + u" sa ID brojevima grla za "_s + owner + u"."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, m_parent);
+}
+
+void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrintProfile &profile)
+{
+    for (const bool supplement : {false, true})
+        registry.add(supplement ? u"IspisDopunaNalog"_s : u"IspisIzvodaNalog"_s, ui::ProcedureKind::Report,
+                     ui::SessionUse::CallersSession, [supplement, &profile](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         FlockExtractPrint print(*call.session, profile, supplement, call.caller);
+                         report::ReportRequest request;
+                         return reportui::runReport(print, request, call.caller);
+                     });
+    for (const bool supplement : {false, true})
+        registry.add(supplement ? u"DopunaIzvodaO"_s : u"IzvodOvce"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [supplement, &profile](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         FlockInternalExtractPrint print(*call.session, profile, supplement, call.caller);
+                         report::ReportRequest request;
+                         return reportui::runReport(print, request, call.caller);
+                     });
+    const struct { const char16_t *name; ByCode kind; } byCode[] = {
+        {u"IspisIzvodaPoKodu1", ByCode::Central}, {u"IspisKopijeIzvodaKod", ByCode::Certified},
+        {u"IspisIzvodaPoKoduSvi", ByCode::WholeOrder}};
+    for (const auto &b : byCode)
+        registry.add(QString::fromUtf16(b.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [kind = b.kind, &profile](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         bool byOwnerCode = false;
+                         if (kind == ByCode::WholeOrder) {
+                             const std::optional<QString> order =
+                                 reportui::chooseOrder({u"PO NAZIVU VLASNIKA"_s, u"PO SIFRI VLASNIKA"_s}, call.caller);
+                             if (!order)
+                                 return ui::ResponseCode::Cancelled;
+                             byOwnerCode = order->compare(u"PO SIFRI VLASNIKA"_s, Qt::CaseInsensitive) == 0;
+                         }
+                         ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         if (procedures.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+                             != ui::ResponseCode::Completed)
+                             return ui::ResponseCode::Cancelled;
+                         FlockByCodePrint print(*call.session, profile, kind, call.caller);
+                         print.setByOwnerCode(byOwnerCode);
+                         report::ReportRequest request;
+                         request.copies = qMax(1, common::numberOfCopies());
+                         return reportui::runReport(print, request, call.caller);
+                     });
+}
+
+} // namespace common::extracts

@@ -1,0 +1,59 @@
+#include "extractprints.h"
+#include "extractprofile.h"
+#include "orders.h"
+
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Sluzbe.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze::extracts {
+
+namespace {
+
+struct GoatLines
+{
+    using IZVSTAV = koze::IZVSTAV;
+    using VLASNICI = koze::VLASNICI;
+    using MESTA = koze::MESTA;
+    using Sluzbe = koze::Sluzbe;
+};
+
+} // namespace
+
+const common::extracts::FlockPrintProfile &printProfile()
+{
+    // The file of a sent extract's identifiers keeps the sheep's word of its name.
+    static const common::extracts::FlockPrintProfile profile = common::extracts::flockPrintProfile<KozeOrders>(
+        flockTables(), {.herdBookAnimals = u"коза"_s,
+                        .youngOnes = u"јаради"_s,
+                        .births = u"јарења"_s,
+                        .countedAnimals = u"ГРЛА КОЗА"_s,
+                        .internalSupplementMark = u"САМО ЗА ИНТЕРНУ УПОТРЕБУ"_s,
+                        .extractProgress = u"Report GRLA"_s,
+                        .idFileSuffix = u" OVCE.txt"_s,
+                        .idFileByOwnerCode = true,
+                        .idFolder = u"c:\\tolvenk\\"_s,
+                        .scanCopyWholeOrder = true,
+                        .showOrganisation = true});
+    return profile;
+}
+
+const common::extracts::FlockSummaryProfile &summaryProfile()
+{
+    static const common::extracts::FlockSummaryProfile profile = common::extracts::flockSummaryProfile<GoatLines>(
+        printProfile(), {.animals = u"koze"_s,
+                         .ownerCodeNumbers = true,
+                         .officePagesFromOne = true,
+                         .scanCopy = true,
+                         .xmlFile = u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s});
+    return profile;
+}
+
+void registerExtractPrints(ui::ProcedureRegistry &registry)
+{
+    common::extracts::registerFlockExtractPrints(registry, printProfile());
+    common::extracts::registerFlockSummaries(registry, summaryProfile(), true);
+}
+
+} // namespace koze::extracts
