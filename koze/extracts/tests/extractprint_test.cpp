@@ -498,12 +498,12 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     auto summary = ex::flockSummaryPrint(*session, extracts::summaryProfile(), 12, u"Izvodi jesen"_s, false, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     report::ReportRequest request;
-    expectPrint(summary->controller, request, "SpecifikacijaIzvod.txt");
+    expectPrint(summary->controller, request, "summary.txt");
     // The subsidy list and the offices' list: the coded lines, "R. br." the owner's code.
     auto subsidy = ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
-    expectPrint(subsidy->controller(), subsidy->request(), "SpecifikacijaIzvodAP.txt");
+    expectPrint(subsidy->controller(), subsidy->request(), "summary_ap.txt");
     auto offices = ex::flockOfficesPrint(*session, extracts::summaryProfile(), true);
-    expectPrint(offices->controller(), offices->request(), "SpecifikacijaIzvodROO.txt");
+    expectPrint(offices->controller(), offices->request(), "summary_roo.txt");
     // Their PDF files: page images at 200 dpi.
     if (report::testing::toolAvailable(u"pdfimages"_s)) {
         QTemporaryDir pdfs;
@@ -533,7 +533,7 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     ASSERT_TRUE(exchange::writeXmlFile(*xml, path, &error)) << error.toStdString();
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    QFile expected(golden("specifikacijaODG.XML"));
+    QFile expected(golden("summary_breeders.XML"));
     if (qEnvironmentVariableIntValue("HERDBOOK_UPDATE_GOLDEN") == 1 && expected.open(QIODevice::WriteOnly)) {
         expected.write(written.readAll());
         expected.close();
