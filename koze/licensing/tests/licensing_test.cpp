@@ -196,13 +196,16 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     });
     goat(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
     goat(u"RS-K2"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X8"_s; });
+    goat(u"RS-K4"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"X9"_s; });
     goat(u"RS-K3"_s, u"V3"_s, [](Ovce &o) { o.TETOVIR_O = u"Y7"_s; });
     QString error;
     // The goat list's query keeps the first owner's goats: the other's sire is not listed.
     const auto lines = common::shows::flockSireLines(*session, licensingProfiles(), u"UPPER(OVC:SH_VLASNIKA) = 'V1'"_s, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(common::shows::flockSireLines(*session, licensingProfiles(), QString(), &error).size(), 3);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(common::shows::flockSireLines(*session, licensingProfiles(), QString(), &error).size(), 4);
+    // The file's text: the header, the tabs and widths, an active buck and the two not found.
+    report::testing::expectMatchesGolden(common::shows::sireListText(lines), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_ovnova.txt"));
     common::shows::SireListPrint list(licensingProfiles().sires, lines);
     report::TextRenderer text;
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
