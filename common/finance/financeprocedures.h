@@ -132,7 +132,8 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
     // Balances, their letters and the opening balance.
     r.add(QStringLiteral("BrowseFStanja"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesWindow>);
     r.add(QStringLiteral("IspisFStanja"), K::Report, S::CallersSession, &printBalances<R>);
-    r.add(QStringLiteral("ObjasniPismo1"), K::PlainWindow, S::CallersSession, &showLetterMarkerHelp);
+    r.add(QStringLiteral("ObjasniPismo1"), K::PlainWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return showLetterMarkerHelp(call, R::profile().letterMarkerSpellings); });
     r.add(QStringLiteral("IspisPisma"), K::Report, S::CallersSession, &printLetterQueue);
     r.add(QStringLiteral("SetKreirajPS"), K::PlainWindow, S::OwnSession, &createOpeningBalance<R>);
     r.add(QStringLiteral("KreirajPocetnoStanje"), K::Process, S::CallersSession, &Internal::runOpeningBalance<R>);

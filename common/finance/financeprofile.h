@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace common {
 
@@ -63,6 +64,10 @@ struct FinanceProfile
     QString periodDialog = QStringLiteral("OdrediPeriod");
     // A balance letter that could not be made is told in a message.
     bool reportFailedLetters = false;
+    // The markers as the letters' help (ObjasniPismo1) shows them, where the
+    // program's merge spells them otherwise than the help's capitals (a
+    // case-sensitive merge: balanceMarkerSpellings()); empty: as the help has them.
+    QStringList letterMarkerSpellings;
     // The invoice with its slip (FakturaUplatnica) is titled an invoice: "FAKTURA",
     // the invoice's text under "BROJ FI:", the dates of issue and of supply, and
     // the slip's purpose "Uplata po fakturi br." with the number. Otherwise a
