@@ -50,6 +50,14 @@ struct FinanceProfile
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;
     bool qrSlip = false;
+    // Invoices are posted as their owners' debits ("KNJIŽENJE" and the posted
+    // mark of the invoices' list); false: a program that keeps no postings.
+    bool invoicePostings = true;
+    // The invoices' list prints the period's invoices ("&SPISAK FAKTURA").
+    bool invoiceListPrint = true;
+    // Invoice numbers are typed, never given: a new invoice without one is
+    // refused, one that exists by the key's duplicate refusal.
+    bool typedInvoiceNumbers = false;
     // Head count and purpose words of the slips ("krava", "junica").
     QString adultWord;
     QString youngWord;
@@ -73,6 +81,9 @@ struct FinanceProfile
     // the slip's purpose "Uplata po fakturi br." with the number. Otherwise a
     // proforma.
     bool invoiceWithSlipIsInvoice = false;
+    // The amounts of the invoice with its slip carry a point between
+    // thousands ("1.970,00"); otherwise a decimal comma alone ("1970,00").
+    bool invoiceWithSlipGroupsThousands = false;
     // A slip corrected by hand to no heads keeps its unit price; otherwise the
     // price becomes 0.
     bool headlessSlipKeepsPrice = false;
