@@ -1,8 +1,9 @@
-// Rudiv's ledger card and slips through their windows, on every engine: a
-// line typed on a card needs a known owner and makes the order "ZZ" once in
-// its own transaction, the card shows the period's lines; a locked order's
-// slips refuse their form and go at once, without a question, by "OBRIŠI
-// SVE" behind Ctrl+D, another order's slips staying.
+// Rudiv's ledger card, slips and balances through their windows, on every
+// engine: a line typed on a card needs a known owner and makes the order "ZZ"
+// once in its own transaction, the card shows the period's lines; a locked
+// order's slips refuse their form and go at once, without a question, by
+// "OBRIŠI SVE" behind Ctrl+D, another order's slips staying; the balances'
+// letters to every row under the list's query.
 
 #include "windowdriver.h"
 
@@ -14,10 +15,14 @@
 #include "rudiv_dict/tables/FPromene.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/NUPLAT.h"
+#include "rudiv_dict/tables/PISMA.h"
 #include "rudiv_dict/tables/STUPLAT.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
+#include "common/finance/balanceswindows.h"
 #include "common/finance/slipwindows.h"
+#include "common/letters/letterqueue.h"
+#include "platform/exchange/rtfreader.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -33,6 +38,8 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QShortcut>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -204,6 +211,48 @@ TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
     EXPECT_TRUE(opened);
     EXPECT_EQ(messageTexts().size(), 1);   // the form's refusal alone: nothing was asked
     EXPECT_EQ(rows(u"SELECT BROJ, RBR FROM {STUPLAT}"_s), QStringList{u"13|1"_s});
+}
+
+// The balances of the period asked: a debtor in red, one letter to every
+// row under the list's query ("Svi"), a negative balance with its sign.
+TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
+{
+    ASSERT_TRUE(session->access<PISMA>().open().ok());
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, NEAKTIVAN) VALUES ('0002', 'Perić Pera', '11000', 'Put 2', 0), "
+         u"('0003', 'Marić Mara', '11000', 'Put 3', 0)"_s);
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    for (const auto &[owner, debit, credit, recno] : {std::tuple{"0001", 100.0, 350.5, "1"}, {"0002", 300.0, 0.0, "2"},
+                                                      {"0003", 50.0, 10.0, "3"}})
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('B1', :d, 'stavka', :v, :du, :po, 0, :r)"_s,
+             {{u"d"_s, from + 10}, {u"v"_s, QString::fromLatin1(owner)}, {u"du"_s, debit}, {u"po"_s, credit},
+              {u"r"_s, QString::fromLatin1(recno)}});
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Stanje', :t)"_s, {{u"t"_s, u"{\\rtf1\\ansi P:IME: P:SALDO}"_s}});
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    period.reportDate = core::dayNumber(2024, 6, 1);
+    state->setPeriod(period);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 3);
+        const auto colours = w.declaration().rowColours;
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).text.isValid());   // 0001 owes nothing
+        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).text, QColor(255, 0, 0));
+        ASSERT_TRUE(w.setQuery(u"FST:Saldo < 100"_s));
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
+        dynamic_cast<common::BalancesList<RudivFinance> &>(w).createLetters(true);
+    });
+    EXPECT_TRUE(opened);
+    QStringList letters;
+    for (const common::LetterDocument &letter : common::LetterQueue::of(windows).documents()) {
+        QTextDocument merged;
+        EXPECT_TRUE(exchange::RtfReader::read(letter.rtf, &merged));
+        letters << merged.toPlainText();
+    }
+    EXPECT_EQ(letters, (QStringList{u"Ilić Jovan:      -250.50"_s, u"Marić Mara:        40.00"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceWindowsTest, HB_ENGINES);
