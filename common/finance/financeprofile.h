@@ -55,6 +55,8 @@ struct FinanceProfile
     bool invoicePostings = true;
     // The invoices' list prints the period's invoices ("&SPISAK FAKTURA").
     bool invoiceListPrint = true;
+    // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
+    bool invoiceLinesPrint = false;
     // Invoice numbers are typed, never given: a new invoice without one is
     // refused, one that exists by the key's duplicate refusal.
     bool typedInvoiceNumbers = false;

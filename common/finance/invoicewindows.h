@@ -270,6 +270,8 @@ protected:
             t.places = 2;
         }
         d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+        if (R::profile().invoiceLinesPrint)
+            d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFakture")});
     }
 
     // The invoice's number and its owner's name above the lines.

@@ -12,6 +12,7 @@ const common::FinanceProfile &financeProfile()
         p.typedInvoiceNumbers = true;
         p.invoicePostings = false;
         p.invoiceListPrint = false;
+        p.invoiceLinesPrint = true;
         p.ledgerCard = false;
         p.qrSlip = false;
         // The invoice with its slip is an invoice, the slip carrying its total.

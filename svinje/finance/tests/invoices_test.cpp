@@ -43,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -242,13 +244,23 @@ TEST_P(SvinjeInvoicesTest, ItemsArePricedInDecimalsAndTheTotalsFollowEachChange)
 }
 
 // The list shows the net total under "Iznos" and the one with VAT beside it,
-// and offers no posting; the items' list writes the totals when it closes.
+// and offers no posting; the items' list prints its invoice and writes the
+// totals when it closes.
 TEST_P(SvinjeInvoicesTest, TheListShowsBothTotalsAndNoPosting)
 {
     ASSERT_TRUE(addInvoice(1));
     ASSERT_TRUE(addItem(1, u"A1"_s, 3));
     exec(u"UPDATE {Fakture} SET IZNOS = 0, IZNOSPDV = 0"_s);
-    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 1); });
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        // Its "ISPIS" prints the invoice.
+        ASSERT_NE(w.button(u"print"_s), nullptr);
+        EXPECT_EQ(w.button(u"print"_s)->text(), u"ISPIS"_s);
+        const auto &actions = w.declaration().actions;
+        EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [](const ui::ListAction &a) {
+            return a.name == u"print"_s && a.procedure == u"IspisFakture"_s;
+        }));
+    });
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"360|300"_s});
     bool opened = false;
     run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
