@@ -15,6 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
+QStringList balanceMarkerSpellings()
+{
+    QStringList names;
+    for (const exchange::TemplateMarker &m : ownerBalanceMarkers(OwnerBalanceValues(), 0))
+        names << m.marker;
+    return names;
+}
+
 QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate,
                                                     BalanceCapitals capitals)
 {

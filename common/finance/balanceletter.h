@@ -14,6 +14,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace data {
 class Session;
@@ -40,6 +41,9 @@ struct OwnerBalanceValues
 // Also: after those, the capitals a letters' help may name ("P:DUGUJE",
 // "P:POTRAZUJE", "P:SALDO", "P:ADRESA"), for a case-sensitive merge.
 enum class BalanceCapitals { No, Also };
+
+// The markers' names as ownerBalanceMarkers() spells them, in its order.
+QStringList balanceMarkerSpellings();
 
 QList<exchange::TemplateMarker> ownerBalanceMarkers(const OwnerBalanceValues &values, qint32 documentDate,
                                                     BalanceCapitals capitals = BalanceCapitals::No);

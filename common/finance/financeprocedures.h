@@ -93,14 +93,33 @@ ui::ResponseCode runOpeningBalance(const ui::ProcedureCall &call)
 
 } // namespace Internal
 
-template<class R, class BalancesWindow = BalancesList<R>>
-void registerFinanceWindows(ui::ProcedureRegistry &r)
+// The services' list (`BrowseUsluge`, the picker of their table) with its
+// form `Form` (`UpdateUsluge`), and their print `IspisUsluga`, reserved: it
+// says it is not defined.
+template<class R, class Form = ServiceForm<R>>
+void registerServiceWindows(ui::ProcedureRegistry &r)
+{
+    using Usluge = typename R::Usluge;
+    ui::registerPicker(Usluge::def(), QStringLiteral("BrowseUsluge"));
+    r.add(QStringLiteral("BrowseUsluge"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, servicesDeclaration<R>()); });
+    r.add(ui::FormWindow::procedure<Form>(QStringLiteral("UpdateUsluge")));
+    r.add(QStringLiteral("IspisUsluga"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(QStringLiteral("IspisUsluga")); });
+}
+
+// The invoices of every owner (`BrowseSveFakture`) with their form, their
+// lines and the lines' form, and the prints of one invoice, of a range
+// (`SetFakture`, `IspisFaktura`) and of an invoice with its slip
+// (`FakturaUplatnica`): what a program that keeps invoices alone registers.
+// The traits name `Fakture`, `StavkeF`, `Usluge`, `VLASNICI`, `profile()` and
+// `organisation()`.
+template<class R>
+void registerInvoiceWindows(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     using Fakture = typename R::Fakture;
-    using VLASNICI = typename R::VLASNICI;
-    // Invoices, their lines and prints.
     r.add(QStringLiteral("BrowseSveFakture"), K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allInvoicesDeclaration<R>()); });
     r.add(ui::FormWindow::procedure<InvoiceForm<R, true>>(QStringLiteral("UpdateSveFakture")));
@@ -121,7 +140,6 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
         return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
     });
     r.add(QStringLiteral("IspisFaktura"), K::Report, S::CallersSession, &Internal::printInvoiceRange<R>);
-    r.add(QStringLiteral("IspisSpiskaFaktura"), K::Report, S::CallersSession, &Internal::printInvoiceList<R>);
     // The proforma invoice of the highlighted invoice with its slip.
     r.add(QStringLiteral("FakturaUplatnica"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
@@ -129,10 +147,22 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
         ProformaPrint proforma(*call.session, R::profile(), R::organisation(), call.session->record<Fakture>().BROJ);
         return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
     });
+}
+
+template<class R, class BalancesWindow = BalancesList<R>>
+void registerFinanceWindows(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    using VLASNICI = typename R::VLASNICI;
+    // Invoices, their lines and prints.
+    registerInvoiceWindows<R>(r);
+    r.add(QStringLiteral("IspisSpiskaFaktura"), K::Report, S::CallersSession, &Internal::printInvoiceList<R>);
     // Balances, their letters and the opening balance.
     r.add(QStringLiteral("BrowseFStanja"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesWindow>);
     r.add(QStringLiteral("IspisFStanja"), K::Report, S::CallersSession, &printBalances<R>);
-    r.add(QStringLiteral("ObjasniPismo1"), K::PlainWindow, S::CallersSession, &showLetterMarkerHelp);
+    r.add(QStringLiteral("ObjasniPismo1"), K::PlainWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return showLetterMarkerHelp(call, R::profile().letterMarkerSpellings); });
     r.add(QStringLiteral("IspisPisma"), K::Report, S::CallersSession, &printLetterQueue);
     r.add(QStringLiteral("SetKreirajPS"), K::PlainWindow, S::OwnSession, &createOpeningBalance<R>);
     r.add(QStringLiteral("KreirajPocetnoStanje"), K::Process, S::CallersSession, &Internal::runOpeningBalance<R>);

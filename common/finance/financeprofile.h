@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace common {
 
@@ -49,6 +50,16 @@ struct FinanceProfile
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;
     bool qrSlip = false;
+    // Invoices are posted as their owners' debits ("KNJIŽENJE" and the posted
+    // mark of the invoices' list); false: a program that keeps no postings.
+    bool invoicePostings = true;
+    // The invoices' list prints the period's invoices ("&SPISAK FAKTURA").
+    bool invoiceListPrint = true;
+    // An invoice's lines' list prints its invoice ("ISPIS", IspisFakture).
+    bool invoiceLinesPrint = false;
+    // Invoice numbers are typed, never given: a new invoice without one is
+    // refused, one that exists by the key's duplicate refusal.
+    bool typedInvoiceNumbers = false;
     // Head count and purpose words of the slips ("krava", "junica").
     QString adultWord;
     QString youngWord;
@@ -63,11 +74,18 @@ struct FinanceProfile
     QString periodDialog = QStringLiteral("OdrediPeriod");
     // A balance letter that could not be made is told in a message.
     bool reportFailedLetters = false;
+    // The markers as the letters' help (ObjasniPismo1) shows them, where the
+    // program's merge spells them otherwise than the help's capitals (a
+    // case-sensitive merge: balanceMarkerSpellings()); empty: as the help has them.
+    QStringList letterMarkerSpellings;
     // The invoice with its slip (FakturaUplatnica) is titled an invoice: "FAKTURA",
     // the invoice's text under "BROJ FI:", the dates of issue and of supply, and
     // the slip's purpose "Uplata po fakturi br." with the number. Otherwise a
     // proforma.
     bool invoiceWithSlipIsInvoice = false;
+    // The amounts of the invoice with its slip carry a point between
+    // thousands ("1.970,00"); otherwise a decimal comma alone ("1970,00").
+    bool invoiceWithSlipGroupsThousands = false;
     // A slip corrected by hand to no heads keeps its unit price; otherwise the
     // price becomes 0.
     bool headlessSlipKeepsPrice = false;

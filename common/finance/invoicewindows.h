@@ -12,7 +12,9 @@
 //
 // A new invoice without a number takes the greatest number plus one when it
 // is saved (the next one when another workstation saved that number a moment
-// before); a typed number that exists is refused. A line is priced from its
+// before); a typed number that exists is refused. A profile whose numbers are
+// typed (`typedInvoiceNumbers`) needs one, refused by the key when it exists;
+// one that keeps no postings shows neither "KNJIŽENJE" nor the posted mark. A line is priced from its
 // service and saved with its invoice's totals in one transaction; the totals
 // are written again when the lines' list closes. "KNJIŽENJE" posts the
 // highlighted invoice or takes its posting back.
@@ -136,6 +138,8 @@ void invoiceActions(ui::ListDeclaration &d, const QString &printText, const QStr
               .withCurrentRow = true});
     d.action({.name = QStringLiteral("proformaSlip"), .text = QStringLiteral("FAKTURA I &UPLATNICA"),
               .procedure = QStringLiteral("FakturaUplatnica"), .withCurrentRow = true});
+    if (!R::profile().invoicePostings)
+        return;
     ui::ListAction &post = d.action(QStringLiteral("KNJIŽENJE"), [](ui::ListWindow &list, const data::FilterExpression &) {
         togglePosting<R>(list);
     });
@@ -191,22 +195,29 @@ ui::ListDeclaration allInvoicesDeclaration()
     d.column(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
     d.column(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"));
     d.column(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
-    d.column(QStringLiteral("Iznos PDVa"), Fakture::Field::IZNOSPDV, QStringLiteral("@n-12.2"));
-    d.column(QStringLiteral("Ukupno"), Fakture::Field::IZNOS, QStringLiteral("@n-12.2"));
-    Internal::colourByPosting<R>(d);
+    const FinanceProfile &profile = R::profile();
+    // Where the VAT field holds the net total, it is the invoice's "Iznos" beside the total with VAT.
+    d.column(profile.vatFieldHoldsNet ? QStringLiteral("Iznos") : QStringLiteral("Iznos PDVa"), Fakture::Field::IZNOSPDV,
+             QStringLiteral("@n-12.2"));
+    d.column(profile.vatFieldHoldsNet ? QStringLiteral("Iznos sa PDVom") : QStringLiteral("Ukupno"), Fakture::Field::IZNOS,
+             QStringLiteral("@n-12.2"));
+    if (profile.invoicePostings)
+        Internal::colourByPosting<R>(d);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     Internal::invoiceActions<R>(d, QStringLiteral("&FAKTURA"), QStringLiteral("&STAVKE FAKTURE"));
     d.action({.name = QStringLiteral("printInvoices"), .text = QStringLiteral("&ISPIS FAKTURA"),
               .procedure = QStringLiteral("IspisFaktura")});
-    // The list's query goes with the print and serves it only.
-    ui::ListAction &list = d.action(QStringLiteral("&SPISAK FAKTURA"), [](ui::ListWindow &w, const data::FilterExpression &query) {
-        handListQuery(*w.session(), query.text());
-        w.callProcedure(QStringLiteral("IspisSpiskaFaktura"));
-        (void)takeListQuery(*w.session());
-        w.list()->table()->setFocus();
-    });
-    list.name = QStringLiteral("list");
+    if (profile.invoiceListPrint) {
+        // The list's query goes with the print and serves it only.
+        ui::ListAction &list = d.action(QStringLiteral("&SPISAK FAKTURA"), [](ui::ListWindow &w, const data::FilterExpression &query) {
+            handListQuery(*w.session(), query.text());
+            w.callProcedure(QStringLiteral("IspisSpiskaFaktura"));
+            (void)takeListQuery(*w.session());
+            w.list()->table()->setFocus();
+        });
+        list.name = QStringLiteral("list");
+    }
     d.query(QStringLiteral("BrowseSveFakture"),
             {{QStringLiteral("BROJ"), QStringLiteral("UPPER(FAK:Broj)"), QStringLiteral("@n07")},
              {QStringLiteral("SIFRA"), QStringLiteral("UPPER(FAK:Sh_Vlasnika)"), QStringLiteral("@s4")},
@@ -259,6 +270,8 @@ protected:
             t.places = 2;
         }
         d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+        if (R::profile().invoiceLinesPrint)
+            d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFakture")});
     }
 
     // The invoice's number and its owner's name above the lines.
@@ -306,7 +319,9 @@ protected:
     {
         setTable<Fakture>(QStringLiteral("Form Fakture"));
         addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
+        ui::FormField &number = entry(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
+        if (R::profile().typedInvoiceNumbers)
+            number.required();
         if constexpr (withOwner)
             entry(QStringLiteral("Sifra vlasnika"), Fakture::Field::SH_VLASNIKA, QStringLiteral("@s4"))
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), QStringLiteral("BrowseVLASNICI"))
@@ -336,7 +351,8 @@ protected:
 
     bool save() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
+        // A typed number stands or falls by the invoices' unique key.
+        if (formRequest() != ui::RequestCode::Insert || R::profile().typedInvoiceNumbers)
             return FormWindow::save();
         Fakture &invoice = record<Fakture>();
         if (invoice.BROJ != 0) {

@@ -13,6 +13,7 @@
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
@@ -126,9 +127,13 @@ protected:
         line.SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
     }
 
-    // A typed line and, the first time, the order "ZZ" it belongs to, saved together.
+    // A typed line and, the first time, the order "ZZ" it belongs to, saved
+    // together; a line of an owner no one has is refused (without a picker the
+    // lookup itself lets the code through).
     bool save() override
     {
+        if (!ownerKnown())
+            return false;
         if (formRequest() != ui::RequestCode::Insert)
             return FormWindow::save();
         FPromene &line = record<FPromene>();
@@ -158,6 +163,23 @@ protected:
             return false;
         }
         return true;
+    }
+
+private:
+    // Whether the line's owner is one of the owners; told with the platform's field check when not.
+    bool ownerKnown()
+    {
+        const QString owner = record<FPromene>().SH_VLASNIKA.trimmed();
+        data::Result read;
+        const QVariant found = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE SH_VLASNIKA = :v")
+                                                            .arg(R::profile().owners),
+                                            {{QStringLiteral("v"), owner}}, &read);
+        if (!read || found.toInt() > 0)
+            return true;   // a failed read is the insert's to tell
+        ui::ErrorManager::instance().throwMessage(ui::PlatformMessage::FieldNotInFile, R::profile().owners,
+                                                  QString::fromLatin1(FPromene::def().prefix) + QStringLiteral(":SH_VLASNIKA"),
+                                                  window());
+        return false;
     }
 };
 

@@ -17,11 +17,16 @@ namespace common {
 
 ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call)
 {
+    return showLetterMarkerHelp(call, QStringList());
+}
+
+ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call, const QStringList &spellings)
+{
     QDialog dialog(call.caller);
     dialog.setObjectName(call.name);
     dialog.setWindowTitle(QString::fromUtf8(kLetterHelpTitle));
     auto *layout = new QVBoxLayout(&dialog);
-    for (const QString &line : letterMarkerHelp())
+    for (const QString &line : spellings.isEmpty() ? letterMarkerHelp() : letterMarkerHelp(spellings))
         layout->addWidget(new QLabel(line));
     auto *ok = new QPushButton(u"&OK"_s);
     ok->setObjectName(u"ok"_s);

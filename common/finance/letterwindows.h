@@ -6,9 +6,13 @@
 
 #include "platform/ui/uifwd.h"
 
+#include <QtCore/QStringList>
+
 namespace common {
 
 ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call);
+// The help with each marker as `spellings` writes it (letterMarkerHelp(spellings)).
+ui::ResponseCode showLetterMarkerHelp(const ui::ProcedureCall &call, const QStringList &spellings);
 ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call);
 
 } // namespace common

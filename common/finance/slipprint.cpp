@@ -363,7 +363,14 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     const data::TableDef &owners = *d.table(profile.owners.toLatin1().constData());
     const data::TableDef &places = *d.table(profile.places.toLatin1().constData());
     const bool asInvoice = profile.invoiceWithSlipIsInvoice;
-    m_print = std::make_unique<report::ViewReport>(session, lines, proformaDefinition(asInvoice));
+    report::ReportDefinition definition = proformaDefinition(asInvoice);
+    if (profile.invoiceWithSlipGroupsThousands)
+        // Without the blank fill a decimal comma's amount takes the point between thousands.
+        for (report::Band &band : definition.bands)
+            for (report::Item &item : band.items)
+                if (item.picture.startsWith(u"@n_"_s))
+                    item.picture.remove(2, 1);
+    m_print = std::make_unique<report::ViewReport>(session, lines, definition);
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});

@@ -7,27 +7,17 @@
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
-#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
-
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace common {
 
 namespace {
-
-struct HeadCount
-{
-    int adults = 0;
-    int young = 0;
-};
 
 QString accountCharacters(const QString &account)
 {
@@ -83,6 +73,13 @@ SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::D
     return a;
 }
 
+// The slips of an order are one statement: the heads of every owner grouped
+// once (culled animals never, young ones only when charged; a young flag other
+// than 0 and 1 counts as young all the same), joined with the active owners
+// who keep the species, priced in whole ten-thousandths so that the amount is
+// the decimal product rounded half away from zero to hundredths, as a line
+// would be, and numbered from 1 in owner-code order. The owners' codes match
+// the animals' with letter case and trailing blanks aside.
 data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient &recipient, int *slips) const
 {
     int added = 0;
@@ -90,98 +87,76 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         data::Result done = deleteSlips(order.number);
         if (!done)
             return done;
-        // The heads of every owner at once: culled animals never count, young ones
-        // only when charged (a flag other than 0 and 1 counts as young all the same).
         const FinanceProfile::Animals &a = m_profile.animals;
         const bool byDay = !m_profile.culledDay.isEmpty();
         if (a.table.isEmpty() || a.owner.isEmpty() || (a.young.isEmpty() && !m_profile.noYoungAnimals)
             || (!byDay && (a.status.isEmpty() || m_profile.culledStatus.isEmpty()))
             || (m_profile.ownerKeepsAnimals.isEmpty() && !m_profile.everyActiveOwnerCharged))
             return data::Error(data::BackEndError, u"The finance profile names no animals to count for the slips."_s);
+        const data::Dialect &d = m_session.dialect();
         // A program without young animals counts every animal as grown and
         // leaves the order's young flag unread.
         const QString young = a.young.isEmpty() ? u"0"_s : a.young;
         const bool chargeYoung = order.chargeYoung && !m_profile.noYoungAnimals;
-        QString counting = u"SELECT %1, SUM(CASE WHEN %2 <> 0 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 <> 0 THEN 1 ELSE 0 END) FROM "_s
-                               .arg(a.owner, young)
-                           + table(a.table)
-                           + (byDay ? u" WHERE COALESCE(%1, 0) = 0"_s.arg(m_profile.culledDay) : u" WHERE %1 <> :culled"_s.arg(a.status));
+        QString heads = u"SELECT %1 AS OWNER, SUM(CASE WHEN %2 <> 0 THEN 0 ELSE 1 END) AS ADULTS,"
+                        u" SUM(CASE WHEN %2 <> 0 THEN 1 ELSE 0 END) AS YOUNG FROM "_s.arg(d.fold(a.owner), young)
+                        + table(a.table)
+                        + (byDay ? u" WHERE COALESCE(%1, 0) = 0"_s.arg(m_profile.culledDay) : u" WHERE %1 <> :culled"_s.arg(a.status));
         if (!chargeYoung)
-            counting += u" AND %1 <> 1"_s.arg(young);
-        counting += u" GROUP BY "_s + a.owner;
-        data::Statement heads(m_session, counting);
-        if (!byDay)
-            heads.bind(u"culled"_s, m_profile.culledStatus);
-        if (done = heads.exec(); !done)
-            return done;
-        QHash<QString, HeadCount> counts;
-        while (heads.next())
-            counts.insert(heads.value(0).toString().trimmed().toUpper(), {heads.value(1).toInt(), heads.value(2).toInt()});
-
-        data::Statement owners(m_session, u"SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM "_s
-                                              + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
-                                              + u" m ON m.SH_MESTA = v.SH_MESTA"
-                                                u" WHERE v.NEAKTIVAN = 0"_s
-                                              + (m_profile.everyActiveOwnerCharged ? QString()
-                                                                                   : u" AND v."_s + m_profile.ownerKeepsAnimals + u" <> 0"_s)
-                                              + u" ORDER BY v.SH_VLASNIKA"_s);
-        if (done = owners.exec(); !done)
-            return done;
-        // Read to the end before anything is written on the connection.
-        struct Payer
-        {
-            QString code, name, address, place, contract, postcode, placeName;
+            heads += u" AND %1 <> 1"_s.arg(young);
+        heads += u" GROUP BY "_s + d.fold(a.owner);
+        // Typed, so that PostgreSQL knows the bound texts of the select list.
+        const auto text = [&d](const QString &name) { return d.cast(u':' + name, u"VARCHAR(255)"_s); };
+        const auto trimmed = [](const QString &e) { return u"LTRIM(RTRIM(%1))"_s.arg(e); };
+        const auto right4 = [&d](const QString &count) {
+            return d.concat({u"CASE WHEN %1 < 10 THEN '   ' WHEN %1 < 100 THEN '  ' WHEN %1 < 1000 THEN ' ' ELSE '' END"_s.arg(count),
+                             d.cast(count, u"VARCHAR(12)"_s)});
         };
-        std::vector<Payer> payers;
-        while (owners.next())
-            payers.push_back({owners.value(0).toString().trimmed(), owners.value(1).toString(), owners.value(2).toString(),
-                              owners.value(3).toString(), owners.value(4).toString().trimmed(), owners.value(5).toString().trimmed(),
-                              owners.value(6).toString()});
-        // One insert prepared once for all the rows.
-        data::RepeatedStatement insert(
-            m_session, u"INSERT INTO "_s + table(m_profile.slips)
-                           + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS,"
-                             u" RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA,"
-                             u" RBR) VALUES (:broj, :upl1, :upl2, :upl3, :svrh1, :svrh2, :svrh3, :prim1, :prim2, :prim3,"
-                             u" :sh, :val, :iznos, :racun, :model, :poziv, :vlasnik, :shvlasnika, :shmesta, :mesto,"
-                             u" :brgrla, :brjunica, :cena, :rbr)"_s);
-        const QString orderText = QString::number(order.number).rightJustified(5, u'0');
         const QString adultWord = m_profile.purposeAdultWord.isEmpty() ? m_profile.adultWord : m_profile.purposeAdultWord;
         const QString youngWord = m_profile.purposeYoungWord.isEmpty() ? m_profile.youngWord : m_profile.purposeYoungWord;
-        for (const Payer &p : payers) {
-            const QString &owner = p.code;
-            const HeadCount count = counts.value(owner.toUpper());
-            if (count.adults == 0 && count.young == 0)
-                continue;
-            const core::Decimal amount = (order.price * core::Decimal(count.adults + count.young)).rounded(2);
-            if (amount.isZero())
-                continue;
-            QString purpose2 = order.purpose2.trimmed();
-            if (purpose2.isEmpty())
-                purpose2 = u"po ugovoru br. "_s + p.contract;
-            // Stored as the table managers store texts, without trailing blanks.
-            while (purpose2.endsWith(u' '))
-                purpose2.chop(1);
-            QString purpose3 = order.purpose3.trimmed();
-            if (purpose3.isEmpty()) {
-                purpose3 = adultWord + u':' + QString::number(count.adults).rightJustified(4, u' ');
-                if (chargeYoung)
-                    purpose3 += u' ' + youngWord + u':' + QString::number(count.young).rightJustified(4, u' ');
-            }
-            ++added;
-            const QVariantMap values{{u"broj"_s, order.number}, {u"upl1"_s, p.name}, {u"upl2"_s, p.address},
-                                     {u"upl3"_s, (p.postcode + u' ' + p.placeName).trimmed()},
-                                     {u"svrh1"_s, order.purpose1}, {u"svrh2"_s, purpose2}, {u"svrh3"_s, purpose3},
-                                     {u"prim1"_s, recipient.name}, {u"prim2"_s, recipient.address},
-                                     {u"prim3"_s, recipient.place}, {u"sh"_s, order.code}, {u"val"_s, order.currency},
-                                     {u"iznos"_s, amount.toDouble()}, {u"racun"_s, order.account},
-                                     {u"model"_s, order.model}, {u"poziv"_s, orderText + u'/' + owner},
-                                     {u"vlasnik"_s, p.name}, {u"shvlasnika"_s, owner}, {u"shmesta"_s, p.place},
-                                     {u"mesto"_s, p.placeName}, {u"brgrla"_s, count.adults}, {u"brjunica"_s, count.young},
-                                     {u"cena"_s, order.price.rounded(4).toDouble()}, {u"rbr"_s, added}};
-            if (data::Result written = insert.exec(values); !written)
-                return written;
-        }
+        // Stored as the table managers store texts, without trailing blanks.
+        const QString purpose2 = core::rightTrimmed(order.purpose2.trimmed());
+        const QString contractPurpose =
+            d.rightTrim(d.concat({u"'po ugovoru br. '"_s, u"COALESCE(%1, '')"_s.arg(trimmed(u"v.BROJUGOVORA"_s))}));
+        QString headsPurpose = d.concat({text(u"adultword"_s), u"':'"_s, right4(u"h.ADULTS"_s)});
+        if (chargeYoung)
+            headsPurpose = d.concat({headsPurpose, u"' '"_s, text(u"youngword"_s), u"':'"_s, right4(u"h.YOUNG"_s)});
+        const QString cents = u"(CASE WHEN (h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT) >= 0"
+                              u" THEN ((h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT) + 50) / 100"
+                              u" ELSE -((50 - (h.ADULTS + h.YOUNG) * CAST(:units AS BIGINT)) / 100) END)"_s;
+        const QString sql =
+            u"INSERT INTO "_s + table(m_profile.slips)
+            + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS,"
+              u" RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, RBR)"
+              u" SELECT CAST(:broj AS INTEGER), COALESCE(v.IME, ''), COALESCE(v.ADRESA, ''), "_s
+            + trimmed(d.concat({u"COALESCE(%1, '')"_s.arg(trimmed(u"m.PTT"_s)), u"' '"_s, u"COALESCE(m.NAZIV, '')"_s})) + u", "_s
+            + text(u"svrh1"_s) + u", "_s + (purpose2.isEmpty() ? contractPurpose : text(u"svrh2"_s)) + u", "_s
+            + (order.purpose3.trimmed().isEmpty() ? headsPurpose : text(u"svrh3"_s)) + u", "_s + text(u"prim1"_s)
+            + u", "_s + text(u"prim2"_s) + u", "_s + text(u"prim3"_s) + u", "_s + text(u"sh"_s) + u", "_s
+            + text(u"val"_s) + u", CAST("_s + cents + u" AS DOUBLE PRECISION) / 100, "_s + text(u"racun"_s) + u", "_s
+            + text(u"model"_s) + u", "_s + d.concat({text(u"poziv"_s), u"'/'"_s, trimmed(u"v.SH_VLASNIKA"_s)})
+            + u", COALESCE(v.IME, ''), "_s + trimmed(u"v.SH_VLASNIKA"_s)
+            + u", COALESCE(v.SH_MESTA, ''), COALESCE(m.NAZIV, ''), h.ADULTS, h.YOUNG, CAST(:cena AS DOUBLE PRECISION),"
+              u" ROW_NUMBER() OVER (ORDER BY v.SH_VLASNIKA) FROM "_s
+            + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
+            + u" m ON m.SH_MESTA = v.SH_MESTA JOIN ("_s + heads + u") h ON h.OWNER = "_s + d.fold(u"v.SH_VLASNIKA"_s)
+            + u" WHERE v.NEAKTIVAN = 0"_s
+            + (m_profile.everyActiveOwnerCharged ? QString() : u" AND v."_s + m_profile.ownerKeepsAnimals + u" <> 0"_s)
+            + u" AND "_s + cents + u" <> 0"_s;
+        data::Statement insert(m_session, sql);
+        const QVariantMap values{{u"broj"_s, order.number}, {u"svrh1"_s, order.purpose1}, {u"svrh2"_s, purpose2},
+                                 {u"svrh3"_s, order.purpose3.trimmed()}, {u"adultword"_s, adultWord}, {u"youngword"_s, youngWord},
+                                 {u"prim1"_s, recipient.name}, {u"prim2"_s, recipient.address}, {u"prim3"_s, recipient.place},
+                                 {u"sh"_s, order.code}, {u"val"_s, order.currency}, {u"racun"_s, order.account},
+                                 {u"model"_s, order.model}, {u"poziv"_s, QString::number(order.number).rightJustified(5, u'0')},
+                                 {u"units"_s, (order.price.rounded(4) * core::Decimal(10000)).toInteger()},
+                                 {u"cena"_s, order.price.rounded(4).toDouble()}, {u"culled"_s, m_profile.culledStatus}};
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (sql.contains(u':' + it.key()))
+                insert.bind(it.key(), it.value());
+        if (done = insert.exec(); !done)
+            return done;
+        added = insert.rowsAffected();
         return {};
     });
     if (slips)

@@ -80,7 +80,8 @@ public:
     // Replaces the order's slip rows: one per active owner keeping the species
     // (in owner-code order) whose counted animals (culled ones never; young
     // ones only when charged) come to a non-zero amount, numbered from 1.
-    // Runs in one transaction, nested in the caller's.
+    // The rows are written by one INSERT ... SELECT; runs in one transaction,
+    // nested in the caller's.
     data::Result createSlips(const SlipOrder &order, const SlipRecipient &recipient, int *slips = nullptr) const;
 
     // Posts the order's slips as the owners' debits under slipPostingOrder()

@@ -20,6 +20,8 @@ const common::FinanceProfile &financeProfile()
              .yearling = QString::fromLatin1(Ovce::F::SILJEZE.def().column),
              .culledDay = QString::fromLatin1(Ovce::F::DATUMIZL.def().column)});
         p.headlessSlipKeepsPrice = true;
+        // The merge tells letter case apart: the help shows the markers as it takes them.
+        p.letterMarkerSpellings = common::balanceMarkerSpellings();
         return p;
     }();
     return profile;

@@ -24,6 +24,7 @@ const ProgramUnderTest &programUnderTest()
         p.addSampleRows = &svinjetest::addSampleRows;
         // "Izvodi", the litters of a sow's print and the boars for registration stay placeholders.
         p.placeholders = {QStringLiteral("BrowseIzvodiNalozi"), QStringLiteral("IspisPrasenja"), QStringLiteral("SpisakNerastova")};
+        p.placeholders << QStringLiteral("IspisUsluga");   // the services' print
         return p;
     }();
     return program;

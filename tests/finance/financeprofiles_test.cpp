@@ -1,9 +1,11 @@
 // The finance engine once per program on each engine, on the program's own
-// tables (Krave's and Goveda's TOV_ ones): invoice lines in decimals,
-// numbering from two workstations, posting and taking a posting back,
-// invoice payments, balances of a period, the opening balance, the slips
-// with the program's words; and the two programs' tables in one
-// organisation database, each blind to the other's rows.
+// tables (Krave's, Goveda's TOV_ and Rudiv's KN_ ones): invoice lines in
+// decimals, numbering from two workstations, posting and taking a posting
+// back, invoice payments, balances of a period, the opening balance, the
+// prints; the slips with the cattle programs' words (Rudiv's horses are
+// konji/finance's); and Krave's and Goveda's tables in one organisation
+// database, each blind to the other's rows. The fixture's animals and owners
+// stand in the table and columns each profile names.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "kravetestsupport.h"
@@ -15,6 +17,8 @@
 #include "common/finance/slips.h"
 #include "goveda/finance/govedafinance.h"
 #include "goveda_dict/dictionary.h"
+#include "konji/dictionary/tests/rudivenginetest.h"
+#include "konji/finance/rudivfinance.h"
 #include "krave/finance/kravefinance.h"
 #include "krave_dict/dictionary.h"
 #include "platform/core/daynumber.h"
@@ -37,14 +41,15 @@ Decimal amount(const char *text)
 }
 
 // What differs between the programs' runs: the fixture, the profile, the
-// dictionary, the SQL name of the invoices and the run-time name variable of
-// the balances work table.
+// dictionary, the run-time name variable of the balances work table and the
+// key column of the animals the profile counts.
 struct KraveSide
 {
     using Base = kravetest::EngineTest;
     static const common::FinanceProfile &profile() { return krave::financeProfile(); }
     static const data::Dictionary &dictionary() { return krave::dictionary(); }
     static constexpr data::NameVar balancesName = krave::names::FstanjaName;
+    static constexpr char animalKey[] = "IDG";
 };
 
 struct GovedaSide
@@ -53,6 +58,16 @@ struct GovedaSide
     static const common::FinanceProfile &profile() { return goveda::financeProfile(); }
     static const data::Dictionary &dictionary() { return goveda::dictionary(); }
     static constexpr data::NameVar balancesName = goveda::names::FstanjaName;
+    static constexpr char animalKey[] = "IDG";
+};
+
+struct RudivSide
+{
+    using Base = rudivtest::EngineTest;
+    static const common::FinanceProfile &profile() { return rudiv::financeProfile(); }
+    static const data::Dictionary &dictionary() { return rudiv::dictionary(); }
+    static constexpr data::NameVar balancesName = rudiv::names::FstanjaName;
+    static constexpr char animalKey[] = "MIKROCIP";
 };
 
 // The table of `dictionary` under `label`.
@@ -65,9 +80,11 @@ const data::TableDef &tableOf(const data::Dictionary &dictionary, const char *la
     return *dictionary.tables[0];
 }
 
-void openFinanceTables(data::Session &session, const data::Dictionary &dictionary)
+void openFinanceTables(data::Session &session, const data::Dictionary &dictionary, const common::FinanceProfile &profile)
 {
-    for (const char *label : {"Fakture", "StavkeF", "Usluge", "FPromene", "FNalog", "NUPLAT", "STUPLAT", "VLASNICI", "MESTA", "GRLA"}) {
+    const QByteArray animals = profile.animals.table.toLatin1();
+    for (const char *label : {"Fakture", "StavkeF", "Usluge", "FPromene", "FNalog", "NUPLAT", "STUPLAT", "VLASNICI", "MESTA",
+                              animals.constData()}) {
         const data::Result r = session.access(tableOf(dictionary, label)).open();
         ASSERT_TRUE(r.ok()) << label << ": " << r.text().toStdString();
     }
@@ -87,7 +104,7 @@ protected:
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        openFinanceTables(*session, Side::dictionary());
+        openFinanceTables(*session, Side::dictionary(), Side::profile());
         exec(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, PTT) VALUES ('21000', 'Novi Sad', '21000')"_s);
         owner(u"0001"_s, u"Petrović Petar"_s, 1, 0, u"U-12"_s);
         owner(u"0002"_s, u"Jovanović Jovan"_s, 1, 0, QString());
@@ -100,16 +117,27 @@ protected:
     common::FinanceEngine engine() const { return engine(*session); }
     common::AccountsEngine accounts() const { return common::AccountsEngine(*session, profile()); }
 
-    void owner(const QString &code, const QString &name, int cattle, int inactive, const QString &contract)
+    // An owner; `keeps` goes into the profile's column of owners keeping the animals, where it names one.
+    void owner(const QString &code, const QString &name, int keeps, int inactive, const QString &contract)
     {
-        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, GOVEDA, NEAKTIVAN, BROJUGOVORA) "
-             u"VALUES (:s, :i, '21000', 'Glavna 1', :g, :n, :b)"_s,
-             {{u"s"_s, code}, {u"i"_s, name}, {u"g"_s, cattle}, {u"n"_s, inactive}, {u"b"_s, contract}});
+        const QString keeping = profile().ownerKeepsAnimals;
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, NEAKTIVAN, BROJUGOVORA%1) "
+             u"VALUES (:s, :i, '21000', 'Glavna 1', :n, :b%2)"_s.arg(keeping.isEmpty() ? QString() : u", "_s + keeping,
+                                                                 keeping.isEmpty() ? QString() : u", :g"_s),
+             keeping.isEmpty() ? QVariantMap{{u"s"_s, code}, {u"i"_s, name}, {u"n"_s, inactive}, {u"b"_s, contract}}
+                               : QVariantMap{{u"s"_s, code}, {u"i"_s, name}, {u"n"_s, inactive}, {u"b"_s, contract}, {u"g"_s, keeps}});
     }
-    void animal(const QString &id, const QString &owner, int heifer, const QString &status = u"A"_s)
+    // An animal of the profile's table; `young` goes into its young flag, where the profile names one.
+    void animal(const QString &id, const QString &owner, int young, const QString &status = u"A"_s)
     {
-        exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES (:i, :v, :j, :s)"_s,
-             {{u"i"_s, id}, {u"v"_s, owner}, {u"j"_s, heifer}, {u"s"_s, status}});
+        const common::FinanceProfile::Animals &a = profile().animals;
+        QVariantMap values{{u"i"_s, id}, {u"v"_s, owner}, {u"s"_s, status}};
+        if (!a.young.isEmpty())
+            values.insert(u"j"_s, young);
+        exec(u"INSERT INTO {%1} (%2, %3, %4%5) VALUES (:i, :v, :s%6)"_s.arg(a.table, QString::fromLatin1(Side::animalKey), a.owner,
+                                                                              a.status, a.young.isEmpty() ? QString() : u", "_s + a.young,
+                                                                              a.young.isEmpty() ? QString() : u", :j"_s),
+             values);
     }
     void invoice(qint32 number, const QString &owner, double total = 0, qint32 day = 45000)
     {
@@ -388,9 +416,15 @@ protected:
 
 using KraveFinance = FinanceProfileTest<KraveSide>;
 using GovedaFinance = FinanceProfileTest<GovedaSide>;
+using RudivFinance = FinanceProfileTest<RudivSide>;
 
-// One case run for both programs.
+// One case run for every program.
 #define FINANCE_CASE(name)                                                                                                 \
+    TEST_P(KraveFinance, name) { name(); }                                                                                  \
+    TEST_P(GovedaFinance, name) { name(); }                                                                                 \
+    TEST_P(RudivFinance, name) { name(); }
+// The cattle programs' case alone.
+#define CATTLE_CASE(name)                                                                                                  \
     TEST_P(KraveFinance, name) { name(); }                                                                                  \
     TEST_P(GovedaFinance, name) { name(); }
 
@@ -400,7 +434,7 @@ FINANCE_CASE(postingAndTakingItBackSparesTypedLines)
 FINANCE_CASE(invoicePaymentsReplaceTheOrdersComputedCredits)
 FINANCE_CASE(balancesOfAPeriodCountBothEnds)
 FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
-FINANCE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
+CATTLE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
 FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
@@ -412,7 +446,7 @@ TEST_P(GovedaFinance, KraveAndGovedaTablesInOneDatabaseKeepApart)
 {
     auto krave = std::make_unique<data::Session>(krave::dictionary(), settings);
     ASSERT_TRUE(krave->connect().ok());
-    openFinanceTables(*krave, krave::dictionary());
+    openFinanceTables(*krave, krave::dictionary(), krave::financeProfile());
     invoice(1, u"0001"_s, 100);
     ASSERT_TRUE(data::exec(*krave, u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
                                     u"VALUES (5, '0001', 'mleko', 45000, 45000, 70, 0, 0)"_s)
@@ -435,5 +469,6 @@ TEST_P(GovedaFinance, KraveAndGovedaTablesInOneDatabaseKeepApart)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KraveFinance, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFinance, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, RudivFinance, HB_ENGINES);
 
 } // namespace

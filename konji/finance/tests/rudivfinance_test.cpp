@@ -13,11 +13,13 @@
 #include "rudiv_dict/tables/FStanja.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/NUPLAT.h"
 #include "rudiv_dict/tables/STUPLAT.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/finance/financeengine.h"
 #include "common/finance/invoiceprint.h"
+#include "common/finance/slipprint.h"
 #include "common/finance/slips.h"
 #include "common/letters/letterqueue.h"
 #include "platform/core/daynumber.h"
@@ -119,6 +121,28 @@ TEST_P(RudivFinanceTest, ChargesArePostedOnceUnderTheOrdersNumber)
         ASSERT_TRUE(engine.postCharges(12, core::dayNumber(2024, 3, 15), u"I kvartal 2024"_s).ok()) << run;
     EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP FROM {FPromene} ORDER BY POTRAZUJE, SH_VLASNIKA"_s),
               (QStringList{u"Z2403_0012|0001|3000|0|1"_s, u"Z2403_0012|0001|0|500|0"_s}));
+}
+
+// The pre-printed slips of the order, each field at its place: amounts with a
+// decimal comma, the young head count blank at zero.
+TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
+{
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500.5);
+    o.account = u"160-1234-56"_s;
+    o.code = u"189"_s;
+    o.currency = u"RSD"_s;
+    o.model = u"97"_s;
+    ASSERT_TRUE(engine.createSlips(o, {u"Savez odgajivača konja"_s, u"Ergela 1"_s, u"Požarevac"_s}).ok());
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500.5, 0, 0, 1)"_s,
+         {{u"d"_s, o.day}});
+    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::PrePrinted, 12);
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"3001,00"_s)) << text.text().toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips.txt"));
 }
 
 TEST_P(RudivFinanceTest, BalanceLettersMergeBothSpellingsCaseSensitively)

@@ -30,7 +30,10 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QTextDocument>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -207,6 +210,31 @@ TEST_P(KozeLedgerTest, BalancesWithDebtorsAndLettersMergedWithTheirLetterCase)
     EXPECT_EQ(merged.toPlainText(),
               u"Postovani Petrović Petar, dugujete       150.00 din. (      200.00/       50.00). p:ime P:SALDO Petrović PetarX "
               u"Novi Sad, 01/06/24."_s);
+}
+
+// The letters' help names the markers as the case-sensitive merge takes them.
+TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
+{
+    QStringList shown;
+    QTimer reader;
+    reader.setInterval(5);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"ObjasniPismo1"_s)
+            return;
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            shown << l->text();
+        dialog->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    reader.start();
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"ObjasniPismo1"_s, RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(shown, (QStringList{u"RASPOLOŽIVE VARIJABLE ZA ZAMENU U TEKSTU:"_s, u"Prezime i ime ---- P:IME"_s,
+                                  u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
+                                  u"Adresa --- P:Adresa"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:Duguje"_s,
+                                  u"Potražuje --- P:Potrazuje"_s, u"Saldo --- P:Saldo"_s, u"Datum --- P:DATUM"_s}));
 }
 
 TEST_P(KozeLedgerTest, ALetterThatCannotBeMadeIsTold)

@@ -1,0 +1,260 @@
+// Rudiv's ledger card, slips and balances through their windows, on every
+// engine: a line typed on a card needs a known owner and makes the order "ZZ"
+// once in its own transaction, the card shows the period's lines; a locked
+// order's slips refuse their form and go at once, without a question, by
+// "OBRIŠI SVE" behind Ctrl+D, another order's slips staying; the balances'
+// letters to every row under the list's query.
+
+#include "windowdriver.h"
+
+#include "konji/dictionary/tests/rudivenginetest.h"
+#include "konji/finance/procedures.h"
+#include "konji/finance/rudivfinance.h"
+
+#include "rudiv_dict/tables/FNalog.h"
+#include "rudiv_dict/tables/FPromene.h"
+#include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/NUPLAT.h"
+#include "rudiv_dict/tables/PISMA.h"
+#include "rudiv_dict/tables/STUPLAT.h"
+#include "rudiv_dict/tables/VLASNICI.h"
+
+#include "common/finance/balanceswindows.h"
+#include "common/finance/slipwindows.h"
+#include "common/letters/letterqueue.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QShortcut>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace rudiv;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+class RudivFinanceWindowsTest : public rudivtest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Rudiv"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Rudiv.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerFinanceProcedures(mine);
+        m_names = mine.names();
+        m_names << u"OdDoDatuma"_s;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : m_names)
+            program.remove(n);
+        registerFinanceProcedures(program);
+        // The shell's period dialog: the period the test set.
+        program.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                    [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+        for (const data::TableDef *t : {&FPromene::def(), &FNalog::def(), &VLASNICI::def(), &MESTA::def(), &NUPLAT::def(),
+                                        &STUPLAT::def()})
+            ASSERT_TRUE(session->access(*t).open().ok()) << t->label;
+        exec(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, PTT) VALUES ('11000', 'Beograd', '11000')"_s);
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, NEAKTIVAN) VALUES "
+             u"('0001', 'Ilić Jovan', '11000', 'Salaš 4', 0)"_s);
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : m_names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        clockGuard.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        return uitest::callAndAct<W>(name, act, [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // A line typed on the card of owner 0001 with `owner`'s code typed over his.
+    bool typeCardLine(const QString &owner, qint32 day, double debit)
+    {
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateFKartica"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(FPromene::Field::SH_VLASNIKA)->setEditValue(owner);
+            f.field(FPromene::Field::DATUM)->setEditValue(day);
+            f.field(FPromene::Field::DUGUJE)->setEditValue(debit);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+
+private:
+    QStringList m_names;
+};
+
+TEST_P(RudivFinanceWindowsTest, ACardLineNeedsAKnownOwnerAndMakesItsOrderOnce)
+{
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    // An owner no one has: refused (Rudiv's card opens no picker), nothing written, no order made.
+    EXPECT_FALSE(typeCardLine(u"0009"_s, day, 10));
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().first().endsWith(u":SH_VLASNIKA must be found in the VLASNICI file."_s)) << messageTexts().first().toStdString();
+    EXPECT_TRUE(rows(u"SELECT NALOG FROM {FPromene}"_s).isEmpty());
+    EXPECT_TRUE(rows(u"SELECT NALOG FROM {FNalog}"_s).isEmpty());
+    for (const double debit : {10.005, 20.0})
+        EXPECT_TRUE(typeCardLine(u"0001"_s, day + 2, debit)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT NALOG FROM {FNalog}"_s), QStringList{u"ZZ"_s});
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DATUM, DUGUJE FROM {FPromene} ORDER BY DUGUJE"_s),
+              (QStringList{u"ZZ|0001|%1|10.01"_s.arg(day + 2), u"ZZ|0001|%1|20"_s.arg(day + 2)}));
+    // The card of a period holds the lines in it, both ends counted.
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('N1', :d, 'kasnije', '0001', 5, 0, 0, 'later')"_s,
+         {{u"d"_s, day + 30}});
+    ui::Period period = state->period();
+    period.from = day + 2;
+    period.to = day + 2;
+    state->setPeriod(period);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    int lines = -1;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) { lines = w.list()->rowCount(); });
+    EXPECT_EQ(lines, 2);
+}
+
+TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)
+{
+    const qint32 day = core::dayNumber(2024, 3, 15);
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES "
+         u"(12, :d, 'I kvartal 2024', 1500, 1, 0, 0), (13, :d, 'II kvartal 2024', 1500, 0, 0, 0)"_s,
+         {{u"d"_s, day}});
+    for (const auto &[order, rbr, owner] : {std::tuple{12, 1, "0001"}, {12, 2, "0002"}, {13, 1, "0001"}})
+        exec(u"INSERT INTO {STUPLAT} (BROJ, RBR, SH_VLASNIKA, IZNOS, BRGRLA, BRJUNICA) VALUES (:b, :r, :v, 3000, 2, 0)"_s,
+             {{u"b"_s, order}, {u"r"_s, rbr}, {u"v"_s, QString::fromLatin1(owner)}});
+    NUPLAT &locked = windows->record<NUPLAT>();
+    locked.BROJ = 12;
+    ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
+    ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+    ASSERT_EQ(locked.ZAKLJUCAN, 1);
+    // Its slips refuse their form.
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"UpdateSTUPLAT"_s, RequestCode::Change, caller, nullptr), ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(common::kLockedOrder)});
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        QPushButton *all = w.button(u"deleteAll"_s);
+        ASSERT_NE(all, nullptr);
+        EXPECT_FALSE(all->isVisibleTo(w.widget()));
+        auto *key = w.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s);
+        ASSERT_NE(key, nullptr);
+        emit key->activated();
+        ASSERT_TRUE(all->isVisibleTo(w.widget()));
+        all->click();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(all->isVisibleTo(w.widget()));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(messageTexts().size(), 1);   // the form's refusal alone: nothing was asked
+    EXPECT_EQ(rows(u"SELECT BROJ, RBR FROM {STUPLAT}"_s), QStringList{u"13|1"_s});
+}
+
+// The balances of the period asked: a debtor in red, one letter to every
+// row under the list's query ("Svi"), a negative balance with its sign.
+TEST_P(RudivFinanceWindowsTest, BalancesWithLettersToAllUnderTheQuery)
+{
+    ASSERT_TRUE(session->access<PISMA>().open().ok());
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, NEAKTIVAN) VALUES ('0002', 'Perić Pera', '11000', 'Put 2', 0), "
+         u"('0003', 'Marić Mara', '11000', 'Put 3', 0)"_s);
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    for (const auto &[owner, debit, credit, recno] : {std::tuple{"0001", 100.0, 350.5, "1"}, {"0002", 300.0, 0.0, "2"},
+                                                      {"0003", 50.0, 10.0, "3"}})
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('B1', :d, 'stavka', :v, :du, :po, 0, :r)"_s,
+             {{u"d"_s, from + 10}, {u"v"_s, QString::fromLatin1(owner)}, {u"du"_s, debit}, {u"po"_s, credit},
+              {u"r"_s, QString::fromLatin1(recno)}});
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Stanje', :t)"_s, {{u"t"_s, u"{\\rtf1\\ansi P:IME: P:SALDO}"_s}});
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    period.reportDate = core::dayNumber(2024, 6, 1);
+    state->setPeriod(period);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 3);
+        const auto colours = w.declaration().rowColours;
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(0)->values).text.isValid());   // 0001 owes nothing
+        EXPECT_EQ(colours(*w.list(), w.list()->row(1)->values).text, QColor(255, 0, 0));
+        ASSERT_TRUE(w.setQuery(u"FST:Saldo < 100"_s));
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
+        dynamic_cast<common::BalancesList<RudivFinance> &>(w).createLetters(true);
+    });
+    EXPECT_TRUE(opened);
+    QStringList letters;
+    for (const common::LetterDocument &letter : common::LetterQueue::of(windows).documents()) {
+        QTextDocument merged;
+        EXPECT_TRUE(exchange::RtfReader::read(letter.rtf, &merged));
+        letters << merged.toPlainText();
+    }
+    EXPECT_EQ(letters, (QStringList{u"Ilić Jovan:      -250.50"_s, u"Marić Mara:        40.00"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceWindowsTest, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,320 @@
+// Svinje's invoices on each engine, through their windows: a typed number
+// (none or a taken one refused), the items priced from the price with VAT in
+// decimals with the invoice's two totals in each item's transaction (the net
+// one in the VAT field), a failed change keeping them, the list's columns and
+// buttons without posting, and the prints as text: one invoice, a range by
+// number and date, the invoice with its slip.
+
+#include "svinje/dictionary/tests/svinjeenginetest.h"
+#include "svinje/finance/procedures.h"
+#include "svinje/finance/svinjefinance.h"
+
+#include "svinje_dict/tables/Fakture.h"
+#include "svinje_dict/tables/MESTA.h"
+#include "svinje_dict/tables/StavkeF.h"
+#include "svinje_dict/tables/Usluge.h"
+#include "svinje_dict/tables/VLASNICI.h"
+
+#include "common/finance/invoiceprint.h"
+#include "common/finance/invoicerangedialog.h"
+#include "common/finance/slipprint.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using svinje::Fakture;
+using svinje::StavkeF;
+using ui::RequestCode;
+
+class SvinjeInvoicesTest : public svinjetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Svinje"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Svinje.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        svinje::registerFinanceProcedures(mine);
+        m_names = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : m_names)
+            program.remove(n);
+        svinje::registerFinanceProcedures(program);
+        for (const data::TableDef *t : {&Fakture::def(), &StavkeF::def(), &svinje::Usluge::def(), &svinje::VLASNICI::def(),
+                                        &svinje::MESTA::def()})
+            ASSERT_TRUE(session->access(*t).open().ok()) << t->label;
+        exec(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, PTT) VALUES ('12000', 'Požarevac', '12000')"_s);
+        // One owner with a tax number, one with a personal number only.
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, JMBG, BPG, PIB, NEAKTIVAN) VALUES "
+             u"('0017', 'Petrović Petar', '12000', 'Glavna 1', '0101970710011', '123456789012', '101234567', 0), "
+             u"('0018', 'Jovanović Jovan', '12000', 'Salaš 2', '0202980710022', '', '', 0)"_s);
+        exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Pregled', 'kom', 120, 20), "
+             u"('B2', 'Savet', 'kom', 55, 10), ('C3', 'Obeležavanje', 'kom', 1500, 0)"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Požarevac"_s);
+        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+        state->setSetting(u"MESTO"_s, u"Požarevac"_s);
+        state->setSetting(u"PIB"_s, u"100200300"_s);
+        state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : m_names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        clockGuard.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    ui::ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        return uitest::callAndAct<W>(name, act, [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // A new invoice of `owner` with `number` typed, through the invoices' form.
+    bool addInvoice(qint32 number, const QString &owner = u"0017"_s, qint32 day = core::dayNumber(2024, 3, 15))
+    {
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateSveFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(Fakture::Field::BROJ)->setEditValue(number);
+            f.field(Fakture::Field::SH_VLASNIKA)->setEditValue(owner);
+            f.field(Fakture::Field::DATUM)->setEditValue(day);
+            f.field(Fakture::Field::OPIS)->setEditValue(u"Usluge"_s);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    // Invoice `number` in the windows' buffer, as its list hands it to its items.
+    void current(qint32 number)
+    {
+        Fakture &invoice = windows->record<Fakture>();
+        invoice.BROJ = number;
+        ASSERT_TRUE(windows->access<Fakture>().open().ok());
+        ASSERT_TRUE(windows->access<Fakture>().fetch(Fakture::Key::Po_Broju).ok());
+    }
+
+    // An item of `quantity` units of `service` on invoice `number`.
+    bool addItem(qint32 number, const QString &service, double quantity)
+    {
+        current(number);
+        clock->setNow(clock->now().addSecs(1));
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(StavkeF::Field::ARTIKAL)->setEditValue(service);
+            f.field(StavkeF::Field::KOLICINA)->setEditValue(quantity);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    // Invoice `number`'s item `recno` opened for a change; `act` types into the form before OK.
+    bool changeItem(qint32 number, const QString &recno, const std::function<void(ui::FormWindow &)> &act)
+    {
+        current(number);
+        StavkeF &item = windows->record<StavkeF>();
+        item.BROJ = number;
+        item.RECNO = recno;
+        EXPECT_TRUE(windows->access<StavkeF>().open().ok());
+        EXPECT_TRUE(windows->access<StavkeF>().fetch(StavkeF::Key::Po_Broju).ok());
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Change, [&](ui::FormWindow &f) {
+            act(f);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    QStringList invoices() { return rows(u"SELECT BROJ, SH_VLASNIKA, DATUM, VALUTA, IZNOS, IZNOSPDV FROM {Fakture} ORDER BY BROJ"_s); }
+    QStringList items()
+    {
+        return rows(u"SELECT BROJ, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA FROM {StavkeF} "
+                    u"ORDER BY BROJ, RECNO"_s);
+    }
+
+    QString render(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        report::ReportRequest request;
+        EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+
+private:
+    QStringList m_names;
+};
+
+TEST_P(SvinjeInvoicesTest, TheNumberIsTypedAndATakenOneRefused)
+{
+    const qint32 day = core::dayNumber(2024, 3, 15);
+    EXPECT_TRUE(addInvoice(50));
+    EXPECT_TRUE(addInvoice(7, u"0018"_s));
+    // No number: nothing is given one.
+    EXPECT_FALSE(addInvoice(0));
+    // A taken number: the key's refusal.
+    EXPECT_FALSE(addInvoice(50, u"0018"_s));
+    EXPECT_EQ(invoices(), (QStringList{u"7|0018|%1|%1|0|0"_s.arg(day), u"50|0017|%1|%1|0|0"_s.arg(day)}));
+}
+
+// 120.00 at 20 % x 3 is 100.00, 300.00, 360.00 and 60.00; at the rate 0 net
+// and gross are one; the invoice holds the sum with VAT and the net sum.
+TEST_P(SvinjeInvoicesTest, ItemsArePricedInDecimalsAndTheTotalsFollowEachChange)
+{
+    ASSERT_TRUE(addInvoice(1));
+    ASSERT_TRUE(addItem(1, u"A1"_s, 3)) << messageTexts().join(u'|').toStdString();
+    ASSERT_TRUE(addItem(1, u"C3"_s, 1)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(items(), (QStringList{u"1|A1|3|100|120|300|60|360|20"_s, u"1|C3|1|1500|1500|1500|0|1500|0"_s}));
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"1860|1800"_s});
+    const QString first = rows(u"SELECT RECNO FROM {StavkeF} WHERE ARTIKAL = 'A1'"_s).value(0);
+    // A changed quantity: the invoice's totals in the same transaction.
+    ASSERT_TRUE(changeItem(1, first, [](ui::FormWindow &f) { f.field(StavkeF::Field::KOLICINA)->setEditValue(2); }));
+    EXPECT_EQ(items().value(0), u"1|A1|2|100|120|200|40|240|20"_s);
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"1740|1700"_s});
+    // A net price typed alone gives way to the one from the price with VAT.
+    ASSERT_TRUE(changeItem(1, first, [](ui::FormWindow &f) { f.field(StavkeF::Field::CENA)->setEditValue(90); }));
+    EXPECT_EQ(items().value(0), u"1|A1|2|100|120|200|40|240|20"_s);
+    // A change that fails (another workstation changed the item first) changes neither the item nor the totals.
+    ASSERT_FALSE(changeItem(1, first, [this, &first](ui::FormWindow &f) {
+        f.field(StavkeF::Field::KOLICINA)->setEditValue(10);
+        exec(u"UPDATE {StavkeF} SET OPIS = 'drugi' WHERE RECNO = :r"_s, {{u"r"_s, first}});
+    }));
+    EXPECT_EQ(items().value(0), u"1|A1|2|100|120|200|40|240|20"_s);
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"1740|1700"_s});
+}
+
+// The list shows the net total under "Iznos" and the one with VAT beside it,
+// and offers no posting; the items' list prints its invoice and writes the
+// totals when it closes.
+TEST_P(SvinjeInvoicesTest, TheListShowsBothTotalsAndNoPosting)
+{
+    ASSERT_TRUE(addInvoice(1));
+    ASSERT_TRUE(addItem(1, u"A1"_s, 3));
+    exec(u"UPDATE {Fakture} SET IZNOS = 0, IZNOSPDV = 0"_s);
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        // Its "ISPIS" prints the invoice.
+        ASSERT_NE(w.button(u"print"_s), nullptr);
+        EXPECT_EQ(w.button(u"print"_s)->text(), u"ISPIS"_s);
+        const auto &actions = w.declaration().actions;
+        EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [](const ui::ListAction &a) {
+            return a.name == u"print"_s && a.procedure == u"IspisFakture"_s;
+        }));
+    });
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"360|300"_s});
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        QStringList heads;
+        const QAbstractItemModel *model = w.list()->table()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            heads << model->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(heads, (QStringList{u"Broj"_s, u"Sifra"_s, u"Prezime i ime"_s, u"Opis"_s, u"Datum"_s, u"Valuta"_s, u"Iznos"_s,
+                                      u"Iznos sa PDVom"_s}));
+        EXPECT_EQ(w.button(u"posting"_s), nullptr);
+        EXPECT_EQ(w.button(u"list"_s), nullptr);
+        for (const char *name : {"printInvoice", "lines", "proformaSlip", "printInvoices"})
+            EXPECT_NE(w.button(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_FALSE(bool(w.declaration().rowColours));
+    });
+    EXPECT_TRUE(opened);
+}
+
+// One invoice of two rates for an owner with a tax number outside the VAT
+// system, one with a personal number; the range by number and date, a page
+// each; the invoice with its slip carrying its total in decimal commas.
+TEST_P(SvinjeInvoicesTest, InvoicesPrintAsText)
+{
+    ASSERT_TRUE(addInvoice(41, u"0017"_s, core::dayNumber(2024, 3, 15)));
+    ASSERT_TRUE(addItem(41, u"A1"_s, 3));
+    ASSERT_TRUE(addItem(41, u"B2"_s, 20));
+    ASSERT_TRUE(addInvoice(42, u"0018"_s, core::dayNumber(2024, 3, 20)));
+    ASSERT_TRUE(addItem(42, u"C3"_s, 1));
+    ASSERT_TRUE(addInvoice(43, u"0018"_s, core::dayNumber(2024, 5, 2)));   // after the range's dates
+    ASSERT_TRUE(addItem(43, u"A1"_s, 1));
+    const common::FinanceOrganisation firm = svinje::SvinjeFinance::organisation();
+    common::InvoicePrint one(*session, svinje::financeProfile(), firm, 41);
+    const QString invoice = render(one.print());
+    EXPECT_TRUE(invoice.contains(u"PSS Požarevac NIJE U SISTEMU PDVa!"_s)) << invoice.toStdString();
+    report::testing::expectMatchesGolden(invoice, QStringLiteral(HERDBOOK_TEST_DATA "/invoice.txt"));
+    common::InvoicePrint range(*session, svinje::financeProfile(), firm, 41, 43, core::dayNumber(2024, 3, 1),
+                               core::dayNumber(2024, 4, 30));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(range.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_EQ(text.pageCount(), 2);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoicerange.txt"));
+    common::ProformaPrint withSlip(*session, svinje::financeProfile(), firm, 41);
+    const QString slip = render(withSlip.print());
+    EXPECT_TRUE(slip.contains(u"1.460,00"_s)) << slip.toStdString();
+    report::testing::expectMatchesGolden(slip, QStringLiteral(HERDBOOK_TEST_DATA "/invoiceslip.txt"));
+    // With a VAT number the line stays empty.
+    state->setSetting(u"EPPDV"_s, u"123456789"_s);
+    common::InvoicePrint registered(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), 41);
+    EXPECT_FALSE(render(registered.print()).contains(u"NIJE U SISTEMU PDVa"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeInvoicesTest, HB_ENGINES);
+
+} // namespace
