@@ -89,6 +89,18 @@ struct FinanceProfile
     // A slip corrected by hand to no heads keeps its unit price; otherwise the
     // price becomes 0.
     bool headlessSlipKeepsPrice = false;
+    // How the invoice prints write the invoice's number: its digits on the
+    // invoices and on the invoice with its slip (its purpose and reference
+    // too), and what follows it ("/1").
+    int invoiceNumberDigits = 7;
+    int slipInvoiceNumberDigits = 7;
+    QString invoiceNumberSuffix;
+    // Where the buyer's block of the invoices starts (mm).
+    double invoiceBuyerX = 110;
+    // The buyer's holding as "BPG:" and twelve digits (blank when none), and no
+    // registration numbers (the organisation's "MATIČNI BROJ:", a firm
+    // buyer's); otherwise both stand, the holding as typed.
+    bool paddedHoldingNumber = false;
 };
 
 } // namespace common

@@ -37,6 +37,19 @@ TotalsOf totalsReader(data::Session &session, const FinanceProfile &profile)
     };
 }
 
+} // namespace
+
+report::Item invoiceNumberItem(double x, double y, int digits, const QString &suffix, const QString &field)
+{
+    if (digits == 7 && suffix.isEmpty())
+        return report::Item::field(x, y, field, u"@n07"_s);
+    return report::Item::computed(x, y, [digits, suffix, field](const report::ValueScope &v) {
+        return QVariant(QString::number(v.value(field).toInt()).rightJustified(digits, u'0') + suffix);
+    }, u"@s%1"_s.arg(digits + suffix.size()));
+}
+
+namespace {
+
 report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
@@ -45,6 +58,7 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
     // Each page shows the invoice whose lines it holds.
     header.holdUntilFirstBand = true;
     const qint32 switchDay = profile.titleSwitchDay;
+    const double x = profile.invoiceBuyerX;
     const auto newTitle = [switchDay](const report::ValueScope &v) {
         return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay;
     };
@@ -54,24 +68,28 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         Item::field(0, 8, u"MESTO"_s, u"@s30"_s),
         Item::field(0, 12, u"TELEFONI"_s, u"@s35"_s),
         Item::text(0, 16, u"PIB:"_s), Item::field(12, 16, u"PIB"_s, u"@s9"_s),
-        Item::text(0, 20, u"MATIČNI BROJ:"_s), Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s),
         Item::computed(70, 0, [batch, newTitle](const report::ValueScope &v) {
             return QVariant(!batch && newTitle(v) ? u"OVO NIJE FISKALNI RAČUN"_s : QString());
         }, u"@s25"_s).bold(),
         Item::computed(0, 30, [batch, newTitle](const report::ValueScope &v) {
             return QVariant(batch ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
         }, u"@s20"_s).points(12).bold(),
-        Item::field(52, 30, u"STA:BROJ"_s, u"@n07"_s).points(12).bold(),
+        invoiceNumberItem(52, 30, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).points(12).bold(),
         Item::text(0, 38, u"Datum:"_s), Item::field(15, 38, u"FAK:DATUM"_s, u"@d5"_s),
         Item::text(0, 42, u"Valuta:"_s), Item::field(15, 42, u"FAK:VALUTA"_s, u"@d5b"_s),
-        Item::field(110, 24, u"VLA:IME"_s, u"@s25"_s).bold(),
-        Item::field(110, 28, u"VLA:ADRESA"_s, u"@s25"_s),
-        Item::field(110, 32, u"MES:PTT"_s, u"@s5"_s), Item::field(122, 32, u"MES:NAZIV"_s, u"@s25"_s),
-        Item::field(110, 36, u"PIBJMBG"_s, u"@s20"_s),
-        Item::field(110, 40, u"BPGMAT"_s, u"@s25"_s),
-        Item::field(110, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
+        Item::field(x, 24, u"VLA:IME"_s, u"@s25"_s).bold(),
+        Item::field(x, 28, u"VLA:ADRESA"_s, u"@s25"_s),
+        Item::field(x, 32, u"MES:PTT"_s, u"@s5"_s), Item::field(x + 12, 32, u"MES:NAZIV"_s, u"@s25"_s),
+        Item::field(x, 36, u"PIBJMBG"_s, u"@s20"_s),
+        Item::field(x, 40, u"BPGMAT"_s, u"@s25"_s),
+        Item::field(x, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
         Item::box(0, 54, 190, 7),
     };
+    if (!profile.paddedHoldingNumber)
+    {
+        header.items.insert(6, Item::text(0, 20, u"MATIČNI BROJ:"_s));
+        header.items.insert(7, Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s));
+    }
     const struct { const char *title; double x; } titles[] = {
         {"Šifra", 1}, {"Opis", 12}, {"Količina", 62}, {"Cena", 80}, {"PDV %", 95}, {"Cena sa PDVom", 106},
         {"Iznos", 136}, {"PDV", 152}, {"Ukupno", 172}};
@@ -194,8 +212,12 @@ QString buyerTaxLine(const QString &pib, const QString &jmbg)
     return pib.trimmed().isEmpty() ? u"JMBG:"_s + jmbg.trimmed() : u"PIB:"_s + pib.trimmed();
 }
 
-QString buyerHoldingLine(const QString &jmbg, const QString &bpg)
+QString buyerHoldingLine(const QString &jmbg, const QString &bpg, bool padded)
 {
+    if (padded) {
+        const qint64 holding = bpg.trimmed().toLongLong();
+        return u"BPG:"_s + (holding ? QString::number(holding).rightJustified(12, u'0') : QString());
+    }
     const QString id = jmbg.trimmed();
     // A personal number has 13 digits; a firm's registration number fewer.
     if (!id.isEmpty() && id.size() < 12)
@@ -248,9 +270,10 @@ void InvoicePrint::build(data::Session &session, const FinanceProfile &profile, 
         {u"RACUN"_s, organisation.account},
         {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" NIJE U SISTEMU PDVa!"_s},
     });
-    m_print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+    m_print->onRecord([padded = profile.paddedHoldingNumber](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
-        e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
+        e.setValue(u"BPGMAT"_s,
+                   buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString(), padded));
     });
 }
 

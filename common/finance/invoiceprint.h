@@ -48,7 +48,10 @@ inline bool refuseInvoiceWithoutLines(data::Session &session, const FinanceProfi
 
 // "PIB:…" or "JMBG:…", and "BPG:…" or "MATIČNI BROJ:…" (a firm's number, under 12 digits), of a buyer.
 QString buyerTaxLine(const QString &pib, const QString &jmbg);
-QString buyerHoldingLine(const QString &jmbg, const QString &bpg);
+QString buyerHoldingLine(const QString &jmbg, const QString &bpg, bool padded = false);
+// The invoice's number of `field` in `digits` digits with leading zeros and `suffix` after it.
+report::Item invoiceNumberItem(double x, double y, int digits, const QString &suffix,
+                               const QString &field = QStringLiteral("STA:BROJ"));
 
 class InvoicePrint
 {

@@ -28,7 +28,7 @@ Item slipFormPicture(double x, double y, double w, double h)
     return picture.isNull() ? Item::box(x, y, w, h, 0.1) : Item::image(x, y, w, h, picture);
 }
 
-void slipInvoiceHeader(Band &header, bool proforma)
+void slipInvoiceHeader(Band &header, bool proforma, bool registrationNumber)
 {
     header.items = {
         Item::field(3, 4, u"NAZIVFIRME"_s, u"@s40"_s).bold(), Item::field(3, 9, u"ADRESA"_s, u"@s40"_s),
@@ -42,6 +42,8 @@ void slipInvoiceHeader(Band &header, bool proforma)
         Item::field(138, 82, u"PIBJMBG"_s, u"@s18"_s), Item::field(138, 87, u"BPGMAT"_s, u"@s25"_s),
         Item::box(0, 94, 194, 6),
     };
+    if (!registrationNumber)
+        header.items.remove(8, 2);   // "MATIČNI BROJ:" and its number
     const struct { const char *title; double x; } titles[] = {
         {"Šifra", 1}, {"Opis", 15}, {"Kolčina", 48}, {"J.M.", 64}, {"Cena", 80}, {"Iznos", 104},
         {"Iznos PDVa", 126}, {"Cena sa PDVom", 148}, {"Ukupno", 178}};
@@ -295,18 +297,21 @@ SlipPrint::~SlipPrint() = default;
 
 namespace {
 
-report::ReportDefinition proformaDefinition(bool asInvoice)
+report::ReportDefinition proformaDefinition(const FinanceProfile &profile)
 {
+    const bool asInvoice = profile.invoiceWithSlipIsInvoice;
+    const int digits = profile.slipInvoiceNumberDigits;
+    const QString &suffix = profile.invoiceNumberSuffix;
     report::ReportDefinition r(u"FakturaUplatnica"_s);
     r.page.margins = {6, 6, 6, 0};
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
     Band &header = r.addBand(Band::pageHeader(100));
     header.holdUntilFirstBand = true;
-    slipInvoiceHeader(header, true);
+    slipInvoiceHeader(header, true, !profile.paddedHoldingNumber);
     if (asInvoice) {
         // As the slip invoices head their pages.
         header.add(Item::text(30, 51, u"FAKTURA"_s).points(12).bold());
-        header.add(Item::field(57, 51, u"STA:BROJ"_s, u"@n07"_s).points(12).bold());
+        header.add(invoiceNumberItem(57, 51, digits, suffix).points(12).bold());
         header.add(Item::text(4, 67, u"BROJ FI:"_s));
         header.add(Item::field(24, 67, u"FAK:OPIS"_s, u"@s20"_s));
         header.add(Item::text(4, 77, u"DATUM I MESTO IZDAVANJA RAČUNA:"_s));
@@ -342,7 +347,7 @@ report::ReportDefinition proformaDefinition(bool asInvoice)
                  << sum(105, slipTop + 12) << sum(172, slipTop + 12)
                  << Item::text(67, slipTop + 22, u"RSD"_s) << Item::text(133, slipTop + 22, u"RSD"_s)
                  << Item::field(83, slipTop + 22, u"RACUN"_s, u"@s22"_s) << Item::field(150, slipTop + 22, u"RACUN"_s, u"@s22"_s)
-                 << Item::field(83, slipTop + 31, u"STA:BROJ"_s, u"@n07"_s) << Item::field(150, slipTop + 31, u"STA:BROJ"_s, u"@n07"_s)
+                 << invoiceNumberItem(83, slipTop + 31, digits, suffix) << invoiceNumberItem(150, slipTop + 31, digits, suffix)
                  << Item::field(5, slipTop + 41, u"SVRHAUPLATE"_s, u"@s30"_s) << Item::field(131, slipTop + 67, u"SVRHAUPLATE"_s, u"@s30"_s)
                  << Item::field(131, slipTop + 45, u"VLA:IME"_s, u"@s30"_s) << Item::field(131, slipTop + 49, u"VLA:ADRESA"_s, u"@s30"_s)
                  << Item::field(131, slipTop + 53, u"MES:NAZIV"_s, u"@s30"_s)
@@ -363,7 +368,7 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     const data::TableDef &owners = *d.table(profile.owners.toLatin1().constData());
     const data::TableDef &places = *d.table(profile.places.toLatin1().constData());
     const bool asInvoice = profile.invoiceWithSlipIsInvoice;
-    report::ReportDefinition definition = proformaDefinition(asInvoice);
+    report::ReportDefinition definition = proformaDefinition(profile);
     if (profile.invoiceWithSlipGroupsThousands)
         // Without the blank fill a decimal comma's amount takes the point between thousands.
         for (report::Band &band : definition.bands)
@@ -389,14 +394,16 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
                              {u"RACUN"_s, organisation.account},
                              {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" nije u sistemu PDVa."_s}});
     const QString place = organisation.place;
-    m_print->onRecord([place, asInvoice](report::ReportEngine &e, const report::Row &row) {
+    m_print->onRecord([place, asInvoice, padded = profile.paddedHoldingNumber, digits = profile.slipInvoiceNumberDigits,
+                       suffix = profile.invoiceNumberSuffix](report::ReportEngine &e, const report::Row &row) {
         // The date and place of issue: "30.04.2022, Mesto".
         e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(row.value(u"FAK:DATUM"_s).toInt()).trimmed()
                                     + u", "_s + place);
         e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
-        e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
+        e.setValue(u"BPGMAT"_s,
+                   buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString(), padded));
         const QString text = row.value(u"FAK:OPIS"_s).toString().trimmed();
-        const QString number = QString::number(row.value(u"FAK:BROJ"_s).toInt()).rightJustified(7, u'0');
+        const QString number = QString::number(row.value(u"FAK:BROJ"_s).toInt()).rightJustified(digits, u'0') + suffix;
         e.setValue(u"SVRHAUPLATE"_s, asInvoice           ? u"Uplata po fakturi br. "_s + number
                                      : !text.isEmpty() ? text
                                                        : u"Uplata po profakturi "_s + number);

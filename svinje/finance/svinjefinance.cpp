@@ -18,6 +18,12 @@ const common::FinanceProfile &financeProfile()
         // The invoice with its slip is an invoice, the slip carrying its total.
         p.invoiceWithSlipIsInvoice = true;
         p.invoiceWithSlipGroupsThousands = true;
+        // "FAKTURA:" 0000012/1, on the invoice with its slip 00012/1; the buyer from 123 mm, his holding in
+        // twelve digits, no registration numbers.
+        p.invoiceNumberSuffix = QStringLiteral("/1");
+        p.slipInvoiceNumberDigits = 5;
+        p.invoiceBuyerX = 123;
+        p.paddedHoldingNumber = true;
         return p;
     }();
     return profile;
