@@ -68,7 +68,9 @@ FillOutcome fillFlockBreedersList(data::Session &session, const FlockBreedersPro
     add(w.youngWithoutBook, count(young, withoutBook));
     add(w.total, Internal::countWhen(withBook + u" OR "_s + withoutBook));
     add(w.withRegister, Internal::countWhen(registered));
-    add(w.onExtracts, Internal::countWhen(number + u" <> ''"_s));
+    add(w.onExtracts, p.extractsCounted ? Internal::countWhen(u"(("_s + male1 + u") OR ("_s + female + u") OR ("_s + young
+                                                              + u")) AND ("_s + withBook + u") OR "_s + registered)
+                                        : Internal::countWhen(number + u" <> ''"_s));
     add(w.birthWeight, average(a.birthWeight));
     add(w.weaningWeight, average(a.weaningWeight));
     add(w.wool, average(a.wool));
