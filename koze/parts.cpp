@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "koze/breeders/breeders.h"
 #include "koze/codelists/procedures.h"
 #include "koze/ereports/procedures.h"
 #include "koze/extracts/procedures.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerEReportProcedures(registry);
     registerExtractProcedures(registry);
     registerFinanceProcedures(registry);
+    registerBreedersProcedures(registry);
 }
 
 } // namespace koze
