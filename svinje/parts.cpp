@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "svinje/breeders/breeders.h"
 #include "svinje/frame/svinjeprocedures.h"
 #include "svinje/migration/migration.h"
 #include "svinje/owners/procedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerReproductionProcedures(registry);
     registerTestingProcedures(registry);
     registerShowsProcedures(registry);
+    registerBreedersProcedures(registry);
 }
 
 } // namespace svinje
