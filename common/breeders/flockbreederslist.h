@@ -39,6 +39,36 @@ struct FlockBreedersTables
     }
 };
 
+// The fill's profile over the small ruminants' shared layouts: the work table
+// QSpisak, the animals' register and the owners, the columns the list leaves
+// at 0 written 0. The program adds its own choices (extractsCounted).
+template<class Work, class Animals, class Owners>
+FlockBreedersProfile flockBreedersProfileOf()
+{
+    using namespace Qt::StringLiterals;
+    using Q = typename Work::F;
+    using A = typename Animals::F;
+    FlockBreedersProfile p;
+    p.work = {.table = QString::fromLatin1(Work::def().label), .serial = column(Q::RBR), .owner = column(Q::SH_VLASNIKA),
+              .malesWithBook = column(Q::KSAHB), .malesWithoutBook = column(Q::KBEZHB),
+              .femalesWithBook = column(Q::JSAHB), .femalesWithoutBook = column(Q::JBEZHB),
+              .youngWithBook = column(Q::SSAHB), .youngWithoutBook = column(Q::SBEZHB), .total = column(Q::UKUPNO),
+              .withRegister = column(Q::SARB), .onExtracts = column(Q::UKIZVOD), .birthWeight = column(Q::TEZINAR),
+              .weaningWeight = column(Q::TEZINAZ), .wool = column(Q::PROSEKVUNAMLEKO)};
+    p.animals = {.table = QString::fromLatin1(Animals::def().label), .owner = column(A::SH_VLASNIKA), .sex = column(A::POL),
+                 .breed = column(A::RASA), .herdBook = column(A::HB), .culled = column(A::DATUMIZL),
+                 .young = column(A::SILJEZE), .birthWeight = column(A::TEZINAJAG),
+                 .weaningWeight = column(A::TEZINAZALUC), .wool = column(A::VUNA)};
+    p.owners = {.table = QString::fromLatin1(Owners::def().label), .code = column(Owners::F::SH_VLASNIKA),
+                .inactive = column(Owners::F::NEAKTIVAN)};
+    p.male = u"M"_s;
+    p.registerPrefix = u"RB"_s;
+    p.zeroColumns = {column(Q::MASAM), column(Q::MASAZ), column(Q::MASAS), column(Q::UKVUNAMLEKO), column(Q::UKJ),
+                     column(Q::BROJJ), column(Q::UK_STRIZENO), column(Q::MMKG), column(Q::PROTKG), column(Q::MMPROC),
+                     column(Q::PROTPROC), column(Q::UK_MUZENO)};
+    return p;
+}
+
 template<class Tables>
 class FlockBreedersList : public BreedersListWindow
 {

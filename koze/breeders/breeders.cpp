@@ -31,27 +31,7 @@ void nameBreedersTable(data::Session &session)
 // with-book counts and the "RB" numbers together.
 br::FlockBreedersProfile profile()
 {
-    using br::column;
-    using Q = QSpisak::F;
-    using O = Ovce::F;
-    br::FlockBreedersProfile p;
-    p.work = {.table = QString::fromLatin1(QSpisak::def().label), .serial = column(Q::RBR), .owner = column(Q::SH_VLASNIKA),
-              .malesWithBook = column(Q::KSAHB), .malesWithoutBook = column(Q::KBEZHB),
-              .femalesWithBook = column(Q::JSAHB), .femalesWithoutBook = column(Q::JBEZHB),
-              .youngWithBook = column(Q::SSAHB), .youngWithoutBook = column(Q::SBEZHB), .total = column(Q::UKUPNO),
-              .withRegister = column(Q::SARB), .onExtracts = column(Q::UKIZVOD), .birthWeight = column(Q::TEZINAR),
-              .weaningWeight = column(Q::TEZINAZ), .wool = column(Q::PROSEKVUNAMLEKO)};
-    p.animals = {.table = QString::fromLatin1(Ovce::def().label), .owner = column(O::SH_VLASNIKA), .sex = column(O::POL),
-                 .breed = column(O::RASA), .herdBook = column(O::HB), .culled = column(O::DATUMIZL),
-                 .young = column(O::SILJEZE), .birthWeight = column(O::TEZINAJAG),
-                 .weaningWeight = column(O::TEZINAZALUC), .wool = column(O::VUNA)};
-    p.owners = {.table = QString::fromLatin1(VLASNICI::def().label), .code = column(VLASNICI::F::SH_VLASNIKA),
-                .inactive = column(VLASNICI::F::NEAKTIVAN)};
-    p.male = u"M"_s;
-    p.registerPrefix = u"RB"_s;
-    p.zeroColumns = {column(Q::MASAM), column(Q::MASAZ), column(Q::MASAS), column(Q::UKVUNAMLEKO), column(Q::UKJ),
-                     column(Q::BROJJ), column(Q::UK_STRIZENO), column(Q::MMKG), column(Q::PROTKG), column(Q::MMPROC),
-                     column(Q::PROTPROC), column(Q::UK_MUZENO)};
+    br::FlockBreedersProfile p = br::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
     p.extractsCounted = true;
     return p;
 }
