@@ -306,7 +306,11 @@ protected:
         cancel->setObjectName(u"cancel"_s);
         auto *buttons = new QHBoxLayout;
         buttons->addStretch(1);
-        for (QPushButton *button : {ok, cancel}) {
+        // The program ships no help file.
+        auto *help = new QPushButton(u"&Help"_s, page);
+        help->setObjectName(u"help"_s);
+        help->setEnabled(false);
+        for (QPushButton *button : {ok, cancel, help}) {
             button->setAutoDefault(false);
             buttons->addWidget(button);
         }
@@ -316,8 +320,10 @@ protected:
         setWidget(page);
         finishOn(ok, ui::ResponseCode::Completed);
         finishOn(cancel, ui::ResponseCode::Cancelled);
-        if (navigator())
+        if (navigator()) {
             navigator()->excludeControl(ok);
+            navigator()->excludeControl(help);
+        }
         return 0;
     }
 

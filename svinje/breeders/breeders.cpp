@@ -23,7 +23,6 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
@@ -122,11 +121,13 @@ protected:
         auto *pick = new QPushButton(u"..."_s, page);
         pick->setObjectName(u"lookup"_s);
         pick->setAutoDefault(false);
+        pick->setFixedWidth(32);
         auto *ok = new QPushButton(u"&OK"_s, page);
         auto *cancel = new QPushButton(u"&Cancel"_s, page);
         ok->setObjectName(u"ok"_s);
         cancel->setObjectName(u"cancel"_s);
         auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(12);
         auto *prompt = new QLabel(u"RASA:"_s, page);
         prompt->setBuddy(m_breed);
         grid->addWidget(prompt, 0, 0);
@@ -170,10 +171,10 @@ private:
 };
 
 // "SPISAK ODGAJIVAČA": the work table filled for the breed OdrediRasu took, its totals below.
-class BreedersList : public ui::ListWindow
+class BreedersList : public br::BreedersListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    using BreedersListWindow::BreedersListWindow;
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -202,18 +203,14 @@ protected:
               << ui::QueryField{u"SIFRA ROO"_s, u"MES:SH_SLUZBE"_s, u"@n02"_s};
         d.query(u"SpisakOdgajivaca"_s, query);
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
-        d.prepare(u"OdrediRasu"_s, [s] {
-            const br::FillOutcome outcome = fillBreedersSpecification(*s, br::listBreed(*s));
-            if (!outcome)
-                ui::MessageBox::show(br::fillFailureText(outcome), u"OBRADA U TOKU.."_s, ui::MessageIcon::Exclamation,
-                                     u"&OK"_s, 1, true);
-            return bool(outcome);
+        d.prepare(u"OdrediRasu"_s, [this, s] {
+            return bool(fillShowingProgress([s] { return fillBreedersSpecification(*s, br::listBreed(*s)); }));
         }, {&SPISODG::def()});
     }
 
     int startup() override
     {
-        if (const int level = ListWindow::startup(); level != 0)
+        if (const int level = BreedersListWindow::startup(); level != 0)
             return level;
         for (const QString &b : {u"insert"_s, u"change"_s, u"delete"_s})
             if (QPushButton *button = this->button(b))
@@ -221,23 +218,17 @@ protected:
         auto *breed = new QLabel(u"RASA: "_s + br::listBreed(*session()));
         breed->setObjectName(u"RASA"_s);
         topArea()->addWidget(breed);
-        m_totals = new QLabel;
-        m_totals->setObjectName(u"totals"_s);
-        bottomArea()->addWidget(m_totals);
-        const auto show = [this] {
-            const core::Picture &n = core::Picture::cached(u"@n-7"_s);
-            QStringList parts{u"Odgajivača: "_s + QString::number(list()->total(u"ODGAJIVACA"_s).toLongLong())};
-            for (const Count &c : kCounts)
-                parts << n.format(list()->total(label(c.field))).trimmed();
-            m_totals->setText(parts.join(u"   "_s));
-        };
-        connect(list(), &ui::RecordListView::totalsChanged, this, show);
-        show();
         return 0;
     }
 
-private:
-    QLabel *m_totals = nullptr;
+    QString totalsText() override
+    {
+        const core::Picture &n = core::Picture::cached(u"@n-7"_s);
+        QStringList parts{u"Odgajivača: "_s + QString::number(list()->total(u"ODGAJIVACA"_s).toLongLong())};
+        for (const Count &c : kCounts)
+            parts << n.format(list()->total(label(c.field))).trimmed();
+        return parts.join(u"   "_s);
+    }
 };
 
 } // namespace
