@@ -3,7 +3,8 @@
 // a herd-book number, boars by number), young stock tested 335 and 336 days ago,
 // already in the register, of a crossed sire, of a boar and of a culled sow;
 // one breed; an inactive owner and one whose pigs are all culled left out; the
-// list with its totals and breed; the print compared whole.
+// list with its totals and breed, a breed picked from the breeds; the print
+// compared whole.
 
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 #include "windowdriver.h"
@@ -11,6 +12,7 @@
 #include "svinje/breeders/breeders.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/Rase.h"
 #include "svinje_dict/tables/SPISODG.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -217,6 +219,22 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
     EXPECT_FALSE(listed);
     // The breed stays after the list closed.
     EXPECT_EQ(br::lastBreed(), u"PIETREN"_s);
+    // A breed picked from the breeds fills the field; the window opens empty again.
+    registry.add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     EXPECT_EQ(call.request, ui::RequestCode::Select);
+                     call.session->record<Rase>().RASA = u"DUROK"_s;
+                     return ui::ResponseCode::Completed;
+                 });
+    bool picked = false;
+    uitest::callAndAct<ui::WindowController>(u"OdrediRasu"_s, [&](ui::WindowController &dialog) {
+        picked = true;
+        EXPECT_EQ(dialog.window()->findChild<QLineEdit *>(u"RASA"_s)->text(), QString());
+        dialog.window()->findChild<QPushButton *>(u"lookup"_s)->click();
+        EXPECT_EQ(dialog.window()->findChild<QLineEdit *>(u"RASA"_s)->text(), u"DUROK"_s);
+    }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
+    registry.remove(u"BrowseRase"_s);
+    EXPECT_TRUE(picked);
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
 }
