@@ -1,4 +1,4 @@
-// Svinje's breeders list with the herd's specification over 5,000 owners (every
+// Svinje's breeders list with the herd's breakdown over 5,000 owners (every
 // 25th inactive) and 500,000 pigs (a quarter boars, every 13th culled, three
 // breeds, herd-book numbers, "-", "N..." and register numbers), 200,000 litters
 // and 200,000 young animals in test (a tenth of them already in the register),
@@ -88,7 +88,7 @@ void BM_BreedersList(benchmark::State &state)
 {
     data::Session &s = bigSession();
     for (auto _ : state)
-        if (!svinje::fillBreedersSpecification(s, QString()))
+        if (!svinje::fillBreedersBreakdown(s, QString()))
             state.SkipWithError("fill failed");
 }
 
@@ -122,7 +122,7 @@ void BM_RawBreedersList(benchmark::State &state)
               "AND r.TETOVIR = CAST(o.TETOVIR AS VARCHAR(12))) GROUP BY o.SH_VLAM, o.TETOVIRM) y "
               "ON y.owner = g.SH_VLASNIKA AND y.tattoo = g.TETOVIR WHERE COALESCE(g.STATUS, '') <> 'I' "
               "AND COALESCE(v.NEAKTIVAN, 0) = 0 GROUP BY g.SH_VLASNIKA"_s).sql();
-    if (!svinje::fillBreedersSpecification(s, QString()))
+    if (!svinje::fillBreedersBreakdown(s, QString()))
         qFatal("cannot make the work table");
     const QString clear = data::Statement(s, u"DELETE FROM {SPISODG}"_s).sql();
     const qint32 from = ui::AppState::instance().today() - 335;

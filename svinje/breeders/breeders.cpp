@@ -47,12 +47,12 @@ using W = SPISODG::F;
 // Young stock counts while tested at most this many days before today.
 constexpr int kTestedDays = 335;
 
-const br::HerdSpecificationProfile &profile()
+const br::HerdBreakdownProfile &profile()
 {
-    static const br::HerdSpecificationProfile p = [] {
+    static const br::HerdBreakdownProfile p = [] {
         using br::column;
         using S = SVINJE::F;
-        br::HerdSpecificationProfile r;
+        br::HerdBreakdownProfile r;
         r.work = {.table = QString::fromLatin1(SPISODG::def().label), .owner = column(W::SH_VLASNIKA),
                   .young = column(W::NAZIMICE), .mothersWithBook = column(W::KRMACEHB),
                   .mothersWithRegister = column(W::KRNACERB), .mothersMarked = column(W::KRMACEN),
@@ -204,7 +204,7 @@ protected:
         d.query(u"SpisakOdgajivaca"_s, query);
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
         d.prepare(u"OdrediRasu"_s, [this, s] {
-            return bool(fillShowingProgress([s] { return fillBreedersSpecification(*s, br::listBreed(*s)); }));
+            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, br::listBreed(*s)); }));
         }, {&SPISODG::def()});
     }
 
@@ -233,13 +233,13 @@ protected:
 
 } // namespace
 
-br::FillOutcome fillBreedersSpecification(data::Session &session, const QString &breed)
+br::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &breed)
 {
     nameWorkTable(session);
-    return br::fillHerdSpecification(session, profile(), breed, ui::AppState::instance().today());
+    return br::fillHerdBreakdown(session, profile(), breed, ui::AppState::instance().today());
 }
 
-std::unique_ptr<report::ViewReport> breedersSpecificationPrint(data::Session &session, const QString &query,
+std::unique_ptr<report::ViewReport> breedersBreakdownPrint(data::Session &session, const QString &query,
                                                                const QString &breed)
 {
     nameWorkTable(session);
@@ -290,7 +290,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      data::Session &s = *call.session;
-                     const auto print = breedersSpecificationPrint(s, common::takeListQuery(s), br::listBreed(s));
+                     const auto print = breedersBreakdownPrint(s, common::takeListQuery(s), br::listBreed(s));
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

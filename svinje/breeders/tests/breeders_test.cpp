@@ -1,4 +1,4 @@
-// Svinje's breeders list with the herd's specification: each of the ten counts
+// Svinje's breeders list with the herd's breakdown: each of the ten counts
 // once (a sow with both numbers, an "n" and a "-" herd-book number, a gilt with
 // a herd-book number, boars by number), young stock tested 335 and 336 days ago,
 // already in the register, of a crossed sire, of a boar and of a culled sow;
@@ -163,7 +163,7 @@ TEST_P(SvinjeBreeders, EachPigInOneCountAndTheYoungStockApart)
         {"PIETREN", {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.breed);
-        const br::FillOutcome outcome = fillBreedersSpecification(*session, QString::fromLatin1(c.breed));
+        const br::FillOutcome outcome = fillBreedersBreakdown(*session, QString::fromLatin1(c.breed));
         ASSERT_TRUE(outcome.result) << outcome.result.text().toStdString();
         EXPECT_EQ(counts(), c.rows);
     }
@@ -241,11 +241,11 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
 
 TEST_P(SvinjeBreeders, ThePrintComparedWhole)
 {
-    ASSERT_TRUE(fillBreedersSpecification(*session, QString()).result);
+    ASSERT_TRUE(fillBreedersBreakdown(*session, QString()).result);
     for (const auto &[query, golden] : {std::pair{QString(), "IspisSpiskaOdg.txt"},
                                         {u"SODG:UKUPNO > 1"_s, "IspisSpiskaOdgUpit.txt"}}) {
         SCOPED_TRACE(golden);
-        auto print = breedersSpecificationPrint(*session, query, u"LANDRAS"_s);
+        auto print = breedersBreakdownPrint(*session, query, u"LANDRAS"_s);
         report::TextRenderer text;
         print->controller().setFixedOutput(&text);
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);

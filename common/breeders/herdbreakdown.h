@@ -1,5 +1,5 @@
 #pragma once
-// The breeders list with the herd's specification: one row per active owner
+// The breeders list with the herd's breakdown: one row per active owner
 // who keeps animals that are not culled (of one breed, when one is asked), with
 // the females that have not yet given birth, the mothers by number (a register
 // number first, then none or the blank mark, then a herd-book number beginning
@@ -13,7 +13,7 @@
 
 namespace common::breeders {
 
-struct HerdSpecificationProfile
+struct HerdBreakdownProfile
 {
     // The work table's columns; one left empty is not written.
     struct Work
@@ -53,11 +53,11 @@ struct HerdSpecificationProfile
     int testedDays = 0;           // young stock tested at most this many days before the day
 };
 
-QStringList missingRoles(const HerdSpecificationProfile &profile);
+QStringList missingRoles(const HerdBreakdownProfile &profile);
 
 // Makes the work table anew (its run-time name set by the caller) and fills it
 // for `breed` (empty: every breed) on `day`. A failure is step 'A'.
-FillOutcome fillHerdSpecification(data::Session &session, const HerdSpecificationProfile &profile,
+FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile &profile,
                                   const QString &breed, qint32 day);
 
 } // namespace common::breeders

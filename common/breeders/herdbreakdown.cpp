@@ -1,8 +1,8 @@
-// The breeders list with the herd's specification in one grouped statement: the
+// The breeders list with the herd's breakdown in one grouped statement: the
 // owner's living animals by category, and the young stock of his females
 // gathered per dam and joined to her.
 
-#include "herdspecification.h"
+#include "herdbreakdown.h"
 #include "statements_p.h"
 
 #include "common/registry/rolemap.h"
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace common::breeders {
 
-QStringList missingRoles(const HerdSpecificationProfile &p)
+QStringList missingRoles(const HerdBreakdownProfile &p)
 {
     RoleCheck check;
 #define HB_ROLE(member) HERDBOOK_ROLE(p, member)
@@ -29,7 +29,7 @@ QStringList missingRoles(const HerdSpecificationProfile &p)
     return check.missing;
 }
 
-FillOutcome fillHerdSpecification(data::Session &session, const HerdSpecificationProfile &p, const QString &breed,
+FillOutcome fillHerdBreakdown(data::Session &session, const HerdBreakdownProfile &p, const QString &breed,
                                   qint32 day)
 {
     if (const QStringList missing = missingRoles(p); !missing.isEmpty())
@@ -39,9 +39,9 @@ FillOutcome fillHerdSpecification(data::Session &session, const HerdSpecificatio
     if (data::Result r = Internal::openTables(session, {p.animals.table, p.owners.table, p.births.table, p.tested.table});
         !r)
         return {r, 'A'};
-    const HerdSpecificationProfile::Animals &a = p.animals;
-    const HerdSpecificationProfile::Tested &t = p.tested;
-    const HerdSpecificationProfile::Work &w = p.work;
+    const HerdBreakdownProfile::Animals &a = p.animals;
+    const HerdBreakdownProfile::Tested &t = p.tested;
+    const HerdBreakdownProfile::Work &w = p.work;
     const data::Dialect &dialect = session.dialect();
     const QString oneBreed = breed.trimmed();
     const auto text = [](const QString &alias, const QString &column) { return u"COALESCE(%1.%2, '')"_s.arg(alias, column); };
