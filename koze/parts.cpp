@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "koze/breeders/breeders.h"
 #include "koze/codelists/procedures.h"
 #include "koze/ereports/procedures.h"
 #include "koze/extracts/procedures.h"
@@ -35,6 +36,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerFinanceProcedures(registry);
     registerLicensingProcedures(registry);
     registerRequestProcedures(registry);
+    registerBreedersProcedures(registry);
 }
 
 } // namespace koze

@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "svinje/finance/procedures.h"
+#include "svinje/breeders/breeders.h"
 #include "svinje/frame/svinjeprocedures.h"
 #include "svinje/migration/migration.h"
 #include "svinje/owners/procedures.h"
@@ -27,6 +28,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerTestingProcedures(registry);
     registerShowsProcedures(registry);
     registerFinanceProcedures(registry);
+    registerBreedersProcedures(registry);
 }
 
 } // namespace svinje

@@ -66,9 +66,13 @@ FillOutcome fillFlockBreedersList(data::Session &session, const FlockBreedersPro
     add(w.femalesWithoutBook, count(female, withoutBook));
     add(w.youngWithBook, count(young, withBook));
     add(w.youngWithoutBook, count(young, withoutBook));
-    add(w.total, Internal::countWhen(withBook + u" OR "_s + withoutBook));
+    // An animal of no category (a yearling mark other than 0 and 1) is in none of the six counts,
+    // so neither in their total.
+    const QString inCategory = u"(("_s + male1 + u") OR ("_s + female + u") OR ("_s + young + u"))"_s;
+    add(w.total, Internal::countWhen(inCategory + u" AND ("_s + withBook + u" OR "_s + withoutBook + u")"_s));
     add(w.withRegister, Internal::countWhen(registered));
-    add(w.onExtracts, Internal::countWhen(number + u" <> ''"_s));
+    add(w.onExtracts, p.extractsCounted ? Internal::countWhen(inCategory + u" AND ("_s + withBook + u") OR "_s + registered)
+                                        : Internal::countWhen(number + u" <> ''"_s));
     add(w.birthWeight, average(a.birthWeight));
     add(w.weaningWeight, average(a.weaningWeight));
     add(w.wool, average(a.wool));

@@ -22,7 +22,7 @@ struct FlockBreedersProfile
         QString malesWithBook, malesWithoutBook, femalesWithBook, femalesWithoutBook, youngWithBook, youngWithoutBook;
         QString total;            // the six counts together
         QString withRegister;     // a number beginning with the register prefix
-        QString onExtracts;       // a herd-book or register number
+        QString onExtracts;       // a herd-book or register number (see extractsCounted)
         QString birthWeight, weaningWeight, wool;   // the averages
     } work;
     struct Animals
@@ -40,6 +40,10 @@ struct FlockBreedersProfile
     QString male;                 // the sex of a male
     QString registerPrefix;       // the beginning of a register number ("RB")
     QStringList zeroColumns;      // further work-table columns written as 0
+    // The animals on the extracts are the males, females and yearlings with a
+    // herd-book number and those with a register number (an animal of no
+    // category left out); else every animal with a number.
+    bool extractsCounted = false;
 };
 
 QStringList missingRoles(const FlockBreedersProfile &profile);

@@ -1,7 +1,8 @@
 #pragma once
 // The breeders list of Ovce (BrowseSpisakOdg, after KojaRasa) over the small
 // ruminants' fill of common/breeders, its prints (IspisOdgajivaca, IspisOdgajivacaD,
-// IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML); the XML summary
+// IspisSpiskaZaIzvod) and its XML file (ExportOdgajivaciXML), declared over
+// common/breeders/flockbreederslist.h; the XML summary
 // of an extract order's owners (ExportSpecifikacijaOdgajivacaXML).
 
 #include "common/breeders/flockbreeders.h"

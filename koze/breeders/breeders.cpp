@@ -1,0 +1,64 @@
+#include "breeders.h"
+
+#include "koze/dictionary/sessiontables.h"
+#include "koze_dict/dictionary.h"
+#include "koze_dict/tables/Asist.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/METODE.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/QSpisak.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/Trezor.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "common/breeders/flockbreederslist.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+namespace br = common::breeders;
+using Tables = br::FlockBreedersTables<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe, METODE>;
+
+void nameBreedersTable(data::Session &session)
+{
+    koze::nameWorkTable(session, names::QspisakName, u"#zzz_spisodg"_s);
+}
+
+// The goats' counts: UKIZVOD holds the goats on the extracts, the three
+// with-book counts and the "RB" numbers together.
+br::FlockBreedersProfile profile()
+{
+    br::FlockBreedersProfile p = br::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
+    p.extractsCounted = true;
+    return p;
+}
+
+} // namespace
+
+const br::FlockBreedersSetup &breedersSetup()
+{
+    static const br::FlockBreedersSetup setup{
+        .words = {.females = u"KOZE"_s, .males = u"JARCEVI"_s, .young = u"SILJEZAD"_s, .yield = u"MLEKO"_s,
+                  .femalesPrinted = u"KOZE"_s, .malesPrinted = u"JARČEVI"_s, .youngPrinted = u"ŠILJEŽAD"_s,
+                  .yieldPrinted = u"Mleko"_s, .xmlRoot = u"spisak_odgajivaca_koze"_s, .xmlFemales = u"koze"_s,
+                  .xmlMales = u"jarcevi"_s, .xmlPath = u"c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML"_s,
+                  .wideFiguresWhole = true, .averageWeights = true},
+        .source = Tables::source(&nameBreedersTable),
+        .profile = profile()};
+    return setup;
+}
+
+br::FillOutcome fillBreeders(data::Session &session, const QString &breed)
+{
+    return br::fillFlockBreeders(session, breedersSetup(), breed);
+}
+
+void registerBreedersProcedures(ui::ProcedureRegistry &registry)
+{
+    br::registerFlockBreedersProcedures<Tables>(registry, breedersSetup());
+}
+
+} // namespace koze
