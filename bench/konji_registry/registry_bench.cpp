@@ -9,7 +9,8 @@
 //   catalogue of horseChipProfile(): 27 updates, among them the foalings'
 //   three chip columns over 1,000,000 foalings, and the log row, in one
 //   transaction), there and back; the raw side prepares the same 27 updates
-//   and the insert and runs them in one transaction. Target: within 2 times.
+//   and the insert and runs them in one transaction (bench/support/rawrename.h).
+//   Target: within 2 times.
 // The file is built once in the build folder (bench-data-konji-registry/).
 
 #include "konji/registry/chipchange.h"
@@ -23,6 +24,7 @@
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
 #include "bench/support/keptdata.h"
+#include "bench/support/rawrename.h"
 #include "bench/support/rawrows.h"
 
 #include "platform/ui/appstate.h"
@@ -153,80 +155,33 @@ void BM_RawContains(benchmark::State &state)
             state.SkipWithError("contains found nothing");
 }
 
-const QString kFrom = u"688000000000007"_s;
-const QString kTo = u"688999999999999"_s;
-
-// Before each run: the log emptied, and the horse under the chip it has now
-// (a run may end between there and back); the chip it is changed away from.
-QString resetChange()
+// The horse changed there and back, and its log.
+const benchsupport::RenamedAnimal &horse()
 {
-    data::Session &s = bigSession();
-    benchsupport::run(s, u"DELETE FROM {REMARK}"_s);
-    QSqlQuery q = s.connection().query();
-    q.prepare(u"SELECT COUNT(*) FROM %1 WHERE MIKROCIP = ?"_s.arg(s.access(rudiv::KONJI::def()).sqlName()));
-    q.bindValue(0, kFrom);
-    return q.exec() && q.next() && q.value(0).toInt() == 1 ? kFrom : kTo;
-}
-
-QString otherChip(const QString &chip)
-{
-    return chip == kFrom ? kTo : kFrom;
+    static const benchsupport::RenamedAnimal a{&rudiv::KONJI::def(), "MIKROCIP", &rudiv::REMARK::def(), "STARI_CIP",
+                                               "NOVI_CIP", u"688000000000007"_s, u"688999999999999"_s};
+    return a;
 }
 
 void BM_ChipChange(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    QString chip = resetChange();
+    QString chip = horse().reset(s);
     int time = 0;
     for (auto _ : state) {
         s.record<rudiv::KONJI>().SH_VLASNIKA = u"0001"_s;
-        const auto r = rudiv::changeChip(s, chip, otherChip(chip), {90000, ++time, u"bench"_s, u"BENCH"_s});
+        const auto r = rudiv::changeChip(s, chip, horse().other(chip), {90000, ++time, u"bench"_s, u"BENCH"_s});
         if (r.outcome != common::AnimalIdChange::Outcome::Renamed)
             state.SkipWithError(qPrintable(u"change failed: "_s + rudiv::transactionError(r)));
-        chip = otherChip(chip);
+        chip = horse().other(chip);
     }
 }
 
-// The same statements prepared once, bound and run in one transaction.
+// The same statements prepared once, bound and run in one transaction
+// (bench/support/rawrename.h).
 void BM_RawChipChange(benchmark::State &state)
 {
-    data::Session &s = bigSession();
-    data::Connection &c = s.connection();
-    std::vector<QSqlQuery> updates;
-    for (const auto &column : rudiv::horseChipProfile().renamedColumns) {
-        updates.push_back(c.query());
-        updates.back().prepare(u"UPDATE %1 SET %2 = ? WHERE %2 = ?"_s.arg(
-            s.access(*column.table).sqlName(), QString::fromLatin1(column.table->fields[column.field].column)));
-    }
-    QSqlQuery log = c.query();
-    log.prepare(u"INSERT INTO %1 (STARI_CIP, NOVI_CIP, DATUM, VREME, KORISNIK, IME_RACUNARA, SH_VLASNIKA) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(s.access(rudiv::REMARK::def()).sqlName()));
-    auto change = [&](const QString &from, const QString &to, int time) {
-        if (!c.begin())
-            return false;
-        bool ok = true;
-        for (QSqlQuery &q : updates) {
-            q.bindValue(0, to);
-            q.bindValue(1, from);
-            ok = ok && q.exec();
-        }
-        const QVariantList values{from, to, 90000, time, u"bench"_s, u"BENCH"_s, u"0001"_s};
-        for (int v = 0; v < values.size(); ++v)
-            log.bindValue(v, values[v]);
-        ok = ok && log.exec();
-        if (!ok) {
-            (void)c.rollback();
-            return false;
-        }
-        return bool(c.commit());
-    };
-    QString chip = resetChange();
-    int time = 0;
-    for (auto _ : state) {
-        if (!change(chip, otherChip(chip), ++time))
-            state.SkipWithError("raw change failed");
-        chip = otherChip(chip);
-    }
+    benchsupport::rawRenames(state, bigSession(), rudiv::horseChipProfile(), horse());
 }
 
 BENCHMARK(BM_ListContains)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 //   of goatIdProfile() (27 statements in their numbers, the re-tag row the
 //   window writes) in one transaction;
 // - BM_RawIdChange: the same statements prepared once, bound and run in one
-//   transaction, with the insert of the re-tag row.
+//   transaction, with the insert of the re-tag row (bench/support/rawrename.h).
 // Target: within 1.5 times the raw change. The file is built once in the
 // build folder (bench-data-koze-retag/).
 
@@ -22,6 +22,7 @@
 #include "koze_dict/tables/REMARK.h"
 
 #include "bench/support/keptdata.h"
+#include "bench/support/rawrename.h"
 
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -78,34 +79,22 @@ data::Session &bigSession()
     return *session;
 }
 
-const QString kFrom = u"RS0000004321"_s;
-const QString kTo = u"RS9000004321"_s;
-
-// Before each run: the log emptied, and the goat under the ID it has now (a
-// run may end between there and back); the ID it is changed away from.
-QString resetChange()
+// The goat changed there and back, and MenjajID's log.
+const benchsupport::RenamedAnimal &goat()
 {
-    data::Session &s = bigSession();
-    benchsupport::run(s, u"DELETE FROM {REMARK}"_s);
-    QSqlQuery q = s.connection().query();
-    q.prepare(u"SELECT COUNT(*) FROM %1 WHERE ACS = ?"_s.arg(s.access(koze::Ovce::def()).sqlName()));
-    q.bindValue(0, kFrom);
-    return q.exec() && q.next() && q.value(0).toInt() == 1 ? kFrom : kTo;
-}
-
-QString otherId(const QString &id)
-{
-    return id == kFrom ? kTo : kFrom;
+    static const benchsupport::RenamedAnimal a{&koze::Ovce::def(), "ACS", &koze::REMARK::def(), "STARI_ID", "NOVI_ID",
+                                               u"RS0000004321"_s, u"RS9000004321"_s};
+    return a;
 }
 
 void BM_IdChange(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    QString id = resetChange();
+    QString id = goat().reset(s);
     int time = 0;
     for (auto _ : state) {
         ++time;
-        const QString from = id, to = otherId(id);
+        const QString from = id, to = goat().other(id);
         const auto r = common::AnimalIdChange::rename(s, koze::goatIdProfile(), from, to, 90000, [&]() -> data::Result {
             using RF = koze::REMARK::Field;
             data::TableAccess &log = s.access(koze::REMARK::def());
@@ -124,51 +113,11 @@ void BM_IdChange(benchmark::State &state)
     }
 }
 
-// The same statements prepared once, bound and run in one transaction.
+// The same statements prepared once, bound and run in one transaction
+// (bench/support/rawrename.h).
 void BM_RawIdChange(benchmark::State &state)
 {
-    data::Session &s = bigSession();
-    data::Connection &c = s.connection();
-    std::vector<QSqlQuery> updates;
-    for (const auto &column : koze::goatIdProfile().renamedColumns) {
-        updates.push_back(c.query());
-        const QString name = QString::fromLatin1(column.table->fields[column.field].column);
-        const QString narrowed =
-            column.narrowedOnRename
-                ? u" AND %1 = 0"_s.arg(QString::fromLatin1(column.table->fields[column.repeatOnlyWhereZero].column))
-                : QString();
-        updates.back().prepare(
-            u"UPDATE %1 SET %2 = ? WHERE %2 = ?%3"_s.arg(s.access(*column.table).sqlName(), name, narrowed));
-    }
-    QSqlQuery log = c.query();
-    log.prepare(u"INSERT INTO %1 (STARI_ID, NOVI_ID, DATUM, VREME, KORISNIK, IME_RACUNARA, SH_VLASNIKA) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(s.access(koze::REMARK::def()).sqlName()));
-    auto change = [&](const QString &from, const QString &to, int time) {
-        if (!c.begin())
-            return false;
-        bool ok = true;
-        for (QSqlQuery &q : updates) {
-            q.bindValue(0, to);
-            q.bindValue(1, from);
-            ok = ok && q.exec();
-        }
-        const QVariantList values{from, to, 90000, time, u"bench"_s, u"BENCH"_s, u"0001"_s};
-        for (int v = 0; v < values.size(); ++v)
-            log.bindValue(v, values[v]);
-        ok = ok && log.exec();
-        if (!ok) {
-            (void)c.rollback();
-            return false;
-        }
-        return bool(c.commit());
-    };
-    QString id = resetChange();
-    int time = 0;
-    for (auto _ : state) {
-        if (!change(id, otherId(id), ++time))
-            state.SkipWithError("raw change failed");
-        id = otherId(id);
-    }
+    benchsupport::rawRenames(state, bigSession(), koze::goatIdProfile(), goat());
 }
 
 BENCHMARK(BM_IdChange)->Unit(benchmark::kMillisecond);

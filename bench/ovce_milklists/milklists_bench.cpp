@@ -1,5 +1,6 @@
 // Ovce's closed-lactation list (SpisakLaktacija) over 200,000 closed
-// lactations of 100,000 ewes, against the raw engine on the same SQLite file:
+// lactations of 100,000 ewes, against the raw engine on the same SQLite file
+// (bench/support/flockmilklists.h):
 // - BM_ListOpen / BM_RawOpen: the list opened on a year's period, one of four
 //   regional organisations and a breed (its own declaration: the lactations
 //   joined with the ewe, her present owner and his place, by owner code,
@@ -8,117 +9,33 @@
 // Target: within 1.5 times the raw side. The file is built once in the build
 // folder (bench-data-ovce-milklists/).
 
-#include "bench/support/keptdata.h"
-#include "bench/support/rawrows.h"
-#include "common/lactationlists/seasonclosedlist.h"
+#include "bench/support/flockmilklists.h"
 #include "ovce/milk-recording/milkrecording_p.h"
 #include "ovce_dict/dictionary.h"
-#include "platform/data/connection.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/list/recordlistview.h"
 
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kEwes = 100000;
-constexpr int kPage = 100;
-constexpr qint32 kFrom = 80000;   // the period: a year of closings
-constexpr qint32 kTo = kFrom + 364;
-
-using Tables = ovce::Internal::LactationTables;
-
-std::unique_ptr<data::Session> session;
-
-data::Session &bigSession()
+struct Ewes
 {
-    if (session)
-        return *session;
-    using namespace benchsupport;
-    bool fresh = false;
-    session = keptSession(ovce::dictionary(), QStringLiteral("bench-data-ovce-milklists"), &fresh);
-    openTables(*session, {&ovce::KPROIZ::def(), &ovce::Ovce::def(), &ovce::VLASNICI::def(), &ovce::MESTA::def()});
-    if (fresh) {
-        data::Session &s = *session;
-        data::Transaction fill(s);
-        run(s, numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
-                                             "SELECT printf('%05d', i), 'Mesto ' || i, 1 + i % 4 FROM n"));
-        run(s, numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) "
-                                              "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300) FROM n"));
-        run(s, numbers(kEwes) + QStringLiteral(
-                   "INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL, RASA) "
-                   "SELECT printf('RS%010d', i), printf('E%08d', i), printf('%04d', i % 5000), 'Ž', "
-                   "CASE WHEN i % 5 = 0 THEN 'Pramenka' ELSE 'Lakon' END FROM n"));
-        // Two closed lactations a ewe, a year apart, closed over two years.
-        run(s, numbers(2 * kEwes) + QStringLiteral(
-                   "INSERT INTO {KPROIZ} (SH_VLASNIKA, TETOVIR, ID, GODINA, RBLAKT, DATUM, DATUMZ, DUZINA_LAK, "
-                   "MLEKA_KG, MMKG, PROTKG, MM_PROC, PROT_PROC, STATUSL) "
-                   "SELECT printf('%04d', (i % 100000) % 5000), printf('E%08d', i % 100000), printf('RS%010d', i % 100000), "
-                   "2019 + i / 100000, 1 + i / 100000, 79800 + (i / 100000) * 365 + i % 200, "
-                   "79800 + (i / 100000) * 365 + i % 200 + 150 + i % 60, 150 + i % 60, 120.5, 7.2, 6.1, 6, 5, 'Z' FROM n"));
-        commitFill(fill);
-        run(s, QStringLiteral("ANALYZE"));
-    }
-    return *session;
-}
+    using Tables = ovce::Internal::LactationTables;
+    using KPROIZ = ovce::KPROIZ;
+    using Ovce = ovce::Ovce;
+    using VLASNICI = ovce::VLASNICI;
+    using MESTA = ovce::MESTA;
+    static constexpr int kFemales = 100000;
+    static constexpr const char *tattooLetter = "E";
+    static constexpr const char *yields = "120.5, 7.2, 6.1, 6, 5";   // milk, fat and protein kg, their percentages
+    static QString breed() { return QStringLiteral("Lakon"); }
+    static QString otherBreed() { return QStringLiteral("Pramenka"); }
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static QString folder() { return QStringLiteral("bench-data-ovce-milklists"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
-QString sqlName(const data::TableDef &def)
-{
-    return bigSession().access(def).sqlName();
-}
-
-// The joins and the filter of the list, its order by the lactations' key by tattoo.
-QString rawFrom()
-{
-    return QStringLiteral("FROM %1 t0 LEFT JOIN %2 t1 ON t1.ACS = t0.ID LEFT JOIN %3 t2 ON t2.SH_VLASNIKA = t1.SH_VLASNIKA "
-                          "LEFT JOIN %4 t3 ON t3.SH_MESTA = t2.SH_MESTA WHERE t0.STATUSL = 'Z' AND t0.DATUMZ >= ? "
-                          "AND t0.DATUMZ <= ? AND t3.SH_SLUZBE = ? AND t1.RASA = ?")
-        .arg(sqlName(ovce::KPROIZ::def()), sqlName(ovce::Ovce::def()), sqlName(ovce::VLASNICI::def()),
-             sqlName(ovce::MESTA::def()));
-}
-
-QString rawPage()
-{
-    QStringList columns;
-    const data::TableDef *tables[] = {&ovce::KPROIZ::def(), &ovce::Ovce::def(), &ovce::VLASNICI::def(), &ovce::MESTA::def()};
-    for (int t = 0; t < 4; ++t)
-        for (int f = 0; f < tables[t]->fieldCount; ++f)
-            if (tables[t]->fields[f].type != data::FieldType::Memo && tables[t]->fields[f].type != data::FieldType::Blob)
-                columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(tables[t]->fields[f].column));
-    return QStringLiteral("SELECT %1 %2 ORDER BY t0.SH_VLASNIKA COLLATE HB_SR, t0.TETOVIR COLLATE HB_SR, "
-                          "t0.ID COLLATE HB_SR, t0.GODINA, t0.RBLAKT LIMIT %3")
-        .arg(columns.join(QLatin1String(", ")), rawFrom())
-        .arg(kPage);
-}
-
-const QVariantList &rawValues()
-{
-    static const QVariantList values{kFrom, kTo, 1, QStringLiteral("Lakon")};
-    return values;
-}
-
-void BM_ListOpen(benchmark::State &state)
-{
-    static const ui::ListDeclaration declaration = common::lactation::seasonClosedList<Tables>(ovce::dictionary());
-    for (auto _ : state) {
-        auto list = std::make_unique<ui::RecordListView>(bigSession(), declaration);
-        if (!list->open() || list->rowCount() == 0 || list->total(QStringLiteral("UKZAK")).toLongLong() == 0)
-            state.SkipWithError("open failed");
-    }
-}
-
-void BM_RawOpen(benchmark::State &state)
-{
-    const QString page = rawPage();
-    const QString count = QStringLiteral("SELECT COUNT(*) ") + rawFrom();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(benchsupport::rawRows(state, bigSession().connection().query(), page, rawValues()).size());
-        benchmark::DoNotOptimize(benchsupport::rawRows(state, bigSession().connection().query(), count, rawValues()).size());
-    }
-}
+void BM_ListOpen(benchmark::State &state) { benchsupport::milklists::listOpen<Ewes>(state); }
+void BM_RawOpen(benchmark::State &state) { benchsupport::milklists::rawOpen<Ewes>(state); }
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond);
@@ -129,17 +46,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::AppState state;
-    ui::Period p = state.period();
-    p.from = kFrom;
-    p.to = kTo;
-    p.regionalOffice = QStringLiteral("1");
-    p.breed = QStringLiteral("Lakon");
-    state.setPeriod(p);
-    bigSession();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::milklists::runBenchmarks<Ewes>(argc, argv);
 }

@@ -4,9 +4,12 @@
 // ancestor block with its register lookups and computed fertility and wool,
 // the lambings and production, the report engine and its PDF writer) against
 // the raw work: the same rows read with plain prepared queries and the same
-// items drawn with QPainter on QPdfWriter. Target: within 2 times.
+// items drawn with QPainter on QPdfWriter (bench/support/rawsheet.h). Target:
+// within 2 times.
 //
 // The SQLite file is built once in the build folder (bench-data-ovce-sheets/).
+
+#include "bench/support/rawsheet.h"
 
 #include "ovce/pedigree-sheets/sheets.h"
 
@@ -26,8 +29,6 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDir>
-#include <QtGui/QPainter>
-#include <QtGui/QPdfWriter>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
@@ -182,35 +183,8 @@ void RawSheets(benchmark::State &state)
             }
             sink += readAll(lambs, {id}) + readAll(production, {id});
             benchmark::DoNotOptimize(sink);
-            QPdfWriter pdf(QDir(outFolder).filePath(QStringLiteral("r_%1.PDF").arg(id)));
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-            pdf.setResolution(1200);
-            pdf.setTitle(QStringLiteral("MATICNI LIST"));
-            pdf.setCreator(QStringLiteral("Ovce"));
-            QPainter p(&pdf);
-            p.scale(1200 / 25.4, 1200 / 25.4);   // millimetres
-            double top = 7;
-            const auto draw = [&](const report::Band &band) {
-                if (top + band.height > 276) {
-                    pdf.newPage();
-                    top = 7;
-                }
-                for (const report::Item &item : band.items) {
-                    QFont font(item.font_.family);
-                    font.setPixelSize(qMax(1, int(item.font_.points * 0.3528 + 0.5)));
-                    font.setBold(item.font_.bold);
-                    p.setFont(font);
-                    p.drawText(QPointF(6, top) + item.rect.topLeft() + QPointF(0, 3), item.textOrField.left(12));
-                }
-                top += band.height;
-            };
-            for (const report::Band &band : def.bands) {
-                if (band.name == u"LAMB")
-                    for (int l = 0; l < kLambs; ++l)
-                        draw(band);
-                else
-                    draw(band);
-            }
+            benchsupport::drawRawSheet(QDir(outFolder).filePath(QStringLiteral("r_%1.PDF").arg(id)), def,
+                                       {{QStringLiteral("LAMB"), kLambs}}, QStringLiteral("Ovce"));
         }
     }
     state.SetItemsProcessed(state.iterations() * ids.size());

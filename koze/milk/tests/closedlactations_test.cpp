@@ -85,41 +85,6 @@ protected:
         state->setPeriod(p);
     }
 
-    void run(const QString &sql)
-    {
-        data::Statement st(*session, sql);
-        ASSERT_TRUE(st.exec()) << sql.toStdString();
-    }
-
-    void closed(const char *acs, const char *owner, int year, int number, const char *status, qint32 closedOn,
-                int days, double milk)
-    {
-        ASSERT_TRUE(datatest::insertRow<koze::KPROIZ>(*session, [&](koze::KPROIZ &k) {
-            k.ID = QString::fromLatin1(acs);
-            k.SH_VLASNIKA = QString::fromLatin1(owner);
-            k.TETOVIR = column(u"SELECT TETOVIR FROM {Ovce} WHERE ACS = '%1'"_s.arg(QString::fromLatin1(acs))).value(0);
-            k.GODINA = qint16(year);
-            k.RBLAKT = qint16(number);
-            k.STATUSL = QString::fromLatin1(status);
-            k.DATUM = closedOn - days;
-            k.DATUMZ = closedOn;
-            k.DUZINA_LAK = qint16(days);
-            k.MLEKA_KG = milk;
-            k.MMKG = milk * 0.04;
-            k.MM_PROC = 4;
-            k.PROTKG = milk * 0.03;
-            k.PROT_PROC = 3;
-        }));
-    }
-
-    // The list opens after its period window, here answered at once.
-    void periodAnswered()
-    {
-        registry.remove(u"OdrediPeriodLakt"_s);
-        registry.add({u"OdrediPeriodLakt"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                      [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
-    }
-
     // The tattoo and owner of each row, and the count under the list.
     std::pair<QStringList, QString> listed(const std::function<void(ui::ListWindow &)> &more = {})
     {

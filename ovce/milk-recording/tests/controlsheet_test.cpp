@@ -80,12 +80,6 @@ protected:
     using VLASNICI = ovce::VLASNICI;
     using MESTA = ovce::MESTA;
 
-    void run(const QString &sql)
-    {
-        data::Statement st(*session, sql);
-        ASSERT_TRUE(st.exec()) << sql.toStdString();
-    }
-
     void lactationFrom(const char *acs, int year, int number, const char *status, qint32 start)
     {
         ASSERT_TRUE(datatest::insertRow<ovce::KPROIZ>(*session, [&](ovce::KPROIZ &k) {

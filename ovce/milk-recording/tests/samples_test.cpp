@@ -46,20 +46,6 @@ protected:
         registry.add({u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                       [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
     }
-
-    static QStringList cells(ui::ListWindow &list, QList<int> columns)
-    {
-        QStringList out;
-        ui::RecordListView &view = *list.list();
-        for (int i = 0; i < view.rowCount(); ++i) {
-            QStringList row;
-            for (const int c : columns)
-                row << view.table()->model()->index(i, c).data().toString().trimmed();
-            out << row.join(u'|');
-        }
-        return out;
-    }
-
 };
 
 TEST_P(OvceSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQuery)
