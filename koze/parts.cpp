@@ -9,6 +9,7 @@
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
 #include "koze/milk/table1.h"
+#include "koze/pedigree-orders/procedures.h"
 #include "koze/pedigree-sheets/procedures.h"
 #include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerEReportProcedures(registry);
     registerExtractProcedures(registry);
     registerFinanceProcedures(registry);
+    registerPedigreeOrderProcedures(registry);
 }
 
 } // namespace koze

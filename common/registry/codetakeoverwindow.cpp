@@ -172,6 +172,8 @@ private:
             ui::ProcedureCall run = m_call;
             run.caller = this;
             (void)runCodeTakeOver(run, m_d);
+        } else if (!m_d.ownerMissing.isEmpty()) {
+            ui::MessageBox::show(m_d.ownerMissing, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, this);
         }
         accept();
     }
@@ -212,6 +214,12 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
     request.owner = kept.owner;
     request.breeder = kept.breeder;
     request.organisation = organisation;
+    if (!d.replaceQuestion.isEmpty())
+        request.replaceExisting = [&d, parent](const QString &) {
+            return ui::MessageBox::show(d.replaceQuestion, d.replaceCaption, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
+                                        false, parent)
+                   == 1;
+        };
     TakeOverResult result;
     {
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, parent);

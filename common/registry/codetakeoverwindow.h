@@ -41,6 +41,13 @@ struct CodeTakeOverWindowDeclaration
     QString importQuestion, importCaption;    // another organisation's
     QString noneToMove, noneToImport;         // the code names no animals
     QString movedTotal, importedTotal;        // followed by the count and " grla."
+    // Asked before anything is written for each animal an import finds in the
+    // register already: "Da" replaces it with the
+    // handed-over row. Empty: present animals are kept without a question.
+    QString replaceQuestion, replaceCaption;
+    // Told when OK finds the owner or the breeder empty and runs nothing
+    // (empty: the window closes silently).
+    QString ownerMissing;
 };
 
 // The values last typed (one copy for the process).
