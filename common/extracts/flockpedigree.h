@@ -29,6 +29,8 @@ struct FlockPedigreeWords
     // The central request's count checked against its rows at every reload
     // (else a mismatch is told once for each count).
     bool warnsAtEveryReload = false;
+    // The request printed "PO DATUMU RODJENJA": the youngest first (else the oldest), then by tattoo.
+    bool youngestFirst = false;
 };
 
 // What a new item takes beside its animal's row.

@@ -114,7 +114,9 @@ struct FlockPedigreeOrders
             a.clearBuffer();
             row.SH_VLASNIKA = owner;
             row.TETOVIR = core::clipped(tattoo);
-            if (a.fetch(AOVCE::Key::PO_VL_TET))
+            // The first of the owner's animals under the tattoo (the key may
+            // order them on by identifier).
+            if (a.first(AOVCE::Key::PO_VL_TET, 2))
                 *id = core::clipped(row.ACS);
         }
     }
@@ -122,8 +124,9 @@ struct FlockPedigreeOrders
     // The item in the Items buffer filled from the animal `acs` of the
     // register (false, nothing changed, when the register lacks it): the buyer
     // and the organisation from `fill`, the owner, place and office of the
-    // animal's owner; a parent's identifier missing from the animal's row is
-    // looked up by its tattoo only when `parentIdByTattoo`.
+    // animal's owner; only an order's batch (`parentIdByTattoo`) looks a
+    // parent's identifier missing from the animal's row up by its tattoo and
+    // takes the herd-book parts and the registry's keys.
     static bool fillItemFromRegister(data::Session &s, const QString &acs, const FlockPedigreeFill &fill,
                                      bool parentIdByTattoo)
     {
@@ -191,12 +194,14 @@ struct FlockPedigreeOrders
         item.MESTO_V = placeFound ? core::clipped(place.NAZIV) : QString();
         item.DATUM_PROD = fill.sold;
         item.BREMENITOST = fill.pregnant && !male ? QStringLiteral("DA") : QStringLiteral("NE");
-        item.DEO = o.DEO;
-        item.MDEO = o.MDEO;
-        item.ODEO = o.ODEO;
-        item.KLJUC = o.KLJUC;
-        item.MKLJUC = o.MKLJUC;
-        item.OKLJUC = o.OKLJUC;
+        // The herd-book parts and the registry's keys come with an order's
+        // batch only; an item entered by hand keeps them empty.
+        item.DEO = parentIdByTattoo ? o.DEO : QString();
+        item.MDEO = parentIdByTattoo ? o.MDEO : QString();
+        item.ODEO = parentIdByTattoo ? o.ODEO : QString();
+        item.KLJUC = parentIdByTattoo ? o.KLJUC : 0;
+        item.MKLJUC = parentIdByTattoo ? o.MKLJUC : 0;
+        item.OKLJUC = parentIdByTattoo ? o.OKLJUC : 0;
         return true;
     }
 
@@ -1116,7 +1121,7 @@ struct FlockPedigreeOrders
         else if (chosen == u"PO ID BROJU"_s)
             print->view().orderBy({{0, F::ID}});
         else
-            print->view().orderBy({{0, F::DATUMR, true}, {0, F::TETOVIR}});
+            print->view().orderBy({{0, F::DATUMR, words().youngestFirst}, {0, F::TETOVIR}});
         print->setBaseFilter(data::Condition::compare(0, F::BROJ, data::Condition::Op::Equal, head.BROJ));
         const QString buyer = flockpedigree::namePlace(head.NAZIV_V, head.MESTO_V);
         print->onRecord([buyer](report::ReportEngine &e, const report::Row &row) {
@@ -1284,6 +1289,11 @@ struct FlockPedigreeOrders
             m_count->setObjectName(u"count"_s);
             bottomArea()->addWidget(m_count);
             connect(list(), &ui::RecordListView::totalsChanged, this, [this] { checkCount(); });
+            if (words().warnsAtEveryReload)
+                connect(list(), &ui::RecordListView::rowsReloaded, this, [this] {
+                    m_warned = -1;
+                    checkCount();
+                });
             checkCount();
             return 0;
         }
@@ -1297,7 +1307,7 @@ struct FlockPedigreeOrders
             if (counted < 0)
                 return;
             m_count->setText(u"Ukupno grla: %1"_s.arg(counted));
-            if (counted == session()->record<EIPEDN>().UKUPNO_GRLA || (counted == m_warned && !words().warnsAtEveryReload))
+            if (counted == session()->record<EIPEDN>().UKUPNO_GRLA || counted == m_warned)
                 return;
             m_warned = counted;
             ui::MessageBox::show(u"Izvezite ovaj pedigre ponovo, broj izvezenih grla nije isti kao na zahtevu!"_s,

@@ -33,6 +33,7 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .takenOverCause = u"Prodaja na drzanje"_s,
         .goneFromRegister = u"Grlo %1 nije u registru grla, matični list se ne može ispisati."_s,
         .warnsAtEveryReload = true,
+        .youngestFirst = false,
     };
     return w;
 }

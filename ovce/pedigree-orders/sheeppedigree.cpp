@@ -29,6 +29,7 @@ const common::extracts::FlockPedigreeWords &SheepPedigree::words()
         .takenOverCause = u"Prodaja na drzanje"_s,
         .goneFromRegister = {},
         .warnsAtEveryReload = false,
+        .youngestFirst = true,
     };
     return w;
 }
