@@ -37,6 +37,8 @@ const ProgramUnderTest &programUnderTest()
                           QStringLiteral("IspisUsluga")};
         // The print of the owners in registration has none either.
         p.placeholders << QStringLiteral("IspisPKPOIN");
+        // The pedigree request of another main organisation than Novi Sad.
+        p.placeholders << QStringLiteral("IspisPEDOBG");
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;
