@@ -31,6 +31,9 @@ struct FlockPedigreeWords
     bool warnsAtEveryReload = false;
     // The request printed "PO DATUMU RODJENJA": the youngest first (else the oldest), then by tattoo.
     bool youngestFirst = false;
+    // What "OBRIŠI SVE" and "BREMENITOST" of the items tell they did (%1 the
+    // items deleted or marked); empty: only a failure is told.
+    QString itemsDeleted, pregnancyMarked;
 };
 
 // What a new item takes beside its animal's row.

@@ -870,13 +870,19 @@ struct FlockPedigreeOrders
         }
 
         // One statement over the order's items after the question; a failure is told.
-        void batch(const QString &question, const QString &caption, const QString &sql, QVariantMap values = {})
+        // With the words' `outcome` (%1 the rows changed) the user is told what it did.
+        void batch(const QString &question, const QString &caption, const QString &sql, const QString &outcome,
+                   QVariantMap values = {})
         {
             using namespace Qt::StringLiterals;
             values.insert(u"broj"_s, order());
             if (ui::MessageBox::show(question, caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window()) == 1) {
-                if (const data::Result r = data::exec(*session(), sql, values); !r)
+                int changed = 0;
+                if (const data::Result r = data::exec(*session(), sql, values, &changed); !r)
                     ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                else if (!outcome.isEmpty())
+                    ui::MessageBox::show(outcome.arg(changed), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
+                                         window());
                 session()->changed({&PEDO::def(), data::Change::Changed, {}});
             }
             m_clearShown = m_pregnantShown = false;
@@ -886,14 +892,15 @@ struct FlockPedigreeOrders
         void clearItems()
         {
             using namespace Qt::StringLiterals;
-            batch(u"Brisanje svih stavki?"_s, u"BRISANJE STAVKI"_s, u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s);
+            batch(u"Brisanje svih stavki?"_s, u"BRISANJE STAVKI"_s, u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s,
+                  words().itemsDeleted);
         }
         void markPregnant()
         {
             using namespace Qt::StringLiterals;
             batch(u"Upisati bremenitost za sva grla?"_s, u"UPISIVANJE BREMENITOSTI"_s,
                   u"UPDATE {PEDO} SET BREMENITOST = 'DA' WHERE BROJ = :broj AND COALESCE(POL, '') <> :male"_s,
-                  {{u"male"_s, words().male}});
+                  words().pregnancyMarked, {{u"male"_s, words().male}});
         }
 
         QLabel *m_count = nullptr;

@@ -34,6 +34,8 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .goneFromRegister = u"Grlo %1 nije u registru grla, matični list se ne može ispisati."_s,
         .warnsAtEveryReload = true,
         .youngestFirst = false,
+        .itemsDeleted = u"Obrisano je stavki: %1."_s,
+        .pregnancyMarked = u"Bremenitost je upisana za grla: %1."_s,
     };
     return w;
 }

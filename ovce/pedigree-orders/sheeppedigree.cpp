@@ -30,6 +30,8 @@ const common::extracts::FlockPedigreeWords &SheepPedigree::words()
         .goneFromRegister = {},
         .warnsAtEveryReload = false,
         .youngestFirst = true,
+        .itemsDeleted = {},
+        .pregnancyMarked = {},
     };
     return w;
 }

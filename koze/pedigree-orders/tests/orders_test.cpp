@@ -5,7 +5,8 @@
 // and the show year, pregnancy for the does only) or the goats marked under
 // "IZABERI GRLA" ("NE" for all, no question); the rules of the register
 // number and the show year as a table; the item form's single fill and its
-// refusal of a goat the order holds; the letter whole in its four orders;
+// refusal of a goat the order holds; the items' batches telling what they
+// did; the letter whole in its four orders;
 // the central request before and after the hand-over, its count checked at
 // every reload; the goat picker's colours; an item's sheet by sex and main
 // organisation, a goat gone from the register told.
@@ -27,6 +28,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "reportgolden.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -239,6 +241,51 @@ TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
               lines({u"1|KZ02|B2|ovca|123 2019|2024|Kupac|45500|NE||0"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Dupli ID broj !"_s));
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N}"_s), QStringList{u"1"_s});
+}
+
+// The items' hidden batches tell what they did: Ctrl+B marks the order's does
+// pregnant (not its buck, not another order's doe), Ctrl+D deletes its items;
+// the order's count follows.
+TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
+{
+    for (const quint32 number : {5u, 6u})
+        ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) { o.BROJ = number; }));
+    const struct
+    {
+        quint32 order;
+        qint16 rb;
+        const char *id, *sex;
+    } items[] = {{5, 1, "KZ01", "Ž"}, {5, 2, "KZ02", "M"}, {5, 3, "KZ03", "Ž"}, {6, 1, "KZ09", "Ž"}};
+    for (const auto &i : items)
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+            p.BROJ = i.order;
+            p.RB = i.rb;
+            p.ID = QString::fromLatin1(i.id);
+            p.POL = QString::fromUtf8(i.sex);
+            p.BREMENITOST = u"NE"_s;
+        }));
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    windows->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    const auto press = [](ui::ListWindow &w, Qt::Key key) {
+        for (QShortcut *shortcut : w.widget()->findChildren<QShortcut *>())
+            if (shortcut->key() == QKeySequence(Qt::CTRL | key))
+                emit shortcut->activated();
+    };
+    QStringList marked;
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        press(w, Qt::Key_B);
+        w.button(u"pregnant"_s)->click();
+        marked = rows(u"SELECT BROJ, ID, BREMENITOST FROM {PEDO} ORDER BY BROJ, RB"_s);
+        press(w, Qt::Key_D);
+        w.button(u"clear"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+    }, u"PedigreNaloziO"_s);
+    EXPECT_EQ(lines(marked), lines({u"5|KZ01|DA"_s, u"5|KZ02|NE"_s, u"5|KZ03|DA"_s, u"6|KZ09|NE"_s}));
+    EXPECT_EQ(lines(shownMessages()), lines({u"Upisati bremenitost za sva grla?"_s, u"Bremenitost je upisana za grla: 2."_s,
+                                             u"Brisanje svih stavki?"_s, u"Obrisano je stavki: 3."_s}));
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, BROJGRLA FROM {PEDO_N} ORDER BY BROJ"_s)), lines({u"5|0"_s, u"6|0"_s}));
+    EXPECT_EQ(rows(u"SELECT ID FROM {PEDO}"_s), QStringList{u"KZ09"_s});
 }
 
 TEST_P(KozeOrders, PrintsTheLetterWholeInEachOfItsFourOrders)
