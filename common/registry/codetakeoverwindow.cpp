@@ -40,8 +40,14 @@ QString count(int n)
 // What the run did, as the closing message tells it.
 QString closingText(const CodeTakeOverWindowDeclaration &d, const TakeOverResult &r)
 {
-    if (r.ownerMove)
+    if (r.ownerMove && !d.movedCountsMoved)
         return d.movedTotal + count(r.underCode) + u" grla."_s;
+    if (r.ownerMove) {
+        QString text = d.movedTotal + count(r.takenOver) + u" grla."_s;
+        if (!r.notMoved.isEmpty())
+            text += u"\nNisu pronađena u registru: "_s + r.notMoved.join(u", "_s) + u"."_s;
+        return text;
+    }
     QString text = d.importedTotal + count(r.takenOver) + u" grla."_s;
     if (r.alreadyPresent > 0)
         text += u"\nVeć postoji u bazi: "_s + QString::number(r.alreadyPresent) + u" grla."_s;

@@ -45,6 +45,9 @@ struct CodeTakeOverWindowDeclaration
     // register already: "Da" replaces it with the
     // handed-over row. Empty: present animals are kept without a question.
     QString replaceQuestion, replaceCaption;
+    // The closing count of a move: the animals moved, then those under the
+    // code the register lacks (else the animals under the code).
+    bool movedCountsMoved = false;
     // Told when OK finds the owner or the breeder empty and runs nothing
     // (empty: the window closes silently).
     QString ownerMissing;

@@ -74,6 +74,7 @@ const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
         d.importedTotal = u"Ukupno je uvezeno "_s;
         d.replaceQuestion = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
         d.replaceCaption = u"PREUZMI PONOVO"_s;
+        d.movedCountsMoved = true;
         d.ownerMissing = u"Nije unet vlasnik ili odgajivač, grla nisu preuzeta."_s;
         return d;
     }();

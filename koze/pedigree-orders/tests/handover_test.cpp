@@ -398,6 +398,25 @@ TEST_P(KozeHandOver, TheSellersOwnCodeMovesTheGoatsWithTheirKiddingsAndProductio
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0005"_s});
 }
 
+// Through the window's run: the move's question, and the closing count of the
+// goats moved, those the register no longer holds named.
+TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
+{
+    ASSERT_TRUE(handOver().result);
+    exec(u"DELETE FROM {Ovce} WHERE ACS = 'KZ02'"_s);
+    common::setRegistryLink({.organisation = 12, .reachable = true});
+    common::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kCode};
+    ui::ProcedureCall call;
+    call.name = u"UvozOOO"_s;
+    call.session = windows;
+    EXPECT_EQ(common::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+    common::setRegistryLink({});
+    EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kCode,
+                                             u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
+    EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0005"_s});
+}
+
 // A failure at any table the import writes leaves the buyer's tables empty.
 TEST_P(KozeHandOver, AFailureAtAnyTableOfTheBuyerChangesNothing)
 {
