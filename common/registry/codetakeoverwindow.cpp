@@ -76,7 +76,7 @@ public:
         setWindowTitle(d.caption);
         const CodeTakeOverEntry &kept = codeTakeOverEntry();
         auto *grid = new QGridLayout(this);
-        m_owner = ownerRow(grid, 0, u"NOVI VLASNIK:"_s, u"owner"_s, kept.owner, &m_ownerName);
+        m_owner = ownerRow(grid, 0, d.ownerPrompt.isEmpty() ? u"NOVI VLASNIK:"_s : d.ownerPrompt, u"owner"_s, kept.owner, &m_ownerName);
         m_breeder = ownerRow(grid, 1, u"ODGAJIVAČ:"_s, u"breeder"_s, kept.breeder, &m_breederName);
         grid->addWidget(new QLabel(u"UNESITE KOD ZA PRENOS"_s), 2, 0);
         m_code = new QLineEdit(kept.code);

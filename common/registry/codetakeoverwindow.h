@@ -37,6 +37,7 @@ struct CodeTakeOverWindowDeclaration
 
     // The program's words.
     QString caption;                 // the window's
+    QString ownerPrompt;             // the new owner's label (empty: "NOVI VLASNIK:")
     QString moveQuestion, moveCaption;        // the code is this organisation's own (the code follows)
     QString importQuestion, importCaption;    // another organisation's
     QString noneToMove, noneToImport;         // the code names no animals

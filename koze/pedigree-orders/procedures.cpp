@@ -64,6 +64,7 @@ const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
         // The codes carry the organisation's number in the central registry.
         d.organisation = [] { return int(common::registryLink().organisation); };
         d.caption = u"UVOZ PODATAKA (koze)"_s;
+        d.ownerPrompt = u"VLASNIK:"_s;
         d.moveQuestion = u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s;
         d.moveCaption = u"PRENOS OVCE"_s;
         d.importQuestion = u"Uvoz grla iz druge OOO. KOD za uvoz:"_s;

@@ -22,6 +22,12 @@
 #include "koze_dict/tables/AVLASNICI.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -468,6 +474,47 @@ TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
     ASSERT_EQ(shownMessages().size(), 1);
     EXPECT_TRUE(shownMessages().front().startsWith(u"Transaction Error - "_s));
     EXPECT_TRUE(shownMessages().front().contains(u"M12"_s));
+}
+
+// The window of "KOZE Uvoz": its labels; OK with no code is refused and the
+// window stays; OK without a breeder is told and takes nothing.
+TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
+{
+    ASSERT_TRUE(handOver().result);
+    common::codeTakeOverEntry() = {};
+    QStringList labels;
+    int attempts = 0;
+    std::function<void()> fill = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"UvozOOO"_s) {
+            QTimer::singleShot(10, fill);
+            return;
+        }
+        if (labels.isEmpty()) {
+            labels << dialog->windowTitle();
+            for (QLabel *l : dialog->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    labels << l->text();
+        }
+        dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0005"_s);
+        dialog->findChild<QLineEdit *>(u"code"_s)->setText(++attempts == 1 ? QString() : kCode);
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == u"&OK"_s)
+                b->click();
+        if (attempts == 1)
+            QTimer::singleShot(0, fill);
+    };
+    QTimer::singleShot(0, fill);
+    EXPECT_EQ(callProcedure(u"UvozOOO"_s, u"Frame"_s), ui::ResponseCode::Completed);
+    uitest::settle();
+    EXPECT_EQ(attempts, 2);
+    EXPECT_TRUE(labels.contains(u"UVOZ PODATAKA (koze)"_s)) << lines(labels);
+    EXPECT_TRUE(labels.contains(u"VLASNIK:"_s)) << lines(labels);
+    EXPECT_TRUE(labels.contains(u"ODGAJIVAČ:"_s)) << lines(labels);
+    EXPECT_TRUE(labels.contains(u"UNESITE KOD ZA PRENOS"_s)) << lines(labels);
+    EXPECT_EQ(lines(shownMessages()),
+              lines({u"Obavezan je unos koda."_s, u"Nije unet vlasnik ili odgajivač, grla nisu preuzeta."_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0001"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeHandOver, HB_ENGINES);
