@@ -335,6 +335,8 @@ TEST_P(KozeHandOver, AFailureAtAnyTableOfTheSellerChangesNothing)
 
 TEST_P(KozeHandOver, TheBuyerImportsTheGoatsWithTheirRowsAndAWrongDigitTakesNothing)
 {
+    // A defect of fifteen characters comes in behind "X" cut to the field's.
+    exec(u"UPDATE {PJAG} SET MANA = 'kratkodlakaxyzw' WHERE RECNO = 'P2'"_s);
     ASSERT_TRUE(handOver().result);
     std::shared_ptr<data::Session> b = buyer();
     QString wrong = kCode;
@@ -351,7 +353,7 @@ TEST_P(KozeHandOver, TheBuyerImportsTheGoatsWithTheirRowsAndAWrongDigitTakesNoth
     EXPECT_EQ(imported.rows, (std::vector<int>{3, 1, 1, 1}));
     EXPECT_EQ(lines(taken(*b)),
               lines({u"KZ01|0003|0004|Sanska koza|610|0"_s, u"KZ02|0003|0004|ALPINA|0|0"_s,
-                     u"KZ77|...|0|Xkratka dlaka|0|0003|0004|ALPINA"_s,
+                     u"KZ77|...|0|Xkratkodlakaxyz|0|0003|0004|ALPINA"_s,
                      u"KZ01|E1|45000|Xkratka dlaka|0|0003|0004|Sanska koza"_s,
                      u"KZ01|E1|45300|Xkratka dlaka|0|0003|0004|Sanska koza"_s, u"KZ01|2023|640|0003"_s,
                      u"KZ02|45135|5|T365|0003"_s, u"KZ02|45135|5|0003"_s}));
@@ -393,6 +395,17 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
 TEST_P(KozeHandOver, TheSellersOwnCodeMovesTheGoatsWithTheirKiddingsAndProduction)
 {
     ASSERT_TRUE(handOver().result);
+    // A failure at any table the move writes leaves every goat and row where it was.
+    const QString held = u"SELECT 'g', ACS, SH_VLASNIKA FROM {Ovce} UNION ALL SELECT 'k', RECNO, SH_VLASNIKA FROM {PJAG}"
+                         " UNION ALL SELECT 'p', ACS, SH_VLASNIKA FROM {OPROIZ} ORDER BY 1, 2"_s;
+    const QStringList before = rows(held);
+    for (const QString &table : {u"Ovce"_s, u"PJAG"_s, u"OPROIZ"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        failOn(*session, table, u"UPDATE"_s);
+        EXPECT_FALSE(common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kCode, 12, u"0005"_s)).result);
+        EXPECT_EQ(lines(rows(held)), lines(before));
+        failNoMore(*session, table);
+    }
     const common::TakeOverResult moved =
         common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kCode, 12, u"0005"_s));
     ASSERT_TRUE(moved.result) << moved.result.text().toStdString();
