@@ -20,8 +20,10 @@ struct FlockPedigreeWords
     QString maleCategory, femaleCategory, youngCategory;
     QString letterAnimals;             // the letter's "грла ...," after the count
     // The pedigree sheet of a male and a female, by the main organisation
-    // ("NS" and any other).
+    // ("NS" and any other); or, named here, the certificates' own dispatcher,
+    // called with the animal and its owner in their buffers.
     QString maleSheet, maleSheetOther, femaleSheet, femaleSheetOther;
+    QString sheetDispatcher;
     QString takenOverCause;            // the culling of the handed-over animals
     // An item's sheet asked for an animal gone from the register: told with
     // its identifier for %1 (empty: the sheet is called with the buffers as they are).

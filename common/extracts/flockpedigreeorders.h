@@ -1101,8 +1101,9 @@ struct FlockPedigreeOrders
         office.SH_SLUZBE = place.SH_SLUZBE;
         read(Sluzbe::def(), Sluzbe::Key::PO_SHSLUZBE);
         ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-        return registry.call(flockpedigree::itemSheet(words(), animal.POL, office.NS_BG), ui::RequestCode::None, call,
-                             call.caller);
+        const QString sheet = words().sheetDispatcher.isEmpty() ? flockpedigree::itemSheet(words(), animal.POL, office.NS_BG)
+                                                                : words().sheetDispatcher;
+        return registry.call(sheet, ui::RequestCode::None, call, call.caller);
     }
 
 // ---- the request print ----

@@ -26,10 +26,13 @@ const common::extracts::FlockPedigreeWords &GoatPedigree::words()
         .femaleCategory = u"ovca"_s,
         .youngCategory = u"šilježe"_s,
         .letterAnimals = u"грла коза,"_s,
-        .maleSheet = u"MListJarac"_s,
-        .maleSheetOther = u"MListJaracBG"_s,
-        .femaleSheet = u"MListKoza"_s,
-        .femaleSheetOther = u"MListKozaBG"_s,
+        // An item's sheet is the certificates' dispatch by sex and office
+        // (koze/pedigree-sheets: MListJarac, MListKoza and their "BG" forms).
+        .maleSheet = {},
+        .maleSheetOther = {},
+        .femaleSheet = {},
+        .femaleSheetOther = {},
+        .sheetDispatcher = u"MListGrla"_s,
         .takenOverCause = u"Prodaja na drzanje"_s,
         .goneFromRegister = u"Grlo %1 nije u registru grla, matični list se ne može ispisati."_s,
         .warnsAtEveryReload = true,

@@ -26,6 +26,7 @@ const common::extracts::FlockPedigreeWords &SheepPedigree::words()
         .maleSheetOther = u"MListOvnaBG"_s,
         .femaleSheet = u"MListOvca"_s,
         .femaleSheetOther = u"MListOvcaBG"_s,
+        .sheetDispatcher = {},
         .takenOverCause = u"Prodaja na drzanje"_s,
         .goneFromRegister = {},
         .warnsAtEveryReload = false,

@@ -8,8 +8,8 @@
 // refusal of a goat the order holds; the items' batches telling what they
 // did; the letter whole in its four orders;
 // the central request before and after the hand-over, its count checked at
-// every reload; the goat picker's colours; an item's sheet by sex and main
-// organisation, a goat gone from the register told.
+// every reload; the goat picker's colours; an item's sheet by the
+// certificates' dispatch, a goat gone from the register told.
 
 #include "ordersfixture.h"
 
@@ -427,27 +427,24 @@ TEST_P(KozeOrders, ThePickerShowsTheOwnersGoatsYearlingsGreenCulledGrey)
     EXPECT_EQ(windows->record<Ovce>().ACS, u"KZ02"_s);
 }
 
-TEST_P(KozeOrders, AnItemsSheetFollowsSexAndMainOrganisationAndAGoneGoatIsTold)
+// "&MATIČNI LIST": the certificates' dispatch called with the item's goat and
+// its owner in their buffers; a goat gone from the register is told instead.
+TEST_P(KozeOrders, AnItemsSheetIsTheCertificatesDispatchAndAGoneGoatIsTold)
 {
-    const struct
-    {
-        const char16_t *sex, *main, *sheet;
-    } sheets[] = {{u"M", u"NS", u"MListJarac"}, {u"M", u"BG", u"MListJaracBG"}, {u"Ž", u"NS", u"MListKoza"},
-                  {u"Ž", u"", u"MListKozaBG"}};
-    for (const auto &c : sheets)
-        EXPECT_EQ(fp::itemSheet(GoatPedigree::words(), QString::fromUtf16(c.sex), QString::fromUtf16(c.main)),
-                  QString::fromUtf16(c.sheet));
     QString called;
-    registry.add(u"MListKoza"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+    registry.add(u"MListGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [&](const ui::ProcedureCall &call) {
-                     called = call.session->record<Ovce>().ACS + u'/' + call.session->record<Sluzbe>().NAZIV1;
+                     called = call.session->record<Ovce>().ACS + u'/' + call.session->record<VLASNICI>().IME + u'/'
+                              + call.session->record<Sluzbe>().NAZIV1;
                      return ui::ResponseCode::Completed;
                  });
     windows->record<PEDO>().ID = u"KZ02"_s;
     EXPECT_EQ(callProcedure(u"IspisMListaStavke"_s, u"StavkePedigreaO"_s), ui::ResponseCode::Completed);
-    EXPECT_EQ(called, u"KZ02/PSS Kula"_s);
+    EXPECT_EQ(called, u"KZ02/Prodavac/PSS Kula"_s);
+    called.clear();
     windows->record<PEDO>().ID = u"KZ55"_s;
     EXPECT_EQ(callProcedure(u"IspisMListaStavke"_s, u"StavkePedigreaO"_s), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(called.isEmpty());
     EXPECT_EQ(shownMessages(), QStringList{u"Grlo KZ55 nije u registru grla, matični list se ne može ispisati."_s});
 }
 
