@@ -33,6 +33,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -617,20 +618,24 @@ struct FlockPedigreeOrders
             return 1;
         }
 
+        // The highest order number and one, 1 for none; 0 when it cannot be read.
+        qint64 nextNumber(data::Result *error)
+        {
+            data::Statement st(*session(), QStringLiteral("SELECT MAX(BROJ) FROM {PEDO_N}"));
+            if (*error = st.exec(); !*error)
+                return 0;
+            return st.next() ? st.value(0).toLongLong() + 1 : 1;
+        }
+
         // The next number for 0; a number that is taken stops the save here.
         bool validate() override
         {
             using namespace Qt::StringLiterals;
             data::Session &s = *session();
+            m_automatic = formRequest() == ui::RequestCode::Insert && record().BROJ == 0;
             qint64 number = record().BROJ;
             const bool ok = orderparts::numberOnSave(
-                *this, number,
-                [&s](data::Result *error) -> qint64 {
-                    data::Statement st(s, u"SELECT MAX(BROJ) FROM {PEDO_N}"_s);
-                    if (*error = st.exec(); !*error)
-                        return 0;
-                    return st.next() ? st.value(0).toLongLong() + 1 : 1;
-                },
+                *this, number, [this](data::Result *error) { return nextNumber(error); },
                 [&s](qint64 n) {
                     data::Statement st(s, u"SELECT COUNT(*) FROM {PEDO_N} WHERE BROJ = :broj"_s);
                     st.bind(u"broj"_s, n);
@@ -684,9 +689,16 @@ struct FlockPedigreeOrders
             if (inserting)
                 record().SH_VLASNIKA = owner;
             QString failed;
-            const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
-                if (!Base::save())
-                    return data::Error(data::BackEndError, QString());
+            bool headRefused = false;
+            const auto write = [&]() -> data::Result {
+                headRefused = false;
+                if (!inserting) {
+                    if (!Base::save())
+                        return data::Error(data::BackEndError, QString());
+                } else if (data::Result head = this->relations().insert(); !head) {
+                    headRefused = head.code() == data::DuplicateKey;
+                    return head;
+                }
                 if (!filling)
                     return {};
                 fill.order = record().BROJ;
@@ -700,8 +712,21 @@ struct FlockPedigreeOrders
                 if (!t)
                     failed = t.text();
                 return t;
-            });
+            };
+            // A number drawn for 0 that another workstation took meanwhile is
+            // drawn again, a few times at the most.
+            data::Result r = data::Transaction::run(s, write);
+            for (int retry = 0; !r && headRefused && m_automatic && retry < 5; ++retry) {
+                data::Result error;
+                const qint64 next = nextNumber(&error);
+                if (!error)
+                    break;
+                record().BROJ = quint32(next);
+                r = data::Transaction::run(s, write);
+            }
             if (!r) {
+                if (failed.isEmpty() && inserting && !r.text().isEmpty())
+                    this->showError(r.error().message().title, r.error().message().text);
                 if (!failed.isEmpty())
                     ui::MessageBox::show(u"Stavke pedigrea nisu upisane, nalog nije upisan: "_s + failed, QString(),
                                          ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
@@ -758,6 +783,7 @@ struct FlockPedigreeOrders
             m_chosen->setText(core::Picture::cached(QStringLiteral("@n5b")).format(markedCount(*session())).trimmed());
         }
 
+        bool m_automatic = false;   // the number was drawn for a 0
         QLineEdit *m_owner = nullptr;
         QPushButton *m_choose = nullptr;
         QLabel *m_chosen = nullptr;

@@ -1,5 +1,6 @@
 // An order's life in Koze, on every engine: the orders numbered (1, 2 and 7
-// give 8; a taken number refused with nothing written) with the settings'
+// give 8; a taken number refused with nothing written; one taken meanwhile
+// by another workstation drawn again) with the settings'
 // defaults; a new order with the seller's code takes his living goats on "Da"
 // (categories, the sire's identifier by owner and tattoo, the register number
 // and the show year, pregnancy for the does only) or the goats marked under
@@ -141,6 +142,29 @@ TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
                          " FROM {PEDO_N} WHERE BROJ > 2 ORDER BY BROJ"_s)),
               lines({u"7|||||||0|0"_s,
                      u"8|OOO Koza|Ulica 1, Kula|OOO Koza|Ulica 1, Kula|123456789|NS|%1|%1"_s.arg(state->today())}));
+}
+
+// The seller's question comes after the numbering: another workstation
+// taking the number meanwhile makes the order draw the next one, its goats
+// with it, and nothing is told.
+TEST_P(KozeOrders, ANumberTakenMeanwhileIsDrawnAgain)
+{
+    order(1);
+    messages.reset();
+    QStringList shown;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        shown << m.text;
+        if (m.text.startsWith(u"Sva grla"_s)) {
+            EXPECT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) { o.BROJ = 2; }));
+        }
+        return 1;
+    });
+    newOrder(u"0"_s, u"0001"_s);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, SH_VLASNIKA FROM {PEDO_N} ORDER BY BROJ"_s)), lines({u"1|"_s, u"2|"_s, u"3|0001"_s}));
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, COUNT(*) FROM {PEDO} GROUP BY BROJ"_s)), lines({u"3|3"_s}));
+    EXPECT_EQ(lines(shown), lines({u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
+                                   u"Upisi svi grlima bremenitost?"_s}));
 }
 
 TEST_P(KozeOrders, TakesTheSellersLivingGoatsOnDaWithPregnancyForTheDoesOnly)
