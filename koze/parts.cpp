@@ -11,6 +11,7 @@
 #include "koze/mating-plans/procedures.h"
 #include "koze/milk/procedures.h"
 #include "koze/milk/table1.h"
+#include "koze/pedigree-orders/procedures.h"
 #include "koze/pedigree-sheets/procedures.h"
 #include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
@@ -37,6 +38,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLicensingProcedures(registry);
     registerRequestProcedures(registry);
     registerBreedersProcedures(registry);
+    registerPedigreeOrderProcedures(registry);
 }
 
 } // namespace koze

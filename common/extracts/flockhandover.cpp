@@ -10,8 +10,10 @@
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QRandomGenerator>
 
 #include <algorithm>
+#include <typeinfo>
 #include <memory>
 #include <vector>
 
@@ -134,14 +136,25 @@ private:
 class HandOver
 {
 public:
-    HandOver(data::Session &s, const FlockHandOverTables &t, const FlockHandOverRequest &r) : s(s), t(t), r(r) {}
+    HandOver(data::Session &s, const FlockHandOverTables &t, const FlockHandOverRequest &r, const FlockCodeRandom &random)
+        : s(s), t(t), r(r), random(random)
+    {
+    }
 
     FlockHandOverOutcome run()
     {
         out.rows = {0, 0, 0, 0, 0};
         if (out.result = resolve(); !out.result)
             return out;
-        if (r.organisation < 0 || r.organisation > 999) {
+        // An organisation not linked with the central registry has no number
+        // there: a code under "000" would name no one.
+        if (r.organisation <= 0) {
+            out.result = data::Error(data::BackEndError,
+                                     u"Organizacija %1 nije povezana sa centralnim registrom: grla se ne mogu predati."_s
+                                         .arg(r.registrationNumber));
+            return out;
+        }
+        if (r.organisation > 999) {
             out.result = data::Error(data::BackEndError,
                                      u"Organizacija %1 ne može da preda grla: kod prenosa nosi broj organizacije do 999."_s
                                          .arg(r.organisation));
@@ -237,7 +250,7 @@ private:
             return {};
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString code = drawnFlockCode(r.organisation);
+            const QString code = drawnFlockCode(r.organisation, random);
             qint64 held = 0;
             for (const data::TableDef *xx : {xxAnimals, xxBirths, xxProduction, xxPlanEwes, xxPlanPeriods}) {
                 qint64 n = 0;
@@ -558,6 +571,7 @@ private:
     data::Session &s;
     const FlockHandOverTables &t;
     const FlockHandOverRequest &r;
+    const FlockCodeRandom &random;
     FlockHandOverOutcome out;
     const data::TableDef *animals = nullptr, *births = nullptr, *production = nullptr, *planEwes = nullptr,
                          *planPeriods = nullptr, *breeds = nullptr, *owners = nullptr, *places = nullptr,
@@ -571,20 +585,30 @@ private:
 
 } // namespace
 
-QString drawnFlockCode(int organisation)
+FlockCodeRandom secureFlockCodeRandom()
+{
+    core::Clock &clock = core::Clock::current();
+    if (typeid(clock) != typeid(core::Clock))
+        return [&clock](qint32 low, qint32 high) { return clock.random(low, high); };
+    return [](qint32 low, qint32 high) {
+        return qint32(QRandomGenerator::system()->bounded(qint64(low), qint64(high) + 1));
+    };
+}
+
+QString drawnFlockCode(int organisation, const FlockCodeRandom &random)
 {
     if (organisation < 0 || organisation > 999)
         return {};
-    core::Clock &clock = core::Clock::current();
-    return u"%1-%2-%3"_s.arg(clock.random(0, 99999), 5, 10, QChar(u'0'))
+    const FlockCodeRandom draw = random ? random : secureFlockCodeRandom();
+    return u"%1-%2-%3"_s.arg(draw(0, 99999), 5, 10, QChar(u'0'))
         .arg(organisation, 3, 10, QChar(u'0'))
-        .arg(clock.random(0, 99999), 5, 10, QChar(u'0'));
+        .arg(draw(0, 99999), 5, 10, QChar(u'0'));
 }
 
 FlockHandOverOutcome handOverFlockOrder(data::Session &session, const FlockHandOverTables &tables,
-                                        const FlockHandOverRequest &request)
+                                        const FlockHandOverRequest &request, const FlockCodeRandom &random)
 {
-    return HandOver(session, tables, request).run();
+    return HandOver(session, tables, request, random).run();
 }
 
 data::Result cullHandedOver(data::Session &session, const FlockHandOverTables &tables, quint32 order, const QString &cause,

@@ -21,6 +21,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace data {
 class Session;
 }
@@ -37,10 +39,18 @@ struct FlockHandOverTables
     QString offspringMark;               // the dam's tattoo a male's offspring rows are sent under
 };
 
+// Where a code's random digits come from: a whole number from `low` to
+// `high`, both included.
+using FlockCodeRandom = std::function<qint32(qint32 low, qint32 high)>;
+
+// The operating system's cryptographic generator; while a clock other than
+// the system's stands in (a test's), that clock's draws, so they repeat.
+FlockCodeRandom secureFlockCodeRandom();
+
 struct FlockHandOverRequest
 {
     quint32 order = 0;
-    int organisation = 0;          // its number in the central registry (up to 999)
+    int organisation = 0;          // its number in the central registry (1 to 999; 0: not linked, refused)
     QString registrationNumber;    // its registration number
     qint32 today = 0;
 };
@@ -55,11 +65,13 @@ struct FlockHandOverOutcome
 };
 
 // "ddddd-ooo-ddddd": the organisation's number between ten digits drawn from
-// the clock's random source; empty when the number passes 999.
-QString drawnFlockCode(int organisation);
+// `random` (empty: secureFlockCodeRandom()), never from the order's date or
+// number, so that a code cannot be guessed; empty when the number passes 999.
+QString drawnFlockCode(int organisation, const FlockCodeRandom &random = {});
 
+// A new code's digits come from `random` (empty: secureFlockCodeRandom()).
 FlockHandOverOutcome handOverFlockOrder(data::Session &session, const FlockHandOverTables &tables,
-                                        const FlockHandOverRequest &request);
+                                        const FlockHandOverRequest &request, const FlockCodeRandom &random = {});
 
 // The animals of the order culled on their items' sale days for `cause`.
 data::Result cullHandedOver(data::Session &session, const FlockHandOverTables &tables, quint32 order,

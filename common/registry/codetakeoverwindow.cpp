@@ -40,8 +40,14 @@ QString count(int n)
 // What the run did, as the closing message tells it.
 QString closingText(const CodeTakeOverWindowDeclaration &d, const TakeOverResult &r)
 {
-    if (r.ownerMove)
+    if (r.ownerMove && !d.movedCountsMoved)
         return d.movedTotal + count(r.underCode) + u" grla."_s;
+    if (r.ownerMove) {
+        QString text = d.movedTotal + count(r.takenOver) + u" grla."_s;
+        if (!r.notMoved.isEmpty())
+            text += u"\nNisu pronađena u registru: "_s + r.notMoved.join(u", "_s) + u"."_s;
+        return text;
+    }
     QString text = d.importedTotal + count(r.takenOver) + u" grla."_s;
     if (r.alreadyPresent > 0)
         text += u"\nVeć postoji u bazi: "_s + QString::number(r.alreadyPresent) + u" grla."_s;
@@ -70,7 +76,7 @@ public:
         setWindowTitle(d.caption);
         const CodeTakeOverEntry &kept = codeTakeOverEntry();
         auto *grid = new QGridLayout(this);
-        m_owner = ownerRow(grid, 0, u"NOVI VLASNIK:"_s, u"owner"_s, kept.owner, &m_ownerName);
+        m_owner = ownerRow(grid, 0, d.ownerPrompt.isEmpty() ? u"NOVI VLASNIK:"_s : d.ownerPrompt, u"owner"_s, kept.owner, &m_ownerName);
         m_breeder = ownerRow(grid, 1, u"ODGAJIVAČ:"_s, u"breeder"_s, kept.breeder, &m_breederName);
         grid->addWidget(new QLabel(u"UNESITE KOD ZA PRENOS"_s), 2, 0);
         m_code = new QLineEdit(kept.code);
@@ -172,6 +178,8 @@ private:
             ui::ProcedureCall run = m_call;
             run.caller = this;
             (void)runCodeTakeOver(run, m_d);
+        } else if (!m_d.ownerMissing.isEmpty()) {
+            ui::MessageBox::show(m_d.ownerMissing, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, this);
         }
         accept();
     }
@@ -212,6 +220,12 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
     request.owner = kept.owner;
     request.breeder = kept.breeder;
     request.organisation = organisation;
+    if (!d.replaceQuestion.isEmpty())
+        request.replaceExisting = [&d, parent](const QString &) {
+            return ui::MessageBox::show(d.replaceQuestion, d.replaceCaption, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
+                                        false, parent)
+                   == 1;
+        };
     TakeOverResult result;
     {
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, parent);

@@ -37,10 +37,21 @@ struct CodeTakeOverWindowDeclaration
 
     // The program's words.
     QString caption;                 // the window's
+    QString ownerPrompt;             // the new owner's label (empty: "NOVI VLASNIK:")
     QString moveQuestion, moveCaption;        // the code is this organisation's own (the code follows)
     QString importQuestion, importCaption;    // another organisation's
     QString noneToMove, noneToImport;         // the code names no animals
     QString movedTotal, importedTotal;        // followed by the count and " grla."
+    // Asked before anything is written for each animal an import finds in the
+    // register already: "Da" replaces it with the
+    // handed-over row. Empty: present animals are kept without a question.
+    QString replaceQuestion, replaceCaption;
+    // The closing count of a move: the animals moved, then those under the
+    // code the register lacks (else the animals under the code).
+    bool movedCountsMoved = false;
+    // Told when OK finds the owner or the breeder empty and runs nothing
+    // (empty: the window closes silently).
+    QString ownerMissing;
 };
 
 // The values last typed (one copy for the process).

@@ -309,8 +309,10 @@ private:
         for (const QVariantList &row : handed) {
             if (result = herd.setSqlValue(p.identifier, row.value(p.identifier)); !result)
                 break;
-            if (!herd.fetch(p.identifierKey))
+            if (!herd.fetch(p.identifierKey)) {
+                out.notMoved << row.value(p.identifier).toString().trimmed();
                 continue;   // not in this register: nothing to move
+            }
             const QString previous = herd.sqlValue(p.owner).toString().trimmed();
             QString name = previous;
             if (owners.setSqlValue(d.ownerCode, previous) && owners.fetch(d.ownersKey) && d.ownerName >= 0)

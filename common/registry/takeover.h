@@ -183,6 +183,7 @@ struct TakeOverResult
                                // (in an owner move: the rows given the new owner)
     std::vector<int> present;  // rows each declared table held already
     QStringList refusals;      // the rows refused, each "table key: why" (listsRefusedRows)
+    QStringList notMoved;      // an owner move with the history kept: the animals under the code the register lacks
 };
 
 // The issuing organisation's number in a code of the declaration's form, or -1.

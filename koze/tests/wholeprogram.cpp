@@ -39,6 +39,8 @@ const ProgramUnderTest &programUnderTest()
         p.placeholders << QStringLiteral("IspisPKPOIN");
         // Nor the list of the goats not shown.
         p.placeholders << QStringLiteral("IspisNijeNaSmotri");
+        // The pedigree request of another main organisation than Novi Sad.
+        p.placeholders << QStringLiteral("IspisPEDOBG");
         // As a registered organisation sees it (otherwise the GOO menu is greyed).
         p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(koze::menus::kGoo), true); };
         return p;

@@ -7,10 +7,6 @@ namespace common::extracts {
 struct FlockHandOverTables;
 }
 
-namespace ui {
-class ProcedureRegistry;
-}
-
 #include <QtCore/QString>
 
 namespace ovce {
@@ -19,7 +15,5 @@ namespace ovce {
 QString organisationRegistrationNumber();
 
 const common::extracts::FlockHandOverTables &sheepHandOverTables();
-
-void registerHandOverProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -5,19 +5,9 @@
 
 #include <QtCore/QString>
 
-namespace data {
-class Session;
-}
-
-namespace ui {
-class ProcedureRegistry;
-}
-
 namespace ovce {
 
 // The sheet procedure for a sex and a main organisation ("NS" or another).
 QString itemSheetProcedure(const QString &sex, const QString &mainOrganisation);
-
-void registerItemSheetProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

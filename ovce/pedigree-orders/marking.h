@@ -16,10 +16,6 @@ namespace data {
 class Session;
 }
 
-namespace ui {
-class ProcedureRegistry;
-}
-
 namespace ovce {
 
 // Names the marking table and empties it: what an order form does when it opens.
@@ -33,7 +29,5 @@ data::Result markAll(data::Session &session, int mark);
 int markedCount(data::Session &session);
 // The marked sheep by identifier.
 QStringList markedSheep(data::Session &session);
-
-void registerMarkingProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

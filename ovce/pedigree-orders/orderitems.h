@@ -4,14 +4,12 @@
 // rows), its register number, category and show, the selling owner's office,
 // the organisation and the buyer.
 
+#include "common/extracts/flockpedigree.h"
+
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
-namespace ovce {
-struct PEDO;
-}
 
 namespace data {
 class Session;
@@ -19,17 +17,7 @@ class Session;
 
 namespace ovce {
 
-struct OrderFill
-{
-    quint32 order = 0;
-    QString owner;             // the selling owner, whose living sheep are taken
-    qint32 sold = 0;           // the sale day
-    QString buyerName, buyerAddress, buyerPlace;
-    QString organisationName;
-    bool pregnant = false;     // every ewe "DA", every ram "NE"
-    // The sheep marked for the order, by identifier; empty: the owner's holding.
-    QStringList marked;
-};
+using OrderFill = common::extracts::FlockPedigreeFill;
 
 // "12 2024": the register number and its year (nothing when 0), at most 11 characters.
 QString orderItemRegister(qint32 number, qint16 year);

@@ -18,10 +18,6 @@ namespace report {
 class ViewReport;
 }
 
-namespace ui {
-class ProcedureRegistry;
-}
-
 namespace ovce {
 
 // The orders the items can be printed in, the first one the default.
@@ -31,7 +27,5 @@ QString requestPrintProcedure(const QString &mainOrganisation);
 // The request of the order in the session's PEDO_N buffer, its items in the
 // chosen order (one of requestPrintOrders(), compared upper-cased).
 std::unique_ptr<report::ViewReport> pedigreeRequest(data::Session &session, const QString &order);
-
-void registerRequestPrintProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

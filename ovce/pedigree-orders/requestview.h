@@ -9,10 +9,6 @@ namespace data {
 class Session;
 }
 
-namespace ui {
-class ProcedureRegistry;
-}
-
 namespace ovce {
 
 // The request head of the order in the PEDO_N buffer, read into the EIPEDN
@@ -20,7 +16,5 @@ namespace ovce {
 // was never handed over) a beep and "Ovaj pedigre nije izvezen, nije
 // evidentiran u GOO!", and false.
 bool readHandedOverRequest(data::Session &session, QWidget *parent);
-
-void registerRequestViewProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace ovce

@@ -1,27 +1,16 @@
-#include "requestprint.h"
+#include "flockpedigree.h"
 
-#include "ovce_dict/tables/PEDO.h"
-#include "ovce_dict/tables/PEDO_N.h"
+#include "common/frame/ruminantsettings.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
-#include "platform/data/condition.h"
-#include "platform/data/session.h"
-#include "platform/data/view.h"
-#include "platform/report/reportdefinition.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/row.h"
-#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
 
-namespace ovce {
+namespace common::extracts::flockpedigree {
 
 namespace {
 
@@ -35,13 +24,6 @@ QString setting(const char *name)
 QString format(const char16_t *picture, const QVariant &value)
 {
     return core::Picture::cached(QString::fromUtf16(picture)).format(value);
-}
-
-// A person as the request names them: name and place, each without its
-// trailing blanks, joined by a comma.
-QString namePlace(const QString &name, const QString &place)
-{
-    return core::clipped(name) + u',' + core::clipped(place);
 }
 
 // Titles of one column, top to bottom.
@@ -61,7 +43,53 @@ void fields(report::Band &band, double x, double y, std::initializer_list<std::p
     }
 }
 
-report::ReportDefinition requestDefinition(const PEDO_N &order)
+} // namespace
+
+QString namePlace(const QString &name, const QString &place)
+{
+    return core::clipped(name) + u',' + core::clipped(place);
+}
+
+QString itemRegister(qint32 number, qint16 year)
+{
+    QString text = QString::number(number) + u' ';
+    if (year != 0)
+        text += u"%1"_s.arg(year, 4, 10, QChar(u'0'));
+    return text.trimmed().left(11);
+}
+
+qint16 itemShowYear(qint32 showDay)
+{
+    const QDate day = core::dateOf(showDay);
+    if (!day.isValid())
+        return 0;
+    return qint16(day.year() + (day.month() > 9 ? 1 : 0));
+}
+
+QString itemSheet(const FlockPedigreeWords &words, const QString &sex, const QString &mainOrganisation)
+{
+    const bool ns = core::clipped(mainOrganisation) == u"NS"_s;
+    if (core::clipped(sex) == words.male)
+        return ns ? words.maleSheet : words.maleSheetOther;
+    return ns ? words.femaleSheet : words.femaleSheetOther;
+}
+
+QStringList requestOrders()
+{
+    return {u"PO DATUMU RODJENJA"_s, u"PO REDOSLEDU UNOSA"_s, u"PO TETOVIRU"_s, u"PO ID BROJU"_s};
+}
+
+QString requestProcedure(const QString &mainOrganisation)
+{
+    return core::clipped(mainOrganisation) == u"NS"_s ? u"IspisPEDONS"_s : u"IspisPEDOBG"_s;
+}
+
+QString registrationNumber()
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber)).trimmed();
+}
+
+report::ReportDefinition requestDefinition(const FlockPedigreeWords &words, const FlockPedigreeLetter &order)
 {
     report::ReportDefinition def(u"IspisPEDONS"_s);
     def.page.orientation = QPageLayout::Landscape;
@@ -70,17 +98,17 @@ report::ReportDefinition requestDefinition(const PEDO_N &order)
     head.add(Item::text(0, 0, setting("NAZIVFIRME").left(64)).bold());
     head.add(Item::text(60, 10, u"ЗАХТЕВ за издавање педигреа"_s).points(12).bold().width(150).align(report::Align::Center));
     QStringList sentence{u"Молимо Вас да издате педигреа за"_s};
-    const QString count = format(u"@n6b", order.BROJGRLA).trimmed();
+    const QString count = format(u"@n6b", order.count).trimmed();
     if (!count.isEmpty())
         sentence << count;
-    sentence << u"грла оваца,"_s;
-    if (!core::clipped(order.RASA).isEmpty())
-        sentence << core::clipped(order.RASA).left(25);
+    sentence << words.letterAnimals;
+    if (!core::clipped(order.breed).isEmpty())
+        sentence << core::clipped(order.breed).left(25);
     sentence << u"расе."_s;
     head.add(Item::text(60, 20, sentence.join(u' ')));
     head.add(Item::text(160, 28, u"М.П."_s));
     head.add(Item::text(0, 30, setting("MESTO").left(64)));
-    head.add(Item::text(0, 35, u"ДАТУМ: "_s + format(u"@d6.", order.DATUM)));
+    head.add(Item::text(0, 35, u"ДАТУМ: "_s + format(u"@d6.", order.day)));
 
     report::Band &columns = def.addBand(report::Band::pageHeader(17));
     columns.add(Item::box(0, 0, 277, 16));
@@ -110,9 +138,9 @@ report::ReportDefinition requestDefinition(const PEDO_N &order)
 
     report::Band &close = def.addBand(report::Band::reportFooter(64));
     close.add(Item::text(0, 4, u"ТРОШКОВЕ ИЗРАДЕ ПЕДИГРЕА ФАКТУРИСАТИ НА:"_s).bold());
-    close.add(Item::text(0, 9, core::clipped(order.NAZIV_FAK).left(50)));
-    close.add(Item::text(0, 13, core::clipped(order.ADRESA_FAK).left(50)));
-    close.add(Item::text(0, 17, u"ПИБ: "_s + core::clipped(order.PIB_FAK).left(15)));
+    close.add(Item::text(0, 9, core::clipped(order.invoiceName).left(50)));
+    close.add(Item::text(0, 13, core::clipped(order.invoiceAddress).left(50)));
+    close.add(Item::text(0, 17, u"ПИБ: "_s + core::clipped(order.invoiceTaxNumber).left(15)));
     close.add(Item::text(120, 12, u"М.П."_s));
     close.add(Item::text(0, 24, u"ГМЕ - главна матична евиденција"_s).points(7));
     close.add(Item::text(0, 28, u"Р.О.О. - регионална одгајивачка организација"_s).points(7));
@@ -124,8 +152,8 @@ report::ReportDefinition requestDefinition(const PEDO_N &order)
     close.add(Item::text(0, 51, u"За тачност података на захтеву одговара основна одгајивачка организација, подносилац "
                                 "захтева"_s).points(7));
     close.add(Item::text(160, 4, u"ПЕДИГРЕ ДОСТАВИТИ:"_s).bold());
-    close.add(Item::text(160, 9, core::clipped(order.NAZIV_PED).left(50)));
-    close.add(Item::text(160, 13, core::clipped(order.ADRESA_PED).left(50)));
+    close.add(Item::text(160, 9, core::clipped(order.deliveryName).left(50)));
+    close.add(Item::text(160, 13, core::clipped(order.deliveryAddress).left(50)));
     close.add(Item::line(200, 58, 270, 58));
     close.add(Item::text(200, 59, u"ПОТПИС ОДГАЈИВАЧА/ВЛАСНИКА"_s).points(7));
 
@@ -139,68 +167,4 @@ report::ReportDefinition requestDefinition(const PEDO_N &order)
     return def;
 }
 
-ui::ResponseCode printRequest(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    return registry.call(requestPrintProcedure(call.session->record<PEDO_N>().NS_BG), ui::RequestCode::None, call,
-                         call.caller);
-}
-
-ui::ResponseCode printNoviSadRequest(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const std::optional<QString> order = reportui::chooseOrder(requestPrintOrders(), call.caller);
-    if (!order)
-        return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<report::ViewReport> print = pedigreeRequest(*call.session, *order);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-} // namespace
-
-QStringList requestPrintOrders()
-{
-    return {u"PO DATUMU RODJENJA"_s, u"PO REDOSLEDU UNOSA"_s, u"PO TETOVIRU"_s, u"PO ID BROJU"_s};
-}
-
-QString requestPrintProcedure(const QString &mainOrganisation)
-{
-    return core::clipped(mainOrganisation) == u"NS"_s ? u"IspisPEDONS"_s : u"IspisPEDOBG"_s;
-}
-
-std::unique_ptr<report::ViewReport> pedigreeRequest(data::Session &session, const QString &order)
-{
-    using F = PEDO::Field;
-    const PEDO_N &head = session.record<PEDO_N>();
-    auto print = std::make_unique<report::ViewReport>(session, PEDO::def(), requestDefinition(head));
-    const QString chosen = order.trimmed().toUpper();
-    if (chosen == u"PO REDOSLEDU UNOSA"_s)
-        print->view().orderBy({{0, F::RB}});
-    else if (chosen == u"PO TETOVIRU"_s)
-        print->view().orderBy({{0, F::TETOVIR}});
-    else if (chosen == u"PO ID BROJU"_s)
-        print->view().orderBy({{0, F::ID}});
-    else
-        print->view().orderBy({{0, F::DATUMR, true}, {0, F::TETOVIR}});
-    print->setBaseFilter(data::Condition::compare(0, F::BROJ, data::Condition::Op::Equal, head.BROJ));
-    const QString buyer = namePlace(head.NAZIV_V, head.MESTO_V);
-    print->onRecord([buyer](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"STARIVLASNIK"_s, namePlace(row.value(u"PO:NAZIV_V"_s).toString(), row.value(u"PO:MESTO_V"_s).toString()));
-        e.setValue(u"NOVIVLASNIK"_s, buyer);
-    });
-    return print;
-}
-
-void registerRequestPrintProcedures(ui::ProcedureRegistry &registry)
-{
-    // The order stands in the caller's PEDO_N buffer.
-    registry.add(u"IspisPEDO"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printRequest);
-    registry.add(u"IspisPEDONS"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printNoviSadRequest);
-    registry.add(u"IspisPEDOBG"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisPEDOBG"_s); });
-}
-
-} // namespace ovce
+} // namespace common::extracts::flockpedigree

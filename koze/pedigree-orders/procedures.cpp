@@ -1,0 +1,95 @@
+#include "procedures.h"
+
+#include "goatpedigree.h"
+
+#include "koze/registry/goatprofile.h"
+#include "koze_dict/tables/AVLASNICI.h"
+
+#include "common/owners/registrylink.h"
+#include "common/registry/codetakeoverwindow.h"
+#include "common/registry/flock/flockprofile.h"
+#include "common/registry/flock/flocktakeover.h"
+
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+const common::extracts::FlockPedigreeWords &GoatPedigree::words()
+{
+    // The items keep the flock's category words.
+    static const common::extracts::FlockPedigreeWords w{
+        .ordersTitle = u"IZRADA PEDIGREA - KOZE"_s,
+        .male = u"M"_s,
+        .maleCategory = u"ovan"_s,
+        .femaleCategory = u"ovca"_s,
+        .youngCategory = u"šilježe"_s,
+        .letterAnimals = u"грла коза,"_s,
+        // An item's sheet is the certificates' dispatch by sex and office
+        // (koze/pedigree-sheets: MListJarac, MListKoza and their "BG" forms).
+        .maleSheet = {},
+        .maleSheetOther = {},
+        .femaleSheet = {},
+        .femaleSheetOther = {},
+        .sheetDispatcher = u"MListGrla"_s,
+        .takenOverCause = u"Prodaja na drzanje"_s,
+        .goneFromRegister = u"Grlo %1 nije u registru grla, matični list se ne može ispisati."_s,
+        .warnsAtEveryReload = true,
+        .youngestFirst = false,
+        .itemsDeleted = u"Obrisano je stavki: %1."_s,
+        .pregnancyMarked = u"Bremenitost je upisana za grla: %1."_s,
+    };
+    return w;
+}
+
+int GoatPedigree::registryOrganisation()
+{
+    return int(common::registryLink().organisation);
+}
+
+const common::TakeOverDeclaration &goatTakeOver()
+{
+    static const common::TakeOverDeclaration declaration =
+        common::flock::flockTakeOver<GoatPedigree>(goatProfile(), u"M"_s);
+    return declaration;
+}
+
+const common::CodeTakeOverWindowDeclaration &goatTakeOverWindow()
+{
+    static const common::CodeTakeOverWindowDeclaration declaration = [] {
+        common::CodeTakeOverWindowDeclaration d;
+        d.takeOver = &goatTakeOver();
+        d.ownerNameField = VLASNICI::Field::IME;
+        d.breeders = &AVLASNICI::def();
+        d.ownerPicker = u"IzborVlasnika1"_s;
+        d.breederPicker = u"IzborVlasnika2"_s;
+        // The codes carry the organisation's number in the central registry.
+        d.organisation = [] { return int(common::registryLink().organisation); };
+        d.caption = u"UVOZ PODATAKA (koze)"_s;
+        d.ownerPrompt = u"VLASNIK:"_s;
+        d.moveQuestion = u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s;
+        d.moveCaption = u"PRENOS OVCE"_s;
+        d.importQuestion = u"Uvoz grla iz druge OOO. KOD za uvoz:"_s;
+        d.importCaption = u"UVOZ OVCE"_s;
+        d.noneToMove = u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s;
+        d.noneToImport = u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s;
+        d.movedTotal = u"Ukupno je prenetih "_s;
+        d.importedTotal = u"Ukupno je uvezeno "_s;
+        d.replaceQuestion = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
+        d.replaceCaption = u"PREUZMI PONOVO"_s;
+        d.movedCountsMoved = true;
+        d.ownerMissing = u"Nije unet vlasnik ili odgajivač, grla nisu preuzeta."_s;
+        return d;
+    }();
+    return declaration;
+}
+
+void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
+{
+    GoatOrders::registerProcedures(registry);
+    registry.add(u"UvozOOO"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::runCodeTakeOverWindow(call, goatTakeOverWindow()); });
+}
+
+} // namespace koze

@@ -1,0 +1,535 @@
+// The hand-over of a pedigree order's goats between two organisations through
+// the central database, on every engine. Organisation 12 hands over order 3: a
+// doe with two kiddings and a lactation (her sire found by his tattoo, her dam
+// by her identifier under another owner), a buck (his offspring sent under
+// "..." and day 0, his matings 365 days before the sale, not those of 366) and
+// an item whose goat is gone. The code's digits come from the source the test
+// gives. Organisation 7 imports them (kids behind "X", register 0, breed by
+// the central number and, without one, by the sent name), a second import asks
+// "PREUZMI PONOVO" for each goat, a code wrong in one digit takes nothing; the
+// seller's own code moves the goats with their kiddings and production to a
+// new owner. A failure forced on any table of either side changes nothing;
+// an organisation not linked, or numbered past 999, is refused.
+
+#include "ordersfixture.h"
+
+#include "koze/pedigree-orders/goatpedigree.h"
+
+#include "common/extracts/flockhandover.h"
+#include "common/owners/registrylink.h"
+#include "common/registry/codetakeoverwindow.h"
+#include "common/registry/takeover.h"
+#include "koze_dict/tables/AVLASNICI.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze;
+using koze_orders_test::lines;
+
+constexpr qint32 kSale = 45500;
+constexpr qint32 kToday = 45600;
+
+class KozeHandOver : public koze_orders_test::OrdersTest
+{
+protected:
+    void SetUp() override
+    {
+        OrdersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        data::Session &s = *session;
+        for (const auto &[name, central] : {std::pair{u"SANSKA"_s, 7}, std::pair{u"ALPINA"_s, 9}})
+            ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) {
+                r.RASA = name;
+                r.IDRASE = central;
+            }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
+            m.SH_MESTA = u"11"_s;
+            m.NAZIV = u"Sjenica"_s;
+        }));
+        for (const auto &[code, name] : {std::pair{u"0001"_s, u"Prodavac"_s}, std::pair{u"0005"_s, u"Novi"_s}})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = code;
+                v.IME = name;
+                v.ADRESA = u"Ulica 1"_s;
+                v.SH_MESTA = u"11"_s;
+                v.BPG = u"BPG"_s + code;
+            }));
+        addGoat(u"KZ01"_s, u"E1"_s, u"Ž"_s, u"SANSKA"_s, [](Ovce &o) {
+            o.TETOVIR_O = u"R9"_s;
+            o.M_ID = u"KZ08"_s;
+        });
+        addGoat(u"KZ02"_s, u"R2"_s, u"M"_s, u"ALPINA"_s);
+        addGoat(u"KZ09"_s, u"R9"_s, u"M"_s, u"SANSKA"_s, [](Ovce &o) { o.HB = u"HB9"_s; });
+        addGoat(u"KZ08"_s, u"E8"_s, u"Ž"_s, u"SANSKA"_s, [](Ovce &o) {
+            o.SH_VLASNIKA = u"0002"_s;
+            o.MLECNOST = 610;
+        });
+        kid(u"P1"_s, u"KZ01"_s, u"E1"_s, QString(), 45000);
+        kid(u"P2"_s, u"KZ77"_s, u"E7"_s, u"KZ02"_s, 45100);
+        kid(u"P3"_s, u"KZ01"_s, u"E1"_s, QString(), 45300);
+        ASSERT_TRUE(datatest::insertRow<OPROIZ>(s, [](OPROIZ &p) {
+            p.ACS = u"KZ01"_s;
+            p.TETOVIR = u"E1"_s;
+            p.GODINA = 2023;
+            p.MLEKA_KG = 640;
+            p.SH_VLASNIKA = u"0001"_s;
+        }));
+        for (const qint32 back : {365, 366}) {
+            ASSERT_TRUE(datatest::insertRow<SPARS>(s, [&](SPARS &p) {
+                p.ID = u"KZ02"_s;
+                p.GODINA = 2024;
+                p.KVARTAL = 1;
+                p.ODDANA = kSale - back;
+                p.ID_OVCE = u"KZ"_s + QString::number(back);
+                p.TETOVIR = u"T"_s + QString::number(back);
+            }));
+            ASSERT_TRUE(datatest::insertRow<SPARN>(s, [&](SPARN &p) {
+                p.ID = u"KZ02"_s;
+                p.GODINA = 2024;
+                p.KVARTAL = 1;
+                p.ODDANA = kSale - back;
+            }));
+        }
+        ASSERT_TRUE(datatest::insertRow<PEDO_N>(s, [](PEDO_N &o) {
+            o.BROJ = 3;
+            o.DATUM = 45400;
+            o.DATUM_PRODAJE = kSale;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.NAZIV_V = u"Kupac"_s;
+            o.MESTO_V = u"Pirot"_s;
+        }));
+        item(1, u"KZ01"_s, kSale);
+        item(2, u"KZ02"_s, kSale + 1);
+        item(3, u"KZ55"_s, kSale);   // no longer in the register
+    }
+
+    void addGoat(const QString &acs, const QString &tattoo, const QString &sex, const QString &breed,
+                 const std::function<void(Ovce &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.TETOVIR = tattoo;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.POL = sex;
+            o.RASA = breed;
+            if (more)
+                more(o);
+        }));
+    }
+    void kid(const QString &recno, const QString &dam, const QString &damTattoo, const QString &sire, qint32 day)
+    {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
+            p.RECNO = recno;
+            p.IDM = dam;
+            p.TETOVIR_M = damTattoo;
+            p.IDO = sire;
+            p.DATUM = day;
+            p.SH_VLASNIKA = u"0001"_s;
+            p.RASA = sire.isEmpty() ? u"SANSKA"_s : u"ALPINA"_s;
+            p.BROJ_REGISTRA = 4;
+            p.MANA = u"kratka dlaka"_s;
+        }));
+    }
+    void item(qint16 rb, const QString &id, qint32 sold)
+    {
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+            p.BROJ = 3;
+            p.RB = rb;
+            p.ID = id;
+            p.TETOVIR = id.right(2);
+            p.SH_VLA = u"0001"_s;
+            p.RASA = id == u"KZ02"_s ? u"ALPINA"_s : u"SANSKA"_s;
+            p.DATUMR = 44000;
+            p.DATUM_PROD = sold;
+        }));
+    }
+
+    // The digits the test draws: 4242, then 1717, and so on.
+    static common::extracts::FlockCodeRandom drawn()
+    {
+        return [n = 0](qint32, qint32) mutable { return ++n % 2 ? 4242 : 1717; };
+    }
+
+    common::extracts::FlockHandOverOutcome handOver(int organisation = 12)
+    {
+        return common::extracts::handOverFlockOrder(*session, GoatOrders::handOverTables(),
+                                                    {.order = 3, .organisation = organisation,
+                                                     .registrationNumber = u"M12"_s, .today = kToday},
+                                                    drawn());
+    }
+
+    // Everything the central tables and the order hold that a hand-over writes.
+    QStringList written()
+    {
+        QStringList out;
+        for (const QString &sql :
+             {u"SELECT KOD, ACS, SH_VLASNIKA, IDOOO, IDRASE, O_TETOVIR, O_ID, O_HB, M_ID, M_MLECNOST, DATUM_KODA FROM {XXOVCE} ORDER BY ACS"_s,
+              u"SELECT RECNO, IDM, TETOVIR_M, DATUM, BROJ_REGISTRA, MATBROJ_OOO, IDRASE, MANA FROM {XXPJAG} ORDER BY RECNO"_s,
+              u"SELECT ACS, GODINA, MLEKA_KG, IDOOO FROM {XXOPROIZ}"_s, u"SELECT ID, ODDANA, ID_OVCE FROM {XXSPARS}"_s,
+              u"SELECT ID, ODDANA FROM {XXSPARN}"_s, u"SELECT IDOOO, BROJ, ID, IDRASE FROM {EIPEDS} ORDER BY ID"_s,
+              u"SELECT IDOOO, BROJ, DATUM_VINTREL, BPG_PRODAVCA, NAZIV_P, MESTO_P, NAZIV_K, UKUPNO_GRLA FROM {EIPEDN}"_s,
+              u"SELECT KOD, DATUM_KODA FROM {PEDO_N}"_s})
+            for (const QString &row : rows(sql))
+                out << row;
+        return out;
+    }
+
+    // The rows of `sql` on `on`, each as its values joined with '|'.
+    static QStringList rowsOf(data::Session &on, const QString &sql)
+    {
+        data::Statement st(on, sql);
+        QStringList out;
+        EXPECT_TRUE(st.exec()) << sql.toStdString();
+        while (st.next()) {
+            QStringList row;
+            for (int c = 0; c < st.columnCount(); ++c)
+                row << st.value(c).toString().trimmed();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+
+    // The buyer: organisation 2's database, its owner 0003 and breeder 0004,
+    // its own name for the central breed 7.
+    std::shared_ptr<data::Session> buyer()
+    {
+        auto b = std::shared_ptr<data::Session>(new data::Session(koze::dictionary(), databases.settings(2)));
+        EXPECT_TRUE(b->connect());
+        for (const QString &owner : {u"0003"_s, u"0004"_s})
+            EXPECT_TRUE(datatest::addOwner<VLASNICI>(*b, owner));
+        EXPECT_TRUE(datatest::insertRow<Rase>(*b, [](Rase &r) {
+            r.RASA = u"Sanska koza"_s;
+            r.IDRASE = 7;
+        }));
+        for (const data::TableDef *t : {&Ovce::def(), &PJAG::def(), &OPROIZ::def(), &SPARS::def(), &SPARN::def()})
+            EXPECT_TRUE(b->access(*t).open());
+        return b;
+    }
+
+    // What the buyer's goats and their rows hold.
+    static QStringList taken(data::Session &b)
+    {
+        QStringList out;
+        for (const QString &sql :
+             {u"SELECT ACS, SH_VLASNIKA, ODGAJIVAC, RASA, M_MLECNOST, DATUMIZL FROM {Ovce} ORDER BY ACS"_s,
+              u"SELECT IDM, TETOVIR_M, DATUM, MANA, BROJ_REGISTRA, SH_VLASNIKA, REGVLASNIK, RASA FROM {PJAG} ORDER BY DATUM, IDM"_s,
+              u"SELECT ACS, GODINA, MLEKA_KG, SH_VLASNIKA FROM {OPROIZ}"_s,
+              u"SELECT ID, ODDANA, KVARTAL, NAPOMENA, SH_VLASNIKA FROM {SPARS}"_s,
+              u"SELECT ID, ODDANA, KVARTAL, SH_VLASNIKA FROM {SPARN}"_s})
+            out << rowsOf(b, sql);
+        return out;
+    }
+
+    static common::TakeOverRequest takeOverRequest(const QString &code, int organisation, const QString &owner = u"0003"_s)
+    {
+        common::TakeOverRequest r;
+        r.transferCode = code;
+        r.owner = owner;
+        r.breeder = u"0004"_s;
+        r.organisation = organisation;
+        return r;
+    }
+};
+
+const QString kCode = u"04242-012-01717"_s;
+
+QStringList expected()
+{
+    const QString rec = u"M12"_s + kCode;
+    return {kCode + u"|KZ01|0001|12|7|R9|KZ09|HB9|KZ08|610|45600"_s,
+            kCode + u"|KZ02|0001|12|9|||||0|45600"_s,
+            rec + u"000001|KZ01|E1|45000|0|M12|7|kratka dlaka"_s,
+            rec + u"000002|KZ01|E1|45300|0|M12|7|kratka dlaka"_s,
+            rec + u"000003|KZ77|...|0|0|M12|9|kratka dlaka"_s,
+            u"KZ01|2023|640|12"_s,
+            u"KZ02|45135|KZ365"_s,
+            u"KZ02|45135"_s,
+            u"M12|3|KZ01|7"_s,
+            u"M12|3|KZ02|9"_s,
+            u"M12|3|45400|BPG0001|Prodavac|Sjenica|Kupac|2"_s,
+            kCode + u"|45600"_s};
+}
+
+TEST_P(KozeHandOver, HandsOverEveryTableUnderADrawnCodeAndASecondTimeUnderTheSame)
+{
+    const common::extracts::FlockHandOverOutcome first = handOver();
+    ASSERT_TRUE(first.result) << first.result.text().toStdString();
+    EXPECT_EQ(first.code, kCode);
+    EXPECT_EQ(first.items, 3);
+    EXPECT_EQ(first.animals, 2);
+    EXPECT_EQ(first.rows, (QList<int>{2, 3, 1, 1, 1}));
+    EXPECT_EQ(lines(written()), lines(expected()));
+
+    const common::extracts::FlockHandOverOutcome again = handOver();
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_EQ(again.code, kCode);
+    EXPECT_EQ(lines(written()), lines(expected()));
+}
+
+// Without a source of its own the code is drawn from the system's: of the
+// form, and not made of the order's day or number.
+TEST_P(KozeHandOver, TheCodesDigitsAreDrawnNotMadeOfTheOrder)
+{
+    const QString code = common::extracts::drawnFlockCode(12);
+    EXPECT_TRUE(QRegularExpression(u"^\\d{5}-012-\\d{5}$"_s).match(code).hasMatch()) << code.toStdString();
+    QSet<QString> codes;
+    for (int i = 0; i < 20; ++i)
+        codes.insert(common::extracts::drawnFlockCode(12));
+    EXPECT_GT(codes.size(), 15);
+}
+
+TEST_P(KozeHandOver, AnOrganisationNotLinkedOrPast999IsRefusedWithNothingWritten)
+{
+    const QStringList before = written();
+    for (const int organisation : {0, 1000}) {
+        SCOPED_TRACE(organisation);
+        const common::extracts::FlockHandOverOutcome refused = handOver(organisation);
+        EXPECT_FALSE(refused.result);
+        EXPECT_TRUE(refused.result.text().contains(organisation == 0 ? u"M12"_s : u"1000"_s))
+            << refused.result.text().toStdString();
+        EXPECT_EQ(lines(written()), lines(before));
+    }
+}
+
+// A failure at any table the hand-over writes leaves the central tables and
+// the order as they were.
+TEST_P(KozeHandOver, AFailureAtAnyTableOfTheSellerChangesNothing)
+{
+    const QStringList before = written();
+    const struct
+    {
+        const char16_t *table, *event;
+    } cases[] = {{u"XXOVCE", u"INSERT"}, {u"XXPJAG", u"INSERT"}, {u"XXOPROIZ", u"INSERT"}, {u"XXSPARS", u"INSERT"},
+                 {u"XXSPARN", u"INSERT"}, {u"EIPEDS", u"INSERT"}, {u"EIPEDN", u"INSERT"}, {u"PEDO_N", u"UPDATE"}};
+    for (const auto &c : cases) {
+        const QString table = QString::fromUtf16(c.table);
+        SCOPED_TRACE(table.toStdString());
+        failOn(*session, table, QString::fromUtf16(c.event));
+        const common::extracts::FlockHandOverOutcome failed = handOver();
+        EXPECT_FALSE(failed.result);
+        EXPECT_EQ(lines(written()), lines(before));
+        failNoMore(*session, table);
+    }
+    // A resent order: the deletes of its earlier rows fail as well as its inserts.
+    ASSERT_TRUE(handOver().result);
+    const QStringList sent = written();
+    for (const QString &table : {u"XXOVCE"_s, u"EIPEDN"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        failOn(*session, table, u"DELETE"_s);
+        EXPECT_FALSE(handOver().result);
+        EXPECT_EQ(lines(written()), lines(sent));
+        failNoMore(*session, table);
+    }
+}
+
+TEST_P(KozeHandOver, TheBuyerImportsTheGoatsWithTheirRowsAndAWrongDigitTakesNothing)
+{
+    // A defect of fifteen characters comes in behind "X" cut to the field's.
+    exec(u"UPDATE {PJAG} SET MANA = 'kratkodlakaxyzw' WHERE RECNO = 'P2'"_s);
+    ASSERT_TRUE(handOver().result);
+    std::shared_ptr<data::Session> b = buyer();
+    QString wrong = kCode;
+    wrong[14] = u'8';
+    const common::TakeOverResult none = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(wrong, 7));
+    EXPECT_EQ(none.underCode, 0);
+    EXPECT_EQ(none.takenOver, 0);
+    EXPECT_EQ(lines(taken(*b)), "");
+
+    const common::TakeOverResult imported = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kCode, 7));
+    ASSERT_TRUE(imported.result) << imported.result.text().toStdString();
+    EXPECT_FALSE(imported.ownerMove);
+    EXPECT_EQ(imported.takenOver, 2);
+    EXPECT_EQ(imported.rows, (std::vector<int>{3, 1, 1, 1}));
+    EXPECT_EQ(lines(taken(*b)),
+              lines({u"KZ01|0003|0004|Sanska koza|610|0"_s, u"KZ02|0003|0004|ALPINA|0|0"_s,
+                     u"KZ77|...|0|Xkratkodlakaxyz|0|0003|0004|ALPINA"_s,
+                     u"KZ01|E1|45000|Xkratka dlaka|0|0003|0004|Sanska koza"_s,
+                     u"KZ01|E1|45300|Xkratka dlaka|0|0003|0004|Sanska koza"_s, u"KZ01|2023|640|0003"_s,
+                     u"KZ02|45135|5|T365|0003"_s, u"KZ02|45135|5|0003"_s}));
+}
+
+// Through the window's run: the import's question, then "PREUZMI PONOVO" for
+// each goat already there, asked before anything is written; "Da" overwrites
+// the goat found by its identifier, "Ne" keeps it.
+TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
+{
+    ASSERT_TRUE(handOver().result);
+    std::shared_ptr<data::Session> b = buyer();
+    ASSERT_TRUE(common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kCode, 7)).result);
+    const QString byHand = u"UPDATE {Ovce} SET ODGAJIVAC = 'HAND' WHERE ACS = 'KZ01'"_s;
+    ASSERT_TRUE(data::exec(*b, byHand));
+    common::TakeOverRequest keep = takeOverRequest(kCode, 7);
+    QStringList asked;
+    keep.replaceExisting = [&](const QString &id) {
+        asked << id.trimmed();
+        return false;
+    };
+    ASSERT_TRUE(common::takeOverAnimals(*b, goatTakeOver(), keep).result);
+    EXPECT_EQ(asked, (QStringList{u"KZ01"_s, u"KZ02"_s}));
+    EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"HAND"_s});
+
+    common::setRegistryLink({.organisation = 7, .reachable = true});
+    common::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kCode};
+    ui::ProcedureCall call;
+    call.name = u"UvozOOO"_s;
+    call.session = b;
+    EXPECT_EQ(common::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+    common::setRegistryLink({});
+    const QString again = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
+    EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kCode, again, again}));
+    EXPECT_EQ(messages->messages().value(1).caption, u"PREUZMI PONOVO"_s);
+    EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0004"_s});
+}
+
+TEST_P(KozeHandOver, TheSellersOwnCodeMovesTheGoatsWithTheirKiddingsAndProduction)
+{
+    ASSERT_TRUE(handOver().result);
+    // A failure at any table the move writes leaves every goat and row where it was.
+    const QString held = u"SELECT 'g', ACS, SH_VLASNIKA FROM {Ovce} UNION ALL SELECT 'k', RECNO, SH_VLASNIKA FROM {PJAG}"
+                         " UNION ALL SELECT 'p', ACS, SH_VLASNIKA FROM {OPROIZ} ORDER BY 1, 2"_s;
+    const QStringList before = rows(held);
+    for (const QString &table : {u"Ovce"_s, u"PJAG"_s, u"OPROIZ"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        failOn(*session, table, u"UPDATE"_s);
+        EXPECT_FALSE(common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kCode, 12, u"0005"_s)).result);
+        EXPECT_EQ(lines(rows(held)), lines(before));
+        failNoMore(*session, table);
+    }
+    const common::TakeOverResult moved =
+        common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kCode, 12, u"0005"_s));
+    ASSERT_TRUE(moved.result) << moved.result.text().toStdString();
+    EXPECT_TRUE(moved.ownerMove);
+    EXPECT_EQ(lines(rows(u"SELECT ACS, SH_VLASNIKA, PROMENEVLASNIKA FROM {Ovce} WHERE ACS IN ('KZ01', 'KZ02', 'KZ09') ORDER BY ACS"_s)),
+              lines({u"KZ01|0005|Prodavac,"_s, u"KZ02|0005|Prodavac,"_s, u"KZ09|0001|"_s}));
+    EXPECT_EQ(lines(rows(u"SELECT RECNO, SH_VLASNIKA FROM {PJAG} ORDER BY RECNO"_s)),
+              lines({u"P1|0005"_s, u"P2|0001"_s, u"P3|0005"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0005"_s});
+}
+
+// Through the window's run: the move's question, and the closing count of the
+// goats moved, those the register no longer holds named.
+TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
+{
+    ASSERT_TRUE(handOver().result);
+    exec(u"DELETE FROM {Ovce} WHERE ACS = 'KZ02'"_s);
+    common::setRegistryLink({.organisation = 12, .reachable = true});
+    common::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kCode};
+    ui::ProcedureCall call;
+    call.name = u"UvozOOO"_s;
+    call.session = windows;
+    EXPECT_EQ(common::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
+    common::setRegistryLink({});
+    EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kCode,
+                                             u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
+    EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0005"_s});
+}
+
+// A failure at any table the import writes leaves the buyer's tables empty.
+TEST_P(KozeHandOver, AFailureAtAnyTableOfTheBuyerChangesNothing)
+{
+    ASSERT_TRUE(handOver().result);
+    std::shared_ptr<data::Session> b = buyer();
+    for (const QString &table : {u"Ovce"_s, u"PJAG"_s, u"OPROIZ"_s, u"SPARS"_s, u"SPARN"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        failOn(*b, table, u"INSERT"_s);
+        const common::TakeOverResult failed = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kCode, 7));
+        EXPECT_FALSE(failed.result && failed.refusals.isEmpty());
+        EXPECT_EQ(lines(taken(*b)), "");
+        failNoMore(*b, table);
+    }
+}
+
+// The procedure on the order in the buffer: the code told, then the culling question.
+TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
+{
+    common::setRegistryLink({.organisation = 12, .reachable = true});
+    const auto handOverProcedure = [&] {
+        ui::ProcedureCall caller;
+        caller.name = u"PedigreNaloziO"_s;
+        caller.session = windows;
+        return registry.call(u"IzvozPedigreaDrugojOOO"_s, ui::RequestCode::None, caller, nullptr);
+    };
+    for (const int answer : {2, 1}) {
+        SCOPED_TRACE(answer);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(answer);
+        windows->record<PEDO_N>().BROJ = 3;
+        EXPECT_EQ(handOverProcedure(), ui::ResponseCode::Completed);
+        uitest::settle();
+        const QString code = rows(u"SELECT KOD FROM {PEDO_N}"_s).value(0);
+        EXPECT_TRUE(QRegularExpression(u"^\\d{5}-012-\\d{5}$"_s).match(code).hasMatch()) << code.toStdString();
+        QStringList shown{u"Kod za preuzimanje je: "_s + code + u" Posaljite ga drugoj OOO."_s, u"Izluči grla sa pedigrea?"_s};
+        if (answer == 1)
+            shown << u"Izlučeno je 2 grla."_s;
+        EXPECT_EQ(lines(shownMessages()), lines(shown));
+        EXPECT_EQ(lines(rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} WHERE ACS IN ('KZ01', 'KZ02') ORDER BY ACS"_s)),
+                  lines(answer == 1 ? QStringList{u"KZ01|45500|Prodaja na drzanje"_s, u"KZ02|45501|Prodaja na drzanje"_s}
+                                    : QStringList{u"KZ01|0|"_s, u"KZ02|0|"_s}));
+    }
+    // Not linked: refused with the organisation named, nothing written.
+    common::setRegistryLink({});
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    exec(u"UPDATE {PEDO_N} SET KOD = NULL"_s);
+    EXPECT_EQ(handOverProcedure(), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages().front().startsWith(u"Transaction Error - "_s));
+    EXPECT_TRUE(shownMessages().front().contains(u"M12"_s));
+}
+
+// The window of "KOZE Uvoz": its labels; OK with no code is refused and the
+// window stays; OK without a breeder is told and takes nothing.
+TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
+{
+    ASSERT_TRUE(handOver().result);
+    common::codeTakeOverEntry() = {};
+    QStringList labels;
+    int attempts = 0;
+    std::function<void()> fill = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"UvozOOO"_s) {
+            QTimer::singleShot(10, fill);
+            return;
+        }
+        if (labels.isEmpty()) {
+            labels << dialog->windowTitle();
+            for (QLabel *l : dialog->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    labels << l->text();
+        }
+        dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0005"_s);
+        dialog->findChild<QLineEdit *>(u"code"_s)->setText(++attempts == 1 ? QString() : kCode);
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == u"&OK"_s)
+                b->click();
+        if (attempts == 1)
+            QTimer::singleShot(0, fill);
+    };
+    QTimer::singleShot(0, fill);
+    EXPECT_EQ(callProcedure(u"UvozOOO"_s, u"Frame"_s), ui::ResponseCode::Completed);
+    uitest::settle();
+    EXPECT_EQ(attempts, 2);
+    EXPECT_TRUE(labels.contains(u"UVOZ PODATAKA (koze)"_s)) << lines(labels);
+    EXPECT_TRUE(labels.contains(u"VLASNIK:"_s)) << lines(labels);
+    EXPECT_TRUE(labels.contains(u"ODGAJIVAČ:"_s)) << lines(labels);
+    EXPECT_TRUE(labels.contains(u"UNESITE KOD ZA PRENOS"_s)) << lines(labels);
+    EXPECT_EQ(lines(shownMessages()),
+              lines({u"Obavezan je unos koda."_s, u"Nije unet vlasnik ili odgajivač, grla nisu preuzeta."_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0001"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeHandOver, HB_ENGINES);
+
+} // namespace

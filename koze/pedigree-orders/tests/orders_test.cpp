@@ -1,0 +1,477 @@
+// An order's life in Koze, on every engine: the orders numbered (1, 2 and 7
+// give 8; a taken number refused with nothing written; one taken meanwhile
+// by another workstation drawn again) with the settings'
+// defaults; a new order with the seller's code takes his living goats on "Da"
+// (categories, the sire's identifier by owner and tattoo, the register number
+// and the show year, pregnancy for the does only) or the goats marked under
+// "IZABERI GRLA" ("NE" for all, no question); the rules of the register
+// number and the show year as a table; the item form's single fill and its
+// refusal of a goat the order holds; the items' batches telling what they
+// did; the letter whole in its four orders;
+// the central request before and after the hand-over, its count checked at
+// every reload; the goat picker's colours; an item's sheet by the
+// certificates' dispatch, a goat gone from the register told.
+
+#include "ordersfixture.h"
+
+#include "koze/pedigree-orders/goatpedigree.h"
+
+#include "common/extracts/flockhandover.h"
+#include "common/extracts/flockpedigree.h"
+
+#include "codelistdriver.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "reportgolden.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using ui::RequestCode;
+
+namespace {
+
+using namespace koze;
+using koze_orders_test::lines;
+namespace fp = common::extracts::flockpedigree;
+
+class KozeOrders : public koze_orders_test::OrdersTest
+{
+protected:
+    void SetUp() override
+    {
+        OrdersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(u"NAZIVFIRME"_s, u"OOO Koza"_s);
+        state->setSetting(u"ADRESA"_s, u"Ulica 1"_s);
+        state->setSetting(u"MESTO"_s, u"Kula"_s);
+        state->setSetting(u"PIB"_s, u"123456789"_s);
+        data::Session &s = *session;
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) {
+            r.SH_SLUZBE = 3;
+            r.NAZIV1 = u"PSS Kula"_s;
+            r.NS_BG = u"NS"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &m) {
+            m.SH_MESTA = u"11"_s;
+            m.NAZIV = u"Kula"_s;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Prodavac"_s;
+            v.ADRESA = u"Put 3"_s;
+            v.SH_MESTA = u"11"_s;
+        }));
+        const qint32 october = core::dayNumber(QDate(2023, 10, 15));
+        const struct
+        {
+            const char *acs, *tattoo, *owner, *sex;
+            int yearling, culled;
+        } goats[] = {{"KZ02", "B2", "0001", "Ž", 0, 0}, {"KZ01", "A1", "0001", "M", 0, 0}, {"KZ03", "C3", "0001", "Ž", 1, 0},
+                     {"KZ04", "D4", "0001", "Ž", 0, 45000}, {"KZ05", "E5", "0002", "Ž", 0, 0},
+                     {"KZ09", "S9", "0001", "M", 0, 45000}};
+        for (const auto &g : goats)
+            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
+                r.ACS = QString::fromLatin1(g.acs);
+                r.TETOVIR = QString::fromLatin1(g.tattoo);
+                r.SH_VLASNIKA = QString::fromLatin1(g.owner);
+                r.POL = QString::fromUtf8(g.sex);
+                r.SILJEZE = quint8(g.yearling);
+                r.DATUMIZL = g.culled;
+                r.RASA = u"Sanska"_s;
+                if (r.ACS == u"KZ09"_s)
+                    r.HB = u"HB9"_s;
+                if (r.ACS == u"KZ02"_s) {
+                    r.TETOVIR_O = u"S9"_s;          // her sire's identifier by his tattoo
+                    r.BROJ_REGISTRA = 123;
+                    r.GODREG = 2019;
+                    r.DATUMSMOTRE = october;
+                    r.RBNASMOTRI = 4;
+                    r.DEO = u"A"_s;
+                    r.KLJUC = 77;
+                }
+            }));
+    }
+
+    // A new order through the list's "Insert": `number` and the seller typed, OK.
+    void newOrder(const QString &number, const QString &owner, const std::function<void(ui::FormWindow &)> &more = {})
+    {
+        callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.window()->windowTitle(), u"IZRADA PEDIGREA - KOZE"_s);
+            uitest::withForm(list, u"insert"_s, u"UpdatePEDO_N"_s, [&](ui::FormWindow &form) {
+                uitest::enter(form, PEDO_N::Field::BROJ, number);
+                auto *ownerEdit = form.window()->findChild<QLineEdit *>(u"owner"_s);
+                ownerEdit->setText(owner);
+                emit ownerEdit->editingFinished();
+                if (more)
+                    more(form);
+                form.pressOk();
+            });
+        });
+    }
+
+    void order(quint32 number)
+    {
+        ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) { o.BROJ = number; }));
+    }
+};
+
+TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
+{
+    for (const quint32 n : {1u, 2u, 7u})
+        order(n);
+    newOrder(u"0"_s, QString());
+    bool stayed = false;
+    newOrder(u"2"_s, QString(), [&](ui::FormWindow &form) {
+        form.pressOk();
+        stayed = form.isOpen();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(shownMessages().contains(u"Pedigre sa tim rednim brojem već postoji!"_s));
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, ADRESA_FAK, PIB_FAK, NS_BG, DATUM, DATUM_PRODAJE"
+                         " FROM {PEDO_N} WHERE BROJ > 2 ORDER BY BROJ"_s)),
+              lines({u"7|||||||0|0"_s,
+                     u"8|OOO Koza|Ulica 1, Kula|OOO Koza|Ulica 1, Kula|123456789|NS|%1|%1"_s.arg(state->today())}));
+}
+
+// The seller's question comes after the numbering: another workstation
+// taking the number meanwhile makes the order draw the next one, its goats
+// with it, and nothing is told.
+TEST_P(KozeOrders, ANumberTakenMeanwhileIsDrawnAgain)
+{
+    order(1);
+    messages.reset();
+    QStringList shown;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        shown << m.text;
+        if (m.text.startsWith(u"Sva grla"_s)) {
+            EXPECT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) { o.BROJ = 2; }));
+        }
+        return 1;
+    });
+    newOrder(u"0"_s, u"0001"_s);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, SH_VLASNIKA FROM {PEDO_N} ORDER BY BROJ"_s)), lines({u"1|"_s, u"2|"_s, u"3|0001"_s}));
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, COUNT(*) FROM {PEDO} GROUP BY BROJ"_s)), lines({u"3|3"_s}));
+    EXPECT_EQ(lines(shown), lines({u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
+                                   u"Upisi svi grlima bremenitost?"_s}));
+}
+
+TEST_P(KozeOrders, TakesTheSellersLivingGoatsOnDaWithPregnancyForTheDoesOnly)
+{
+    newOrder(u"0"_s, u"0001"_s, [](ui::FormWindow &form) { uitest::enter(form, PEDO_N::Field::NAZIV_V, u"Kupac"_s); });
+    EXPECT_EQ(lines(shownMessages()), lines({u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?"_s,
+                                             u"Upisi svi grlima bremenitost?"_s}));
+    EXPECT_EQ(lines(rows(u"SELECT RB, ID, KATEGORIJA, TETOVIR_O, ID_O, HB_O, REGBR, RBSMOTRA, GODSMOTRA, BREMENITOST, ROO,"
+                         " NAZIV_ROO, NAZIV_OOO, NAZIV_O, SH_VLA, NAZIV_V, MESTO_V, DEO, KLJUC FROM {PEDO} ORDER BY RB"_s)),
+              lines({u"1|KZ01|ovan||||0|0|0|NE|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s,
+                     // The sire's number only by the identifier the doe carries, which she lacks.
+                     u"2|KZ02|ovca|S9|KZ09||123 2019|4|2024|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula|A|77"_s,
+                     u"3|KZ03|šilježe||||0|0|0|DA|3|PSS Kula|OOO Koza|Kupac|0001|Prodavac|Kula||0"_s}));
+}
+
+TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecondOpening)
+{
+    const auto choose = [&](ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act) {
+        auto *button = form.window()->findChild<QPushButton *>(u"choose"_s);
+        ASSERT_TRUE(button && button->isVisibleTo(form.window()));
+        uitest::callAndAct<ui::WindowController>(
+            u"IzaberiStavkePedigrea"_s, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
+            [&] {
+                button->click();
+                return ui::ResponseCode::Completed;
+            });
+    };
+    const auto shown = [](ui::ListWindow &list) {
+        QStringList out;
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            out << list.list()->row(i)->texts.value(0).trimmed() + u'|' + list.list()->row(i)->texts.value(4).trimmed();
+        return out;
+    };
+    QStringList first, second;
+    QString count;
+    newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
+        choose(form, [&](ui::ListWindow &list) {
+            first = shown(list);
+            list.list()->setCurrentIndex(1);
+            list.callUpdate(RequestCode::Change);
+            list.list()->setCurrentIndex(2);
+            list.callUpdate(RequestCode::Change);
+        });
+        choose(form, [&](ui::ListWindow &list) { second = shown(list); });
+        count = form.window()->findChild<QLabel *>(u"BROJIZABRANIH"_s)->text();
+    });
+    EXPECT_EQ(lines(first), lines({u"KZ01|0"_s, u"KZ02|0"_s, u"KZ03|0"_s}));   // not the culled, not another owner's
+    EXPECT_EQ(lines(second), lines({u"KZ01|0"_s, u"KZ02|1"_s, u"KZ03|1"_s}));
+    EXPECT_EQ(count, u"2"_s);
+    EXPECT_EQ(lines(rows(u"SELECT RB, ID, BREMENITOST FROM {PEDO} ORDER BY RB"_s)), lines({u"1|KZ02|NE"_s, u"2|KZ03|NE"_s}));
+    EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
+}
+
+TEST(KozeOrderItems, RegisterNumberAndShowYear)
+{
+    const struct
+    {
+        qint32 number;
+        qint16 year;
+        const char16_t *text;
+    } registers[] = {{123, 2019, u"123 2019"}, {7, 0, u"7"}, {123456, 987, u"123456 0987"}, {1234567, 2019, u"1234567 201"}};
+    for (const auto &r : registers)
+        EXPECT_EQ(fp::itemRegister(r.number, r.year), QString::fromUtf16(r.text)) << r.number;
+    const struct
+    {
+        QDate day;
+        qint16 year;
+    } shows[] = {{QDate(2023, 10, 15), 2024}, {QDate(2023, 9, 30), 2023}, {QDate(2023, 12, 31), 2024}};
+    for (const auto &s : shows)
+        EXPECT_EQ(fp::itemShowYear(core::dayNumber(s.day)), s.year) << s.day.toString().toStdString();
+    EXPECT_EQ(fp::itemShowYear(0), 0);
+}
+
+// The item form: a typed identifier fills the item from the register (the
+// parts and keys left empty), the same goat again is refused.
+TEST_P(KozeOrders, TheItemFormFillsFromTheGoatAndRefusesItTwice)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM_PRODAJE = 45500;
+        o.NAZIV_V = u"Kupac"_s;
+    }));
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    windows->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    for (int round = 0; round < 2; ++round)
+        callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            uitest::withForm(list, u"insert"_s, u"UpdatePEDO"_s, [&](ui::FormWindow &form) {
+                uitest::enter(form, PEDO::Field::SH_VLA, u"0001"_s);
+                uitest::enter(form, PEDO::Field::ID, u"KZ02"_s);
+                form.pressOk();
+                if (form.isOpen())
+                    form.pressCancel();
+            });
+        }, u"PedigreNaloziO"_s);
+    EXPECT_EQ(lines(rows(u"SELECT RB, ID, TETOVIR, KATEGORIJA, REGBR, GODSMOTRA, NAZIV_O, DATUM_PROD, BREMENITOST, DEO, KLJUC"
+                         " FROM {PEDO}"_s)),
+              lines({u"1|KZ02|B2|ovca|123 2019|2024|Kupac|45500|NE||0"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Dupli ID broj !"_s));
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N}"_s), QStringList{u"1"_s});
+}
+
+// The items' hidden batches tell what they did: Ctrl+B marks the order's does
+// pregnant (not its buck, not another order's doe), Ctrl+D deletes its items;
+// the order's count follows.
+TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
+{
+    for (const quint32 number : {5u, 6u})
+        ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [&](PEDO_N &o) { o.BROJ = number; }));
+    const struct
+    {
+        quint32 order;
+        qint16 rb;
+        const char *id, *sex;
+    } items[] = {{5, 1, "KZ01", "Ž"}, {5, 2, "KZ02", "M"}, {5, 3, "KZ03", "Ž"}, {6, 1, "KZ09", "Ž"}};
+    for (const auto &i : items)
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+            p.BROJ = i.order;
+            p.RB = i.rb;
+            p.ID = QString::fromLatin1(i.id);
+            p.POL = QString::fromUtf8(i.sex);
+            p.BREMENITOST = u"NE"_s;
+        }));
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    windows->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    const auto press = [](ui::ListWindow &w, Qt::Key key) {
+        for (QShortcut *shortcut : w.widget()->findChildren<QShortcut *>())
+            if (shortcut->key() == QKeySequence(Qt::CTRL | key))
+                emit shortcut->activated();
+    };
+    QStringList marked;
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        press(w, Qt::Key_B);
+        w.button(u"pregnant"_s)->click();
+        marked = rows(u"SELECT BROJ, ID, BREMENITOST FROM {PEDO} ORDER BY BROJ, RB"_s);
+        press(w, Qt::Key_D);
+        w.button(u"clear"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 0);
+    }, u"PedigreNaloziO"_s);
+    EXPECT_EQ(lines(marked), lines({u"5|KZ01|DA"_s, u"5|KZ02|NE"_s, u"5|KZ03|DA"_s, u"6|KZ09|NE"_s}));
+    EXPECT_EQ(lines(shownMessages()), lines({u"Upisati bremenitost za sva grla?"_s, u"Bremenitost je upisana za grla: 2."_s,
+                                             u"Brisanje svih stavki?"_s, u"Obrisano je stavki: 3."_s}));
+    EXPECT_EQ(lines(rows(u"SELECT BROJ, BROJGRLA FROM {PEDO_N} ORDER BY BROJ"_s)), lines({u"5|0"_s, u"6|0"_s}));
+    EXPECT_EQ(rows(u"SELECT ID FROM {PEDO}"_s), QStringList{u"KZ09"_s});
+}
+
+TEST_P(KozeOrders, PrintsTheLetterWholeInEachOfItsFourOrders)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM = core::dayNumber(2025, 3, 14);
+        o.BROJGRLA = 7;   // as stored: the print does not count the items
+        o.RASA = u"Sanska"_s;
+        o.NS_BG = u"NS"_s;
+        o.NAZIV_FAK = u"Petar Perić"_s;
+        o.ADRESA_FAK = u"Glavna 3, Kula"_s;
+        o.PIB_FAK = u"101202303"_s;
+        o.NAZIV_PED = u"OOO Koza"_s;
+        o.ADRESA_PED = u"Trg 1, Kula"_s;
+        o.NAZIV_V = u"Jovan Jović  "_s;
+        o.MESTO_V = u"Pirot"_s;
+    }));
+    const struct
+    {
+        qint16 rb;
+        const char *tattoo, *id, *sex;
+        int born;
+    } items[] = {{1, "T200", "KZ0300", "Ž", 2023}, {2, "T100", "KZ0200", "M", 2024}, {3, "T300", "KZ0100", "Ž", 2024}};
+    for (const auto &i : items)
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+            p.BROJ = 5;
+            p.RB = i.rb;
+            p.TETOVIR = QString::fromLatin1(i.tattoo);
+            p.HB = u"HB-"_s + QString::fromLatin1(i.tattoo);
+            p.ID = QString::fromLatin1(i.id);
+            p.POL = QString::fromUtf8(i.sex);
+            p.DATUMR = core::dayNumber(i.born, i.rb, 2);
+            p.REGBR = u"12 2024"_s;
+            p.RBSMOTRA = i.rb == 2 ? 0 : 12;
+            p.GODSMOTRA = i.rb == 2 ? 0 : 2024;
+            p.NAZIV_ROO = u"PSS Kula"_s;
+            p.NAZIV_OOO = u"OOO Koza"_s;
+            p.TETOVIR_O = u"O1"_s;
+            p.ID_O = u"KZ0001"_s;
+            p.TETOVIR_M = u"M1"_s;
+            p.ID_M = u"KZ0002"_s;
+            p.NAZIV_V = u"Marko Marković   "_s;
+            p.MESTO_V = i.rb == 3 ? QString() : u"Kula"_s;   // a seller without a place ends in the comma
+            p.DATUM_PROD = core::dayNumber(2025, 3, 10);
+            p.BREMENITOST = QString::fromUtf8(i.sex) == u"M"_s ? u"NE"_s : u"DA"_s;
+        }));
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 15), QTime(9, 45)));
+    const core::ClockOverride fixed(clock);
+    session->record<PEDO_N>().BROJ = 5;
+    ASSERT_TRUE(session->access<PEDO_N>().open());
+    ASSERT_TRUE(session->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    const QStringList orders = fp::requestOrders();
+    const QStringList files{u"request-by-birth.txt"_s, u"request-by-entry.txt"_s, u"request-by-tattoo.txt"_s,
+                            u"request-by-id.txt"_s};
+    ASSERT_EQ(orders.size(), files.size());
+    for (int i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(orders.at(i).toStdString());
+        auto print = GoatOrders::pedigreeRequest(*session, orders.at(i));
+        report::TextRenderer out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + files.at(i));
+    }
+    // Another main organisation's layout is declared, not written.
+    windows->record<PEDO_N>().NS_BG = u"BG"_s;
+    EXPECT_EQ(callProcedure(u"IspisPEDO"_s, u"PedigreNaloziO"_s), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages().front().contains(u"IspisPEDOBG"_s)) << shownMessages().front().toStdString();
+}
+
+// Before the hand-over the order is told as never handed over; after it the
+// view shows the request, and a mismatch of the count is told at every reload.
+TEST_P(KozeOrders, TheCentralRequestBeforeAndAfterTheHandOver)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
+        o.BROJ = 5;
+        o.DATUM = 45400;
+        o.SH_VLASNIKA = u"0001"_s;
+    }));
+    for (const qint16 rb : {qint16(1), qint16(2)})
+        ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &p) {
+            p.BROJ = 5;
+            p.RB = rb;
+            p.ID = u"KZ0"_s + QString::number(rb);
+            p.TETOVIR = u"0"_s + QString::number(rb);
+        }));
+    const auto view = [&](const std::function<void(ui::ListWindow &)> &act) {
+        windows->record<PEDO_N>().BROJ = 5;
+        if (GoatOrders::readHandedOverRequest(*windows, frame.get()))
+            callList(u"PedigreZahtevGOO"_s, RequestCode::None, act, u"PedigreNaloziO"_s);
+    };
+    bool opened = false;
+    view([&](ui::ListWindow &) { opened = true; });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(shownMessages(), QStringList{u"Ovaj pedigre nije izvezen, nije evidentiran u GOO!"_s});
+
+    ASSERT_TRUE(common::extracts::handOverFlockOrder(*session, GoatOrders::handOverTables(),
+                                                     {.order = 5, .organisation = 12, .registrationNumber = u"M12"_s,
+                                                      .today = 45600})
+                    .result);
+    view([&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.window()->windowTitle(), u"Zahtev za izdavanje pedigrea"_s);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno grla: 2"_s);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shownMessages().size(), 1);
+
+    exec(u"DELETE FROM {EIPEDS} WHERE ID = 'KZ02'"_s);
+    const QString warning = u"Izvezite ovaj pedigre ponovo, broj izvezenih grla nije isti kao na zahtevu!"_s;
+    view([&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno grla: 1"_s);
+        w.list()->refresh();
+        uitest::settle();
+    });
+    EXPECT_EQ(shownMessages().count(warning), 2);
+}
+
+TEST_P(KozeOrders, ThePickerShowsTheOwnersGoatsYearlingsGreenCulledGrey)
+{
+    exec(u"UPDATE {Ovce} SET DATUMIZL = 45000 WHERE ACS = 'KZ03'"_s);   // a culled yearling
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const QColor green(0x00, 0x80, 0x00), grey(0x80, 0x80, 0x80);
+    EXPECT_EQ(callList(u"IzaberiOvcuVID"_s, RequestCode::Select,
+                       [&](ui::ListWindow &w) {
+                           EXPECT_EQ(w.window()->windowTitle(), u"IZABERI GRLO"_s);
+                           QStringList shown;
+                           for (int i = 0; i < w.list()->rowCount(); ++i)
+                               shown << w.list()->row(i)->texts.value(0).trimmed();
+                           EXPECT_EQ(shown, (QStringList{u"KZ01"_s, u"KZ02"_s, u"KZ03"_s, u"KZ04"_s, u"KZ09"_s}));
+                           const QColor colours[] = {QColor(), QColor(), green, grey, grey};
+                           for (int i = 0; i < 5; ++i)
+                               EXPECT_EQ(w.list()->row(i)->colours.text, colours[i]) << i;
+                           w.list()->setCurrentIndex(1);
+                           w.selectCurrent();
+                       },
+                       u"UpdatePEDO"_s),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(windows->record<Ovce>().ACS, u"KZ02"_s);
+}
+
+// "&MATIČNI LIST": the certificates' dispatch called with the item's goat and
+// its owner in their buffers; a goat gone from the register is told instead.
+TEST_P(KozeOrders, AnItemsSheetIsTheCertificatesDispatchAndAGoneGoatIsTold)
+{
+    QString called;
+    registry.add(u"MListGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     called = call.session->record<Ovce>().ACS + u'/' + call.session->record<VLASNICI>().IME + u'/'
+                              + call.session->record<Sluzbe>().NAZIV1;
+                     return ui::ResponseCode::Completed;
+                 });
+    windows->record<PEDO>().ID = u"KZ02"_s;
+    EXPECT_EQ(callProcedure(u"IspisMListaStavke"_s, u"StavkePedigreaO"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(called, u"KZ02/Prodavac/PSS Kula"_s);
+    called.clear();
+    windows->record<PEDO>().ID = u"KZ55"_s;
+    EXPECT_EQ(callProcedure(u"IspisMListaStavke"_s, u"StavkePedigreaO"_s), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(called.isEmpty());
+    EXPECT_EQ(shownMessages(), QStringList{u"Grlo KZ55 nije u registru grla, matični list se ne može ispisati."_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeOrders, HB_ENGINES);
+
+} // namespace
