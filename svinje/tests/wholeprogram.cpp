@@ -24,6 +24,8 @@ const ProgramUnderTest &programUnderTest()
         p.addSampleRows = &svinjetest::addSampleRows;
         // "Izvodi", the litters of a sow's print and the boars for registration stay placeholders.
         p.placeholders = {QStringLiteral("BrowseIzvodiNalozi"), QStringLiteral("IspisPrasenja"), QStringLiteral("SpisakNerastova")};
+        // So do the forms "MUS 4" to "MUS 6".
+        p.placeholders << QStringLiteral("OOO_MUS4") << QStringLiteral("OOO_MUS5") << QStringLiteral("OOO_MUS6");
         return p;
     }();
     return program;
