@@ -12,6 +12,7 @@
 #include "pigprints.h"
 #include "registrytakeover.h"
 #include "retags.h"
+#include "transfers.h"
 
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -121,6 +122,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerRetags(registry);
     registerPigPrints(registry);
     registerRegistryTakeOver(registry);
+    registerTransferProcedures(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
