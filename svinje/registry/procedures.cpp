@@ -12,6 +12,7 @@
 #include "pigprints.h"
 #include "registrytakeover.h"
 #include "retags.h"
+#include "table1.h"
 #include "transfers.h"
 
 #include "svinje_dict/tables/RIZL.h"
@@ -123,6 +124,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerPigPrints(registry);
     registerRegistryTakeOver(registry);
     registerTransferProcedures(registry);
+    registerTable1Procedure(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
