@@ -164,13 +164,9 @@ protected:
     // A typed number another order has stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert || record().BROJ == 0
-            || !ex::pedigreeOrderExists(*session(), pedigreeOrderProfile(), quint32(record().BROJ)))
-            return true;
-        QApplication::beep();
-        say(u"Pedigre sa tim rednim brojem već postoji!"_s, window(), ui::MessageIcon::Exclamation);
-        cancelButton()->setFocus();
-        return false;
+        return typedNumberFree(*this, record().BROJ, [this](qint32 n) {
+            return ex::pedigreeOrderExists(*session(), pedigreeOrderProfile(), quint32(n));
+        }, u"Pedigre sa tim rednim brojem već postoji!"_s);
     }
 
     // A new order without a number takes the next one; then, when asked, the
