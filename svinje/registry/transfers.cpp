@@ -23,6 +23,7 @@
 #include "common/extracts/pedigreetransfer.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -80,7 +81,7 @@ QString ofOrder(const QString &owner, const QString &tattoo)
         .arg(owner, tattoo);
 }
 
-ex::PedigreeTransferTables sendingTables(qint32 today)
+ex::PedigreeTransferTables sendingTables(const data::Dialect &d, qint32 today)
 {
     ex::PedigreeTransferTables t;
     t.head = label(PEDNS::def());
@@ -89,10 +90,10 @@ ex::PedigreeTransferTables sendingTables(qint32 today)
     const QList<QPair<QString, QVariant>> day{{u"DATUMKODA"_s, today}};
     t.copies = {
         {label(SVINJE::def()), label(XXSVINJE::def()), QString(), {}, ofOrder(u"SH_VLASNIKA"_s, u"TETOVIR"_s), day,
-         {{u"RAZLOG"_s, u"SUBSTR(x.RAZLOG, 1, 19)"_s}}},
+         {{u"RAZLOG"_s, d.substring(u"x.RAZLOG"_s, u"1"_s, u"19"_s)}}},
         {label(SPRAS::def()), label(XXSPRAS::def()), QString(), {}, ofOrder(u"SH_VLAM"_s, u"TETOVIRM"_s), day, {}},
         {label(PRIPUST::def()), label(XXPRIPUST::def()), QString(), {}, ofOrder(u"SH_V"_s, u"TETOVIR_K"_s), day,
-         {{u"VOPP"_s, u"SUBSTR(x.VOPP, 1, 2)"_s}}},
+         {{u"VOPP"_s, d.substring(u"x.VOPP"_s, u"1"_s, u"2"_s)}}},
     };
     return t;
 }
@@ -292,7 +293,7 @@ PigSendResult sendOrderPigs(data::Session &session, qint32 order, const QString 
     handOver.order = quint32(order);
     handOver.today = today;
     handOver.code = out.code;
-    const ex::PedigreeTransferOutcome sent = ex::transferPedigreeOrder(session, sendingTables(today), handOver);
+    const ex::PedigreeTransferOutcome sent = ex::transferPedigreeOrder(session, sendingTables(session.dialect(), today), handOver);
     out.result = sent.result;
     out.rows = sent.rows;
     return out;
