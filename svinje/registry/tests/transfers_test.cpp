@@ -258,17 +258,20 @@ TEST_P(SvinjeTransfers, AnOwnCodeMovesThePigsInPlaceAndAnUnknownOneNothing)
 
 TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
 {
+    // "IZVOZ" of the orders' list sends the order in the buffer and tells its code.
+    state->setSetting(QString::fromLatin1(svinje::settings::kRegistrationNumber), kOwnNumber);
     drawing({u"EF56"_s});
-    const PigSendResult sent = sendOrderPigs(*session, 12, kOwnNumber, kToday);
-    ASSERT_TRUE(sent.result);
+    windows->record<PEDNS>().BROJ = 12;
+    EXPECT_EQ(callWindow(u"PosaljiSvinjeDrugojOOO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown(), QStringList{u": Kod za preuzimanje je: 0712-EF56QQQQQQ Posaljite ga drugoj OOO."_s});
+    EXPECT_EQ(windows->record<PEDNS>().KOD, u"0712-EF56QQQQQQ"_s);
     ASSERT_TRUE(datatest::insertRow<SVINJE>(*windows, [](SVINJE &s) {
         s.SH_VLASNIKA = s.SH_ODG = u"A"_s;
         s.TETOVIR = u"77"_s;
         s.ID = u"RS77"_s;
     }));
     // The windows' session is this organisation's: "#" imports all the same, asking twice.
-    state->setSetting(QString::fromLatin1(svinje::settings::kRegistrationNumber), kOwnNumber);
-    QString code = sent.code;
+    QString code = windows->record<PEDNS>().KOD;
     code.replace(u'-', u'#');
     answerMessages(1);
     callWindow(u"UvozSvinjaOOO"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
