@@ -56,7 +56,12 @@ private:
 class SheetFileWriter : public report::PdfReportWriter
 {
 public:
-    explicit SheetFileWriter(const SheetPrint &print) : m_print(print) { setFileName(print.file); }
+    explicit SheetFileWriter(const SheetPrint &print) : m_print(print)
+    {
+        setFileName(print.file);
+        if (print.scanCopy)
+            setScanCopy(true);
+    }
 
     void configureOutput(const QString &reportName) override
     {

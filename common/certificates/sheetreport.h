@@ -57,6 +57,9 @@ struct SheetPrint
     // preview form, writing the file only when the PDF writer is chosen.
     bool pdfAsks = false;
     QString file;
+    // The PDF's pages as images only (the writer's scan-copy mode), as a
+    // scanned paper would be.
+    bool scanCopy = false;
     report::PdfDocumentInfo info;       // an empty title: the writer's own (the report's name)
     QString progressTitle;
     QString cancelText = QStringLiteral("Cancel");

@@ -31,7 +31,14 @@ data::Result copyColumns(data::Session &session, const PedigreeTransferTables::C
         for (const auto &[name, replacement] : copy.replaced)
             if (name.compare(column, Qt::CaseInsensitive) == 0)
                 value = u"'"_s + QString(replacement).replace(u'\'', u"''"_s) + u"'"_s;
+        for (const auto &[name, expression] : copy.computed)
+            if (name.compare(column, Qt::CaseInsensitive) == 0)
+                value = expression;
         values << value;
+    }
+    for (int i = 0; i < copy.added.size(); ++i) {
+        names << copy.added.at(i).first;
+        values << u":added%1"_s.arg(i);
     }
     *into = names.join(u", "_s);
     *from = values.join(u", "_s);
@@ -61,7 +68,7 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const Pedi
     const int organisation = handOver.organisation;
     const qint32 today = handOver.today;
     PedigreeTransferOutcome out;
-    out.code = pedigreeTransferCode(organisation, order);
+    out.code = handOver.code.isEmpty() ? pedigreeTransferCode(organisation, order) : handOver.code;
     if (out.code.isEmpty()) {
         out.result = data::Error(data::BackEndError,
                                  u"Nalog %1 ne može da se prenese: kod prenosa prima najviše 999999 naloga organizacije do 999."_s
@@ -78,13 +85,14 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const Pedi
     for (const PedigreeTransferTables::Copy &c : tables.copies)
         if (named)
             named = requireRoles({{"table handed over", &c.source}, {"transfer table", &c.transfer},
-                                  {"column naming the animal handed over", &c.animal}});
+                                  {"column naming the animal handed over", c.selection.isEmpty() ? &c.animal : &c.selection}});
     if (!named) {
         out.result = named;
         return out;
     }
-    out.issued = common::issuedCode(out.code);
-    const QString stored = common::addressedTransferCode(out.code, handOver.recipient);
+    const bool ownCode = !handOver.code.isEmpty();
+    out.issued = ownCode ? out.code : common::issuedCode(out.code);
+    const QString stored = ownCode ? out.code : common::addressedTransferCode(out.code, handOver.recipient);
     QStringList labels{tables.head, tables.items};
     for (const PedigreeTransferTables::Copy &c : tables.copies)
         labels << c.source << c.transfer;
@@ -109,11 +117,15 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const Pedi
             ++step;
             if (data::Result r = copyColumns(session, c, &into, &from); !r)
                 return r;
-            data::Statement insert(session, u"INSERT INTO {%1} (%2, KOD) SELECT %3, :kod FROM {%4} x "
-                                             "WHERE x.%5 IN (SELECT s.ID FROM {%6} s WHERE s.BROJ = :o)"_s
-                                                .arg(c.transfer, into, from, c.source, c.animal, tables.items));
+            const QString selection = c.selection.isEmpty()
+                                          ? u"x.%1 IN (SELECT s.ID FROM {%2} s WHERE s.BROJ = :o)"_s.arg(c.animal, tables.items)
+                                          : c.selection;
+            data::Statement insert(session, u"INSERT INTO {%1} (%2, KOD) SELECT %3, :kod FROM {%4} x WHERE %5"_s
+                                                .arg(c.transfer, into, from, c.source, selection));
             insert.bind(u"kod"_s, stored);
             insert.bind(u"o"_s, order);
+            for (int i = 0; i < c.added.size(); ++i)
+                insert.bind(u"added%1"_s.arg(i), c.added.at(i).second);
             if (data::Result r = insert.exec(); !r)
                 return r;
             rows << insert.rowsAffected();
@@ -121,7 +133,7 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const Pedi
                 progress(step);
         }
         ++step;
-        data::Statement head(session, u"UPDATE {%1} SET KOD = :issued, DATUMKODA = :today WHERE BROJ = :o"_s.arg(tables.head));
+        data::Statement head(session, u"UPDATE {%1} SET KOD = :issued, %2 = :today WHERE BROJ = :o"_s.arg(tables.head, tables.codeDay));
         head.bind(u"issued"_s, out.issued);
         head.bind(u"today"_s, today);
         head.bind(u"o"_s, order);

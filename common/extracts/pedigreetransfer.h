@@ -11,6 +11,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 #include <functional>
 
@@ -32,9 +33,19 @@ struct PedigreeTransferTables
         QString animal;   // the source's column naming the animal
         // Columns sent with a value of their own in place of the stored one.
         QList<QPair<QString, QString>> replaced = {};
+        // The rows sent, a condition over the source's row `x`, the order bound
+        // as :o, in place of `animal` naming an identifier of the order's items.
+        QString selection = {};
+        // Columns of the transfer table the source lacks, sent with a value.
+        QList<QPair<QString, QVariant>> added = {};
+        // Columns sent as an expression over the source's row `x` (a text cut
+        // to the transfer table's width, say).
+        QList<QPair<QString, QString>> computed = {};
     };
     // In the order their rows are deleted and copied.
     QList<Copy> copies = {};
+    // The head's column of the day the code was issued.
+    QString codeDay = QStringLiteral("DATUMKODA");
 };
 
 // "012000345": empty when the organisation's number passes 999 or the order's 999,999.
@@ -57,6 +68,9 @@ struct PedigreeHandOver
     int organisation = 0;
     int recipient = 0;
     qint32 today = 0;
+    // A code of the program's own form, stored and shown as it is, in place
+    // of the numbered one (the recipient is then not named).
+    QString code = QString();
 };
 
 // Two steps per copied table delete and copy, the last stores the issued code

@@ -132,14 +132,8 @@ protected:
     // A typed number another request has stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert || record().BROJ == 0
-            || !licenceRequestTaken(*session(), record().BROJ))
-            return true;
-        QApplication::beep();
-        ui::MessageBox::show(u"Zahtev sa tim rednim brojem već  postoji!"_s, QString(), ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, false, window());
-        cancelButton()->setFocus();
-        return false;
+        return typedNumberFree(*this, record().BROJ, [this](qint32 n) { return licenceRequestTaken(*session(), n); },
+                               u"Zahtev sa tim rednim brojem već  postoji!"_s);
     }
 
     // A new request without a number takes the next one, again when another

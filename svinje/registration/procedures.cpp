@@ -9,6 +9,7 @@
 #include "extractprint.h"
 #include "firstfarrowings.h"
 #include "licences.h"
+#include "pedigreeorders.h"
 #include "linewindows.h"
 #include "requestprints.h"
 #include "requestwindows.h"
@@ -132,6 +133,7 @@ void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
     registerFirstFarrowingProcedures(registry);
     registerCulledPigsProcedures(registry);
     registerLicenceProcedures(registry);
+    registerPedigreeOrderProcedures(registry);
 }
 
 } // namespace svinje

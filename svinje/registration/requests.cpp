@@ -5,6 +5,10 @@
 #include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <limits>
 
@@ -173,6 +177,17 @@ data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::fun
             return r;
         }
     }
+}
+
+bool typedNumberFree(ui::FormWindow &form, qint32 number, const std::function<bool(qint32)> &taken,
+                     const QString &takenText)
+{
+    if (form.formRequest() != ui::RequestCode::Insert || number == 0 || !taken(number))
+        return true;
+    QApplication::beep();
+    ui::MessageBox::show(takenText, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, form.window());
+    form.cancelButton()->setFocus();
+    return false;
 }
 
 } // namespace svinje

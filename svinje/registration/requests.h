@@ -68,4 +68,9 @@ constexpr int kNumberingAttempts = 5;
 // 0 again after a failure. The failure, for the form to tell.
 data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next);
 
+// A new row's typed number (0: none typed) that `taken` says another row has
+// stops the save: a beep, `takenText`, the focus on Cancel. False then.
+bool typedNumberFree(ui::FormWindow &form, qint32 number, const std::function<bool(qint32)> &taken,
+                     const QString &takenText);
+
 } // namespace svinje

@@ -154,15 +154,9 @@ protected:
     // A typed number that another request has stops the save here.
     bool validate() override
     {
-        if (this->formRequest() != ui::RequestCode::Insert || this->record().BROJ == 0)
-            return true;
-        if (!requestNumberTaken(*this->session(), T::sex, this->record().BROJ))
-            return true;
-        QApplication::beep();
-        ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, false, this->window());
-        this->cancelButton()->setFocus();
-        return false;
+        return typedNumberFree(
+            *this, this->record().BROJ, [this](qint32 n) { return requestNumberTaken(*this->session(), T::sex, n); },
+            u"Zahtev sa tim rednim brojem već postoji!"_s);
     }
 
     // A new request without a number takes the next one, again when another

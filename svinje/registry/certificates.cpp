@@ -616,6 +616,8 @@ bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QStrin
     print.procedure = kind == PigCertificate::Sow ? u"MatListKpdf"_s : u"MatListNazpdf"_s;
     print.output = common::SheetOutput::Pdf;
     print.file = file;
+    // The sow's and the gilt's files hold their pages as images.
+    print.scanCopy = true;
     print.info = {.title = kind == PigCertificate::Sow ? QString() : u"MATICNI LIST"_s, .author = QString(),
                   .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
     print.progressTitle = u"Report SPRAS"_s;

@@ -1,7 +1,5 @@
 #include "originlink.h"
 
-#include "svinje_dict/tables/SVINJE.h"
-
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/ui/messagebox.h"
@@ -10,70 +8,86 @@
 
 #include <QtCore/QHash>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
 
 namespace {
+// Named apart: the unity build puts the register's sources in one unit.
+namespace originrows {
 
 bool unset(const QString &text) { return text.trimmed().isEmpty(); }
 
 QString parentKey(const QString &breeder, const QString &tattoo) { return breeder.trimmed() + u'\x1f' + tattoo.trimmed(); }
 
-// A parent's herd-book text: its HB, else "RB:" and its register number.
-QString herdBookText(const SVINJE &parent)
-{
-    if (!unset(parent.HB))
-        return parent.HB;
-    if (!unset(parent.RB))
-        return (u"RB:"_s + parent.RB.trimmed()).left(20);
-    return QString();
-}
-
-// The fields a link writes, in the statement's order.
-QVariantList linkedValues(const SVINJE &p)
-{
-    return {p.HBOCA,   p.HBMAJKE, p.ODG_OO,  p.OO,      p.ODG_OM,  p.OM,      p.ODG_MO,  p.MO,      p.ODG_MM,
-            p.MM,      p.ODG_OOO, p.OOO,     p.ODG_OOM, p.OOM,     p.ODG_OMO, p.OMO,     p.ODG_OMM, p.OMM,
-            p.ODG_MOO, p.MOO,     p.ODG_MOM, p.MOM,     p.ODG_MMO, p.MMO,     p.ODG_MMM, p.MMM};
-}
-
+// The columns a link reads, and after them the ones it writes, in the
+// statement's order: the pig is held as these texts only.
+enum Column { Owner, Breeder, Id, Tattoo, Hb, Rb, SireBreeder, Sire, DamBreeder, Dam, Linked };
+const char *const kReadFields[] = {"SH_VLASNIKA", "SH_ODG", "ID", "TETOVIR", "HB", "RB", "ODG_OTAC", "OTAC",
+                                   "ODG_MAJKA", "MAJKA"};
 const char *const kLinkedFields[] = {"HBOCA",   "HBMAJKE", "ODG_OO",  "OO",      "ODG_OM",  "OM",      "ODG_MO",
                                      "MO",      "ODG_MM",  "MM",      "ODG_OOO", "OOO",     "ODG_OOM", "OOM",
                                      "ODG_OMO", "OMO",     "ODG_OMM", "OMM",     "ODG_MOO", "MOO",     "ODG_MOM",
                                      "MOM",     "ODG_MMO", "MMO",     "ODG_MMM", "MMM"};
+constexpr int kLinkedCount = int(std::size(kLinkedFields));
+// A linked field by its name's place in kLinkedFields.
+enum LinkedField { HBOCA = Linked, HBMAJKE, ODG_OO, OO, ODG_OM, OM, ODG_MO, MO, ODG_MM, MM, ODG_OOO, OOO, ODG_OOM,
+                   OOM, ODG_OMO, OMO, ODG_OMM, OMM, ODG_MOO, MOO, ODG_MOM, MOM, ODG_MMO, MMO, ODG_MMM, MMM, kColumns };
 
-data::Result writeLinks(data::Session &session, const SVINJE &pig)
+using Pig = std::array<QString, kColumns>;
+
+// A parent's herd-book text: its HB, else "RB:" and its register number.
+QString herdBookText(const Pig &parent)
 {
-    QString sql = u"UPDATE {SVINJE} SET "_s;
-    for (int i = 0; i < int(std::size(kLinkedFields)); ++i)
-        sql += (i ? u", "_s : QString()) + QLatin1String(kLinkedFields[i]) + u" = :v%1"_s.arg(i);
-    sql += u" WHERE SH_VLASNIKA = :owner AND ID = :id"_s;
-    return data::Transaction::run(session, [&]() -> data::Result {
-        data::Statement st(session, sql);
-        const QVariantList values = linkedValues(pig);
-        for (int i = 0; i < values.size(); ++i)
-            st.bind(u"v%1"_s.arg(i), values[i]);
-        st.bind(u"owner"_s, pig.SH_VLASNIKA);
-        st.bind(u"id"_s, pig.ID);
-        return st.exec();
-    });
+    if (!unset(parent[Hb]))
+        return parent[Hb];
+    if (!unset(parent[Rb]))
+        return (u"RB:"_s + parent[Rb].trimmed()).left(20);
+    return QString();
 }
 
+bool sameLinks(const Pig &a, const Pig &b) { return std::equal(a.begin() + Linked, a.end(), b.begin() + Linked); }
+
+// The parent's side of the pig: the parent, its parents and grandparents,
+// from the parent's own row (`side` the first of the side's twelve fields).
+void takeSide(Pig &pig, int side, const Pig &parentRow)
+{
+    const Pig parent = parentRow;   // the pig may be its own parent
+    const int from[] = {SireBreeder, Sire, DamBreeder, Dam, ODG_OO, OO, ODG_OM, OM, ODG_MO, MO, ODG_MM, MM};
+    // The side's fields: the parent's parents, then its grandparents, as the
+    // sire's side of the pig (ODG_OO .. OM, ODG_OOO .. OMM) or the dam's.
+    const int sire[] = {ODG_OO, OO, ODG_OM, OM, ODG_OOO, OOO, ODG_OOM, OOM, ODG_OMO, OMO, ODG_OMM, OMM};
+    const int dam[] = {ODG_MO, MO, ODG_MM, MM, ODG_MOO, MOO, ODG_MOM, MOM, ODG_MMO, MMO, ODG_MMM, MMM};
+    const int *to = side == ODG_OO ? sire : dam;
+    for (int i = 0; i < 12; ++i)
+        pig[to[i]] = parent[from[i]];
+}
+
+} // namespace originrows
 } // namespace
 
 OriginLinks linkOrigins(data::Session &session, data::Result *readError)
 {
+    using namespace originrows;
     OriginLinks out;
-    QList<SVINJE> pigs;
+    std::vector<Pig> pigs;
     {
-        data::Statement st(session, u"SELECT * FROM {SVINJE} ORDER BY ID"_s);
+        QStringList columns;
+        for (const char *f : kReadFields)
+            columns << QLatin1String(f);
+        for (const char *f : kLinkedFields)
+            columns << QLatin1String(f);
+        data::Statement st(session, u"SELECT "_s + columns.join(u", "_s) + u" FROM {SVINJE} ORDER BY ID"_s);
         data::Result r = st.exec();
         while (r && st.next()) {
-            SVINJE p;
-            if (!st.readInto(p))
-                continue;
-            pigs.append(p);
+            Pig p;
+            for (int i = 0; i < kColumns; ++i)
+                p[i] = st.value(i).toString();
+            pigs.push_back(std::move(p));
         }
         if (!r) {
             if (readError)
@@ -83,43 +97,53 @@ OriginLinks linkOrigins(data::Session &session, data::Result *readError)
     }
     // The parents as the run leaves them: a parent completed earlier passes on what it got.
     QHash<QString, int> byBreederAndTattoo;
-    for (int i = 0; i < pigs.size(); ++i)
-        if (!unset(pigs[i].TETOVIR))
-            byBreederAndTattoo.insert(parentKey(pigs[i].SH_ODG, pigs[i].TETOVIR), i);
-    const auto find = [&](const QString &breeder, const QString &tattoo) -> const SVINJE * {
+    byBreederAndTattoo.reserve(qsizetype(pigs.size()));
+    for (int i = 0; i < int(pigs.size()); ++i)
+        if (!unset(pigs[i][Tattoo]))
+            byBreederAndTattoo.insert(parentKey(pigs[i][Breeder], pigs[i][Tattoo]), i);
+    const auto find = [&](const QString &breeder, const QString &tattoo) -> const Pig * {
         if (unset(tattoo))
             return nullptr;
         const auto it = byBreederAndTattoo.constFind(parentKey(breeder, tattoo));
-        return it == byBreederAndTattoo.constEnd() ? nullptr : &pigs[*it];
+        return it == byBreederAndTattoo.constEnd() ? nullptr : &pigs[size_t(*it)];
     };
-    for (SVINJE &pig : pigs) {
-        const SVINJE before = pig;
+    // One statement for every pig, each write in its own transaction.
+    QString sql = u"UPDATE {SVINJE} SET "_s;
+    for (int i = 0; i < kLinkedCount; ++i)
+        sql += (i ? u", "_s : QString()) + QLatin1String(kLinkedFields[i]) + u" = :v%1"_s.arg(i);
+    data::Statement write(session, sql + u" WHERE SH_VLASNIKA = :owner AND ID = :id"_s);
+    QStringList names;
+    for (int i = 0; i < kLinkedCount; ++i)
+        names << u"v%1"_s.arg(i);
+    for (Pig &pig : pigs) {
+        const Pig before = pig;
         bool sireSide = false, damSide = false;
-        if (const SVINJE *sire = find(unset(pig.ODG_OTAC) ? pig.SH_VLASNIKA : pig.ODG_OTAC, pig.OTAC)) {
-            if (unset(pig.HBOCA))
-                pig.HBOCA = herdBookText(*sire);
-            if (unset(pig.OO)) {
-                const SVINJE s = *sire;
-                pig.ODG_OO = s.ODG_OTAC, pig.OO = s.OTAC, pig.ODG_OM = s.ODG_MAJKA, pig.OM = s.MAJKA;
-                pig.ODG_OOO = s.ODG_OO, pig.OOO = s.OO, pig.ODG_OOM = s.ODG_OM, pig.OOM = s.OM;
-                pig.ODG_OMO = s.ODG_MO, pig.OMO = s.MO, pig.ODG_OMM = s.ODG_MM, pig.OMM = s.MM;
-                sireSide = !unset(pig.OO);
+        if (const Pig *sire = find(unset(pig[SireBreeder]) ? pig[Owner] : pig[SireBreeder], pig[Sire])) {
+            if (unset(pig[HBOCA]))
+                pig[HBOCA] = herdBookText(*sire);
+            if (unset(pig[OO])) {
+                takeSide(pig, ODG_OO, *sire);
+                sireSide = !unset(pig[OO]);
             }
         }
-        if (const SVINJE *dam = find(pig.ODG_MAJKA, pig.MAJKA)) {
-            if (unset(pig.HBMAJKE))
-                pig.HBMAJKE = herdBookText(*dam);
-            if (unset(pig.MM)) {
-                const SVINJE d = *dam;
-                pig.ODG_MO = d.ODG_OTAC, pig.MO = d.OTAC, pig.ODG_MM = d.ODG_MAJKA, pig.MM = d.MAJKA;
-                pig.ODG_MOO = d.ODG_OO, pig.MOO = d.OO, pig.ODG_MOM = d.ODG_OM, pig.MOM = d.OM;
-                pig.ODG_MMO = d.ODG_MO, pig.MMO = d.MO, pig.ODG_MMM = d.ODG_MM, pig.MMM = d.MM;
-                damSide = !unset(pig.MM);
+        if (const Pig *dam = find(pig[DamBreeder], pig[Dam])) {
+            if (unset(pig[HBMAJKE]))
+                pig[HBMAJKE] = herdBookText(*dam);
+            if (unset(pig[MM])) {
+                takeSide(pig, ODG_MO, *dam);
+                damSide = !unset(pig[MM]);
             }
         }
-        if (linkedValues(pig) == linkedValues(before))
+        if (sameLinks(pig, before))
             continue;
-        if (!writeLinks(session, pig)) {
+        const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+            for (int i = 0; i < kLinkedCount; ++i)
+                write.bind(names[i], pig[Linked + i]);
+            write.bind(u"owner"_s, pig[Owner]);
+            write.bind(u"id"_s, pig[Id]);
+            return write.exec();
+        });
+        if (!r) {
             pig = before;
             ++out.failed;
             continue;

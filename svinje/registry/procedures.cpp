@@ -12,6 +12,8 @@
 #include "pigprints.h"
 #include "registrytakeover.h"
 #include "retags.h"
+#include "table1.h"
+#include "transfers.h"
 
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -121,6 +123,8 @@ void registerRegistryProcedures(ui::ProcedureRegistry &registry)
     registerRetags(registry);
     registerPigPrints(registry);
     registerRegistryTakeOver(registry);
+    registerTransferProcedures(registry);
+    registerTable1Procedure(registry);
     registry.add(u"UkloniOznakuDopuneIzvoda"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &runClearSupplementMarks);
     registry.add(u"IspisRazlogaIzlucenja"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);

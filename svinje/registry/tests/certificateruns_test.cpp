@@ -6,12 +6,16 @@
 
 #include "pigfixture.h"
 
+#include "platform/report/tests/support/reportgolden.h"
+
 #include "svinje/registry/certificateruns.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
@@ -109,6 +113,25 @@ TEST_P(SvinjeCertificateRuns, AFileThatCannotBeWrittenIsToldAndTheRunGoesOn)
     EXPECT_EQ(failures, 11);
 }
 
+// Cancel during the run, answered "Da", ends it after the current pig: the
+// files written are the first of the run, in tattoo order.
+TEST_P(SvinjeCertificateRuns, ACancelledRunStopsAfterTheCurrentPig)
+{
+    const QStringList whole = run(QString(), [](PigCertificateRunWindow &) {});
+    ASSERT_GE(whole.size(), 4);
+    QDir(root.path() + u"/MLIST"_s).removeRecursively();
+    answerMessages(1);
+    const QStringList stopped = run(QString(), [](PigCertificateRunWindow &w) {
+        QObject::connect(w.progressBar(), &QProgressBar::valueChanged, &w, [&w](int done) {
+            if (done == 2)
+                w.cancelButton()->click();
+        });
+    });
+    EXPECT_GE(stopped.size(), 2);
+    EXPECT_LT(stopped.size(), whole.size());
+    EXPECT_EQ(stopped, whole.mid(0, stopped.size()));
+}
+
 TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
 {
     for (auto [tattoo, written] : {std::pair{"101", true}, std::pair{"110", false}}) {
@@ -123,10 +146,13 @@ TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
         caller.frame = frame.get();
         EXPECT_EQ(registry.call(u"MatListSvinjePdf"_s, ui::RequestCode::None, caller, frame.get()),
                   ui::ResponseCode::Completed);
-        EXPECT_EQ(QFile::exists(root.path() + u"/MLIST/SVINJE/_Petrovic Marko_"_s + QString::fromLatin1(tattoo)
-                                + u".PDF"_s),
-                  written)
-            << tattoo;
+        const QString file = root.path() + u"/MLIST/SVINJE/_Petrovic Marko_"_s + QString::fromLatin1(tattoo) + u".PDF"_s;
+        EXPECT_EQ(QFile::exists(file), written) << tattoo;
+        // The female's pages are images only, as a scanned paper's.
+        if (written && report::testing::toolAvailable(u"pdftotext"_s) && report::testing::toolAvailable(u"pdfimages"_s)) {
+            EXPECT_TRUE(report::testing::runTool(u"pdftotext"_s, {file, u"-"_s}).trimmed().isEmpty());
+            EXPECT_GE(report::testing::runTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts).size(), 3);
+        }
     }
 }
 

@@ -1,0 +1,174 @@
+// Table 1 of a holding on every engine: the categories (a boar whatever his
+// litters, a sow by a litter, else a gilt; the young in test within 200 days
+// of their litter or marked "#"), culled pigs and pigs without an identifier
+// left out, a young animal whose identifier is listed already named and left
+// out, the four orders, the list's query; the print and the file compared
+// whole.
+
+#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registers/tests/registerfiles.h"
+
+#include "svinje/registry/procedures.h"
+#include "svinje/registry/table1.h"
+
+#include "svinje_dict/tables/ODABRANO.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+
+#include "common/shows/table1report.h"
+
+using namespace Qt::StringLiterals;
+
+namespace svinje_table1_test {
+
+using namespace svinje;
+
+const qint32 kToday = core::dayNumber(2025, 9, 1);
+
+class SvinjeTable1 : public svinje_codelists_test::CodeListFixture
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistryProcedures(r); }
+
+    void SetUp() override
+    {
+        CodeListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const struct
+        {
+            const char *owner, *tattoo, *id, *sex, *status, *hb, *rb;
+            int shows[6];
+        } pigs[] = {
+            {"A", "10", "RS10", "Z", "", "123", "", {0, 7, 0, 0, 3, 0}},   // slots 2 and 5: the fifth's number
+            {"A", "11", "RS11", "Z", "", "", "77", {}},
+            {"A", "12", "RS12", "M", "", "", "", {4, 0, 0, 0, 0, 0}},
+            {"A", "13", "RS13", "Z", "I", "", "", {}},    // culled
+            {"A", "14", "", "Z", "", "", "", {}},         // no identifier
+            {"A", "9", "RS09", "Z", "", "HB5", "", {}},   // the number as stored behind "HB:"
+            {"B", "10", "RB10", "Z", "", "", "", {}},
+        };
+        for (const auto &p : pigs)
+            ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [&](SVINJE &s) {
+                s.SH_VLASNIKA = s.SH_ODG = QString::fromLatin1(p.owner);
+                s.TETOVIR = QString::fromLatin1(p.tattoo);
+                s.ID = QString::fromLatin1(p.id);
+                s.POL = QString::fromLatin1(p.sex);
+                s.STATUS = QString::fromLatin1(p.status);
+                s.HB = QString::fromLatin1(p.hb);
+                s.RB = QString::fromLatin1(p.rb);
+                qint32 *years[] = {&s.GOD1, &s.GOD2, &s.GOD3, &s.GOD4, &s.GOD5, &s.GOD6};
+                qint16 *numbers[] = {&s.RBSMOTRA1, &s.RBSMOTRA2, &s.RBSMOTRA3, &s.RBSMOTRA4, &s.RBSMOTRA5, &s.RBSMOTRA6};
+                for (int i = 0; i < 6; ++i)
+                    if (p.shows[i]) {
+                        *years[i] = 2020 + i;
+                        *numbers[i] = qint16(p.shows[i]);
+                    }
+            }));
+        // The sow's litter, and one recorded against the boar.
+        for (const char *tattoo : {"10", "12"})
+            ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [&](SPRAS &l) {
+                l.SH_VLAM = u"A"_s;
+                l.TETOVIRM = QString::fromLatin1(tattoo);
+                l.DATUM = kToday - 100;
+                l.RECNO = QString::fromLatin1(tattoo);
+            }));
+        const struct
+        {
+            const char *owner, *id, *mark;
+            int tattoo, age;
+        } young[] = {
+            {"A", "RSY1", "", 101, 200}, {"A", "RSY2", "", 102, 201}, {"A", "RSY3", "#", 103, 201},
+            {"A", "RS10", "", 104, 10},   // the sow's identifier
+            {"A", "", "", 105, 10}, {"B", "RSY6", "", 106, 10},
+        };
+        for (const auto &y : young)
+            ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [&](ODABRANO &o) {
+                o.SH_VLAM = QString::fromLatin1(y.owner);
+                o.TETOVIRM = u"10"_s;
+                o.DATUM = kToday - y.age;
+                o.TETOVIR = y.tattoo;
+                o.ID = QString::fromLatin1(y.id);
+                o.NAPOMENA = QString::fromLatin1(y.mark);
+            }));
+    }
+
+    static QStringList lines(const PigTable1 &t)
+    {
+        QStringList out;
+        for (const common::shows::Table1Line &l : t.table.lines)
+            out << u"%1|%2|%3|%4|%5"_s.arg(l.tattoo, l.id, l.category, l.herdBook).arg(l.showNumber);
+        return out;
+    }
+
+    static QStringList tattoos(const PigTable1 &t)
+    {
+        QStringList out;
+        for (const common::shows::Table1Line &l : t.table.lines)
+            out << l.tattoo;
+        return out;
+    }
+};
+
+TEST_P(SvinjeTable1, TheHoldingsPigsAndYoungAreCategorisedCountedAndOrdered)
+{
+    const PigTable1 t = readPigTable1(*session, u"A"_s, kToday, u"po kategoriji "_s);
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    EXPECT_EQ(lines(t), (QStringList{u"10|RS10|krmača|HB:123|3"_s, u"9|RS09|nazimica|HB:HB5|0"_s,
+                                     u"11|RS11|nazimica|RB:77|0"_s, u"12|RS12|nerast||4"_s,
+                                     u"101|RSY1|priplodni podmladak||0"_s, u"103|RSY3|priplodni podmladak||0"_s}));
+    EXPECT_EQ(t.duplicates, QStringList{u"RS10"_s});
+    EXPECT_EQ(t.table.counts.value(u"krmača"_s), 1);
+    EXPECT_EQ(t.table.counts.value(u"nazimica"_s), 2);
+    EXPECT_EQ(t.table.counts.value(u"nerast"_s), 1);
+    EXPECT_EQ(t.table.counts.value(u"priplodni podmladak"_s), 2);
+
+    const struct
+    {
+        const char *order;
+        QStringList tattoos;
+    } orders[] = {
+        // The never-shown first; the tattoos as text.
+        {"PO RED. BROJU NA SMOTRI", {u"101"_s, u"103"_s, u"11"_s, u"9"_s, u"10"_s, u"12"_s}},
+        {"PO TETOVIR BROJU", {u"10"_s, u"101"_s, u"103"_s, u"11"_s, u"12"_s, u"9"_s}},
+        {"PO ID BROJU", {u"9"_s, u"10"_s, u"11"_s, u"12"_s, u"101"_s, u"103"_s}},
+    };
+    for (const auto &o : orders)
+        EXPECT_EQ(tattoos(readPigTable1(*session, u"A"_s, kToday, QString::fromLatin1(o.order))), o.tattoos) << o.order;
+}
+
+TEST_P(SvinjeTable1, TheListsQueryNarrowsTheRegistersPigsOnly)
+{
+    const PigTable1 t = readPigTable1(*session, u"A"_s, kToday, u"PO TETOVIR BROJU"_s, u"SVI:POL = 'M'"_s);
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    EXPECT_EQ(tattoos(t), (QStringList{u"101"_s, u"103"_s, u"104"_s, u"12"_s}));
+    // With the sow left out, her identifier's young animal is listed.
+    EXPECT_TRUE(t.duplicates.isEmpty());
+}
+
+TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
+{
+    const PigTable1 t = readPigTable1(*session, u"A"_s, kToday, u"PO KATEGORIJI"_s);
+    const PigTable1Holding holding{u"Đorđe Petrović"_s, u"Novo Selo,Glavna 5"_s, u"RS12345"_s, u"7"_s};
+    EXPECT_EQ(pigTable1Path(u"A  "_s), u"c:\\tolvenk\\xml\\tabela1_A.xml"_s);
+    svinje_registers_test::expectRegisterFile(pigTable1Xml(t, holding), u"tabela1_A.xml"_s);
+
+    report::TextRenderer text;
+    ASSERT_TRUE(renderPigTable1(t, holding, text));
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/tabela1_A.txt"));
+
+    // A holding without pigs: the frame of the file only.
+    const PigTable1 none = readPigTable1(*session, u"C"_s, kToday, u"PO KATEGORIJI"_s);
+    EXPECT_TRUE(none.table.lines.isEmpty());
+    svinje_registers_test::expectRegisterFile(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeTable1, HB_ENGINES);
+
+} // namespace svinje_table1_test

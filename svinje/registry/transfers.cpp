@@ -1,0 +1,532 @@
+// The pigs of a pedigree order sent to another organisation or holding
+// under a transfer code (common/extracts' pedigree transfer), and taken over
+// by the code: the window that asks for the receiving owner and the code,
+// and the take-over itself in one transaction.
+
+#include "transfers.h"
+
+#include "pigmoves.h"
+
+#include "svinje/frame/svinjeprofile.h"
+
+#include "svinje_dict/tables/PEDNS.h"
+#include "svinje_dict/tables/PEDSS.h"
+#include "svinje_dict/tables/PRIPUST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
+#include "svinje_dict/tables/XXPRIPUST.h"
+#include "svinje_dict/tables/XXSPRAS.h"
+#include "svinje_dict/tables/XXSVINJE.h"
+
+#include "common/extracts/extractprofile.h"
+#include "common/extracts/pedigreetransfer.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace svinje {
+
+namespace {
+
+namespace ex = common::extracts;
+
+constexpr int kCodeLength = 15;
+constexpr int kDrawAttempts = 50;
+
+QString label(const data::TableDef &t) { return ex::labelOf(t); }
+
+// Whether the central tables or an order other than `order` hold the code.
+bool codeTaken(data::Session &session, const QString &code, qint32 order)
+{
+    for (const data::TableDef *t : {&XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()}) {
+        data::Statement st(session, u"SELECT COUNT(*) FROM {%1} WHERE KOD = :k"_s.arg(label(*t)));
+        st.bind(u"k"_s, code);
+        if (!st.exec() || !st.next() || st.value(0).toLongLong() > 0)
+            return true;
+    }
+    data::Statement st(session, u"SELECT COUNT(*) FROM {PEDNS} WHERE KOD = :k AND BROJ <> :o"_s);
+    st.bind(u"k"_s, code);
+    st.bind(u"o"_s, order);
+    return !st.exec() || !st.next() || st.value(0).toLongLong() > 0;
+}
+
+// The order's pigs (its owner, its lines' tattoos) and the rows naming them by `owner` and `tattoo`.
+QString ofOrder(const QString &owner, const QString &tattoo)
+{
+    return u"EXISTS (SELECT 1 FROM {PEDSS} s JOIN {PEDNS} h ON h.BROJ = s.BROJ WHERE s.BROJ = :o AND "
+           "h.SH_VLASNIKA = x.%1 AND s.TETOVIR = x.%2)"_s
+        .arg(owner, tattoo);
+}
+
+ex::PedigreeTransferTables sendingTables(const data::Dialect &d, qint32 today)
+{
+    ex::PedigreeTransferTables t;
+    t.head = label(PEDNS::def());
+    t.items = label(PEDSS::def());
+    t.codeDay = u"DATUM_KODA"_s;
+    const QList<QPair<QString, QVariant>> day{{u"DATUMKODA"_s, today}};
+    t.copies = {
+        {label(SVINJE::def()), label(XXSVINJE::def()), QString(), {}, ofOrder(u"SH_VLASNIKA"_s, u"TETOVIR"_s), day,
+         {{u"RAZLOG"_s, d.substring(u"x.RAZLOG"_s, u"1"_s, u"19"_s)}}},
+        {label(SPRAS::def()), label(XXSPRAS::def()), QString(), {}, ofOrder(u"SH_VLAM"_s, u"TETOVIRM"_s), day, {}},
+        {label(PRIPUST::def()), label(XXPRIPUST::def()), QString(), {}, ofOrder(u"SH_V"_s, u"TETOVIR_K"_s), day,
+         {{u"VOPP"_s, d.substring(u"x.VOPP"_s, u"1"_s, u"2"_s)}}},
+    };
+    return t;
+}
+
+bool isText(const data::FieldDef &f)
+{
+    using T = data::FieldType;
+    return f.type == T::String || f.type == T::CString || f.type == T::PString || f.type == T::Memo;
+}
+
+// "INSERT INTO {to} (...) SELECT ... FROM {from} y": every field of `to` the
+// transfer table has, by name; `given` fields take an expression, `blank` ones
+// an empty value.
+QString copyStatement(const data::TableDef &to, const data::TableDef &from, const QList<QPair<QString, QString>> &given,
+                      const QStringList &blank, const QString &where)
+{
+    QStringList names, values;
+    for (int i = 0; i < to.fieldCount; ++i) {
+        const data::FieldDef &f = to.fields[i];
+        const QString name = QString::fromLatin1(f.name);
+        QString value;
+        for (const auto &[field, expression] : given)
+            if (field == name)
+                value = expression;
+        if (value.isEmpty() && (blank.contains(name) || from.fieldIndex(f.name) < 0))
+            value = isText(f) ? u"''"_s : u"0"_s;
+        if (value.isEmpty())
+            value = u"y."_s + QString::fromLatin1(f.column);
+        names << QString::fromLatin1(f.column);
+        values << value;
+    }
+    return u"INSERT INTO {%1} (%2) SELECT %3 FROM {%4} y WHERE %5"_s.arg(label(to), names.join(u", "_s),
+                                                                           values.join(u", "_s), label(from), where);
+}
+
+// Another organisation's pigs copied in: each pig not in the register yet,
+// with its litters (each a new row number) and matings.
+data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &code, PigReceiptResult &out)
+{
+    const data::Dialect &d = s.dialect();
+    if (in.clearOwnerFirst) {
+        const char *clears[] = {"DELETE FROM {SVINJE} WHERE SH_VLASNIKA = :n", "DELETE FROM {PRIPUST} WHERE SH_O = :n",
+                                "DELETE FROM {PRIPUST} WHERE SH_V = :n", "DELETE FROM {SPRAS} WHERE SH_VLAM = :n",
+                                "DELETE FROM {SPRAS} WHERE SH_VLAO = :n"};
+        for (const char *sql : clears) {
+            data::Statement st(s, QString::fromLatin1(sql));
+            st.bind(u"n"_s, in.newOwner);
+            if (data::Result r = st.exec(); !r)
+                return r;
+        }
+    }
+    data::Statement pigs(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s);
+    pigs.bind(u"k"_s, code);
+    if (data::Result r = pigs.exec(); !r)
+        return r;
+    struct Sent
+    {
+        QString id, owner, tattoo;
+    };
+    QList<Sent> sent;
+    while (pigs.next())
+        sent.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1)), core::clipped(pigs.value(2))});
+    const QString pigInsert =
+        copyStatement(SVINJE::def(), XXSVINJE::def(), {{u"SH_VLASNIKA"_s, u":n"_s}, {u"SH_ODG"_s, u":n"_s}},
+                      {u"IZBACI_IZVOD"_s, u"MB"_s, u"MB_O"_s, u"MB_M"_s, u"KLJUC"_s, u"OKLJUC"_s, u"MKLJUC"_s,
+                       u"GME_DEO"_s, u"DATUMSMOTRE"_s, u"SMOTRAREDBR"_s, u"SH_RAZLOGAI"_s},
+                      u"y.KOD = :k AND y.ID = :id"_s);
+    const QString litterInsert = copyStatement(
+        SPRAS::def(), XXSPRAS::def(),
+        {{u"SH_VLAM"_s, u":n"_s}, {u"SH_VLAO"_s, u":n"_s}, {u"KNJIGA"_s, u"'XX'"_s}, {u"VANREGISTRA"_s, u"1"_s},
+         {u"RECNO"_s, u":recno"_s}},
+        {u"DATUM_TET"_s, u"IDM"_s, u"IDO"_s, u"MBROJ_M"_s, u"MBROJ_O"_s, u"MKLJUC"_s, u"OKLJUC"_s},
+        u"y.KOD = :k AND y.SH_VLAM = :v AND y.TETOVIRM = :t AND y.DATUM = :d AND y.RECNO = :r"_s);
+    const QString matingInsert = copyStatement(
+        PRIPUST::def(), XXPRIPUST::def(),
+        {{u"SH_V"_s, u":n"_s}, {u"SH_O"_s, u":n"_s}, {u"KNJIGA"_s, u"'XX'"_s}, {u"VANREGISTRA"_s, u"1"_s}},
+        {u"MBROJ_K"_s, u"MBROJ_O"_s}, u"y.KOD = :k AND y.SH_V = :v AND y.TETOVIR_K = :t"_s);
+    int litterNumber = 0;
+    for (const Sent &p : sent) {
+        data::Statement present(s, u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id OR (SH_VLASNIKA = :n AND %1 = %2)"_s
+                                       .arg(d.fold(u"TETOVIR"_s), d.fold(u":t"_s)));
+        present.bind(u"id"_s, p.id);
+        present.bind(u"n"_s, in.newOwner);
+        present.bind(u"t"_s, p.tattoo);
+        if (data::Result r = present.exec(); !r)
+            return r;
+        if (present.next() && present.value(0).toLongLong() > 0) {
+            out.refused << u"GRESKA:(%1) %2"_s.arg(p.id).arg(int(data::DuplicateKey));
+            continue;
+        }
+        data::Statement pig(s, pigInsert);
+        pig.bind(u"n"_s, in.newOwner);
+        pig.bind(u"k"_s, code);
+        pig.bind(u"id"_s, p.id);
+        if (data::Result r = pig.exec(); !r)
+            return r;
+        ++out.taken;
+        data::Statement litters(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
+                                   "TETOVIRM = :t ORDER BY DATUM, RECNO"_s);
+        litters.bind(u"k"_s, code);
+        litters.bind(u"v"_s, p.owner);
+        litters.bind(u"t"_s, p.tattoo);
+        if (data::Result r = litters.exec(); !r)
+            return r;
+        QList<QPair<QVariant, QVariant>> keys;
+        while (litters.next())
+            keys.append({litters.value(0), litters.value(1)});
+        for (const auto &[day, recno] : keys) {
+            data::Statement litter(s, litterInsert);
+            litter.bind(u"n"_s, in.newOwner);
+            litter.bind(u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0')));
+            litter.bind(u"k"_s, code);
+            litter.bind(u"v"_s, p.owner);
+            litter.bind(u"t"_s, p.tattoo);
+            litter.bind(u"d"_s, day);
+            litter.bind(u"r"_s, recno);
+            if (data::Result r = litter.exec(); !r)
+                return r;
+        }
+        data::Statement matings(s, matingInsert);
+        matings.bind(u"n"_s, in.newOwner);
+        matings.bind(u"k"_s, code);
+        matings.bind(u"v"_s, p.owner);
+        matings.bind(u"t"_s, p.tattoo);
+        if (data::Result r = matings.exec(); !r)
+            return r;
+    }
+    return {};
+}
+
+// This organisation's own pigs moved in place to the new owner.
+data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &code, PigReceiptResult &out)
+{
+    data::Statement pigs(s, u"SELECT x.SH_VLASNIKA, x.TETOVIR FROM {XXSVINJE} x WHERE x.KOD = :k AND EXISTS "
+                            "(SELECT 1 FROM {SVINJE} p WHERE p.ID = x.ID) ORDER BY x.ID"_s);
+    pigs.bind(u"k"_s, code);
+    if (data::Result r = pigs.exec(); !r)
+        return r;
+    QList<QPair<QString, QString>> moves;
+    while (pigs.next())
+        moves.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1))});
+    for (const auto &[owner, tattoo] : moves) {
+        const PigMoveResult r = movePig(s, PigMove{owner, tattoo, in.newOwner, QString(), 0});
+        if (r.outcome == PigMoveOutcome::Failed)
+            return r.error;
+        if (r.outcome == PigMoveOutcome::Moved)
+            ++out.taken;
+    }
+    return {};
+}
+
+} // namespace
+
+TransferCodeSource &transferCodeSource()
+{
+    static TransferCodeSource source = [](int length) {
+        static const QString characters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"_s;
+        QString out;
+        for (int i = 0; i < length; ++i)
+            out += characters.at(int(QRandomGenerator::system()->bounded(quint32(characters.size()))));
+        return out;
+    };
+    return source;
+}
+
+QString drawTransferCode(const QString &registrationNumber)
+{
+    const QString head = core::clipped(registrationNumber).left(10) + u"-"_s;
+    return (head + transferCodeSource()(kCodeLength - int(head.size()))).left(kCodeLength);
+}
+
+PigSendResult sendOrderPigs(data::Session &session, qint32 order, const QString &registrationNumber, qint32 today)
+{
+    PigSendResult out;
+    for (const data::TableDef *t : {&PEDNS::def(), &PEDSS::def(), &SVINJE::def(), &SPRAS::def(), &PRIPUST::def(),
+                                    &XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()})
+        if (!(out.result = session.access(*t).open()))
+            return out;
+    data::Statement head(session, u"SELECT KOD FROM {PEDNS} WHERE BROJ = :o"_s);
+    head.bind(u"o"_s, order);
+    if (!(out.result = head.exec()))
+        return out;
+    if (!head.next()) {
+        out.result = data::Error(data::RecordNotAvailable, u"Nalog %1 nije upisan."_s.arg(order));
+        return out;
+    }
+    // A resent order keeps its code, which the receiving side may hold already.
+    out.code = core::clipped(head.value(0));
+    for (int attempt = 0; out.code.isEmpty() && attempt < kDrawAttempts; ++attempt)
+        if (const QString drawn = drawTransferCode(registrationNumber); !codeTaken(session, drawn, order))
+            out.code = drawn;
+    if (out.code.isEmpty()) {
+        out.result = data::Error(data::BackEndError, u"Kod za prenos nije moguće odrediti."_s);
+        return out;
+    }
+    ex::PedigreeHandOver handOver;
+    handOver.order = quint32(order);
+    handOver.today = today;
+    handOver.code = out.code;
+    const ex::PedigreeTransferOutcome sent = ex::transferPedigreeOrder(session, sendingTables(session.dialect(), today), handOver);
+    out.result = sent.result;
+    out.rows = sent.rows;
+    return out;
+}
+
+bool isHoldingTransfer(const QString &code, const QString &registrationNumber)
+{
+    const qsizetype dash = code.indexOf(u'-');
+    return dash > 0 && code.left(dash).trimmed() == core::clipped(registrationNumber);
+}
+
+PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt)
+{
+    PigReceiptResult out;
+    const QString code = core::clipped(QString(receipt.code).replace(u'#', u'-'));
+    out.holdingTransfer = !receipt.code.contains(u'#') && isHoldingTransfer(code, receipt.registrationNumber);
+    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &XXSVINJE::def(),
+                                    &XXSPRAS::def(), &XXPRIPUST::def()})
+        if (!(out.result = session.access(*t).open()))
+            return out;
+    data::Statement count(session, u"SELECT COUNT(*) FROM {XXSVINJE} WHERE KOD = :k"_s);
+    count.bind(u"k"_s, code);
+    if (!(out.result = count.exec()))
+        return out;
+    out.underCode = count.next() ? count.value(0).toInt() : 0;
+    if (out.underCode == 0)
+        return out;
+    PigReceiptResult work = out;
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        return work.holdingTransfer ? movePigs(session, receipt, code, work) : importPigs(session, receipt, code, work);
+    });
+    if (out.result) {
+        out.taken = work.taken;
+        out.refused = work.refused;
+    }
+    return out;
+}
+
+namespace {
+
+void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
+{
+    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+QString registrationNumber()
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
+}
+
+ui::ResponseCode sendOrder(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    PEDNS &order = s.record<PEDNS>();
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
+    progress.setCancellable(false);
+    progress.show();
+    const qint32 today = ui::AppState::instance().today();
+    const PigSendResult sent = sendOrderPigs(s, order.BROJ, registrationNumber(), today);
+    progress.close();
+    if (!sent.result) {
+        QApplication::beep();
+        say(u"Transaction Error - %1 # %2"_s.arg(sent.result.code()).arg(sent.result.text()), call.caller,
+            ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    order.KOD = sent.code;
+    order.DATUM_KODA = today;
+    say(u"Kod za preuzimanje je: "_s + sent.code + u" Posaljite ga drugoj OOO."_s, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+// The values typed last, for the process.
+struct ReceiptEntry
+{
+    QString owner, code;
+};
+ReceiptEntry &entered()
+{
+    static ReceiptEntry e;
+    return e;
+}
+
+ui::ResponseCode receive(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString typed = core::clipped(entered().code);
+    PigReceipt receipt{typed, core::clipped(entered().owner), registrationNumber(), false};
+    const bool holding = !typed.contains(u'#') && isHoldingTransfer(typed, receipt.registrationNumber);
+    const QString question = holding ? u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + typed
+                                     : u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + typed;
+    if (ui::MessageBox::show(question, holding ? u"PRENOS SVINJE"_s : u"UVOZ SVINJE"_s, ui::MessageIcon::Question,
+                             u"Da|Ne"_s, 1, false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    if (typed.contains(u'#'))
+        receipt.clearOwnerFirst = ui::MessageBox::show(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s,
+                                                       ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
+                                  == 1;
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
+    progress.setCancellable(false);
+    progress.show();
+    const PigReceiptResult r = receivePigs(*call.session, receipt);
+    progress.close();
+    if (!r.result) {
+        QApplication::beep();
+        say(u"Transaction Error - %1 # %2"_s.arg(r.result.code()).arg(r.result.text()), call.caller,
+            ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    if (r.underCode == 0) {
+        QApplication::beep();
+        say(holding ? u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s
+                    : u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s,
+            call.caller, ui::MessageIcon::Exclamation);
+    }
+    for (const QString &refused : r.refused)
+        say(refused, call.caller, ui::MessageIcon::Exclamation);
+    say((holding ? u"Ukupno je prenetih "_s : u"Ukupno je uvezeno "_s) + u"%1"_s.arg(r.taken, 6) + u" grla."_s,
+        call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+// "UVOZ IZ DRUGE OOO": the receiving owner and the code.
+class ReceiptWindow : public ui::WindowController
+{
+public:
+    explicit ReceiptWindow(const ui::ProcedureCall &call)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(u"UVOZ IZ DRUGE OOO"_s);
+        auto *w = new QWidget;
+        auto *layout = new QVBoxLayout(w);
+        auto *form = new QFormLayout;
+        m_owner = new QLineEdit(entered().owner);
+        m_owner->setObjectName(u"NOVIVLASNIK"_s);
+        m_owner->setMaxLength(4);
+        m_name = new QLabel;
+        m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
+        auto *pick = ui::namedButton(u"..."_s, u"pickOwner"_s, w);
+        auto *row = new QHBoxLayout;
+        row->addWidget(m_owner);
+        row->addWidget(pick);
+        row->addWidget(m_name, 1);
+        form->addRow(u"NOVI VLASNIK:"_s, row);
+        m_code = new QLineEdit(entered().code);
+        m_code->setObjectName(u"GLOKOD"_s);
+        m_code->setMaxLength(kCodeLength);
+        form->addRow(u"KOD ZA PRENOS:"_s, m_code);
+        layout->addLayout(form);
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(w);
+        connect(m_owner, &QLineEdit::editingFinished, this, [this] { (void)acceptOwner(); });
+        connect(pick, &QPushButton::clicked, this, [this] { (void)pickOwner(); });
+        connect(ok, &QPushButton::clicked, this, [this] { runOk(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        showName();
+        return 0;
+    }
+
+private:
+    void showName()
+    {
+        m_name->clear();
+        data::Statement st(*session(), u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s);
+        st.bind(u"c"_s, m_owner->text().trimmed());
+        if (session()->access<VLASNICI>().open() && st.exec() && st.next())
+            m_name->setText(core::clipped(st.value(0)));
+    }
+
+    // A code not in the owners opens the picker; a cancelled pick refuses the entry.
+    bool acceptOwner()
+    {
+        showName();
+        if (!m_name->text().isEmpty())
+            return true;
+        if (pickOwner())
+            return true;
+        m_owner->setFocus();
+        return false;
+    }
+
+    bool pickOwner()
+    {
+        if (callProcedure(u"BrowseVlasnici"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+            return false;
+        m_owner->setText(core::clipped(session()->record<VLASNICI>().SH_VLASNIKA));
+        showName();
+        return true;
+    }
+
+    void runOk()
+    {
+        if (m_code->text().trimmed().isEmpty()) {
+            QApplication::beep();
+            say(u"Kod je obavezan!"_s, window(), ui::MessageIcon::Exclamation);
+            m_code->setFocus();
+            return;
+        }
+        if (!acceptOwner())
+            return;
+        entered() = {m_owner->text().trimmed(), m_code->text().trimmed()};
+        (void)callProcedure(u"PreuzmiSvinjePoKodu"_s);
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QLineEdit *m_owner = nullptr;
+    QLabel *m_name = nullptr;
+    QLineEdit *m_code = nullptr;
+};
+
+} // namespace
+
+void registerTransferProcedures(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add(u"PosaljiSvinjeDrugojOOO"_s, K::Process, S::CallersSession, &sendOrder, ui::DataUse::Writes);
+    registry.add(u"UvozSvinjaOOO"_s, K::PlainWindow, S::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new ReceiptWindow(call))->execute(); });
+    registry.add(u"PreuzmiSvinjePoKodu"_s, K::Process, S::CallersSession, &receive, ui::DataUse::Writes);
+}
+
+} // namespace svinje
