@@ -574,6 +574,7 @@ Result View::totals(const QList<Total> &totals, QVariantList *values)
     QVariantList params;
     Error error;
     QList<int> columnOf;   // per total, its (first) column
+    int columns = 1;       // the COUNT(*) first; an average takes two
     for (const Total &t : totals) {
         // A row outside `where` adds nothing (NULL is skipped by every
         // aggregate). Each use renders anew, so the parameters follow the text.
@@ -611,7 +612,8 @@ Result View::totals(const QList<Total> &totals, QVariantList *values)
         }
         if (error.isError())
             return error;
-        columnOf << int(select.size());
+        columnOf << columns;
+        columns += t.kind == Total::Average ? 2 : 1;
         select << column;
     }
     const QString sql = d->counting(select.join(QLatin1String(", ")), &params, &error);

@@ -94,6 +94,25 @@ TEST_P(ViewTotalsTest, TheViewsFilterAppliesAndNoRowsGiveZero)
     EXPECT_EQ(values[2].value<core::Decimal>().toString(), QStringLiteral("0.0"));
 }
 
+TEST_P(ViewTotalsTest, TotalsAfterAnAverageReadTheirOwnColumns)
+{
+    // An average is a sum and a count in the statement: what follows it must not read its count.
+    data::View v(*session, ANIMALS::def());
+    const QString price = column(v, ANIMALS::Field::CENA);
+    const Condition ofOwner2 = Condition::compare(0, ANIMALS::Field::VLASNIK, Condition::Op::Equal, 2);
+    QVariantList values;
+    ASSERT_TRUE(v.totals({{.kind = Total::Average, .expression = price, .where = ofOwner2, .places = 2},
+                          {.kind = Total::Sum, .expression = price, .places = 2},
+                          {.kind = Total::Average, .expression = price, .places = 2},
+                          {.kind = Total::Count, .where = ofOwner2}},
+                         &values));
+    ASSERT_EQ(values.size(), 4);
+    EXPECT_EQ(values[0].value<core::Decimal>().toString(), QStringLiteral("2.68"));
+    EXPECT_EQ(values[1].value<core::Decimal>().toString(), QStringLiteral("6.36"));
+    EXPECT_EQ(values[2].value<core::Decimal>().toString(), QStringLiteral("0.49"));
+    EXPECT_EQ(values[3].toLongLong(), 2);
+}
+
 TEST_P(ViewTotalsTest, AMissingParameterIsAnError)
 {
     data::View v(*session, ANIMALS::def());
