@@ -184,7 +184,7 @@ RecordRun FlockRecords::fillShowData(const RecordKey &record, qint32 day, Weight
                 break;
             }
         }
-        if (item.production == 0) {
+        if (item.production == 0 && f.makesUpProduction) {
             double previous = 0, current = 0;
             data::Statement st(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner AND %5 = :tattoo "
                                                          "AND %1 IN (:last, :year) ORDER BY %1, %6")

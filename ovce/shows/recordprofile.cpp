@@ -153,7 +153,8 @@ common::shows::FlockRecordProfile recordProfile()
                    .holding = column(G::HID),
                    .birthWeight = column(G::TEZINAJAG),
                    .weaningDay = column(G::DATUMZALUCENJA),
-                   .weaningWeight = column(G::TEZINAZALUC)};
+                   .weaningWeight = column(G::TEZINAZALUC),
+                   .formProduction = {}};
     p.production = registryShowProfile().production;
     p.ancestors = {common::label(PODPOR_O::def()), column(PODPOR_O::F::TETOVIR), column(PODPOR_O::F::O),
                    column(PODPOR_O::F::M), column(PODPOR_O::F::ID), column(PODPOR_O::F::HB)};

@@ -49,6 +49,8 @@ common::shows::RegistryShowProfile registryShowProfile()
               .wool = column(S::VUNA),
               .klass = column(S::KLASA),
               .typeScore = column(S::OCENATIP),
+              .formScore = {},
+              .horns = {},
               .measures = {column(S::VISINAGREBENA), column(S::DUZINATRUPA), column(S::SIRINAGRUDI),
                            column(S::DUBINAGRUDI), column(S::OBIMPREDCEV), column(S::OBIMGRUDI),
                            column(S::SIRINAKARLICE), column(S::OBIMTESTISA)}};
@@ -65,6 +67,7 @@ common::shows::RegistryShowProfile registryShowProfile()
                  .weight = column(G::MASA),
                  .wool = column(G::VUNA),
                  .klass = column(G::KLASA),
+                 .formScore = {},
                  .classWidth = 3,
                  .measurements = {},
                  .classes = {}};
