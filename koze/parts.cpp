@@ -12,6 +12,7 @@
 #include "koze/pedigree-sheets/procedures.h"
 #include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
+#include "koze/shows/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerEReportProcedures(registry);
     registerExtractProcedures(registry);
     registerFinanceProcedures(registry);
+    registerShowProcedures(registry);
 }
 
 } // namespace koze

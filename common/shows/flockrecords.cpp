@@ -351,6 +351,44 @@ StepResult FlockRecords::fillHoldings(const RecordKey &record, bool onlyWithout,
     return steps::run(m_session, mark, sql, values);
 }
 
+StepResult FlockRecords::fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found)
+{
+    const FlockRecordProfile &p = m_profile;
+    const RecordItemColumns &i = p.items;
+    const auto &h = p.holdings;
+    *found = false;
+    StepResult out;
+    QString address, place;
+    {
+        data::Statement st(m_session, m_session.dialect().selectLimited(
+                                          QStringLiteral("%1, %2 FROM %3 WHERE %4 = :hid ORDER BY %5")
+                                              .arg(h.address, h.place, t(h.table), h.holding, h.owner),
+                                          1));
+        st.bind(QStringLiteral("hid"), holding.trimmed());
+        if (out.result = st.exec(); !out.result) {
+            out.mark = mark;
+            out.message = steps::failureOf(out.result, mark);
+            return out;
+        }
+        if (!st.next())
+            return out;
+        *found = true;
+        address = st.value(0).toString().trimmed();
+        place = st.value(1).toString().trimmed();
+    }
+    steps::Values values{{QStringLiteral("hid"), holding.trimmed()},
+                         {QStringLiteral("address"), address},
+                         {QStringLiteral("place"), place}};
+    const QVariantMap key = recordValues(record);
+    for (auto it = key.begin(); it != key.end(); ++it)
+        values << QPair<QString, QVariant>{it.key(), it.value()};
+    return steps::run(m_session, mark,
+                      QStringLiteral("UPDATE %1 SET %2 = :hid, %3 = :address, %4 = :place "
+                                     "WHERE %5 = :y AND %6 = :m AND %7 = :owner AND %8 = :breed")
+                          .arg(t(i.table), i.holding, i.holdingAddress, i.holdingPlace, i.year, i.mark, i.owner, i.breed),
+                      values);
+}
+
 RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shearingDay, int first,
                                const std::function<void(int numbered)> &progress)
 {

@@ -201,6 +201,10 @@ public:
     // The items' holding, its address and place from the holding of the
     // item's owner that the animal names; `onlyWithout`: items without one.
     StepResult fillHoldings(const RecordKey &record, bool onlyWithout, const QString &mark);
+    // Every item of the record gets the holding `holding` (trailing blanks
+    // aside) with its address and place, of whichever owner holds it (the
+    // first by owner code). `found` false: no owner holds it, nothing written.
+    StepResult fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found);
     // Numbers the record's items from `first` (1 when 0 or less) and writes the
     // show back; refused when a number would pass 65,535. `shearingDay` 0:
     // made up per animal.

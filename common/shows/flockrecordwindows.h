@@ -378,9 +378,9 @@ private:
     void fillHoldings(ui::ListWindow &w)
     {
         using namespace Qt::StringLiterals;
-        const int answer = ui::MessageBox::show(u"Upis HID brojeva?"_s, u"UPIS HIDOVA"_s, ui::MessageIcon::Question,
-                                                u"ZA SVA GRLA|SAMO KOJA NEMAJU HID|ODABRANI HID|ODUSTANI"_s, 1, false,
-                                                w.window());
+        const FlockShowWords &words = T::words();
+        const int answer = ui::MessageBox::show(u"Upis HID brojeva?"_s, u"UPIS HIDOVA"_s, words.holdingsIcon,
+                                                words.holdingsButtons, words.holdingsDefault, false, w.window());
         if (answer == 1 || answer == 2) {
             FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
             const StepResult r = records.fillHoldings(keyOf(session()->record<KZAPO_N_NS>()), answer == 2, QString());
@@ -730,6 +730,72 @@ private:
     }
 };
 
+// UpisIzabranogHIDsmotra, "IZABERI HID": the typed holding (any owner's row
+// of that identifier) into every item of the record in the heads' buffer.
+template<class T>
+class ChosenHolding : public ui::WindowController
+{
+public:
+    explicit ChosenHolding(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        using namespace Qt::StringLiterals;
+        auto *page = new QWidget;
+        page->setWindowTitle(u"IZABERI HID"_s);
+        m_hid = new QLineEdit(page);
+        m_hid->setObjectName(u"IZABRANIHID"_s);
+        m_hid->setMaxLength(12);
+        auto *prompt = new QLabel(u"HID:"_s, page);
+        prompt->setBuddy(m_hid);
+        auto *field = new QHBoxLayout;
+        field->addWidget(prompt);
+        field->addWidget(m_hid);
+        auto *ok = new QPushButton(u"&OK"_s, page);
+        ok->setObjectName(u"ok"_s);
+        auto *cancel = new QPushButton(u"&Cancel"_s, page);
+        cancel->setObjectName(u"cancel"_s);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(field);
+        layout->addWidget(new QLabel(u"UNETI HID BIĆE UPISAN SVIM GRLIMA."_s, page));
+        layout->addLayout(buttons);
+        setWidget(page);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            write();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void write()
+    {
+        using namespace Qt::StringLiterals;
+        FlockRecords records(*session(), T::recordProfile(), core::Clock::current());
+        bool found = false;
+        const StepResult r =
+            records.fillChosenHolding(keyOf(session()->record<typename T::Heads>()), m_hid->text(), u"N"_s, &found);
+        if (r.ok() && !found)
+            ui::MessageBox::show(u"Izabrani HID ne postoji u bazi HIDova!"_s, QString(), ui::MessageIcon::Exclamation,
+                                 u"&OK"_s, 1, false, window());
+        else if (r.ok())
+            ui::MessageBox::show(u"Uspesno upisani HID brojevi"_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                                 false, window());
+        else
+            ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+        if (r.ok() && found)
+            session()->changed({&T::Items::def(), data::Change::Changed, {}});
+    }
+
+    QLineEdit *m_hid = nullptr;
+};
+
 // ---- the prints ----
 
 // The breeds whose usual record the main organisation signs too.
@@ -1001,6 +1067,14 @@ void registerFlockRecordProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<ItemForm<T>>(u"UpdateKZAPO_NS"_s));
     r.add(u"SetPreuzimanjeKZ"_s, K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new TakeOverLimit<T>(call))->execute(); });
+}
+
+// The typed holding's dialog of the heads' "UPIS HIDOVA" (`UpisIzabranogHIDsmotra`).
+template<class T>
+void registerFlockChosenHolding(ui::ProcedureRegistry &r)
+{
+    r.add(QStringLiteral("UpisIzabranogHIDsmotra"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new ChosenHolding<T>(call))->execute(); }, ui::DataUse::Writes);
 }
 
 } // namespace common::shows::flock

@@ -4,6 +4,8 @@
 // titles, the category words, the yield's heading (wool or milk) and what
 // only one program has. Nothing has a default: each program fills them all.
 
+#include "platform/ui/messagebox.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -34,6 +36,11 @@ struct FlockShowWords
     // and the grown males (the young and the young stock are the same words).
     QString grownFemales, grownMales;
     QString weightsTool, weightsQuestion;   // the tool that takes weight and yield from the register
+    // The question of "UPIS HIDOVA": its buttons (all items, those without a
+    // holding, a typed holding, give up), its default and icon.
+    QString holdingsButtons;
+    int holdingsDefault = 0;
+    ui::MessageIcon holdingsIcon = ui::MessageIcon::Question;
 
     // The record's print (Cyrillic).
     QString printSpecies;          // "селекцијске смотре <species> ... расе"
