@@ -24,6 +24,15 @@ using steps::t;
 // "<code> # <text>" of a failed statement.
 QString failed(const data::Result &r) { return QString::number(r.code()) + QStringLiteral(" # ") + r.text(); }
 
+// The text without its leading blanks.
+QString leftAligned(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
 QVariantMap recordValues(const RecordKey &record)
 {
     return {{QStringLiteral("y"), record.year},
@@ -219,7 +228,9 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
               {QStringLiteral("id"), identifier},
               {QStringLiteral("book"), row[Book].toString().trimmed()},
               {QStringLiteral("born"), row[Born].toInt()},
-              {QStringLiteral("register"), registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt())},
+              {QStringLiteral("register"), p.registerTextLeftAligned
+                                                   ? leftAligned(registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt()))
+                                                   : registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt())},
               {QStringLiteral("sireTattoo"), row[SireTattoo].toString().trimmed()},
               {QStringLiteral("damTattoo"), row[DamTattoo].toString().trimmed()},
               {QStringLiteral("sire"), sire},

@@ -159,6 +159,9 @@ struct FlockRecordProfile
     bool rebuildDamByTattoo = true;
     bool formDamByTattoo = false;
     bool copiesHolding = true;
+    // The take-over's register text starts at its first character (the
+    // number's leading blanks dropped: "125 2023").
+    bool registerTextLeftAligned = false;
 };
 
 // What the hidden fill of a record writes into its items without a weight.

@@ -220,6 +220,7 @@ common::shows::FlockRecordProfile recordProfile()
     p.rebuildDamByTattoo = false;
     p.formDamByTattoo = true;
     p.copiesHolding = false;
+    p.registerTextLeftAligned = true;
     return p;
 }
 
