@@ -6,6 +6,7 @@
 
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -49,6 +50,14 @@ struct FlockShowWords
     // The year's heads' print.
     QString yearsTitle;            // "SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE ..."
     QString yearsGrownFemales, yearsGrownMales;
+
+    // The owner's sheet from the register (`ZapisnikV`, Cyrillic).
+    QString sheetTitle;            // "СПИСАК УМАТИЧЕНИХ ГРЛА - ..."
+    QString sheetSpecies;          // "о извршеном прегледу, оцењивању и класирању <species> ..."
+    QString sheetDepartment;       // the main organisation's second line
+    QString sheetYieldTitle, sheetYieldField, sheetYieldPicture;   // the yield column
+    QHash<QString, QString> sheetClassAliases;   // a class's other name (upper case) and its code
+    QString sheetAveragePicture;   // the young's average weight and the young per animal
 };
 
 } // namespace common::shows

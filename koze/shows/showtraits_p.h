@@ -7,6 +7,7 @@
 #include "koze_dict/tables/KZAPO_N_NS.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/SMOTRAGOO.h"
 #include "koze_dict/tables/SMOTRAROO.h"
@@ -32,6 +33,7 @@ struct KozeShows
     using Places = MESTA;
     using Offices = Sluzbe;
     using Breeds = Rase;
+    using Births = PJAG;
 
     static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA.index;
     static constexpr int rowFormScore = SMOTRAGOO::F::OCENAOBLIK.index;
@@ -73,7 +75,15 @@ struct KozeShows
             .printGrownMales = u"Јарчеви:"_s,
             .yearsTitle = u"SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE KOZA"_s,
             .yearsGrownFemales = u"Koze"_s,
-            .yearsGrownMales = u"Jarčevi"_s};
+            .yearsGrownMales = u"Jarčevi"_s,
+            .sheetTitle = u"СПИСАК УМАТИЧЕНИХ ГРЛА - КОЗА"_s,
+            .sheetSpecies = u"коза"_s,
+            .sheetDepartment = u"за козарство"_s,
+            .sheetYieldTitle = u"Производња\nмлеко (кг)"_s,
+            .sheetYieldField = u"MLEKAKG"_s,
+            .sheetYieldPicture = u"@n_5"_s,
+            .sheetClassAliases = {{u"ELITA"_s, u"E"_s}, {u"ELI"_s, u"E"_s}},   // "ELITA" as the register keeps it too
+            .sheetAveragePicture = u"@n10.2B"_s};
         return w;
     }
 };

@@ -7,6 +7,7 @@
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PJAG.h"
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/SMOTRAGOO.h"
 #include "ovce_dict/tables/SMOTRAROO.h"
@@ -32,6 +33,7 @@ struct OvceShows
     using Places = MESTA;
     using Offices = Sluzbe;
     using Breeds = Rase;
+    using Births = PJAG;
 
     static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA_INT.index;
     static constexpr int rowFormScore = -1;
@@ -73,7 +75,15 @@ struct OvceShows
             .printGrownMales = u"Овнови:"_s,
             .yearsTitle = u"SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE OVACA"_s,
             .yearsGrownFemales = u"Ovce"_s,
-            .yearsGrownMales = u"Ovnovi"_s};
+            .yearsGrownMales = u"Ovnovi"_s,
+            .sheetTitle = u"СПИСАК УМАТИЧЕНИХ ГРЛА - ОВЦЕ"_s,
+            .sheetSpecies = u"оваца"_s,
+            .sheetDepartment = u"за овчарство"_s,
+            .sheetYieldTitle = u"Производња\nвуне (кг)"_s,
+            .sheetYieldField = u"VUNA"_s,
+            .sheetYieldPicture = u"@n10.2b"_s,
+            .sheetClassAliases = {},
+            .sheetAveragePicture = u"@n10.2"_s};
         return w;
     }
 };

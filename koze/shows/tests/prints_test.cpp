@@ -2,8 +2,9 @@
 // checked-in rendering: the commission record in Cyrillic (a supplement with
 // its category counts, an ID change, the main organisation's line for breed
 // 5), the autochthonous record with its holdings filled first, the year's
-// heads, and the central shows: the offices of every period, an office's
-// owners and the rows of an office grouped by holding.
+// heads, the central shows (the offices of every period, an office's owners,
+// the rows of an office grouped by holding and an owner's under the list's
+// query), and an owner's goats from the register with their summary.
 
 #include "showsfixture.h"
 
@@ -19,6 +20,7 @@
 
 #include "common/shows/flockrecordwindows.h"
 #include "common/shows/flockregistrywindows.h"
+#include "common/shows/flocksheetprint.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -195,6 +197,60 @@ TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
     report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<KozeShows>(*session)), golden("offices.txt"));
     report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<KozeShows>(*session)), golden("owners.txt"));
     report::testing::expectMatchesGolden(render(flock::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
+}
+
+TEST_P(KozePrints, PrintsAnOwnersRowsUnderTheListsQueryOnce)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2024, 5, 10), 2, [](SMOTRAGOO &r) { r.KLASA = u"E"_s; });
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS002"_s, u"T2"_s, 0, day(2024, 5, 10), 1);
+    addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2024, 5, 11), 3, [](SMOTRAGOO &r) { r.KLASA = u"E"_s; });
+    SMOTRAVLA &owner = session->record<SMOTRAVLA>();
+    owner.IDOOO = u"M12"_s;
+    owner.IDROO = u"R1"_s;
+    owner.OZNAKAPERIODA = u"2024"_s;
+    owner.ID_VLASNIKA = u"B1"_s;
+    owner.NAZIVV = u"Vlasnik V1"_s;
+    report::TextRenderer text;
+    report::ReportRequest request;
+    request.pendingFilter = u"SMO:KLASA = 'E'"_s;
+    EXPECT_EQ(flock::showRowsPrint<KozeShows>(*session, true)->runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), golden("ownerrows.txt"));
+}
+
+TEST_P(KozePrints, PrintsAnOwnersGoatsWithTheirSummaryAndBlankAveragesWithoutADivisor)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    // No yearling and no kid of the working year: their averages print blank.
+    // "ELITA" (kept in three characters) counts as E, "---" in no class.
+    struct Goat
+    {
+        const char *acs;
+        const char *sex;
+        const char *klass;
+        double milk;
+        int milkKg;
+        double weight;
+    } const goats[] = {{"RS01", "M", "E", 0, 0, 80}, {"RS02", "Ž", "ELITA", 410, 400, 55},
+                       {"RS03", "Ž", "---", 380, 370, 50}, {"RS04", "Ž", "II", 300, 290, 45}};
+    for (const Goat &g : goats)
+        addGoat(QString::fromLatin1(g.acs), QString::fromLatin1(g.acs).right(2), u"V1"_s, [&](Ovce &o) {
+            o.POL = QString::fromUtf8(g.sex);
+            o.KLASA = QString::fromLatin1(g.klass);
+            o.VUNA = g.milk;
+            o.MLEKAKG = qint16(g.milkKg);
+            o.MASA = g.weight;
+        });
+    addGoat(u"RS05"_s, u"05"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });   // kept from shows: neither listed nor summed
+    session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    EXPECT_EQ(flock::flockSheetPrint<KozeShows>(*session)->runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), golden("goatsheet.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
