@@ -227,7 +227,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                                             "ORDER BY G.%6, G.%9")
                                  .arg(readList, t(a.table), t(p.owners.table), p.owners.code, a.owner, a.tattoo, a.key,
                                       p.owners.holdingNumber, a.identifier);
-    auto readAnimal = [&](data::Statement &st) {
+    auto readAnimal = [&](const auto &st) {
         Animal animal;
         animal.identifier = st.value(0).toString().trimmed();
         animal.tattoo = st.value(1).toString().trimmed();
@@ -258,7 +258,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     const QList<int> widths = slotColumns.classWidths();
     // The writes of every row, prepared once.
     data::RepeatedStatement slotWriter(m_session, writeSlots), showWriter(m_session, writeShow),
-        woolDater(m_session, dateWool), woolInserter(m_session, insertWool);
+        woolDater(m_session, dateWool), woolInserter(m_session, insertWool), identified(m_session, byIdentifier);
 
     enum class Outcome { Taken, Older, Failed };
     // One animal takes the row: its shift, its show and its production row in one transaction.
@@ -347,12 +347,9 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                 progress(++done);
             continue;
         }
-        {
-            data::Statement st(m_session, byIdentifier);
-            st.bind(QStringLiteral("id"), row.identifier.toUpper().left(20));
-            if (st.exec() && st.next())
-                found = readAnimal(st);
-        }
+        if (identified.open({{QStringLiteral("id"), row.identifier.toUpper().left(20)}}) && identified.next())
+            found = readAnimal(identified);
+        identified.close();
         if (found) {
             settled = true;
             const Outcome o = update(*found, row, showYear, &error);
