@@ -3,7 +3,8 @@
 // and rows; the heads of a year in the goats' words, a new head taking the
 // owner's goats and a changed one numbering them with the missing goat told;
 // a record's items; the item form refusing a finished record and a goat of
-// another breed; the typed holding of "UPIS HIDOVA".
+// another breed; the typed holding of "UPIS HIDOVA"; the record's print
+// asking the copies first.
 
 #include "windowsfixture.h"
 
@@ -254,6 +255,25 @@ TEST_P(KozeShowWindows, WritesATypedHoldingIntoEveryItemOfTheRecord)
     typed(u"H7  "_s);
     EXPECT_EQ(itemRows(u"TETOVIR, HID, HIDADRESA, HIDMESTO"_s), (QStringList{u"01 H7 Put 7 Kać"_s, u"02 H7 Put 7 Kać"_s}));
     EXPECT_TRUE(shownMessages().contains(u"Uspesno upisani HID brojevi"_s));
+}
+
+TEST_P(KozeShowWindows, TheRecordsPrintAsksTheCopiesFirstAndEndsWhenTheyAreNotChosen)
+{
+    addHead(0, false);
+    int asked = 0;
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&asked](const ui::ProcedureCall &) {
+                     ++asked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        heads.runAction(u"record"_s);
+        EXPECT_EQ(asked, 1);
+        heads.window()->findChild<QCheckBox *>(u"AUTOH"_s)->setChecked(true);
+        heads.runAction(u"record"_s);
+        EXPECT_EQ(asked, 2) << "the autochthonous record asks them too";
+    });
+    EXPECT_TRUE(windows->record<KZAPO_N_NS>().SH_VLASNIKA.trimmed() == u"V1"_s) << "the row was made current";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeShowWindows, HB_ENGINES);
