@@ -162,6 +162,8 @@ struct FlockRecordProfile
     // The take-over's register text starts at its first character (the
     // number's leading blanks dropped: "125 2023").
     bool registerTextLeftAligned = false;
+    // The register numbers' tool also takes the identifier as the register spells it.
+    bool registerNumbersTakeIdentifier = false;
 };
 
 // What the hidden fill of a record writes into its items without a weight.

@@ -88,6 +88,7 @@ common::shows::FlockRecordProfile recordProfile()
     p.formDamByTattoo = true;
     p.copiesHolding = false;
     p.registerTextLeftAligned = true;
+    p.registerNumbersTakeIdentifier = true;
     return p;
 }
 

@@ -311,6 +311,7 @@ TEST_P(KozeRecords, TakesWeightMilkAndRegisterNumbersFromTheRegister)
     EXPECT_DOUBLE_EQ(item(u"01"_s).VUNA_MLEKO, 300);
     (void)records->takeRegisterNumbers(record);
     EXPECT_EQ(item(u"01"_s).REGBR, u"1,234 2023"_s);
+    EXPECT_EQ(item(u"01"_s).ID, u"G1"_s) << "the identifier as the register spells it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRecords, HB_ENGINES);
