@@ -280,7 +280,8 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
             measured.measures << whole(m);
         measured.horns = row.horns;
         enterShow(animal.history, showYear, measured, {showYear, row.klass, low16(row.number)}, widths, withHorns);
-        const data::Result written = data::Transaction::run(m_session, [&]() -> data::Result {
+        // The goat's whole write: one statement by itself, or with its production row in a transaction.
+        auto write = [&]() -> data::Result {
             QVariantMap values{{QStringLiteral("id"), animal.identifier},
                                {QStringLiteral("number"), low16(row.number)},
                                {QStringLiteral("day"), row.day},
@@ -322,7 +323,8 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                                    {QStringLiteral("day"), shearing},
                                    {QStringLiteral("amount"), row.wool}};
             return (found ? woolDater : woolInserter).exec(wool);
-        });
+        };
+        const data::Result written = withProduction ? data::Transaction::run(m_session, write) : write();
         if (!written) {
             if (error)
                 *error = written.text();
