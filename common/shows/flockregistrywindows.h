@@ -138,7 +138,7 @@ protected:
                   .text = u"&PREUZMI SMOTRU"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
                       if (ui::MessageBox::show(u"Preuzimanje podataka smotre za izabranu ROO?"_s, u"UPIS SMOTRE"_s,
-                                               ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, w.window())
+                                               T::words().takeIcon, u"Da|Ne"_s, 2, false, w.window())
                           != 1)
                           return;
                       const SMOTRAROO &office = session()->record<SMOTRAROO>();
@@ -233,7 +233,7 @@ protected:
         d.action({.name = u"take"_s,
                   .text = u"PREUZMI SMOTRU"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
-                      if (ui::MessageBox::show(T::words().ownerTakeQuestion, u"UPIS SMOTRE"_s, ui::MessageIcon::Exclamation,
+                      if (ui::MessageBox::show(T::words().ownerTakeQuestion, u"UPIS SMOTRE"_s, T::words().takeIcon,
                                                u"Da|Ne"_s, 2, false, w.window())
                           != 1)
                           return;

@@ -19,6 +19,7 @@ struct FlockShowWords
     bool rowsWoolFill = false;     // the office's rows offer the made-up wool (Ctrl+V)
     bool officePrintEveryYear = false;   // the offices' print lists every year of the summary
     QString ownerTakeQuestion;     // the question of one owner's take
+    ui::MessageIcon takeIcon = ui::MessageIcon::Exclamation;   // the take's question's icon
 
     // The commission records.
     QString headsTitle;            // "KOMISIJSKI ZAPISNICI - ..."

@@ -52,6 +52,7 @@ struct KozeShows
             .rowsWoolFill = false,
             .officePrintEveryYear = true,
             .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranu ROO?"_s,
+            .takeIcon = ui::MessageIcon::Question,
             .headsTitle = u"KOMISIJSKI ZAPISNICI - KOZE"_s,
             .itemsTitle = u"KOMISIJSKI ZAPISNIK - KOZE"_s,
             .itemsQueryName = u"ZapisnikO_BG"_s,

@@ -52,6 +52,7 @@ struct OvceShows
             .rowsWoolFill = true,
             .officePrintEveryYear = false,
             .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranog vlasnika"_s,
+            .takeIcon = ui::MessageIcon::Exclamation,
             .headsTitle = u"KOMISIJSKI ZAPISNICI - OVCE"_s,
             .itemsTitle = u"KOMISIJSKI ZAPISNIK - OVCE"_s,
             .itemsQueryName = u"ZapisnikO_NS"_s,

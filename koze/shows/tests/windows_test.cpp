@@ -137,6 +137,11 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     EXPECT_EQ(goat(u"RS003"_s).RBNASMOTRI, 3);
     const QStringList shown = shownMessages();
     EXPECT_TRUE(shown.contains(u"Preuzimanje podataka smotre za izabranu ROO?"_s));
+    for (const ui::MessageRequest &m : messages->messages())
+        if (m.caption == u"UPIS SMOTRE"_s) {
+            EXPECT_EQ(m.icon, ui::MessageIcon::Question);
+            EXPECT_EQ(m.defaultButton, 2) << "\"Ne\" by default";
+        }
     EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS999 TETOVIR:T9"_s)) << shown.join(u'\n').toStdString();
 }
 
