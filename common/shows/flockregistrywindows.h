@@ -291,9 +291,12 @@ protected:
         d.value(u"sel_vlasnik"_s, [owner] { return owner.ID_VLASNIKA.trimmed(); });
         d.filter = u"SMO:IDOOO = sel_idooo AND SMO:IDROO = sel_idroo"_s
                    + (OneOwner ? u" AND SMO:ID_VLASNIKA = sel_vlasnik"_s : QString());
-        ui::ListSortOrder &byId = d.order(u"&1) ID"_s, SMOTRAGOO::Key::PO_ACS);
+        // An office's rows by identifier are found by the holding, or narrowed by the period mark typed.
+        const bool byPeriod = !OneOwner && words.officeRowsLocatePeriod;
+        ui::ListSortOrder &byId = d.order(u"&1) ID"_s, SMOTRAGOO::Key::PO_ACS,
+                                          byPeriod ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
         byId.filter = u"SMO:OZNAKAPERIODA = sel_godina"_s;
-        byId.locatorField = OneOwner ? F::ACS.index : F::ID_VLASNIKA.index;
+        byId.locatorField = OneOwner ? F::ACS.index : byPeriod ? F::OZNAKAPERIODA.index : F::ID_VLASNIKA.index;
         d.order(u"&2) RED.BR."_s, SMOTRAGOO::Key::PO_REDBR).locatorField =
             OneOwner ? F::IDRASE.index : F::OZNAKAPERIODA.index;
         d.column(u"RED.BR."_s, T::rowNumber, u"@n6"_s);

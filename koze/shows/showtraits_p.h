@@ -50,6 +50,7 @@ struct KozeShows
         static const common::shows::FlockShowWords w{
             .rowsYield = u"MLEKO"_s,
             .rowsWoolFill = false,
+            .officeRowsLocatePeriod = true,
             .officePrintEveryYear = true,
             .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranu ROO?"_s,
             .takeIcon = ui::MessageIcon::Question,

@@ -50,6 +50,7 @@ struct OvceShows
         static const common::shows::FlockShowWords w{
             .rowsYield = u"VUNA"_s,
             .rowsWoolFill = true,
+            .officeRowsLocatePeriod = false,
             .officePrintEveryYear = false,
             .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranog vlasnika"_s,
             .takeIcon = ui::MessageIcon::Exclamation,

@@ -127,6 +127,13 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_EQ(rows.list()->totalRows(), 3);
             EXPECT_TRUE(headings(rows).contains(u"MLEKO"_s));
             EXPECT_TRUE(headings(rows).contains(u"OBLIK"_s));
+            // The period mark typed narrows the rows.
+            rows.locator()->setText(u"2023"_s);
+            emit rows.locator()->textEdited(u"2023"_s);
+            EXPECT_EQ(rows.list()->totalRows(), 0);
+            rows.locator()->setText(u"24"_s);
+            emit rows.locator()->textEdited(u"24"_s);
+            EXPECT_EQ(rows.list()->totalRows(), 3);
         });
         w.runAction(u"take"_s);
         w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
