@@ -16,6 +16,7 @@
 #include "koze/owners/procedures.h"
 #include "koze/registry/procedures.h"
 #include "koze/requests/procedures.h"
+#include "koze/shows/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -39,6 +40,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRequestProcedures(registry);
     registerBreedersProcedures(registry);
     registerPedigreeOrderProcedures(registry);
+    registerShowProcedures(registry);
 }
 
 } // namespace koze

@@ -24,6 +24,15 @@ using steps::t;
 // "<code> # <text>" of a failed statement.
 QString failed(const data::Result &r) { return QString::number(r.code()) + QStringLiteral(" # ") + r.text(); }
 
+// The text without its leading blanks.
+QString leftAligned(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
 QVariantMap recordValues(const RecordKey &record)
 {
     return {{QStringLiteral("y"), record.year},
@@ -77,7 +86,7 @@ enum Read {
     Identifier, Tattoo, Owner, Born, Sex, Breed, Book, RegisterNumber, RegisterYear, SireTattoo, DamTattoo, Sire, Dam,
     SireBook, DamBook, SireSire, SireDam, DamSire, DamDam, RetagDay, OldIdentifier, TypeScore, FormScore, Weight, Wool,
     Klass, Holding, ShowNumber, ShowDay, Place, Office, HoldingAddress, HoldingPlace, FirstBirth, LastBirth,
-    FirstBirthByTattoo, ReadCount
+    FirstBirthByTattoo, FormProduction, ReadCount
 };
 
 } // namespace
@@ -112,6 +121,7 @@ QList<QVariantList> FlockRecords::readAnimals(const QString &where, const QVaria
             << QStringLiteral("(SELECT MAX(B.%1) FROM %2 B WHERE B.%3 = G.%4)").arg(b.day, t(b.table), b.dam, a.identifier)
             << QStringLiteral("(SELECT MIN(B.%1) FROM %2 B WHERE B.%3 = G.%4 AND B.%5 = G.%6)")
                    .arg(b.day, t(b.table), b.owner, a.owner, b.damTattoo, a.tattoo);
+    columns << QStringLiteral("G.") + (g.formProduction.isEmpty() ? a.wool : g.formProduction);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 G LEFT JOIN %3 V ON V.%4 = G.%5 LEFT JOIN %6 M ON M.%7 = V.%8 "
                                        "LEFT JOIN %9 H ON H.%10 = G.%5 AND H.%11 = G.%12 WHERE %13 ORDER BY G.%14, G.%15")
                             .arg(columns.join(QStringLiteral(", ")), t(a.table), t(p.owners.table), p.owners.code, a.owner,
@@ -150,8 +160,10 @@ QList<std::pair<QString, QString>> FlockRecords::itemColumns() const
     return out;
 }
 
-QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const QVariantList &row, bool fromShows)
+QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill)
 {
+    const bool fromShows = fill == Fill::Rebuild;
+    const bool damByTattoo = fromShows ? m_profile.rebuildDamByTattoo : fill == Fill::Form && m_profile.formDamByTattoo;
     const FlockRecordProfile &p = m_profile;
     const FlockShowColumns &a = p.animals;
     const RecordAnimalColumns &g = p.register_;
@@ -191,8 +203,8 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
     const QString tattoo = row[Tattoo].toString().trimmed();
     const QString owner = row[Owner].toString().trimmed();
     const bool male = row[Sex].toString().trimmed().compare(p.maleSex, Qt::CaseInsensitive) == 0;
-    const qint32 firstBirth = (fromShows ? row[FirstBirthByTattoo] : row[FirstBirth]).toInt();
-    double wool = row[Wool].toDouble();
+    const qint32 firstBirth = (damByTattoo ? row[FirstBirthByTattoo] : row[FirstBirth]).toInt();
+    double wool = (fill == Fill::Form ? row[FormProduction] : row[Wool]).toDouble();
     if (!fromShows) {
         // The latest production row, when it is of the record's year.
         const ProductionColumns &w = p.production;
@@ -216,7 +228,9 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
               {QStringLiteral("id"), identifier},
               {QStringLiteral("book"), row[Book].toString().trimmed()},
               {QStringLiteral("born"), row[Born].toInt()},
-              {QStringLiteral("register"), registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt())},
+              {QStringLiteral("register"), p.registerTextLeftAligned
+                                                   ? leftAligned(registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt()))
+                                                   : registerText(row[RegisterNumber].toInt(), row[RegisterYear].toInt())},
               {QStringLiteral("sireTattoo"), row[SireTattoo].toString().trimmed()},
               {QStringLiteral("damTattoo"), row[DamTattoo].toString().trimmed()},
               {QStringLiteral("sire"), sire},
@@ -236,7 +250,7 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
               {QStringLiteral("retag"), row[RetagDay].toInt()},
               {QStringLiteral("typeScore"), row[TypeScore].toDouble()},
               {QStringLiteral("formScore"), row[FormScore].toDouble()},
-              {QStringLiteral("holding"), row[Holding].toString().trimmed()},
+              {QStringLiteral("holding"), p.copiesHolding ? row[Holding].toString().trimmed() : QString()},
               {QStringLiteral("address"), row[HoldingAddress].toString().trimmed()},
               {QStringLiteral("holdingPlace"), row[HoldingPlace].toString().trimmed()}});
     return v;
@@ -250,7 +264,7 @@ QList<std::pair<QString, QVariant>> FlockRecords::itemFill(const RecordKey &reco
         readAnimals(QStringLiteral("G.%1 = :acs").arg(m_profile.animals.identifier), {{QStringLiteral("acs"), identifier}}, &read);
     if (animals.isEmpty())
         return out;
-    const QVariantMap values = itemValues(record, day, animals.first(), false);
+    const QVariantMap values = itemValues(record, day, animals.first(), Fill::Form);
     for (const auto &[column, param] : itemColumns())
         out << std::pair{column, values.value(param)};
     return out;
@@ -292,7 +306,7 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
         for (const QVariantList &row : std::as_const(animals)) {
             if (row[ShowDay].toInt() == 0 || core::yearOf(row[ShowDay].toInt()) != record.year)
                 continue;
-            const QVariantMap values = itemValues(record, day, row, true);
+            const QVariantMap values = itemValues(record, day, row, Fill::Rebuild);
             if (data::Transaction::run(m_session, [&] { return exec(m_session, insert, values); }))
                 ++out.written;
         }
@@ -303,13 +317,13 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
         for (const QVariantList &row : std::as_const(animals)) {
             ++out.read;
             if (supplement) {
-                if (row[ShowNumber].toInt() != 0 && row[ShowDay].toInt() != 0
+                if (p.supplementSkipsShown && row[ShowNumber].toInt() != 0 && row[ShowDay].toInt() != 0
                     && workingYear(row[ShowDay].toInt()) == record.year)
                     continue;
             } else if (row[Born].toInt() > bornBy) {
                 continue;
             }
-            if (data::Result r = exec(m_session, insert, itemValues(record, day, row, false)); !r)
+            if (data::Result r = exec(m_session, insert, itemValues(record, day, row, Fill::TakeOver)); !r)
                 return r;
             ++out.written;
             if (progress)
@@ -346,6 +360,44 @@ StepResult FlockRecords::fillHoldings(const RecordKey &record, bool onlyWithout,
     for (auto it = key.begin(); it != key.end(); ++it)
         values << QPair<QString, QVariant>{it.key(), it.value()};
     return steps::run(m_session, mark, sql, values);
+}
+
+StepResult FlockRecords::fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found)
+{
+    const FlockRecordProfile &p = m_profile;
+    const RecordItemColumns &i = p.items;
+    const auto &h = p.holdings;
+    *found = false;
+    StepResult out;
+    QString address, place;
+    {
+        data::Statement st(m_session, m_session.dialect().selectLimited(
+                                          QStringLiteral("%1, %2 FROM %3 WHERE %4 = :hid ORDER BY %5")
+                                              .arg(h.address, h.place, t(h.table), h.holding, h.owner),
+                                          1));
+        st.bind(QStringLiteral("hid"), holding.trimmed());
+        if (out.result = st.exec(); !out.result) {
+            out.mark = mark;
+            out.message = steps::failureOf(out.result, mark);
+            return out;
+        }
+        if (!st.next())
+            return out;
+        *found = true;
+        address = st.value(0).toString().trimmed();
+        place = st.value(1).toString().trimmed();
+    }
+    steps::Values values{{QStringLiteral("hid"), holding.trimmed()},
+                         {QStringLiteral("address"), address},
+                         {QStringLiteral("place"), place}};
+    const QVariantMap key = recordValues(record);
+    for (auto it = key.begin(); it != key.end(); ++it)
+        values << QPair<QString, QVariant>{it.key(), it.value()};
+    return steps::run(m_session, mark,
+                      QStringLiteral("UPDATE %1 SET %2 = :hid, %3 = :address, %4 = :place "
+                                     "WHERE %5 = :y AND %6 = :m AND %7 = :owner AND %8 = :breed")
+                          .arg(t(i.table), i.holding, i.holdingAddress, i.holdingPlace, i.year, i.mark, i.owner, i.breed),
+                      values);
 }
 
 RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shearingDay, int first,
@@ -454,8 +506,10 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
             ++out.written;
             if (progress)
                 progress(out.written);
-            if (!history)
+            if (!history) {
+                out.missing << item.identifier;
                 continue;
+            }
             shiftMeasurements(*history, record.year);
             enterShow(*history, record.year, Measurement{day, item.weight, item.measures, item.horns},
                       {record.year, item.klass, number}, slotColumns.classWidths(), true);
@@ -465,13 +519,13 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                               {QStringLiteral("typeScore"), item.typeScore},
                               {QStringLiteral("formScore"), item.formScore},
                               {QStringLiteral("weight"), item.weight},
-                              {QStringLiteral("hasWool"), item.production != 0 ? 1 : 0},
+                              {QStringLiteral("hasWool"), item.production != 0 || !p.zeroProductionKept ? 1 : 0},
                               {QStringLiteral("wool"), item.production},
                               {QStringLiteral("klass"), a.classWidth > 0 ? item.klass.left(a.classWidth) : item.klass}};
             slotColumns.bind(*history, sheep);
             if (data::Result r = sheepWriter.exec(sheep); !r)
                 return r;
-            if (item.production == 0)
+            if (item.production == 0 || !p.writesProduction)
                 continue;
             const qint32 shorn = shearingDay != 0 ? shearingDay : day - m_clock.random(p.shearingLatest, p.shearingEarliest);
             std::optional<qint32> old;

@@ -54,6 +54,9 @@ struct RecordAnimalColumns
     QString sireSire, sireDam, damSire, damDam;   // the grandparents' tattoos
     QString retagDay, oldIdentifier, formScore, holding;
     QString birthWeight, weaningDay, weaningWeight;   // the made-up weight of a young animal
+    // Optional: the yield an item form takes when the animal's latest
+    // production row is of another year (empty: the take-over's `wool`).
+    QString formProduction;
 };
 
 // One line of the weights a made-up fill keeps: for the breeds whose name
@@ -93,6 +96,7 @@ struct ShowDataFill
     // year of its first shearing (born from `lateMonth` on: the year after).
     int addLow = 0, addHigh = 0, noneLow = 0, noneHigh = 0;
     int lateMonth = 0;
+    bool makesUpProduction = true;         // false: the yield is left as it is
 };
 
 // The pedigree ancestors found by their tattoo and their parents' tattoos.
@@ -139,6 +143,27 @@ struct FlockRecordProfile
     // show day less `shearingLatest` to `shearingEarliest` days.
     int shearingLatest = 0, shearingEarliest = 0;
     ShowDataFill fill;
+    // The record's switches. `production` is read for an item's yield (its
+    // latest row by year and, within it, by `day`); the numbering writes the
+    // year's production row only with `writesProduction`, and an item's yield
+    // 0 keeps the register's with `zeroProductionKept`. A supplement leaves
+    // out the animals whose last show lies in the record's season with
+    // `supplementSkipsShown`. The first birth that makes a female grown is
+    // found by her identifier, or by owner and tattoo in the rebuild from the
+    // shows (`rebuildDamByTattoo`) and in the item form (`formDamByTattoo`).
+    // A take-over copies the holding's identifier with `copiesHolding`
+    // (otherwise the numbering's holding fill brings it).
+    bool writesProduction = true;
+    bool zeroProductionKept = true;
+    bool supplementSkipsShown = true;
+    bool rebuildDamByTattoo = true;
+    bool formDamByTattoo = false;
+    bool copiesHolding = true;
+    // The take-over's register text starts at its first character (the
+    // number's leading blanks dropped: "125 2023").
+    bool registerTextLeftAligned = false;
+    // The register numbers' tool also takes the identifier as the register spells it.
+    bool registerNumbersTakeIdentifier = false;
 };
 
 // What the hidden fill of a record writes into its items without a weight.
@@ -158,6 +183,7 @@ struct RecordRun
     QString message;   // the refusal or "<code> # <text>" of the failed statement; empty on success
     int read = 0;      // animals read
     int written = 0;   // items inserted or numbered
+    QStringList missing;   // the numbering: identifiers of items numbered whose animal the register lacks
     bool ok() const { return result.ok(); }
 };
 
@@ -180,6 +206,10 @@ public:
     // The items' holding, its address and place from the holding of the
     // item's owner that the animal names; `onlyWithout`: items without one.
     StepResult fillHoldings(const RecordKey &record, bool onlyWithout, const QString &mark);
+    // Every item of the record gets the holding `holding` (trailing blanks
+    // aside) with its address and place, of whichever owner holds it (the
+    // first by owner code). `found` false: no owner holds it, nothing written.
+    StepResult fillChosenHolding(const RecordKey &record, const QString &holding, const QString &mark, bool *found);
     // Numbers the record's items from `first` (1 when 0 or less) and writes the
     // show back; refused when a number would pass 65,535. `shearingDay` 0:
     // made up per animal.
@@ -211,7 +241,8 @@ private:
     // The animals that `where` (over `G`) passes, with what an item takes of them.
     QList<QVariantList> readAnimals(const QString &where, const QVariantMap &values, data::Result *result);
     QList<std::pair<QString, QString>> itemColumns() const;
-    QVariantMap itemValues(const RecordKey &record, qint32 day, const QVariantList &row, bool fromShows);
+    enum class Fill { TakeOver, Rebuild, Form };
+    QVariantMap itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill);
     RecordRun takeOverAnimals(const RecordKey &record, qint32 day, qint32 bornBy, bool fromShows,
                               const std::function<void(int read, int written)> &progress);
     // The category of an animal at `day`: by sex and age, or by its first birth.

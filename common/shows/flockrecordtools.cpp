@@ -64,16 +64,18 @@ public:
         return {};
     }
 
-    // Writes the item, found by its category and tattoo as they were read.
-    bool write(const RecordItem &item, int readCategory)
+    // Writes the item, found by its category and tattoo as they were read;
+    // with `withIdentifier` its identifier too.
+    bool write(const RecordItem &item, int readCategory, bool withIdentifier = false)
     {
         const RecordItemColumns &i = m_p.items;
         data::Statement st(m_session, QStringLiteral("UPDATE %1 SET %2 = :category, %3 = :weight, %4 = :production, "
-                                                     "%5 = :typeScore, %6 = :formScore, %7 = :klass, %8 = :register "
+                                                     "%5 = :typeScore, %6 = :formScore, %7 = :klass, %8 = :register%11 "
                                                      "WHERE %9 AND %2 = :readCategory AND %10 = :tattoo")
                                           .arg(t(i.table), i.category, i.weight, i.production, i.typeScore, i.formScore,
                                                i.klass, i.registerText, inRecord())
-                                          .arg(i.tattoo));
+                                          .arg(i.tattoo, withIdentifier ? QStringLiteral(", %1 = :id").arg(i.identifier)
+                                                                        : QString()));
         QVariantMap v = values();
         v.insert({{QStringLiteral("category"), item.category},
                   {QStringLiteral("weight"), item.weight},
@@ -84,6 +86,8 @@ public:
                   {QStringLiteral("register"), item.registerText},
                   {QStringLiteral("readCategory"), readCategory},
                   {QStringLiteral("tattoo"), item.tattoo}});
+        if (withIdentifier)
+            v.insert(QStringLiteral("id"), item.identifier);
         st.bind(v);
         return bool(st.exec());
     }
@@ -184,7 +188,7 @@ RecordRun FlockRecords::fillShowData(const RecordKey &record, qint32 day, Weight
                 break;
             }
         }
-        if (item.production == 0) {
+        if (item.production == 0 && f.makesUpProduction) {
             double previous = 0, current = 0;
             data::Statement st(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner AND %5 = :tattoo "
                                                          "AND %1 IN (:last, :year) ORDER BY %1, %6")
@@ -257,9 +261,9 @@ RecordRun FlockRecords::takeRegisterNumbers(const RecordKey &record)
     for (RecordItem item : std::as_const(items)) {
         const std::optional<QVariantList> sheep = firstRow(
             m_session,
-            QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :id")
+            QStringLiteral("SELECT %1, %2, %4 FROM %3 WHERE %4 = :id")
                 .arg(p.register_.registerNumber, p.register_.registerYear, t(a.table), a.identifier),
-            {{QStringLiteral("id"), item.identifier}}, 2);
+            {{QStringLiteral("id"), item.identifier}}, 3);
         if (!sheep)
             continue;
         const int year = (*sheep)[1].toInt();
@@ -267,7 +271,9 @@ RecordRun FlockRecords::takeRegisterNumbers(const RecordKey &record)
         item.registerText = (number + QLatin1Char(' ')
                              + (year == 0 ? QStringLiteral("    ") : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'))))
                                 .left(11);
-        if (pass.write(item, item.category))
+        if (p.registerNumbersTakeIdentifier)
+            item.identifier = (*sheep)[2].toString().trimmed();
+        if (pass.write(item, item.category, p.registerNumbersTakeIdentifier))
             ++out.written;
     }
     return out;

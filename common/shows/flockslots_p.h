@@ -45,8 +45,10 @@ public:
     int size() const { return int(m_columns.size()); }
     const QList<int> &classWidths() const { return m_widths; }
 
-    // The slots from the statement's columns from `first` on.
-    ShowHistory read(const data::Statement &st, int first) const
+    // The slots from the statement's columns from `first` on (a Statement or
+    // a RepeatedStatement).
+    template<class Row>
+    ShowHistory read(const Row &st, int first) const
     {
         ShowHistory h;
         int c = first;

@@ -6,7 +6,8 @@
 
 namespace common::shows {
 
-FlockSummary::FlockSummary(QStringList classCodes) : m_codes(std::move(classCodes))
+FlockSummary::FlockSummary(QStringList classCodes, QHash<QString, QString> aliases)
+    : m_codes(std::move(classCodes)), m_aliases(std::move(aliases))
 {
     for (Group *g : {&m_males, &m_females, &m_young})
         g->classes = QList<int>(m_codes.size(), 0);
@@ -24,7 +25,8 @@ void FlockSummary::add(bool young, bool male, const QString &klass, double wool,
     Group &g = young ? m_young : male ? m_males : m_females;
     ++g.count;
     g.wool += wool;
-    const qsizetype c = m_codes.indexOf(klass.trimmed().toUpper());
+    const QString code = klass.trimmed().toUpper();
+    const qsizetype c = m_codes.indexOf(m_aliases.value(code, code));
     if (c >= 0)
         ++g.classes[c];
 }

@@ -6,6 +6,7 @@
 // weight and the lambs per animal lambed. A print adds the animals it lists
 // (so the summary covers exactly them) and the lambs counted apart.
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -23,8 +24,9 @@ struct FlockSummary
         QList<int> classes;   // per class of `classCodes`
     };
 
-    // The class codes in their order (upper case); another class counts in none.
-    explicit FlockSummary(QStringList classCodes);
+    // The class codes in their order (upper case); another class counts in
+    // none, unless `aliases` names its code (upper case: "ELITA" -> "E").
+    explicit FlockSummary(QStringList classCodes, QHash<QString, QString> aliases = {});
 
     void add(bool young, bool male, const QString &klass, double wool, double weight, bool lambedThisYear);
 
@@ -51,6 +53,7 @@ struct FlockSummary
 
 private:
     QStringList m_codes;
+    QHash<QString, QString> m_aliases;
     Group m_males, m_females, m_young;
     int m_animals = 0, m_lambed = 0, m_lambs = 0;
     double m_adultWeight = 0, m_adultWool = 0, m_lambWeightSum = 0;

@@ -36,7 +36,8 @@ struct ShowRow
     QString identifier, tattoo, ownerHolding, klass;
     qint32 key = 0, day = 0;
     qint64 number = 0;
-    double weight = 0, wool = 0, typeScore = 0;
+    double weight = 0, wool = 0, typeScore = 0, formScore = 0;
+    int horns = 0;
     QList<double> measures;
 };
 
@@ -159,6 +160,9 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     const FlockShowColumns &a = p.animals;
     const ProductionColumns &w = p.production;
     const data::Dialect &dialect = m_session.dialect();
+    const bool withFormScore = !r.formScore.isEmpty() && !a.formScore.isEmpty();
+    const bool withHorns = !r.horns.isEmpty();
+    const bool withProduction = !w.table.isEmpty();
 
     // The selection's rows, read whole before the first write.
     QList<ShowRow> rows;
@@ -166,6 +170,10 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         QStringList columns{r.identifier, r.tattoo, r.ownerHolding, r.klass, r.key, dialect.dateToDay(r.showDay),
                             r.number, r.weight, r.wool, r.typeScore};
         columns += r.measures;
+        if (withFormScore)
+            columns << r.formScore;
+        if (withHorns)
+            columns << r.horns;
         QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :org AND %4 = :office AND %5 = :year")
                           .arg(columns.join(QStringLiteral(", ")), t(r.table), r.organisation, r.office, r.year);
         if (!selection.ownerHolding.isEmpty())
@@ -174,7 +182,10 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         data::Statement st(m_session, sql);
         st.bind(QStringLiteral("org"), selection.organisation.trimmed());
         st.bind(QStringLiteral("office"), selection.office.trimmed());
-        st.bind(QStringLiteral("year"), selection.year);
+        if (r.yearAsText)
+            st.bind(QStringLiteral("year"), QStringLiteral("%1").arg(selection.year, 4, 10, QLatin1Char('0')));
+        else
+            st.bind(QStringLiteral("year"), selection.year);
         if (!selection.ownerHolding.isEmpty())
             st.bind(QStringLiteral("holding"), selection.ownerHolding.trimmed());
         if (out.result = st.exec(); !out.result)
@@ -191,8 +202,13 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
             row.weight = st.value(7).toDouble();
             row.wool = st.value(8).toDouble();
             row.typeScore = st.value(9).toDouble();
+            int c = 10;
             for (int i = 0; i < r.measures.size(); ++i)
-                row.measures << st.value(10 + i).toDouble();
+                row.measures << st.value(c++).toDouble();
+            if (withFormScore)
+                row.formScore = st.value(c++).toDouble();
+            if (withHorns)
+                row.horns = st.value(c++).toInt();
             rows << row;
         }
     }
@@ -211,7 +227,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                                             "ORDER BY G.%6, G.%9")
                                  .arg(readList, t(a.table), t(p.owners.table), p.owners.code, a.owner, a.tattoo, a.key,
                                       p.owners.holdingNumber, a.identifier);
-    auto readAnimal = [&](data::Statement &st) {
+    auto readAnimal = [&](const auto &st) {
         Animal animal;
         animal.identifier = st.value(0).toString().trimmed();
         animal.tattoo = st.value(1).toString().trimmed();
@@ -224,11 +240,12 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     const QString slotSet = slotColumns.set();
     const QString writeSlots = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :id").arg(t(a.table), slotSet, a.identifier);
     const QString writeShow = QStringLiteral("UPDATE %1 SET %2 = :number, %3 = :day, %4 = :score, %5 = :weight, "
-                                             "%6 = CASE WHEN :hasWool = 1 THEN :wool ELSE %6 END, %7 = :klass, %8 = :key, %9 "
-                                             "WHERE %10 = :id")
+                                             "%6 = CASE WHEN :hasWool = 1 THEN :wool ELSE %6 END, %7 = :klass, %8 = :key, %9%10 "
+                                             "WHERE %11 = :id")
                                   .arg(t(a.table), a.showNumber, a.showDay, a.typeScore, a.weight, a.wool, a.klass, a.key,
                                        slotSet)
-                                  .arg(a.identifier);
+                                  .arg(withFormScore ? QStringLiteral(", %1 = :formScore").arg(a.formScore) : QString(),
+                                       a.identifier);
     const QString findWool = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner AND %5 = :tattoo AND %6 = :year "
                                             "ORDER BY %2")
                                  .arg(w.identifier, w.day, t(w.table), w.owner, w.tattoo, w.year);
@@ -241,13 +258,13 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     const QList<int> widths = slotColumns.classWidths();
     // The writes of every row, prepared once.
     data::RepeatedStatement slotWriter(m_session, writeSlots), showWriter(m_session, writeShow),
-        woolDater(m_session, dateWool), woolInserter(m_session, insertWool);
+        woolDater(m_session, dateWool), woolInserter(m_session, insertWool), identified(m_session, byIdentifier);
 
     enum class Outcome { Taken, Older, Failed };
     // One animal takes the row: its shift, its show and its production row in one transaction.
     auto update = [&](Animal &animal, const ShowRow &row, int showYear, QString *error) -> Outcome {
         const bool shifted = shiftMeasurements(animal.history, showYear);
-        if (row.day < animal.showDay) {
+        if (p.laterShowKept && row.day < animal.showDay) {
             // An older show leaves the animal alone; the shift stays.
             if (shifted) {
                 QVariantMap values{{QStringLiteral("id"), animal.identifier}};
@@ -261,21 +278,24 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         measured.weight = row.weight;
         for (double m : row.measures)
             measured.measures << whole(m);
-        enterShow(animal.history, showYear, measured, {showYear, row.klass, low16(row.number)}, widths);
-        const data::Result written = data::Transaction::run(m_session, [&]() -> data::Result {
+        measured.horns = row.horns;
+        enterShow(animal.history, showYear, measured, {showYear, row.klass, low16(row.number)}, widths, withHorns);
+        // The goat's whole write: one statement by itself, or with its production row in a transaction.
+        auto write = [&]() -> data::Result {
             QVariantMap values{{QStringLiteral("id"), animal.identifier},
                                {QStringLiteral("number"), low16(row.number)},
                                {QStringLiteral("day"), row.day},
                                {QStringLiteral("score"), row.typeScore},
                                {QStringLiteral("weight"), row.weight},
-                               {QStringLiteral("hasWool"), row.wool != 0 ? 1 : 0},
+                               {QStringLiteral("hasWool"), row.wool != 0 || !p.zeroWoolKept ? 1 : 0},
+                               {QStringLiteral("formScore"), row.formScore},
                                {QStringLiteral("wool"), row.wool},
                                {QStringLiteral("klass"), a.classWidth > 0 ? row.klass.left(a.classWidth) : row.klass},
                                {QStringLiteral("key"), row.key}};
             slotValues(animal.history, values);
             if (data::Result r = showWriter.exec(values); !r)
                 return r;
-            if (row.wool == 0)
+            if (row.wool == 0 || !withProduction)
                 return {};
             QString woolIdentifier;
             qint32 woolDay = 0;
@@ -303,7 +323,8 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                                    {QStringLiteral("day"), shearing},
                                    {QStringLiteral("amount"), row.wool}};
             return (found ? woolDater : woolInserter).exec(wool);
-        });
+        };
+        const data::Result written = withProduction ? data::Transaction::run(m_session, write) : write();
         if (!written) {
             if (error)
                 *error = written.text();
@@ -320,12 +341,17 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         bool leftAlone = false;   // the animal's own show is later: no message
         bool settled = false;     // found by identifier: the row is done whatever came of it
         std::optional<Animal> found;
-        {
-            data::Statement st(m_session, byIdentifier);
-            st.bind(QStringLiteral("id"), row.identifier.toUpper().left(20));
-            if (st.exec() && st.next())
-                found = readAnimal(st);
+        if (!p.longNumbersCut && row.number > 0xFFFF) {
+            // Refused whole: the register's 16-bit number would not hold it.
+            out.failures << TakeFailure{row.identifier, row.tattoo,
+                                        QStringLiteral("Redni broj %1 je veći od 65535.").arg(row.number)};
+            if (progress)
+                progress(++done);
+            continue;
         }
+        if (identified.open({{QStringLiteral("id"), row.identifier.toUpper().left(20)}}) && identified.next())
+            found = readAnimal(identified);
+        identified.close();
         if (found) {
             settled = true;
             const Outcome o = update(*found, row, showYear, &error);

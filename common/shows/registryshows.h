@@ -44,12 +44,14 @@ struct RegistryRowColumns
     QString table;          // label
     QString organisation;   // the organisation's registration number
     QString office;         // the office's registration number
-    QString year;           // the period mark: the show year (a number)
+    QString year;           // the period mark: the show year (a number, or its four digits as text)
+    bool yearAsText = false;
     QString showDay;        // an SQL date
     QString ownerHolding;   // the owner's holding registration number
     QString number;         // the running number at the show (a number)
     QString tattoo, identifier, key;
     QString weight, wool, klass, typeScore;
+    QString formScore, horns;   // optional: written into the register's when both sides name one
     // The body measures, in the order of a measurement slot's `measures`.
     QStringList measures;
 };
@@ -77,6 +79,7 @@ struct FlockShowColumns
     QString birthDay, sex;  // the wool fill's age and band
     // The latest show.
     QString showNumber, showDay, typeScore, weight, wool, klass;
+    QString formScore;      // optional
     int classWidth = 0;     // characters the latest class keeps
     QList<MeasurementSlotColumns> measurements;
     QList<ClassSlotColumns> classes;
@@ -138,6 +141,13 @@ struct RegistryShowProfile
     // number of days from `shearingEarliest` down to `shearingLatest`.
     int shearingLatest = 0, shearingEarliest = 0;
     WoolFill wool;
+    // How a row is written: a row without wool keeps the register's; an
+    // animal whose own latest show is later keeps its data; a running number
+    // above 65,535 keeps its low 16 bits (false: the row is refused and told).
+    // A production table left empty writes no production row.
+    bool zeroWoolKept = true;
+    bool laterShowKept = true;
+    bool longNumbersCut = true;
 };
 
 // What a take reads: an office's rows of a year, or one owner's of them.

@@ -1,103 +1,23 @@
 #pragma once
-// The show windows on each engine: the shows' procedures on the windows' own
-// session, a frame they are called through, the working year 2021 of
-// organisation M12, and every message answered with its first button and
-// recorded.
+// The show windows on each engine (common/shows/tests/flockwindowsfixture.h):
+// Ovce's show procedures, the working year 2021 of organisation M12.
 
 #include "showsfixture.h"
 
 #include "ovce/shows/procedures.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "windowdriver.h"
+#include "common/shows/tests/flockwindowsfixture.h"
 
 namespace ovce_shows_test {
 
-class ShowWindowsTest : public ShowsTest
+struct WindowsProgram
 {
-protected:
-    void SetUp() override
-    {
-        ShowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("M12"));
-        state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2021"));
-        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("Savez odgajivača ovaca"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Ovce.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ovce::registerShowProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        windows.reset();
-        ShowsTest::TearDown();
-    }
-
-    void callList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Frame");
-        caller.session = windows;
-        caller.frame = frame.get();
-        uitest::callAndAct<ui::WindowController>(
-            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] { return registry.call(name, ui::RequestCode::None, caller, frame.get()); });
-    }
-
-    // Opens `name` from the list `from` by its button `button`.
-    static void openFrom(ui::ListWindow &from, const QString &button, const QString &name,
-                         const std::function<void(ui::ListWindow &)> &act)
-    {
-        uitest::callAndAct<ui::WindowController>(
-            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] {
-                from.runAction(button);
-                return ui::ResponseCode::Completed;
-            });
-    }
-
-    static QStringList column(const ui::ListWindow &w, int c)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(c).trimmed();
-        return out;
-    }
-
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+    static QString workingYear() { return QStringLiteral("2021"); }
+    static QString firm() { return QStringLiteral("Savez odgajivača ovaca"); }
+    static QString iniFile() { return QStringLiteral("Ovce.INI"); }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { ovce::registerShowProcedures(registry); }
 };
+
+using ShowWindowsTest = common_shows_test::FlockShowWindowsTest<ShowsTest, WindowsProgram>;
 
 } // namespace ovce_shows_test

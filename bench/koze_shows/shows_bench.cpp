@@ -1,0 +1,323 @@
+// Koze's shows at scale against the raw statements on the same SQLite files:
+// an office's take of 20,000 central show rows into a register of 20,000
+// goats (a goat a row, each in a transaction of its own), and the numbering
+// of a commission record of 3,000 items with the write-back into the
+// register (one transaction). The raw side does the same work with
+// statements prepared once and the same slot rules. Target: within 2 times
+// the raw side. The files are built once in the build folder
+// (bench-data-koze-shows/).
+
+#include "bench/support/keptdata.h"
+
+#include "koze/shows/showprofile.h"
+#include "koze_dict/dictionary.h"
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/KZAPO_N_NS.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/SMOTRAGOO.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kGoats = 20000;
+constexpr int kItems = 3000;
+const common::shows::RecordKey kRecord{2021, 0, QStringLiteral("0001"), QStringLiteral("SANSKA")};
+
+std::unique_ptr<data::Session> session;
+core::FixedClock clock(QDateTime(QDate(2021, 6, 1), QTime(8, 0)));
+
+data::Session &bigSession()
+{
+    if (session)
+        return *session;
+    bool fresh = false;
+    session = benchsupport::keptSession(koze::dictionary(), QStringLiteral("bench-data-koze-shows"), &fresh);
+    benchsupport::openTables(*session, {&koze::Ovce::def(), &koze::VLASNICI::def(), &koze::SMOTRAGOO::def(),
+                                        &koze::KZAPO_NS::def(), &koze::KZAPO_N_NS::def()});
+    if (!fresh)
+        return *session;
+    data::Transaction fill(*session);
+    using benchsupport::numbers;
+    using benchsupport::run;
+    run(*session, numbers(100) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, BPG, NEAKTIVAN) "
+                                                "SELECT printf('%04d', i), 'vlasnik ' || i, printf('B%04d', i), 0 FROM n"));
+    // Two hundred goats an owner, with three earlier measurements and two class slots.
+    run(*session, numbers(kGoats) + QStringLiteral("INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, RASA, DATUM, POL, KLJUC, "
+                                                   "DATUMM1, TEZ1, DATUMM2, TEZ2, DATUMM3, TEZ3, GOD1, KL1, GOD2, KL2) "
+                                                   "SELECT printf('RS%010d', i), printf('%05d', i), printf('%04d', i / 200), "
+                                                   "'SANSKA', 79000, CASE WHEN i % 5 = 0 THEN 'M' ELSE 'Ž' END, i, "
+                                                   "79400, 50, 79800, 55, 80100, 60, 2019, 'I', 2020, 'E' FROM n"));
+    run(*session, numbers(kGoats) + QStringLiteral("INSERT INTO {SMOTRAGOO} (IDOOO, IDROO, OZNAKAPERIODA, DATUMSMOTRE, "
+                                                   "ID_VLASNIKA, RBSMOTRA, TETOVIR, ACS, KLJUC, IDRASE, MASA, "
+                                                   "VUNA, KLASA, OCENATIP, OCENAOBLIK, VISINAGREBENA, DUZINATRUPA, SIRINAGRUDI, "
+                                                   "DUBINAGRUDI, OBIMGRUDI, OBIMPREDCEV, OBIMTESTISA, SIRINAKARLICE, ROGOVI) "
+                                                   "SELECT 'M12', 'R1', '2021', '2021-05-10', printf('B%04d', i / 200), i + 1, "
+                                                   "printf('%05d', i), printf('rs%010d', i), i, 5, 50 + i % 20, "
+                                                   "CASE WHEN i % 3 = 0 THEN 0 ELSE 300 + i % 90 END, 'I', 7, 6, 70, 80, 20, 30, "
+                                                   "90, 9, 0, 22, i % 2 FROM n"));
+    run(*session, QStringLiteral("INSERT INTO {KZAPO_N_NS} (GODINA, OZNAKA, SH_VLASNIKA, RASA, DATUM) "
+                                 "VALUES (2021, 0, '0001', 'SANSKA', 80250)"));
+    run(*session, numbers(kItems) + QStringLiteral("INSERT INTO {KZAPO_NS} (GODINA, OZNAKA, SH_VLASNIKA, RASA, VRSTA, TETOVIR, "
+                                                   "ID, DATUMR, MASA, VUNA_MLEKO, KLASA, VG1, ROGOVI1) "
+                                                   "SELECT 2021, 0, '0001', 'SANSKA', 1 + i % 3, printf('%05d', i), "
+                                                   "printf('RS%010d', i), 79000 + i % 700, 65, CASE WHEN i % 4 = 0 THEN 0 ELSE 400 END, "
+                                                   "'I', 70, 0 FROM n"));
+    benchsupport::commitFill(fill);
+    return *session;
+}
+
+// The SQL of a statement text as the session resolves it (table names).
+QString resolved(const QString &text)
+{
+    return data::Statement(bigSession(), text).sql();
+}
+
+void BM_Take(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    koze::nameShowSummaries(s);
+    common::shows::RegistryShows shows(s, koze::registryShowProfile(), clock);
+    int taken = 0;
+    for (auto _ : state) {
+        taken = shows.take({QStringLiteral("M12"), QStringLiteral("R1"), 2021, QString()}).taken;
+        if (taken != kGoats)
+            state.SkipWithError("take failed");
+    }
+    state.counters["goats"] = taken;
+}
+
+// The slots as the raw side binds them: the same column list as the engine's.
+QStringList slotColumns()
+{
+    QStringList out;
+    for (int n = 1; n <= 3; ++n)
+        for (const char *c : {"DATUMM", "TEZ", "ROGOVI", "VG", "DT", "SG", "DG", "OBIM", "OBIMGRUDI", "SIRINAKARLICE", "OBIMTESTISA"})
+            out << QString::fromLatin1(c) + QString::number(n);
+    for (int n = 1; n <= 8; ++n)
+        for (const char *c : {"GOD", "KL", "RBSMOTRA"})
+            out << QString::fromLatin1(c) + QString::number(n);
+    return out;
+}
+
+common::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
+{
+    common::shows::ShowHistory h;
+    int c = first;
+    for (int n = 0; n < 3; ++n) {
+        common::shows::Measurement m;
+        m.day = q.value(c++).toInt();
+        m.weight = q.value(c++).toDouble();
+        m.horns = q.value(c++).toInt();
+        for (int i = 0; i < 8; ++i)
+            m.measures << q.value(c++).toInt();
+        h.measurements << m;
+    }
+    for (int n = 0; n < 8; ++n) {
+        common::shows::YearClass k;
+        k.year = q.value(c++).toInt();
+        k.klass = q.value(c++).toString();
+        k.number = q.value(c++).toInt();
+        h.classes << k;
+    }
+    return h;
+}
+
+void bindSlots(QSqlQuery &q, const common::shows::ShowHistory &h, int first)
+{
+    int c = first;
+    for (const common::shows::Measurement &m : h.measurements) {
+        q.bindValue(c++, m.day);
+        q.bindValue(c++, m.weight);
+        q.bindValue(c++, m.horns);
+        for (int v : m.measures)
+            q.bindValue(c++, v);
+    }
+    for (const common::shows::YearClass &k : h.classes) {
+        q.bindValue(c++, k.year);
+        q.bindValue(c++, k.klass);
+        q.bindValue(c++, k.number);
+    }
+}
+
+QString slotSet()
+{
+    QStringList set;
+    for (const QString &c : slotColumns())
+        set << c + QStringLiteral(" = ?");
+    return set.join(QStringLiteral(", "));
+}
+
+void BM_RawTake(benchmark::State &state)
+{
+    data::Connection &c = bigSession().connection();
+    const QString goatTable = resolved(QStringLiteral("{Ovce}")), rowsTable = resolved(QStringLiteral("{SMOTRAGOO}"));
+    int taken = 0;
+    for (auto _ : state) {
+        taken = 0;
+        QSqlQuery rows = c.query();
+        rows.exec(QStringLiteral("SELECT ACS, TETOVIR, KLASA, KLJUC, CAST(julianday(DATUMSMOTRE) - julianday('1801-01-01') AS INTEGER) + 4, "
+                                 "RBSMOTRA, MASA, VUNA, OCENATIP, OCENAOBLIK, ROGOVI, VISINAGREBENA, DUZINATRUPA, SIRINAGRUDI, "
+                                 "DUBINAGRUDI, OBIMPREDCEV, OBIMGRUDI, SIRINAKARLICE, OBIMTESTISA FROM %1 WHERE IDOOO = 'M12' "
+                                 "AND IDROO = 'R1' AND OZNAKAPERIODA = '2021' ORDER BY IDOOO, IDROO, OZNAKAPERIODA, ID_VLASNIKA, ACS")
+                      .arg(rowsTable));
+        struct Row
+        {
+            QString acs, klass;
+            int key, day, number;
+            double weight, milk, score, form;
+            int horns;
+            QList<int> measures;
+        };
+        QList<Row> all;
+        while (rows.next()) {
+            Row r{rows.value(0).toString(), rows.value(2).toString(), rows.value(3).toInt(), rows.value(4).toInt(),
+                  rows.value(5).toInt(), rows.value(6).toDouble(), rows.value(7).toDouble(), rows.value(8).toDouble(),
+                  rows.value(9).toDouble(), rows.value(10).toInt(), {}};
+            for (int i = 11; i < 19; ++i)
+                r.measures << rows.value(i).toInt();
+            all << r;
+        }
+        QSqlQuery goat = c.query();
+        goat.prepare(QStringLiteral("SELECT ACS, %1 FROM %2 WHERE ACS = ?").arg(slotColumns().join(QStringLiteral(", ")), goatTable));
+        QSqlQuery write = c.query();
+        write.prepare(QStringLiteral("UPDATE %1 SET RBNASMOTRI = ?, DATUMSMOTRE = ?, OCENATIP = ?, MASA = ?, VUNA = ?, "
+                                     "KLASA = ?, KLJUC = ?, %2, OCENAOBLIK = ? WHERE ACS = ?")
+                          .arg(goatTable, slotSet()));
+        for (const Row &r : std::as_const(all)) {
+            goat.bindValue(0, r.acs.toUpper());
+            if (!goat.exec() || !goat.next())
+                continue;
+            const QString acs = goat.value(0).toString();
+            common::shows::ShowHistory h = readSlots(goat, 1);
+            goat.finish();
+            common::shows::shiftMeasurements(h, 2021);
+            common::shows::enterShow(h, 2021, {r.day, r.weight, r.measures, r.horns}, {2021, r.klass, r.number},
+                                     QList<int>(8, 3), true);
+            (void)c.exec(QStringLiteral("SAVEPOINT s"));
+            const QVariantList show{r.number, r.day, r.score, r.weight, r.milk, r.klass.left(3), r.key};
+            for (int i = 0; i < show.size(); ++i)
+                write.bindValue(i, show[i]);
+            bindSlots(write, h, int(show.size()));
+            write.bindValue(int(show.size()) + slotColumns().size(), r.form);
+            write.bindValue(int(show.size()) + slotColumns().size() + 1, acs);
+            write.exec();
+            (void)c.exec(QStringLiteral("RELEASE s"));
+            ++taken;
+        }
+        if (taken != kGoats)
+            state.SkipWithError("raw take failed");
+    }
+    state.counters["goats"] = taken;
+}
+
+void BM_Number(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    common::shows::FlockRecords records(s, koze::recordProfile(), clock);
+    int numbered = 0;
+    for (auto _ : state) {
+        const common::shows::RecordRun run = records.number(kRecord, 80250, 0, 1);
+        numbered = run.written;
+        if (!run.ok() || numbered != kItems)
+            state.SkipWithError("numbering failed");
+    }
+    state.counters["items"] = numbered;
+}
+
+void BM_RawNumber(benchmark::State &state)
+{
+    data::Connection &c = bigSession().connection();
+    const QString goatTable = resolved(QStringLiteral("{Ovce}")), items = resolved(QStringLiteral("{KZAPO_NS}")),
+                  heads = resolved(QStringLiteral("{KZAPO_N_NS}"));
+    const QString inRecord = QStringLiteral("GODINA = 2021 AND OZNAKA = 0 AND SH_VLASNIKA = '0001' AND RASA = 'SANSKA'");
+    int numbered = 0;
+    for (auto _ : state) {
+        numbered = 0;
+        (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        QSqlQuery read = c.query();
+        read.exec(QStringLiteral("SELECT VRSTA, TETOVIR, ID, SH_VLASNIKA, KLASA, OCENATIP, OCENAOBLIK, MASA, VUNA_MLEKO, ROGOVI1, "
+                                 "VG1, DT1, SG1, DG1, OBIM1, OBIMGRUDI1, SIRINAKARLICE1, OBIMTESTISA1 FROM %1 WHERE %2 "
+                                 "AND ID <> '' ORDER BY VRSTA, DATUMR, TETOVIR")
+                      .arg(items, inRecord));
+        struct Item
+        {
+            int category;
+            QString tattoo, id, owner, klass;
+            double score, form, weight, wool;
+            int horns;
+            QList<int> measures;
+        };
+        QList<Item> all;
+        while (read.next()) {
+            Item i{read.value(0).toInt(), read.value(1).toString(), read.value(2).toString(), read.value(3).toString(),
+                   read.value(4).toString(), read.value(5).toDouble(), read.value(6).toDouble(), read.value(7).toDouble(),
+                   read.value(8).toDouble(), read.value(9).toInt(), {}};
+            for (int m = 10; m < 18; ++m)
+                i.measures << read.value(m).toInt();
+            all << i;
+        }
+        QSqlQuery number = c.query();
+        number.prepare(QStringLiteral("UPDATE %1 SET REDBR = ? WHERE %2 AND VRSTA = ? AND TETOVIR = ?").arg(items, inRecord));
+        QSqlQuery goat = c.query();
+        goat.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE ACS = ?").arg(slotColumns().join(QStringLiteral(", ")), goatTable));
+        QSqlQuery write = c.query();
+        write.prepare(QStringLiteral("UPDATE %1 SET RBNASMOTRI = ?, DATUMSMOTRE = ?, OCENATIP = ?, MASA = ?, VUNA = ?, "
+                                     "KLASA = ?, %2, OCENAOBLIK = ? WHERE ACS = ?")
+                          .arg(goatTable, slotSet()));
+        int n = 0;
+        for (const Item &i : std::as_const(all)) {
+            ++n;
+            number.bindValue(0, n);
+            number.bindValue(1, i.category);
+            number.bindValue(2, i.tattoo);
+            number.exec();
+            goat.bindValue(0, i.id);
+            if (!goat.exec() || !goat.next())
+                continue;
+            common::shows::ShowHistory h = readSlots(goat, 0);
+            goat.finish();
+            common::shows::shiftMeasurements(h, 2021);
+            common::shows::enterShow(h, 2021, {80250, i.weight, i.measures, i.horns}, {2021, i.klass, n}, QList<int>(8, 3), true);
+            const QVariantList show{n, 80250, i.score, i.weight, i.wool, i.klass.left(3)};
+            for (int v = 0; v < show.size(); ++v)
+                write.bindValue(v, show[v]);
+            bindSlots(write, h, int(show.size()));
+            write.bindValue(int(show.size()) + slotColumns().size(), i.form);
+            write.bindValue(int(show.size()) + slotColumns().size() + 1, i.id);
+            write.exec();
+            ++numbered;
+        }
+        QSqlQuery done = c.query();
+        done.exec(QStringLiteral("UPDATE %1 SET GOTOV = 1 WHERE %2").arg(heads, inRecord));
+        (void)c.exec(QStringLiteral("COMMIT"));
+        if (numbered != kItems)
+            state.SkipWithError("raw numbering failed");
+    }
+    state.counters["items"] = numbered;
+}
+
+BENCHMARK(BM_Take)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawTake)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Number)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawNumber)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    session.reset();
+    return 0;
+}

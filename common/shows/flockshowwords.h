@@ -1,0 +1,65 @@
+#pragma once
+// The words and switches a flock program's show windows and prints take from
+// it (flockregistrywindows.h, flockrecordwindows.h): the animals' names in the
+// titles, the category words, the yield's heading (wool or milk) and what
+// only one program has. Nothing has a default: each program fills them all.
+
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace common::shows {
+
+struct FlockShowWords
+{
+    // The central registry's show lists and prints.
+    QString rowsYield;             // the rows' yield column ("VUNA", "MLEKO")
+    bool rowsWoolFill = false;     // the office's rows offer the made-up wool (Ctrl+V)
+    bool officeRowsLocatePeriod = false;   // the office's rows by identifier narrowed by the period mark typed
+    bool officePrintEveryYear = false;   // the offices' print lists every year of the summary
+    QString ownerTakeQuestion;     // the question of one owner's take
+    ui::MessageIcon takeIcon = ui::MessageIcon::Exclamation;   // the take's question's icon
+
+    // The commission records.
+    QString headsTitle;            // "KOMISIJSKI ZAPISNICI - ..."
+    QString itemsTitle;            // "KOMISIJSKI ZAPISNIK - ..."
+    QString itemsQueryName;        // the saved queries of the item list
+    QString itemsYield;            // the item list's yield column
+    QString formYield;             // the item form's yield prompt
+    bool headShearingDay = false;  // the head form shows the shearing day
+    bool listsMissing = false;     // the numbering tells the items whose animal the register lacks
+    QString missingText;           // its message's first line
+    // The categories 1 to 4 (the grown female, the young, the grown male, the
+    // young stock) as the list and the form name them; category 2 older than
+    // a year is "DVISKA".
+    QString grownFemale, grownMale;
+    // The heads' count columns and the totals' captions: the grown females
+    // and the grown males (the young and the young stock are the same words).
+    QString grownFemales, grownMales;
+    QString weightsTool, weightsQuestion;   // the tool that takes weight and yield from the register
+    // The question of "UPIS HIDOVA": its buttons (all items, those without a
+    // holding, a typed holding, give up), its default and icon.
+    QString holdingsButtons;
+    int holdingsDefault = 0;
+    ui::MessageIcon holdingsIcon = ui::MessageIcon::Question;
+
+    // The record's print (Cyrillic).
+    QString printSpecies;          // "селекцијске смотре <species> ... расе"
+    QString printYield;            // the yield's heading "... (кг)"
+    QString printGrownFemales, printGrownMales;   // the footer's counts "...:"
+    // The year's heads' print.
+    QString yearsTitle;            // "SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE ..."
+    QString yearsGrownFemales, yearsGrownMales;
+
+    // The owner's sheet from the register (`ZapisnikV`, Cyrillic).
+    QString sheetTitle;            // "СПИСАК УМАТИЧЕНИХ ГРЛА - ..."
+    QString sheetSpecies;          // "о извршеном прегледу, оцењивању и класирању <species> ..."
+    QString sheetDepartment;       // the main organisation's second line
+    QString sheetYieldTitle, sheetYieldField, sheetYieldPicture;   // the yield column
+    QHash<QString, QString> sheetClassAliases;   // a class's other name (upper case) and its code
+    QString sheetAveragePicture;   // the young's average weight and the young per animal
+};
+
+} // namespace common::shows

@@ -1,0 +1,95 @@
+#include "showprofile.h"
+
+#include "koze/dictionary/sessiontables.h"
+
+#include "koze_dict/dictionary.h"
+#include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/KPROIZ.h"
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/KZAPO_N_NS.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/PODPOR_O.h"
+#include "koze_dict/tables/SMOTRAGOO.h"
+#include "koze_dict/tables/SMOTRAROO.h"
+#include "koze_dict/tables/SMOTRAVLA.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "common/registry/rolemap.h"
+#include "common/shows/flockprofiles.h"
+#include "common/shows/flockshowfill.h"
+#include "platform/data/session.h"
+
+using namespace Qt::StringLiterals;
+
+namespace koze {
+
+namespace {
+
+// The lactations as the records read a goat's milk: the latest year's last lactation.
+common::shows::ProductionColumns lactations()
+{
+    using common::column;
+    using L = KPROIZ::F;
+    return {common::label(KPROIZ::def()), column(L::SH_VLASNIKA), column(L::TETOVIR), column(L::ID),
+            column(L::GODINA),    column(L::RBLAKT),      column(L::MLEKA_KG)};
+}
+
+} // namespace
+
+common::shows::RegistryShowProfile registryShowProfile()
+{
+    using common::column;
+    namespace flock = common::shows::flock;
+    common::shows::RegistryShowProfile p;
+    flock::registryTables<SMOTRAGOO, VLASNICI, Sluzbe, SMOTRAROO, SMOTRAVLA>(p);
+    p.rows.yearAsText = true;
+    p.rows.number = column(SMOTRAGOO::F::RBSMOTRA);
+    p.rows.formScore = column(SMOTRAGOO::F::OCENAOBLIK);
+    p.rows.horns = column(SMOTRAGOO::F::ROGOVI);
+    p.animals = flock::animalShows<Ovce>();
+    p.animals.formScore = column(Ovce::F::OCENAOBLIK);
+    p.zeroWoolKept = false;
+    p.laterShowKept = false;
+    p.longNumbersCut = false;
+    return p;
+}
+
+void nameShowSummaries(data::Session &session)
+{
+    nameWorkTable(session, names::SmotrarooName, u"#zzz_smotraroo"_s);
+    nameWorkTable(session, names::SmotravlaName, u"#zzz_smotravla"_s);
+}
+
+common::shows::FlockRecordProfile recordProfile()
+{
+    namespace flock = common::shows::flock;
+    common::shows::FlockRecordProfile p;
+    flock::recordTables<KZAPO_N_NS, KZAPO_NS>(p);
+    p.animals = registryShowProfile().animals;
+    p.register_ = flock::recordRegister<Ovce>();
+    p.register_.formProduction = common::column(Ovce::F::MLEKAKG);
+    p.production = lactations();
+    flock::recordNeighbours<PODPOR_O, PJAG, VLASNICI, MESTA, HIDOVI>(p);
+    p.grownFemale = 1;
+    p.young = 2;
+    p.grownMale = 3;
+    p.youngMaleAge = 365;
+    p.maleSex = u"M"_s;
+    p.defaultClass = u"I"_s;
+    p.fill = common::shows::flockShowDataFill();
+    p.fill.makesUpProduction = false;
+    p.writesProduction = false;
+    p.zeroProductionKept = false;
+    p.supplementSkipsShown = false;
+    p.rebuildDamByTattoo = false;
+    p.formDamByTattoo = true;
+    p.copiesHolding = false;
+    p.registerTextLeftAligned = true;
+    p.registerNumbersTakeIdentifier = true;
+    return p;
+}
+
+} // namespace koze

@@ -1,0 +1,93 @@
+#pragma once
+// Koze's types and words for the flock show windows and prints of common/shows.
+
+#include "showprofile.h"
+
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/KZAPO_N_NS.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PJAG.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/SMOTRAGOO.h"
+#include "koze_dict/tables/SMOTRAROO.h"
+#include "koze_dict/tables/SMOTRAVLA.h"
+#include "koze_dict/tables/Sluzbe.h"
+#include "koze_dict/tables/VLASNICI.h"
+
+#include "common/shows/flockshowwords.h"
+
+#include <QtCore/QVariant>
+
+namespace koze {
+
+struct KozeShows
+{
+    using Rows = SMOTRAGOO;
+    using OfficeSummary = SMOTRAROO;
+    using OwnerSummary = SMOTRAVLA;
+    using Heads = KZAPO_N_NS;
+    using Items = KZAPO_NS;
+    using Animal = Ovce;
+    using Owners = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    using Breeds = Rase;
+    using Births = PJAG;
+
+    static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA.index;
+    static constexpr int rowFormScore = SMOTRAGOO::F::OCENAOBLIK.index;
+    // The central rows keep the show year as its four digits.
+    static QVariant period(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
+
+    static common::shows::RegistryShowProfile registryProfile() { return registryShowProfile(); }
+    static common::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
+    static void nameSummaries(data::Session &session) { nameShowSummaries(session); }
+
+    static const common::shows::FlockShowWords &words()
+    {
+        using namespace Qt::StringLiterals;
+        static const common::shows::FlockShowWords w{
+            .rowsYield = u"MLEKO"_s,
+            .rowsWoolFill = false,
+            .officeRowsLocatePeriod = true,
+            .officePrintEveryYear = true,
+            .ownerTakeQuestion = u"Preuzimanje podataka smotre za izabranu ROO?"_s,
+            .takeIcon = ui::MessageIcon::Question,
+            .headsTitle = u"KOMISIJSKI ZAPISNICI - KOZE"_s,
+            .itemsTitle = u"KOMISIJSKI ZAPISNIK - KOZE"_s,
+            .itemsQueryName = u"ZapisnikO_BG"_s,
+            .itemsYield = u"MLEKO"_s,
+            .formYield = u"Mleko:"_s,
+            .headShearingDay = false,
+            .listsMissing = true,
+            .missingText = u"Numerisana su grla kojih nema u matičnoj evidenciji:"_s,
+            .grownFemale = u"KOZA"_s,
+            .grownMale = u"JARAC"_s,
+            .grownFemales = u"KOZE"_s,
+            .grownMales = u"JARČEVI"_s,
+            .weightsTool = u"MASA I MLEKO"_s,
+            .weightsQuestion = u"Upis mase iz telesnih mera i mleka iz proizvodnje?"_s,
+            .holdingsButtons = u"ZA SVA GRLA|SAMO KOJA NEMAJU HID|IZABRANI HID|ODUSTANI"_s,
+            .holdingsDefault = 4,
+            .holdingsIcon = ui::MessageIcon::Exclamation,
+            .printSpecies = u"коза"_s,
+            .printYield = u"Млеко (кг)"_s,
+            .printGrownFemales = u"Козе:"_s,
+            .printGrownMales = u"Јарчеви:"_s,
+            .yearsTitle = u"SPECIFIKACIJA PREDATE DOKUMENTACIJE SMOTRE KOZA"_s,
+            .yearsGrownFemales = u"Koze"_s,
+            .yearsGrownMales = u"Jarčevi"_s,
+            .sheetTitle = u"СПИСАК УМАТИЧЕНИХ ГРЛА - КОЗА"_s,
+            .sheetSpecies = u"коза"_s,
+            .sheetDepartment = u"за козарство"_s,
+            .sheetYieldTitle = u"Производња\nмлеко (кг)"_s,
+            .sheetYieldField = u"MLEKAKG"_s,
+            .sheetYieldPicture = u"@n_5"_s,
+            .sheetClassAliases = {{u"ELITA"_s, u"E"_s}, {u"ELI"_s, u"E"_s}},   // "ELITA" as the register keeps it too
+            .sheetAveragePicture = u"@n10.2B"_s};
+        return w;
+    }
+};
+
+} // namespace koze

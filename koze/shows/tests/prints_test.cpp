@@ -1,0 +1,258 @@
+// Koze's show prints as text on every engine, each compared whole with its
+// checked-in rendering: the commission record in Cyrillic (a supplement with
+// its category counts, an ID change, the main organisation's line for breed
+// 5), the autochthonous record with its holdings filled first, the year's
+// heads, the central shows (the offices of every period, an office's owners,
+// the rows of an office grouped by holding and an owner's under the list's
+// query), and an owner's goats from the register with their summary.
+
+#include "showsfixture.h"
+
+#include "koze/shows/showtraits_p.h"
+
+#include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/KZAPO_N_NS.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/Rase.h"
+#include "koze_dict/tables/SMOTRAROO.h"
+#include "koze_dict/tables/SMOTRAVLA.h"
+
+#include "common/shows/flockrecordwindows.h"
+#include "common/shows/flockregistrywindows.h"
+#include "common/shows/flocksheetprint.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze_shows_test;
+namespace flock = common::shows::flock;
+
+class KozePrints : public ShowsTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
+        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
+        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
+        for (auto [breed, id] : {std::pair{"SANSKA", 5}, std::pair{"BALKANSKA", 24}})
+            ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) {
+                r.RASA = QString::fromLatin1(breed);
+                r.IDRASE = id;
+            }));
+    }
+    void TearDown() override
+    {
+        state.reset();
+        ShowsTest::TearDown();
+    }
+
+    void addHead(int mark, const QString &breed, const QString &owner, int goats, int young, int bucks)
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
+            h.GODINA = 2024;
+            h.OZNAKA = quint8(mark);
+            h.SH_VLASNIKA = owner;
+            h.RASA = breed;
+            h.DATUM = show;
+            h.UKOVACA = goats;
+            h.UKSILJ = young;
+            h.UKOVAN = bucks;
+            h.UKUPNO = goats + young + bucks;
+        }));
+    }
+
+    void addItem(int mark, const QString &breed, int n, int category, qint32 born, const QString &oldId = QString())
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
+            i.GODINA = 2024;
+            i.OZNAKA = quint8(mark);
+            i.SH_VLASNIKA = u"V1"_s;
+            i.RASA = breed;
+            i.VRSTA = quint8(category);
+            i.REDBR = n;
+            i.TETOVIR = u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+            i.ID = u"RS%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+            i.STARI_ID = oldId.isEmpty() ? i.ID : oldId;
+            i.DATUMR = born;
+            i.MASA = 40 + n;
+            i.VUNA_MLEKO = n == 1 ? 0 : 300 + n;
+            i.KLASA = u"I"_s;
+            i.POL = category == 3 ? u"M"_s : u"Ž"_s;
+        }));
+    }
+
+    // The head (mark, breed) of V1 and its owner in the buffers, as the list leaves them.
+    void select(int mark, const QString &breed)
+    {
+        KZAPO_N_NS &h = session->record<KZAPO_N_NS>();
+        h.GODINA = 2024;
+        h.OZNAKA = quint8(mark);
+        h.SH_VLASNIKA = u"V1"_s;
+        h.RASA = breed;
+        ASSERT_TRUE(session->access<KZAPO_N_NS>().fetch(KZAPO_N_NS::Key::PO_GODINI));
+        session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+        session->record<VLASNICI>().ADRESA = u"Salaš 5"_s;
+        session->record<Sluzbe>().NAZIV1 = u"ROO Novi Sad"_s;
+        session->record<MESTA>().NAZIV = u"Kać"_s;
+    }
+
+    static QString render(std::unique_ptr<report::ViewReport> print)
+    {
+        report::TextRenderer text;
+        report::ReportRequest request;
+        EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    static QString golden(const char *name) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name); }
+
+    const qint32 show = day(2024, 5, 10);
+    std::unique_ptr<ui::AppState> state;
+};
+
+TEST_P(KozePrints, PrintsASupplementsRecordWithItsCategoryCountsAndTheMainOrganisationsLine)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addHead(2, u"SANSKA"_s, u"V1"_s, 4, 3, 2);
+    // Goats, young does of 365 and 366 days, bucks, young stock and a category of none.
+    for (int n = 1; n <= 11; ++n) {
+        const int category = n <= 4 ? 1 : n <= 7 ? 2 : n <= 9 ? 3 : n == 10 ? 4 : 9;
+        const qint32 born = n == 5 ? show - 365 : n == 6 ? show - 366 : day(2021, 3, 1);
+        addItem(2, u"SANSKA"_s, n, category, born, n == 3 ? u"OLD03"_s : QString());
+    }
+    select(2, u"SANSKA"_s);
+    report::testing::expectMatchesGolden(render(flock::commissionRecordPrint<KozeShows>(*session, false)),
+                                         golden("record.txt"));
+}
+
+TEST_P(KozePrints, PrintsTheAutochthonousRecordWithTheHoldingsFilledFirst)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = u"V1"_s;
+        h.HID = u"H1"_s;
+        h.HIDADRESA = u"Salaš 5"_s;
+        h.HIDMESTO = u"Kać"_s;
+    }));
+    addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [](Ovce &o) { o.HID = u"H1"_s; });
+    addHead(0, u"BALKANSKA"_s, u"V1"_s, 2, 0, 0);
+    addItem(0, u"BALKANSKA"_s, 1, 1, day(2021, 3, 1));
+    addItem(0, u"BALKANSKA"_s, 2, 1, day(2021, 3, 1), u"OLD02"_s);
+    select(0, u"BALKANSKA"_s);
+    report::testing::expectMatchesGolden(render(flock::commissionRecordPrint<KozeShows>(*session, true)),
+                                         golden("record_autochthonous.txt"));
+    data::Statement st(*session, u"SELECT HID FROM {KZAPO_NS} WHERE TETOVIR = '01'"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    EXPECT_EQ(st.value(0).toString().trimmed(), u"H1"_s);
+}
+
+TEST_P(KozePrints, PrintsTheYearsHeadsWithTheirTotals)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addHead(0, u"SANSKA"_s, u"V1"_s, 5, 2, 1);
+    addHead(1, u"SANSKA"_s, u"V1"_s, 2, 0, 0);
+    addHead(0, u"BALKANSKA"_s, u"V3"_s, 7, 1, 0);
+    report::testing::expectMatchesGolden(render(flock::yearsRecordsPrint<KozeShows>(*session, 2024, false)),
+                                         golden("years.txt"));
+}
+
+TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2024, 5, 10), 2);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS002"_s, u"T2"_s, 0, day(2024, 5, 10), 1, [](SMOTRAGOO &r) {
+        r.VUNA = 0;
+        r.OCENAOBLIK = 0;
+    });
+    addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2024, 5, 11), 3, [](SMOTRAGOO &r) { r.KLASA = u"IA"_s; });
+    addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2023, 5, 10), 7);
+    addRow(u"R2"_s, 2023, u"B3"_s, u"RS004"_s, u"T4"_s, 0, day(2023, 6, 1), 1);
+    common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
+    ASSERT_TRUE(shows.open());
+    ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
+    // The office of 2024 and its first owner in the buffers, as the lists leave them.
+    SMOTRAROO &office = session->record<SMOTRAROO>();
+    office.IDOOO = u"M12"_s;
+    office.IDROO = u"R1"_s;
+    office.OZNAKAPERIODA = u"2024"_s;
+    ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<KozeShows>(*session)), golden("offices.txt"));
+    report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<KozeShows>(*session)), golden("owners.txt"));
+    report::testing::expectMatchesGolden(render(flock::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
+}
+
+TEST_P(KozePrints, PrintsAnOwnersRowsUnderTheListsQueryOnce)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2024, 5, 10), 2, [](SMOTRAGOO &r) { r.KLASA = u"E"_s; });
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS002"_s, u"T2"_s, 0, day(2024, 5, 10), 1);
+    addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2024, 5, 11), 3, [](SMOTRAGOO &r) { r.KLASA = u"E"_s; });
+    SMOTRAVLA &owner = session->record<SMOTRAVLA>();
+    owner.IDOOO = u"M12"_s;
+    owner.IDROO = u"R1"_s;
+    owner.OZNAKAPERIODA = u"2024"_s;
+    owner.ID_VLASNIKA = u"B1"_s;
+    owner.NAZIVV = u"Vlasnik V1"_s;
+    report::TextRenderer text;
+    report::ReportRequest request;
+    request.pendingFilter = u"SMO:KLASA = 'E'"_s;
+    EXPECT_EQ(flock::showRowsPrint<KozeShows>(*session, true)->runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), golden("ownerrows.txt"));
+}
+
+TEST_P(KozePrints, PrintsAnOwnersGoatsWithTheirSummaryAndBlankAveragesWithoutADivisor)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    // No yearling and no kid of the working year: their averages print blank.
+    // "ELITA" (kept in three characters) counts as E, "---" in no class.
+    struct Goat
+    {
+        const char *acs;
+        const char *sex;
+        const char *klass;
+        double milk;
+        int milkKg;
+        double weight;
+    } const goats[] = {{"RS01", "M", "E", 0, 0, 80}, {"RS02", "Ž", "ELITA", 410, 400, 55},
+                       {"RS03", "Ž", "---", 380, 370, 50}, {"RS04", "Ž", "II", 300, 290, 45}};
+    for (const Goat &g : goats)
+        addGoat(QString::fromLatin1(g.acs), QString::fromLatin1(g.acs).right(2), u"V1"_s, [&](Ovce &o) {
+            o.POL = QString::fromUtf8(g.sex);
+            o.KLASA = QString::fromLatin1(g.klass);
+            o.VUNA = g.milk;
+            o.MLEKAKG = qint16(g.milkKg);
+            o.MASA = g.weight;
+        });
+    addGoat(u"RS05"_s, u"05"_s, u"V1"_s, [](Ovce &o) { o.IZBACISASMOTRE = 1; });   // kept from shows: neither listed nor summed
+    session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    EXPECT_EQ(flock::flockSheetPrint<KozeShows>(*session)->runTo(text, request), report::ReportOutcome::Completed);
+    report::testing::expectMatchesGolden(text.text(), golden("goatsheet.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,293 @@
+// Koze's show windows on every engine: the offices of the working year with
+// the take of an office's show and the rows no goat took, an office's owners
+// and rows; the heads of a year in the goats' words, a new head taking the
+// owner's goats and a changed one numbering them with the missing goat told;
+// a record's items; the item form refusing a finished record and a goat of
+// another breed; the typed holding of "UPIS HIDOVA"; the record's print
+// asking the copies first.
+
+#include "windowsfixture.h"
+
+#include "koze_dict/tables/HIDOVI.h"
+#include "koze_dict/tables/KZAPO_NS.h"
+#include "koze_dict/tables/KZAPO_N_NS.h"
+#include "koze_dict/tables/Rase.h"
+
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "codelistdriver.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace koze_shows_test;
+
+class KozeShowWindows : public ShowWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowWindowsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *breed : {"SANSKA", "ALPINA"})
+            ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
+    }
+
+    void addHead(int mark, bool finished)
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
+            h.GODINA = 2024;
+            h.OZNAKA = quint8(mark);
+            h.SH_VLASNIKA = u"V1"_s;
+            h.RASA = u"SANSKA"_s;
+            h.DATUM = show;
+            h.GOTOV = finished ? 1 : 0;
+        }));
+    }
+
+    void addItem(int mark, const QString &tattoo, const QString &id, int category, qint32 born)
+    {
+        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
+            i.GODINA = 2024;
+            i.OZNAKA = quint8(mark);
+            i.SH_VLASNIKA = u"V1"_s;
+            i.RASA = u"SANSKA"_s;
+            i.VRSTA = quint8(category);
+            i.TETOVIR = tattoo;
+            i.ID = id;
+            i.DATUMR = born;
+        }));
+    }
+
+    QStringList itemRows(const QString &columns = u"OZNAKA, TETOVIR, VRSTA, REDBR"_s)
+    {
+        data::Statement st(*session, u"SELECT %1 FROM {KZAPO_NS} ORDER BY OZNAKA, TETOVIR"_s.arg(columns));
+        QStringList out;
+        if (st.exec())
+            while (st.next()) {
+                QStringList values;
+                for (int c = 0; c < st.columnCount(); ++c)
+                    values << st.value(c).toString().trimmed();
+                out << values.join(u' ');
+            }
+        return out;
+    }
+
+    static QStringList headings(const ui::ListWindow &w)
+    {
+        QStringList out;
+        const QAbstractItemModel *model = w.list()->table()->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            out << model->headerData(c, Qt::Horizontal).toString();
+        return out;
+    }
+
+    static void press(ui::WindowController &w, Qt::Key key)
+    {
+        for (QShortcut *s : w.widget()->findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(Qt::CTRL | key))
+                emit s->activated();
+    }
+
+    const qint32 show = day(2024, 5, 10);
+};
+
+TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoatTook)
+{
+    addGoat(u"RS001"_s, u"T1"_s, u"V1"_s);
+    addGoat(u"RS003"_s, u"T3"_s, u"V3"_s);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS999"_s, u"T9"_s, 0, show, 2);
+    addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, show, 3);
+    addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"SMOTRE ROO"_s);
+        EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
+        EXPECT_EQ(w.list()->total(u"GRLAT"_s).toLongLong(), 3);
+        EXPECT_TRUE(w.button(u"take"_s)->isVisible());
+        openFrom(w, u"owners"_s, u"SmotreVLA"_s, [&](ui::ListWindow &owners) {
+            EXPECT_EQ(column(owners, 0), (QStringList{u"B1"_s, u"B3"_s}));
+            EXPECT_TRUE(owners.button(u"take"_s)->isVisible());
+        });
+        openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {
+            EXPECT_EQ(rows.list()->totalRows(), 3);
+            EXPECT_TRUE(headings(rows).contains(u"MLEKO"_s));
+            EXPECT_TRUE(headings(rows).contains(u"OBLIK"_s));
+            // The period mark typed narrows the rows.
+            rows.locator()->setText(u"2023"_s);
+            emit rows.locator()->textEdited(u"2023"_s);
+            EXPECT_EQ(rows.list()->totalRows(), 0);
+            rows.locator()->setText(u"24"_s);
+            emit rows.locator()->textEdited(u"24"_s);
+            EXPECT_EQ(rows.list()->totalRows(), 3);
+        });
+        w.runAction(u"take"_s);
+        w.window()->findChild<QSpinBox *>(u"year"_s)->setValue(2023);
+        EXPECT_EQ(column(w, 0), QStringList{u"R2"_s});
+        EXPECT_FALSE(w.button(u"take"_s)->isVisible()) << "only the working year's show is taken";
+    });
+    EXPECT_EQ(goat(u"RS001"_s).DATUMSMOTRE, show);
+    EXPECT_EQ(goat(u"RS003"_s).RBNASMOTRI, 3);
+    const QStringList shown = shownMessages();
+    EXPECT_TRUE(shown.contains(u"Preuzimanje podataka smotre za izabranu ROO?"_s));
+    for (const ui::MessageRequest &m : messages->messages())
+        if (m.caption == u"UPIS SMOTRE"_s) {
+            EXPECT_EQ(m.icon, ui::MessageIcon::Question);
+            EXPECT_EQ(m.defaultButton, 2) << "\"Ne\" by default";
+        }
+    EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS999 TETOVIR:T9"_s)) << shown.join(u'\n').toStdString();
+}
+
+TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTellingTheMissing)
+{
+    addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2023, 1, 1); });
+    addGoat(u"RS02"_s, u"02"_s, u"V1"_s, [](Ovce &o) { o.DATUM = core::dayNumber(2024, 3, 1); });
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - KOZE"_s);
+        EXPECT_TRUE(headings(w).contains(u"KOZE"_s));
+        EXPECT_TRUE(headings(w).contains(u"JARČEVI"_s));
+        uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::SH_VLASNIKA, u"V1"_s));
+            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::RASA, u"SANSKA"_s));
+            EXPECT_TRUE(uitest::enter(form, KZAPO_N_NS::Field::DATUM, u"10/05/24"_s));
+            EXPECT_FALSE(form.field(KZAPO_N_NS::Field::DATUMSTRIZE)) << "goats are not shorn";
+            form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
+            uitest::actOn(
+                u"SetPreuzimanjeKZ"_s,
+                [&](ui::WindowController &limit) {
+                    limit.widget()->findChild<QDateEdit *>(u"limit"_s)->setDate(QDate(2024, 3, 1));
+                    limit.finish(ui::ResponseCode::Completed);
+                },
+                [&] { form.pressOk(); });
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 02 2 0"_s}));
+    // RS02 leaves the register: numbered all the same, and told.
+    ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS02'"_s).exec());
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        uitest::withForm(w, u"change"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
+            form.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->setChecked(true);
+            form.pressOk();
+        });
+    });
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 1"_s, u"0 02 2 2"_s}));
+    EXPECT_EQ(goat(u"RS01"_s).RBNASMOTRI, 1);
+    EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS02"_s))
+        << shownMessages().join(u'\n').toStdString();
+}
+
+TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFinishedRecord)
+{
+    addHead(0, true);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    addItem(0, u"02"_s, u"RS02"_s, 3, day(2019, 3, 1));
+    addItem(0, u"03"_s, u"RS03"_s, 2, show - 366);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNIK - KOZE"_s);
+            EXPECT_EQ(column(w, 1), (QStringList{u"KOZA"_s, u"JARAC"_s, u"DVISKA"_s}));
+            EXPECT_TRUE(headings(w).contains(u"MLEKO"_s));
+            w.callUpdate(ui::RequestCode::Change);
+            press(w, Qt::Key_S);
+            EXPECT_FALSE(w.button(u"fill"_s)->isVisible()) << "no tool on a finished record";
+        });
+    });
+    EXPECT_TRUE(shownMessages().contains(u"Zapisnik je gotov, nemate pravo da ga menjate!"_s));
+    data::Statement counts(*session, u"SELECT UKOVACA, UKSILJ, UKOVAN, UKUPNO FROM {KZAPO_N_NS}"_s);
+    ASSERT_TRUE(counts.exec() && counts.next());
+    EXPECT_EQ(counts.value(0).toInt(), 1);
+    EXPECT_EQ(counts.value(1).toInt(), 1);
+    EXPECT_EQ(counts.value(2).toInt(), 1);
+    EXPECT_EQ(counts.value(3).toInt(), 3);
+}
+
+TEST_P(KozeShowWindows, TheItemFormFillsAGoatOfTheRecordsBreedOnly)
+{
+    addGoat(u"RS05"_s, u"05"_s, u"V1"_s, [](Ovce &o) { o.MLEKAKG = 280; });
+    addGoat(u"RS06"_s, u"06"_s, u"V1"_s, [](Ovce &o) { o.RASA = u"ALPINA"_s; });
+    addHead(0, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                EXPECT_TRUE(uitest::enter(form, KZAPO_NS::Field::ID, u"RS05"_s));
+                form.pressOk();
+            });
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                EXPECT_TRUE(uitest::enter(form, KZAPO_NS::Field::ID, u"RS06"_s));
+                EXPECT_TRUE(form.record<KZAPO_NS>().TETOVIR.trimmed().isEmpty()) << "nothing filled";
+                form.pressCancel();
+            });
+        });
+    });
+    EXPECT_EQ(itemRows(u"TETOVIR, VRSTA, VUNA_MLEKO, KLASA"_s), QStringList{u"05 2 280 I"_s});
+    EXPECT_TRUE(shownMessages().contains(u"Rasa grla nije ista kao na komisijskom zapisniku!"_s));
+}
+
+TEST_P(KozeShowWindows, WritesATypedHoldingIntoEveryItemOfTheRecord)
+{
+    addHead(0, false);
+    addItem(0, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    addItem(0, u"02"_s, u"RS02"_s, 1, day(2019, 3, 1));
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = u"V3"_s;
+        h.HID = u"H7"_s;
+        h.HIDADRESA = u"Put 7"_s;
+        h.HIDMESTO = u"Kać"_s;
+    }));
+    const auto typed = [&](const QString &hid) {
+        callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+            uitest::actOn(
+                u"UpisIzabranogHIDsmotra"_s,
+                [&](ui::WindowController &dialog) {
+                    dialog.widget()->findChild<QLineEdit *>(u"IZABRANIHID"_s)->setText(hid);
+                    dialog.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+                },
+                [&] {
+                    heads.list()->loadCurrent();
+                    heads.callProcedure(u"UpisIzabranogHIDsmotra"_s);
+                });
+        });
+    };
+    typed(u"H9"_s);
+    EXPECT_TRUE(shownMessages().contains(u"Izabrani HID ne postoji u bazi HIDova!"_s));
+    typed(u"H7  "_s);
+    EXPECT_EQ(itemRows(u"TETOVIR, HID, HIDADRESA, HIDMESTO"_s), (QStringList{u"01 H7 Put 7 Kać"_s, u"02 H7 Put 7 Kać"_s}));
+    EXPECT_TRUE(shownMessages().contains(u"Uspesno upisani HID brojevi"_s));
+}
+
+TEST_P(KozeShowWindows, TheRecordsPrintAsksTheCopiesFirstAndEndsWhenTheyAreNotChosen)
+{
+    addHead(0, false);
+    int asked = 0;
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&asked](const ui::ProcedureCall &) {
+                     ++asked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        heads.runAction(u"record"_s);
+        EXPECT_EQ(asked, 1);
+        heads.window()->findChild<QCheckBox *>(u"AUTOH"_s)->setChecked(true);
+        heads.runAction(u"record"_s);
+        EXPECT_EQ(asked, 2) << "the autochthonous record asks them too";
+    });
+    EXPECT_TRUE(windows->record<KZAPO_N_NS>().SH_VLASNIKA.trimmed() == u"V1"_s) << "the row was made current";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KozeShowWindows, HB_ENGINES);
+
+} // namespace
