@@ -25,6 +25,7 @@ const ProgramUnderTest &programUnderTest()
         p.registerEverything = &kozetest::registerEverything;
         p.addSampleRows = &kozetest::addSampleRows;
         // The pairing's check and the export of refused laboratory lines have no body.
+        p.everyItemBuilt = true;
         p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
                           // The samples' prints the laboratory's results and every sample would have.
                           QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),

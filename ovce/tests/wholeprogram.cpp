@@ -27,6 +27,7 @@ const ProgramUnderTest &programUnderTest()
         // The pairing's check, the export of refused laboratory lines, the
         // laboratory's results, the prints of all samples and two prints of
         // the pairing lists have no body.
+        p.everyItemBuilt = true;
         p.placeholders = {QStringLiteral("BezKontrol"), QStringLiteral("IzvozNeuspelih"),
                           QStringLiteral("IspisAnalizakvirn"), QStringLiteral("IspisSvihKont"),
                           QStringLiteral("IspisBezRezult"), QStringLiteral("SpisakSparenih_sve"),

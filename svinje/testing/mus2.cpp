@@ -227,6 +227,9 @@ void registerMus2(ui::ProcedureRegistry &registry)
                      const auto print = mus2Print(*call.session, musSelection());
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
+    // "MUS 3" has no form yet.
+    registry.add(u"OOO_MUS3"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"OOO_MUS3"_s); });
 }
 
 } // namespace svinje

@@ -23,10 +23,11 @@ const ProgramUnderTest &programUnderTest()
         p.registerEverything = &svinjetest::registerEverything;
         p.addSampleRows = &svinjetest::addSampleRows;
         // "Izvodi", the litters of a sow's print and the boars for registration stay placeholders.
+        p.everyItemBuilt = true;
         p.placeholders = {QStringLiteral("BrowseIzvodiNalozi"), QStringLiteral("IspisPrasenja"), QStringLiteral("SpisakNerastova")};
         p.placeholders << QStringLiteral("IspisUsluga");   // the services' print
-        // So do the forms "MUS 4" to "MUS 6".
-        p.placeholders << QStringLiteral("OOO_MUS4") << QStringLiteral("OOO_MUS5") << QStringLiteral("OOO_MUS6");
+        // So do the forms "MUS 3" to "MUS 6".
+        p.placeholders << QStringLiteral("OOO_MUS3") << QStringLiteral("OOO_MUS4") << QStringLiteral("OOO_MUS5") << QStringLiteral("OOO_MUS6");
         return p;
     }();
     return program;
