@@ -9,6 +9,8 @@
 #include "tableaccess.h"
 #include "tabledef.h"
 
+#include <vector>
+
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
@@ -32,6 +34,11 @@ struct Statement::Private
     Error resolveError;
     // The dictionary's tables the text names, as the last resolve found them.
     QList<const TableDef *> tables;
+    // readInto's field for each column of the result (-1: none), made on the
+    // first row read into `readTable` after a run; rows after it reuse it.
+    const TableDef *readTable = nullptr;
+    std::vector<int> readFields;
+    std::vector<void *> readPointers;
 
     ~Private() { giveBack(); }
 
@@ -201,6 +208,7 @@ Result Statement::createMissingTables()
 
 Result Statement::exec()
 {
+    d->readTable = nullptr;
     if (hasPositional(d->text))
         return Error(BackEndError, QStringLiteral("A statement takes named parameters only."));
     if (Result r = d->session->connect(); !r)
@@ -290,21 +298,27 @@ Result Statement::readInto(const TableDef &table, void *buffer) const
     if (!d->query)
         return {};
     Result refused;
-    std::vector<void *> ptrs(size_t(table.fieldCount));
+    std::vector<void *> &ptrs = d->readPointers;
+    ptrs.resize(size_t(table.fieldCount));
     table.bindBuffer(buffer, ptrs.data());
     const int columns = d->query->columnCount();
-    for (int i = 0; i < columns; ++i) {
-        const QString name = d->query->columnName(i);
-        const int f = table.fieldIndex(name.toUtf8().constData());
-        int field = f;
-        if (field < 0)
+    if (d->readTable != &table || d->readFields.size() != size_t(columns)) {
+        // Each column's field, by the field's name, else by its SQL column.
+        d->readFields.assign(size_t(columns), -1);
+        for (int i = 0; i < columns; ++i) {
+            const QString name = d->query->columnName(i);
+            int field = table.fieldIndex(name.toUtf8().constData());
             for (int j = 0; j < table.fieldCount && field < 0; ++j)
                 if (QString::fromUtf8(table.fields[j].column).compare(name, Qt::CaseInsensitive) == 0)
                     field = j;
-        if (field >= 0)
+            d->readFields[size_t(i)] = field;
+        }
+        d->readTable = &table;
+    }
+    for (int i = 0; i < columns; ++i)
+        if (const int field = d->readFields[size_t(i)]; field >= 0)
             if (Result r = Internal::fromSql(table.fields[field], ptrs[size_t(field)], d->query->value(i)); !r && refused)
                 refused = r;
-    }
     return refused;
 }
 
