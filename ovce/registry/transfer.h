@@ -5,7 +5,8 @@
 // issuing organisation's number: this organisation's own code moves its sheep
 // to the new owner with their lambings and production; another's imports the
 // sheep, their lambings (a ram's offspring too), production and a ram's
-// mating plans. The engine is common/registry's take-over.
+// mating plans. The engine is common/registry's take-over, declared
+// through the flock programs' common/registry/flock/flocktakeover.h.
 
 namespace common {
 struct TakeOverDeclaration;
@@ -16,9 +17,6 @@ class ProcedureRegistry;
 }
 
 namespace ovce {
-
-// The tables taken over with the sheep, in the declaration's order.
-enum SheepTakeOverTable { TakenOverLambings, TakenOverProduction, TakenOverPlanEwes, TakenOverPlanPeriods };
 
 const common::TakeOverDeclaration &sheepTakeOver();
 
