@@ -163,6 +163,7 @@ QList<std::pair<QString, QString>> FlockRecords::itemColumns() const
 QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill)
 {
     const bool fromShows = fill == Fill::Rebuild;
+    const bool holdingPlace = !fromShows || m_profile.rebuildFillsHoldingPlace;
     const bool damByTattoo = fromShows ? m_profile.rebuildDamByTattoo : fill == Fill::Form && m_profile.formDamByTattoo;
     const FlockRecordProfile &p = m_profile;
     const FlockShowColumns &a = p.animals;
@@ -251,8 +252,8 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
               {QStringLiteral("typeScore"), row[TypeScore].toDouble()},
               {QStringLiteral("formScore"), row[FormScore].toDouble()},
               {QStringLiteral("holding"), p.copiesHolding ? row[Holding].toString().trimmed() : QString()},
-              {QStringLiteral("address"), row[HoldingAddress].toString().trimmed()},
-              {QStringLiteral("holdingPlace"), row[HoldingPlace].toString().trimmed()}});
+              {QStringLiteral("address"), holdingPlace ? row[HoldingAddress].toString().trimmed() : QString()},
+              {QStringLiteral("holdingPlace"), holdingPlace ? row[HoldingPlace].toString().trimmed() : QString()}});
     return v;
 }
 

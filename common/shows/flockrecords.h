@@ -159,6 +159,9 @@ struct FlockRecordProfile
     bool rebuildDamByTattoo = true;
     bool formDamByTattoo = false;
     bool copiesHolding = true;
+    // The rebuild from the shows fills the items' holding address and place
+    // from the animal's holding (otherwise it leaves them to the holding fill).
+    bool rebuildFillsHoldingPlace = true;
     // The take-over's register text starts at its first character (the
     // number's leading blanks dropped: "125 2023").
     bool registerTextLeftAligned = false;

@@ -87,6 +87,7 @@ common::shows::FlockRecordProfile recordProfile()
     p.rebuildDamByTattoo = false;
     p.formDamByTattoo = true;
     p.copiesHolding = false;
+    p.rebuildFillsHoldingPlace = false;
     p.registerTextLeftAligned = true;
     p.registerNumbersTakeIdentifier = true;
     return p;

@@ -6,6 +6,7 @@
 
 #include "showsfixture.h"
 
+#include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
 
@@ -254,6 +255,29 @@ TEST_P(KozeRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     run = records->number(record, show, 0, 65534);
     EXPECT_FALSE(run.ok()) << "a number above 65,535 is refused";
     EXPECT_EQ(items(record), (QStringList{u"05 2 52"_s, u"10 1 50"_s, u"20 1 51"_s, u"30 3 53"_s}));
+}
+
+TEST_P(KozeRecords, TheRebuildFromTheShowNumbersLeavesTheHoldingsAddressToTheHoldingFill)
+{
+    ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = u"V1"_s;
+        h.HID = u"H1"_s;
+        h.HIDADRESA = u"Salaš 5"_s;
+        h.HIDMESTO = u"Kać"_s;
+    }));
+    addGoat(u"RS01"_s, u"01"_s, u"V1"_s, [&](Ovce &o) {
+        o.RBNASMOTRI = 12;
+        o.DATUMSMOTRE = day(2024, 4, 1);
+        o.HID = u"H1"_s;
+    });
+    const RecordRun run = records->rebuildFromShows(record, show);
+    ASSERT_EQ(run.written, 1) << run.message.toStdString();
+    const KZAPO_NS rebuilt = item(u"01"_s);
+    EXPECT_TRUE(rebuilt.HIDADRESA.trimmed().isEmpty()) << rebuilt.HIDADRESA.toStdString();
+    EXPECT_TRUE(rebuilt.HIDMESTO.trimmed().isEmpty());
+    // The holding fill brings them.
+    ASSERT_TRUE(records->fillHoldings(record, false, u"N"_s).ok());
+    EXPECT_EQ(item(u"01"_s).HIDMESTO, u"Kać"_s);
 }
 
 TEST_P(KozeRecords, MakesUpTheWeightsByGroupCategoryAndAge)
