@@ -1,13 +1,10 @@
 // Ovce's finance at scale on its O_ tables against the raw statements on the
-// same SQLite file: the slips of an order for 20,000 sheep owners (1,000,000
-// sheep) and the balances of a period over 2,000,000 posting lines. The raw
-// side does the same work with the driver's own queries (one grouped count,
-// one read of the owners, a prepared insert per slip; the balances' three
-// statements). Target: within 2 times the raw side. The file is built once in
+// same SQLite file (bench/support/flockfinance.h): the slips of an order for
+// 20,000 sheep owners (1,000,000 sheep) and the balances of a period over 2,000,000
+// posting lines. Target: within 2 times the raw side. The file is built once in
 // the build folder (bench-data-ovce-finance/).
 
-#include "common/finance/slips.h"
-#include "common/finance/balanceswindows.h"
+#include "bench/support/flockfinance.h"
 #include "ovce/finance/ovcefinance.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/FPROMENE.h"
@@ -15,183 +12,34 @@
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/STUPLAT.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "platform/data/connection.h"
-#include "platform/data/exec.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QHash>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kOwners = 20000;
-constexpr int kSheep = 1000000;
-constexpr int kLines = 2000000;
-constexpr qint32 kFrom = 44927;   // 1 January 2023
-constexpr qint32 kTo = 45291;     // 31 December 2023
-const common::SlipRecipient kRecipient{QStringLiteral("Savez"), QStringLiteral("Trg 1"), QStringLiteral("Novi Sad")};
-
-std::unique_ptr<data::Session> session;
-
-void fill(data::Connection &c)
+struct Program
 {
-    const auto run = [&c](const QString &sql) {
-        if (const data::Result r = c.exec(sql); !r)
-            qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
-    };
-    const auto numbers = [](int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-    };
-    run(QStringLiteral("BEGIN IMMEDIATE"));
-    run(numbers(300) + QStringLiteral("INSERT INTO O_MESTA (SH_MESTA, NAZIV, PTT) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
-    run(numbers(kOwners) + QStringLiteral("INSERT INTO O_VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN) "
-                                          "SELECT printf('%04X', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), "
-                                          "'U-' || i, CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END FROM n"));
-    // Fifty sheep an owner: every eleventh culled, every fourth a yearling.
-    run(numbers(kSheep) + QStringLiteral("INSERT INTO O_OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUMIZL, SILJEZE) "
-                                         "SELECT printf('RS%010d', i), printf('%04d', i % 10000), printf('%04X', i / 50), "
-                                         "CASE WHEN i % 11 = 0 THEN 80000 ELSE 0 END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n"));
-    run(numbers(kLines) + QStringLiteral("INSERT INTO O_FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-                                         "SELECT 'N' || (i % 97), %1 + (i % 400), 'stavka', printf('%04X', i % %2), "
-                                         "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, "
-                                         "CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, 0, printf('%09d', i) FROM n")
-                              .arg(kFrom - 20).arg(kOwners + 10));
-    run(QStringLiteral("COMMIT"));
-}
+    using Finance = ovce::OvceFinance;
+    using Owners = ovce::VLASNICI;
+    using Places = ovce::MESTA;
+    using Animals = ovce::Ovce;
+    using Slips = ovce::STUPLAT;
+    using Postings = ovce::FPROMENE;
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static const common::FinanceProfile &profile() { return ovce::financeProfile(); }
+    static QString prefix() { return QStringLiteral("O_"); }
+    static int animals() { return 1000000; }
+    static int perOwner() { return 50; }
+    static QString folder() { return QStringLiteral("bench-data-ovce-finance"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
-data::Session &bigSession()
-{
-    if (session)
-        return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-ovce-finance"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(ovce::dictionary(), s);
-    for (const data::TableDef *t : {&ovce::VLASNICI::def(), &ovce::MESTA::def(), &ovce::Ovce::def(), &ovce::STUPLAT::def(),
-                                    &ovce::FPROMENE::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists)
-        fill(session->connection());
-    return *session;
-}
+namespace f = benchsupport::finance;
 
-common::SlipOrder benchOrder()
-{
-    common::SlipOrder o;
-    o.number = 1;
-    o.day = kFrom;
-    o.period = QStringLiteral("2023");
-    o.price = 1500;
-    o.account = QStringLiteral("160-1234-56");
-    o.purpose1 = QStringLiteral("Selekcija");
-    o.code = QStringLiteral("189");
-    o.currency = QStringLiteral("RSD");
-    o.model = QStringLiteral("97");
-    o.chargeYoung = true;
-    return o;
-}
-
-void BM_Slips(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    common::SlipEngine engine(s, ovce::financeProfile());
-    int made = 0;
-    for (auto _ : state)
-        if (!engine.createSlips(benchOrder(), kRecipient, &made) || made == 0)
-            state.SkipWithError("slips failed");
-    state.counters["slips"] = made;
-}
-
-void BM_RawSlips(benchmark::State &state)
-{
-    data::Connection &c = bigSession().connection();
-    int made = 0;
-    for (auto _ : state) {
-        made = 0;
-        (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery del = c.query();
-        del.exec(QStringLiteral("DELETE FROM O_SUPLAT WHERE BROJ = 1"));
-        QSqlQuery heads = c.query();
-        heads.exec(QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN SILJEZE <> 0 THEN 0 ELSE 1 END), "
-                                  "SUM(CASE WHEN SILJEZE <> 0 THEN 1 ELSE 0 END) FROM O_OVCE WHERE COALESCE(DATUMIZL, 0) = 0 "
-                                  "GROUP BY SH_VLASNIKA"));
-        QHash<QString, QPair<int, int>> counts;
-        while (heads.next())
-            counts.insert(heads.value(0).toString(), {heads.value(1).toInt(), heads.value(2).toInt()});
-        QSqlQuery owners = c.query();
-        owners.exec(QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM O_VLASNICI v "
-                                   "LEFT JOIN O_MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 ORDER BY v.SH_VLASNIKA"));
-        QSqlQuery insert = c.query();
-        insert.prepare(QStringLiteral("INSERT INTO O_SUPLAT (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, "
-                                      "VAL, IZNOS, RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, "
-                                      "RBR) VALUES (1, ?, ?, ?, 'Selekcija', ?, ?, 'Savez', 'Trg 1', 'Novi Sad', '189', 'RSD', ?, "
-                                      "'160-1234-56', '97', ?, ?, ?, ?, ?, ?, ?, 1500, ?)"));
-        while (owners.next()) {
-            const QString code = owners.value(0).toString();
-            const QPair<int, int> n = counts.value(code);
-            if (n.first + n.second == 0)
-                continue;
-            ++made;
-            const QVariantList values{owners.value(1), owners.value(2), owners.value(5).toString() + u' ' + owners.value(6).toString(),
-                                      QStringLiteral("po ugovoru br. ") + owners.value(4).toString(),
-                                      QStringLiteral("ovaca:%1 siljezadi:%2").arg(n.first, 4).arg(n.second, 4),
-                                      1500.0 * (n.first + n.second), QStringLiteral("00001/") + code, owners.value(1), code,
-                                      owners.value(3), owners.value(6), n.first, n.second, made};
-            for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i]);
-            if (!insert.exec())
-                state.SkipWithError("raw insert failed");
-        }
-        (void)c.exec(QStringLiteral("COMMIT"));
-    }
-    state.counters["slips"] = made;
-}
-
-void BM_Balances(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    for (auto _ : state) {
-        if (!common::fillBalanceTable<ovce::OvceFinance>(s, kFrom, kTo).isEmpty())
-            state.SkipWithError("balances failed");
-        state.PauseTiming();
-        (void)data::exec(s, QStringLiteral("DELETE FROM {FSTANJA}"));
-        state.ResumeTiming();
-    }
-}
-
-void BM_RawBalances(benchmark::State &state)
-{
-    data::Connection &c = bigSession().connection();
-    for (auto _ : state) {
-        state.PauseTiming();
-        (void)c.exec(QStringLiteral("DROP TABLE IF EXISTS temp.raw_fstanja"));
-        (void)c.exec(QStringLiteral("CREATE TEMP TABLE raw_fstanja (SH_VLASNIKA TEXT COLLATE HB_SR PRIMARY KEY, IME TEXT, "
-                                    "DUGUJE REAL, POTRAZUJE REAL, SALDO REAL, LET_FLAG INTEGER, PROCENAT REAL)"));
-        state.ResumeTiming();
-        QSqlQuery a = c.query();
-        a.prepare(QStringLiteral("INSERT INTO raw_fstanja SELECT p.SH_VLASNIKA, v.IME, SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0 "
-                                 "FROM O_FPROMENE p JOIN O_VLASNICI v ON v.SH_VLASNIKA = p.SH_VLASNIKA "
-                                 "WHERE p.DATUM >= ? AND p.DATUM <= ? GROUP BY p.SH_VLASNIKA, v.IME"));
-        a.bindValue(0, kFrom);
-        a.bindValue(1, kTo);
-        if (!a.exec())
-            state.SkipWithError("raw #A failed");
-        QSqlQuery b = c.query();
-        b.exec(QStringLiteral("UPDATE raw_fstanja SET SALDO = DUGUJE - POTRAZUJE"));
-        QSqlQuery d = c.query();
-        d.exec(QStringLiteral("UPDATE raw_fstanja SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"));
-    }
-}
+void BM_Slips(benchmark::State &state) { f::slips<Program>(state); }
+void BM_RawSlips(benchmark::State &state) { f::rawSlips<Program>(state); }
+void BM_Balances(benchmark::State &state) { f::balances<Program>(state); }
+void BM_RawBalances(benchmark::State &state) { f::rawBalances<Program>(state); }
 
 BENCHMARK(BM_Slips)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawSlips)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -206,6 +54,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    session.reset();
+    Program::session.reset();
     return 0;
 }
