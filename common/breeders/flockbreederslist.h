@@ -110,9 +110,9 @@ protected:
         d.total(u"UKODG"_s, ui::ListTotal::Count);
         for (const char *field : {"JSAHB", "JBEZHB", "KSAHB", "KBEZHB", "SSAHB", "SBEZHB", "UKUPNO"})
             d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
-        // The means are sums divided here by the breeders: a total of a view gives one value.
+        // The means over the breeders listed.
         for (const char *field : {"PROSEKVUNAMLEKO", "TEZINAR", "TEZINAZ"})
-            d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field)).places = 2;
+            d.total(QString::fromLatin1(field), ui::ListTotal::Average, u"QSP:"_s + QString::fromLatin1(field)).places = 2;
         d.query(u"BrowseSpisakOdg"_s, {{u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
                                        {u"IME"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
                                        {u"SIFRA VLASNIKA"_s, u"UPPER(VLA:Sh_Vlasnika)"_s, u"@s4"_s},
@@ -149,10 +149,7 @@ protected:
             parts << n.format(list()->total(QString::fromLatin1(name))).trimmed();
         // Over no owner the means stay blank.
         for (const char *name : {"PROSEKVUNAMLEKO", "TEZINAR", "TEZINAZ"})
-            parts << (owners ? r.format(QVariant::fromValue(list()->total(QString::fromLatin1(name)).template value<core::Decimal>()
-                                                                .divided(core::Decimal(owners), 2)))
-                                   .trimmed()
-                             : QString());
+            parts << (owners ? r.format(list()->total(QString::fromLatin1(name))).trimmed() : QString());
         return parts.join(u"   "_s);
     }
 
