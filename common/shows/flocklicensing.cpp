@@ -91,7 +91,7 @@ bool queriedAnimals(data::Session &s, const LicenceListProfile &p, const QString
 
 } // namespace
 
-QList<ui::QueryField> flockLicenceQueryFields()
+QList<ui::QueryField> flockLicenceQueryFields(const LicenceListProfile &p)
 {
     static const char *const fields[][3] = {
         {"SIFRA VLASNIKA", "UPPER(OVC:Sh_Vlasnika)", "@s4"}, {"RASA", "UPPER(OVC:RASA)", "@s25"},
@@ -107,9 +107,20 @@ QList<ui::QueryField> flockLicenceQueryFields()
         {"BROJ DOZVOLE", "UPPER(OVC:BrojDozvole)", "@s20"},  {"KLJUC", "UPPER(OVC:KLJUC)", "@n-14"},
         {"HB DEO", "UPPER(OVC:DEO)", "@s1"},                 {"IzbaciSaHBSpiska", "UPPER(OVC:IzbaciSaHBSpiska)", "@n3"},
         {"DOPUNA IZVODA", "UPPER(OVC:FLAG1)", "@n3"}};
+    // Written over the register's, owners', places' and offices' prefixes of the sheep's layout,
+    // each taken from the program's tables.
+    const QList<std::pair<QString, QString>> prefixes{
+        {QStringLiteral("OVC:"), QString::fromLatin1(p.animals->prefix) + QLatin1Char(':')},
+        {QStringLiteral("VLA:"), QString::fromLatin1(p.owners->prefix) + QLatin1Char(':')},
+        {QStringLiteral("MES:"), QString::fromLatin1(p.places->prefix) + QLatin1Char(':')},
+        {QStringLiteral("SLU:"), QString::fromLatin1(p.offices->prefix) + QLatin1Char(':')}};
     QList<ui::QueryField> list;
-    for (const auto &q : fields)
-        list.append({QString::fromUtf8(q[0]), QString::fromUtf8(q[1]), QString::fromUtf8(q[2])});
+    for (const auto &q : fields) {
+        QString expression = QString::fromUtf8(q[1]);
+        for (const auto &[from, to] : prefixes)
+            expression.replace(from, to);
+        list.append({QString::fromUtf8(q[0]), expression, QString::fromUtf8(q[2])});
+    }
     return list;
 }
 

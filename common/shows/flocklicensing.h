@@ -134,8 +134,9 @@ OwnerShowListProfile flockOwnerShowListProfile(const FlockLicensingWords &w)
     return p;
 }
 
-// The query fields the licence lists offer (the register's query family).
-QList<ui::QueryField> flockLicenceQueryFields();
+// The query fields the licence lists offer (the register's query family),
+// over the tables `p` names.
+QList<ui::QueryField> flockLicenceQueryFields(const LicenceListProfile &p);
 
 template<class T>
 LicenceListProfile flockLicenceListProfile(const FlockLicensingWords &w)
@@ -185,7 +186,7 @@ LicenceListProfile flockLicenceListProfile(const FlockLicensingWords &w)
     p.countCaption = w.countCaption;
     p.periodDialog = QStringLiteral("OdDoDatuma");
     p.queryFamily = QStringLiteral("BrowseOvce");
-    p.queryFields = flockLicenceQueryFields();
+    p.queryFields = flockLicenceQueryFields(p);
     return p;
 }
 
