@@ -1,5 +1,7 @@
 #include "listheader.h"
 
+#include <QEvent>
+
 namespace ui::Internal {
 
 ListHeader::ListHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
