@@ -28,6 +28,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <QtWidgets/QVBoxLayout>
 
 namespace common {
 

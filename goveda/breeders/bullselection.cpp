@@ -12,6 +12,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/data/view.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,6 +17,7 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/report/columnreport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/core/clock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -24,6 +24,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
+#include "showprofile.h"
 
 namespace goveda {
 

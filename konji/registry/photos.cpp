@@ -17,6 +17,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <cmath>
+#include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
 

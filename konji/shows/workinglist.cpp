@@ -17,6 +17,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
 
 using namespace Qt::StringLiterals;
 

@@ -21,6 +21,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDateTime>
+#include "platform/core/clock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -32,6 +32,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/core/clock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -32,6 +32,9 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QPushButton>
+#include "platform/core/picture.h"
 
 using namespace Qt::StringLiterals;
 

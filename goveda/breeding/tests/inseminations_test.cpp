@@ -34,6 +34,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
 

@@ -23,6 +23,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 using namespace goveda_codelists_test;

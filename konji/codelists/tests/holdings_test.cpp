@@ -15,6 +15,7 @@
 #include "platform/data/tabledef.h"
 
 #include <QtWidgets/QCheckBox>
+#include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
 using namespace rudiv_codelists_test;

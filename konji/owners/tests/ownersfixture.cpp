@@ -14,6 +14,7 @@
 #include "reportgolden.h"
 
 #include <gtest/gtest.h>
+#include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
 

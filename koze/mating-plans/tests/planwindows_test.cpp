@@ -29,6 +29,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+#include "platform/data/tablerelations.h"
 
 namespace koze_plans_test {
 namespace {

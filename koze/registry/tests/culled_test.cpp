@@ -26,6 +26,7 @@
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;

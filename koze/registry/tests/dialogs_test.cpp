@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include "platform/ui/windowcontroller.h"
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;

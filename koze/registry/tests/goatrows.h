@@ -15,6 +15,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace koze_registry_test {
 
 class GoatRowsTest : public RegisterTest

@@ -24,6 +24,7 @@
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
+#include <QtCore/QAbstractItemModel>
 
 using namespace Qt::StringLiterals;
 

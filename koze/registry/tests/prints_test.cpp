@@ -46,6 +46,8 @@ using namespace Qt::StringLiterals;
 
 namespace koze_prints_test {
 
+using namespace koze;
+
 namespace {
 
 QString golden(const char *file)
@@ -155,8 +157,8 @@ protected:
     void herd()
     {
         data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &r) {
+        ASSERT_TRUE(datatest::insertRow<koze::Sluzbe>(s, [](koze::Sluzbe &r) { r.SH_SLUZBE = 1; }));
+        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(s, [](koze::MESTA &r) {
             r.SH_MESTA = u"31"_s;
             r.NAZIV = u"Čajetina"_s;
             r.SH_SLUZBE = 1;

@@ -46,6 +46,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include "krave_dict/tables/IZVSTAV.h"
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;

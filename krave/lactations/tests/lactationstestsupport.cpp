@@ -14,6 +14,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include "krave_dict/tables/VLASNICI.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,6 +22,8 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
+#include "krave_dict/tables/VLASNICI.h"
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 

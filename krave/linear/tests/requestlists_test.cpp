@@ -19,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include "krave/linear/linearrequest.h"
 
 using namespace Qt::StringLiterals;
 using lineartest::kOrganisation;

@@ -8,6 +8,7 @@
 #include "krave_dict/tables/LOCENK.h"
 #include "krave_dict/tables/LOCENO.h"
 #include "platform/data/statement.h"
+#include "krave/linear/linearrequest.h"
 
 using lineartest::kOrganisation;
 using krave::linear::TakeOverOutcome;

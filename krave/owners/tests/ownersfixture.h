@@ -8,6 +8,9 @@
 #include "kravetestsupport.h"
 
 #include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QDateTime>

@@ -46,6 +46,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+#include "platform/data/statement.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "windowdriver.h"
 #include "kravetestsupport.h"
 
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QPointer>

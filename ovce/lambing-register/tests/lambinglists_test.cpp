@@ -21,6 +21,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QPushButton>
+#include "platform/ui/form/formwindow.h"
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;

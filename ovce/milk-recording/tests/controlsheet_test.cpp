@@ -15,6 +15,8 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
+#include "platform/core/clock.h"
+#include "ovce_dict/tables/MESTA.h"
 
 using namespace Qt::StringLiterals;
 

@@ -30,6 +30,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;

@@ -28,6 +28,8 @@
 
 namespace ovce_prints_test {
 
+using namespace ovce;
+
 class PrintsTest : public ovcetest::EngineTest
 {
 protected:
@@ -89,8 +91,8 @@ protected:
     void flock()
     {
         data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [](MESTA &r) {
+        ASSERT_TRUE(datatest::insertRow<ovce::Sluzbe>(s, [](ovce::Sluzbe &r) { r.SH_SLUZBE = 1; }));
+        ASSERT_TRUE(datatest::insertRow<ovce::MESTA>(s, [](ovce::MESTA &r) {
             r.SH_MESTA = QStringLiteral("12");
             r.NAZIV = QStringLiteral("Sjenica");
             r.SH_SLUZBE = 1;

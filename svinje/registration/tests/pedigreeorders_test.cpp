@@ -38,6 +38,7 @@ using ui::ResponseCode;
 namespace svinje_pedigreeorders_test {
 
 using namespace svinje;
+using svinje_codelists_test::asList;
 using svinje_registers_test::expectRegisterFile;
 using HF = PEDNS::Field;
 using LF = PEDSS::Field;
