@@ -135,9 +135,11 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
 {
     const data::Dialect &d = s.dialect();
     if (in.clearOwnerFirst) {
-        const char *clears[] = {"DELETE FROM {SVINJE} WHERE SH_VLASNIKA = :n", "DELETE FROM {PRIPUST} WHERE SH_O = :n",
-                                "DELETE FROM {PRIPUST} WHERE SH_V = :n", "DELETE FROM {SPRAS} WHERE SH_VLAM = :n",
-                                "DELETE FROM {SPRAS} WHERE SH_VLAO = :n"};
+        // Only the holding's own records go: its pigs, the matings of its sows
+        // and the litters of its dams. Another holding's litter or mating that
+        // names the owner's boar as sire is that holding's record and stays.
+        const char *clears[] = {"DELETE FROM {SVINJE} WHERE SH_VLASNIKA = :n", "DELETE FROM {PRIPUST} WHERE SH_V = :n",
+                                "DELETE FROM {SPRAS} WHERE SH_VLAM = :n"};
         for (const char *sql : clears) {
             data::Statement st(s, QString::fromLatin1(sql));
             st.bind(u"n"_s, in.newOwner);

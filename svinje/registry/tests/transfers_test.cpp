@@ -294,6 +294,49 @@ TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
     EXPECT_EQ(rows(u"SELECT KNJIGA, COUNT(*) FROM {PRIPUST} GROUP BY KNJIGA"_s), QStringList{u"XX|1"_s});
 }
 
+// "Obrisi prethodno stanje?" answered "Da" clears the receiving holding's own
+// pigs, litters and matings; holding M's litter and mating by N's boar stay.
+TEST_P(SvinjeTransfers, ClearingFirstLeavesOtherHoldingsLittersAndMatings)
+{
+    drawing({u"KL90"_s});
+    const PigSendResult sent = sendOrderPigs(*session, 12, kOwnNumber, kToday);
+    ASSERT_TRUE(sent.result) << sent.result.text().toStdString();
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*other, [](SVINJE &s) {
+        s.SH_VLASNIKA = s.SH_ODG = u"N"_s;
+        s.TETOVIR = u"50"_s;
+        s.ID = u"RS50"_s;
+    }));
+    const struct
+    {
+        const char *dam, *sire, *day;
+    } litters[] = {{"N", "N", "1"}, {"M", "N", "2"}, {"M", "M", "3"}};
+    for (const auto &l : litters) {
+        ASSERT_TRUE(datatest::insertRow<SPRAS>(*other, [&](SPRAS &r) {
+            r.SH_VLAM = QString::fromLatin1(l.dam);
+            r.SH_VLAO = QString::fromLatin1(l.sire);
+            r.TETOVIRM = u"60"_s;
+            r.TETOVIRO = u"50"_s;
+            r.DATUM = core::dayNumber(2025, 2, QString::fromLatin1(l.day).toInt());
+            r.RECNO = u"L"_s + QString::fromLatin1(l.day);
+        }));
+        ASSERT_TRUE(datatest::insertRow<PRIPUST>(*other, [&](PRIPUST &r) {
+            r.SH_V = QString::fromLatin1(l.dam);
+            r.SH_O = QString::fromLatin1(l.sire);
+            r.TETOVIR_K = u"60"_s;
+            r.TETOVIR_O = u"50"_s;
+            r.DATUM = core::dayNumber(2025, 3, QString::fromLatin1(l.day).toInt());
+        }));
+    }
+    const PigReceiptResult in = receivePigs(*other, PigReceipt{sent.code, u"N"_s, u"0799"_s, true});
+    ASSERT_TRUE(in.result) << in.result.text().toStdString();
+    EXPECT_EQ(in.taken, 2);
+    EXPECT_EQ(rowsOf(*other, u"SELECT ID FROM {SVINJE} ORDER BY ID"_s), (QStringList{u"RS10"_s, u"RS12"_s}));
+    EXPECT_EQ(rowsOf(*other, u"SELECT SH_VLAM, SH_VLAO, RECNO FROM {SPRAS} WHERE COALESCE(KNJIGA, '') <> 'XX' ORDER BY DATUM"_s),
+              (QStringList{u"M|N|L2"_s, u"M|M|L3"_s}));
+    EXPECT_EQ(rowsOf(*other, u"SELECT SH_V, SH_O FROM {PRIPUST} WHERE COALESCE(KNJIGA, '') <> 'XX' ORDER BY DATUM"_s),
+              (QStringList{u"M|N"_s, u"M|M"_s}));
+}
+
 TEST_P(SvinjeTransfers, AFailureOnEitherSideLeavesBothAsTheyWere)
 {
     // Receiving: the buyer has a mating on the sow's day, so her mating cannot come in.
