@@ -46,10 +46,12 @@ data::Result run(data::Session &session, const QString &sql, const QVariantMap &
 }
 
 // The commission lines of the show year under the pig's owner that still
-// hold the old tattoo, except those of a finished commission record.
+// hold the old tattoo, except those of a finished commission record. The
+// lines are filed under the owner they were made for: a tattoo change that
+// also moves the pig renames them where they are.
 QString openLinesSql(const char *lines)
 {
-    return u"UPDATE {%1} SET TETOVIR = :nt WHERE GODINA = :year AND SH_VLASNIKA = :no AND TETOVIR = :ot "
+    return u"UPDATE {%1} SET TETOVIR = :nt WHERE GODINA = :year AND SH_VLASNIKA = :oo AND TETOVIR = :ot "
            "AND NOT EXISTS (SELECT 1 FROM {KZNAL} h WHERE h.GODINA = {%1}.GODINA AND h.SH_VLASNIKA = {%1}.SH_VLASNIKA "
            "AND h.OZNAKA = {%1}.OZNAKA AND h.TIP = {%1}.TIP AND h.RASA = {%1}.RASA AND h.GOTOV <> 0)"_s
         .arg(QLatin1String(lines));

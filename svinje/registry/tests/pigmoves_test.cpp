@@ -127,6 +127,20 @@ TEST_P(SvinjePigMoves, NewTattooIsFollowedByLittersMatingsSelectionAndOpenShowLi
     EXPECT_EQ(rows(u"SELECT TETOVIR FROM {KZSTA_K}"_s), QStringList{u"101"_s});   // its record is finished
 }
 
+// A tattoo change to a new owner: the open lines stay filed under the owner
+// they were made for and take the new tattoo there.
+TEST_P(SvinjePigMoves, NewTattooAndOwnerRenameTheOpenShowLinesWhereTheyAre)
+{
+    addShowLines();
+    runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, u"101"_s},
+                                        {u"newOwner"_s, u"0002"_s}, {u"newTattoo"_s, u"901"_s}});
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(sow(), QStringList(5, u"0002/901"_s));
+    EXPECT_EQ(rows(u"SELECT GODINA || '/' || SH_VLASNIKA || '/' || TETOVIR FROM {KZSTA_NZ} ORDER BY GODINA"_s),
+              (QStringList{u"2024/0001/101"_s, u"2025/0001/901"_s}));
+    EXPECT_EQ(rows(u"SELECT TETOVIR FROM {KZSTA_K}"_s), QStringList{u"101"_s});
+}
+
 TEST_P(SvinjePigMoves, BoarsNewTattooChangesOnlyTheTattooInItsLitters)
 {
     runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0003"_s}, {u"oldTattoo"_s, u"103"_s},
