@@ -391,13 +391,20 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
             results << r;
     }
     for (const REZTEST &result : results) {
-        // The young animal: the first of the owner with the tattoo.
+        // The young animal of the owner with the tattoo, of the result's dam:
+        // one owner's tattoo may be on the young of two sows.
         data::Statement young(session, u"SELECT * FROM {ODABRANO} WHERE SH_VLAM = :owner AND TETOVIR = :tattoo "
-                                       "ORDER BY TETOVIRM, DATUM"_s);
-        young.bind({{u"owner"_s, result.SH_VLAM.trimmed()}, {u"tattoo"_s, result.TETOVIR}});
+                                       "AND TETOVIRM = :dam ORDER BY DATUM"_s);
+        young.bind({{u"owner"_s, result.SH_VLAM.trimmed()}, {u"tattoo"_s, result.TETOVIR},
+                    {u"dam"_s, result.TETOVIRM.trimmed()}});
         ODABRANO animal;
-        if (!young.exec() || !young.next() || !young.readInto(animal))
+        const data::Result read = young.exec();
+        if (!read || !young.next() || !young.readInto(animal)) {
+            out.messages << (read ? u"Za tetovir:%1 majka:%2 nema odabranog grla, rezultat nije prenet."_s
+                                        .arg(QString::number(result.TETOVIR), result.TETOVIRM.trimmed())
+                                  : u"Error:%1 Tetovir:%2"_s.arg(read.text(), QString::number(result.TETOVIR)));
             continue;
+        }
         ++out.counted;
         if (data::Result r = transferOne(session, run, result, animal, out); !r)
             out.messages << u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), QString::number(result.TETOVIR),

@@ -133,6 +133,33 @@ TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
     EXPECT_EQ(marked(), (QStringList{u"7|1|112|58.25"_s, u"8|1|98|58.25"_s, u"9|0|0|0"_s}));
 }
 
+// One owner's tattoo 7 on the young of sows 101 and 102: each result finds
+// the young animal of its own dam; a result whose dam has no such young is
+// listed as not taken over and counts for nothing.
+TEST_P(SvinjeResults, AResultFindsTheYoungAnimalOfItsDam)
+{
+    pig(u"0001"_s, u"102"_s, u"LANDRAS"_s);
+    young(7);
+    ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [&](ODABRANO &a) {
+        a.SH_VLAM = u"0001"_s;
+        a.TETOVIRM = u"102"_s;
+        a.DATUM = kBorn;
+        a.TETOVIR = 7;
+        a.ID = u"RS7B"_s;
+        a.SH_VLAO = u"0002"_s;
+        a.TETOVIRO = u"103"_s;
+    }));
+    result(7, 105, u"102"_s);
+    result(7, 99, u"104"_s);
+    const TransferOutcome out = transfer();
+    EXPECT_EQ(out.counted, 1);
+    EXPECT_EQ(out.created, 1);
+    EXPECT_EQ(out.messages, QStringList{u"Za tetovir:7 majka:104 nema odabranog grla, rezultat nije prenet."_s});
+    EXPECT_EQ(values(u"SELECT ID, MAJKA, SI FROM {SVINJE} WHERE TETOVIR = '7'"_s), QStringList{u"RS7B|102|105"_s});
+    EXPECT_EQ(values(u"SELECT TETOVIRM, SALIRAN, SI FROM {ODABRANO} ORDER BY TETOVIRM"_s),
+              (QStringList{u"101|0|0"_s, u"102|1|105"_s}));
+}
+
 TEST_P(SvinjeResults, APigAlreadyThereIsCountedAndCompleted)
 {
     young(7);
