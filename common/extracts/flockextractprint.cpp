@@ -301,17 +301,10 @@ void FlockExtractPrint::shutdown()
     if (m_sent && !unknown.isEmpty())
         ui::MessageBox::show(u"Rasa nije nađena u šifarniku rasa, poslata je šifra rase 0 za grla: "_s + unknown.join(u", "_s),
                              QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, m_parent);
+    // "Ne" sends nothing and leaves the line as it stands: a line sent before
+    // keeps its code and counts, which the central rows are filed under.
     QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
-    if (!m_send) {
-        FlockLineState line = m_profile.line(m_session);
-        if (const data::Result r = clearFlockLine(m_session, *m_profile.tables, m_profile.order(m_session).number, line.owner); !r) {
-            showError(u"Ponovite slanje, došlo je do greške prilikom slanja izvoda!"_s, m_parent);
-        } else {
-            line.code.clear();
-            line.animals = line.partB = line.others = 0;
-            m_profile.setLine(m_session, line);
-        }
-    } else if (m_tried && !m_sent) {
+    if (m_tried && !m_sent) {
         message = u"Došlo je do greške prilikom slanja eIzvoda"_s;
     } else if (m_sent) {
         message = u"Uspešno je poslan i eIzvod pod oznakom:"_s + core::clipped(m_code) + u" Ukupno grla:"_s + QString::number(m_rows);

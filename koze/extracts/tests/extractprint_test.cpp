@@ -1,6 +1,6 @@
 // Koze's Cyrillic extract of an order line and its send: the goats of the extract and of
 // the supplement, the rows sent under the order's code equal to the printed lines, a
-// failure or a cancelled output sending nothing and leaving the line, "Ne" emptying it;
+// failure or a cancelled output sending nothing and leaving the line, "Ne" keeping it as sent;
 // the extract year and the last kidding up to the cut-off; the reprints by code with the
 // file of identifiers, the certified copy and the whole order, each owner on pages of his
 // own; the owner's working prints; the summaries of the order and its owners' XML file.
@@ -322,13 +322,12 @@ TEST_P(KozeExtractPrint, AFailureACancelledOutputOrNeSendNothing)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
     EXPECT_EQ(lineOf(u"0001"_s), u"STARI|9|4|5"_s);
     EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
-    // "Ne": printed, nothing sent, the line opened again.
+    // "Ne": printed, nothing sent, the line kept as sent.
     run = print(2);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
     EXPECT_TRUE(run.text.contains(u"K101"_s));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(lineOf(u"0001"_s), u"|0|0|0"_s);
-    EXPECT_TRUE(session->record<IZVSTAV>().KOD.isEmpty());
+    EXPECT_EQ(lineOf(u"0001"_s), u"STARI|9|4|5"_s);
     EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
 }
 

@@ -3,7 +3,7 @@
 // from the register and the last lambing or service up to the cut-off; the print in
 // Cyrillic; a send after "Da" whose rows are the printed lines and whose code and
 // counts reach the line only when every row and the line are written; a cancel after
-// "Da" sending nothing; a print after "Ne" emptying the line's code.
+// "Da" sending nothing; a print after "Ne" keeping the line as sent.
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/extracts/extractprint.h"
@@ -314,7 +314,9 @@ TEST_P(OvceExtractPrint, AFailedRowOrLineLeavesAllAsBefore)
     EXPECT_EQ(messageTexts().last(), u"Došlo je do greške prilikom slanja eIzvoda"_s);
 }
 
-TEST_P(OvceExtractPrint, ACancelAfterDaSendsNothingAndNeEmptiesTheCode)
+// A line sent before: a cancel after "Da" and a print answered "Ne" send
+// nothing and leave the line as sent, its code and counts with its central rows.
+TEST_P(OvceExtractPrint, ACancelAfterDaAndAPrintAfterNeKeepTheLineAsSent)
 {
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = 'STARI', BROJ_GRLA = 9, UKUPNO_B = 4, UKUPNO_C = 5"_s));
     Run run = print(1, false, true);
@@ -325,7 +327,7 @@ TEST_P(OvceExtractPrint, ACancelAfterDaSendsNothingAndNeEmptiesTheCode)
     run = print(2);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(line(), u"|0|0|0"_s);
+    EXPECT_EQ(line(), u"STARI|9|4|5"_s);
     EXPECT_EQ(messageTexts().last(), u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
     EXPECT_FALSE(run.text.isEmpty());
 }
