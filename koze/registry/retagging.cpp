@@ -11,6 +11,7 @@
 #include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/OPROIZ.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/REMARK.h"
@@ -292,7 +293,10 @@ common::AnimalProfile makeIdProfile()
                              {&KPROIZ::def(), KPROIZ::Field::ID, 23},
                              {&KMLEKO::def(), KMLEKO::Field::ID, 24},
                              // A pending sample of the goat follows it too.
-                             {&UPARENO::def(), UPARENO::Field::IDG, 25}});
+                             {&UPARENO::def(), UPARENO::Field::IDG, 25},
+                             // So do her yearly production rows, which the register's
+                             // relation holds to her identifier.
+                             {&OPROIZ::def(), OPROIZ::Field::ACS, 26}});
     // The goat's own row last; a repeat leaves it (it carries the new identifier).
     common::AnimalProfile::RenamedColumn own{&Ovce::def(), SF::ACS, 24};
     own.repeated = false;

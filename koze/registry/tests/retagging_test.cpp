@@ -156,16 +156,17 @@ TEST_P(KozeRetagging, IdChangeMovesEveryReferenceButANumberedKidAndLogsOneRow)
 {
     addFamily();
     const QStringList before = references(kOld);
-    ASSERT_EQ(total(before), 27);
+    ASSERT_EQ(total(before), 28);
     ui::AppState::instance().setLoginName(u"operater"_s);
     EXPECT_TRUE(change(u"MenjajID"_s, kOld, {kNew}));
     EXPECT_EQ(shownMessages(), QStringList{u"Promeni ID broj "_s + kOld + u" u "_s + kNew});
-    // The numbered register keeps the kid's own identifier; the production rows are not the catalogue's.
+    // The numbered register keeps the kid's own identifier; the production rows follow the goat.
     EXPECT_EQ(references(kOld), QStringList(before).replaceInStrings(QRegularExpression(u"=\\d+$"_s), u"=0"_s)
                                     .replaceInStrings(u"PJAG.ACS=0"_s, u"PJAG.ACS=1"_s));
-    EXPECT_EQ(total(references(kNew)), 26);
+    EXPECT_EQ(total(references(kNew)), 27);
     EXPECT_EQ(datatest::countRows<PJAG>(*session, {PJAG::Field::ACS, PJAG::Field::BROJ_REGISTRA}, {kOld, 7}), 1);
-    EXPECT_EQ(datatest::countRows<OPROIZ>(*session, {OPROIZ::Field::ACS}, {kOld}), 1);
+    EXPECT_EQ(datatest::countRows<OPROIZ>(*session, {OPROIZ::Field::ACS}, {kOld}), 0);
+    EXPECT_EQ(datatest::countRows<OPROIZ>(*session, {OPROIZ::Field::ACS, OPROIZ::Field::GODINA}, {kNew, 2024}), 1);
     EXPECT_EQ(logRows(), 1);
     EXPECT_EQ(data::scalar(*session, u"SELECT NOVI_ID || '/' || KORISNIK || '/' || SH_VLASNIKA FROM {REMARK}"_s).toString(),
               kNew + u"/operater/0001"_s);
@@ -205,7 +206,7 @@ TEST_P(KozeRetagging, FailedStatementLeavesEveryTableAndNamesItsStep)
     const struct { const char *table, *event; int step; } cases[] = {
         {"PJAG", "UPDATE", 1},      {"PJAG", "UPDATE OF ACS", 101}, {"Ovce", "UPDATE", 3},
         {"KZAPO_NS", "UPDATE", 20}, {"KPROIZ", "UPDATE", 23},       {"KMLEKO", "UPDATE", 24},
-        {"UPARENO", "UPDATE", 25},  {"REMARK", "INSERT", 23},
+        {"UPARENO", "UPDATE", 25},  {"OPROIZ", "UPDATE", 26},       {"REMARK", "INSERT", 23},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
