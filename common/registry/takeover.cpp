@@ -355,9 +355,8 @@ private:
         if (!tx.started())
             return tx.started();
 
-        QSet<QString> handed;
-        for (const QVariantList &a : animals)
-            handed.insert(animalKey(a.value(sentId)));
+        // The animals under their identifiers in the register after this run.
+        QSet<QString> arrived;
 
         std::vector<data::TableAccess *> opened{&herd};
         for (const TakeOverTable &t : d.tables)
@@ -388,8 +387,6 @@ private:
                     return r;
                 continue;
             }
-            if (data::Result r = replaceImported(t, handed, !animals.empty(), &out.rows[i]); !r)
-                return r;
         }
 
         bool maleRowsAdded = false;
@@ -398,22 +395,26 @@ private:
             const QString id = row.value(sentId).toString();
             if (data::Result r = herd.setSqlValue(p.identifier, id); !r)
                 return r;
-            bool exists = bool(herd.fetch(p.identifierKey));
+            const bool exists = bool(herd.fetch(p.identifierKey));
             const bool replace = exists && replaced.contains(animalKey(id));
             if (!exists && d.ownerTattooKey >= 0) {
                 // A value the table cannot hold is told when the row is written.
                 (void)herd.loadRow(row);
                 if (data::Result r = setField(herd, p.owner, owner.code); !r)
                     return r;
-                exists = bool(herd.fetch(d.ownerTattooKey));
+                if (herd.fetch(d.ownerTattooKey)) {
+                    // The new owner keeps an animal under these values: the
+                    // handed one is not written, and none of its rows come.
+                    tattooTaken(id, herd.sqlValue(p.identifier).toString());
+                    if (request.progress)
+                        request.progress(out.underCode, out.takenOver);
+                    continue;
+                }
             }
             bool written = !exists || replace;
             if (written) {
                 if (data::Result r = writeAnimal(herd, row, animalBreeds.at(n), exists); !r) {
-                    // Refused by a key: present under another of its values.
-                    if (r.code() == data::DuplicateKey && d.listsRefusedRows && !exists)
-                        exists = true;
-                    else if (!refusedRow(*p.animals, id, r))
+                    if (!refusedRow(*p.animals, id, r))
                         return r;
                     written = false;
                 }
@@ -426,6 +427,10 @@ private:
                 ++out.takenOver;
             if (request.progress)
                 request.progress(out.underCode, out.takenOver);
+            // A refused animal is not in the register: its rows would name no one.
+            if (!written && !exists)
+                continue;
+            arrived.insert(animalKey(id));
             const bool male = d.sex >= 0 && row.value(d.sex).toString().trimmed() == d.male;
             for (size_t i = 0; i < d.tables.size(); ++i) {
                 const TakeOverTable &t = d.tables[i];
@@ -439,6 +444,12 @@ private:
             }
             maleRowsAdded = maleRowsAdded || male;
         }
+        // The rows an earlier take-over brought are replaced by those of the
+        // animals in the register now.
+        for (size_t i = 0; i < d.tables.size(); ++i)
+            if (d.tables[i].rule == TakeOverRule::ReplaceImported)
+                if (data::Result r = replaceImported(d.tables[i], arrived, !animals.empty(), &out.rows[i]); !r)
+                    return r;
         return tx.commit();
     }
 
@@ -456,6 +467,19 @@ private:
         }
         a.close();
         return {};
+    }
+
+    // A handed animal whose values of the owner-and-tattoo key the new owner
+    // keeps already under `holder`: listed where the declaration lists
+    // refusals, otherwise counted as present.
+    void tattooTaken(const QString &id, const QString &holder)
+    {
+        if (!d.listsRefusedRows) {
+            ++out.alreadyPresent;
+            return;
+        }
+        out.refusals << QStringLiteral("%1 %2: novi vlasnik već ima grlo %3 pod tim tetovirom")
+                            .arg(QString::fromLatin1(p.animals->label), id.trimmed(), holder.trimmed());
     }
 
     // A refusal the declaration lists (a key or a value the table does not

@@ -133,8 +133,9 @@ struct TakeOverDeclaration
     QList<int> cleared;
     bool damMovesToFormerDam = true;
     // An animal the new owner keeps under this key's values of the handed
-    // row (the owner being the new one) is present already, like one whose
-    // identifier the register holds: it is not written.
+    // row (the owner being the new one) is another animal: the handed one is
+    // not written and none of its rows come over; it is listed as refused
+    // (listsRefusedRows), otherwise counted as present.
     int ownerTattooKey = -1;
     // The sex field and the value of a male (for the tables' male rows).
     int sex = -1;
@@ -151,8 +152,8 @@ struct TakeOverDeclaration
     int transferBreed = -1;
     // A handed-over row the organisation's table refuses (a key holding it
     // under other values, a value its field cannot hold) is listed in the
-    // result and the take-over goes on; an animal refused by a key counts as
-    // present. Without, such a refusal ends the take-over with nothing written.
+    // result and the take-over goes on; a refused animal's rows do not come
+    // over. Without, such a refusal ends the take-over with nothing written.
     bool listsRefusedRows = false;
 };
 

@@ -1,13 +1,14 @@
 // Sheep taken over by transfer code on every engine, between two
 // organisation databases that share the central one: organisation 2 hands
 // three sheep over (a ewe with two lambings, a ram with an offspring row, his
-// mating plan, and a ewe the buyer keeps already under her tattoo), with their
-// production; organisation 1 imports them: the new owner and breeder, the
-// breed by its central number (an unknown one kept as sent), culling and the
-// sender's marks cleared, lambings marked "X", plans in quarter 5. A second
-// take-over adds nothing and says so, a code wrong in one character takes
-// nothing, a failure half-way leaves the receiver as it was, a refused row is
-// listed; organisation 2's own code moves its sheep to another owner.
+// mating plan, and a ewe whose tattoo the buyer's own ewe bears: refused and
+// listed, her production left out), with their production; organisation 1
+// imports them: the new owner and breeder, the breed by its central number
+// (an unknown one kept as sent), culling and the sender's marks cleared,
+// lambings marked "X", plans in quarter 5. A second take-over adds nothing
+// and says so, a code wrong in one character takes nothing, a failure
+// half-way leaves the receiver as it was, a refused row is listed;
+// organisation 2's own code moves its sheep to another owner.
 
 #include "sheeprows.h"
 
@@ -239,10 +240,12 @@ const QStringList kImported = {
     u"RS0201/0001/0002/PRAMENKA/0///RS0100"_s, u"RS0202/0001/0002/VIRTEMBERG/0///"_s, u"RS0999/0001///0///"_s,
     u"A1/RS0201/0001/0002/PRAMENKA/X/0/"_s, u"A2/RS0201/0001/0002/PRAMENKA/XABCDEFGHIJKLMN/0/"_s,
     u"B1/RS0777/0001/0002/VIRTEMBERG/X/0/"_s,
-    u"RS0201/2023/0001/4.5"_s, u"RS0203/2023/0001/3"_s,
+    u"RS0201/2023/0001/4.5"_s,
     u"RS0202/5/RS0201/0001/E1/E1"_s,
     u"RS0202/5/45300/45360/0001/plan"_s,
 };
+
+const QString kTattooTaken = u"Ovce RS0203: novi vlasnik već ima grlo RS0999 pod tim tetovirom"_s;
 
 TEST_P(OvceTakeOver, ImportBringsTheSheepWithTheirRowsUnderTheNewOwner)
 {
@@ -251,9 +254,10 @@ TEST_P(OvceTakeOver, ImportBringsTheSheepWithTheirRowsUnderTheNewOwner)
     EXPECT_FALSE(r.ownerMove);
     EXPECT_EQ(r.underCode, 3);
     EXPECT_EQ(r.takenOver, 2);
-    EXPECT_EQ(r.alreadyPresent, 1);   // E3 of the new owner
-    EXPECT_EQ(r.rows, (std::vector<int>{3, 2, 1, 1}));
-    EXPECT_EQ(r.refusals, QStringList{});
+    // RS0203 is not imported (the new owner's RS0999 is E3): refused, and her production stays out.
+    EXPECT_EQ(r.alreadyPresent, 0);
+    EXPECT_EQ(r.rows, (std::vector<int>{3, 1, 1, 1}));
+    EXPECT_EQ(r.refusals, QStringList{kTattooTaken});
     EXPECT_EQ(lines(receiver()), lines(kImported));
     // The sender's own tables are not touched, the hand-over stays as sent.
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {XXOVCE}"_s), QStringList{u"4"_s});
@@ -265,15 +269,16 @@ TEST_P(OvceTakeOver, SecondTakeOverAddsNothingAndSaysSo)
     const common::TakeOverResult again = common::takeOverAnimals(*session, sheepTakeOver(), request());
     ASSERT_TRUE(again.result) << again.result.text().toStdString();
     EXPECT_EQ(again.takenOver, 0);
-    EXPECT_EQ(again.alreadyPresent, 3);
+    EXPECT_EQ(again.alreadyPresent, 2);
     EXPECT_EQ(again.rows, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(again.present, (std::vector<int>{3, 2, 1, 1}));
+    EXPECT_EQ(again.present, (std::vector<int>{3, 1, 1, 1}));
+    EXPECT_EQ(again.refusals, QStringList{kTattooTaken});
     EXPECT_EQ(lines(receiver()), lines(kImported));
 
     typeAndOk(kCode, kCode);
     EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00017"_s,
-                                            u"Ukupno je uvezeno      0 grla.\nVeć postoji u bazi: 3 grla.\n"
-                                            u"Već upisanih redova (nisu ponovo preuzeti): 7."_s}));
+                                            u"Ukupno je uvezeno      0 grla.\nVeć postoji u bazi: 2 grla.\n"
+                                            u"Već upisanih redova (nisu ponovo preuzeti): 6.\nOdbijeno:\n"_s + kTattooTaken}));
 }
 
 TEST_P(OvceTakeOver, WindowAsksTakesOverAndTells)
@@ -281,7 +286,7 @@ TEST_P(OvceTakeOver, WindowAsksTakesOverAndTells)
     typeAndOk(QString(), kCode);
     EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Obavezan je unos koda."_s,
                                             u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00017"_s,
-                                            u"Ukupno je uvezeno      2 grla.\nVeć postoji u bazi: 1 grla."_s}));
+                                            u"Ukupno je uvezeno      2 grla.\nOdbijeno:\n"_s + kTattooTaken}));
     EXPECT_EQ(messages->messages().value(1).caption, u"UVOZ OVCE"_s);
     EXPECT_EQ(lines(receiver()), lines(kImported));
 }
@@ -341,9 +346,10 @@ TEST_P(OvceTakeOver, RefusedRowIsListedAndTheRestComesOver)
     }));
     const common::TakeOverResult r = common::takeOverAnimals(*session, sheepTakeOver(), request());
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.rows, (std::vector<int>{3, 2, 0, 1}));
-    ASSERT_EQ(r.refusals.size(), 1);
+    EXPECT_EQ(r.rows, (std::vector<int>{3, 1, 0, 1}));
+    ASSERT_EQ(r.refusals.size(), 2);
     EXPECT_TRUE(r.refusals.at(0).startsWith(u"SPARS RS0202/2024/5/"_s)) << r.refusals.at(0).toStdString();
+    EXPECT_EQ(r.refusals.at(1), kTattooTaken);
     EXPECT_EQ(r.takenOver, 2);
 }
 
