@@ -157,7 +157,7 @@ QString sexOf(const KONJIGOO &horse)
 }
 
 void walkPedigree(data::Session &session, const data::TableDef &table, void *buffer, qint32 sire, qint32 dam,
-                  QWidget *parent)
+                  QWidget *parent, bool pickedHorse)
 {
     namespace ancestry = common::ancestry;
     const KONJIGOO &row = session.record<KONJIGOO>();
@@ -179,12 +179,24 @@ void walkPedigree(data::Session &session, const data::TableDef &table, void *buf
                     return ancestry::ParentKeys{row.OTAC, row.MAJKA};
                 });
             for (const QString &position : ancestry::positions(1, 4)) {
-                if (!read(keys.value(position)))
-                    continue;
                 auto set = [&](const char *suffix, const QVariant &value) {
                     const int f = ancestry::fieldOf(table, position, QString::fromLatin1(suffix));
-                    (void)data::setFieldValue(table, buffer, f, value);
+                    if (f >= 0)
+                        (void)data::setFieldValue(table, buffer, f, value);
                 };
+                if (!read(keys.value(position))) {
+                    if (pickedHorse) {
+                        set("_IME", QString());
+                        set("_CIP", QString());
+                        set("_GOD", 0);
+                        set("_MESTO", QString());
+                        if (position.size() == 1)
+                            (void)data::setFieldValue(table, buffer, position == u"O"_s ? POREKLO::Field::OKLJUC
+                                                                                        : POREKLO::Field::MKLJUC,
+                                                      qint32(keys.value(position)));
+                    }
+                    continue;
+                }
                 set("_IME", row.IME_GRLA);
                 if (!row.MIKROCIP.isEmpty())
                     set("_CIP", row.MIKROCIP.left(20));

@@ -63,10 +63,15 @@ QString sexOf(const KONJIGOO &horse);
 // positions read by its key and, when found, given the registry's name (also
 // an empty one), its chip cut to 20 characters where there is one and its
 // year where it is not 0; the sire's and dam's keys are set from their rows.
-// A position not found keeps its values, the place is never written. The
-// window "PREUZIMANJE POREKLA..." shows the progress.
+// A position not found keeps its values, the place is never written. With
+// `pickedHorse` the keys are a horse just picked in the registry, whose
+// pedigree the record takes whole: a position the horse's pedigree does not
+// know is emptied (name, chip, year, place; a parent's key kept only where
+// the registry names one), so that no ancestor of the record's earlier horse
+// stays beside the picked one's. The window "PREUZIMANJE POREKLA..." shows
+// the progress.
 void walkPedigree(data::Session &session, const data::TableDef &table, void *buffer, qint32 sire, qint32 dam,
-                  QWidget *parent);
+                  QWidget *parent, bool pickedHorse = false);
 
 // A new origin record of the registry's horse `key`, with its identity, keys
 // and walked ancestors, inserted under its name; the insert's result (a key

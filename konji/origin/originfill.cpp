@@ -23,10 +23,25 @@ QStringList originMergeSql(const data::Session &session)
     // A horse without a name has no record to be kept under.
     const QString same = u"P.IME_GRLA = K.IME_GRLA "_s + d.noCaseCollation() + u" AND K.IME_GRLA <> ''"_s;
     QStringList out;
-    // A parent's name the register leaves empty keeps the record's own.
-    for (const auto &[column, parent] : {std::pair{"M_IME", "MAJKA_IME"}, std::pair{"O_IME", "OTAC_IME"}})
-        out << d.update(u"{POREKLO}"_s, u"P"_s, u"%1 = K.%2"_s.arg(QLatin1String(column), QLatin1String(parent)),
+    // A parent's name the register leaves empty keeps the record's own. A
+    // parent the register names otherwise is another horse: the previous
+    // parent's chip, year, place and ancestors go first, and the completion
+    // below gives the new parent's from its own record.
+    const QStringList ancestors = common::ancestry::positions(1, 3, common::ancestry::LetterOrder::DamFirst);
+    for (const auto &[side, parent] : {std::pair{"M", "MAJKA_IME"}, std::pair{"O", "OTAC_IME"}}) {
+        const QString s = QLatin1String(side);
+        const QString name = s + u"_IME"_s;
+        QStringList cleared{s + u"_CIP = ''"_s, s + u"_GOD = 0"_s, s + u"_MESTO = ''"_s};
+        for (const QString &x : ancestors)
+            cleared << u"%1%2_IME = ''"_s.arg(s, x) << u"%1%2_CIP = ''"_s.arg(s, x) << u"%1%2_GOD = 0"_s.arg(s, x)
+                    << u"%1%2_MESTO = ''"_s.arg(s, x);
+        out << d.update(u"{POREKLO}"_s, u"P"_s, cleared.join(u", "_s),
+                        u"%1 AND COALESCE(K.%2, '') <> '' AND COALESCE(P.%3, '') <> '' AND NOT (P.%3 = K.%2 %4)"_s.arg(
+                            same, QLatin1String(parent), name, d.noCaseCollation()),
+                        u"{KONJI} AS K"_s);
+        out << d.update(u"{POREKLO}"_s, u"P"_s, u"%1 = K.%2"_s.arg(name, QLatin1String(parent)),
                         u"%1 AND COALESCE(K.%2, '') <> ''"_s.arg(same, QLatin1String(parent)), u"{KONJI} AS K"_s);
+    }
     // The birth's year from its day number; none without a birth day.
     const QString year = u"CASE WHEN COALESCE(K.DATUM, 0) = 0 THEN 0 ELSE %1 END"_s.arg(
         d.cast(d.substring(d.cast(d.dayToDate(u"K.DATUM"_s), u"VARCHAR(10)"_s), u"1"_s, u"4"_s), u"INTEGER"_s));

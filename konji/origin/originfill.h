@@ -21,8 +21,9 @@ class ProcedureRegistry;
 
 namespace rudiv {
 
-// The merge's statements: the parents' names of the horses' records, then the
-// records of the horses that have none.
+// The merge's statements: the parents' names of the horses' records (a parent
+// renamed first losing the previous parent's chip, year, place and
+// ancestors), then the records of the horses that have none.
 QStringList originMergeSql(const data::Session &session);
 // The 118 completions in their order: chips, names, years and places, each
 // on the dam's side, then the sire's; the parent's own value first, then its

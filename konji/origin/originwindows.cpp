@@ -203,7 +203,7 @@ void UpdatePOREKLO::pickFromRegistry()
             ui::MessageBox::show(u"Grlo sa tim imenom vec postoji u bazi!"_s, QString(), ui::MessageIcon::Exclamation,
                                  u"&OK"_s, 1, true, window());
     }
-    walkPedigree(s, *m_use.table, &r, pick->sire, pick->dam, window());
+    walkPedigree(s, *m_use.table, &r, pick->sire, pick->dam, window(), true);
     refresh();
 }
 

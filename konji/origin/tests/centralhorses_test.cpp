@@ -76,8 +76,9 @@ protected:
 // A new record picked as 101: its identity (sex 2 a mare, register number
 // 57), its keys, and the 30 slots over the registry's gaps, against what was
 // typed before: an empty chip or year 0 keeps the typed one, a name is
-// always replaced (by an empty one too), a slot not reached and its
-// ancestors keep theirs, a place is never written.
+// always replaced (by an empty one too), a place of a slot found is never
+// written; a slot the horse's pedigree does not know is emptied whole, its
+// place too, so nothing typed for another horse stays in its pedigree.
 TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
 {
     callWindow(u"UpdatePOREKLO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
@@ -104,9 +105,9 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
         expectSlots(POREKLO::def(), &r,
                     {{"O", "Grlo 2", "941000000000002", 2014},   {"M", "Grlo 3", "12345678901234567890", 2014},
                      {"OO", "Grlo 4", "LOKALNI", 2008},           {"OM", "Grlo 5", "941000000000005", 1999},
-                     {"MO", "Lokalna", "", 0},                    {"MM", "", "941000000000007", 2008},
+                     {"MO", "", "", 0},                           {"MM", "", "941000000000007", 2008},
                      {"OOO", "Grlo 8", "941000000000008", 2002},  {"OOM", "Grlo 9", "941000000000009", 2002},
-                     {"OMO", "Grlo 10", "941000000000010", 2002}, {"OMM", "Lokalna baba", "", 0},
+                     {"OMO", "Grlo 10", "941000000000010", 2002}, {"OMM", "", "", 0},
                      {"MOO", "", "", 0},                          {"MOM", "", "", 0},
                      {"MMO", "Grlo 14", "941000000000014", 2002}, {"MMM", "Grlo 15", "941000000000015", 2002},
                      {"OOOO", "Grlo 16", "941000000000016", 1996}, {"OOOM", "Grlo 17", "941000000000017", 1996},
@@ -117,7 +118,7 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
                      {"MOMO", "", "", 0},                          {"MOMM", "", "", 0},
                      {"MMOO", "Grlo 28", "941000000000028", 1996}, {"MMOM", "Grlo 29", "941000000000029", 1996},
                      {"MMMO", "Grlo 30", "941000000000030", 1996}, {"MMMM", "Grlo 31", "941000000000031", 1996}});
-        EXPECT_EQ(r.MOOO_MESTO, u"Mesto"_s);
+        EXPECT_EQ(r.MOOO_MESTO, QString());
         EXPECT_EQ(r.O_MESTO, u"Lipica"_s);
         EXPECT_TRUE(f.pressOk());
     });
@@ -125,11 +126,12 @@ TEST_P(RudivCentralHorses, TheWalkFillsTheSlotsOverTheGaps)
     EXPECT_EQ(stored(u"Grlo 1"_s).OOOO_IME, u"Grlo 16"_s);
 }
 
-// A changed record keeps its own identity and takes only keys and ancestors;
-// a sire key of 0 keeps the sire's group and key. A closed list changes
-// nothing. "&PREUZMI POREKLO" stands only by three keys and walks the
-// record's own parents. A new record picked under a name taken in other
-// letters is warned of and refused on OK.
+// A changed record keeps its own identity and takes only keys and ancestors:
+// the picked horse's, so its unknown sire empties the sire's group, his
+// ancestors and key (no sire of the record's earlier pedigree stays). A
+// closed list changes nothing. "&PREUZMI POREKLO" stands only by three keys
+// and walks the record's own parents. A new record picked under a name taken
+// in other letters is warned of and refused on OK.
 TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
 {
     ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [](POREKLO &p) {
@@ -158,15 +160,16 @@ TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
         EXPECT_EQ(r.MIKROCIP, u"111"_s);
         EXPECT_EQ(r.GODINA, 1990);
         EXPECT_EQ(r.GME, u"77"_s);
-        EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{135, 77, 115}));
+        EXPECT_EQ((QList<qint32>{r.KLJUC, r.OKLJUC, r.MKLJUC}), (QList<qint32>{135, 0, 115}));
         expectSlots(POREKLO::def(), &r,
-                    {{"O", "Stari", "", 0}, {"OO", "Deda", "", 0}, {"M", "Grlo 15", "941000000000015", 2002},
+                    {{"O", "", "", 0}, {"OO", "", "", 0}, {"M", "Grlo 15", "941000000000015", 2002},
                      {"MM", "Grlo 31", "941000000000031", 1996}, {"MMM", "", "", 0}});
-        EXPECT_TRUE(walk->isVisibleTo(f.widget()->window()));
+        EXPECT_FALSE(walk->isVisibleTo(f.widget()->window()));   // no sire's key
         // The record's own keys: 101's parents, whatever was picked before.
         r.OKLJUC = 102;
         r.MKLJUC = 103;
         f.refresh();
+        EXPECT_TRUE(walk->isVisibleTo(f.widget()->window()));
         walk->click();
         EXPECT_EQ(r.O_IME, u"Grlo 2"_s);
         EXPECT_EQ(r.OO_IME, u"Grlo 4"_s);

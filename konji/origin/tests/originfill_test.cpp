@@ -3,6 +3,7 @@
 // its year and its place cut to 30, parents' values carried over two
 // generations in one run, a NULL of the great-great-grandparents filled), a
 // parent's name the register leaves empty keeping the record's own, a
+// renamed parent bringing the new one's chip, year and ancestors, a
 // filled column never changed, a second run changing nothing, duplicate
 // names listed with nothing run, and "Ne" changing nothing.
 
@@ -48,6 +49,8 @@ protected:
         origin("Pluto 4", [](POREKLO &p) {
             p.M_IME = u"Druga"_s;
             p.M_CIP = u"MOJ"_s;
+            p.M_GOD = 1999;
+            p.MM_IME = u"Druga baba"_s;
             p.O_IME = u"Stari"_s;
         });
         origin("Maestoso 1", [](POREKLO &p) {
@@ -111,15 +114,19 @@ TEST_P(RudivOriginFill, TheRegisterAndTheParentsRecordsFillTheOrigins)
         SCOPED_TRACE(e.column);
         EXPECT_EQ(column(u"Conversano 2"_s, e.column), e.value ? QString::fromUtf8(e.value) : chip);
     }
-    // The register names a dam but no sire, or a sire but no dam; a filled chip stays.
+    // The register names a dam but no sire, or a sire but no dam; a parent
+    // renamed is another horse: the new one's chip, year and ancestors, none
+    // of the previous parent's.
     EXPECT_EQ(column(u"Maestoso 1"_s, "M_IME"), u"Nepoznata"_s);
     EXPECT_EQ(column(u"Maestoso 1"_s, "O_IME"), u"Stari Otac"_s);
     EXPECT_EQ(column(u"Favory 8"_s, "M_IME"), u"Stara Majka"_s);
     EXPECT_EQ(column(u"Favory 8"_s, "O_IME"), u"Pastuv Sava"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "M_IME"), u"Kobila Mara"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "O_IME"), u"Pastuv Sava"_s);
-    EXPECT_EQ(column(u"Pluto 4"_s, "M_CIP"), u"MOJ"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "M_CIP"), u"688000000000777"_s);
     EXPECT_EQ(column(u"Pluto 4"_s, "M_GOD"), u"2005"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "MM_IME"), u"Baba Mara"_s);
+    EXPECT_EQ(column(u"Pluto 4"_s, "O_CIP"), u"688000000000888"_s);
     // The fixture's five and these four, and the 37 horses that had no record.
     EXPECT_EQ(datatest::countRows<POREKLO>(*session), 5 + 4 + 37);
 
