@@ -47,6 +47,8 @@ const common::KinshipCheckDeclaration &sheepKinshipChecks()
         d.valueNames = {u"TETOVIR1"_s, u"TETOVIR1T"_s, u"TETOVIR1M"_s, u"TETOVIR1TT"_s,
                         u"TETOVIR1TM"_s, u"TETOVIR1MT"_s, u"TETOVIR1MM"_s};
         d.placeholder = u"xxxxx"_s;
+        // An empty ram would match every sheep with an empty male position.
+        d.missingRam = u"Ovan nije unet!"_s;
         d.ownerValueName = u"VLASNIKSRODSTVA"_s;
         d.listTitle = u"SRODSTVO (OVCE)"_s;
         d.inputTitle = u"UNOS TETOVIRA"_s;

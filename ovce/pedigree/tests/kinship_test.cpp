@@ -2,8 +2,8 @@
 // as the menu starts them (the input window, then the list): the sheep
 // listed by ID and by tattoo, the ram and his tattoo's namesakes left out,
 // an unknown ancestor matching nothing, a value only at positions of its own
-// sex, all 20 characters of an ID compared, the count, the red cells; and
-// the print as text against its checked-in rendering.
+// sex, all 20 characters of an ID compared, the count, the red cells, an
+// empty ram refused; and the print as text against its checked-in rendering.
 
 #include "ovce/pedigree/pedigreelinks.h"
 #include "ovce/pedigree/procedures.h"
@@ -20,6 +20,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/tests/support/procedurewindows.h"
 #include "reportgolden.h"
 
@@ -217,6 +218,44 @@ TEST_P(OvceKinship, ACancelledInputOpensNoListAndTheNextStartsWithTheOwner)
             });
     EXPECT_FALSE(listed);
     EXPECT_EQ(owner, u"B002"_s);
+}
+
+// OK with no ram, by ID and by tattoo: refused, no list, the window stays.
+TEST_P(OvceKinship, AnEmptyRamIsRefusedAndTheWindowStays)
+{
+    std::shared_ptr<data::Session> shared = newSession();
+    ASSERT_TRUE(shared->connect());
+    uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures);
+    for (const auto &[input, check] : {std::pair{"TetovirSrodstvoID", "SrodstvoOvceID"},
+                                       std::pair{"TetovirSrodstvo", "SrodstvoOvce"}}) {
+        SCOPED_TRACE(input);
+        bool listed = false;
+        bool stayed = false;
+        QStringList shown;
+        uitest::callAndAct<ui::WindowController>(
+            QString::fromLatin1(input),
+            [&](ui::WindowController &w) {
+                auto *owner = w.window()->findChild<QLineEdit *>(u"owner"_s);
+                owner->setText(u"A001"_s);
+                emit owner->editingFinished();
+                {
+                    ui::MessageRecorder recorder;
+                    w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                    for (const ui::MessageRequest &m : recorder.messages())
+                        shown << m.text;
+                }
+                stayed = w.isOpen();
+                w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] {
+                (void)windows.call<ui::ListWindow>(QString::fromLatin1(check), ui::RequestCode::None, shared,
+                                                   [&](ui::ListWindow &) { listed = true; });
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_TRUE(stayed);
+        EXPECT_FALSE(listed);
+        EXPECT_EQ(shown, QStringList{u"Ovan nije unet!"_s});
+    }
 }
 
 TEST_P(OvceKinship, ThePrintListsWhatTheCheckCompared)
