@@ -296,9 +296,10 @@ std::optional<FactorRow> lookupFactor(const QList<FactorRow> &rows, double inter
 {
     std::optional<FactorRow> best;
     for (const FactorRow &r : rows) {
-        // Intervals come in hundredths of an hour; a bound equal to the
-        // interval in hundredths counts as at or below it.
-        if (std::llround(r.lower * 100) <= std::llround(interval * 100) && (!best || r.lower > best->lower))
+        // A bound is kept in hundredths of an hour; the interval is compared
+        // as it is (11.995 h is below the 12.00 band), a hair of rounding
+        // left by the arithmetic that made it counting as equal.
+        if (double(std::llround(r.lower * 100)) <= interval * 100 + 1e-6 && (!best || r.lower > best->lower))
             best = r;
     }
     return best;

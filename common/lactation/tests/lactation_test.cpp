@@ -193,9 +193,11 @@ TEST(LactationEngine, ClosingDayChoice)
 
 TEST(LactationEngine, FactorLookup)
 {
-    const QList<FactorRow> rows = {{9.0, 9.99, 1.9, 0, 0, 0, 1.0}, {10.0, 10.99, 2.0, 0, 0, 0, 1.1},
-                                   {11.0, 11.99, 2.1, 0, 0, 0, 1.2}};
-    const struct { double interval; double lower; } cases[] = {{10.5, 10.0}, {11.0, 11.0}, {15.0, 11.0}, {9.0, 9.0}};
+    const QList<FactorRow> rows = {{9.0, 9.99, 1.9, 0, 0, 0, 1.0}, {10.0, 11.99, 2.0, 0, 0, 0, 1.1},
+                                   {12.0, 13.99, 2.1, 0, 0, 0, 1.2}};
+    // 11.995 h is below the 12.00 band; 12.00 made by arithmetic a hair short is on it.
+    const struct { double interval; double lower; } cases[] = {{10.5, 10.0}, {12.0, 12.0}, {30.0, 12.0}, {9.0, 9.0},
+                                                               {11.995, 10.0}, {36.12 - 24.12, 12.0}, {11.99, 10.0}};
     for (const auto &c : cases) {
         const std::optional<FactorRow> r = lookupFactor(rows, c.interval);
         ASSERT_TRUE(r.has_value()) << c.interval;
