@@ -350,7 +350,7 @@ private:
         const br::BreedPeriod period = keepPeriod();
         const bool alsoNumbered = ui::MessageBox::show(QStringLiteral("Upis tetovira i kod grla koja imaju dodeljen broj registra?"),
                                                        QStringLiteral("UPIS TETOVIRA"), ui::MessageIcon::Question,
-                                                       QStringLiteral("Da|Ne"), 1, false, page())
+                                                       QStringLiteral("Da|Ne"), 2, false, page())
             == 1;
         const br::FlockTattooRequest request{
             .period = period, .owner = v.owner, .first = v.firstTattoo,

@@ -16,6 +16,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
 
@@ -242,6 +244,30 @@ TEST_P(KozeClosedRegister, TheClosingWindowInTheGoatsWords)
         w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_EQ(numbers(), (QStringList{u"a|7"_s, u"b|8"_s}));
+}
+
+// The tattoo window asks whether the numbered kids take a tattoo too, "Ne"
+// the default: answered so, the numbered kid keeps none.
+TEST_P(KozeClosedRegister, TheTattooWindowsQuestionDefaultsToNe)
+{
+    kid(u"a"_s, day(2024, 3, 5));
+    kid(u"b"_s, day(2024, 3, 6), u"0001"_s, u"D1"_s, 4);
+    ui::Period p = state->period();
+    p.breed = kBreed;
+    p.from = day(2024, 3, 1);
+    p.to = day(2024, 3, 31);
+    state->setPeriod(p);
+    common::breedRegisterValues().firstTattoo = 5;
+    messages->setAnswer(2);
+    callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    const auto asked = std::find_if(messages->messages().cbegin(), messages->messages().cend(),
+                                    [](const ui::MessageRequest &m) { return m.caption == u"UPIS TETOVIRA"_s; });
+    ASSERT_NE(asked, messages->messages().cend());
+    EXPECT_EQ(asked->text, u"Upis tetovira i kod grla koja imaju dodeljen broj registra?"_s);
+    EXPECT_EQ(asked->defaultButton, 2);
+    EXPECT_EQ(tattoos(), (QStringList{u"a|00005"_s, u"b|"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeClosedRegister, HB_ENGINES);
