@@ -17,6 +17,7 @@
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
 #include "common/owners/queryaction.h"
+#include "common/registry/ancestorpositions.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -61,10 +62,11 @@ const common::AnimalProfile &horseChipProfile()
         k.retagDate = REMARK::Field::DATUM;
         k.catalogueHoldsIdentifier = true;
         // The horse itself, as sire and dam of horses, in the foalings, the
-        // origin records (the animal and its parents: its grandparents' and
-        // older copies keep the old chip), matings, show lists and photos;
-        // then the horse's own grades, measures, owner history, register
-        // rows, pedigree orders and herd-book requests.
+        // origin records (the animal and its parents), matings, show lists
+        // and photos; then the horse's own grades, measures, owner history,
+        // register rows, pedigree orders and herd-book requests; last the
+        // origin records' grandparents and older ancestors, so that no
+        // pedigree shows a chip the horse no longer carries.
         k.renamedColumns = {
             {&KONJI::def(), KONJI::Field::MIKROCIP},        {&KONJI::def(), KONJI::Field::OTAC_CIP},
             {&KONJI::def(), KONJI::Field::MAJKA_CIP},       {&ZDREBLJ::def(), ZDREBLJ::Field::OTAC_CIP},
@@ -81,6 +83,9 @@ const common::AnimalProfile &horseChipProfile()
             {&ZAHTEVHBS::def(), ZAHTEVHBS::Field::MIKROCIP}, {&ZAHTEVHBS::def(), ZAHTEVHBS::Field::O_CIP},
             {&ZAHTEVHBS::def(), ZAHTEVHBS::Field::M_CIP},
         };
+        for (const QString &position : common::ancestry::positions(2, 4))
+            k.renamedColumns.push_back(
+                {&POREKLO::def(), common::ancestry::fieldOf(POREKLO::def(), position, u"_CIP"_s)});
         // The log row is the step after the catalogue's last.
         k.retagStep = int(k.renamedColumns.size()) + 1;
         return k;

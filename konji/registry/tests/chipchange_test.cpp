@@ -1,6 +1,6 @@
 // The microchip change driven as a user drives it, on every engine: a horse
 // named by its chip in every catalogued column carries the new chip
-// everywhere (an older ancestor's copy keeps the old one) with one log row;
+// everywhere (the origin records' older ancestors too) with one log row;
 // a chip another horse has, a log row the log refuses and "NE" each leave
 // every row as it was. The re-marked horses' print as text in its three
 // orders over a period (both days in, "UKUPNO:"), narrowed by a query the
@@ -61,8 +61,7 @@ protected:
     }
 
     // The horse, a horse it sired and mothered, and one row of every other
-    // catalogued table naming it in each of its catalogued columns; an origin
-    // record names it as its dam's sire too.
+    // catalogued table naming it in each of its catalogued columns.
     void addNamedEverywhere()
     {
         ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [](KONJI &k) {
@@ -87,9 +86,6 @@ protected:
                 if (c.table == t) {
                     ASSERT_TRUE(a.setSqlValue(c.field, oldChip));
                 }
-            }
-            if (t == &POREKLO::def()) {
-                ASSERT_TRUE(a.setSqlValue(POREKLO::Field::MO_CIP, oldChip));
             }
             ASSERT_TRUE(a.insert()) << t->label;
         }
@@ -135,9 +131,9 @@ TEST_P(RudivChipChange, EveryCataloguedColumnTakesTheNewChipAndOneLogRowIsWritte
         EXPECT_TRUE(column.endsWith(u"=0"_s) || column.startsWith(u"REMARK="_s)) << column.toStdString();
     for (const QString &column : where(newChip))
         EXPECT_TRUE(column.endsWith(u"=1"_s)) << column.toStdString();
-    // The grandchild's origin record keeps the old chip where its dam's sire stands.
-    EXPECT_EQ(rows(u"SELECT MO_CIP, M_CIP FROM {POREKLO} WHERE MO_CIP = :c"_s, {{u"c"_s, oldChip}}),
-              QStringList{oldChip + u"|"_s + newChip});
+    // The origin record's grandparents and older ancestors carry the new chip too.
+    EXPECT_EQ(rows(u"SELECT MO_CIP, OOO_CIP, MMMM_CIP, M_CIP FROM {POREKLO} WHERE MIKROCIP = :c"_s, {{u"c"_s, newChip}}),
+              QStringList{QStringList(4, newChip).join(u'|')});
     EXPECT_EQ(rows(u"SELECT STARI_CIP, NOVI_CIP, DATUM, KORISNIK, IME_RACUNARA, SH_VLASNIKA FROM {REMARK}"_s),
               QStringList{u"%1|%2|%3|drvk_unos|KANCELARIJA-2|0002"_s.arg(oldChip, newChip).arg(clock->today())});
 }
