@@ -162,7 +162,10 @@ int UpdateKONJI::startup()
             beside->row()->layout()->addWidget(button);
         button->setEnabled(!isViewMode());
     }
-    // The dam's and sire's picks from their buttons give a chip only to an empty chip field.
+    m_chipOf[0] = record().MAJKA_IME.trimmed();
+    m_chipOf[1] = record().OTAC_IME.trimmed();
+    // The dam's and sire's picks from their buttons give a chip only to an
+    // empty chip field, or to one that stood with another parent.
     for (const auto &[f, dam] : {std::pair{F::MAJKA_IME, true}, std::pair{F::OTAC_IME, false}})
         if (ui::FormField *parent = field(f); parent && parent->lookupButton())
             connect(parent->lookupButton(), &QAbstractButton::clicked, this, [this, dam] {
@@ -176,6 +179,9 @@ int UpdateKONJI::startup()
 
 void UpdateKONJI::onRefresh()
 {
+    // The chips shown stand with the parents shown.
+    m_chipOf[0] = record().MAJKA_IME.trimmed();
+    m_chipOf[1] = record().OTAC_IME.trimmed();
     applyVisibility();
 }
 
@@ -202,13 +208,20 @@ bool UpdateKONJI::parentAccepted(bool dam)
     return true;
 }
 
-// A parent's chip, when none is typed, from the origin record now in its buffer.
+// A parent's chip, when none is typed, from the origin record now in its
+// buffer. A chip that stood with another named parent is that parent's: the
+// new parent's own chip (none where its record has none) takes its place.
 void UpdateKONJI::fillParentChip(bool dam)
 {
     KONJI &k = record();
     QString &chip = dam ? k.MAJKA_CIP : k.OTAC_CIP;
-    const QString &name = dam ? k.MAJKA_IME : k.OTAC_IME;
-    if (!chip.trimmed().isEmpty() || name.trimmed().isEmpty())
+    const QString name = (dam ? k.MAJKA_IME : k.OTAC_IME).trimmed();
+    QString &standsWith = m_chipOf[dam ? 0 : 1];
+    if (name.isEmpty())
+        return;
+    const bool another = !standsWith.isEmpty() && standsWith.compare(name, Qt::CaseInsensitive) != 0;
+    standsWith = name;
+    if (!another && !chip.trimmed().isEmpty())
         return;
     const POREKLO &origin = dam ? record<POREKLO>() : static_cast<const POREKLO &>(record<POREKLOAlias>());
     chip = origin.MIKROCIP.trimmed();

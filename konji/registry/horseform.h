@@ -53,6 +53,8 @@ private:
     QList<QLabel *> m_photos;
     QToolButton *m_registry = nullptr;
     QToolButton *m_holdings = nullptr;
+    // The dam's and the sire's name that the chip fields stand with.
+    QString m_chipOf[2];
 };
 
 } // namespace rudiv

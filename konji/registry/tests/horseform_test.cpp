@@ -161,6 +161,28 @@ TEST_P(RudivHorseForm, APickedDamGivesHerChipOnlyToAnEmptyChip)
     EXPECT_EQ(started, QStringList{u"BrowsePorekloM"_s});
 }
 
+// A dam renamed to another origin record: her chip is the new dam's own, or
+// none where that record has none, never the previous dam's.
+TEST_P(RudivHorseForm, ARenamedDamTakesHerOwnChip)
+{
+    ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [](POREKLO &p) { p.IME_GRLA = u"Bez Cipa"_s; }));
+    const struct { const char *dam, *chip; } cases[] = {{"Pastuv Sava", "688000000000888"}, {"Bez Cipa", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dam);
+        callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            UpdateKONJI &f = form(w);
+            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, u"Kobila Mara"_s));
+            EXPECT_EQ(f.record().MAJKA_CIP, u"688000000000777"_s);
+            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, QString::fromUtf8(c.dam)));
+            EXPECT_EQ(f.record().MAJKA_CIP, QString::fromLatin1(c.chip));
+            // The same dam again keeps the chip as it stands.
+            uitest::enter(f, F::MAJKA_CIP, u"TIPKAN"_s);
+            EXPECT_TRUE(uitest::enter(f, F::MAJKA_IME, QString::fromUtf8(c.dam)));
+            EXPECT_EQ(f.record().MAJKA_CIP, u"TIPKAN"_s);
+        });
+    }
+}
+
 // An unknown holding opens the holdings' picker: the pick gives the horse
 // its holding and the holding's owner.
 TEST_P(RudivHorseForm, APickedHoldingGivesItsOwner)
