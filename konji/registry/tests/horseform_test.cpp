@@ -1,9 +1,10 @@
 // The horse form driven as a user drives it, on every engine: a new horse's
 // defaults and what the sex and status show, the prefill of a new foal from
 // the foaling register (the last row wins, both brands, nothing on change),
-// a dam's pick giving her chip only to an empty chip, a holding's pick
-// giving its owner, a chip taken in other letters refused, the owner's twin
-// with its owner supplied, view mode and the photo boxes.
+// a dam's pick giving her chip only to an empty chip (a renamed dam her
+// own), a holding's pick giving its owner, a chip taken in other letters
+// refused, the owner's twin with its owner supplied, view mode and the photo
+// boxes.
 
 #include "horsefixture.h"
 
