@@ -33,7 +33,8 @@ namespace common {
 enum class TakeOverRule {
     // The rows an earlier take-over of the code brought in (their row
     // identifier begins with "IN" and the code) are deleted, then every row of
-    // a handed-over animal comes in with its row identifier so prefixed.
+    // a handed-over animal in the register (written, or kept) comes in with
+    // its row identifier so prefixed.
     ReplaceImported,
     // Every animal taken over gets the rows it lacks (looked up by the
     // table's unique key); the rows it has stay as they are.
