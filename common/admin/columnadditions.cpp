@@ -19,10 +19,21 @@ data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &diction
         Q_ASSERT_X(def, "schema step", t.label);
         if (!def || !c.lacksColumns(*def, t.columns))
             continue;
-        if (data::Result r = c.addMissingColumns(*def, t.columns); !r)
-            return r;
+        // A refused addition is told in the driver's words and passes this table
+        // over, its fix and its line with it; the other tables go on (the step
+        // run again later finds this one still lacking its columns).
+        const data::Result added =
+            data::Transaction::run(c.session(), [&] { return c.addMissingColumns(*def, t.columns); });
+        if (!added) {
+            c.report(added.text());
+            continue;
+        }
+        // A fix that failed told why: no line says the conversion went well.
+        const int failures = c.failures();
         if (t.fix)
             t.fix(c);
+        if (c.failures() > failures)
+            continue;
         c.report(t.message.isEmpty() ? conversionMessage(t.shownAs, number, int(tables.size())) : t.message);
     }
     return {};
@@ -31,7 +42,7 @@ data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &diction
 void fixRows(data::UpgradeContext &c, const QString &sql, const QVariantMap &values)
 {
     if (const data::Result r = c.exec(sql, values); !r)
-        c.report(r.text());
+        c.reportFailure(r.text());
 }
 
 data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &table, const QString &column, int width,
@@ -64,11 +75,11 @@ void fillHoldingsFromOwners(data::UpgradeContext &c, const char *animals, const 
 {
     const QVariantMap empty = stepValues({{"empty", QStringLiteral("")}});
     fixRows(c,
-            c.session().dialect().update(QStringLiteral("{%1}").arg(QLatin1String(animals)), QStringLiteral("G"),
-                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
-                                         QString()),
-            empty);
+                c.session().dialect().update(QStringLiteral("{%1}").arg(QLatin1String(animals)), QStringLiteral("G"),
+                                             QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
+                                                            "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+                                             QString()),
+                empty);
     (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
                                 "SELECT V.SH_VLASNIKA, COALESCE(V.HID, :empty), COALESCE(V.%1, :empty), :empty "
                                 "FROM {VLASNICI} V WHERE NOT EXISTS (SELECT 1 FROM {HIDOVI} H "

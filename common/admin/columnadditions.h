@@ -35,13 +35,17 @@ struct ColumnAddition
 
 /*
 ** Adds the columns of each table that lacks them, runs its fix and reports
-** it, in order. A failed addition fails the step, which is then undone whole.
+** it, in order. An addition the database refuses is reported with the
+** driver's text and leaves that table as it was (its fix and line are
+** skipped); the next table goes on. A fix that fails reports its own text and
+** no line of success.
 */
 data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &dictionary,
                         const QList<ColumnAddition> &tables);
 
 // Runs a fix of the rows; a failure is reported with the driver's text and the
-// step goes on (the columns are there; the values can be corrected).
+// step goes on (the columns are there; the values can be corrected), counted
+// as a failure of the context (no line of success follows it).
 void fixRows(data::UpgradeContext &c, const QString &sql, const QVariantMap &values = {});
 
 /*

@@ -225,11 +225,10 @@ QStringList pedigreeFields(const PedigreeLine &l)
 }
 
 data::Result writePedigreeFile(const QString &path, const PedigreeSelection &selection, const PedigreeReader &read,
-                               const std::function<bool(qint64 done, qint64 total)> &progress, int *lines,
-                               bool wholeFileOnly)
+                               const std::function<bool(qint64 done, qint64 total)> &progress, int *lines)
 {
     // A whole file only: written beside it, put in its place at the end.
-    const QString target = wholeFileOnly ? path + u".tmp"_s : path;
+    const QString target = path + u".tmp"_s;
     exchange::DelimitedWriter out(exchange::DelimitedFormat::tabSeparated());
     if (!out.open(target))
         return data::Error(data::FileCreationError, out.errorString());
@@ -250,8 +249,6 @@ data::Result writePedigreeFile(const QString &path, const PedigreeSelection &sel
     data::Result outcome = r;
     if (outcome && (!written || !closed))
         outcome = data::Error(data::AccessDenied, out.errorString());
-    if (!wholeFileOnly)
-        return outcome;
     if (!outcome || stopped) {
         QFile::remove(target);
         return outcome;

@@ -10,7 +10,6 @@
 //                                           // the animals, the same table for their dams, the sires,
 //                                           // owners, places, offices and breeds
 //   static constexpr bool lactationDams;   // a dam outside the register: her first closed lactation names her parents
-//   static constexpr bool wholeFileOnly;   // the file written whole or not at all (a stopped run leaves the old one)
 //   static const ExtractProfile &profile(); // every field the windows read and join on, by its role
 // The list's first order is the records' first unique key on the identifier; its
 // captions of the identifier and the dams' columns are the profile's column names.
@@ -91,12 +90,12 @@ QStringList pedigreeHeader();
 QStringList pedigreeFields(const PedigreeLine &line);
 
 // The header and one line per animal `read` gives, in Windows-1250 with CR
-// LF; an existing file is replaced. `progress` false stops the run: the lines
-// written stay, or, `wholeFileOnly`, the earlier file stays as it was (the
-// lines go to a file beside it that takes its place only when all is written).
+// LF; an existing file is replaced only by a whole one: the lines go to a
+// file beside it that takes its place when all is written, so a run that
+// `progress` stops (false) or that fails leaves the earlier file as it was.
 data::Result writePedigreeFile(const QString &path, const PedigreeSelection &selection, const PedigreeReader &read,
                                const std::function<bool(qint64 done, qint64 total)> &progress = {},
-                               int *lines = nullptr, bool wholeFileOnly = false);
+                               int *lines = nullptr);
 
 // The printed list of pedigree data: one line per animal and their count (the caller
 // sets its progress window's title).
@@ -572,7 +571,7 @@ static ui::ResponseCode writePedigree(const ui::ProcedureCall &call)
     const ui::ProcessDeclaration process{.procedure = u"PedigreFajl2txt"_s,
                                          .title = u"Processing Records"_s,
                                          .doneText = done,
-                                         .cancelledText = T::wholeFileOnly ? u"Datoteka nije kreirana."_s : done,
+                                         .cancelledText = u"Datoteka nije kreirana."_s,
                                          .failedText = u"Datoteka %1 nije kreirana:"_s.arg(QDir::toNativeSeparators(path))};
     return ui::runProcess(
         process,
@@ -586,7 +585,7 @@ static ui::ResponseCode writePedigree(const ui::ProcedureCall &call)
                     run.setProgress(d);
                     return run.keepGoing();
                 },
-                nullptr, T::wholeFileOnly);
+                nullptr);
             if (!w)
                 return w;
             return run.isCancelled() ? run.stopped() : data::Result();

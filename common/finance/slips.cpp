@@ -45,20 +45,35 @@ QString formatRacuna(const QString &account)
     return bank + rest.rightJustified(15, u'0');
 }
 
+bool payableAccount(const QString &account)
+{
+    const QString kept = accountCharacters(account.trimmed());
+    if (kept.size() > 18)
+        return false;   // the 18-digit form would drop digits: another account
+    const QString formatted = formatRacuna(kept);
+    if (formatted.size() != 18)
+        return false;
+    int rest = 0;
+    for (const QChar c : formatted) {
+        if (c < u'0' || c > u'9')
+            return false;
+        rest = (rest * 10 + (c.unicode() - u'0')) % 97;
+    }
+    return rest == 1;
+}
+
 QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
                       const QString &paymentCode)
 {
-    const QString kept = accountCharacters(account.trimmed());
-    if (kept.isEmpty())
+    if (!payableAccount(account))
         return {};
-    for (const QChar c : kept)
-        if (!c.isDigit())
-            return {};
     // A "|" in a setting's value would end its field, so it stands as a
-    // blank; the value goes without trailing blanks.
+    // blank; the value goes without trailing blanks. A slip without a
+    // reference number carries no reference tag at all: the payers' banks
+    // refuse a tag without a value.
     const auto value = [](QString setting) { return core::rightTrimmed(setting.replace(u'|', u' ')); };
-    return u"K:PR|V:01|C:1|R:"_s + formatRacuna(account).trimmed() + u"|N:"_s + value(name) + u"\r,\r"_s + value(place)
-           + u"|I:RSD0,00|SF:"_s + paymentCode + u"|S:"_s + purpose + u"|RO:00"_s;
+    return u"K:PR|V:01|C:1|R:"_s + formatRacuna(account) + u"|N:"_s + value(name) + u"\r,\r"_s + value(place)
+           + u"|I:RSD0,00|SF:"_s + paymentCode + u"|S:"_s + purpose;
 }
 
 SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::Decimal &price, bool inVatSystem)

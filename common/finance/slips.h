@@ -51,9 +51,14 @@ inline constexpr char kSlipOrderTooLarge[] = "Nalog %1 se ne može proknjižiti:
 // behind zeros (only the last fifteen kept when there are more).
 QString formatRacuna(const QString &account);
 
-// The payment QR text of a slip without an amount (model 00, no reference):
-// empty when the account is empty or, blanks and "-" aside, not a number. The
-// name and the place go without trailing blanks, a "|" in them as a blank.
+// Whether a payer's bank can pay to the account: in the 18-digit form it
+// keeps every digit typed (blanks and "-" aside), and its last two digits are
+// the control digits of the first sixteen (the number leaves 1 divided by 97).
+bool payableAccount(const QString &account);
+
+// The payment QR text of a slip without an amount and without a reference
+// number: empty when the account is not payable (payableAccount). The name
+// and the place go without trailing blanks, a "|" in them as a blank.
 QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
                       const QString &paymentCode = QStringLiteral("189"));
 

@@ -333,9 +333,16 @@ StepResult takeOverNumbers(data::Session &session, const RequestProfile &profile
                                         "AND c.KOD <> '' AND c.%2 = a.%3 AND (%4)")
                              .arg(tableRef(profile.centralLines), profile.lineAnimal, profile.animalIdentifier,
                                   profile.takeOverCentral);
+    // Every column from one and the same central line (the one of the highest
+    // values, in the order of the columns): a number and its part from two
+    // different lines of the animal would make a number nobody gave.
+    QStringList order;
+    for (const auto &entry : profile.takeOverSet)
+        order << entry.second + QStringLiteral(" DESC");
     QStringList set;
     for (const auto &[column, value] : profile.takeOverSet)
-        set << QStringLiteral("%1 = (SELECT MAX(%2) %3)").arg(column, value, line);
+        set << QStringLiteral("%1 = (%2)").arg(
+            column, session.dialect().selectLimited(value + u' ' + line + QStringLiteral(" ORDER BY ") + order.join(u", "), 1));
     if (markSupplement && !profile.supplementMark.isEmpty())
         set << profile.supplementMark + QStringLiteral(" = 1");
     data::Statement s(session, session.dialect().update(tableRef(profile.animals), QStringLiteral("a"),

@@ -268,7 +268,7 @@ protected:
         return 0;
     }
 
-    // The send of the request in the buffer; a failure closes the list.
+    // The send of the request in the buffer.
     static void send(ui::ListWindow &w)
     {
         data::Session &s = *w.session();
@@ -287,10 +287,9 @@ protected:
             return sendRequest(s, profileOf(s), head.BROJ,
                                                  {organisationId(), state.today(), state.clock().clockNow(), {}});
         });
-        if (out.status == SendOutcome::Failed) {
+        // A failure stops the send only: the list stays for the user to try again.
+        if (out.status == SendOutcome::Failed)
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, w.window());
-            w.finish(ui::ResponseCode::Cancelled);
-        }
     }
 
     // Whether the breed has its central number (a send without it is refused centrally).

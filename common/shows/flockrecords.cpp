@@ -460,7 +460,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
         QStringLiteral("UPDATE %1 SET %2 = :number WHERE %3 AND %4 = :category AND %5 = :tattoo")
             .arg(t(i.table), i.number, inRecord, i.category, i.tattoo);
     QString writeSheep = QStringLiteral("UPDATE %1 SET %2 = :number, %3 = :day, %4 = :typeScore, %5 = :weight, "
-                                        "%6 = CASE WHEN :hasWool = 1 THEN :wool ELSE %6 END, %7 = :klass, %8")
+                                        "%6 = :wool, %7 = :klass, %8")
                              .arg(t(a.table), a.showNumber, a.showDay, a.typeScore, a.weight, a.wool, a.klass,
                                   slotColumns.set());
     if (!p.register_.formScore.isEmpty())
@@ -520,7 +520,6 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                               {QStringLiteral("typeScore"), item.typeScore},
                               {QStringLiteral("formScore"), item.formScore},
                               {QStringLiteral("weight"), item.weight},
-                              {QStringLiteral("hasWool"), item.production != 0 || !p.zeroProductionKept ? 1 : 0},
                               {QStringLiteral("wool"), item.production},
                               {QStringLiteral("klass"), a.classWidth > 0 ? item.klass.left(a.classWidth) : item.klass}};
             slotColumns.bind(*history, sheep);

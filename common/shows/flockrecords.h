@@ -145,8 +145,8 @@ struct FlockRecordProfile
     ShowDataFill fill;
     // The record's switches. `production` is read for an item's yield (its
     // latest row by year and, within it, by `day`); the numbering writes the
-    // year's production row only with `writesProduction`, and an item's yield
-    // 0 keeps the register's with `zeroProductionKept`. A supplement leaves
+    // year's production row only with `writesProduction` (an item's yield 0
+    // writes none, while the register takes the 0). A supplement leaves
     // out the animals whose last show lies in the record's season with
     // `supplementSkipsShown`. The first birth that makes a female grown is
     // found by her identifier, or by owner and tattoo in the rebuild from the
@@ -154,7 +154,6 @@ struct FlockRecordProfile
     // A take-over copies the holding's identifier with `copiesHolding`
     // (otherwise the numbering's holding fill brings it).
     bool writesProduction = true;
-    bool zeroProductionKept = true;
     bool supplementSkipsShown = true;
     bool rebuildDamByTattoo = true;
     bool formDamByTattoo = false;

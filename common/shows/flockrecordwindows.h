@@ -236,8 +236,10 @@ protected:
             const RecordRun run = records.number(keyOf(head), head.DATUM, head.DATUMSTRIZE, m_first->text().toInt());
             if (!run.message.isEmpty())
                 ui::MessageBox::show(run.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, this->window());
-            if (run.ok() && T::words().listsMissing && !run.missing.isEmpty())
-                ui::MessageBox::show(T::words().missingText + u"\n"_s + run.missing.join(u", "_s), QString(),
+            // The items numbered whose animal the register lacks: their show
+            // results went nowhere, which the user must know.
+            if (run.ok() && !run.missing.isEmpty())
+                ui::MessageBox::show(u"Numerisana su grla kojih nema u matičnoj evidenciji:\n"_s + run.missing.join(u", "_s), QString(),
                                      ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, this->window());
             session.changed({&KZAPO_NS::def(), data::Change::Changed, {}});
             session.changed({&KZAPO_N_NS::def(), data::Change::Changed, {}});

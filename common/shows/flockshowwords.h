@@ -29,8 +29,6 @@ struct FlockShowWords
     QString itemsYield;            // the item list's yield column
     QString formYield;             // the item form's yield prompt
     bool headShearingDay = false;  // the head form shows the shearing day
-    bool listsMissing = false;     // the numbering tells the items whose animal the register lacks
-    QString missingText;           // its message's first line
     // The categories 1 to 4 (the grown female, the young, the grown male, the
     // young stock) as the list and the form name them; category 2 older than
     // a year is "DVISKA".

@@ -374,8 +374,9 @@ StepResult OwnerHeads::numberShow(const ShowKey &show, int office, const QList<B
         set << QStringLiteral("%1 = S.%2").arg(a.showNumber, r.showNumber);
     if (!a.showDay.isEmpty())
         set << QStringLiteral("%1 = S.%2").arg(a.showDay, r.showDay);
+    // A show row without a class leaves the horse's class as it is.
     if (!a.klass.isEmpty())
-        set << QStringLiteral("%1 = S.%2").arg(a.klass, r.klass);
+        set << QStringLiteral("%1 = COALESCE(NULLIF(S.%2, ''), G.%1)").arg(a.klass, r.klass);
     const QString writeBack = set.isEmpty() ? QString()
                                             : m_session.dialect().update(t(a.table), QStringLiteral("G"), set.join(QStringLiteral(", ")),
                                                                          in(QStringLiteral("S"))
@@ -443,8 +444,14 @@ StepResult OwnerHeads::takeOverMeasures(const HeadKey &head)
                 return failed.result;
             rows = failed.rows;
         }
+        // The year's points are the sum of its scores, whatever total the
+        // grade row stores (rows older than the total column hold none).
+        QStringList scores;
+        for (const QString &score : g.scores)
+            scores << QStringLiteral("COALESCE(O.%1, 0)").arg(score);
+        const QString points = scores.join(QStringLiteral(" + "));
         failed = run(m_session, QStringLiteral("P"),
-                     m_session.dialect().update(t(r.table), QStringLiteral("R"), QStringLiteral("%1 = O.%2").arg(r.points, g.total),
+                     m_session.dialect().update(t(r.table), QStringLiteral("R"), QStringLiteral("%1 = %2").arg(r.points, points),
                                                 headRows(QStringLiteral("R"))
                                                     + QStringLiteral(" AND O.%1 = R.%2 AND O.%3 = R.%4").arg(g.animal, r.identifier, g.year, r.year),
                                                 t(g.table) + QStringLiteral(" O")),

@@ -81,6 +81,7 @@ struct OwnerHeadProfile
     struct Grades
     {
         QString table, animal, year, permanent, total;
+        QStringList scores;   // the scores whose sum is a year's points
     } grades;
     struct Measures
     {

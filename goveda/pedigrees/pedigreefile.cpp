@@ -23,7 +23,6 @@ struct GovedaOriginData
     using Sluzbe = goveda::Sluzbe;
     using Rase = goveda::Rase;
     static constexpr bool lactationDams = false;
-    static constexpr bool wholeFileOnly = true;
     static const common::extracts::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
 
@@ -44,7 +43,7 @@ data::Result writeOriginFile(data::Session &session, const QString &path,
         [&session](const common::extracts::PedigreeSelection &chosen, const common::extracts::PedigreeEach &each) {
             return readOriginData(session, chosen, each);
         },
-        progress, lines, GovedaOriginData::wholeFileOnly);
+        progress, lines);
 }
 
 void registerOriginDataProcedures(ui::ProcedureRegistry &registry)

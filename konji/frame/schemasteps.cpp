@@ -26,6 +26,21 @@ std::function<void(data::UpgradeContext &)> keysToZero(const char *label, const 
     return [sql](data::UpgradeContext &c) { common::fixRows(c, sql); };
 }
 
+// The foalings' own key: a column of the database the record does not carry
+// (nothing reads or writes it through the table), added beside the parents'
+// keys the record declares, then every key set to 0.
+void foalingKeys(data::UpgradeContext &c, const QStringList &keys)
+{
+    const data::TableDef *foalings = dictionary().table("ZDREBLJ");
+    if (c.lacksColumns(*foalings, {QStringLiteral("KLJUC")})) {
+        if (const data::Result added = c.exec(QStringLiteral("ALTER TABLE {ZDREBLJ} ADD KLJUC INTEGER")); !added) {
+            c.reportFailure(added.text());
+            return;
+        }
+    }
+    keysToZero("ZDREBLJ", keys)(c);
+}
+
 // Every show row takes the holding its horse is kept on, with the holding's
 // address and place. Not looked at: a row whose horse is gone keeps none.
 void fillShowHoldings(data::UpgradeContext &c)
@@ -53,8 +68,6 @@ struct StepOfVersion
 QList<StepOfVersion> stepList()
 {
     const QStringList keys = columnNames({"KLJUC", "OKLJUC", "MKLJUC"});
-    // The foalings keep only the parents' keys.
-    const QStringList parents = columnNames({"OKLJUC", "MKLJUC"});
     const QStringList part = columnNames({"DEO"});
     return {
         {1, "1.1.12 KONJI, SMOTRAS, POREKLO, RASE", "1.1.12",
@@ -86,7 +99,7 @@ QList<StepOfVersion> stepList()
          {{"SMOTRAS", columnNames({"UKLONISAPOJEDINACNOG"}), QStringLiteral("SMOTRAS"), {}, {}}}},
         {10, "1.3.27 KONJI, ZDREBLJ, POREKLO KLJUC", "1.3.27 1.3.28 1.3.29",
          {{"KONJI", keys, QStringLiteral("KONJI"), keysToZero("KONJI", keys), {}},
-          {"ZDREBLJ", parents, QStringLiteral("ZDREBLJ"), keysToZero("ZDREBLJ", parents), {}},
+          {"ZDREBLJ", keys, QStringLiteral("ZDREBLJ"), [keys](data::UpgradeContext &c) { foalingKeys(c, keys); }, {}},
           {"POREKLO", keys, QStringLiteral("POREKLO"), keysToZero("POREKLO", keys), {}}}},
     };
 }

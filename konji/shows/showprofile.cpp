@@ -88,7 +88,10 @@ common::shows::OwnerHeadProfile showProfile()
     p.births = {label(ZDREBLJ::def()), column(ZDREBLJ::F::MAJKA_CIP), column(ZDREBLJ::F::DATUM_R)};
     p.matings = {label(PRIPUST::def()), column(PRIPUST::F::MIKROCIP), column(PRIPUST::F::DATUM_P)};
     p.grades = {label(OCENE::def()), column(OCENE::F::MIKROCIP), column(OCENE::F::GODINA), column(OCENE::F::TRAJNO),
-                column(OCENE::F::UKBODOVA)};
+                column(OCENE::F::UKBODOVA),
+                {column(OCENE::F::RASNI_TIP), column(OCENE::F::GLAVA), column(OCENE::F::VRAT), column(OCENE::F::PREDNJI_DEO),
+                 column(OCENE::F::SREDNJI_DEO), column(OCENE::F::ZADNJI_DEO), column(OCENE::F::PREDNJE_NOGE),
+                 column(OCENE::F::ZADNJE_NOGE), column(OCENE::F::ISPRAVNOST), column(OCENE::F::IZDASNOST)}};
     p.measures = {label(MERE::def()), column(MERE::F::MIKROCIP), column(MERE::F::GODINA),
                   {column(MERE::F::VG), column(MERE::F::OG), column(MERE::F::OC)}};
     p.breeds = {label(RASE::def()), column(RASE::F::RASA)};

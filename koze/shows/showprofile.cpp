@@ -82,7 +82,6 @@ common::shows::FlockRecordProfile recordProfile()
     p.fill = common::shows::flockShowDataFill();
     p.fill.makesUpProduction = false;
     p.writesProduction = false;
-    p.zeroProductionKept = false;
     p.supplementSkipsShown = false;
     p.rebuildDamByTattoo = false;
     p.formDamByTattoo = true;

@@ -60,8 +60,6 @@ struct KozeShows
             .itemsYield = u"MLEKO"_s,
             .formYield = u"Mleko:"_s,
             .headShearingDay = false,
-            .listsMissing = true,
-            .missingText = u"Numerisana su grla kojih nema u matičnoj evidenciji:"_s,
             .grownFemale = u"KOZA"_s,
             .grownMale = u"JARAC"_s,
             .grownFemales = u"KOZE"_s,

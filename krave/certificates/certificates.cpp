@@ -85,12 +85,16 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
                          const QString &owner,
                          common::StopRequest *stop, QWidget *parent, QString *path, QString *error)
 {
-    const QString file = certificateFile(place, owner, cow.IDG, certificateFolder());
-    if (path)
-        *path = file;
-    QDir().mkpath(QFileInfo(file).absolutePath());
     bool ok = true;
     for (const QString &key : keys) {
+        // A breed with two certificate forms gives each its own file, named
+        // with its form's key, so that the second does not replace the first.
+        const QString file = keys.size() > 1
+                                 ? common::certificatePath(certificateFolder(), {place, owner, cow.IDG, key})
+                                 : certificateFile(place, owner, cow.IDG, certificateFolder());
+        if (path)
+            *path = file;
+        QDir().mkpath(QFileInfo(file).absolutePath());
         const common::CertificateForm form = certificateForm(key, true);
         const report::ReportDefinition def = common::certificateDefinition(form);
         report::MemoryRowSource rows({assembleCertificate(session, cow, familyOf(key), certificateContext())});

@@ -25,8 +25,12 @@ namespace krave {
 
 namespace {
 
+// An empty key names no animal: rows stored with an empty identifier belong to
+// none of them.
 QString pedigreeText(data::Session &session, const QString &sql, const QString &key)
 {
+    if (key.trimmed().isEmpty())
+        return QString();
     data::Statement s(session, sql);
     s.bind(QStringLiteral("k"), key);
     if (s.exec() && s.next())
@@ -37,6 +41,8 @@ QString pedigreeText(data::Session &session, const QString &sql, const QString &
 // The last closed lactation's standard milk: the row with the highest number.
 int lastMilk(data::Session &session, const QString &id)
 {
+    if (id.trimmed().isEmpty())
+        return 0;
     data::Statement s(session, QStringLiteral("SELECT LIT_S FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"));
     s.bind(QStringLiteral("k"), id);
     int milk = 0;

@@ -25,6 +25,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtCore/QDir>
+
 namespace krave {
 
 namespace {
@@ -204,7 +206,8 @@ ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
     if (!pedigree.xmlError().isEmpty())
         ui::MessageBox::show(pedigree.xmlError(), exchange::XmlDocument::errorCaption(), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, call.caller);
-    ui::MessageBox::show(QStringLiteral("c:\\tolvenk\\poreklo.XML"), QString(), ui::MessageIcon::None,
+    // The file's path as it is on this machine, wherever the data folder lies.
+    ui::MessageBox::show(QDir::toNativeSeparators(PedigreeReport::xmlPath()), QString(), ui::MessageIcon::None,
                          QStringLiteral("OK"), 1, false, call.caller);
     return printed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }

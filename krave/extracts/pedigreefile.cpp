@@ -23,7 +23,6 @@ struct KravePedigreeFile
     using Sluzbe = krave::Sluzbe;
     using Rase = krave::Rase;
     static constexpr bool lactationDams = true;
-    static constexpr bool wholeFileOnly = false;
     static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };
 

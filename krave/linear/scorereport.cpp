@@ -82,9 +82,10 @@ CowValues cowValues(data::Session &s, const Row &row, bool ownCalving)
     return v;
 }
 
-// The view's rows with the cow's values added and numbered in print order; once
-// the last row was read the whole pass is handed on (the send), never after a
-// cancelled one.
+// The view's rows with the cow's values added and numbered in print order. When
+// the rows are sent, all of them are read and handed on (the send) before the
+// first is printed, so every page prints the code the send ended with; a print
+// cancelled after that keeps its rows sent.
 class ScoreRows : public RowSource
 {
 public:
@@ -93,6 +94,9 @@ public:
     {
     }
 
+    // Called with every row before the first is printed, when set: a send made
+    // there gives its code to every page (a code the pages would print before a
+    // failed send was never sent).
     std::function<void(const QList<Row> &rows)> passCompleted;
 
     void setBaseFilter(const data::Condition &filter) { m_inner.setBaseFilter(filter); }
@@ -100,39 +104,55 @@ public:
     bool open(QString *error) override
     {
         m_rows.clear();
-        m_done = false;
+        m_numbered = 0;
+        m_served = 0;
+        m_readAhead = false;
         return m_inner.open(error);
     }
     bool applyFilter(const QString &filter, QString *error) override { return m_inner.applyFilter(filter, error); }
     std::optional<qint64> count() override { return m_inner.count(); }
     bool next(Row &row) override
     {
-        if (!m_inner.next(row)) {
+        if (!passCompleted)
+            return nextNumbered(row);
+        if (!m_readAhead) {
+            m_readAhead = true;
+            Row r;
+            while (nextNumbered(r))
+                m_rows.append(r);
             // A pass cut short by a read failure is not handed on.
-            if (!m_done && m_inner.readError().isEmpty()) {
-                m_done = true;
-                if (passCompleted)
-                    passCompleted(m_rows);
-            }
-            return false;
+            if (!m_inner.readError().isEmpty())
+                return false;
+            passCompleted(m_rows);
         }
-        const CowValues v = cowValues(m_session, row, m_ownCalving);
-        row.set(u"IDM"_s, v.dam);
-        row.set(u"OTAC"_s, v.sire);
-        row.set(u"DATUMT"_s, v.calving);
-        row.set(u"REDBR"_s, qint64(m_rows.size() + 1));
-        m_rows.append(row);
+        if (m_served >= m_rows.size())
+            return false;
+        row = m_rows.at(m_served++);
         return true;
     }
     QString readError() const override { return m_inner.readError(); }
     void close() override { m_inner.close(); }
 
 private:
+    bool nextNumbered(Row &row)
+    {
+        if (!m_inner.next(row))
+            return false;
+        const CowValues v = cowValues(m_session, row, m_ownCalving);
+        row.set(u"IDM"_s, v.dam);
+        row.set(u"OTAC"_s, v.sire);
+        row.set(u"DATUMT"_s, v.calving);
+        row.set(u"REDBR"_s, ++m_numbered);
+        return true;
+    }
+
     data::Session &m_session;
     ViewRowSource m_inner;
     bool m_ownCalving;
     QList<Row> m_rows;
-    bool m_done = false;
+    qint64 m_numbered = 0;
+    qsizetype m_served = 0;
+    bool m_readAhead = false;
 };
 
 // The page: landscape, the cow's identity at the left, the traits one narrow column

@@ -60,8 +60,6 @@ struct OvceShows
             .itemsYield = u"VUNA"_s,
             .formYield = u"Vuna:"_s,
             .headShearingDay = true,
-            .listsMissing = false,
-            .missingText = QString(),
             .grownFemale = u"OVCA"_s,
             .grownMale = u"OVAN"_s,
             .grownFemales = u"OVCE"_s,

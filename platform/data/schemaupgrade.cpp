@@ -75,6 +75,7 @@ struct UpgradeContext::Private
     Session *session = nullptr;
     QString connectionName;
     QStringList lines;
+    int failures = 0;
 };
 
 UpgradeContext::UpgradeContext(Session &session, QString connectionName) : d(std::make_unique<Private>())
@@ -246,6 +247,17 @@ Result UpgradeContext::exec(const QString &sql, const QVariantMap &parameters)
 void UpgradeContext::report(const QString &line)
 {
     d->lines << line;
+}
+
+void UpgradeContext::reportFailure(const QString &line)
+{
+    d->lines << line;
+    ++d->failures;
+}
+
+int UpgradeContext::failures() const
+{
+    return d->failures;
 }
 
 QStringList UpgradeContext::lines() const

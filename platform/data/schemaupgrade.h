@@ -57,6 +57,10 @@ public:
     Result exec(const QString &sql, const QVariantMap &parameters = {});
     // A line the user is shown for this step ("GRLA 1 od 1# ...").
     void report(const QString &line);
+    // A line that tells of a failure the step goes on after (a fix of the rows
+    // the database refused); counted, so that no line of success follows it.
+    void reportFailure(const QString &line);
+    int failures() const;
     QStringList lines() const;
 
 private:

@@ -144,7 +144,6 @@ struct FlockOriginData
     using Sluzbe = smallherd::Sluzbe;
     using Rase = smallherd::Rase;
     static constexpr bool lactationDams = false;
-    static constexpr bool wholeFileOnly = false;
     static const ex::ExtractProfile &profile()
     {
         static const ex::ExtractProfile p = flockProfile();

@@ -228,9 +228,10 @@ TEST_P(GovedaAdministration, RebuildsTablesKeepingBackups)
               QStringList{QStringLiteral("12")});
 }
 
-// A step that fails midway (the owners are a view the column cannot be added
-// to) leaves the table it had changed as it was, and is not recorded.
-TEST_P(GovedaAdministration, StepFailingMidwayLeavesItsTablesAsBefore)
+// A table that refuses its columns midway (the owners are a view the column
+// cannot be added to) is told in the driver's words; the step's other tables
+// keep theirs, and the later steps run.
+TEST_P(GovedaAdministration, ATableRefusedMidwayIsToldAndTheOthersGoOn)
 {
     if (!isPostgres())
         GTEST_SKIP() << "the embedded database reports no columns of a view";
@@ -241,12 +242,16 @@ TEST_P(GovedaAdministration, StepFailingMidwayLeavesItsTablesAsBefore)
     ASSERT_TRUE(conn.exec(QStringLiteral("CREATE VIEW %1 AS SELECT IDG AS SH_VLASNIKA FROM %2")
                               .arg(owners, conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")))));
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
-    EXPECT_FALSE(out.result);
-    EXPECT_EQ(out.failedStep, 8);
-    EXPECT_FALSE(conn.columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
-    int version = 0;
-    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &version));
-    EXPECT_EQ(version, 7);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    QStringList told;
+    for (const data::AppliedStep &step : out.applied)
+        if (step.number == 8)
+            told = step.lines;
+    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told[0], QString::fromUtf8("GRLA 1 od 2# Konverzija uspešno izvršena"));
+    EXPECT_FALSE(told[1].contains(QStringLiteral("Konverzija"))) << told[1].toStdString();   // the driver's words
+    EXPECT_TRUE(conn.columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SIFRABOKSA FROM {GRLA}")), QStringList{QStringLiteral(".")});
 }
 
 // Old files held in memory, as the reader would hand them over.

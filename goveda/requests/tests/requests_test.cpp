@@ -287,6 +287,16 @@ TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverW
     r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, true);
     ASSERT_TRUE(r.ok()) << r.message().toStdString();
     EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s}));
+
+    // Two accepted lines of one animal: the number and its part come from one
+    // of them, never the number of one and the part of the other.
+    exec(u"INSERT INTO {HBBROJ} (IDOOO, BROJ, RASA, RB_SMOTRA, IDG, KOD, HB, DEO, ODBIJEN) "
+         "SELECT IDOOO, BROJ, RASA, RB_SMOTRA + 1, IDG, KOD, 'HB099', 'B', 0 FROM {HBBROJ} WHERE KOD = :k AND IDG = 'G01'"_s,
+         {{u"k"_s, sent.code}});
+    exec(u"UPDATE {GRLA} SET HB = '', DEOGME = '' WHERE IDG = 'G01'"_s);
+    r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, false);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s}));
 }
 
 TEST_P(GovedaRequestsTest, HoldingsFillOnlyLinesWithoutOne)

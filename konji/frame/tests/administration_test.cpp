@@ -179,7 +179,8 @@ TEST_P(RudivSchemaSteps, ADatabaseOf1_1_11ReachesTodaysStepByStep)
               (QStringList{u"941001|RS111|Staro|Bac"_s, u"941002|RS222|Selo 2|"_s, u"941099|||"_s}));
     EXPECT_EQ(rows(u"SELECT KLJUC, OKLJUC, MKLJUC FROM {KONJI} WHERE MIKROCIP = '941001'"_s), QStringList{u"0|0|0"_s});
     EXPECT_EQ(rows(u"SELECT KLJUC, OKLJUC, MKLJUC FROM {POREKLO}"_s), QStringList{u"0|0|0"_s});
-    EXPECT_EQ(rows(u"SELECT OKLJUC, MKLJUC FROM {ZDREBLJ}"_s), QStringList{u"0|0"_s});
+    // The foalings' own key too, a column their record does not carry.
+    EXPECT_EQ(rows(u"SELECT KLJUC, OKLJUC, MKLJUC FROM {ZDREBLJ}"_s), QStringList{u"0|0|0"_s});
     auto fresh = newSession();
     for (const char *label : kWidened)
         EXPECT_TRUE(fresh->access(table(label)).open()) << label;
@@ -265,7 +266,7 @@ TEST_P(RudivSchemaSteps, OnlyTheTableThatLacksTheKeysGetsThem)
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(lines(out), QStringList{u"ZDREBLJ 2 od 3# Konverzija uspešno izvršena"_s});
-    EXPECT_EQ(rows(u"SELECT RECNO, OKLJUC, MKLJUC FROM {ZDREBLJ}"_s), QStringList{u"r1|0|0"_s});
+    EXPECT_EQ(rows(u"SELECT RECNO, KLJUC, OKLJUC, MKLJUC FROM {ZDREBLJ}"_s), QStringList{u"r1|0|0|0"_s});
     EXPECT_EQ(rows(u"SELECT KLJUC FROM {KONJI}"_s), QStringList{u"77"_s});
 
     const data::SchemaUpgrade::Outcome again = common::upgradeSchema(rudiv::schemaSteps(), *session);
@@ -273,13 +274,14 @@ TEST_P(RudivSchemaSteps, OnlyTheTableThatLacksTheKeysGetsThem)
     EXPECT_TRUE(again.applied.isEmpty());
 }
 
-// A step that fails half-way is undone whole: the horses, given their keys
-// before the origin records refused theirs, are as they were.
-TEST_P(RudivSchemaSteps, AStepFailingHalfWayLeavesItsTablesAsBefore)
+// A table that refuses its columns is told in the driver's words and passed
+// over; the other tables of the step still get theirs, with their lines.
+TEST_P(RudivSchemaSteps, ARefusedTableIsToldAndTheOthersGoOn)
 {
     if (!isPostgres())
         GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
     createWithout(rudiv::KONJI::def(), {u"KLJUC"_s, u"OKLJUC"_s, u"MKLJUC"_s});
+    createWithout(rudiv::ZDREBLJ::def(), {u"OKLJUC"_s, u"MKLJUC"_s});
     exec(u"INSERT INTO {KONJI} (MIKROCIP) VALUES ('941000002')"_s);
     // The origin records as a view with the columns of the older steps: no
     // column can be added to it.
@@ -290,10 +292,36 @@ TEST_P(RudivSchemaSteps, AStepFailingHalfWayLeavesItsTablesAsBefore)
         conn.tableName(QString::fromUtf8(rudiv::KONJI::def().connection), QString::fromUtf8(rudiv::KONJI::def().sqlName)))));
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
-    EXPECT_FALSE(out.result);
-    EXPECT_EQ(out.failedStep, 10);
-    EXPECT_FALSE(conn.columns(QString::fromUtf8(rudiv::KONJI::def().connection), QString::fromUtf8(rudiv::KONJI::def().sqlName))
-                     .contains(u"kljuc"_s));
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    const QStringList told = linesOf(out, 10);
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_EQ(told[0], done("KONJI", 1, 3));
+    EXPECT_EQ(told[1], done("ZDREBLJ", 2, 3));
+    EXPECT_FALSE(told[2].contains(u"Konverzija"_s)) << told[2].toStdString();   // the driver's words
+    EXPECT_EQ(rows(u"SELECT KLJUC, OKLJUC, MKLJUC FROM {KONJI}"_s), QStringList{u"0|0|0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(KLJUC) FROM {ZDREBLJ}"_s), QStringList{u"0"_s});
+}
+
+// A fix that fails tells why, and no line says the conversion went well.
+TEST_P(RudivSchemaSteps, AFailedFixIsToldInPlaceOfItsSuccess)
+{
+    createWithout(rudiv::ZDREBLJ::def(), {u"OKLJUC"_s, u"MKLJUC"_s});
+    exec(u"INSERT INTO {ZDREBLJ} (MAJKA_CIP, DATUM_R, RECNO) VALUES ('941000001', 80000, 'r1')"_s);
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+             "END $$ LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER hb_fail BEFORE UPDATE ON {ZDREBLJ} FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s);
+    } else {
+        exec(u"CREATE TRIGGER hb_fail BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(
+            QString::fromLatin1(rudiv::ZDREBLJ::def().sqlName)));
+    }
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    const QStringList told = linesOf(out, 10);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[0].contains(u"forced"_s)) << told[0].toStdString();
+    // The columns are there; the values can be corrected.
+    EXPECT_EQ(rows(u"SELECT COUNT(*), COUNT(KLJUC), COUNT(OKLJUC), COUNT(MKLJUC) FROM {ZDREBLJ}"_s), QStringList{u"1|0|0|0"_s});
 }
 
 // The versions typed in the conversion window: each of a step's versions

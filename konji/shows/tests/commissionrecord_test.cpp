@@ -97,7 +97,9 @@ TEST_P(RudivCommissionRecord, AFinishedHeadIsRefusedWithoutAWindow)
 
 TEST_P(RudivCommissionRecord, MeasuresPointsAndClassesComeFromTheRegister)
 {
-    // The year's measures and totals; another year's are not used; R2's total was typed by hand.
+    // The year's measures and scores; another year's are not used. The points are the
+    // sum of the ten scores, whatever total the grade row stores (R1's older row
+    // has none, R2's a stale one).
     for (auto [chip, year, vg] : {std::tuple{"R1", 2024, 160}, std::tuple{"R2", 2023, 170}})
         ASSERT_TRUE(datatest::insertRow<MERE>(*session, [&](MERE &m) {
             m.MIKROCIP = QString::fromLatin1(chip);
@@ -106,11 +108,14 @@ TEST_P(RudivCommissionRecord, MeasuresPointsAndClassesComeFromTheRegister)
             m.OG = 180;
             m.OC = 20;
         }));
-    for (auto [chip, year, total] : {std::tuple{"R1", 2024, 71.5}, std::tuple{"R2", 2024, 66.0}})
+    for (auto [chip, year, total, last] : {std::tuple{"R1", 2024, 0.0, 9.5}, std::tuple{"R2", 2024, 66.0, 0.0}})
         ASSERT_TRUE(datatest::insertRow<OCENE>(*session, [&](OCENE &o) {
             o.MIKROCIP = QString::fromLatin1(chip);
             o.GODINA = qint16(year);
             o.RASNI_TIP = 7;
+            o.GLAVA = 8;
+            o.VRAT = 6.5;
+            o.IZDASNOST = last;
             o.UKBODOVA = total;
         }));
     withRecord([&](ui::ListWindow &w) {
@@ -118,7 +123,7 @@ TEST_P(RudivCommissionRecord, MeasuresPointsAndClassesComeFromTheRegister)
         uitest::click(w, u"classes"_s);
     });
     EXPECT_EQ(rows(u"SELECT MIKROCIP, VG, OG, OC, BROJ_BODOVA, KLASA FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
-              (QStringList{u"R1|160|180|20|71.5|E"_s, u"R2|150|0|0|66|II"_s, u"R3|150|0|0|5|"_s, u"R4|150|0|0|5|"_s}));
+              (QStringList{u"R1|160|180|20|31|E"_s, u"R2|150|0|0|21.5|II"_s, u"R3|150|0|0|5|"_s, u"R4|150|0|0|5|"_s}));
     EXPECT_EQ(shown(), (QStringList{u"PREUZMI OCENE: Preuzmi ocene iz maticne evidencije?"_s,
                                     u"PREUZMI KLASE: Preuzimanje klasa iz maticne evidencije?"_s}));
 }

@@ -253,6 +253,9 @@ TEST_P(RudivShowHeads, NumbersTheMainShowPerBreedAndWritesTheRegisterTheSameTwic
     showRow(0, u"0001"_s, kLip, u"H3"_s, 1, 0, u"M"_s, 700);
     showRow(0, u"0003"_s, kLip, u"H9"_s, 2, 44);
     exec(u"UPDATE {SMOTRAS} SET KLASA = 'E' WHERE MIKROCIP = 'H3'"_s);
+    // H2's show row has no class: the class the horse has stays.
+    exec(u"UPDATE {SMOTRAS} SET KLASA = '' WHERE MIKROCIP = 'H2'"_s);
+    exec(u"UPDATE {KONJI} SET KLASA = 'II' WHERE MIKROCIP = 'H2'"_s);
     OwnerHeads heads = engine();
     const QList<BreedNumbers> starts = heads.startNumbers({2024, 0}, 1);
     ASSERT_EQ(starts.size(), 3);
@@ -268,7 +271,7 @@ TEST_P(RudivShowHeads, NumbersTheMainShowPerBreedAndWritesTheRegisterTheSameTwic
         EXPECT_EQ(r.rows, 3);
         EXPECT_EQ(rowValues(u"RED_BR"_s), (QStringList{u"H1|3"_s, u"H2|2"_s, u"H3|1"_s, u"H9|44"_s})) << run;
         EXPECT_EQ(rows(u"SELECT MIKROCIP, RB_SMOTRA, DATUM_SMOTRE, KLASA FROM {KONJI} ORDER BY MIKROCIP"_s),
-                  (QStringList{u"H1|3|%1|I"_s.arg(kDay), u"H2|2|%1|I"_s.arg(kDay), u"H3|1|%1|E"_s.arg(kDay), u"H9|0|0|"_s}));
+                  (QStringList{u"H1|3|%1|I"_s.arg(kDay), u"H2|2|%1|II"_s.arg(kDay), u"H3|1|%1|E"_s.arg(kDay), u"H9|0|0|"_s}));
     }
 }
 

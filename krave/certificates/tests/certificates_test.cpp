@@ -232,6 +232,25 @@ TEST_P(CertificateOutputTest, PdfFileNamedAfterPlaceOwnerAndAnimalIsReplacedOnRe
     }
 }
 
+// A breed code naming both forms gives two certificates, each in its own file.
+TEST_P(CertificateOutputTest, TwoFormsOfOneAnimalAreTwoFiles)
+{
+    herd.animal(QStringLiteral("RS40"), QStringLiteral("0001"));
+    makeCurrent(QStringLiteral("RS40"));
+    const QStringList keys = certificateKeys(QStringLiteral("SIM-HF"));
+    ASSERT_EQ(keys, (QStringList{QStringLiteral("SIM"), QStringLiteral("HF")}));
+    QString path, error;
+    ASSERT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), keys, session->record<MESTA>().NAZIV,
+                                    session->record<VLASNICI>().IME, nullptr, nullptr, &path, &error))
+        << error.toStdString();
+    const QDir folder(QFileInfo(path).absolutePath());
+    EXPECT_EQ(folder.entryList({QStringLiteral("*RS40*")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Čonoplja_Petrović Ana_RS40_HF.PDF"), QStringLiteral("Čonoplja_Petrović Ana_RS40_SIM.PDF")}));
+    EXPECT_EQ(path, folder.filePath(QStringLiteral("Čonoplja_Petrović Ana_RS40_HF.PDF")));   // the last written
+    for (const QString &file : folder.entryList({QStringLiteral("*RS40*")}, QDir::Files))
+        EXPECT_GT(QFileInfo(folder.filePath(file)).size(), 1000) << file.toStdString();
+}
+
 TEST_P(CertificateOutputTest, UnwritableFileIsReported)
 {
     herd.animal(QStringLiteral("RS30"), QStringLiteral("0001"));

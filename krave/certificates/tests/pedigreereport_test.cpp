@@ -8,14 +8,19 @@
 #include "certificatestest.h"
 
 #include "krave/certificates/pedigreereport.h"
+#include "krave/certificates/procedures.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 namespace {
 
@@ -103,6 +108,55 @@ TEST_P(PedigreeTest, HeiferAndCowWithTheirOrigin)
     // A cancelled output choice still writes the declaration, the root and the comment.
     run(QString(), true);
     expectFile("poreklo_cancelled.xml");
+}
+
+// Rows stored with an empty identifier belong to no animal: a cow without a
+// dam (or a dam without hers) shows no milk of theirs.
+TEST_P(PedigreeTest, AnAnimalWithoutADamShowsNoMilkOfRowsWithoutAnIdentifier)
+{
+    herd.animal(QStringLiteral("RS1"), QStringLiteral("0001"), [](GRLA &g) { g.TETOVIR_GR = QStringLiteral("001"); })
+        .animal(QStringLiteral("RS2"), QStringLiteral("0001"), [](GRLA &g) {
+            g.TETOVIR_GR = QStringLiteral("002");
+            g.IDM2 = QStringLiteral("RS1");   // a dam without a dam of hers
+        });
+    herd.lactation(QString(), 1, [](ZLaktac &z) { z.LIT_S = 9999; })
+        .lactation(QStringLiteral("RS1"), 1, [](ZLaktac &z) { z.LIT_S = 7000; });
+    makeCurrent(QStringLiteral("RS1"));
+    PedigreeReport pedigree(*session, QString());
+    ASSERT_TRUE(pedigree.prepare()) << pedigree.errorText().toStdString();
+    const QList<report::Row> rows = pedigree.rows();
+    ASSERT_EQ(rows.size(), 2);
+    for (const report::Row &row : rows) {
+        const QString id = row.value(QStringLiteral("GRL:IDG")).toString().trimmed();
+        EXPECT_EQ(row.value(QStringLiteral("MMMLEKA")).toInt(), 0) << id.toStdString();
+        EXPECT_EQ(row.value(QStringLiteral("MMLEKA")).toInt(), id == u"RS2" ? 7000 : 0) << id.toStdString();
+        EXPECT_EQ(row.value(QStringLiteral("MLEKA")).toInt(), id == u"RS1" ? 7000 : 0) << id.toStdString();
+    }
+}
+
+// The message at the end names the file where it was written, also when the
+// output choice was cancelled.
+TEST_P(PedigreeTest, TheEndMessageNamesTheFileWhereItIs)
+{
+    herd.animal(QStringLiteral("RS1"), QStringLiteral("0001"));
+    makeCurrent(QStringLiteral("RS1"));
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
+                dialog->reject();   // the output choice: nothing printed
+    });
+    poll.start();
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    registry.call(QStringLiteral("IspisGrlaRodoslov"), ui::RequestCode::None, caller, nullptr);
+    poll.stop();
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().last().text, QDir::toNativeSeparators(PedigreeReport::xmlPath()));
+    EXPECT_TRUE(QFileInfo::exists(messages->messages().last().text));
 }
 
 TEST_P(PedigreeTest, OwnerWithoutAnimalsAndTheWritersError)

@@ -184,6 +184,23 @@ TEST_P(PedigreeFileTest, TheFileHoldsTheChosenBreedAndOfficeWithTwoFurtherGenera
     EXPECT_EQ(file.readAll(), expected);
 }
 
+// A stopped run leaves the earlier file whole and nothing beside it, so the
+// message that no file was made is true.
+TEST_P(PedigreeFileTest, AStoppedRunLeavesTheEarlierFile)
+{
+    const QString path = folder.filePath(u"stopped.txt"_s);
+    ASSERT_TRUE(krave::extracts::writePedigreeFile(*session, path, {u"SIM"_s, 12}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_TRUE(krave::extracts::writePedigreeFile(*session, path, {u"SIM"_s, 12},
+                                                   [](qint64 done, qint64) { return done < 2; }));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), whole);
+    EXPECT_EQ(QDir(folder.path()).entryList({u"stopped*"_s}, QDir::Files), QStringList{u"stopped.txt"_s});
+}
+
 TEST_P(PedigreeFileTest, TheQueryReplacesTheConditionInThePrintAndNarrowsItInTheFile)
 {
     PedigreeSelection bySire{u"SIM"_s, 12, u"UPPER(GRL:OTAC) = 'B1'"_s};

@@ -199,7 +199,7 @@ TEST_P(SlipsTest, ALockedOrderRefusesItsSlipsAndMakesNone)
     EXPECT_EQ(messages.messages().value(0).text, QString::fromUtf8(kLockedOrder));
 }
 
-TEST(SlipAccounts, EighteenDigitsAndThePaymentText)
+TEST(SlipAccounts, EighteenDigitForm)
 {
     const struct { const char *typed, *formatted; } accounts[] = {
         {"160-1234-56", "160000000000123456"},
@@ -212,41 +212,62 @@ TEST(SlipAccounts, EighteenDigitsAndThePaymentText)
     for (const auto &a : accounts)
         EXPECT_EQ(common::formatRacuna(QString::fromLatin1(a.typed)), QString::fromLatin1(a.formatted)) << a.typed;
     EXPECT_EQ(common::formatRacuna(QString()), QString(15, u'0'));
-    EXPECT_EQ(common::paymentQrText(u"160-1234-56"_s, u"Savez  "_s, u"Novi Sad"_s, u"Troškovi selekcije"_s),
-              u"K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"_s);
-    for (const char *bad : {"", "   ", "160-12A4-56"})
-        EXPECT_EQ(common::paymentQrText(QString::fromLatin1(bad), u"Savez"_s, u"Novi Sad"_s, u"x"_s), QString()) << bad;
 }
 
 // The payment QR payload from the settings, byte for byte in UTF-8: the
 // account in its 18-digit form, the name and the place without trailing
-// blanks and a "|" in them as a blank (it would end the field), no amount.
+// blanks and a "|" in them as a blank (it would end the field), no amount
+// and no reference tag (a slip without a reference number has none).
 TEST(SlipQrPayload, SettingsGiveThePayloadByteForByte)
 {
     const struct
     {
         const char *what, *account, *name, *place, *payload;
     } cases[] = {
-        {"dashed account", "160-1234-56", "Savez odgajivača Šumadije", "Čačak",
-         "K:PR|V:01|C:1|R:160000000000123456|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|SF:189|"
-         "S:Troškovi selekcije|RO:00"},
-        {"eighteen digits already", "160000000001234578", "Savez", "Novi Sad",
-         "K:PR|V:01|C:1|R:160000000001234578|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
-        {"longer account", "1601234567890123456789", "Savez", "Novi Sad",
-         "K:PR|V:01|C:1|R:160567890123456789|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
-        {"trailing blanks", "160-1234-56", "Savez   ", "Novi Sad  ",
-         "K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
-        {"bar in the name", "160-1234-56", "Savez|Udruženje odgajivača", "Novi Sad",
-         "K:PR|V:01|C:1|R:160000000000123456|N:Savez Udruženje odgajivača\r,\rNovi Sad|I:RSD0,00|SF:189|"
-         "S:Troškovi selekcije|RO:00"},
-        {"bars in the place", "160-1234-56", "Savez", "|Novi Sad|21000|",
-         "K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\r Novi Sad 21000|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
+        {"dashed account", "160-1234-60", "Savez odgajivača Šumadije", "Čačak",
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|SF:189|"
+         "S:Troškovi selekcije"},
+        {"eighteen digits already", "160000000001234595", "Savez", "Novi Sad",
+         "K:PR|V:01|C:1|R:160000000001234595|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+        {"blanks in the account", " 160 0000000012345 95 ", "Savez", "Novi Sad",
+         "K:PR|V:01|C:1|R:160000000001234595|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+        {"trailing blanks", "160-1234-60", "Savez   ", "Novi Sad  ",
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije"},
+        {"bar in the name", "160-1234-60", "Savez|Udruženje odgajivača", "Novi Sad",
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez Udruženje odgajivača\r,\rNovi Sad|I:RSD0,00|SF:189|"
+         "S:Troškovi selekcije"},
+        {"bars in the place", "160-1234-60", "Savez", "|Novi Sad|21000|",
+         "K:PR|V:01|C:1|R:160000000000123460|N:Savez\r,\r Novi Sad 21000|I:RSD0,00|SF:189|S:Troškovi selekcije"},
     };
     for (const auto &c : cases) {
         const QString payload = common::paymentQrText(QString::fromUtf8(c.account), QString::fromUtf8(c.name),
                                                       QString::fromUtf8(c.place), common::kSlipPurpose);
         EXPECT_EQ(payload.toUtf8(), QByteArray(c.payload)) << c.what;
     }
+}
+
+// An account no bank can pay to gives no payload: a QR code of it would be
+// refused by the payer's banking application or pay someone else.
+TEST(SlipQrPayload, AccountsNoBankCanPayToAreRefused)
+{
+    const struct
+    {
+        const char *what, *account;
+    } cases[] = {
+        {"empty", ""},
+        {"blanks", "   "},
+        {"a letter", "160-12A4-60"},
+        {"too short for eighteen digits", "12"},
+        {"wrong control digits", "160-1234-56"},
+        {"more than eighteen digits", "1601234567890123456789"},
+        {"a non-Latin digit", "160-1234-٦0"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_FALSE(common::payableAccount(QString::fromUtf8(c.account))) << c.what;
+        EXPECT_EQ(common::paymentQrText(QString::fromUtf8(c.account), u"Savez"_s, u"Novi Sad"_s, u"x"_s), QString()) << c.what;
+    }
+    EXPECT_TRUE(common::payableAccount(u"160-1234-60"_s));
+    EXPECT_TRUE(common::payableAccount(u"840-0000000000000-31"_s));
 }
 
 TEST(SlipInvoice, TwentyPerCentSplitOrTheWholeAmount)
@@ -306,15 +327,15 @@ bool haveZbar()
 TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
 {
     reportui::installBarcodeEncoders();
-    state->setSetting(u"TekuciRacun"_s, u"160-1234-56"_s);
+    state->setSetting(u"TekuciRacun"_s, u"160-1234-60"_s);
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača Šumadije"_s);
     state->setSetting(u"Mesto"_s, u"Čačak"_s);
     report::PageCollector pages;
     QString refusal;
     ASSERT_TRUE(printQrSlip(*session, u"0001"_s, pages, &refusal)) << refusal.toStdString();
     ASSERT_EQ(pages.pages.size(), 1);
-    const QByteArray payload = u"K:PR|V:01|C:1|R:160000000000123456|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|"
-                               u"SF:189|S:Troškovi selekcije|RO:00"_s.toUtf8();
+    const QByteArray payload = u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|"
+                               u"SF:189|S:Troškovi selekcije"_s.toUtf8();
     EXPECT_TRUE(report::TextRenderer::renderPage(pages.pages[0], {}).contains(u"Petrović Petar"_s));
     if (!haveZbar())
         GTEST_SKIP() << "zbarimg is not installed (zbar-tools)";
@@ -330,12 +351,15 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
         decoded.chop(1);
     EXPECT_EQ(decoded, payload);
 
-    // An account that is not a number is refused, naming the setting.
-    state->setSetting(u"TekuciRacun"_s, u"nema"_s);
-    report::PageCollector none;
-    EXPECT_FALSE(printQrSlip(*session, u"0001"_s, none, &refusal));
-    EXPECT_TRUE(refusal.contains(u"TEKUCI RACUN"_s));
-    EXPECT_TRUE(none.pages.isEmpty());
+    // An account no bank can pay to is refused before printing, naming the setting.
+    for (const QString &bad : {u"nema"_s, u"160-1234-56"_s, u"12"_s}) {
+        state->setSetting(u"TekuciRacun"_s, bad);
+        report::PageCollector none;
+        refusal.clear();
+        EXPECT_FALSE(printQrSlip(*session, u"0001"_s, none, &refusal)) << bad.toStdString();
+        EXPECT_TRUE(refusal.contains(u"TEKUCI RACUN"_s)) << bad.toStdString();
+        EXPECT_TRUE(none.pages.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipsTest, HB_ENGINES);

@@ -9,6 +9,7 @@
 #include "krave/herdbook/requestprints.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HBBROJ.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -18,7 +19,9 @@
 #include "krave_dict/tables/ZAHTEVHBV.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -214,6 +217,45 @@ TEST_P(RequestWindowTest, ARequestIsCreatedSentCheckedAndTakenOver)
     EXPECT_EQ(rowsOf(u"SELECT IDG, HB, DEOGME, FLAG3 FROM {GRLA} WHERE IDG IN ('RS01', 'RS02') ORDER BY IDG"_s),
               (QStringList{u"RS01|HB900|A|1"_s, u"RS02|||0"_s}));
     EXPECT_EQ(messages.messages().last().text, u"Uspesno su preuzeti HB brojevi."_s);
+}
+
+// A send that fails says why and stops there: the requests list stays open.
+TEST_P(RequestWindowTest, AFailedSendKeepsTheListOpen)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+        h.BROJ = 1;
+        h.RASA = u"HF"_s;
+    });
+    datatest::insertRow<krave::ZAHTEVHBS>(*session, [](krave::ZAHTEVHBS &l) {
+        l.BROJ = 1;
+        l.IDG = u"RS01"_s;
+        l.SH_VLASNIKA = u"0001"_s;
+    });
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
+    ASSERT_TRUE(w);
+    // The central side refuses the lines: the send fails.
+    ASSERT_TRUE(session->access<krave::HBBROJ>().open());
+    data::Connection &conn = session->connection();
+    const data::TableDef &central = krave::HBBROJ::def();
+    const QString table = conn.tableName(QString::fromUtf8(central.connection), QString::fromUtf8(central.sqlName));
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+             "END $$ LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER hb_fail BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(table));
+    } else {
+        const qsizetype dot = table.indexOf(u'.');
+        exec(u"CREATE TRIGGER %1.hb_fail BEFORE INSERT ON %2 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(
+            table.left(dot), table.mid(dot + 1)));
+    }
+    w->list()->refresh();
+    ASSERT_TRUE(shown(w, u"send"_s));
+    w->button(u"send"_s)->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::Error) << messages.messages().last().text.toStdString();
+    EXPECT_TRUE(w->isOpen());
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
 }
 
 TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)

@@ -135,6 +135,31 @@ TEST_P(ScoreReportTest, TheCentralRowsAreThePrintedRowsAndASecondSendOfTheCodeFi
               u"2024-07-01-101011"_s);
 }
 
+// A send that fails leaves no page with its code: the rows are sent before the
+// first page is printed, so no page of a refused send claims to be certified.
+TEST_P(ScoreReportTest, AFailedSendPrintsItsFailureOnEveryPage)
+{
+    const qint32 june = core::dayNumber(2024, 6, 3);
+    for (int i = 0; i < 80; ++i)
+        herd.animal(u"RSX%1"_s.arg(i, 3, 10, QLatin1Char('0')), u"0001"_s, [&](krave::GRLA &g) {
+            g.RASA = u"HF"_s;
+            g.SH_MESTA = u"P1"_s;
+            g.DATUMLO = june;
+        });
+    bool sent = false;
+    const QString first = render(LinearScheme::Holstein, u"2024-07-01-101010"_s, &sent);
+    ASSERT_TRUE(sent);
+    ASSERT_GT(first.count(u"Strana"_s), 1) << "the rows fill several pages";
+    EXPECT_GE(first.count(u"2024-07-01-101010"_s), first.count(u"Strana"_s));   // every footer
+
+    // The same code again is refused: every footer and the end block say ".".
+    QString code;
+    const QString again = render(LinearScheme::Holstein, u"2024-07-01-101010"_s, &sent, &code);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(code, u"."_s);
+    EXPECT_FALSE(again.contains(u"2024-07-01-101010"_s)) << qPrintable(again);
+}
+
 TEST_P(ScoreReportTest, AnEmptyPeriodFilesNoRowButNamesItsCode)
 {
     values.from = values.to = core::dayNumber(2020, 1, 1);

@@ -328,6 +328,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     common::shows::RecordRun run = records->number(record, show, 0, 50);
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"01 2 53"_s, u"02 1 51"_s, u"03 1 52"_s, u"04 1 50"_s}));
+    EXPECT_EQ(run.missing, QStringList{u"RS99"_s});   // told to the user by the head form
     const Ovce first = sheep(u"RS01"_s);
     EXPECT_EQ(first.RBNASMOTRI, 53);
     EXPECT_EQ(first.DATUMSMOTRE, show);
@@ -343,7 +344,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     const Ovce second = sheep(u"RS02"_s);
     EXPECT_EQ(second.KLASA, u"I"_s);
     EXPECT_EQ(second.GOD8, 2017);            // eight other years: no class slot
-    EXPECT_DOUBLE_EQ(second.VUNA, 3.5);      // the item's wool 0 keeps the register's
+    EXPECT_DOUBLE_EQ(second.VUNA, 0);        // the item's wool 0 is the register's, its wool rows untouched
     EXPECT_TRUE(woolRows(u"RS02"_s).isEmpty());
     const Ovce third = sheep(u"RS03"_s);
     EXPECT_EQ(third.GOD4, 2023);

@@ -10,6 +10,7 @@
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/Rase.h"
 
+#include "platform/data/statement.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
@@ -155,6 +156,8 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
         });
     });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    // RS01 leaves the register: numbered all the same, and told.
+    ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Ovce} WHERE ACS = 'RS01'"_s).exec());
 
     callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
         uitest::withForm(w, u"change"_s, u"UpdateKZAPO_N_NS"_s, [&](ui::FormWindow &form) {
@@ -168,6 +171,8 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 50"_s, u"0 03 2 51"_s}));
     EXPECT_EQ(head(0).GOTOV, 1);
     EXPECT_EQ(sheep(u"RS03"_s).RBNASMOTRI, 51);
+    EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS01"_s))
+        << shownMessages().join(u'\n').toStdString();
 }
 
 TEST_P(OvceRecordWindows, ListsARecordsItemsWithTheirCategoriesAndWritesTheCountsIntoTheHead)

@@ -97,8 +97,9 @@ TEST_P(SvinjeSchemaSteps, AnOlderDatabaseGainsTheColumnsOnce)
         EXPECT_TRUE(step.lines.isEmpty());
 }
 
-// A step that fails leaves its table as it was, and no later step runs.
-TEST_P(SvinjeSchemaSteps, AFailingStepLeavesTheDatabaseAsBefore)
+// A table that refuses its column is told in the driver's words and left as
+// it was; the later steps still run.
+TEST_P(SvinjeSchemaSteps, ARefusedTableIsToldAndTheLaterStepsRun)
 {
     if (!isPostgres())
         GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
@@ -112,10 +113,12 @@ TEST_P(SvinjeSchemaSteps, AFailingStepLeavesTheDatabaseAsBefore)
                                    conn.tableName(QString::fromUtf8(pigs.connection), QString::fromUtf8(pigs.sqlName)))));
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(svinje::schemaSteps(), *session);
-    EXPECT_FALSE(out.result);
-    EXPECT_EQ(out.failedStep, 1);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_FALSE(out.applied.isEmpty());
+    ASSERT_EQ(out.applied.first().lines.size(), 1);
+    EXPECT_FALSE(out.applied.first().lines.first().contains(QStringLiteral("Konverzija")));   // the driver's words
     EXPECT_FALSE(columnsOf(sows).contains(QLatin1String("pedigre")));
-    EXPECT_FALSE(columnsOf(pigs).contains(QLatin1String("smotraredbr")));
+    EXPECT_TRUE(columnsOf(pigs).contains(QLatin1String("smotraredbr")));
 }
 
 TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)
