@@ -289,7 +289,8 @@ private:
         line.VRSTA = g.VRSTA;
         line.RASA = g.RASA;
         line.PRAVARASA = g.RASA;
-        if (g.DATUMUNOSA < 50000)
+        // The number of the linear evaluation, when the animal has one (a day number is none).
+        if (g.DATUMUNOSA > 0 && g.DATUMUNOSA < 50000)
             line.IME = u"LO:"_s + QString::number(g.DATUMUNOSA).rightJustified(5, u' ');
         line.DATUM_T = g.POL.trimmed().toUpper() == u"M"_s
                            ? lastDayBefore(s, u"SELECT COALESCE(MAX(DATUM), 0) FROM {PRIPUST} WHERE IDG = :idg "
