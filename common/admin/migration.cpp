@@ -164,11 +164,17 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
     QByteArray bytes;
     QStringList memos;
     qint64 running = 0;
+    const int memoFields = oldMemoCount(layout);
     while (reader->next(&bytes, &memos)) {
         const qint64 number = running++;
         ++summary.read;
         QString why;
         QVariantList values = decodeOldRecord(layout, bytes, memos, &why);
+        // A record without its memos is written with them empty, and named.
+        if (!values.isEmpty() && memos.size() < memoFields) {
+            const QString id = idField >= 0 ? values[idField].toString().trimmed() : QString();
+            summary.memosNotRead << (id.isEmpty() ? QStringLiteral("%1. zapis").arg(number + 1) : id);
+        }
         if (values.isEmpty()) {
             ++summary.refused;
             if (summary.errors.size() < kRefusalsKept)
@@ -308,6 +314,7 @@ MigrationResult OldDataMigration::run(const QString &folderText)
         MigrationFileSummary s;
         s.file = QString::fromLatin1(layout->file);
         s.table = QString::fromLatin1(layout->table);
+        s.fileName = d->reader->fileName(*layout);
         s.present = d->reader->exists(d->declaration.fileFolder ? d->declaration.fileFolder(folder, *layout) : folder,
                                       *layout);
         any = any || s.present;
@@ -380,7 +387,9 @@ QStringList OldDataMigration::summaryLines(const MigrationResult &result)
     QStringList lines;
     for (const MigrationFileSummary &f : result.files) {
         if (!f.present) {
-            lines << QStringLiteral("%1: nema datoteke").arg(f.file);
+            lines << (f.fileName.isEmpty() || f.fileName == f.file
+                          ? QStringLiteral("%1: nema datoteke").arg(f.file)
+                          : QStringLiteral("%1: nema datoteke %2").arg(f.file, f.fileName));
             continue;
         }
         if (f.skipped) {
@@ -397,8 +406,19 @@ QStringList OldDataMigration::summaryLines(const MigrationResult &result)
         lines << line;
         for (const QString &e : f.errors)
             lines << QStringLiteral("    ") + e;
+        if (!f.memosNotRead.isEmpty())
+            lines << QStringLiteral("    memo polja nisu pročitana (upisana su prazna): ") + f.memosNotRead.join(QStringLiteral(", "));
     }
     return lines;
+}
+
+QStringList OldDataMigration::fileNames() const
+{
+    QStringList names;
+    if (d->declaration.declared())
+        for (const OldFileLayout *layout : d->declaration.layouts())
+            names << d->reader->fileName(*layout);
+    return names;
 }
 
 data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &dictionary, int year,

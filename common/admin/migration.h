@@ -40,6 +40,10 @@ struct MigrationFileSummary
     qint64 refused = 0;
     qint64 skippedByRule = 0;   // records a rule of the program leaves out (not refused)
     QStringList errors;    // why rows were refused, or why the file could not be read
+    // The records whose memos did not come with them (the memo file missing
+    // or not readable): their rows are written with the memos empty.
+    QStringList memosNotRead;
+    QString fileName;      // the file the folder should hold (the reader's name of it)
 };
 
 struct MigrationResult
@@ -162,6 +166,10 @@ public:
 
     // The text of a summary, one line per file.
     static QStringList summaryLines(const MigrationResult &result);
+
+    // What the window says of the files it reads: each file's name as the
+    // reader looks for it.
+    QStringList fileNames() const;
 
 private:
     struct Private;

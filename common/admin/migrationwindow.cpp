@@ -75,6 +75,17 @@ protected:
                                     .arg(m_declaration.folderExample));
         hint->setWordWrap(true);
         layout->addWidget(hint);
+        // What is read there: the flat exports of the old files, not the old
+        // program's own indexed files.
+        const QStringList files = OldDataMigration(*session(), m_declaration).fileNames();
+        auto *reads = new QLabel(QStringLiteral("Čitaju se ravni izvozi starih datoteka, ne same datoteke starog programa: "
+                                                "za svaku datoteku njeni zapisi jedan za drugim u datoteci <ime>.dat i, "
+                                                "za memo polja, datoteka <ime>.mem pored nje. Izvoz se pravi iz starog "
+                                                "programa, u folder koji ovde birate. Datoteke: %1.")
+                                     .arg(files.join(QStringLiteral(", "))));
+        reads->setObjectName(QStringLiteral("filesRead"));
+        reads->setWordWrap(true);
+        layout->addWidget(reads);
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         ok->setToolTip(QStringLiteral("Accept operation"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));

@@ -146,12 +146,45 @@ QByteArray encodeOldRecord(const OldFileLayout &layout, const QVariantList &valu
     return out;
 }
 
+int oldMemoCount(const OldFileLayout &layout)
+{
+    int n = 0;
+    for (int i = 0; i < layout.fieldCount; ++i)
+        if (layout.fields[i].type == OldType::Memo)
+            ++n;
+    return n;
+}
+
 // ---- FlatOldFileReader ----
+
+namespace {
+
+// The longest memo text a memo file is believed to hold; a longer length is
+// a file that is not one.
+constexpr quint32 kLongestMemo = 16 * 1024 * 1024;
+
+// `name` in `folder`, its letter case aside (an export made on another
+// system may name its files in capitals).
+QString entryOf(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (QFile::exists(dir.filePath(name)))
+        return dir.filePath(name);
+    const QStringList found = dir.entryList({name}, QDir::Files);   // the filter ignores letter case
+    for (const QString &entry : found)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return dir.filePath(name);
+}
+
+} // namespace
 
 struct FlatOldFileReader::Private
 {
     QFile file;
+    QFile memo;
     int recordSize = 0;
+    int memoCount = 0;
     qint64 count = 0;
 };
 
@@ -160,7 +193,17 @@ FlatOldFileReader::~FlatOldFileReader() = default;
 
 QString FlatOldFileReader::filePath(const QString &folder, const OldFileLayout &layout)
 {
-    return QDir(folder).filePath(QString::fromLatin1(layout.file) + QLatin1String(".dat"));
+    return entryOf(folder, QString::fromLatin1(layout.file) + QLatin1String(".dat"));
+}
+
+QString FlatOldFileReader::memoFilePath(const QString &folder, const OldFileLayout &layout)
+{
+    return entryOf(folder, QString::fromLatin1(layout.file) + QLatin1String(".mem"));
+}
+
+QString FlatOldFileReader::fileName(const OldFileLayout &layout) const
+{
+    return QString::fromLatin1(layout.file) + QLatin1String(".dat");
 }
 
 bool FlatOldFileReader::exists(const QString &folder, const OldFileLayout &layout) const
@@ -185,6 +228,12 @@ bool FlatOldFileReader::open(const QString &folder, const OldFileLayout &layout,
         return false;
     }
     d->count = d->file.size() / layout.recordSize;
+    d->memoCount = oldMemoCount(layout);
+    if (d->memoCount > 0) {
+        d->memo.setFileName(memoFilePath(folder, layout));
+        if (QFile::exists(d->memo.fileName()))
+            (void)d->memo.open(QIODevice::ReadOnly);   // not readable: the records come without their memos
+    }
     return true;
 }
 
@@ -199,13 +248,32 @@ bool FlatOldFileReader::next(QByteArray *record, QStringList *memos)
     if (!d->file.isOpen())
         return false;
     *record = d->file.read(d->recordSize);
-    return record->size() == d->recordSize;
+    if (record->size() != d->recordSize)
+        return false;
+    if (d->memo.isOpen()) {
+        QStringList texts;
+        for (int i = 0; i < d->memoCount; ++i) {
+            const QByteArray length = d->memo.read(4);
+            const quint32 n = length.size() == 4 ? qFromLittleEndian<quint32>(length.constData()) : kLongestMemo + 1;
+            const QByteArray text = n <= kLongestMemo ? d->memo.read(n) : QByteArray();
+            if (n > kLongestMemo || quint32(text.size()) != n) {
+                // The rest of the memo file cannot be matched to its records.
+                d->memo.close();
+                return true;
+            }
+            texts << core::decodeText(text, core::CodePage::Cp1250);
+        }
+        *memos = texts;
+    }
+    return true;
 }
 
 void FlatOldFileReader::close()
 {
     if (d->file.isOpen())
         d->file.close();
+    if (d->memo.isOpen())
+        d->memo.close();
     d->count = 0;
 }
 

@@ -70,21 +70,35 @@ public:
     // Opens the file; false (with the reason) when it cannot be read.
     virtual bool open(const QString &folder, const OldFileLayout &layout, QString *error) = 0;
     virtual qint64 recordCount() const = 0;
-    // The next record and its memos; false at the end.
+    // The next record and its memos, one text for each memo field of the
+    // layout; fewer when they could not be read. False at the end.
     virtual bool next(QByteArray *record, QStringList *memos) = 0;
     virtual void close() = 0;
+    // The name of the file the folder should hold for `layout`, as the
+    // migration's summary and window name it.
+    virtual QString fileName(const OldFileLayout &layout) const { return QString::fromLatin1(layout.file); }
 };
+
+// The number of memo fields of a layout.
+int oldMemoCount(const OldFileLayout &layout);
 
 // Reads files that hold the records back to back and nothing else: the file
 // named by the short name with the extension ".dat" (a flat export of the old
-// data); memos are not held in such files and come empty. The indexed files
-// of the previous generation themselves are not of this kind (see README).
+// data, the name's letter case aside). A layout's memos come from the memo
+// file beside it, the short name with the extension ".mem": for each record in
+// the same order, each memo field in the layout's order as its length in
+// bytes (4 bytes, little-endian) and its text in code page 1250. Without that
+// file (or past a part of it that cannot be read) a record comes without its
+// memos. The indexed files of the previous generation themselves are not of
+// this kind (see README).
 class FlatOldFileReader : public OldFileReader
 {
 public:
     FlatOldFileReader();
     ~FlatOldFileReader() override;
     static QString filePath(const QString &folder, const OldFileLayout &layout);
+    static QString memoFilePath(const QString &folder, const OldFileLayout &layout);
+    QString fileName(const OldFileLayout &layout) const override;
     bool exists(const QString &folder, const OldFileLayout &layout) const override;
     bool open(const QString &folder, const OldFileLayout &layout, QString *error) override;
     qint64 recordCount() const override;

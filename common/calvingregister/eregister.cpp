@@ -6,6 +6,9 @@
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QVariantMap>
+
+#include <utility>
 
 namespace common {
 
@@ -26,25 +29,80 @@ bool eRegisterAllowed(data::Session &session, const QString &organisationId, con
     return allowed;
 }
 
+namespace {
+
+// The calvings one statement names at most (a dialect's limit of bound values stays far off).
+constexpr qsizetype kListedPerStatement = 400;
+
+void bindUsed(data::Statement &s, const QString &sql, const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
+            s.bind(it.key(), it.value());
+}
+
+// `code`, or the first second after it that no earlier send of the organisation holds.
+data::Result freeCode(data::Session &session, const ereports::CentralReport &row, const QVariantMap &values, QString *code)
+{
+    static const QString format = QStringLiteral("yyyy-MM-dd-HHmmss");
+    QDateTime at = QDateTime::fromString(*code, format);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE IDOOO = :org_id AND %2 = :e_code")
+                            .arg(QString::fromLatin1(row.table->label), row.codeColumn);
+    for (int tries = 0; tries < 3600; ++tries) {
+        data::Statement s(session, sql);
+        QVariantMap asked = values;
+        asked.insert(QStringLiteral("e_code"), *code);
+        bindUsed(s, sql, asked);
+        if (data::Result r = s.exec(); !r)
+            return r;
+        if (!s.next() || s.value(0).toInt() == 0 || !at.isValid())
+            return {};
+        at = at.addSecs(1);
+        *code = at.toString(format);
+    }
+    return {};
+}
+
+} // namespace
+
 ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
                                const ereports::Organisation &organisation, const ereports::Period &period,
-                               const QString &code, const QString &book)
+                               const QString &code, const QString &book, const std::optional<QStringList> &listed,
+                               const QString &rowIdColumn)
 {
     ERegisterOutcome out;
+    out.code = code;
     for (ereports::CentralColumn &c : row.columns)
         if (c.column == row.codeColumn)
             c.kind = ereports::CentralColumn::Code;
     row.where = (row.where.isEmpty() ? QString() : QLatin1Char('(') + row.where + QStringLiteral(") AND "))
                 + bookColumn + QStringLiteral(" = :e_book");
-    const QVariantMap values{
+    QVariantMap values{
         {QStringLiteral("org_name"), ereports::centralName(*row.table, organisation.name)},
         {QStringLiteral("org_id"), organisation.id.trimmed()},
         {QStringLiteral("e_god"), period.year},
         {QStringLiteral("e_od"), period.from},
         {QStringLiteral("e_do"), period.to},
-        {QStringLiteral("e_code"), code},
         {QStringLiteral("e_book"), book.trimmed()},
     };
+    // The statements: one over the book, or one for each slice of the listed calvings.
+    QList<std::pair<QString, QVariantMap>> statements;
+    if (!listed) {
+        statements.append({ereports::insertStatement(session, row), {}});
+    } else {
+        for (qsizetype first = 0; first < listed->size(); first += kListedPerStatement) {
+            const QStringList slice = listed->mid(first, kListedPerStatement);
+            ereports::CentralReport part = row;
+            QStringList names;
+            QVariantMap ids;
+            for (qsizetype i = 0; i < slice.size(); ++i) {
+                names << QStringLiteral(":e_row%1").arg(i);
+                ids.insert(QStringLiteral("e_row%1").arg(i), slice[i]);
+            }
+            part.where += QStringLiteral(" AND %1 IN (%2)").arg(rowIdColumn, names.join(QStringLiteral(", ")));
+            statements.append({ereports::insertStatement(session, part), ids});
+        }
+    }
     data::Result r = session.access(*row.table).open();
     for (const QString &label : row.sourceTables) {
         if (!r)
@@ -53,16 +111,19 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
         r = t ? session.access(*t).open() : data::Result(data::Error(data::BackEndError, label + QLatin1Char('?')));
     }
     if (r)
+        r = freeCode(session, row, values, &out.code);
+    values.insert(QStringLiteral("e_code"), out.code);
+    if (r)
         r = data::Transaction::run(session, [&]() -> data::Result {
-            const QString sql = ereports::insertStatement(session, row);
-            data::Statement s(session, sql);
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-                    s.bind(it.key(), it.value());
-            data::Result done = s.exec();
-            if (done)
-                out.rows = s.rowsAffected();
-            return done;
+            for (const auto &[sql, ids] : std::as_const(statements)) {
+                data::Statement s(session, sql);
+                bindUsed(s, sql, values);
+                bindUsed(s, sql, ids);
+                if (data::Result done = s.exec(); !done)
+                    return done;
+                out.rows += s.rowsAffected();
+            }
+            return {};
         });
     if (!r) {
         out.rows = 0;

@@ -5,13 +5,18 @@
 // The row is the program's e-report row of a registered calving (the central
 // table, the source and the value of each column, common/ereports); the send
 // adds the book and the code, and inserts every row the program's source
-// gives for the book in the period with one statement in one transaction:
-// all rows or none. Nothing is deleted: each send adds its rows under its own code.
+// gives for the book in the period (or, when the print listed them, those of
+// its calvings alone) in one transaction: all rows or none. Nothing is
+// deleted: each send adds its rows under its own code, the next second's when
+// an earlier send of the organisation holds the one asked for.
 
 #include "registertables.h"
 #include "common/ereports/centralsend.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QStringList>
+
+#include <optional>
 
 namespace data { class Session; }
 
@@ -30,14 +35,19 @@ struct ERegisterOutcome
     bool sent = false;
     int rows = 0;
     QString error;   // the driver's text of a failed send
+    QString code;    // the code the rows were sent under
 };
 
 // Sends the register of `book` for the period under `code`. `row` is the
 // program's register row over its central table with the code; `bookColumn`
-// the source's expression of the calving's book (Krave's "p.KNJIGA").
+// the source's expression of the calving's book (Krave's "p.KNJIGA"). With
+// `listed`, only the calvings whose `rowIdColumn` (the source's expression of
+// the calving's row id, "p.RECID") it names are sent.
 ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
                                const ereports::Organisation &organisation, const ereports::Period &period,
-                               const QString &code, const QString &book);
+                               const QString &code, const QString &book,
+                               const std::optional<QStringList> &listed = std::nullopt,
+                               const QString &rowIdColumn = QString());
 
 // The message at the end of the register's print: the code "." after a
 // failed send, the send switched on (a success), or no send.

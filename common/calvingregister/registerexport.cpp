@@ -1,5 +1,6 @@
 #include "registerexport.h"
 
+#include "platform/report/safefilename.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -117,7 +118,7 @@ QString RegisterExport::value(const QVariant &stored)
 
 QString RegisterExport::proposedName(const QString &firm, const QString &bookName)
 {
-    return registerText(firm) + QStringLiteral("_Reg_") + registerText(bookName) + QStringLiteral(".txt");
+    return report::safeFileName(registerText(firm) + QStringLiteral("_Reg_") + registerText(bookName) + QStringLiteral(".txt"));
 }
 
 QString RegisterExport::resolvedPath(const QString &name)

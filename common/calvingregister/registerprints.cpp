@@ -5,7 +5,9 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
+#include "platform/report/page.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 
 namespace common {
@@ -224,6 +226,20 @@ RegisterPrint::~RegisterPrint() = default;
 report::ReportController &RegisterPrint::controller() { return d->print.controller(); }
 
 report::ReportRequest &RegisterPrint::request() { return d->print.request(); }
+
+std::optional<QStringList> RegisterPrint::listedCalvings(const QString &rowIdField)
+{
+    QStringList ids;
+    d->print.onRecord([&ids, rowIdField](report::ReportEngine &, const report::Row &row) {
+        ids << registerText(row.value(rowIdField));
+    });
+    report::PageCollector nowhere;
+    const report::ReportOutcome outcome = d->print.runTo(nowhere);
+    d->print.onRecord({});
+    if (outcome != report::ReportOutcome::Completed)
+        return std::nullopt;
+    return ids;
+}
 
 QString RegisterPrint::damText(Kind kind, const QString &name, const QString &tattoo, const QString &herdBook,
                                const QString &registerNumber)

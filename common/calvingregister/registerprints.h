@@ -12,7 +12,10 @@
 
 #include "registertables.h"
 
+#include <QtCore/QStringList>
+
 #include <memory>
+#include <optional>
 
 namespace report {
 class ReportController;
@@ -51,6 +54,11 @@ public:
 
     report::ReportController &controller();
     report::ReportRequest &request();
+
+    // The calvings the print lists (their `rowIdField`), in its order, from a
+    // run of its own onto no paper; nullopt when it could not run. The print
+    // is spent by it.
+    std::optional<QStringList> listedCalvings(const QString &rowIdField);
 
     // The dam's line: name, tattoo and herd-book number; the grouped members
     // fall back to ", RB:" and the register number, then ", -----".

@@ -11,10 +11,17 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/report/reportservices.h"
 #include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtPrintSupport/QPrinter>
+
+#include <optional>
+#include <utility>
 
 namespace common {
 
@@ -35,6 +42,39 @@ bool askRegisterCopies(QWidget *parent)
 void registerCopiesBackToOne()
 {
     ui::AppState::instance().printer().setCopyCount(1);
+}
+
+// The output the user chose before the e-register went, handed to the print.
+class ChosenRegisterOutput : public report::OutputChooser
+{
+public:
+    explicit ChosenRegisterOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+
+// The print onto the output chosen before: its window, the preview before
+// the printer, and a failure said.
+ui::ResponseCode runOntoChosen(report::ReportController &controller, report::ReportRequest &request,
+                               const report::OutputChoice &choice, QWidget *parent)
+{
+    ChosenRegisterOutput chosen(choice);
+    reportui::PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
+    controller.setPrinter(&ui::AppState::instance().printer());
+    controller.setOutputChooser(&chosen);
+    controller.setPreview(&preview);
+    reportui::ReportProgressWindow window(parent);
+    const report::ReportOutcome outcome = window.run(controller, request);
+    controller.setOutputChooser(nullptr);
+    controller.setPreview(nullptr);
+    if (outcome == report::ReportOutcome::Failed) {
+        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
 } // namespace
@@ -95,27 +135,43 @@ ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Se
         return ui::ResponseCode::Cancelled;
     RegisterPrintValues values = registerPrintValues(program, book);
     values.copies = numberOfCopies();
-    // The e-register: offered when the organisation may send, sent before the output is asked for.
+    // The e-register: offered when the organisation may send.
     bool sendOn = eRegisterAllowed(session, runSetting(program.registrationNumber), program.switchTable,
                                    program.switchFlag);
+    if (sendOn
+        && ui::MessageBox::show(QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?"),
+                                QStringLiteral("eRegistar"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 1,
+                                false, parent)
+               != 1)
+        sendOn = false;
+    // The output first: a cancelled choice prints and sends nothing.
+    ui::AppState &state = ui::AppState::instance();
+    std::optional<report::OutputChoice> choice;
+    {
+        RegisterPrint named(session, program.tables, RegisterPrint::Kind::Breeding, values, query);
+        reportui::OutputTargetDialog target(&state.printer(), parent);
+        choice = target.chooseOutput(named.controller().definition().name);
+    }
+    if (!choice) {
+        registerCopiesBackToOne();
+        return ui::ResponseCode::Cancelled;
+    }
     QString code;
     if (sendOn) {
+        // Exactly the calvings the register lists go, under the code its foot prints.
+        RegisterPrint listing(session, program.tables, RegisterPrint::Kind::Breeding, values, query);
+        const std::optional<QStringList> listed = listing.listedCalvings(program.tables.rowId);
         code = eRegisterCode(core::Clock::current().now());
-        if (ui::MessageBox::show(QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?"),
-                                 QStringLiteral("eRegistar"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 1,
-                                 false, parent)
-            != 1) {
-            sendOn = false;
-            code.clear();
-        }
+        if (listed)
+            sendRegisterWithCode(program, session, book, &code, parent, *listed);
+        else
+            code = QStringLiteral(".");
     }
-    if (sendOn)
-        sendRegisterWithCode(program, session, book, &code, parent);
     values.code = code;
     ui::ResponseCode done;
     {
         RegisterPrint print(session, program.tables, RegisterPrint::Kind::Breeding, values, query);
-        done = reportui::runReport(print.controller(), print.request(), parent);
+        done = runOntoChosen(print.controller(), print.request(), *choice, parent);
     }
     registerCopiesBackToOne();
     ui::MessageBox::show(eRegisterClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
@@ -132,7 +188,7 @@ ui::ResponseCode printRegister(const RegisterProgram &program, data::Session &se
 }
 
 void sendRegisterWithCode(const RegisterProgram &program, data::Session &session, const RegisterBook &book,
-                          QString *code, QWidget *parent)
+                          QString *code, QWidget *parent, const std::optional<QStringList> &listed)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ereports::Organisation organisation{runSetting(program.organisationName),
@@ -149,8 +205,11 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
     (void)ui::runProcess(sending, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(1);
         const ERegisterOutcome out = sendERegister(session, program.eRegisterRow(), QStringLiteral("p.") + program.tables.book,
-                                                   organisation, period, *code, book.code);
+                                                   organisation, period, *code, book.code, listed,
+                                                   QStringLiteral("p.") + program.tables.rowId);
         run.setProgress(1);
+        if (out.sent)
+            *code = out.code;
         if (!out.sent) {
             failure = out.error.isEmpty() ? QStringLiteral(".") : out.error;
             return data::Error(data::BackEndError, failure);

@@ -71,9 +71,10 @@ ui::ResponseCode printRegisterBG(const RegisterProgram &program, data::Session &
 ui::ResponseCode exportRegister(const RegisterProgram &program, data::Session &session, const RegisterBook &book,
                                 const QString &query, QWidget *parent);
 
-// Sends the book for the period under `*code` in its progress window; a
-// failure is shown and leaves "." in `*code`.
+// Sends the book for the period under `*code` (or the next free second's,
+// left in `*code`) in its progress window; a failure is shown and leaves "."
+// in `*code`. With `listed`, only those calvings (their row ids) are sent.
 void sendRegisterWithCode(const RegisterProgram &program, data::Session &session, const RegisterBook &book,
-                          QString *code, QWidget *parent);
+                          QString *code, QWidget *parent, const std::optional<QStringList> &listed = std::nullopt);
 
 } // namespace common

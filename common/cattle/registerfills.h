@@ -26,7 +26,7 @@ common::birthregister::HeiferRules heiferRules();
 common::RegisterTables calvingRegisterTables();
 
 // The register over those tables: the organisation's name setting, the
-// organisations' switch OOOSIFRE.KRAVE_IZVOD and the pseudo-owner "999" the
+// organisations' dairy switch OOOSIFRE.KRAVE_IZVOD (Goveda sets its own) and the pseudo-owner "999" the
 // register of matings leaves out. A program adds its settings' names, its
 // e-register row and where its prints differ.
 common::RegisterProgram calvingRegisterProgram();

@@ -95,7 +95,7 @@ void bindValues(data::Statement &s, const QString &sql, const QVariantMap &value
 QVariantMap valuesOf(const data::TableDef &table, const Organisation &organisation, const Period &period,
                      const QString &code)
 {
-    return {
+    QVariantMap values{
         {QStringLiteral("org_name"), centralName(table, organisation.name)},
         {QStringLiteral("org_id"), organisation.id.trimmed()},
         {QStringLiteral("e_god"), period.year},
@@ -106,6 +106,15 @@ QVariantMap valuesOf(const data::TableDef &table, const Organisation &organisati
         {QStringLiteral("e_mark"), period.mark},
         {QStringLiteral("e_kv"), period.quarter},
     };
+    for (qsizetype i = 0; i < organisation.earlierIds.size(); ++i)
+        values.insert(QStringLiteral("org_was%1").arg(i), organisation.earlierIds[i].trimmed());
+    return values;
+}
+
+// The period's rows of a replace, as the delete and the earlier numbers find them.
+QString periodCondition(const CentralReport &report)
+{
+    return report.byYear ? QStringLiteral("GODINA = :e_god") : QStringLiteral("ODDATUMA = :e_od AND DODATUMA = :e_do");
 }
 
 struct Run
@@ -224,7 +233,7 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
                 return run.out;
             }
         }
-        data::Result r = run.exec(deleteStatement(report));
+        data::Result r = run.exec(deleteStatement(report, int(organisation.earlierIds.size())));
         if (r)
             r = run.step(SendStep::Deleted);
         if (!r) {
@@ -355,13 +364,45 @@ QString insertStatement(data::Session &session, const CentralReport &report)
            + sourceClause(report);
 }
 
-QString deleteStatement(const CentralReport &report)
+QString deleteStatement(const CentralReport &report, int earlierIds)
 {
     if (report.byPeriodMark)
         return QStringLiteral("DELETE FROM %1 WHERE IDOOO = :org_id AND OZNAKAPERIODA = :e_mark").arg(tableRef(*report.table));
-    return QStringLiteral("DELETE FROM %1 WHERE NAZIVOOO = :org_name AND IDOOO = :org_id AND %2")
-        .arg(tableRef(*report.table),
-             report.byYear ? QStringLiteral("GODINA = :e_god") : QStringLiteral("ODDATUMA = :e_od AND DODATUMA = :e_do"));
+    QString number = QStringLiteral("IDOOO = :org_id");
+    if (earlierIds > 0) {
+        QStringList was;
+        for (int i = 0; i < earlierIds; ++i)
+            was << QStringLiteral(":org_was%1").arg(i);
+        number = QStringLiteral("(IDOOO = :org_id OR COALESCE(IDOOO, '') IN (%1))").arg(was.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("DELETE FROM %1 WHERE NAZIVOOO = :org_name AND %2 AND %3")
+        .arg(tableRef(*report.table), number, periodCondition(report));
+}
+
+QStringList earlierNumbers(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                           const Period &period, data::Result *result)
+{
+    QStringList numbers;
+    if (result)
+        *result = {};
+    if (!report.table || report.byNumberOnly || report.byPeriodMark || fieldOf(*report.table, QStringLiteral("NAZIVOOO")) == nullptr)
+        return numbers;
+    data::TableAccess &access = session.access(*report.table);
+    data::Result r = access.open();
+    if (r) {
+        const QString sql = QStringLiteral("SELECT DISTINCT COALESCE(IDOOO, '') FROM %1 WHERE NAZIVOOO = :org_name "
+                                           "AND COALESCE(IDOOO, '') <> :org_id AND %2 ORDER BY 1")
+                                .arg(tableRef(*report.table), periodCondition(report));
+        data::Statement s(session, sql);
+        bindValues(s, sql, valuesOf(*report.table, {organisation.name, organisation.id, {}}, period, QString()));
+        r = s.exec();
+        while (r && s.next())
+            numbers << s.value(0).toString().trimmed();
+        access.close();
+    }
+    if (result)
+        *result = r;
+    return r ? numbers : QStringList();
 }
 
 SendOutcome replacePeriod(data::Session &session, const CentralReport &report, const Organisation &organisation,

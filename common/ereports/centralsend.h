@@ -9,7 +9,10 @@
 //    send of the organisation holds, in one transaction.
 // The organisation's rows are found by its name cut to the central column
 // together with its number, so that an organisation of the same name never
-// touches another's rows.
+// touches another's rows. Rows of the period it sent under an earlier or an
+// empty number (before its number was set or changed) are found by
+// earlierNumbers() and, once the user says they are the organisation's,
+// replaced with the rest (Organisation::earlierIds).
 
 #include "platform/data/error.h"
 
@@ -33,6 +36,9 @@ struct Organisation
 {
     QString name;
     QString id;
+    // The numbers (an empty one too) under which the organisation sent rows
+    // of the period before: a period's replace deletes those rows with its own.
+    QStringList earlierIds = {};
 };
 
 // The reporting period a window works in.
@@ -156,6 +162,12 @@ data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Pe
 // "dd.mm.yyyy-dd.mm.yyyy".
 QString periodText(const Period &period);
 
+// The numbers other than the organisation's (an empty one as "") under which
+// rows of the period bear the organisation's name, in order; none for a table
+// that knows its rows by the number alone or by the period's mark.
+QStringList earlierNumbers(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                           const Period &period, data::Result *result = nullptr);
+
 // Replaces the organisation's rows of the period by the source's rows.
 SendOutcome replacePeriod(data::Session &session, const CentralReport &report, const Organisation &organisation,
                           const Period &period, const QList<SendGuard> &guards = {},
@@ -168,6 +180,7 @@ SendOutcome sendMarked(data::Session &session, const CentralReport &report, cons
 
 // The statements the sends run (for the benchmarks and the tests).
 QString insertStatement(data::Session &session, const CentralReport &report);
-QString deleteStatement(const CentralReport &report);
+// With `earlierIds`, the rows under that many earlier numbers (:org_was0 ...) go too.
+QString deleteStatement(const CentralReport &report, int earlierIds = 0);
 
 } // namespace common::ereports

@@ -130,7 +130,7 @@ private:
                                        ? value.toDate()
                                        : QDate::fromString(value.toString().left(10), Qt::ISODate);
                 if (date.isValid())
-                    sent = date.toString(QStringLiteral("dd.MM.yyyy"));
+                    sent = date.toString(m_d.sentDateFormat);
             }
         }
         m_status->setText(QStringLiteral("%1 %2     POSLATO: %3")
@@ -144,6 +144,14 @@ private:
         if (ui::MessageBox::show(m_d.question, m_d.caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2,
                                  false, widget()) != 1)
             return;
+        Organisation organisation = m_organisation;
+        if (m_refusal.isEmpty()) {
+            // Rows of the period sent under the organisation's name with an
+            // earlier or no number would stay beside the new ones (or refuse
+            // them): they go with the rest once the user says they are his.
+            organisation.earlierIds =
+                confirmedEarlierNumbers(earlierNumbers(*session(), m_d.report, m_organisation, m_period));
+        }
         QList<SendGuard> guards;
         guards << [this] { return m_refusal; };
         for (const auto &guard : m_d.guards)
@@ -154,7 +162,7 @@ private:
         progress.setText(QStringLiteral("Executing query..."));
         progress.setRange(4);
         progress.run([&](ui::ProcessWindow &w) {
-            outcome = replacePeriod(*session(), m_d.report, m_organisation, m_period, guards,
+            outcome = replacePeriod(*session(), m_d.report, organisation, m_period, guards,
                                     [&](SendStep step) {
                                         if (step != SendStep::Committing)
                                             w.step();
@@ -169,6 +177,24 @@ private:
         }
         list()->refresh();
         list()->first();
+    }
+
+    // The earlier numbers the user says are the organisation's own, one question each.
+    QStringList confirmedEarlierNumbers(const QStringList &numbers)
+    {
+        QStringList mine;
+        for (const QString &n : numbers) {
+            const QString under = n.isEmpty() ? QStringLiteral("bez matičnog broja")
+                                              : QStringLiteral("pod matičnim brojem %1").arg(n);
+            const QString text = QStringLiteral("U GOO za ovaj period postoje slogovi pod nazivom \"%1\" poslati %2.\n"
+                                                "Da li su to ranija slanja ove organizacije? Ako jesu, zamenjuju se novim.")
+                                     .arg(m_name, under);
+            if (ui::MessageBox::show(text, m_d.caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false,
+                                     widget())
+                == 1)
+                mine << n;
+        }
+        return mine;
     }
 
     ReportWindowDeclaration m_d;

@@ -28,6 +28,8 @@ struct ReportWindowDeclaration
     // The period as the window shows it ("ZA PERIOD OD ... DO ...").
     std::function<QString(const Period &)> periodCaption;
     QString countCaption = QStringLiteral("Ukupno:");
+    // How "POSLATO:" writes the selected row's sending date.
+    QString sentDateFormat = QStringLiteral("dd.MM.yyyy");
     // Work done when the window opens (a work table filled); its failure is shown
     // and refuses every send of the window with the same message.
     std::function<data::Result(data::Session &, const Period &)> prepare;

@@ -54,7 +54,8 @@ VersionCheck::Result checkVersion()
 
 // A first start: the installation's settings are written with the embedded
 // default, and on the embedded default the data folder gets the number file
-// of organisation 1.
+// of organisation 1 (or what the profile's first start makes; a later start
+// runs the profile's own step for every start).
 void prepareInstallation(core::InstallationSettings &installation, const QString &folder)
 {
     const bool firstStart = !QFileInfo::exists(installation.path());
@@ -68,6 +69,8 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
     if (profile().firstStart) {
         if (embedded && firstStart)
             profile().firstStart(folder, installation);
+        else if (embedded && profile().eachStart)
+            profile().eachStart(folder);
     } else if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
         writeOrganisationNumber(folder, 1);
     // An embedded version database made now lists this version as the current

@@ -215,6 +215,9 @@ struct Profile
     // A first start on the embedded default, in place of the number file of
     // organisation 1.
     std::function<void(const QString &dataFolder, const core::InstallationSettings &)> firstStart;
+    // Every later start on the embedded default (the installation may have
+    // been set up by another program before this one first ran).
+    std::function<void(const QString &dataFolder)> eachStart;
     // Where the embedded organisation database lies when not in the program's
     // own folder (another program's folder); none: the program's folder.
     std::function<QString()> embeddedDatabaseFolder;

@@ -6,6 +6,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/ui/application.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/barcodeencoders.h"
 
 #include <QtWidgets/QApplication>
 
@@ -14,6 +15,9 @@ namespace common {
 void registerProgram(const Profile &profile, ui::ProcedureRegistry &registry, const PartsRegistration &registerParts)
 {
     setProfile(profile);
+    // The prints draw their bar and QR codes with these; without them a slip
+    // or a work sheet would come out with an empty code.
+    reportui::installBarcodeEncoders();
     if (registerParts)
         registerParts(registry);
 }

@@ -15,8 +15,10 @@ struct Profile;
 // What a program registers: its Parts' procedures and the shell's it takes.
 using PartsRegistration = std::function<void(ui::ProcedureRegistry &registry)>;
 
-// Makes `profile` the running program's, then registers the program's Parts
-// with `registry`. runProgram's first steps, apart for tests.
+// Makes `profile` the running program's, installs what its prints need (the
+// bar and QR code encoders), then registers the program's Parts with
+// `registry`. runProgram's first steps, apart for tests, which start a
+// program through it as its main does.
 void registerProgram(const Profile &profile, ui::ProcedureRegistry &registry, const PartsRegistration &registerParts);
 
 // The application from the profile's names, INI file and folder, the Parts

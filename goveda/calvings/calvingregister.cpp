@@ -116,6 +116,8 @@ const common::RegisterProgram &govedaRegister()
 {
     static const common::RegisterProgram program = [] {
         common::RegisterProgram p = common::cattle::calvingRegisterProgram();
+        // A beef organisation's own permission, not the dairy one's.
+        p.switchFlag = QStringLiteral("TOV_IZVOD");
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("ADRESA");
         p.place = QStringLiteral("MESTO");

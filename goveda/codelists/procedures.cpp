@@ -99,14 +99,31 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     common::registerPlaceLists<MESTA, Rase, Sluzbe, Trezor>(registry, lists);
 }
 
+// The breeds, the central breeds and the culling reasons; a breed's name is
+// shown whole (25 places) in its list and its form.
+void registerBreeds(ui::ProcedureRegistry &registry)
+{
+    const auto tables = common::cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>();
+    if (!common::unfilledRole(tables).isEmpty()) {
+        common::registerBreedLists(registry, tables, {});   // says which role is missing
+        return;
+    }
+    auto lists = common::breedLists(tables, {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
+    for (ui::CodeListField &f : lists.breeds.items)
+        if (f.field == Rase::F::RASA.index && f.join == 0)
+            f.picture(QStringLiteral("@s25"));
+    lists.breeds.add(registry);
+    lists.central.add(registry);
+    lists.reasons.add(registry);
+}
+
 } // namespace
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
     // The assistants: code and name only (no login in this program).
     common::registerAssistantWindows<ShellRecords>(registry);
-    common::registerBreedLists(registry, common::cattle::breedListTables<Rase, RASE_GOVEDA, RIZL>(),
-                               {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
+    registerBreeds(registry);
 
     common::OrganisationLists organisations;
     organisations.buttons = {{u"hbRequest"_s, u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s,

@@ -1,6 +1,6 @@
 #pragma once
 // The e-extract of Goveda's extract prints: when the organisation's row of the
-// central organisations (OOOSIFRE.KRAVE_IZVOD) allows it, the print asks
+// central organisations (OOOSIFRE.TOV_IZVOD) allows it, the print asks
 // whether this is the final version; on "Da" the printed lines go to the
 // central EIIZVODKRAVE in one transaction under a mark "yyyy-mm-dd-hhmmss"
 // no earlier send of the organisation holds, before the pages are laid out,

@@ -32,11 +32,16 @@ void convertOldRecord(OldRecord &record)
         const QString typed = password.toString();
         password = typed.isEmpty() ? QString() : record.hashPassword(typed);
     } else if (record.isFile("pisma")) {
-        const qsizetype length = record.value("TEKST").toString().size();
-        if (length > kLetterTextLimit)
-            record.refusal = QString::fromUtf8("TEKST ima %1 znakova, a u tabelu staje najviše %2; pismo nije preuzeto.")
-                                 .arg(length)
-                                 .arg(kLetterTextLimit);
+        // A letter longer than its column is cut to it, and the summary says so.
+        QVariant &text = record.value("TEKST");
+        const qsizetype length = text.toString().size();
+        if (length > kLetterTextLimit) {
+            text = text.toString().left(kLetterTextLimit);
+            record.summary.errors << QString::fromUtf8("%1. zapis: TEKST ima %2 znakova, preuzeto je prvih %3.")
+                                         .arg(record.number + 1)
+                                         .arg(length)
+                                         .arg(kLetterTextLimit);
+        }
     }
 }
 

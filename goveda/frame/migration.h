@@ -8,7 +8,7 @@
 //   - animals: a birth date 0 becomes 1 January 1901, the herd kind "Tovne";
 //   - finance lines of fpromene and stavkef are numbered "XXX-0000000" on;
 //   - assistants' passwords are stored as salted hashes;
-//   - a letter longer than its column (7,999 characters) is refused, never cut;
+//   - a letter longer than its column (7,999 characters) is cut to it, and the summary says so;
 //   - the commission records (kzkrave) become show records, with one show per
 //     owner and year and one show per year;
 //   - then the fixes of the show records and the animals' herd-book sections.

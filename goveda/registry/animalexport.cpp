@@ -1,5 +1,6 @@
 #include "animalexport.h"
 
+#include "platform/report/safefilename.h"
 #include "animallist.h"
 
 #include "goveda_dict/tables/GRLA.h"
@@ -102,7 +103,8 @@ QString AnimalExport::defaultFileName(const QString &organisationName)
     QString name = organisationName;
     while (!name.isEmpty() && name.back().isSpace())
         name.chop(1);
-    return name + u"_Grla.txt"_s;
+    // Made of characters every file system takes ("|" or "/" in the name become "_").
+    return report::safeFileName(name + u"_Grla.txt"_s);
 }
 
 data::Result AnimalExport::write(data::Session &session, const QString &path, const data::Condition &filter,

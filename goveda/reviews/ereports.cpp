@@ -65,6 +65,7 @@ ReportWindowDeclaration registerWindow()
 {
     ReportWindowDeclaration w;
     w.kind = QStringLiteral("REG");
+    w.sentDateFormat = QStringLiteral("dd-MM-yyyy");
     w.title = QStringLiteral("e-Izveštaji (registri telenja)");
     w.caption = QStringLiteral("e-izvestaji (Registri telenja)");
     w.question = QStringLiteral("Slanje svih registara telenja u GOO?");

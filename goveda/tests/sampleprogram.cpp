@@ -14,6 +14,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
+#include "common/frame/runprogram.h"
 #include "enginetest.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -27,9 +28,9 @@ using namespace goveda;
 
 void registerEverything(ui::ProcedureRegistry &registry)
 {
-    // The shell's windows (locked periods, version check) read the program's profile.
-    common::setProfile(goveda::profile());
-    registerParts(registry);
+    // Through the start the program's main runs: the profile made the
+    // program's (the shell's windows read it) and what the prints need installed.
+    common::registerProgram(goveda::profile(), registry, &goveda::registerParts);
 }
 
 bool addSampleRows(data::Session &s)

@@ -295,7 +295,10 @@ protected:
         addControl(m_transponder, u"Transponder"_s);
         entry(u"KRAVA"_s, F::OCITANO, u"@s12"_s).onAccepted([this](ui::FormField &) { return readAccepted(false); });
         entry(u"UZORAK"_s, F::BCODE, u"@s13"_s);
-        entry(u"ID:"_s, F::IDG, u"@s13"_s).onAccepted([this](ui::FormField &) { return animalAccepted(); });
+        // The cow picked from the owner's herd when the read found none or several.
+        entry(u"ID:"_s, F::IDG, u"@s13"_s)
+            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
+            .onAccepted([this](ui::FormField &) { return animalAccepted(); });
         entry(u"ID4:"_s, F::CS4, u"@N04B"_s);
         entry(u"MLEKO:"_s, F::MLEKO, u"@n6.2"_s);
         optionGroup(F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}}, u"STATUS"_s);

@@ -1,5 +1,6 @@
 #include "ownerexport.h"
 
+#include "platform/report/safefilename.h"
 #include "common/letters/ownerexport.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -14,7 +15,7 @@ QString OwnerExport::headerLine()
 
 QString OwnerExport::fileName(const QString &organisationName)
 {
-    return common::OwnerExportText::fileName(organisationName);
+    return report::safeFileName(common::OwnerExportText::fileName(organisationName));
 }
 
 data::Result OwnerExport::write(data::Session &session, const QString &path, const QString &query,

@@ -3,6 +3,7 @@
 // (IspisFarmListaM), and the animal list for the laboratory (ExportZaKvirn).
 
 #include "farmfiles.h"
+#include "platform/report/safefilename.h"
 #include "milkrecording_p.h"
 #include "milkrecordingprofile.h"
 
@@ -37,7 +38,7 @@ namespace krave {
 
 QString laboratoryFileName(const QString &firm)
 {
-    return u"Kvirn_"_s + firm + u".txt"_s;
+    return report::safeFileName(u"Kvirn_"_s + firm + u".txt"_s);
 }
 
 QString laboratoryAnimalLine(const QString &firm, qint64 kvirnNumber, const QString &ownerName, const QString &earTag,

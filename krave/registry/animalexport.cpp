@@ -1,5 +1,6 @@
 #include "animalexport.h"
 
+#include "platform/report/safefilename.h"
 #include "animallistquery.h"
 
 #include "krave_dict/tables/GRLA.h"
@@ -94,7 +95,8 @@ QString AnimalExport::headerLine()
 
 QString AnimalExport::defaultFileName(const QString &organisationName)
 {
-    return text(organisationName) + QStringLiteral("_Grla.txt");
+    // Made of characters every file system takes ("|" or "/" in the name become "_").
+    return report::safeFileName(text(organisationName) + QStringLiteral("_Grla.txt"));
 }
 
 data::Result AnimalExport::write(data::Session &session, const QString &path, const data::Condition &filter,

@@ -87,9 +87,14 @@ QString checkOrganisationDatabase(data::Session &session)
     // The embedded file is looked for first: connecting would make an empty one.
     if (s.engine == data::Engine::Sqlite) {
         const QString file = !s.mainFile.isEmpty() ? s.mainFile : QDir(s.dataFolder).filePath(database + QStringLiteral(".db"));
-        if (!QFileInfo::exists(file))
-            return QStringLiteral("Baza %1 ne postoji (%2). Program se zatvara.")
-                .arg(database, QDir::toNativeSeparators(file));
+        if (!QFileInfo::exists(file)) {
+            QString told = QStringLiteral("Baza %1 ne postoji (%2). Program se zatvara.")
+                               .arg(database, QDir::toNativeSeparators(file));
+            // Without the farm's file the database is not known: where the file comes from and goes.
+            if (farm().owner.trimmed().isEmpty())
+                told += QLatin1Char('\n') + ownerRefusal(farm(), programFolder());
+            return told;
+        }
     }
     if (data::Result connected = session.connect(); !connected)
         return common::connectionFailureText(connected.code(), connected.text(), connected.error().sqlState());
@@ -133,22 +138,50 @@ int organisationFromHandOff(const QString &folder)
     return reading.farm.organisation;
 }
 
+namespace {
+
+// The farm's file Krave's owners list left in the data root, taken while the
+// program has no farm (no file, or the blank one of a start before Krave made
+// it); true when taken.
+bool takeLeftHandOff(const QString &folder)
+{
+    const QString mine = handOffPath(folder);
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(kDataRootHandOff));
+    const bool farmless = !QFileInfo::exists(mine) || readHandOff(folder).farm.owner.trimmed().isEmpty();
+    return farmless && QFileInfo::exists(left) && common::copyFarmHandOff(left, mine);
+}
+
+void makeFarmDatabase(const QString &folder);
+
+} // namespace
+
 void prepareFirstStart(const QString &folder)
 {
     QDir().mkpath(folder);
     const QString mine = handOffPath(folder);
-    if (!QFileInfo::exists(mine)) {
-        const QString left = core::DataRoot::resolve(QString::fromLatin1(kDataRootHandOff));
+    if (!takeLeftHandOff(folder) && !QFileInfo::exists(mine)) {
         // Without a farm's file (or when it cannot be copied) organisation 1
         // without a farm; a file that cannot be written is no farm either.
-        if (!QFileInfo::exists(left) || !common::copyFarmHandOff(left, mine)) {
-            // Blank, not null: the file's columns hold no NULL.
-            if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
-                                                 .name = QStringLiteral(""),
-                                                 .program = QString::fromLatin1(kCowsProgram)}))
-                return;
-        }
+        // Blank, not null: the file's columns hold no NULL.
+        if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
+                                             .name = QStringLiteral(""),
+                                             .program = QString::fromLatin1(kCowsProgram)}))
+            return;
     }
+    makeFarmDatabase(folder);
+}
+
+void prepareStart(const QString &folder)
+{
+    QDir().mkpath(folder);
+    if (takeLeftHandOff(folder))
+        makeFarmDatabase(folder);
+}
+
+namespace {
+
+void makeFarmDatabase(const QString &folder)
+{
     const HandOffReading reading = readHandOff(folder);
     const int organisation = reading.farm.organisation > 0 ? reading.farm.organisation : 1;
     const QString databases = embeddedDatabaseFolder();
@@ -174,6 +207,8 @@ void prepareFirstStart(const QString &folder)
             access.close();
     }
 }
+
+} // namespace
 
 ui::FrameDeclaration frameDeclaration()
 {
@@ -224,6 +259,7 @@ common::Profile profile()
     p.organisationName = [] { return farm().name.trimmed(); };
     p.organisationNumber = &organisationFromHandOff;
     p.firstStart = [](const QString &folder, const core::InstallationSettings &) { prepareFirstStart(folder); };
+    p.eachStart = &prepareStart;
     p.embeddedDatabaseFolder = &embeddedDatabaseFolder;
     p.checkDatabase = &checkOrganisationDatabase;
 

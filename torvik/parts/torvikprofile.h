@@ -46,6 +46,12 @@ int organisationFromHandOff(const QString &folder);
 // Krave's schema makes it.
 void prepareFirstStart(const QString &folder);
 
+// Every later start on the embedded default (the installation may be Krave's,
+// set up before Torvik first ran): while the program has no farm (no hand-off
+// file, or the blank one), the hand-off file from the data root is taken, and
+// its organisation's database made when missing, as at a first start.
+void prepareStart(const QString &folder);
+
 // The frame's menu.
 ui::FrameDeclaration frameDeclaration();
 

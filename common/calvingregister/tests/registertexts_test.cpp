@@ -79,6 +79,7 @@ TEST(RegisterExportTexts, TitleAndValues)
     EXPECT_EQ(RegisterExport::title(r), QStringLiteral("PSS Čačak\t\t01.10.2024-30.09.2025"));
     EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS Čačak "), QString()), QStringLiteral("PSS Čačak_Reg_.txt"));
     EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS"), QStringLiteral("H05 ")), QStringLiteral("PSS_Reg_H05.txt"));
+    EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS | Čačak"), QStringLiteral("H/05")), QStringLiteral("PSS _ Čačak_Reg_H_05.txt"));
     // A value never moves its line's columns nor breaks the line.
     EXPECT_EQ(RegisterExport::value(QStringLiteral("a\tb\r\nc  ")), QStringLiteral("a b  c"));
     EXPECT_EQ(RegisterExport::value(QStringLiteral("\"x, y\"")), QStringLiteral("\"x, y\""));

@@ -37,9 +37,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QPixmap>
@@ -47,6 +49,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -257,15 +260,24 @@ protected:
             [&] { return ui::ProcedureRegistry::program().call(u"KnjigaRegistra"_s, ui::RequestCode::None, caller, nullptr); });
         EXPECT_TRUE(acted);
     }
-    // Runs a procedure by name, cancelling every dialog it opens (the output choice).
-    void runCancellingDialogs(const QString &name)
+    // Runs a procedure by name; its output choice is cancelled, or answered
+    // with a PDF file of the test's folder.
+    void runToPdf(const QString &name, bool cancel = false)
     {
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->reject();
+            auto *output = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget());
+            if (!output)
+                return;
+            if (cancel) {
+                output->reject();
+                return;
+            }
+            const QString file = folder.filePath(u"register%1.pdf"_s.arg(++printedFiles));
+            output->pdfButton()->setChecked(true);
+            output->setPdfFileAsker([file](const QString &) { return file; });
+            output->accept();
         });
         poll.start();
         ui::ProcedureCall caller;
@@ -275,11 +287,13 @@ protected:
         poll.stop();
         QApplication::processEvents();
     }
+    int printedFiles = 0;
     void allowSending(int flag)
     {
         ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [&](OOOSIFRE &o) {
             o.IDOOO = u"0812345"_s;
-            o.KRAVE_IZVOD = quint8(flag);
+            o.TOV_IZVOD = quint8(flag);
+            o.KRAVE_IZVOD = quint8(1 - flag);   // the dairy switch is not Goveda's
         }));
     }
     QStringList messageTexts() const
@@ -377,27 +391,46 @@ TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
     EXPECT_LT(byDate.indexOf(u"Mila"_s), byDate.indexOf(u"Cvetka"_s));
 }
 
-TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDa)
+// The e-register goes on "Da" once the output is chosen, with exactly the
+// calvings the register lists (not the pseudo-owner's dam's); "Ne" or a
+// cancelled output sends nothing; a second print in the same second sends
+// under the next second's code.
+TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDaAndTheChosenOutput)
 {
     allowSending(1);
     ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
     core::FixedClock clock(QDateTime(QDate(2025, 1, 5), QTime(10, 15, 0)));
     core::ClockOverride fixed(clock);
     messages->setAnswer(2);   // "Ne"
-    runCancellingDialogs(u"IspisRegistraPriplodjavanja"_s);
+    runToPdf(u"IspisRegistraPriplodjavanja"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
     EXPECT_EQ(messageTexts().value(1), u"Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"_s);
 
     messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da"
-    runCancellingDialogs(u"IspisRegistraPriplodjavanja"_s);
-    // Numbered, joined, not of a "BG" service, of the book: R1 and R2 (R3's service is "BG",
-    // R4 has no number, R5 is another book's, R7's owner is unknown).
-    EXPECT_EQ(rows(u"SELECT M_ID FROM {EIRKRAVE_KOD} ORDER BY REGBR"_s), (QStringList{u"COW2"_s, u"COW1"_s}));
+    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da", then the output cancelled
+    runToPdf(u"IspisRegistraPriplodjavanja"_s, true);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(messageTexts(), QStringList{u"Konacna vrezija registra, zelite li je automatski poslati i u GOO?"_s});
+
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da", to a PDF file
+    runToPdf(u"IspisRegistraPriplodjavanja"_s);
+    // Numbered, joined, not of a "BG" service, of the book and printed: R1 alone (R2's dam is
+    // the pseudo-owner's, R3's service is "BG", R4 has no number, R5 is another book's, R7's
+    // owner is unknown).
+    EXPECT_EQ(rows(u"SELECT M_ID FROM {EIRKRAVE_KOD} ORDER BY REGBR"_s), QStringList{u"COW1"_s});
     EXPECT_EQ(rows(u"SELECT DISTINCT KOD_OZNAKA FROM {EIRKRAVE_KOD}"_s), QStringList{u"2025-01-05-101500"_s});
     EXPECT_EQ(rows(u"SELECT O_ID FROM {EIRKRAVE_KOD} WHERE REGBR = 37"_s), QStringList{u"BULLID1"_s});
     EXPECT_EQ(rows(u"SELECT NAZIVKNJIGE FROM {EIRKRAVE_KOD} WHERE REGBR = 37"_s), QStringList{u"Simentalac A"_s});
     EXPECT_EQ(messageTexts().value(1), u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101500"_s);
+    EXPECT_TRUE(QFileInfo(folder.filePath(u"register1.pdf"_s)).size() > 0);
+
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);   // the same register again, in the same second
+    runToPdf(u"IspisRegistraPriplodjavanja"_s);
+    EXPECT_EQ(messageTexts().value(1), u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101501"_s);
+    EXPECT_EQ(rows(u"SELECT KOD_OZNAKA FROM {EIRKRAVE_KOD} ORDER BY KOD_OZNAKA"_s),
+              (QStringList{u"2025-01-05-101500"_s, u"2025-01-05-101501"_s}));
 }
 
 TEST_P(GovedaRegisterTest, TheExportByteForByte)

@@ -24,6 +24,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +109,23 @@ TEST_F(GovedaCodeLists, BreedsRefuseANameInAnotherCaseAndKeepInsertChangeDelete)
         click(list, u"delete"_s);
     });
     EXPECT_EQ(rows<Rase>(), 2);
+}
+
+// The breeds' list shows a name as long as the table holds whole.
+TEST_F(GovedaCodeLists, BreedNamesAreShownWhole)
+{
+    using goveda::Rase;
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"LIMUZIN CRVENI SARO"_s; }));
+    callWindow(u"BrowseRase"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        ASSERT_TRUE(moveTo(list, u"LIMUZIN CRVENI SARO"_s, 1)) << column(list, 1).join(u'|').toStdString();
+        QTableView *grid = list.list()->table();
+        ASSERT_TRUE(grid);
+        const QModelIndex cell = grid->currentIndex().siblingAtColumn(1);
+        ASSERT_EQ(cell.data().toString().trimmed(), u"LIMUZIN CRVENI SARO"_s);
+        EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(u"LIMUZIN CRVENI SARO"_s))
+            << grid->columnWidth(1);
+    });
 }
 
 // The link button picks the central breed: a choice sets IDRASE, closing

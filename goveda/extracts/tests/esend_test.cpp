@@ -59,7 +59,8 @@ protected:
     {
         datatest::insertRow<goveda::OOOSIFRE>(*session, [&](goveda::OOOSIFRE &o) {
             o.IDOOO = u"0812"_s;
-            o.KRAVE_IZVOD = quint8(flag);
+            o.TOV_IZVOD = quint8(flag);
+            o.KRAVE_IZVOD = quint8(1 - flag);   // the dairy switch is not Goveda's
         });
     }
     QStringList sent()

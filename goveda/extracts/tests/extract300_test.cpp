@@ -202,7 +202,7 @@ protected:
     }
     void allowSending()
     {
-        datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) { o.IDOOO = u"0812"_s; o.KRAVE_IZVOD = 1; });
+        datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) { o.IDOOO = u"0812"_s; o.TOV_IZVOD = 1; });
     }
 
     std::unique_ptr<ui::ErrorManager> errors;

@@ -99,7 +99,7 @@ protected:
         data::Session &s = *shared;
         datatest::insertRow<OOOSIFRE>(s, [](OOOSIFRE &o) {
             o.IDOOO = u"0812"_s;
-            o.KRAVE_IZVOD = 1;
+            o.TOV_IZVOD = 1;
         });
         datatest::insertRow<BIKOVI>(s, [](BIKOVI &b) {
             b.HB = u"B-1"_s;

@@ -168,7 +168,7 @@ protected:
     {
         datatest::insertRow<OOOSIFRE>(*session, [&](OOOSIFRE &o) {
             o.IDOOO = u"0812"_s;
-            o.KRAVE_IZVOD = quint8(flag);
+            o.TOV_IZVOD = quint8(flag);
         });
     }
     QStringList rows(const QString &sql)

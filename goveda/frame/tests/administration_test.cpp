@@ -11,6 +11,7 @@
 
 #include "common/frame/passwordhash.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
@@ -30,6 +31,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtCore/QHash>
+#include <QtCore/QFile>
+#include <QtCore/QtEndian>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -445,16 +448,19 @@ TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
     EXPECT_EQ(rows(QStringLiteral("SELECT OPISHF, OPISSIM, OPISW, OPISC, OPISIDF FROM {METODE}")),
               QStringList{QString::fromUtf8("hf|sim|w|c|idf čž")});
 
-    // The over-long letter is refused and named, never stored cut.
-    EXPECT_EQ(rows(QStringLiteral("SELECT NAZIVPISMA, TEKST FROM {PISMA}")), QStringList{QStringLiteral("KRATKO|{\\rtf1 kratko}")});
-    EXPECT_EQ(summaryOf(r, "pisma").refused, 1);
-    EXPECT_TRUE(summaryOf(r, "pisma").errors.join(u' ').contains(QStringLiteral("TEKST ima 8000 znakova")));
+    // The over-long letter is cut to its column, and the summary says so.
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAZIVPISMA, TEKST FROM {PISMA} ORDER BY NAZIVPISMA")),
+              (QStringList{QStringLiteral("DUGO|") + QString(goveda::kLetterTextLimit, QLatin1Char('x')),
+                           QStringLiteral("KRATKO|{\\rtf1 kratko}")}));
+    EXPECT_EQ(summaryOf(r, "pisma").refused, 0);
+    EXPECT_EQ(summaryOf(r, "pisma").errors,
+              QStringList{QString::fromUtf8("2. zapis: TEKST ima 8000 znakova, preuzeto je prvih 7999.")});
     EXPECT_TRUE(summaryOf(r, "rase").skipped);
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase}")), QStringList{QStringLiteral("ANGUS")});
     const QStringList lines = common::OldDataMigration::summaryLines(r);
     EXPECT_TRUE(lines.contains(QString::fromUtf8("bikovi -> BIKOVI: pročitano 9, upisano 1, odbijeno 0, izostavljeno po pravilu 8")))
         << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.contains(QString::fromUtf8("pisma -> PISMA: pročitano 2, upisano 1, odbijeno 1")));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("pisma -> PISMA: pročitano 2, upisano 2, odbijeno 0")));
 
     // A second run changes nothing: every table it would fill holds rows.
     const common::MigrationResult again = takeOver();
@@ -465,6 +471,49 @@ TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA}")), QStringList{QStringLiteral("2")});
 }
 
+
+// The files of a flat export in a folder: each file's records back to back in
+// <name>.dat (its letter case aside), the memos in <name>.mem beside it. A
+// file without its memo file is taken over with the memos empty, and the
+// summary names each such row; a missing file is named as it is looked for.
+TEST_P(GovedaTakeOver, AFlatExportIsReadWithTheMemosBesideIt)
+{
+    const auto writeFile = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    const auto memo = [](const QString &text) {
+        const QByteArray bytes = core::encodeText(text, core::CodePage::Cp1250);
+        QByteArray out(4, '\0');
+        qToLittleEndian<quint32>(quint32(bytes.size()), out.data());
+        return out + bytes;
+    };
+    writeFile(QStringLiteral("METODE.DAT"), oldRecord("metode", {{"SHMETODE", 4}}).bytes
+                                                + oldRecord("metode", {{"SHMETODE", 5}}).bytes);
+    QByteArray memos;
+    for (const char *text : {"hf", "sim", "w", "c", "idf čž"})
+        memos += memo(QString::fromUtf8(text));
+    for (int i = 0; i < 5; ++i)
+        memos += memo(QString());
+    writeFile(QStringLiteral("metode.mem"), memos);
+    writeFile(QStringLiteral("pisma.dat"), oldRecord("pisma", {{"NAZIVPISMA", "PRVO"}}).bytes
+                                               + oldRecord("pisma", {{"NAZIVPISMA", "DRUGO"}}).bytes);
+
+    common::OldDataMigration migration(*session, goveda::oldFileMigration());
+    const common::MigrationResult r = migration.run(folder.path());
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SHMETODE, OPISHF, OPISSIM, OPISW, OPISC, OPISIDF FROM {METODE} ORDER BY SHMETODE")),
+              (QStringList{QString::fromUtf8("4|hf|sim|w|c|idf čž"), QStringLiteral("5|||||")}));
+    EXPECT_TRUE(summaryOf(r, "metode").memosNotRead.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {PISMA}")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(summaryOf(r, "pisma").memosNotRead, (QStringList{QStringLiteral("1. zapis"), QStringLiteral("2. zapis")}));
+    const QStringList lines = common::OldDataMigration::summaryLines(r);
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("    memo polja nisu pročitana (upisana su prazna): 1. zapis, 2. zapis")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("grla: nema datoteke grla.dat"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(migration.fileNames().contains(QStringLiteral("kzkrave.dat")));
+}
 
 // Each file goes in under a transaction of its own: one that fails leaves its
 // table as it was, the files before it stay in, and a second run fills the rest.

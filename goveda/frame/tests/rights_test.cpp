@@ -281,11 +281,16 @@ TEST_F(GovedaRights, TakeOverWindowReadsTheFolderAndSummarises)
     file.close();
 
     QString hint;
+    QString reads;
     onWindow(QStringLiteral("PreuzmiStariProgram"), [&](QWidget *w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Preuzimanje podataka iz starog programa"));
         for (QLabel *l : w->findChildren<QLabel *>())
             if (l->text().startsWith(QStringLiteral("Izaberite")))
                 hint = l->text();
+        if (const QLabel *files = w->findChild<QLabel *>(QStringLiteral("filesRead")))
+            reads = files->text();
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            w->window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + QStringLiteral("/preuzmistariprogram.png"));
         w->findChild<QLineEdit *>(QStringLiteral("BACKUPPATH"))->setText(oldProgram.path());
         w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
     });
@@ -294,6 +299,10 @@ TEST_F(GovedaRights, TakeOverWindowReadsTheFolderAndSummarises)
     call.session = std::shared_ptr<data::Session>(localSession());
     EXPECT_EQ(registry.find(call.name)->entry(call), ui::ResponseCode::Completed);
     EXPECT_TRUE(hint.endsWith(QStringLiteral("(na primer D:\\Dravena\\Tov)"))) << hint.toStdString();
+    // The window says what it reads: the flat exports, with the memo files beside them, by name.
+    for (const QString &part : {QStringLiteral("<ime>.dat"), QStringLiteral("<ime>.mem"), QStringLiteral("asist.dat"),
+                                QStringLiteral("grla.dat"), QStringLiteral("zper.dat")})
+        EXPECT_TRUE(reads.contains(part)) << part.toStdString() << " not in: " << reads.toStdString();
     ASSERT_FALSE(messages.messages().isEmpty());
     const QString summary = messages.messages().last().text;
     EXPECT_TRUE(summary.contains(u8("rase -> Rase: pročitano 2, upisano 2, odbijeno 0"))) << summary.toStdString();

@@ -695,6 +695,8 @@ TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)
          "WHERE IDG = 'A1'"_s, {{u"birth"_s, core::dayNumber(2023, 3, 4)}});
     const QString path = folder.filePath(u"grla.txt"_s);
     using C = data::Condition;
+    // The proposed name is made of characters every file system takes.
+    EXPECT_EQ(AnimalExport::defaultFileName(u"PSS | Mačva  "_s), u"PSS _ Mačva_Grla.txt"_s);
     ASSERT_TRUE(AnimalExport::write(*session, path, C::compare(AnimalView::Owner, VLASNICI::Field::SH_VLASNIKA, C::Op::Equal, u"0001"_s)));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

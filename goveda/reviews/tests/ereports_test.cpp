@@ -39,6 +39,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDate>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -366,6 +367,52 @@ TEST_P(GovedaEReportWindowTest, CulledWindowSendsItsSelection)
     EXPECT_EQ(w->list()->current()->texts.value(3), QStringLiteral("1675"));   // the age at culling in days
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, IDOOO, NAZIVOOO FROM {EIIZLUCEN} ORDER BY ID")),
               (QStringList{QStringLiteral("RS5|%1|%2").arg(kId, kName), QStringLiteral("RS6|%1|%2").arg(kId, kName)}));
+}
+
+// A period sent before the organisation's number was set, then sent again
+// under it: the rows of the empty number are the organisation's once the user
+// says so and are replaced, where before the send failed on the central key;
+// another organisation of the same name keeps its rows when the user says "Ne".
+// "POSLATO:" writes the sending day with dashes.
+TEST_P(GovedaEReportWindowTest, ResendReplacesTheRowsOfAnEarlierNumberTheUserOwns)
+{
+    definePeriod("REG");
+    calving("RS1", from, 1, [](goveda::Promene &p) {
+        p.REGBR = 5;
+        p.KNJIGA = QStringLiteral("K1");
+        p.ID_TELETA = QStringLiteral("T5");
+    });
+    const SendOutcome before = replacePeriod(*session, goveda::ereports::registerReport(), {kName, QString()}, period());
+    ASSERT_TRUE(before.sent) << before.message.toStdString();
+    datatest::insertRow<goveda::EIRKRAVE>(*session, [&](goveda::EIRKRAVE &r) {
+        r.NAZIVOOO = kName;
+        r.IDOOO = QStringLiteral("0999999");
+        r.ODDATUMA = from;
+        r.DODATUMA = to;
+        r.ID_TELETA = QStringLiteral("DRUGA");
+    });
+    QStringList asked;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked << m.text;
+        return m.text.contains(QStringLiteral("0999999")) ? 2 : 1;
+    });
+    ui::ListWindow *w = start(QStringLiteral("EIRegistri"));
+    ASSERT_TRUE(w);
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
+    ui::MessageBox::setResponder({});
+    const QString question = QStringLiteral("U GOO za ovaj period postoje slogovi pod nazivom \"%1\" poslati %2.\n"
+                                            "Da li su to ranija slanja ove organizacije? Ako jesu, zamenjuju se novim.");
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Slanje svih registara telenja u GOO?"),
+                                  question.arg(kName, QStringLiteral("bez matičnog broja")),
+                                  question.arg(kName, QStringLiteral("pod matičnim brojem 0999999"))}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_TELETA, COALESCE(IDOOO, '') FROM {EIRKRAVE} ORDER BY ID_TELETA")),
+              (QStringList{QStringLiteral("DRUGA|0999999"), QStringLiteral("T5|%1").arg(kId)}));
+    ASSERT_EQ(w->list()->totalRows(), 1);
+    const QLabel *status = w->widget()->window()->findChild<QLabel *>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("POSLATO: ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))))
+        << status->text().toStdString();
 }
 
 // Opening the culled animals' window sets the shared period to the working

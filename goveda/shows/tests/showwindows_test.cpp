@@ -139,20 +139,35 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaShowWindowsTest, HB_ENGINES);
 
+// The linear-evaluation number goes after "LO:" only when the animal has one
+// below 50000: none (0) or a day number leaves the mark empty.
 TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
 {
-    goveda::SMOTRAS &line = windows->record<goveda::SMOTRAS>();
-    line = goveda::SMOTRAS();
-    line.GODINA = 2025;
-    line.SH_VLASNIKA = u"0001"_s;
-    line.DATUMSMOTRE = visit;
-    open<ui::FormWindow>(u"UpdateZapisnik"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
-        form.field(goveda::SMOTRAS::Field::IDG)->typeText(u"B1"_s);
-        EXPECT_TRUE(form.field(goveda::SMOTRAS::Field::IDG)->accept());
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
-    });
-    EXPECT_EQ(rows(u"SELECT IDG, IME, VRSTA, RASA, PRAVARASA, DATUM_T, SH_SLUZBE FROM {SMOTRAS}"_s),
-              QStringList{u"B1|LO:  123|Tovne|ANGUS|ANGUS|%1|1"_s.arg(core::dayNumber(2025, 4, 1))});
+    for (const auto &[id, entered] : {std::pair{"B2", 0}, std::pair{"B3", 50000}})
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = QString::fromLatin1(id);
+            g.SH_VLASNIKA = u"0001"_s;
+            g.POL = u"Ž"_s;
+            g.RASA = u"ANGUS"_s;
+            g.VRSTA = u"Tovne"_s;
+            g.DATUMUNOSA = entered;
+        });
+    for (const char *id : {"B1", "B2", "B3"}) {
+        goveda::SMOTRAS &line = windows->record<goveda::SMOTRAS>();
+        line = goveda::SMOTRAS();
+        line.GODINA = 2025;
+        line.SH_VLASNIKA = u"0001"_s;
+        line.DATUMSMOTRE = visit;
+        open<ui::FormWindow>(u"UpdateZapisnik"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+            form.field(goveda::SMOTRAS::Field::IDG)->typeText(QString::fromLatin1(id));
+            EXPECT_TRUE(form.field(goveda::SMOTRAS::Field::IDG)->accept());
+            EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        });
+    }
+    EXPECT_EQ(rows(u"SELECT IDG, COALESCE(IME, ''), COALESCE(NAZIV, ''), VRSTA, RASA, PRAVARASA, DATUM_T, SH_SLUZBE "
+                   "FROM {SMOTRAS} ORDER BY IDG"_s),
+              (QStringList{u"B1|LO:  123||Tovne|ANGUS|ANGUS|%1|1"_s.arg(core::dayNumber(2025, 4, 1)),
+                           u"B2|||Tovne|ANGUS|ANGUS|0|1"_s, u"B3|||Tovne|ANGUS|ANGUS|0|1"_s}));
 }
 
 // A line inserted from the commission record, filled as the commission fills
@@ -238,6 +253,9 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
                   QStringList{u"1"_s});
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
+                  QStringList{u"1"_s});
+        // The order counts the lines it was stored with.
+        EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
                   QStringList{u"1"_s});
     }
 }

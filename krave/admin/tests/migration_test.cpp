@@ -211,7 +211,7 @@ TEST_P(OldDataMigrationTest, ConvertsEveryRuleAndSummarisesPerFile)
     EXPECT_EQ(progressCalls, 4 + 3 + 2 + 4 + 1 + 2 + 1 + 1);
     const QStringList lines = krave::OldDataMigration::summaryLines(r);
     EXPECT_TRUE(lines.contains(QStringLiteral("grla -> GRLA: pročitano 4, upisano 3, odbijeno 1")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("nalozi: nema datoteke")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("nalozi: nema datoteke nalozi.dat")));
 }
 
 // A table that holds rows already (the locked periods' window seeds ZPER, an

@@ -526,28 +526,25 @@ TEST_P(RegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
     printMatings();
     EXPECT_EQ(state->printer().copyCount(), 1);   // the copies back to 1
     EXPECT_EQ(sent(), 0);
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!")});
+    // No question without the byte, and no closing word for a print whose output was cancelled.
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'\n').toStdString();
 }
 
-TEST_P(RegisterWindowsTest, ERegisterNoneOnNeSentOnDaEvenWhenTheOutputIsCancelled)
+// The send waits for the output: "Ne" sends nothing, and neither does "Da"
+// with the output cancelled (no paper, no code, no word of a send).
+TEST_P(RegisterWindowsTest, ERegisterNoneOnNeNorWhenTheOutputIsCancelled)
 {
     allowSending(1);
     core::FixedClock clock(QDateTime(QDate(2025, 10, 5), QTime(10, 15, 0)));
     core::ClockOverride fixed(clock);
-    messages->setAnswer(2);   // "Ne"
-    printMatings();
-    EXPECT_EQ(sent(), 0);
-    ASSERT_EQ(messageTexts().size(), 2);
-    EXPECT_EQ(messageTexts()[0], QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?"));
-    EXPECT_EQ(messageTexts()[1], QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"));
-
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da"
-    printMatings();
-    EXPECT_EQ(sent(), 2);
-    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT KOD_OZNAKA FROM {EIRKRAVE_KOD}")),
-              QStringList{QStringLiteral("2025-10-05-101500")});
-    EXPECT_EQ(messageTexts().value(1), QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-10-05-101500"));
+    for (const int answer : {2, 1}) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(answer);
+        printMatings();
+        EXPECT_EQ(sent(), 0) << answer;
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?")})
+            << answer;
+    }
 }
 
 } // namespace

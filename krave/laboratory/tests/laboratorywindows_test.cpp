@@ -138,6 +138,9 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
         EXPECT_TRUE(form.isOpen());
         ASSERT_EQ(messages->messages().size(), before + 1);
         notFoundMessage = messages->messages().last().text;
+        // The button the message points to is there, beside the ID.
+        ASSERT_TRUE(form.field(UPARENO::F::IDG)->lookupButton());
+        EXPECT_TRUE(form.field(UPARENO::F::IDG)->lookupButton()->isVisible());
         read->typeText(u"0000000002"_s);           // the ear tag without its country prefix
         ASSERT_TRUE(read->accept());
         form.field(UPARENO::F::BCODE)->typeText(u"BC-77"_s);

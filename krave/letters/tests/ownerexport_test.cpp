@@ -58,6 +58,7 @@ protected:
 TEST_P(OwnerExportTest, ActiveCattleOwnersByNameByteForByte)
 {
     EXPECT_TRUE(path.endsWith(u"/Grla_Vlasnici_PS Sombor.txt"_s));
+    EXPECT_EQ(krave::OwnerExport::fileName(u"PS | Sombor"_s), u"Grla_Vlasnici_PS _ Sombor.txt"_s);
     const data::Result r = krave::OwnerExport::write(*session, path, QString());
     ASSERT_TRUE(r) << r.text().toStdString();
     const QByteArray want = core::encodeText(

@@ -155,6 +155,7 @@ TEST_P(FilesTest, LaboratoryAnimalList)
 {
     const QString firm = u"Poljoprivredna stručna služba Čačak d.o.o. - odeljenje"_s;
     EXPECT_EQ(laboratoryFileName(firm), u"Kvirn_"_s + firm + u".txt"_s);
+    EXPECT_EQ(laboratoryFileName(u"PSS | Čačak"_s), u"Kvirn_PSS _ Čačak.txt"_s);
     const QString path = folder.filePath(u"kvirn.txt"_s);
     ASSERT_TRUE(writeLaboratoryAnimals(*session, path, firm));
     const QString name40 = firm.left(40);

@@ -121,6 +121,7 @@ TEST_P(AnimalExportTest, CancellingStopsAndKeepsTheLinesWritten)
 TEST(AnimalExportName, OrganisationNameWithoutTrailingBlanks)
 {
     EXPECT_EQ(krave::AnimalExport::defaultFileName(QStringLiteral("PS Sombor   ")), QStringLiteral("PS Sombor_Grla.txt"));
+    EXPECT_EQ(krave::AnimalExport::defaultFileName(QStringLiteral("PS | Sombor")), QStringLiteral("PS _ Sombor_Grla.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AnimalExportTest, REGISTRY_ENGINES);

@@ -1,6 +1,7 @@
 #pragma once
 // Connects the report's bar-code items to the encoders of platform/exchange.
-// The program calls it once at start-up (tests too, where they print codes).
+// Every program's start installs them (common::registerProgram); tests of a
+// print alone call it themselves.
 
 namespace reportui {
 

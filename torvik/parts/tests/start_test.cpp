@@ -408,6 +408,43 @@ TEST_F(StartTest, FreshFolderGetsTheHandOffAndKravesDatabase)
     EXPECT_TRUE(none.farm.owner.trimmed().isEmpty());
 }
 
+// Krave ran first on the machine and set up the installation: Torvik's own
+// first start never came, yet it takes the farm's file Krave left, and takes
+// it again over the blank file of a start before Krave made it.
+TEST_F(StartTest, TheHandOffIsTakenWheneverTorvikHasNone)
+{
+    makeCowsDatabase(12);
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff));
+    QDir().mkpath(QFileInfo(left).path());
+    ASSERT_TRUE(common::writeFarmHandOff(left, {12, QStringLiteral("0012"), u8("Farma"), QStringLiteral("Krave")}));
+    for (const bool blankBefore : {false, true}) {
+        SCOPED_TRACE(blankBefore ? "over a blank file" : "no file");
+        QFile::remove(torvik::handOffPath(torvik::programFolder()));
+        if (blankBefore)
+            handOff(1, QString());
+        ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_012"));
+        EXPECT_EQ(torvik::readHandOff(torvik::programFolder()).farm.owner, QStringLiteral("0012"));
+        main.reset();
+    }
+    // A farm Torvik has is kept, whatever file lies in the data root.
+    handOff(12, QStringLiteral("0012"));
+    ASSERT_TRUE(common::writeFarmHandOff(left, {12, QStringLiteral("0099"), u8("Druga"), QStringLiteral("Krave")}));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(torvik::readHandOff(torvik::programFolder()).farm.owner, QStringLiteral("0012"));
+}
+
+// No farm's file and no database: the start says where the file comes from.
+TEST_F(StartTest, AMissingDatabaseWithoutAFarmSaysWhereTheHandOffGoes)
+{
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX"));
+    ASSERT_FALSE(messageTexts().isEmpty());
+    const QString told = messageTexts().join(u'\n');
+    EXPECT_TRUE(told.contains(QStringLiteral("ne postoji"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(torvik::handOffPath(torvik::programFolder())))) << told.toStdString();
+}
+
 // A hand-off file of other making is read only within a short time and only
 // with values its columns hold; anything else is refused with its reason, and
 // the file stays as it was.

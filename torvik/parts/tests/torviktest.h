@@ -10,6 +10,8 @@
 #include "torvik/parts/procedures.h"
 #include "torvik/parts/torvikprofile.h"
 
+#include "common/frame/runprogram.h"
+
 #include "common/dictionary/krave/schemasteps.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -59,7 +61,9 @@ protected:
         names = mine.names();
         for (const QString &n : std::as_const(names))
             ui::ProcedureRegistry::program().remove(n);
-        torvik::registerTorvikProcedures(ui::ProcedureRegistry::program());
+        // Through the start Torvik's main runs: its profile made the program's,
+        // what its windows need installed, then its procedures.
+        common::registerProgram(torvik::profile(), ui::ProcedureRegistry::program(), &torvik::registerTorvikProcedures);
         torvik::setFarm({1, QStringLiteral("0012"), QStringLiteral("Farma Jovanović"), true});
 
         herd.place(QStringLiteral("21000"), QStringLiteral("Novi Sad"));

@@ -126,7 +126,7 @@ protected:
     void SetUp() override
     {
         const programtest::ProgramUnderTest &program = programUnderTest();
-        ASSERT_TRUE(openProgram(program.dictionary(), program.name, program.registerEverything, program.addSampleRows));
+        ASSERT_TRUE(openProgram(program.dictionary(), program.name, &programtest::registerAsMainDoes, program.addSampleRows));
     }
     void TearDown() override { closeProgram(); }
 

@@ -4,6 +4,7 @@
 // defines programUnderTest() beside its small organisation database.
 
 #include "common/frame/profile.h"
+#include "common/frame/runprogram.h"
 #include "platform/ui/menudeclaration.h"
 
 #include <QtCore/QString>
@@ -49,5 +50,14 @@ struct ProgramUnderTest
 };
 
 const ProgramUnderTest &programUnderTest();
+
+// Every part registered through the start the program's main runs
+// (common::registerProgram: the profile made the program's and what its
+// prints need installed), as the windows are opened.
+inline void registerAsMainDoes(ui::ProcedureRegistry &registry)
+{
+    const ProgramUnderTest &program = programUnderTest();
+    common::registerProgram(program.profile(), registry, program.registerEverything);
+}
 
 } // namespace programtest

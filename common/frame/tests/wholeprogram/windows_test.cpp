@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         const programtest::ProgramUnderTest &program = programUnderTest();
-        ASSERT_TRUE(openProgram(program.dictionary(), program.name, program.registerEverything, program.addSampleRows));
+        ASSERT_TRUE(openProgram(program.dictionary(), program.name, &programtest::registerAsMainDoes, program.addSampleRows));
     }
     void TearDown() override { closeProgram(); }
 };
@@ -36,7 +36,7 @@ TEST_P(EveryWindow, FitsTheScreenAndShowsItsTextsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, EveryWindow,
-                         ::testing::ValuesIn(uitest::registeredWindows(programUnderTest().registerEverything)),
+                         ::testing::ValuesIn(uitest::registeredWindows(&programtest::registerAsMainDoes)),
                          uitest::windowTestName);
 
 } // namespace
