@@ -65,7 +65,7 @@ protected:
         KraveWindows::SetUp();
         if (HasFatalFailure())
             return;
-        state->setSetting(u"TekuciRacun"_s, u"160-1234-56"_s);
+        state->setSetting(u"TekuciRacun"_s, u"160-1234-60"_s);   // 60: the account's control digits
         state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača Šumadije"_s);
         state->setSetting(u"Mesto"_s, u"Čačak"_s);
         ASSERT_TRUE(folder.isValid());
@@ -125,10 +125,13 @@ TEST_F(PrintedCodes, TheWorkSheetWithItsSlipScansBackToTheCowsTheOwnerAndThePaym
     EXPECT_TRUE(sheet.contains(u"100000002"_s)) << sheet.join(u' ').toStdString();
     EXPECT_TRUE(sheet.contains(u"000000"_s)) << sheet.join(u' ').toStdString();
 
-    // The slip's QR code: the payment order to the organisation's account.
+    // The slip's QR code: the payment order to the organisation's account, as
+    // the payers' banks read it: the account in 18 digits, no amount and no
+    // reference tag without a reference, nothing after the purpose.
     const QStringList slip = scanned(pdfs[1], {u"-Sdisable"_s, u"-Sqrcode.enable"_s, u"-Sbinary"_s});
     ASSERT_EQ(slip.size(), 1) << slip.join(u' ').toStdString();
-    EXPECT_TRUE(slip[0].startsWith(u"K:PR|V:01|C:1|R:160000000000123456|N:Savez odgajivača Šumadije"_s))
+    EXPECT_EQ(slip[0], u"K:PR|V:01|C:1|R:160000000000123460|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|SF:189|"
+                       u"S:Troškovi selekcije"_s)
         << slip[0].toStdString();
 }
 
