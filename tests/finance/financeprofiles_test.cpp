@@ -314,7 +314,7 @@ protected:
                                u"Z2403_0012|0002|%1|I kvartal 2024|1000|0|1"_s.arg(order.day)}));
     }
 
-    void invoicePrintTitleByDateAndVatPerRate()
+    void invoicePrintTitleByDateAndTheVatOfEveryRate()
     {
         exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
         common::FinanceOrganisation firm;
@@ -327,7 +327,7 @@ protected:
             ++number;
             invoice(number, u"0001"_s, 0, d.day);
             line(number, u"a"_s, "120", "20", "2");
-            line(number, u"b"_s, "55", "10", "1");
+            line(number, u"b"_s, "118", "18", "1");   // a rate the labels do not name
             exec(u"UPDATE {StavkeF} SET ARTIKAL = 'B2' WHERE RECNO = 'b'"_s);
             report::TextRenderer text;
             common::InvoicePrint print(*session, profile(), firm, number);
@@ -345,9 +345,10 @@ protected:
                         return l.simplified();
                 return QString();
             };
-            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-            EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
-            EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
+            // The whole VAT beside "PDV 20%", the 18 % of the second line too; "PDV 10%" has no figure.
+            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 58.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"358.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
             exec(u"DELETE FROM {StavkeF}"_s);
         }
     }
@@ -439,7 +440,7 @@ FINANCE_CASE(invoicePaymentsReplaceTheOrdersComputedCredits)
 FINANCE_CASE(balancesOfAPeriodCountBothEnds)
 FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
 CATTLE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
-FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
+FINANCE_CASE(invoicePrintTitleByDateAndTheVatOfEveryRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
 FINANCE_CASE(proformaInvoiceWithItsSlip)
