@@ -104,8 +104,8 @@ AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
     data::Result r = data::exec(m_session,
                                 u"INSERT INTO "_s + work
                                     + u" (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT)"
-                                      u" SELECT p.SH_VLASNIKA, v.IME, SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0"
-                                      u" FROM "_s + table(m_profile.postings) + u" p JOIN "_s + table(m_profile.owners)
+                                      u" SELECT p.SH_VLASNIKA, COALESCE(v.IME, ''), SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0"
+                                      u" FROM "_s + table(m_profile.postings) + u" p LEFT JOIN "_s + table(m_profile.owners)
                                     + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
                                       u" WHERE p.DATUM >= :od AND p.DATUM <= :do GROUP BY p.SH_VLASNIKA, v.IME"_s,
                                 {{u"od"_s, from}, {u"do"_s, to}});
@@ -146,12 +146,11 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
             failure = failedAt(" #A ", done);
             return done;
         }
-        // #B: each known owner's sums of the lines dated before the day. The
-        // day's own lines stay in the new period only, so they count once.
-        data::Statement sums(m_session, u"SELECT p.SH_VLASNIKA, SUM(p.DUGUJE), SUM(p.POTRAZUJE) FROM "_s
-                                            + table(m_profile.postings) + u" p JOIN "_s + table(m_profile.owners)
-                                            + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA WHERE p.DATUM < :d"
-                                              u" GROUP BY p.SH_VLASNIKA ORDER BY p.SH_VLASNIKA"_s);
+        // #B: each owner code's sums of the lines dated before the day, also
+        // of a code whose owner row is gone. The day's own lines stay in the
+        // new period only, so they count once.
+        data::Statement sums(m_session, u"SELECT SH_VLASNIKA, SUM(DUGUJE), SUM(POTRAZUJE) FROM "_s + table(m_profile.postings)
+                                            + u" WHERE DATUM < :d GROUP BY SH_VLASNIKA ORDER BY SH_VLASNIKA"_s);
         sums.bind(u"d"_s, day);
         if (done = sums.exec(); !done) {
             failure = failedAt(" #B ", done);

@@ -42,14 +42,15 @@ public:
     data::Result postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines = nullptr) const;
 
     // Fills the balances work table (its run-time name set and the table
-    // opened by the caller) with one row per known owner that has lines dated
-    // `from`..`to`: debit and credit sums, the balance and the paid share.
+    // opened by the caller) with one row per owner code that has lines dated
+    // `from`..`to`: debit and credit sums, the balance and the paid share. A
+    // code without its owner row stands under its code with an empty name.
     // The steps run in order; the first that fails is returned with its tag.
     AccountsFailure fillBalances(qint32 from, qint32 to) const;
 
     // Closes the accounts at `day` D: removes the earlier opening and transfer
     // lines (order "Q" and four digits, COMP 1) dated up to D, then writes, for
-    // every known owner with lines dated before D, "Prenos u novu godinu" on
+    // every owner code with lines dated before D (its owner row or not), "Prenos u novu godinu" on
     // D - 1 cancelling those lines and "Pocetno stanje" on D with their net
     // balance, under "Q" and D's year. One transaction: a failed step changes
     // nothing. `owners` (when given) gets the number of owners carried over.

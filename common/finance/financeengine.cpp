@@ -102,10 +102,34 @@ data::Result FinanceEngine::invoiceTotals(qint32 number, InvoiceTotals *totals) 
     return {};
 }
 
+QString postedInvoiceText(qint32 number)
+{
+    return u"Faktura %1 je proknjižena i ne može se menjati.\nPrvo poništite knjiženje (KNJIŽENJE)."_s.arg(number, 7, 10, QChar(u'0'));
+}
+
+data::Result FinanceEngine::isPosted(qint32 number, bool *posted) const
+{
+    data::Result result;
+    const QVariant flag = data::scalar(m_session, u"SELECT PROKNJIZENO FROM "_s + table(m_profile.invoices)
+                                                      + u" WHERE BROJ = :broj"_s, {{u"broj"_s, number}}, &result);
+    if (result)
+        *posted = flag.isValid() && !flag.isNull() && flag.toInt() != 0;
+    return result;
+}
+
 data::Result FinanceEngine::storeInvoiceTotals(qint32 number) const
 {
+    bool posted = false;
+    data::Result r = m_profile.invoicePostings ? isPosted(number, &posted) : data::Result();
+    if (!r)
+        return r;
+    if (posted) {
+        data::Error refused(data::RelationUpdateRefused, postedInvoiceText(number));
+        refused.setMessage({u"FAKTURE"_s, refused.text()});
+        return refused;
+    }
     InvoiceTotals t;
-    data::Result r = invoiceTotals(number, &t);
+    r = invoiceTotals(number, &t);
     if (!r)
         return r;
     return data::exec(m_session,

@@ -66,6 +66,9 @@ QString invoicePostingOrder(qint32 number);
 // "FFF-FAK0000123": the posting row's identity.
 QString invoicePostingRecno(qint32 number);
 
+// The refusal of a change to posted invoice `number`.
+QString postedInvoiceText(qint32 number);
+
 class FinanceEngine
 {
 public:
@@ -75,7 +78,10 @@ public:
     data::Result nextInvoiceNumber(qint32 *number) const;
     // The sums of the invoice's stored lines, per rate too.
     data::Result invoiceTotals(qint32 number, InvoiceTotals *totals) const;
+    // Whether the invoice is posted (false for one that does not exist).
+    data::Result isPosted(qint32 number, bool *posted) const;
     // Writes the sums of the invoice's lines into the invoice (call inside the line change's transaction).
+    // A posted invoice is refused: its totals stay those of its posting.
     data::Result storeInvoiceTotals(qint32 number) const;
     // Posts the invoice's stored total as the owner's debit, or takes its own posting row back, in one
     // transaction with the invoice's flag. `posted` (when given) gets the new state.

@@ -44,8 +44,9 @@ struct FinanceProfile
     bool everyActiveOwnerCharged = false;
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
-    // The VAT rates the prints name, highest first.
-    QList<int> vatRates{20, 10};
+    // The VAT labels the invoice print names, one under the other; the last
+    // one carries the invoice's whole VAT, of every rate.
+    QList<int> vatRates{10, 20};
     // Day number from which invoices print the new title; 0: one title always.
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;

@@ -27,4 +27,15 @@ constexpr int ownerNameKey()
         return R::VLASNICI::Key::PO_IMENU;
 }
 
+// The services' list offers "ISPIS" (`IspisUsluga`): the traits say so with
+// `servicesPrint`; a program whose list has no print says nothing.
+template<class R>
+constexpr bool servicesPrint()
+{
+    if constexpr (requires { R::servicesPrint; })
+        return R::servicesPrint;
+    else
+        return false;
+}
+
 } // namespace common

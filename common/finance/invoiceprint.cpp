@@ -115,14 +115,14 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         };
     };
     totals.add(Item::computed(168, 2, amount([](const InvoiceTotals &t) { return t.net; }), u"@n-12.2"_s));
+    // The whole VAT of the invoice, whatever its lines' rates, beside the last label.
     double y = 6;
     for (int rate : rates) {
         totals.add(Item::text(110, y, u"PDV %1%"_s.arg(rate)));
-        totals.add(Item::computed(168, y, amount([rate](const InvoiceTotals &t) {
-            return t.byRate.value(core::Decimal(rate)).vat;
-        }), u"@n-12.2b"_s));
         y += 4;
     }
+    if (!rates.isEmpty())
+        totals.add(Item::computed(168, y - 4, amount([](const InvoiceTotals &t) { return t.vat; }), u"@n-12.2b"_s));
     totals.add(Item::line(110, y + 1, 190, y + 1));
     totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
     totals.add(Item::computed(168, y + 2, amount([](const InvoiceTotals &t) { return t.gross; }), u"@n-12.2"_s).bold());

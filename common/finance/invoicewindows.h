@@ -17,7 +17,8 @@
 // one that keeps no postings shows neither "KNJIŽENJE" nor the posted mark. A line is priced from its
 // service and saved with its invoice's totals in one transaction; the totals
 // are written again when the lines' list closes. "KNJIŽENJE" posts the
-// highlighted invoice or takes its posting back.
+// highlighted invoice or takes its posting back; a posted invoice and its
+// lines are view-only until its posting is taken back.
 
 #include "financeengine.h"
 #include "financetraits.h"
@@ -68,8 +69,9 @@ ui::ListDeclaration servicesDeclaration()
     d.column(QStringLiteral("Stopa PDVa"), Usluge::Field::STOPA, QStringLiteral("@n2"));
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisUsluga"),
-              .needsRows = false});
+    if constexpr (servicesPrint<R>())
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisUsluga"),
+                  .needsRows = false});
     return d;
 }
 
@@ -127,6 +129,20 @@ void togglePosting(ui::ListWindow &list)
                              list.window());
     list.list()->refresh();
     list.list()->table()->setFocus();
+}
+
+// A change to posted invoice `number` (`request` other than viewing) is told and
+// refused: the posting carries its total until the posting is taken back.
+template<class R>
+bool refusePostedChange(data::Session &session, qint32 number, ui::RequestCode request)
+{
+    if (request == ui::RequestCode::View || request == ui::RequestCode::Select || request == ui::RequestCode::None || number == 0)
+        return false;
+    bool posted = false;
+    if (!FinanceEngine(session, R::profile()).isPosted(number, &posted) || !posted)
+        return false;
+    ui::MessageBox::show(postedInvoiceText(number), QStringLiteral("FAKTURE"), ui::MessageIcon::Exclamation);
+    return true;
 }
 
 template<class R>
@@ -291,11 +307,16 @@ protected:
         topArea()->insertWidget(0, caption);
     }
 
-    // The invoice's totals are the sums of its lines as they stand when the list closes.
+    // The invoice's totals are the sums of its lines as they stand when the
+    // list closes; a posted invoice keeps those of its posting.
     void shutdown() override
     {
         const qint32 number = session()->record<typename R::Fakture>().BROJ;
-        const data::Result r = FinanceEngine(*session(), R::profile()).storeInvoiceTotals(number);
+        const FinanceEngine engine(*session(), R::profile());
+        bool posted = false;
+        data::Result r = engine.isPosted(number, &posted);
+        if (r && !posted)
+            r = engine.storeInvoiceTotals(number);
         if (!r)
             ui::MessageBox::show(QStringLiteral("Iznos fakture nije upisan:\n") + r.text(), QStringLiteral("STAVKE FAKTURE"),
                                  ui::MessageIcon::Exclamation);
@@ -331,12 +352,7 @@ protected:
         date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"))
             .required()
             .onAccepted([this](ui::FormField &) {
-                // A new invoice falls due on its date unless the user says otherwise afterwards.
-                if (formRequest() == ui::RequestCode::Insert)
-                    if (ui::FormField *due = field(Fakture::Field::VALUTA)) {
-                        takeScreen();
-                        due->setEditValue(record<Fakture>().DATUM);
-                    }
+                dueOnTheDate();
                 return true;
             });
         date(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
@@ -347,6 +363,13 @@ protected:
     {
         if constexpr (!withOwner)
             record<Fakture>().SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
+    }
+
+    int startup() override
+    {
+        if (Internal::refusePostedChange<R>(*session(), record<Fakture>().BROJ, formRequest()))
+            return 1;
+        return FormWindow::startup();
     }
 
     bool save() override
@@ -391,6 +414,28 @@ protected:
         showError(QString(), QStringLiteral("Broj fakture nije dodeljen: pokušajte ponovo."));
         return false;
     }
+
+private:
+    // A new invoice falls due on its date when the date is accepted. OK's
+    // pass over the fields keeps a due date the user typed: it fills only an
+    // empty one, or the one it gave before.
+    void dueOnTheDate()
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return;
+        ui::FormField *due = field(Fakture::Field::VALUTA);
+        if (!due)
+            return;
+        takeScreen();
+        const qint32 typed = record<Fakture>().VALUTA;
+        if (isAcceptingAll() && typed != 0 && typed != m_dueGiven)
+            return;
+        m_dueGiven = record<Fakture>().DATUM;
+        due->setEditValue(m_dueGiven);
+        due->commit();
+    }
+
+    qint32 m_dueGiven = 0;   // the due date the form gave from the invoice's date
 };
 
 // The line form (`UpdateStavkeF`): a new line takes the prices of the service
@@ -431,6 +476,21 @@ protected:
     }
 
     void primeRecord() override { record<StavkeF>().BROJ = record<Fakture>().BROJ; }
+
+    int startup() override
+    {
+        const qint32 number = formRequest() == ui::RequestCode::Insert ? record<Fakture>().BROJ : record<StavkeF>().BROJ;
+        if (Internal::refusePostedChange<R>(*session(), number, formRequest()))
+            return 1;
+        return FormWindow::startup();
+    }
+
+    // A service chosen with the lookup button prices the line as a typed one does.
+    void onLookupPicked(ui::FormField &field) override
+    {
+        if (field.fieldIndex() == StavkeF::Field::ARTIKAL)
+            priceFromService();
+    }
 
     void beforeSave() override
     {
@@ -486,10 +546,15 @@ private:
             return;
         m_pricedFor = code;
         const LineAmounts a = lineAmounts(money(service.CENA, 4), money(service.STOPA, 2), core::Decimal(0));
-        if (ui::FormField *f = field(StavkeF::Field::CENAPDV))
+        // Into the record too: the refresh after the field is left shows the record.
+        if (ui::FormField *f = field(StavkeF::Field::CENAPDV)) {
             f->setEditValue(money(service.CENA, 4).toDouble());
-        if (ui::FormField *f = field(StavkeF::Field::CENA))
+            f->commit();
+        }
+        if (ui::FormField *f = field(StavkeF::Field::CENA)) {
             f->setEditValue(a.netPrice.toDouble());
+            f->commit();
+        }
     }
 
     QString m_pricedFor;   // the service whose prices the line took last

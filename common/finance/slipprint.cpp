@@ -51,17 +51,15 @@ void slipInvoiceHeader(Band &header, bool proforma, bool registrationNumber)
         header.add(Item::text(t.x, 95, QString::fromUtf8(t.title)).bold());
 }
 
-QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat10, const QString &vat20,
-                              const QString &gross, const QString &account)
+QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat, const QString &gross,
+                              const QString &account)
 {
     const auto sum = [&group](double x, double y, const QString &field) {
         return Item::total(x, y, report::TotalKind::Sum, field, u"@n_13`2"_s).over(report::TotalScope::Group, group);
     };
-    QList<Item> items{Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net), Item::text(146, 6, u"PDV 10%"_s)};
-    if (!vat10.isEmpty())
-        items.append(sum(163, 6, vat10));
-    return items + QList<Item>{
-            Item::text(146, 10, u"PDV 20%"_s), sum(163, 10, vat20),
+    return QList<Item>{
+            Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net), Item::text(146, 6, u"PDV 10%"_s),
+            Item::text(146, 10, u"PDV 20%"_s), sum(163, 10, vat),
             Item::line(130, 14, 194, 14),
             Item::text(131, 16, u"Ukupno za naplatu"_s).bold(), sum(171, 16, gross).bold(),
             Item::text(4, 19, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s), Item::field(79, 19, account, u"@s25"_s),
@@ -185,7 +183,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single)
         Item::field(170, 1, u"STU:IZNOS"_s, u"@n_12`2"_s)};
     // The totals and then the slip at its fixed place: the header (100) and the line (6) stand above.
     Band &totals = r.addBand(Band::groupFooter(u"owner"_s, 176));
-    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, QString(), u"IZNOSPDVA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s);
+    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"IZNOSPDVA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s);
     const double slipTop = 200 - 6 - 106;
     totals.add(slipFormPicture(3, slipTop + 3, 188, 81));
     for (Item &i : slipItems(invoiceSlipLayout(), slipTop))
@@ -333,10 +331,10 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile)
         Item::field(86, 1, u"STA:CENA"_s, u"@n_12`2"_s), Item::field(104, 1, u"STA:IZNOS"_s, u"@n_12`2"_s),
         Item::field(125, 1, u"STA:IZNOSPDV"_s, u"@n_12`2"_s), Item::field(148, 1, u"STA:CENAPDV"_s, u"@n_12`2"_s),
         Item::field(168, 1, u"STA:IZNOSSAPDV"_s, u"@n_12`2"_s)};
-    // The totals of the invoice per rate, then the slip with the invoice's total at its fixed place.
+    // The totals of the invoice, then the slip with the invoice's total at its fixed place.
     Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 176));
-    // The VAT of each rate on its own line.
-    totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"VAT10"_s, u"VAT20"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s);
+    // The whole VAT, of every rate, beside "PDV 20%".
+    totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSPDV"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s);
     const double slipTop = 200 - 6 - 106;
     const auto sum = [](double x, double y) {
         return Item::total(x, y, report::TotalKind::Sum, u"STA:IZNOSSAPDV"_s, kSlipAmount).over(report::TotalScope::Group, u"invoice"_s);
@@ -407,10 +405,6 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
         e.setValue(u"SVRHAUPLATE"_s, asInvoice           ? u"Uplata po fakturi br. "_s + number
                                      : !text.isEmpty() ? text
                                                        : u"Uplata po profakturi "_s + number);
-        const int rate = qRound(row.value(u"STA:STOPA"_s).toDouble());
-        const double vat = row.value(u"STA:IZNOSPDV"_s).toDouble();
-        e.setValue(u"VAT10"_s, rate == 10 ? vat : 0.0);
-        e.setValue(u"VAT20"_s, rate == 20 ? vat : 0.0);
     });
 }
 

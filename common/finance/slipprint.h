@@ -28,10 +28,10 @@ report::Item slipFormPicture(double x, double y, double w, double h);
 // The organisation's block, the buyer and the column titles of a slip's invoice
 // (the account of the slip row) or of a proforma invoice (the organisation's account).
 void slipInvoiceHeader(report::Band &header, bool proforma, bool registrationNumber = true);
-// The totals of such an invoice over `group`: the sums of `net`, of `vat10`
-// (none when empty), `vat20` and `gross`, the account to pay to and the foot.
-QList<report::Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat10, const QString &vat20,
-                                      const QString &gross, const QString &account);
+// The totals of such an invoice over `group`: the sums of `net`, of `vat` (all
+// rates, beside "PDV 20%") and `gross`, the account to pay to and the foot.
+QList<report::Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat, const QString &gross,
+                                      const QString &account);
 
 enum class SlipPrintKind { PrePrinted, PlainA4, Invoices, OneInvoice, List };
 

@@ -45,6 +45,8 @@ struct GovedaFinance
     using VLASNICI = goveda::VLASNICI;
     using NUPLAT = goveda::NUPLAT;
     using STUPLAT = goveda::STUPLAT;
+    // The services' list prints them ("ISPIS", a procedure not defined).
+    static constexpr bool servicesPrint = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
     static common::FinanceOrganisation organisation() { return financeOrganisation(); }
 };

@@ -53,6 +53,8 @@ struct RudivFinance
     using Sluzbe = rudiv::Sluzbe;
     static constexpr int ownerCodeKey = rudiv::VLASNICI::Key::PO_SHVLASNIKA;
     static constexpr int ownerNameKey = rudiv::VLASNICI::Key::Po_Imenu;
+    // The services' list prints them ("ISPIS", a procedure not defined).
+    static constexpr bool servicesPrint = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
     static common::FinanceOrganisation organisation() { return financeOrganisation(); }
     // The balances work table named on the session.

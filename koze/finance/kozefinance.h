@@ -48,6 +48,8 @@ struct KozeFinance
     using MESTA = koze::MESTA;
     using Sluzbe = koze::Sluzbe;
     static constexpr int ownerCodeKey = koze::VLASNICI::Key::PO_SHVLASNIKA;
+    // The services' list prints them ("ISPIS", a procedure not defined).
+    static constexpr bool servicesPrint = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
     static common::FinanceOrganisation organisation();
     // The balances work table "#zzz_fstanja" named on the session.

@@ -34,6 +34,8 @@ struct KraveFinance
     using VLASNICI = krave::VLASNICI;
     using NUPLAT = krave::NUPLAT;
     using STUPLAT = krave::STUPLAT;
+    // The services' list prints them ("ISPIS", a procedure not defined).
+    static constexpr bool servicesPrint = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
     static common::FinanceOrganisation organisation() { return financeOrganisation(); }
 };

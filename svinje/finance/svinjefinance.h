@@ -28,6 +28,8 @@ struct SvinjeFinance
     using Usluge = svinje::Usluge;
     using VLASNICI = svinje::VLASNICI;
     using MESTA = svinje::MESTA;
+    // The services' list prints them ("ISPIS", a procedure not defined).
+    static constexpr bool servicesPrint = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
     static common::FinanceOrganisation organisation() { return financeOrganisation(); }
 };

@@ -242,13 +242,14 @@ protected:
         posting(u"B1"_s, u"0001"_s, from - 1, 1000, 0, 0, u"3"_s);   // before the period
         posting(u"B1"_s, u"0002"_s, from + 5, 0, 30, 0, u"4"_s);
         posting(u"B1"_s, u"0003"_s, to + 1, 70, 0, 0, u"5"_s);       // after the period
-        posting(u"B1"_s, u"0009"_s, from + 5, 70, 0, 0, u"6"_s);     // no such owner
+        posting(u"B1"_s, u"0009"_s, from + 5, 70, 0, 0, u"6"_s);     // no such owner: under its code
         session->setName(Side::balancesName, u"#zzz_fstanja"_s);
         ASSERT_TRUE(session->access(tableOf(Side::dictionary(), "FStanja")).open().ok());
         const common::AccountsFailure failed = accounts().fillBalances(from, to);
         ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
         EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT FROM {FStanja} ORDER BY SH_VLASNIKA"_s),
-                  (QStringList{u"0001|Petrović Petar|200|50|150|0|0.25"_s, u"0002|Jovanović Jovan|0|30|-30|0|0"_s}));
+                  (QStringList{u"0001|Petrović Petar|200|50|150|0|0.25"_s, u"0002|Jovanović Jovan|0|30|-30|0|0"_s,
+                               u"0009||70|0|70|0|0"_s}));
     }
 
     void openingBalanceCountsTheDaysLinesOnce()
@@ -260,12 +261,15 @@ protected:
         posting(u"B1"_s, u"0001"_s, d + 3, 0, 50, 0, u"4"_s);
         posting(u"QX"_s, u"0001"_s, d - 2, 5, 0, 1, u"5"_s);    // a user's order beginning with "Q"
         posting(u"Q2024"_s, u"0001"_s, d - 1, 1, 0, 1, u"6"_s); // an earlier run's line: replaced
+        posting(u"B1"_s, u"0009"_s, d - 4, 0, 12, 0, u"7"_s);   // no such owner: carried under its code
         int owners = 0;
         ASSERT_TRUE(accounts().openingBalance(d, &owners).result.ok());
-        EXPECT_EQ(owners, 1);
+        EXPECT_EQ(owners, 2);
         const QString q = u"NALOG IN ('Q2024', 'Q2025', 'QX')"_s;
         const QStringList carried{u"Q2025|0001|%1|Prenos u novu godinu|-105|-30|1"_s.arg(d - 1),
-                                  u"Q2025|0001|%1|Pocetno stanje|75|0|1"_s.arg(d), u"QX|0001|%1|stavka|5|0|1"_s.arg(d - 2)};
+                                  u"Q2025|0001|%1|Pocetno stanje|75|0|1"_s.arg(d),
+                                  u"Q2025|0009|%1|Prenos u novu godinu|0|-12|1"_s.arg(d - 1),
+                                  u"Q2025|0009|%1|Pocetno stanje|0|12|1"_s.arg(d), u"QX|0001|%1|stavka|5|0|1"_s.arg(d - 2)};
         EXPECT_EQ(postings(q), carried);
         // A period from the day: the whole balance, the day's own line once.
         Decimal fromDay, before;
@@ -310,7 +314,7 @@ protected:
                                u"Z2403_0012|0002|%1|I kvartal 2024|1000|0|1"_s.arg(order.day)}));
     }
 
-    void invoicePrintTitleByDateAndVatPerRate()
+    void invoicePrintTitleByDateAndTheVatOfEveryRate()
     {
         exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
         common::FinanceOrganisation firm;
@@ -323,7 +327,7 @@ protected:
             ++number;
             invoice(number, u"0001"_s, 0, d.day);
             line(number, u"a"_s, "120", "20", "2");
-            line(number, u"b"_s, "55", "10", "1");
+            line(number, u"b"_s, "118", "18", "1");   // a rate the labels do not name
             exec(u"UPDATE {StavkeF} SET ARTIKAL = 'B2' WHERE RECNO = 'b'"_s);
             report::TextRenderer text;
             common::InvoicePrint print(*session, profile(), firm, number);
@@ -341,9 +345,10 @@ protected:
                         return l.simplified();
                 return QString();
             };
-            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-            EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
-            EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
+            // The whole VAT beside "PDV 20%", the 18 % of the second line too; "PDV 10%" has no figure.
+            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 58.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"358.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
             exec(u"DELETE FROM {StavkeF}"_s);
         }
     }
@@ -435,7 +440,7 @@ FINANCE_CASE(invoicePaymentsReplaceTheOrdersComputedCredits)
 FINANCE_CASE(balancesOfAPeriodCountBothEnds)
 FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
 CATTLE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
-FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
+FINANCE_CASE(invoicePrintTitleByDateAndTheVatOfEveryRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
 FINANCE_CASE(proformaInvoiceWithItsSlip)

@@ -140,7 +140,7 @@ TEST_P(KozeInvoicesTest, NewInvoicesAreNumberedAndATakenNumberRefused)
     EXPECT_EQ(rows(u"SELECT MAX(BROJ) FROM {FAKTURE}"_s), QStringList{u"53"_s});
 }
 
-TEST_P(KozeInvoicesTest, LinesPricedFromTheGrossPriceAndThePostedDebitKept)
+TEST_P(KozeInvoicesTest, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)
 {
     ASSERT_TRUE(addInvoice(0));
     ASSERT_TRUE(addLine(1, 3)) << messageTexts().join(u'|').toStdString();
@@ -172,19 +172,53 @@ TEST_P(KozeInvoicesTest, LinesPricedFromTheGrossPriceAndThePostedDebitKept)
     EXPECT_TRUE(opened);
     EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|360|0|1|FFF-FAK0000001"_s});
 
-    // The line's price with VAT changed to 60: the invoice's total follows,
-    // its debit waits until the invoice is posted again.
-    ASSERT_TRUE(changeLinePrice(1, rows(u"SELECT RECNO FROM {STAVKEF}"_s).value(0), 60)) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{u"50|60|150|30|180"_s});
-    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"180|30"_s});
+    // Posted, the invoice is view-only: a line changed, added or deleted and
+    // the invoice itself changed are refused with a word, so the invoice
+    // keeps the total its debit carries.
+    const QString recno = rows(u"SELECT RECNO FROM {STAVKEF}"_s).value(0);
+    EXPECT_FALSE(changeLinePrice(1, recno, 60));
+    EXPECT_FALSE(addLine(1, 1));
+    EXPECT_EQ(run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Delete, [](ui::FormWindow &f) { f.pressOk(); }),
+              ui::ResponseCode::Cancelled);
+    windows->record<FAKTURE>().BROJ = 1;
+    EXPECT_EQ(run<ui::FormWindow>(u"UpdateSveFakture"_s, RequestCode::Change, [](ui::FormWindow &f) { f.pressOk(); }),
+              ui::ResponseCode::Cancelled);
+    const QString refused = u"Faktura 0000001 je proknjižena i ne može se menjati.\nPrvo poništite knjiženje (KNJIŽENJE)."_s;
+    EXPECT_EQ(messageTexts(), QStringList(4, refused));
+    // The lines' list closed over lines changed behind it leaves the posted totals too.
+    exec(u"UPDATE {STAVKEF} SET IZNOSSAPDV = 1"_s);
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &) {});
+    exec(u"UPDATE {STAVKEF} SET IZNOSSAPDV = 360"_s);
+    EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{u"100|120|300|60|360"_s});
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
     EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|360|0|1|FFF-FAK0000001"_s});
+    // The posting taken back, the line's price with VAT changed to 60: the
+    // invoice's total follows, and posted again its debit does.
     const common::FinanceEngine engine(*session, koze::financeProfile());
     bool posted = true;
     ASSERT_TRUE(engine.togglePosting(1, &posted).ok());
     EXPECT_FALSE(posted);
     EXPECT_TRUE(postings().isEmpty());
+    ASSERT_TRUE(changeLinePrice(1, recno, 60)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{u"50|60|150|30|180"_s});
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"180|30"_s});
     ASSERT_TRUE(engine.togglePosting(1, &posted).ok());
     EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|180|0|1|FFF-FAK0000001"_s});
+}
+
+// Koze's services' list prints them: "ISPIS" tells that the print is not defined.
+TEST_P(KozeInvoicesTest, TheServicesListOffersItsPrint)
+{
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseUsluge"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_NE(w.button(u"print"_s), nullptr);
+        EXPECT_EQ(w.button(u"print"_s)->text(), u"ISPIS"_s);
+        w.button(u"print"_s)->click();
+    });
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().first().contains(u"IspisUsluga"_s)) << messageTexts().first().toStdString();
 }
 
 TEST_P(KozeInvoicesTest, AFailedPostingChangesNothingAndIsTold)

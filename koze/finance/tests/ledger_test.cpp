@@ -177,7 +177,7 @@ TEST_P(KozeLedgerTest, BalancesWithDebtorsAndLettersMergedWithTheirLetterCase)
     posting("B1", from, "0017", 200, 50, "1");
     posting("B1", to, "0018", 0, 30, "2");
     posting("B1", to + 1, "0018", 500, 0, "3");     // after the period
-    posting("B1", from, "7777", 40, 0, "4");         // no such owner
+    posting("B1", from, "7777", 0, 40, "4");         // no such owner: listed under its code
     exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', :t)"_s,
          {{u"t"_s, u"{\\rtf1\\ansi Postovani P:IME, dugujete P:Saldo din. (P:Duguje/P:Potrazuje). p:ime P:SALDO P:IMEX P:MESTO, P:DATUM.}"_s}});
     state->setSetting(u"NAZIVFIRME"_s, u"Savez"_s);
@@ -189,7 +189,7 @@ TEST_P(KozeLedgerTest, BalancesWithDebtorsAndLettersMergedWithTheirLetterCase)
     run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
         opened = true;
         EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
-        ASSERT_EQ(w.list()->rowCount(), 2);
+        ASSERT_EQ(w.list()->rowCount(), 3);
         const auto colours = w.declaration().rowColours;
         EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
         EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
@@ -265,12 +265,14 @@ TEST_P(KozeLedgerTest, BalancesOfTheWorkTable)
     posting("B1", from, "0017", 200, 50, "1");
     posting("B1", to, "0018", 0, 30, "2");
     posting("B1", to, "0018", 30, 0, "3");
+    posting("B1", to, "7777", 40, 0, "4");   // no such owner: under its code
     koze::KozeFinance::nameWorkTable(*session);
     ASSERT_TRUE(session->access<koze::FSTANJA>().open().ok());
     const common::AccountsFailure failed = common::AccountsEngine(*session, koze::financeProfile()).fillBalances(from, to);
     ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, PROCENAT, LET_FLAG FROM {FSTANJA} ORDER BY SH_VLASNIKA"_s),
-              (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s}));
+              (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s,
+                           u"7777||40|0|40|0|0"_s}));
 }
 
 TEST_P(KozeLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
@@ -294,8 +296,9 @@ TEST_P(KozeLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
         EXPECT_EQ(opening(), expected);
     }
     // A failed step changes nothing: the lines of an earlier run stay as they were.
-    exec(u"DROP TABLE {VLASNICI}"_s);
+    exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS TO OPIS_X"_s);
     EXPECT_FALSE(accounts.openingBalance(d).result.ok());
+    exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS_X TO OPIS"_s);
     EXPECT_EQ(opening(), expected);
 }
 

@@ -234,10 +234,11 @@ TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)
     line(u"B1"_s, u"0001"_s, from - 1, 1000, 0, 0, u"3"_s);   // before the period
     line(u"B1"_s, u"0002"_s, from + 5, 0, 30, 0, u"4"_s);  // credits only
     line(u"B1"_s, u"0003"_s, to + 1, 70, 0, 0, u"5"_s);    // only after the period: not listed
-    line(u"B1"_s, u"0009"_s, from + 5, 70, 0, 0, u"6"_s);  // no such owner: never listed
+    line(u"B1"_s, u"0009"_s, from + 5, 0, 70, 0, u"6"_s);  // no such owner: listed under its code
     ASSERT_EQ(fillBalanceTable(*session, from, to), QString());
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT FROM {FStanja} ORDER BY SH_VLASNIKA"_s),
-              (QStringList{u"0001|Petrović Petar|200|50|150|0|0.25"_s, u"0002|Jovanović Jovan|0|30|-30|0|0"_s}));
+              (QStringList{u"0001|Petrović Petar|200|50|150|0|0.25"_s, u"0002|Jovanović Jovan|0|30|-30|0|0"_s,
+                           u"0009||0|70|-70|0|0"_s}));
     // The print under a query of debtors.
     report::TextRenderer debtors;
     ASSERT_TRUE(printBalances(*session, from, to, u"FST:Saldo > 0"_s, debtors));
@@ -254,7 +255,7 @@ TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)
     bool opened = false;
     run<BalancesList>(u"BrowseFStanja"_s, RequestCode::None, [&](BalancesList &w) {
         opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 2);
+        ASSERT_EQ(w.list()->rowCount(), 3);
         const auto colours = w.declaration().rowColours;
         EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
         EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
@@ -308,15 +309,16 @@ TEST_P(AccountsTest, OpeningBalanceCarriesTheFullBalanceIntoTheNewPeriod)
     line(u"QX"_s, u"0001"_s, d - 2, 5, 0, 1, u"5"_s);      // a user's order beginning with "Q"
     line(u"B1"_s, u"0002"_s, d - 3, 20, 20, 0, u"6"_s);    // settled
     line(u"B1"_s, u"0003"_s, d + 1, 9, 0, 0, u"7"_s);      // nothing before the day
-    line(u"B1"_s, u"0009"_s, d - 1, 9, 0, 0, u"8"_s);      // no such owner
+    line(u"B1"_s, u"0009"_s, d - 1, 9, 0, 0, u"8"_s);      // no such owner: carried under its code
     line(u"Q2024"_s, u"0001"_s, d - 1, 1, 0, 1, u"9"_s);   // an earlier run's line: replaced
     common::AccountsEngine engine(*session, financeProfile());
     int owners = 0;
     ASSERT_TRUE(engine.openingBalance(d, &owners).result.ok());
-    EXPECT_EQ(owners, 2);
+    EXPECT_EQ(owners, 3);
     const QStringList carried{
         u"Q2025|0001|%1|Prenos u novu godinu|-105|-30|1"_s.arg(d - 1), u"Q2025|0001|%1|Pocetno stanje|75|0|1"_s.arg(d),
         u"Q2025|0002|%1|Prenos u novu godinu|-20|-20|1"_s.arg(d - 1), u"Q2025|0002|%1|Pocetno stanje|0|0|1"_s.arg(d),
+        u"Q2025|0009|%1|Prenos u novu godinu|-9|0|1"_s.arg(d - 1), u"Q2025|0009|%1|Pocetno stanje|9|0|1"_s.arg(d),
         u"QX|0001|%1|stavka|5|0|1"_s.arg(d - 2)};
     EXPECT_EQ(qLines(), carried);
     // A period from the day shows the whole balance, the day's own line once; before it, nothing is left.
@@ -329,11 +331,12 @@ TEST_P(AccountsTest, OpeningBalanceCarriesTheFullBalanceIntoTheNewPeriod)
     // A second run on the same day gives the same lines.
     ASSERT_TRUE(engine.openingBalance(d).result.ok());
     EXPECT_EQ(qLines(), carried);
-    // A failed run changes nothing.
-    exec(u"DROP TABLE {VLASNICI}"_s);
+    // A failed run changes nothing: its lines cannot be written, the earlier ones stay.
+    exec(u"ALTER TABLE {FPromene} RENAME COLUMN OPIS TO OPIS_X"_s);
     const common::AccountsFailure failed = engine.openingBalance(d);
+    exec(u"ALTER TABLE {FPromene} RENAME COLUMN OPIS_X TO OPIS"_s);
     EXPECT_FALSE(failed.result.ok());
-    EXPECT_EQ(failed.tag, u" #B "_s);
+    EXPECT_EQ(failed.tag, u" #C "_s);
     EXPECT_EQ(qLines(), carried);
 }
 

@@ -166,6 +166,27 @@ TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
 }
 
+// The service typed and left, as the user does: its prices stand in the form and are saved.
+TEST_P(InvoiceWindowsTest, ATypedServicePricesTheLine)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    QString shown;
+    bool saved = false;
+    run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
+        f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+        ASSERT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+        shown = f.field(StavkeF::Field::CENA)->displayText().trimmed() + u'|' + f.field(StavkeF::Field::CENAPDV)->displayText().trimmed();
+        f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(shown, u"100.00|120.00"_s);
+    EXPECT_EQ(rows(u"SELECT CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"120|100|120"_s});
+}
+
 TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
 {
     ASSERT_TRUE(addInvoice(0));
@@ -197,7 +218,7 @@ TEST(InvoiceBuyerLines, TaxAndHoldingNumbers)
     }
 }
 
-TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndVatPerRate)
+TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheWholeVat)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
     exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
@@ -223,7 +244,7 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndVatPerRate)
         EXPECT_EQ(page.contains(u"OVO NIJE FISKALNI RAČUN"_s), d.newTitle);
         EXPECT_TRUE(page.contains(u"Savez odgajivača NIJE U SISTEMU PDVa!"_s));
         EXPECT_TRUE(page.contains(u"Petrović Petar"_s));
-        // The VAT of each rate apart, summed from the lines.
+        // The VAT of every rate, summed from the lines, beside "PDV 20%"; "PDV 10%" has no figure.
         const QStringList lines = page.split(u'\n');
         const auto lineWith = [&](const QString &label) {
             for (const QString &l : lines)
@@ -231,8 +252,8 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndVatPerRate)
                     return l.simplified();
             return QString();
         };
-        EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-        EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
+        EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 45.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+        EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
         EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
     }
     // An invoice without lines prints nothing.

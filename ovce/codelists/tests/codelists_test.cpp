@@ -342,12 +342,12 @@ TEST_P(OvceCodeLists, ABreedPickedCentrallyFillsOnlyItsNumber)
     EXPECT_EQ(rows(u"SELECT RASA FROM {Ovce}"_s), QStringList{u"VIRTEMBERG"_s});
 }
 
-// The prints of districts, pens and services are not defined: the platform's
+// The prints of districts and pens are not defined: the platform's
 // message and nothing else.
 TEST_P(OvceCodeLists, ThePrintsNotDefinedSaySo)
 {
     const struct { const char *list, *print; } cases[] = {
-        {"BrowseTrezor", "IspisTrezor"}, {"BrowseBoksovi", "IspisBoksova"}, {"BrowseUsluge", "IspisUsluga"}};
+        {"BrowseTrezor", "IspisTrezor"}, {"BrowseBoksovi", "IspisBoksova"}};
     for (const auto &c : cases) {
         answerMessages(1);
         callWindow(QString::fromLatin1(c.list), RequestCode::None,

@@ -8,7 +8,9 @@
 
 #include "ovce_dict/tables/FAKTURE.h"
 #include "ovce_dict/tables/STAVKEF.h"
+#include "ovce_dict/tables/USLUGE.h"
 #include "ovce_dict/tables/VLASNICI.h"
+#include "ovce/codelists/procedures.h"
 
 #include "common/finance/financeengine.h"
 #include "common/finance/invoiceprint.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -136,7 +139,102 @@ TEST_P(OvceInvoicesTest, NewInvoicesAreNumberedAndATakenNumberRefused)
     EXPECT_EQ(rows(u"SELECT MAX(BROJ) FROM {FAKTURE}"_s), QStringList{u"53"_s});
 }
 
-TEST_P(OvceInvoicesTest, LinesPricedFromTheGrossPriceAndThePostedDebitKept)
+TEST_P(OvceInvoicesTest, ADueDateTypedOnANewInvoiceIsKept)
+{
+    const qint32 day = core::dayNumber(2024, 3, 15), later = core::dayNumber(2024, 3, 20), due = core::dayNumber(2024, 4, 14);
+    struct Case
+    {
+        const char *what;
+        bool typeDue;        // the due date typed after the date was left
+        bool changeDate;     // the date typed again without leaving it for OK
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"a due date typed", true, false, due},
+        {"the date left, then OK", false, false, day},
+        {"the date changed, then OK", false, true, later},
+        {"a due date typed, then the date changed", true, true, due},
+    };
+    for (const Case &c : cases) {
+        exec(u"DELETE FROM {FAKTURE}"_s);
+        run<ui::FormWindow>(u"UpdateSveFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(FAKTURE::Field::SH_VLASNIKA)->setEditValue(u"0017"_s);
+            f.field(FAKTURE::Field::DATUM)->setEditValue(day);
+            ASSERT_TRUE(f.field(FAKTURE::Field::DATUM)->accept());
+            EXPECT_EQ(f.field(FAKTURE::Field::VALUTA)->editValue().toInt(), day) << c.what;
+            if (c.typeDue) {
+                f.field(FAKTURE::Field::VALUTA)->setEditValue(due);
+                ASSERT_TRUE(f.field(FAKTURE::Field::VALUTA)->accept());
+            }
+            if (c.changeDate)
+                f.field(FAKTURE::Field::DATUM)->setEditValue(later);
+            EXPECT_TRUE(f.pressOk()) << c.what;
+        });
+        EXPECT_EQ(rows(u"SELECT VALUTA FROM {FAKTURE}"_s), QStringList{QString::number(c.expected)}) << c.what;
+    }
+}
+
+TEST_P(OvceInvoicesTest, ALineTakesThePricesOfItsServiceTypedOrPicked)
+{
+    exec(u"INSERT INTO {USLUGE} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 60, 10)"_s);
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<FAKTURE>().BROJ = 1;
+    windows->record<FAKTURE>().SH_VLASNIKA = u"0017"_s;
+    windows->record<FAKTURE>().DATUM = core::dayNumber(2024, 3, 15);
+    // The services' list picks "B2".
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.add(u"BrowseUsluge"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [this](const ui::ProcedureCall &) {
+        windows->record<ovce::USLUGE>().ARTIKAL = u"B2"_s;
+        return ui::ResponseCode::Completed;
+    });
+    const auto prices = [](ui::FormWindow &f) {
+        return f.field(STAVKEF::Field::CENA)->displayText().trimmed() + u'|' + f.field(STAVKEF::Field::CENAPDV)->displayText().trimmed();
+    };
+    QStringList shown;
+    run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(STAVKEF::Field::ARTIKAL)->typeText(u"A1"_s);
+        ASSERT_TRUE(f.field(STAVKEF::Field::ARTIKAL)->accept());
+        shown << prices(f);
+        f.field(STAVKEF::Field::KOLICINA)->typeText(u"2"_s);
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    clock->setNow(clock->now().addSecs(1));
+    run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(STAVKEF::Field::ARTIKAL)->lookupButton()->click();
+        shown << prices(f);
+        f.field(STAVKEF::Field::KOLICINA)->typeText(u"1"_s);
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+    });
+    program.remove(u"BrowseUsluge"_s);
+    EXPECT_EQ(shown, (QStringList{u"100.00|120.00"_s, u"54.55|60.00"_s}));
+    EXPECT_EQ(rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV, STOPA FROM {STAVKEF} ORDER BY RECNO"_s),
+              (QStringList{u"A1|120|200|240|20"_s, u"B2|60|54.55|60|10"_s}));
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE}"_s), QStringList{u"300|45.45"_s});
+}
+
+// Ovce's services' list has no print: its window shows no "ISPIS".
+TEST_P(OvceInvoicesTest, TheServicesListShowsNoPrint)
+{
+    ui::ProcedureRegistry codeLists;
+    ovce::registerCodeListProcedures(codeLists);
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    for (const QString &n : codeLists.names())
+        program.remove(n);
+    ovce::registerCodeListProcedures(program);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseUsluge"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.button(u"print"_s), nullptr);
+        for (const ui::ListAction &a : w.declaration().actions)
+            EXPECT_NE(a.procedure, u"IspisUsluga"_s);
+    });
+    for (const QString &n : codeLists.names())
+        program.remove(n);
+    EXPECT_TRUE(opened);
+}
+
+TEST_P(OvceInvoicesTest, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)
 {
     ASSERT_TRUE(addInvoice(0));
     ASSERT_TRUE(addLine(1, 3)) << messageTexts().join(u'|').toStdString();
@@ -168,17 +266,36 @@ TEST_P(OvceInvoicesTest, LinesPricedFromTheGrossPriceAndThePostedDebitKept)
     EXPECT_TRUE(opened);
     EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|360|0|1|FFF-FAK0000001"_s});
 
-    // The line's price with VAT changed to 60: the invoice's total follows,
-    // its debit waits until the invoice is posted again.
-    ASSERT_TRUE(changeLinePrice(1, rows(u"SELECT RECNO FROM {STAVKEF}"_s).value(0), 60)) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{u"50|60|150|30|180"_s});
-    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"180|30"_s});
+    // Posted, the invoice is view-only: a line changed, added or deleted and
+    // the invoice itself changed are refused with a word, so the invoice
+    // keeps the total its debit carries.
+    const QString recno = rows(u"SELECT RECNO FROM {STAVKEF}"_s).value(0);
+    EXPECT_FALSE(changeLinePrice(1, recno, 60));
+    EXPECT_FALSE(addLine(1, 1));
+    EXPECT_EQ(run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Delete, [](ui::FormWindow &f) { f.pressOk(); }),
+              ui::ResponseCode::Cancelled);
+    windows->record<FAKTURE>().BROJ = 1;
+    EXPECT_EQ(run<ui::FormWindow>(u"UpdateSveFakture"_s, RequestCode::Change, [](ui::FormWindow &f) { f.pressOk(); }),
+              ui::ResponseCode::Cancelled);
+    const QString refused = u"Faktura 0000001 je proknjižena i ne može se menjati.\nPrvo poništite knjiženje (KNJIŽENJE)."_s;
+    EXPECT_EQ(messageTexts(), QStringList(4, refused));
+    // The lines' list closed over lines changed behind it leaves the posted totals too.
+    exec(u"UPDATE {STAVKEF} SET IZNOSSAPDV = 1"_s);
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &) {});
+    exec(u"UPDATE {STAVKEF} SET IZNOSSAPDV = 360"_s);
+    EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{u"100|120|300|60|360"_s});
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
     EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|360|0|1|FFF-FAK0000001"_s});
+    // The posting taken back, the line's price with VAT changed to 60: the
+    // invoice's total follows, and posted again its debit does.
     const common::FinanceEngine engine(*session, ovce::financeProfile());
     bool posted = true;
     ASSERT_TRUE(engine.togglePosting(1, &posted).ok());
     EXPECT_FALSE(posted);
     EXPECT_TRUE(postings().isEmpty());
+    ASSERT_TRUE(changeLinePrice(1, recno, 60)) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT CENA, CENAPDV, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF}"_s), QStringList{u"50|60|150|30|180"_s});
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"180|30"_s});
     ASSERT_TRUE(engine.togglePosting(1, &posted).ok());
     EXPECT_EQ(postings(), QStringList{u"FAK0000001|0017|180|0|1|FFF-FAK0000001"_s});
 }
@@ -226,6 +343,29 @@ TEST_P(OvceInvoicesTest, InvoicePrintsAsText)
     state->setSetting(u"EPPDV"_s, u"123456789"_s);
     common::InvoicePrint registered(*session, ovce::financeProfile(), ovce::financeOrganisation(), 7);
     EXPECT_FALSE(render(registered.print()).contains(u"NIJE U SISTEMU PDVa"_s));
+}
+
+// The totals' lines of a rendering: the VAT labels and the total to pay, with their figures.
+QStringList vatLines(const QString &text)
+{
+    QStringList out;
+    for (const QString &line : text.split(u'\n'))
+        if (line.contains(u"PDV 10%"_s) || line.contains(u"PDV 20%"_s) || line.contains(u"za naplatu"_s, Qt::CaseInsensitive))
+            out << line.section(u" | "_s, 1).trimmed();
+    return out;
+}
+
+TEST_P(OvceInvoicesTest, TheVatOfEveryRateStandsBesideTheSecondLabel)
+{
+    exec(u"INSERT INTO {USLUGE} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('C3', 'Stara stopa', 'kom', 118, 18)"_s);
+    exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, PROKNJIZENO) VALUES (8, '0017', 'Usluge', :d, 0)"_s,
+         {{u"d"_s, core::dayNumber(2024, 3, 15)}});
+    ASSERT_TRUE(addLine(8, 1, u"C3"_s));
+    ASSERT_TRUE(addLine(8, 1));
+    common::InvoicePrint invoice(*session, ovce::financeProfile(), ovce::financeOrganisation(), 8);
+    EXPECT_EQ(vatLines(render(invoice.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38.00"_s, u"UKUPNO ZA NAPLATU | 238.00"_s}));
+    common::ProformaPrint proforma(*session, ovce::financeProfile(), ovce::financeOrganisation(), 8);
+    EXPECT_EQ(vatLines(render(proforma.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38,00"_s, u"Ukupno za naplatu | 238,00"_s}));
 }
 
 TEST_P(OvceInvoicesTest, InvoiceListsAsText)

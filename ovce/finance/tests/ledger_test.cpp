@@ -174,7 +174,7 @@ TEST_P(OvceLedgerTest, BalancesWithDebtorsAndLettersMergedAsWholeWords)
     posting("B1", from, "0017", 200, 50, "1");
     posting("B1", to, "0018", 0, 30, "2");
     posting("B1", to + 1, "0018", 500, 0, "3");     // after the period
-    posting("B1", from, "7777", 40, 0, "4");         // no such owner
+    posting("B1", from, "7777", 0, 40, "4");         // no such owner: listed under its code
     exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', :t)"_s,
          {{u"t"_s, u"{\\rtf1\\ansi Postovani p:ime, dugujete P:SALDO din. (P:DUGUJE/P:Potrazuje). P:IMEX P:MESTO, p:datum.}"_s}});
     state->setSetting(u"NAZIVFIRME"_s, u"Savez"_s);
@@ -186,7 +186,7 @@ TEST_P(OvceLedgerTest, BalancesWithDebtorsAndLettersMergedAsWholeWords)
     run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
         opened = true;
         EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
-        ASSERT_EQ(w.list()->rowCount(), 2);
+        ASSERT_EQ(w.list()->rowCount(), 3);
         const auto colours = w.declaration().rowColours;
         EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
         EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
@@ -236,12 +236,14 @@ TEST_P(OvceLedgerTest, BalancesOfTheWorkTable)
     posting("B1", from, "0017", 200, 50, "1");
     posting("B1", to, "0018", 0, 30, "2");
     posting("B1", to, "0018", 30, 0, "3");
+    posting("B1", to, "7777", 40, 0, "4");   // no such owner: under its code
     ovce::OvceFinance::nameWorkTable(*session);
     ASSERT_TRUE(session->access<ovce::FSTANJA>().open().ok());
     const common::AccountsFailure failed = common::AccountsEngine(*session, ovce::financeProfile()).fillBalances(from, to);
     ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, PROCENAT, LET_FLAG FROM {FSTANJA} ORDER BY SH_VLASNIKA"_s),
-              (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s}));
+              (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s,
+                           u"7777||40|0|40|0|0"_s}));
 }
 
 TEST_P(OvceLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
@@ -265,8 +267,9 @@ TEST_P(OvceLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
         EXPECT_EQ(opening(), expected);
     }
     // A failed step changes nothing: the lines of an earlier run stay as they were.
-    exec(u"DROP TABLE {VLASNICI}"_s);
+    exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS TO OPIS_X"_s);
     EXPECT_FALSE(accounts.openingBalance(d).result.ok());
+    exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS_X TO OPIS"_s);
     EXPECT_EQ(opening(), expected);
 }
 
