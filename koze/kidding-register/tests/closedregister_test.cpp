@@ -74,7 +74,7 @@ TEST_P(KozeClosedRegister, TheHighestNumberOfTheFromDatesRegisterYear)
     kid(u"b"_s, day(2023, 10, 1), u"0001"_s, u"D1"_s, 6, 2024);
     kid(u"c"_s, day(2023, 10, 5), u"0001"_s, u"D1"_s, 90, 2024, u"X druga OOO"_s);
     struct Case { qint32 from; qint32 shown; } cases[] = {
-        {day(2023, 10, 1), 0},    // register year 2024, nothing before the day
+        {day(2023, 10, 1), 6},    // register year 2024, a number on the day counts too
         {day(2023, 10, 2), 6},    // the "X" row is never counted
         {day(2023, 9, 30), 40},   // register year 2023
     };

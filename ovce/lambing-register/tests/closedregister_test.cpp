@@ -71,18 +71,21 @@ protected:
     }
 };
 
-TEST_P(OvceClosedRegister, TheShownMaximumLooksInTheRegisterYearOfTheFromDate)
+TEST_P(OvceClosedRegister, TheShownMaximumIsTheHighestOfTheFromDatesRegisterYearWhateverItsDay)
 {
     lamb(u"a"_s, day(2023, 10, 1), u"0001"_s, u"E1"_s, 7, 2024);
     lamb(u"b"_s, day(2023, 9, 30), u"0001"_s, u"E1"_s, 50, 2023);     // register year 2023
-    lamb(u"c"_s, day(2023, 10, 20), u"0001"_s, u"E1"_s, 9, 2024);     // on or after the from-date
+    lamb(u"c"_s, day(2024, 3, 20), u"0001"_s, u"E1"_s, 9, 2024);      // after the from-date
     lamb(u"d"_s, day(2023, 10, 2), u"0001"_s, u"E1"_s, 99, 2024, u"X iz druge"_s);
     lamb(u"e"_s, day(2023, 10, 3), u"0001"_s, u"E1"_s, 80, 2024, QString(), u"VIRTEMBERG"_s);
+    for (const qint32 from : {day(2023, 10, 15), day(2023, 10, 1)}) {
+        qint32 shown = -1;
+        ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, from, &shown));
+        EXPECT_EQ(shown, 9) << from;
+    }
     qint32 shown = -1;
-    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 15), &shown));
-    EXPECT_EQ(shown, 7);
-    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 1), &shown));
-    EXPECT_EQ(shown, 0);
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 9, 1), &shown));
+    EXPECT_EQ(shown, 50);
 }
 
 TEST_P(OvceClosedRegister, TheClosingNumbersByDateOwnerDamAndRowKey)

@@ -201,14 +201,15 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     const br::NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 9, 1), day(2024, 10, 31));
     ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
     EXPECT_EQ(out.numbered, 3);
-    EXPECT_EQ(out.next, 4);
-    const QStringList expected{u"A 0412/2024/1"_s, u"B 0412/2024/2"_s, u"C 0412/2025/3"_s, u"D 0412/0/0"_s,
+    EXPECT_EQ(out.next, 2);
+    // Each livestock year runs from its own highest number.
+    const QStringList expected{u"A 0412/2024/1"_s, u"B 0412/2024/2"_s, u"C 0412/2025/1"_s, u"D 0412/0/0"_s,
                                u"E 0999/0/0"_s};
     EXPECT_EQ(litters(), expected);
     br::Book b = readBook(u"0412"_s);
     EXPECT_EQ(b.closedOn, day(2024, 10, 31));
     EXPECT_EQ(b.year, 2025);
-    EXPECT_EQ(b.number, 3);
+    EXPECT_EQ(b.number, 1);
 
     // Again: 3 with the warning, nothing numbered, the book as it was.
     const br::FirstNumber again =
@@ -219,16 +220,16 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     EXPECT_EQ(litters(), expected);
     EXPECT_EQ(readBook(u"0412"_s).closedOn, day(2024, 10, 31));
 
-    // November continues year 2025 at 4; a litter before the period gives no warning.
+    // November continues year 2025 at 2; a litter before the period gives no warning.
     litter(u"F"_s, day(2024, 11, 3), u"0412"_s, [](SPRAS &l) { l.TETOVIRM = u"99"_s; });
     litter(u"G"_s, day(2024, 11, 3), u"0412"_s, [](SPRAS &l) { l.TETOVIRM = u"100"_s; });
     const br::FirstNumber november = br::firstNumber(*session, registerProfile(),
                                                      numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 11, 1));
-    EXPECT_EQ(november.number, 4);
+    EXPECT_EQ(november.number, 2);
     EXPECT_FALSE(november.warning);
     ASSERT_TRUE(walk(Register::Farrowings, u"0412"_s, day(2024, 11, 1), day(2024, 11, 30)).ok());
-    EXPECT_TRUE(litters().contains(u"100 0412/2025/4"_s)) << litters().join(u", "_s).toStdString();
-    EXPECT_TRUE(litters().contains(u"99 0412/2025/5"_s));
+    EXPECT_TRUE(litters().contains(u"100 0412/2025/2"_s)) << litters().join(u", "_s).toStdString();
+    EXPECT_TRUE(litters().contains(u"99 0412/2025/3"_s));
     // A new year starts again at 1.
     EXPECT_EQ(br::firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s,
                               day(2025, 10, 1))
