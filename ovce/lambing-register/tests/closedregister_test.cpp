@@ -18,6 +18,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include <QtCore/QSet>
+
+#include <algorithm>
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
 using ui::ResponseCode;
@@ -328,6 +333,92 @@ TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextN
     EXPECT_TRUE(shownMessages().contains(u"Upis tetovira i kod grla koja imaju dodeljen broj registra?"_s));
     EXPECT_EQ(tattoos(), (QStringList{u"1|240007"_s, u"2|"_s}));
     EXPECT_EQ(common::breedRegisterValues().firstTattoo, 8u);
+}
+
+// Closings of a register year's periods in every order, each from the highest
+// number the window shows (raised to the refusal's highest where the period
+// runs into a year that holds more), give no number twice within a year.
+TEST_P(OvceClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
+{
+    int row = 0;
+    for (const qint32 on : {day(2023, 9, 10), day(2023, 9, 25), day(2023, 10, 5), day(2023, 10, 12),
+                            day(2023, 11, 3), day(2024, 1, 8), day(2024, 2, 14), day(2024, 6, 1), day(2024, 9, 2)})
+        for (int twin = 0; twin < 2; ++twin)
+            lamb(u"r%1"_s.arg(++row, 2, 10, QLatin1Char('0')), on);
+    struct Period { qint32 from, to; };
+    const QList<QList<Period>> sets{
+        {{day(2023, 10, 1), day(2024, 1, 31)}, {day(2024, 2, 1), day(2024, 9, 30)}},                    // one year
+        {{day(2023, 10, 1), day(2023, 12, 31)}, {day(2024, 1, 1), day(2024, 3, 31)},
+         {day(2024, 4, 1), day(2024, 9, 30)}},
+        {{day(2023, 9, 1), day(2023, 10, 10)}, {day(2023, 10, 11), day(2024, 9, 30)}},                  // across 1 October
+        {{day(2023, 9, 1), day(2023, 9, 30)}, {day(2023, 9, 20), day(2023, 11, 30)},
+         {day(2023, 12, 1), day(2024, 9, 30)}}};
+    for (const QList<Period> &set : sets) {
+        // The sets within one year leave September 2023's four lambs out.
+        const int lambs = set.first().from < day(2023, 10, 1) ? 18 : 14;
+        QList<int> order(set.size());
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET BROJ_REGISTRA = 0"_s));
+            for (const int i : order) {
+                qint32 shown = 0;
+                ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, set.at(i).from, &shown));
+                br::BreedClosing out = close(*session, set.at(i).from, set.at(i).to, shown);
+                if (out.belowMaximum)
+                    out = close(*session, set.at(i).from, set.at(i).to, out.maximum);
+                ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
+            }
+            const QStringList given = column(u"SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE BROJ_REGISTRA <> 0"_s);
+            EXPECT_EQ(given.size(), lambs);
+            EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size()) << given.join(u", "_s).toStdString();
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+// The case: the later part of a year closed first, then the earlier
+// part from the 0 the window showed before: refused, naming the highest number.
+TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYearsHighest)
+{
+    lamb(u"a"_s, day(2023, 11, 1));
+    lamb(u"b"_s, day(2024, 2, 1));
+    lamb(u"c"_s, day(2024, 2, 2));
+    ASSERT_TRUE(close(*session, day(2024, 1, 1), day(2024, 9, 30), 0).ok());
+    qint32 shown = -1;
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 1), &shown));
+    EXPECT_EQ(shown, 2);
+    const br::BreedClosing refused = close(*session, day(2023, 10, 1), day(2024, 3, 31), 0);
+    EXPECT_TRUE(refused.belowMaximum);
+    EXPECT_EQ(refused.maximum, 2);
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|1"_s, u"c|2"_s}));
+    EXPECT_EQ(br::kStartBelowMaximum.arg(0).arg(refused.maximum),
+              u"Poslednji upisani broj (0) je manji od najvećeg broja u registru (2)!"_s);
+    ASSERT_TRUE(close(*session, day(2023, 10, 1), day(2024, 3, 31), shown).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|3"_s, u"b|1"_s, u"c|2"_s}));
+}
+
+// Two tattoo runs from the window's first number, with the program started
+// anew between them (its values back to the start): no tattoo twice.
+TEST_P(OvceClosedRegister, TwoTattooRunsWithARestartBetweenGiveNoTattooTwice)
+{
+    lamb(u"a"_s, day(2024, 3, 1));
+    lamb(u"b"_s, day(2024, 3, 2));
+    lamb(u"c"_s, day(2024, 4, 1));
+    lamb(u"d"_s, day(2024, 4, 2));
+    const auto run = [&](data::Session &s, qint32 from, qint32 to) {
+        common::breedRegisterValues() = {};
+        br::FlockTattooRequest request{.period = {.breed = kBreed, .from = from, .to = to},
+                                       .first = common::breedRegisterValues().firstTattoo, .format = {}};
+        const br::FlockTattooOutcome out = br::assignFlockTattoos(s, ovce::lambingRegister(), request);
+        EXPECT_TRUE(out.result) << out.result.text().toStdString();
+        return out;
+    };
+    EXPECT_EQ(run(*session, day(2024, 3, 1), day(2024, 3, 31)).given, 2);
+    std::unique_ptr<data::Session> restarted = newSession();
+    ASSERT_TRUE(restarted->connect());
+    const br::FlockTattooOutcome second = run(*restarted, day(2024, 4, 1), day(2024, 4, 30));
+    EXPECT_EQ(second.given, 2);
+    EXPECT_EQ(tattoos(), (QStringList{u"a|00001"_s, u"b|00002"_s, u"c|00003"_s, u"d|00004"_s}));
+    EXPECT_EQ(second.next, 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceClosedRegister, HB_ENGINES);
