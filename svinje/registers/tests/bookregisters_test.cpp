@@ -18,7 +18,13 @@
 #include "svinje/registers/registerprofile.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
+
+#include <QtCore/QSet>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -408,6 +414,65 @@ TEST_P(SvinjeBookRegisters, TwoClosingsOfOneBookOnTwoConnectionsGiveEachNumberOn
                                       u"A4 0412/2024/4"_s, u"B1 0412/2024/5"_s, u"B2 0412/2024/6"_s,
                                       u"B3 0412/2024/7"_s}));
     EXPECT_EQ(readBook(u"0412"_s).number, 7);
+}
+
+// Closings of a holding's periods in every order, within a livestock year and
+// across 1 October, each from the first number the window shows: on all four
+// registers no number is given twice within a year, and the book's last
+// number is the highest of its year.
+TEST_P(SvinjeBookRegisters, ClosingsInEveryOrderGiveNoNumberTwiceInAYear)
+{
+    book(u"0412"_s);
+    int sow = 0;
+    for (const qint32 on : {day(2024, 9, 5), day(2024, 9, 20), day(2024, 9, 28), day(2024, 10, 3), day(2024, 10, 15),
+                            day(2024, 10, 29), day(2024, 11, 2), day(2024, 11, 18), day(2024, 12, 1)}) {
+        const QString tattoo = u"%1"_s.arg(++sow, 3, 10, QLatin1Char('0'));
+        litter(tattoo, on, u"0412"_s);
+        mating(tattoo, on, u"0412"_s);
+    }
+    struct Period { qint32 from, to; };
+    const QList<QList<Period>> sets{
+        {{day(2024, 10, 1), day(2024, 10, 31)}, {day(2024, 11, 1), day(2025, 1, 31)}},                   // one year
+        {{day(2024, 9, 1), day(2024, 10, 31)}, {day(2024, 11, 1), day(2024, 11, 30)}},                    // the issue's
+        {{day(2024, 9, 1), day(2024, 9, 30)}, {day(2024, 10, 1), day(2024, 10, 20)},
+         {day(2024, 10, 21), day(2025, 2, 28)}},
+        {{day(2024, 9, 10), day(2024, 10, 10)}, {day(2024, 10, 11), day(2024, 11, 10)},
+         {day(2024, 11, 11), day(2025, 2, 28)}}};
+    for (const Register r : {Register::Farrowings, Register::Piglets, Register::Weanings, Register::Matings}) {
+        const br::NumberedRegister &reg = numberedRegister(r);
+        for (const QList<Period> &set : sets) {
+            QList<int> order(set.size());
+            std::iota(order.begin(), order.end(), 0);
+            do {
+                exec(u"UPDATE {%1} SET %2 = 0, %3 = 0"_s.arg(reg.table, reg.number, reg.year));
+                exec(u"UPDATE {Knjige} SET GODINA = 0, REDBR = 0"_s);
+                for (const int i : order) {
+                    const br::FirstNumber first =
+                        br::firstNumber(*session, registerProfile(), reg, u"0412"_s, set.at(i).from);
+                    ASSERT_TRUE(first.result);
+                    const br::NumberingOutcome out =
+                        br::closeByWalk(*session, registerProfile(), reg,
+                                        {.book = u"0412"_s, .from = set.at(i).from, .to = set.at(i).to,
+                                         .first = first.number, .write = br::BookWrite::UpdateOrAdd});
+                    ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
+                }
+                QStringList given;
+                data::Statement st(*session, u"SELECT %2, %3 FROM {%1} WHERE %3 <> 0"_s.arg(reg.table, reg.year,
+                                                                                           reg.number));
+                ASSERT_TRUE(st.exec());
+                while (st.next())
+                    given << st.value(0).toString() + u'/' + st.value(1).toString();
+                EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size())
+                    << int(r) << " " << given.join(u", "_s).toStdString();
+                const br::Book b = readBook(u"0412"_s);
+                const int top = data::scalar(*session, u"SELECT MAX(%2) FROM {%1} WHERE %3 = :y"_s.arg(
+                                                           reg.table, reg.number, reg.year),
+                                             {{u"y"_s, b.year}})
+                                    .toInt();
+                EXPECT_EQ(b.number, top) << int(r) << " " << b.year;
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
 }
 
 } // namespace svinje_bookregisters_test
