@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -419,6 +420,52 @@ TEST_P(OvceClosedRegister, TwoTattooRunsWithARestartBetweenGiveNoTattooTwice)
     EXPECT_EQ(second.given, 2);
     EXPECT_EQ(tattoos(), (QStringList{u"a|00001"_s, u"b|00002"_s, u"c|00003"_s, u"d|00004"_s}));
     EXPECT_EQ(second.next, 5u);
+}
+
+// Two workstations closing overlapping periods of one register year at the
+// same time, each from the highest number it was shown (raised on a
+// refusal): every number given is distinct.
+TEST_P(OvceClosedRegister, TwoWorkstationsClosingOverlappingPeriodsAtOnceGiveDistinctNumbers)
+{
+    int row = 0;
+    for (qint32 on = day(2023, 10, 1); on <= day(2024, 9, 30); on += 3)
+        lamb(u"r%1"_s.arg(++row, 3, 10, QLatin1Char('0')), on);
+    const auto workstation = [&](const QList<QPair<qint32, qint32>> &periods, QString *failure) {
+        std::unique_ptr<data::Session> own = newSession();
+        if (data::Result c = own->connect(); !c) {
+            *failure = c.text();
+            return;
+        }
+        for (const auto &[from, to] : periods) {
+            qint32 shown = 0;
+            if (data::Result m = br::shownMaximum(*own, ovce::lambingRegister(), kBreed, from, &shown); !m) {
+                *failure = m.text();
+                return;
+            }
+            br::BreedClosing out = close(*own, from, to, shown);
+            for (int again = 0; out.belowMaximum && again < 50; ++again)
+                out = close(*own, from, to, out.maximum);
+            if (!out.ok()) {
+                *failure = out.result.text() + (out.belowMaximum ? u" (refused)"_s : QString());
+                return;
+            }
+        }
+    };
+    QList<QPair<qint32, qint32>> forward, backward;
+    for (qint32 from = day(2023, 10, 1); from <= day(2024, 9, 30); from += 20) {
+        forward << QPair<qint32, qint32>{from, from + 39};
+        backward.prepend({from + 10, from + 49});
+    }
+    QString first, second;
+    std::thread a(workstation, forward, &first);
+    std::thread b(workstation, backward, &second);
+    a.join();
+    b.join();
+    EXPECT_EQ(first, QString()) << first.toStdString();
+    EXPECT_EQ(second, QString()) << second.toStdString();
+    const QStringList given = column(u"SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE BROJ_REGISTRA <> 0"_s);
+    EXPECT_EQ(given.size(), row);
+    EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceClosedRegister, HB_ENGINES);
