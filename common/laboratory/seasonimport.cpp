@@ -616,6 +616,17 @@ data::Result insertSeasonSample(data::Session &session, const PairingColumns &u,
             *number = drawn;
         if (r || r.code() != data::DuplicateKey || attempt >= 20)
             return r;
+        // Only a number another workstation took is drawn again; a duplicate of
+        // anything else (the bar code) is the answer.
+        data::Result read;
+        const QVariant taken = data::scalar(session,
+                                            QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :d AND %3 = :o AND %4 = :n")
+                                                .arg(sql(u.table), sql(u.date), sql(u.owner), sql(u.sequence)),
+                                            {{QStringLiteral("d"), date}, {QStringLiteral("o"), owner},
+                                             {QStringLiteral("n"), drawn}},
+                                            &read);
+        if (!read || taken.toInt() == 0)
+            return r;
     }
 }
 

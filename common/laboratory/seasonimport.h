@@ -169,8 +169,8 @@ int nextSeasonSample(data::Session &session, const PairingColumns &pairings, con
 
 // Writes a new pairing with the next sequence number (`insert` of that
 // number, in a transaction of its own); a number another workstation took
-// meanwhile (a duplicate key) is drawn again, a few times at the most. The
-// number written goes to `number`.
+// meanwhile (refused as a duplicate and found taken) is drawn again, a few
+// times at the most. The number last drawn goes to `number`.
 data::Result insertSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner,
                                 qint32 date, const std::function<data::Result(int number)> &insert,
                                 int *number = nullptr);

@@ -452,7 +452,7 @@ protected:
         Pairing &u = pairing();
         if (formRequest() != ui::RequestCode::Insert)
             return ui::FormWindow::save();
-        if (u.RB == 0 || m_drawn) {
+        if (u.RB == 0 || (m_drawn != 0 && u.RB == m_drawn)) {
             // The number is taken in the insert's transaction, and taken
             // again when another workstation saved one with it meanwhile; a
             // number the form drew for a refused insert is drawn anew at the
@@ -463,12 +463,12 @@ protected:
                                                           return relations().insert();
                                                       });
             if (!r) {
-                m_drawn = true;
+                m_drawn = u.RB;
                 refresh();   // the number taken shows
                 showError(r.error().message().title, r.error().message().text);
                 return false;
             }
-            m_drawn = false;
+            m_drawn = 0;
         } else {
             if (data::TableAccess &a = access(); a.isOpen()) {
                 qint64 same = 0;
@@ -554,7 +554,7 @@ private:
 
     QPushButton *m_pick = nullptr;
     QLabel *m_lamp = nullptr;
-    bool m_drawn = false;   // the sequence number shown was drawn by a refused insert
+    qint32 m_drawn = 0;   // the sequence number a refused insert drew (drawn anew at the next OK)
 };
 
 // The run: the progress window, the booking, the list of refused lines, the archive's message.
