@@ -9,6 +9,7 @@
 
 #include "ovce/lambing-register/closedregister.h"
 
+#include "common/birthregister/tests/breedperiodorders.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
@@ -20,8 +21,6 @@
 
 #include <QtCore/QSet>
 
-#include <algorithm>
-#include <numeric>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -346,38 +345,22 @@ TEST_P(OvceClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
                             day(2023, 11, 3), day(2024, 1, 8), day(2024, 2, 14), day(2024, 6, 1), day(2024, 9, 2)})
         for (int twin = 0; twin < 2; ++twin)
             lamb(u"r%1"_s.arg(++row, 2, 10, QLatin1Char('0')), on);
-    struct Period { qint32 from, to; };
-    const QList<QList<Period>> sets{
-        {{day(2023, 10, 1), day(2024, 1, 31)}, {day(2024, 2, 1), day(2024, 9, 30)}},                    // one year
+    using breedperiodorders::Period;
+    const QList<QList<Period>> within{
+        {{day(2023, 10, 1), day(2024, 1, 31)}, {day(2024, 2, 1), day(2024, 9, 30)}},
         {{day(2023, 10, 1), day(2023, 12, 31)}, {day(2024, 1, 1), day(2024, 3, 31)},
-         {day(2024, 4, 1), day(2024, 9, 30)}},
-        {{day(2023, 9, 1), day(2023, 10, 10)}, {day(2023, 10, 11), day(2024, 9, 30)}},                  // across 1 October
+         {day(2024, 4, 1), day(2024, 9, 30)}}};
+    const QList<QList<Period>> across{
+        {{day(2023, 9, 1), day(2023, 10, 10)}, {day(2023, 10, 11), day(2024, 9, 30)}},
         {{day(2023, 9, 1), day(2023, 9, 30)}, {day(2023, 9, 20), day(2023, 11, 30)},
          {day(2023, 12, 1), day(2024, 9, 30)}}};
-    for (const QList<Period> &set : sets) {
-        // The sets within one year leave September 2023's four lambs out.
-        const int lambs = set.first().from < day(2023, 10, 1) ? 18 : 14;
-        QList<int> order(set.size());
-        std::iota(order.begin(), order.end(), 0);
-        do {
-            ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET BROJ_REGISTRA = 0"_s));
-            for (const int i : order) {
-                qint32 shown = 0;
-                ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, set.at(i).from, &shown));
-                br::BreedClosing out = close(*session, set.at(i).from, set.at(i).to, shown);
-                if (out.belowMaximum)
-                    out = close(*session, set.at(i).from, set.at(i).to, out.maximum);
-                ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
-            }
-            const QStringList given = column(u"SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE BROJ_REGISTRA <> 0"_s);
-            EXPECT_EQ(given.size(), lambs);
-            EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size()) << given.join(u", "_s).toStdString();
-        } while (std::next_permutation(order.begin(), order.end()));
-    }
+    // The sets within one year leave September 2023's four lambs out.
+    breedperiodorders::closeInEveryOrder(*session, ovce::lambingRegister(), kBreed, within, row - 4);
+    breedperiodorders::closeInEveryOrder(*session, ovce::lambingRegister(), kBreed, across, row);
 }
 
-// The case: the later part of a year closed first, then the earlier
-// part from the 0 the window showed before: refused, naming the highest number.
+// The later part of a year closed first, then the earlier part from the 0
+// the window showed before: refused, naming the highest number.
 TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYearsHighest)
 {
     lamb(u"a"_s, day(2023, 11, 1));
