@@ -22,8 +22,11 @@
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -199,6 +202,48 @@ TEST_P(RudivRegister, NumbersRunByYearDayDamAndNameAndAreNotGivenTwice)
     ASSERT_TRUE(close(dayNumber(2023, 11, 1), dayNumber(2023, 11, 30)).ok());
     EXPECT_EQ(rows(u"SELECT RECNO, REGBR FROM {ZDREBLJ} WHERE RECNO IN ('b1', 'b2', 'b3') ORDER BY RECNO"_s),
               (QStringList{u"b1|9"_s, u"b2|8"_s, u"b3|7"_s}));
+}
+
+// The foaling register keeps holding: two workstations closing overlapping
+// periods of the book at once, then October closed before September, give
+// no number twice in a year.
+TEST_P(RudivRegister, ClosingsAtOnceAndAcrossOctoberGiveNoNumberTwice)
+{
+    book(u"05-12"_s);
+    static const QStringList keys = [] {
+        QStringList out;
+        for (int i = 0; i < 60; ++i)
+            out << u"f%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+        return out;
+    }();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QByteArray key = keys.at(i).toLatin1();
+        add({.key = key.constData(), .born = dayNumber(2024, 3, 1) + 4 * i, .dam = "M", .name = "x"});
+    }
+    const auto workstation = [&](qint32 from, qint32 to, QString *failure) {
+        std::shared_ptr<data::Session> own = newSession();
+        if (data::Result c = own->connect(); !c) {
+            *failure = c.text();
+            return;
+        }
+        const br::ClosingOutcome out = close(from, to, own.get());
+        if (!out.ok())
+            *failure = out.result.text();
+    };
+    QString first, second;
+    std::thread a(workstation, dayNumber(2024, 3, 1), dayNumber(2024, 6, 30), &first);
+    std::thread b(workstation, dayNumber(2024, 5, 1), dayNumber(2024, 8, 31), &second);
+    a.join();
+    b.join();
+    EXPECT_EQ(first, QString());
+    EXPECT_EQ(second, QString());
+    ASSERT_TRUE(close(dayNumber(2024, 10, 1), dayNumber(2024, 12, 31)).ok());
+    ASSERT_TRUE(close(dayNumber(2024, 9, 1), dayNumber(2024, 9, 30)).ok());
+    const QStringList given = rows(u"SELECT GODINA, REGBR FROM {ZDREBLJ} WHERE REGBR <> 0"_s);
+    EXPECT_EQ(given.size(), keys.size() - int(rows(u"SELECT RECNO FROM {ZDREBLJ} WHERE DATUM_R > :d"_s,
+                                                   {{u"d"_s, dayNumber(2024, 12, 31)}})
+                                              .size()));
+    EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size()) << given.join(u',').toStdString();
 }
 
 // Two connections closing one book in turn give every row its own number,
