@@ -14,9 +14,9 @@
 #include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 
-#include <QtCore/QSet>
+#include "atonce.h"
 
-#include <thread>
+#include <QtCore/QSet>
 
 namespace {
 
@@ -223,23 +223,15 @@ TEST_P(SmallFlockRegisterTest, BookClosingsOnTwoWorkstationsAndAcrossOctoberGive
     }
     const br::RegisterProfile profile = flockRegister();
     ASSERT_TRUE(br::assignBooks(*session, profile).failures.isEmpty());
-    const auto workstation = [&](qint32 from, qint32 to, QString *failure) {
-        std::unique_ptr<data::Session> own = newSession();
-        if (data::Result c = own->connect(); !c) {
-            *failure = c.text();
-            return;
-        }
-        const br::ClosingOutcome out = br::closeRegister(*own, profile, {QStringLiteral("I03"), 2024, 0, from, to});
-        if (!out.ok())
-            *failure = out.result.text();
+    const auto workstation = [&](qint32 from, qint32 to) {
+        return [&, from, to](data::Session &own) -> data::Result {
+            const br::ClosingOutcome out = br::closeRegister(own, profile, {QStringLiteral("I03"), 2024, 0, from, to});
+            return out.ok() ? data::Result() : data::Error(-1, QStringLiteral("refused ") + out.result.text());
+        };
     };
-    QString first, second;
-    std::thread a(workstation, day(2024, 3, 1), day(2024, 6, 30), &first);
-    std::thread b(workstation, day(2024, 5, 1), day(2024, 8, 31), &second);
-    a.join();
-    b.join();
-    EXPECT_EQ(first, QString());
-    EXPECT_EQ(second, QString());
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); },
+                                {workstation(day(2024, 3, 1), day(2024, 6, 30)), workstation(day(2024, 5, 1), day(2024, 8, 31))}),
+              QStringList());
     // October (the next livestock year) closed first, then September.
     br::Book book;
     ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));

@@ -22,11 +22,11 @@
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
+#include "common/birthregister/tests/atonce.h"
+
 #include <QtCore/QSet>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -220,23 +220,16 @@ TEST_P(RudivRegister, ClosingsAtOnceAndAcrossOctoberGiveNoNumberTwice)
         const QByteArray key = keys.at(i).toLatin1();
         add({.key = key.constData(), .born = dayNumber(2024, 3, 1) + 4 * i, .dam = "M", .name = "x"});
     }
-    const auto workstation = [&](qint32 from, qint32 to, QString *failure) {
-        std::shared_ptr<data::Session> own = newSession();
-        if (data::Result c = own->connect(); !c) {
-            *failure = c.text();
-            return;
-        }
-        const br::ClosingOutcome out = close(from, to, own.get());
-        if (!out.ok())
-            *failure = out.result.text();
+    const auto workstation = [&](qint32 from, qint32 to) {
+        return [&, from, to](data::Session &own) -> data::Result {
+            const br::ClosingOutcome out = close(from, to, &own);
+            return out.ok() ? data::Result() : data::Error(-1, u"refused "_s + out.result.text());
+        };
     };
-    QString first, second;
-    std::thread a(workstation, dayNumber(2024, 3, 1), dayNumber(2024, 6, 30), &first);
-    std::thread b(workstation, dayNumber(2024, 5, 1), dayNumber(2024, 8, 31), &second);
-    a.join();
-    b.join();
-    EXPECT_EQ(first, QString());
-    EXPECT_EQ(second, QString());
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); },
+                                {workstation(dayNumber(2024, 3, 1), dayNumber(2024, 6, 30)),
+                                 workstation(dayNumber(2024, 5, 1), dayNumber(2024, 8, 31))}),
+              QStringList());
     ASSERT_TRUE(close(dayNumber(2024, 10, 1), dayNumber(2024, 12, 31)).ok());
     ASSERT_TRUE(close(dayNumber(2024, 9, 1), dayNumber(2024, 9, 30)).ok());
     const QStringList given = rows(u"SELECT GODINA, REGBR FROM {ZDREBLJ} WHERE REGBR <> 0"_s);

@@ -55,6 +55,23 @@ protected:
         ASSERT_TRUE(windows->access<koze::Ovce>().open());
         ASSERT_TRUE(windows->access<koze::Ovce>().fetch(koze::Ovce::Key::PO_ACS));
     }
+
+    // A sample of each owner on 20 March 2024, then the pairing form whose
+    // first OK is refused for the other owner's bar code, the number 2 it
+    // drew kept; `then` goes on in the form.
+    void afterTheOtherOwnersBarcodeRefused(const std::function<void(ui::FormWindow &)> &then)
+    {
+        const qint32 d = day(2024, 3, 20);
+        pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
+        pairing("B100", "RS0000000003", "K3", "0002", d, 1, 1);
+        callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            type(form, U::TETOVIR, u"K2"_s);
+            type(form, U::BCODE, u"B100"_s);
+            EXPECT_FALSE(form.pressOk());
+            EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 2);
+            then(form);
+        });
+    }
 };
 
 TEST_P(KozeMilkWindows, ThePairingFormFindsTheGoatAndNumbersAfterTheLargestLeft)
@@ -98,15 +115,7 @@ TEST_P(KozeMilkWindows, ATattooThatNamesNoGoatOrTwoGivesTheMark)
 
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
-    const qint32 d = day(2024, 3, 20);
-    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
-    pairing("B100", "RS0000000003", "K3", "0002", d, 1, 1);
-    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        // The other owner's bar code: refused, the number taken kept.
-        type(form, U::TETOVIR, u"K2"_s);
-        type(form, U::BCODE, u"B100"_s);
-        EXPECT_FALSE(form.pressOk());
-        EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 2);
+    afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
         EXPECT_EQ(form.field(U::BCODE)->editValue().toString().trimmed(), u"B100"_s);
         // A number the owner's day already has (as the field history copies it): refused.
         windows->record<koze::UPARENO>().RB = 1;
@@ -125,13 +134,7 @@ TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 TEST_P(KozeMilkWindows, TwoWorkstationsSavingAtOnceBothSaveTheirSamples)
 {
     const qint32 d = day(2024, 3, 20);
-    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
-    pairing("B100", "RS0000000003", "K3", "0002", d, 1, 1);
-    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"K2"_s);
-        type(form, U::BCODE, u"B100"_s);
-        EXPECT_FALSE(form.pressOk());   // the bar code refused, 2 drawn
-        EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 2);
+    afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
         pairing("B300", "RS0000000001", "K1", "0001", d, 1, 2);   // the other workstation's sample
         type(form, U::BCODE, u"B200"_s);
         EXPECT_FALSE(form.pressOk());   // saved, the form open for the next sample

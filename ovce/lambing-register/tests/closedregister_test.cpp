@@ -9,6 +9,7 @@
 
 #include "ovce/lambing-register/closedregister.h"
 
+#include "common/birthregister/tests/atonce.h"
 #include "common/birthregister/tests/breedperiodorders.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
@@ -21,7 +22,6 @@
 
 #include <QtCore/QSet>
 
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -413,39 +413,30 @@ TEST_P(OvceClosedRegister, TwoWorkstationsClosingOverlappingPeriodsAtOnceGiveDis
     int row = 0;
     for (qint32 on = day(2023, 10, 1); on <= day(2024, 9, 30); on += 3)
         lamb(u"r%1"_s.arg(++row, 3, 10, QLatin1Char('0')), on);
-    const auto workstation = [&](const QList<QPair<qint32, qint32>> &periods, QString *failure) {
-        std::unique_ptr<data::Session> own = newSession();
-        if (data::Result c = own->connect(); !c) {
-            *failure = c.text();
-            return;
-        }
-        for (const auto &[from, to] : periods) {
-            qint32 shown = 0;
-            if (data::Result m = br::shownMaximum(*own, ovce::lambingRegister(), kBreed, from, &shown); !m) {
-                *failure = m.text();
-                return;
+    const auto workstation = [&](const QList<QPair<qint32, qint32>> &periods) {
+        return [&, periods](data::Session &own) -> data::Result {
+            for (const auto &[from, to] : periods) {
+                qint32 shown = 0;
+                if (data::Result m = br::shownMaximum(own, ovce::lambingRegister(), kBreed, from, &shown); !m)
+                    return m;
+                br::BreedClosing out = close(own, from, to, shown);
+                for (int again = 0; out.belowMaximum && again < 50; ++again)
+                    out = close(own, from, to, out.maximum);
+                if (out.belowMaximum)
+                    return data::Error(-1, u"refused"_s);
+                if (!out.result)
+                    return out.result;
             }
-            br::BreedClosing out = close(*own, from, to, shown);
-            for (int again = 0; out.belowMaximum && again < 50; ++again)
-                out = close(*own, from, to, out.maximum);
-            if (!out.ok()) {
-                *failure = out.result.text() + (out.belowMaximum ? u" (refused)"_s : QString());
-                return;
-            }
-        }
+            return {};
+        };
     };
     QList<QPair<qint32, qint32>> forward, backward;
     for (qint32 from = day(2023, 10, 1); from <= day(2024, 9, 30); from += 20) {
         forward << QPair<qint32, qint32>{from, from + 39};
         backward.prepend({from + 10, from + 49});
     }
-    QString first, second;
-    std::thread a(workstation, forward, &first);
-    std::thread b(workstation, backward, &second);
-    a.join();
-    b.join();
-    EXPECT_EQ(first, QString()) << first.toStdString();
-    EXPECT_EQ(second, QString()) << second.toStdString();
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); }, {workstation(forward), workstation(backward)}),
+              QStringList());
     const QStringList given = column(u"SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE BROJ_REGISTRA <> 0"_s);
     EXPECT_EQ(given.size(), row);
     EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size());
