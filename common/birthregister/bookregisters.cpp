@@ -156,7 +156,7 @@ data::Result addBookRow(data::Session &session, const BookRoles &k, const QStrin
 
 // The book's row and register held for this transaction, the register's
 // statistics taken for its numbering statements.
-data::Result holdBook(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+data::Result holdNumberedBook(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
                       const QString &book)
 {
     if (data::Result e = lockBook(session, profile.tables.books, book); !e)
@@ -314,7 +314,7 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
         return out;
     const BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result e = holdBook(session, profile, r, request.book); !e)
+        if (data::Result e = holdNumberedBook(session, profile, r, request.book); !e)
             return failed(e, u"#K "_s);
         // Another closing that gave numbers meanwhile moves the first on.
         const FirstNumber now = firstNumber(session, profile, r, request.book, request.from);
@@ -408,7 +408,7 @@ SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, co
             out.refusal = SetRefusal::YearsDiffer;
             return {};
         }
-        if (data::Result e = holdBook(session, profile, r, book.code); !e)
+        if (data::Result e = holdNumberedBook(session, profile, r, book.code); !e)
             return failed(e, u"#K "_s);
         LastRecord last;
         if (data::Result e = lastRecord(session, r, book.code, request.fromTop ? 0 : year, &last); !e)
