@@ -20,7 +20,9 @@ namespace {
 
 using internal::failed;
 using internal::lockBook;
+using internal::lockRegister;
 using internal::openTables;
+using internal::refreshStatistics;
 using internal::requireRoles;
 
 constexpr qint32 kHighestNumber = 99999;
@@ -150,6 +152,28 @@ data::Result addBookRow(data::Session &session, const BookRoles &k, const QStrin
                       u"INSERT INTO {%1} (%2, %3, %4, %5, %6) VALUES (:book, :name, :year, :number, :day)"_s.arg(
                           k.table, k.code, k.name, k.year, k.number, k.closedOn),
                       {{u"book"_s, book}, {u"name"_s, name}, {u"year"_s, year}, {u"number"_s, number}, {u"day"_s, day}});
+}
+
+// The book's row and register held for this transaction, the register's
+// statistics taken for its numbering statements.
+data::Result holdNumberedBook(data::Session &session, const RegisterProfile &profile, const NumberedRegister &r,
+                      const QString &book)
+{
+    if (data::Result e = lockBook(session, profile.tables.books, book); !e)
+        return e;
+    if (data::Result e = lockRegister(session, r.table + u'.' + r.number, book); !e)
+        return e;
+    return refreshStatistics(session, r.table);
+}
+
+// What the book's row takes after a closing gave `year` and `number`: never
+// an earlier year than it holds, nor a lower number of its own year, so that
+// closing an earlier part of the book's years leaves its last number standing.
+std::pair<int, qint32> keptInBook(bool found, const Book &book, int year, qint32 number)
+{
+    if (found && (book.year > year || (book.year == year && book.number > number)))
+        return {book.year, book.number};
+    return {year, number};
 }
 
 } // namespace
@@ -290,7 +314,7 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
         return out;
     const BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result e = lockBook(session, k, request.book); !e)
+        if (data::Result e = holdNumberedBook(session, profile, r, request.book); !e)
             return failed(e, u"#K "_s);
         // Another closing that gave numbers meanwhile moves the first on.
         const FirstNumber now = firstNumber(session, profile, r, request.book, request.from);
@@ -301,6 +325,14 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
         for (qint32 from = request.from; from <= request.to;) {
             const int year = livestockYear(from, profile.yearStart);
             const qint32 to = std::min(request.to, yearEnd(year, profile.yearStart));
+            if (from != request.from) {
+                // A later livestock year runs on from its own highest number,
+                // which a closing of its later part may have given already.
+                const FirstNumber own = firstNumber(session, profile, r, request.book, from);
+                if (!own.result)
+                    return failed(own.result, u"#Z "_s);
+                out.next = own.number;
+            }
             int rows = 0;
             if (data::Result e = numberSpan(session, r, request.book, from, to, year, out.next - 1, &rows); !e)
                 return failed(e, u"#Z "_s);
@@ -317,12 +349,14 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
         if (!read)
             return failed(read, u"#K "_s);
         data::Result written;
+        const auto [year, last] = out.numbered > 0 ? keptInBook(found, book, out.year, out.next - 1)
+                                                   : keptInBook(found, book, livestockYear(request.from, profile.yearStart),
+                                                                out.next - 1);
         switch (request.write) {
         case BookWrite::UpdateOrAdd:
             if (out.numbered > 0)
-                written = found ? writeBookRow(session, k, request.book, out.year, out.next - 1, request.to)
-                                : addBookRow(session, k, request.book, request.name, out.year, out.next - 1,
-                                             request.to);
+                written = found ? writeBookRow(session, k, request.book, year, last, request.to)
+                                : addBookRow(session, k, request.book, request.name, year, last, request.to);
             break;
         case BookWrite::AddOnly:
             if (out.numbered > 0 && !found)
@@ -330,8 +364,7 @@ NumberingOutcome closeByWalk(data::Session &session, const RegisterProfile &prof
             break;
         case BookWrite::Always:
             if (found)
-                written = writeBookRow(session, k, request.book, out.numbered > 0 ? out.year : book.year,
-                                       out.next - 1, request.to);
+                written = writeBookRow(session, k, request.book, year, last, request.to);
             break;
         case BookWrite::None:
             break;
@@ -375,7 +408,7 @@ SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, co
             out.refusal = SetRefusal::YearsDiffer;
             return {};
         }
-        if (data::Result e = lockBook(session, profile.tables.books, book.code); !e)
+        if (data::Result e = holdNumberedBook(session, profile, r, book.code); !e)
             return failed(e, u"#K "_s);
         LastRecord last;
         if (data::Result e = lastRecord(session, r, book.code, request.fromTop ? 0 : year, &last); !e)
@@ -402,7 +435,8 @@ SetOutcome closeBySet(data::Session &session, const RegisterProfile &profile, co
         qint32 top = 0;
         if (data::Result e = highest(session, r, book.code, last.year, &top); !e)
             return failed(e, u"#K "_s);
-        if (data::Result e = writeBookRow(session, profile.tables.books, book.code, last.year, top, request.to); !e)
+        const auto [keptYear, keptNumber] = keptInBook(true, book, last.year, top);
+        if (data::Result e = writeBookRow(session, profile.tables.books, book.code, keptYear, keptNumber, request.to); !e)
             return failed(e, u"#K "_s);
         return {};
     });
@@ -423,6 +457,8 @@ ClearOutcome clearNumbers(data::Session &session, const RegisterProfile &profile
     const BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result e = lockBook(session, k, book); !e)
+            return failed(e, u"# "_s);
+        if (data::Result e = lockRegister(session, r.table + u'.' + r.number, book); !e)
             return failed(e, u"# "_s);
         if (data::Result e = data::exec(session,
                                         u"UPDATE {%1} SET %2 = 0 WHERE %3 AND %4 >= :from AND %4 <= :to AND %5"_s.arg(

@@ -11,12 +11,17 @@
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QSet>
+
+#include <algorithm>
+
 namespace common::birthregister {
 
 namespace {
 
 using internal::failed;
 using internal::openTables;
+using internal::refreshStatistics;
 using internal::requireRoles;
 
 data::Result requireBreedRegister(const BreedRegister &r)
@@ -54,25 +59,84 @@ data::Result lockBirths(data::Session &session, const BirthRoles &b)
     return lock.isEmpty() ? data::Result() : connection.exec(lock);
 }
 
-data::Result maximumOf(data::Session &session, const BreedRegister &r, const QString &breed, qint32 from,
+// The highest number given in the register years from `from`'s to `to`'s to a
+// row of the breed, whatever its day: a number given after a period's start
+// (a later part of the year closed first) counts as well.
+data::Result maximumOf(data::Session &session, const BreedRegister &r, const QString &breed, qint32 from, qint32 to,
                        qint32 *maximum)
 {
     const BirthRoles &b = r.profile.tables.births;
+    const int first = livestockYear(from, r.profile.yearStart);
     QVariantMap values{{QStringLiteral("breed"), breed},
-                       {QStringLiteral("from"), from},
-                       {QStringLiteral("year"), livestockYear(from, r.profile.yearStart)}};
-    const QString sql = QStringLiteral("SELECT MAX(%2) FROM {%1} WHERE %3 < :from AND %4 = :year AND %5 = :breed%6")
-                            .arg(b.table, b.registerNumber, b.birthDay, b.registerYear, r.roles.breed,
-                                 inRegister(r.roles, &values));
+                       {QStringLiteral("first"), first},
+                       {QStringLiteral("last"), std::max(first, livestockYear(to, r.profile.yearStart))}};
+    const QString sql = QStringLiteral("SELECT MAX(%2) FROM {%1} WHERE %3 >= :first AND %3 <= :last AND %4 = :breed%5")
+                            .arg(b.table, b.registerNumber, b.registerYear, r.roles.breed, inRegister(r.roles, &values));
     data::Result result;
     const QVariant v = data::scalar(session, sql, values, &result);
     *maximum = v.isNull() ? 0 : v.toInt();
     return result ? data::Result() : failed(result, QStringLiteral("#A "));
 }
 
+// The first day of the livestock year `year`.
+qint32 firstDayOfYear(int year, YearStart start)
+{
+    if (start.month == 1 && start.day == 1)
+        return core::dayNumber(year, 1, 1);
+    return core::dayNumber(year - 1, start.month, start.day);
+}
+
+// The tattoos the register's rows of the breed carry in the livestock years
+// the period touches.
+data::Result givenTattoos(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
+                          QSet<QString> *tattoos)
+{
+    const BirthRoles &b = r.profile.tables.births;
+    const YearStart start = r.profile.yearStart;
+    const int last = std::max(livestockYear(period.from, start), livestockYear(period.to, start));
+    QVariantMap values{{QStringLiteral("breed"), period.breed},
+                       {QStringLiteral("first"), firstDayOfYear(livestockYear(period.from, start), start)},
+                       {QStringLiteral("last"), firstDayOfYear(last + 1, start) - 1}};
+    data::Statement st(session, QStringLiteral("SELECT DISTINCT %2 FROM {%1} WHERE %3 = :breed AND %4 >= :first"
+                                               " AND %4 <= :last AND COALESCE(%2, '') <> ''%5")
+                                    .arg(b.table, b.tattoo, r.roles.breed, b.birthDay, inRegister(r.roles, &values)));
+    st.bind(values);
+    if (data::Result e = st.exec(); !e)
+        return e;
+    while (st.next())
+        tattoos->insert(st.value(0).toString().trimmed());
+    return {};
+}
+
 QVariantMap periodValues(const BreedPeriod &p)
 {
     return {{QStringLiteral("breed"), p.breed}, {QStringLiteral("from"), p.from}, {QStringLiteral("to"), p.to}};
+}
+
+// Whether numbering the period's `count` rows after `lastNumber` would give a
+// number the register years of the period hold already, or start below the
+// highest number of a row dated before the period.
+data::Result startCollides(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
+                           qint32 lastNumber, int count, bool *collides)
+{
+    const BirthRoles &b = r.profile.tables.births;
+    const int first = livestockYear(period.from, r.profile.yearStart);
+    QVariantMap values{{QStringLiteral("breed"), period.breed},
+                       {QStringLiteral("from"), period.from},
+                       {QStringLiteral("year"), first},
+                       {QStringLiteral("first"), first},
+                       {QStringLiteral("last"), std::max(first, livestockYear(period.to, r.profile.yearStart))},
+                       {QStringLiteral("base"), lastNumber},
+                       {QStringLiteral("top"), qint64(lastNumber) + count}};
+    const QString excluded = inRegister(r.roles, &values);
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :breed%3 AND ((%4 >= :first AND %4 <= :last"
+                       " AND %5 > :base AND %5 <= :top) OR (%4 = :year AND %6 < :from AND %5 > :base))")
+            .arg(b.table, r.roles.breed, excluded, b.registerYear, b.registerNumber, b.birthDay);
+    data::Result result;
+    const QVariant v = data::scalar(session, sql, values, &result);
+    *collides = result && v.toInt() > 0;
+    return result;
 }
 
 } // namespace
@@ -86,7 +150,7 @@ data::Result shownMaximum(data::Session &session, const BreedRegister &r, const 
         result = openTables(session, {r.profile.tables.births.table});
     if (!result)
         return failed(result, QStringLiteral("#A "));
-    return maximumOf(session, r, breed, from, maximum);
+    return maximumOf(session, r, breed, from, from, maximum);
 }
 
 BreedClosing closeBreedRegister(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
@@ -119,11 +183,28 @@ BreedClosing closeBreedRegister(data::Session &session, const BreedRegister &r, 
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result lock = lockBirths(session, b); !lock)
             return failed(lock, QStringLiteral("#Z "));
-        if (data::Result m = maximumOf(session, r, period.breed, period.from, &out.maximum); !m)
+        if (data::Result m = maximumOf(session, r, period.breed, period.from, period.to, &out.maximum); !m)
             return m;
+        if (data::Result s = refreshStatistics(session, b.table); !s)
+            return failed(s, QStringLiteral("#Z "));
         if (lastNumber < out.maximum) {
-            out.belowMaximum = true;
-            return {};
+            int count = 0;
+            QVariantMap counted = periodValues(period);
+            const QString countSql = QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :breed AND %3 >= :from"
+                                                    " AND %3 <= :to AND COALESCE(%4, 0) = 0%5")
+                                         .arg(b.table, r.roles.breed, b.birthDay, b.registerNumber,
+                                              inRegister(r.roles, &counted));
+            data::Result c;
+            count = data::scalar(session, countSql, counted, &c).toInt();
+            if (!c)
+                return failed(c, QStringLiteral("#Z "));
+            bool collides = false;
+            if (data::Result e = startCollides(session, r, period, lastNumber, count, &collides); !e)
+                return failed(e, QStringLiteral("#Z "));
+            if (collides) {
+                out.belowMaximum = true;
+                return {};
+            }
         }
         if (data::Result u = data::exec(session, sql, values, &out.numbered); !u)
             return failed(u, QStringLiteral("#Z "));
@@ -307,14 +388,25 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
                 rows.append({st.value(0).toString(), st.value(1).toInt()});
             }
         }
+        QSet<QString> taken;
+        if (data::Result e = givenTattoos(session, r, request.period, &taken); !e)
+            return failed(e, QStringLiteral("#T "));
         data::RepeatedStatement write(session, QStringLiteral("UPDATE {%1} SET %2 = :tattoo WHERE %3 = :key")
                                                    .arg(b.table, b.tattoo, b.rowId));
         for (int i = 0; i < rows.size(); ++i) {
             if (step)
                 step(i, int(rows.size()));
-            if (next > 9999)
-                format.digits = 5;
-            const QString tattoo = flockTattooText(next, format, rows.at(i).day, r.profile.yearStart);
+            QString tattoo;
+            // A number whose tattoo the register gave already (an earlier run
+            // from the same first number) is passed over.
+            for (;; ++next) {
+                if (next > 9999)
+                    format.digits = 5;
+                tattoo = flockTattooText(next, format, rows.at(i).day, r.profile.yearStart);
+                if (!taken.contains(tattoo))
+                    break;
+            }
+            taken.insert(tattoo);
             if (data::Result w = write.exec({{QStringLiteral("tattoo"), tattoo}, {QStringLiteral("key"), rows.at(i).key}}); !w)
                 return failed(w, QStringLiteral("#T "));
             ++given;

@@ -52,7 +52,7 @@ struct BreedPeriod
 };
 
 // The highest number given in the register year of `from` to a row of the
-// breed dated before `from` (0 without one); a failure is marked "#A ".
+// breed, whatever its day (0 without one); a failure is marked "#A ".
 data::Result shownMaximum(data::Session &session, const BreedRegister &r, const QString &breed, qint32 from,
                           qint32 *maximum);
 
@@ -62,7 +62,7 @@ inline const QString kStartBelowMaximum =
 struct BreedClosing
 {
     data::Result result;        // the failure, its text starting with "#Z " (or "#A " for the maximum)
-    bool belowMaximum = false;  // refused: the typed start is below the highest number given
+    bool belowMaximum = false;  // refused: the typed start would give a number given already
     qint32 maximum = 0;         // the highest number as the closing found it
     int numbered = 0;
     qint32 firstNumber = 0;     // 0: none given
@@ -71,8 +71,10 @@ struct BreedClosing
 
 // Numbers the unnumbered rows of the breed and period, by date, then the
 // order owner, the dam's tattoo and the row key, from `lastNumber` + 1, in
-// one statement. Rows already numbered keep their numbers. A start below
-// the highest number (as `shownMaximum` finds it inside the run) is refused.
+// one statement. Rows already numbered keep their numbers. A start whose
+// numbers the register years of the period hold already (a later part of a
+// year closed first), or below the highest number of a row dated before the
+// period, is refused: a number is never given twice in a register year.
 BreedClosing closeBreedRegister(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
                                 qint32 lastNumber);
 

@@ -1,5 +1,7 @@
 #include "registersql.h"
 
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -30,6 +32,34 @@ data::Result lockBook(data::Session &session, const BookRoles &k, const QString 
 {
     return data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = %2 WHERE %3 = :book").arg(k.table, k.number, k.code),
                       {{QStringLiteral("book"), book}});
+}
+
+data::Result lockRegister(data::Session &session, const QString &table, const QString &scope)
+{
+    if (session.dialect().engine() != data::Engine::Postgres)
+        return {};
+    // A stable 64-bit key of the table and scope (FNV-1a), the same on every workstation.
+    quint64 key = 14695981039346656037ULL;
+    for (const char c : (table.toUpper() + QLatin1Char('\x1f') + scope.trimmed()).toUtf8()) {
+        key ^= quint8(c);
+        key *= 1099511628211ULL;
+    }
+    data::Result result;
+    (void)data::scalar(session, QStringLiteral("SELECT pg_advisory_xact_lock(:key)"), {{QStringLiteral("key"), qint64(key)}},
+                       &result);
+    return result;
+}
+
+data::Result refreshStatistics(data::Session &session, const QString &label)
+{
+    if (session.dialect().engine() != data::Engine::Postgres)
+        return {};
+    const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
+    if (!def)
+        return data::Error(-1, QStringLiteral("Nepoznata tabela ") + label);
+    data::Connection &connection = session.connection();
+    return connection.exec(QStringLiteral("ANALYZE ")
+                           + connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
 }
 
 data::Result requireRoles(std::initializer_list<Role> roles)

@@ -26,6 +26,16 @@ data::Result failed(const data::Result &result, const QString &mark);
 // transactions exclude each other already).
 data::Result lockBook(data::Session &session, const BookRoles &books, const QString &book);
 
+// Keeps every other numbering of the register's book (`scope`) waiting until
+// this transaction ends, whether or not the book has a row yet (PostgreSQL;
+// SQLite's write transactions exclude each other already).
+data::Result lockRegister(data::Session &session, const QString &table, const QString &scope);
+
+// Takes the table's statistics afresh where the server plans by them
+// (PostgreSQL), so that a numbering over a table never analysed (a first
+// closing after a bulk entry) is planned as a join, not a loop per row.
+data::Result refreshStatistics(data::Session &session, const QString &label);
+
 // A role of the profile by its name in the maps ("births.book") and the
 // column (or table) the program gave it.
 struct Role

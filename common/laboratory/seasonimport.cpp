@@ -5,7 +5,9 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/error.h"
 #include "platform/data/repeatedstatement.h"
+#include "platform/data/session.h"
 #include "platform/data/statement.h"
 
 #include <QtCore/QDate>
@@ -599,6 +601,33 @@ int nextSeasonSample(data::Session &session, const PairingColumns &u, const QStr
                                           .arg(sql(u.table), sql(u.sequence), sql(u.date), sql(u.owner)),
                                       {{QStringLiteral("d"), date}, {QStringLiteral("o"), owner}});
     return top.isNull() ? 1 : top.toInt() + 1;
+}
+
+data::Result insertSeasonSample(data::Session &session, const PairingColumns &u, const QString &owner, qint32 date,
+                                const std::function<data::Result(int number)> &insert, int *number)
+{
+    for (int attempt = 1;; ++attempt) {
+        int drawn = 0;
+        const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+            drawn = nextSeasonSample(session, u, owner, date);
+            return insert(drawn);
+        });
+        if (number)
+            *number = drawn;
+        if (r || r.code() != data::DuplicateKey || attempt >= 20)
+            return r;
+        // Only a number another workstation took is drawn again; a duplicate of
+        // anything else (the bar code) is the answer.
+        data::Result read;
+        const QVariant taken = data::scalar(session,
+                                            QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :d AND %3 = :o AND %4 = :n")
+                                                .arg(sql(u.table), sql(u.date), sql(u.owner), sql(u.sequence)),
+                                            {{QStringLiteral("d"), date}, {QStringLiteral("o"), owner},
+                                             {QStringLiteral("n"), drawn}},
+                                            &read);
+        if (!read || taken.toInt() == 0)
+            return r;
+    }
 }
 
 } // namespace common::laboratory

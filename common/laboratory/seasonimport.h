@@ -12,6 +12,8 @@
 
 #include "common/lactation/seasonlactation.h"
 
+#include <functional>
+
 namespace common::laboratory {
 
 // ---- the profile ---------------------------------------------------------
@@ -164,6 +166,14 @@ data::Result computeSeasonLactation(data::Session &session, const SeasonProfile 
 
 // The next sequence number of an owner's pairings on a date: the largest plus one.
 int nextSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner, qint32 date);
+
+// Writes a new pairing with the next sequence number (`insert` of that
+// number, in a transaction of its own); a number another workstation took
+// meanwhile (refused as a duplicate and found taken) is drawn again, a few
+// times at the most. The number last drawn goes to `number`.
+data::Result insertSeasonSample(data::Session &session, const PairingColumns &pairings, const QString &owner,
+                                qint32 date, const std::function<data::Result(int number)> &insert,
+                                int *number = nullptr);
 
 struct SeasonImportOptions
 {

@@ -452,18 +452,23 @@ protected:
         Pairing &u = pairing();
         if (formRequest() != ui::RequestCode::Insert)
             return ui::FormWindow::save();
-        if (u.RB == 0) {
-            // The number is taken in the insert's transaction; a refused
-            // insert keeps it, so a second OK is checked below.
-            const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
-                u.RB = qint16(nextSeasonSample(*session(), declared<T>().profile.pairings, u.SH_VLASNIKA, u.DATUM));
-                return relations().insert();
-            });
+        if (u.RB == 0 || (m_drawn != 0 && u.RB == m_drawn)) {
+            // The number is taken in the insert's transaction, and taken
+            // again when another workstation saved one with it meanwhile; a
+            // number the form drew for a refused insert is drawn anew at the
+            // next OK.
+            const data::Result r = insertSeasonSample(*session(), declared<T>().profile.pairings, u.SH_VLASNIKA,
+                                                      u.DATUM, [&](int number) {
+                                                          u.RB = qint16(number);
+                                                          return relations().insert();
+                                                      });
             if (!r) {
+                m_drawn = u.RB;
                 refresh();   // the number taken shows
                 showError(r.error().message().title, r.error().message().text);
                 return false;
             }
+            m_drawn = 0;
         } else {
             if (data::TableAccess &a = access(); a.isOpen()) {
                 qint64 same = 0;
@@ -549,6 +554,7 @@ private:
 
     QPushButton *m_pick = nullptr;
     QLabel *m_lamp = nullptr;
+    qint32 m_drawn = 0;   // the sequence number a refused insert drew (drawn anew at the next OK)
 };
 
 // The run: the progress window, the booking, the list of refused lines, the archive's message.

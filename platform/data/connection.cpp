@@ -328,6 +328,10 @@ Result Connection::open()
         // a failure is accepted when the object exists afterwards.
         // Only quiets the server's notices: a server that refuses it works all the same.
         (void)exec(QStringLiteral("SET client_min_messages = warning"));
+        // A workstation that dies mid-statement has its statement ended (and
+        // its locks let go) within seconds; a server before 14 knows no such
+        // setting and works on.
+        (void)exec(QStringLiteral("SET client_connection_check_interval = 2000"));
         auto ensure = [this](const QString &check, const QString &create) -> Result {
             QSqlQuery q(d->db);
             if (q.exec(check) && q.next())

@@ -13,6 +13,15 @@
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+
+#include <algorithm>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace breedregistertest {
 
 namespace br = common::birthregister;
@@ -121,6 +130,95 @@ TEST_P(BreedRegisterTest, TattoosAndARoleLeftEmpty)
     const br::BreedClosing refused = br::closeBreedRegister(*session, r, {QStringLiteral("IDF"), 0, 99999}, 0);
     EXPECT_FALSE(refused.ok());
     EXPECT_TRUE(refused.result.text().contains(QStringLiteral("roles.breed"))) << refused.result.text().toStdString();
+}
+
+// A first closing over births the server never analysed (a bulk entry just
+// made) is planned as a join, as after the analysis: 20,000 births close in
+// at most ten times the analysed time.
+TEST_P(BreedRegisterTest, AClosingOverANeverAnalysedTableTakesAboutItsAnalysedTime)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the server plans by statistics on PostgreSQL only";
+    exec(QStringLiteral("ALTER TABLE {PJAG} SET (autovacuum_enabled = false)"));
+    exec(QStringLiteral("INSERT INTO {PJAG} (RECNO, ACS, SH_VLASNIKA, DATUM, RASA, GODREG, BROJ_REGISTRA)"
+                        " SELECT 'B' || g, 'A-B' || g, LPAD((g % 50)::text, 4, '0'), :from + g / 200, 'MER', 2024, 0"
+                        " FROM generate_series(1, 20000) g"),
+         {{QStringLiteral("from"), on(2023, 10, 1)}});
+    ASSERT_EQ(rows(QStringLiteral("SELECT COALESCE(last_analyze, last_autoanalyze) IS NULL FROM pg_stat_user_tables"
+                                  " WHERE relid = to_regclass(:t)"),
+                   {{QStringLiteral("t"), data::Statement(*session, QStringLiteral("SELECT 1 FROM {PJAG}"))
+                                              .sql()
+                                              .section(QStringLiteral(" FROM "), 1)
+                                              .trimmed()}}),
+              QStringList{QStringLiteral("true")});
+    const br::BreedRegister r = breedRegister();
+    const br::BreedPeriod all{.breed = QStringLiteral("MER"), .from = on(2023, 10, 1), .to = on(2024, 9, 30)};
+    const auto timed = [&]() -> qint64 {
+        QElapsedTimer clock;
+        clock.start();
+        const br::BreedClosing out = br::closeBreedRegister(*session, r, all, 0);
+        EXPECT_TRUE(out.ok()) << out.result.text().toStdString();
+        EXPECT_EQ(out.numbered, 20000);
+        return clock.elapsed();
+    };
+    const qint64 first = timed();
+    exec(QStringLiteral("UPDATE {PJAG} SET BROJ_REGISTRA = 0 WHERE RASA = 'MER'"));
+    exec(QStringLiteral("ANALYZE {PJAG}"));
+    const qint64 analysed = timed();
+    EXPECT_LE(first, 10 * std::max<qint64>(analysed, 50)) << first << " ms against " << analysed << " ms";
+}
+
+// A workstation killed while its closing waits for the births' lock: the
+// server ends its statement (and lets its place in the queue go) within
+// seconds, not when the lock is let go.
+TEST_P(BreedRegisterTest, AKilledClosingsStatementEndsOnTheServerWithinSeconds)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "a server's statement: PostgreSQL only";
+    const QString waiting = QStringLiteral(
+        "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()"
+        " AND wait_event_type = 'Lock' AND state = 'active'");
+    // A third connection watches the server (the holder's own view of it
+    // stays as its transaction first saw it).
+    std::unique_ptr<data::Session> watcher = newSession();
+    ASSERT_TRUE(watcher->connect());
+    const auto waiters = [&] {
+        int count = 0;
+        data::Statement st(*watcher, waiting);
+        EXPECT_TRUE(st.exec());
+        while (st.next())
+            ++count;
+        return count;
+    };
+    // This workstation holds the births' table as a closing does.
+    ASSERT_TRUE(session->begin());
+    exec(QStringLiteral("LOCK TABLE {PJAG} IN SHARE ROW EXCLUSIVE MODE"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The other workstation: waits as long as it takes, until it is killed.
+        settings.busyTimeoutMs = 600000;
+        std::unique_ptr<data::Session> other = newSession();
+        if (other->connect())
+            (void)br::closeBreedRegister(*other, breedRegister(),
+                                         {.breed = QStringLiteral("IDF"), .from = on(2024, 3, 1), .to = on(2024, 3, 31)}, 0);
+        _exit(0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int count = 0;
+    while ((count = waiters()) == 0 && clock.elapsed() < 120000)
+        QThread::msleep(50);
+    ASSERT_EQ(count, 1) << "the closing never came to wait for the lock";
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    clock.restart();
+    while (waiters() > 0 && clock.elapsed() < 60000)
+        QThread::msleep(50);
+    const qint64 ended = clock.elapsed();
+    ASSERT_TRUE(session->rollback());
+    EXPECT_LE(ended, 10000) << "the dead workstation's statement ran on for " << ended << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BreedRegisterTest, HB_ENGINES);

@@ -14,6 +14,10 @@
 #include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 
+#include "atonce.h"
+
+#include <QtCore/QSet>
+
 namespace {
 
 namespace br = common::birthregister;
@@ -204,6 +208,48 @@ TEST_P(SmallFlockRegisterTest, ARoleLeftEmptyIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(tattoos.result);
     EXPECT_TRUE(tattoos.result.text().contains(QLatin1String("births.tattoo"))) << tattoos.result.text().toStdString();
     EXPECT_EQ(lambs(), before);
+}
+
+// The book register keeps holding: two workstations closing overlapping
+// periods of a book at once from the same stale last number, then a year's
+// October closed before its September, give no number twice in a year, and
+// the book's last number is its year's highest.
+TEST_P(SmallFlockRegisterTest, BookClosingsOnTwoWorkstationsAndAcrossOctoberGiveNoNumberTwice)
+{
+    int row = 10;
+    for (qint32 on = day(2024, 3, 1); on <= day(2024, 10, 31); on += 4) {
+        ++row;
+        lamb(QStringLiteral("R%1").arg(row), QStringLiteral("RS-M%1").arg(row), on, QStringLiteral("IDF"));
+    }
+    const br::RegisterProfile profile = flockRegister();
+    ASSERT_TRUE(br::assignBooks(*session, profile).failures.isEmpty());
+    const auto workstation = [&](qint32 from, qint32 to) {
+        return [&, from, to](data::Session &own) -> data::Result {
+            const br::ClosingOutcome out = br::closeRegister(own, profile, {QStringLiteral("I03"), 2024, 0, from, to});
+            return out.ok() ? data::Result() : data::Error(-1, QStringLiteral("refused ") + out.result.text());
+        };
+    };
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); },
+                                {workstation(day(2024, 3, 1), day(2024, 6, 30)), workstation(day(2024, 5, 1), day(2024, 8, 31))}),
+              QStringList());
+    // October (the next livestock year) closed first, then September.
+    br::Book book;
+    ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));
+    ASSERT_TRUE(br::closeRegister(*session, profile, {QStringLiteral("I03"), book.year, book.number, day(2024, 10, 1),
+                                                      day(2024, 10, 31)})
+                    .ok());
+    ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));
+    ASSERT_TRUE(br::closeRegister(*session, profile, {QStringLiteral("I03"), book.year, book.number, day(2024, 9, 1),
+                                                      day(2024, 9, 30)})
+                    .ok());
+    const QStringList given =
+        rows(QStringLiteral("SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE KNJIGA = 'I03' AND BROJ_REGISTRA <> 0"));
+    EXPECT_EQ(given.size(), row - 10 + 3);
+    EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size()) << given.join(u',').toStdString();
+    ASSERT_TRUE(br::readBook(*session, profile, QStringLiteral("I03"), &book));
+    EXPECT_EQ(rows(QStringLiteral("SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE KNJIGA = 'I03' AND GODREG = :y"),
+                   {{QStringLiteral("y"), book.year}}),
+              QStringList{QString::number(book.number)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockRegisterTest, HB_ENGINES);

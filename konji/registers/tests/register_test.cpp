@@ -22,6 +22,9 @@
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
+#include "common/birthregister/tests/atonce.h"
+
+#include <QtCore/QSet>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -199,6 +202,41 @@ TEST_P(RudivRegister, NumbersRunByYearDayDamAndNameAndAreNotGivenTwice)
     ASSERT_TRUE(close(dayNumber(2023, 11, 1), dayNumber(2023, 11, 30)).ok());
     EXPECT_EQ(rows(u"SELECT RECNO, REGBR FROM {ZDREBLJ} WHERE RECNO IN ('b1', 'b2', 'b3') ORDER BY RECNO"_s),
               (QStringList{u"b1|9"_s, u"b2|8"_s, u"b3|7"_s}));
+}
+
+// The foaling register keeps holding: two workstations closing overlapping
+// periods of the book at once, then October closed before September, give
+// no number twice in a year.
+TEST_P(RudivRegister, ClosingsAtOnceAndAcrossOctoberGiveNoNumberTwice)
+{
+    book(u"05-12"_s);
+    static const QStringList keys = [] {
+        QStringList out;
+        for (int i = 0; i < 60; ++i)
+            out << u"f%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+        return out;
+    }();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QByteArray key = keys.at(i).toLatin1();
+        add({.key = key.constData(), .born = dayNumber(2024, 3, 1) + 4 * i, .dam = "M", .name = "x"});
+    }
+    const auto workstation = [&](qint32 from, qint32 to) {
+        return [&, from, to](data::Session &own) -> data::Result {
+            const br::ClosingOutcome out = close(from, to, &own);
+            return out.ok() ? data::Result() : data::Error(-1, u"refused "_s + out.result.text());
+        };
+    };
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); },
+                                {workstation(dayNumber(2024, 3, 1), dayNumber(2024, 6, 30)),
+                                 workstation(dayNumber(2024, 5, 1), dayNumber(2024, 8, 31))}),
+              QStringList());
+    ASSERT_TRUE(close(dayNumber(2024, 10, 1), dayNumber(2024, 12, 31)).ok());
+    ASSERT_TRUE(close(dayNumber(2024, 9, 1), dayNumber(2024, 9, 30)).ok());
+    const QStringList given = rows(u"SELECT GODINA, REGBR FROM {ZDREBLJ} WHERE REGBR <> 0"_s);
+    EXPECT_EQ(given.size(), keys.size() - int(rows(u"SELECT RECNO FROM {ZDREBLJ} WHERE DATUM_R > :d"_s,
+                                                   {{u"d"_s, dayNumber(2024, 12, 31)}})
+                                              .size()));
+    EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size()) << given.join(u',').toStdString();
 }
 
 // Two connections closing one book in turn give every row its own number,

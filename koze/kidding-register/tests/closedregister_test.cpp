@@ -9,6 +9,7 @@
 
 #include "koze/kidding-register/closedregister.h"
 
+#include "common/birthregister/tests/breedperiodorders.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
@@ -76,7 +77,7 @@ TEST_P(KozeClosedRegister, TheHighestNumberOfTheFromDatesRegisterYear)
     kid(u"b"_s, day(2023, 10, 1), u"0001"_s, u"D1"_s, 6, 2024);
     kid(u"c"_s, day(2023, 10, 5), u"0001"_s, u"D1"_s, 90, 2024, u"X druga OOO"_s);
     struct Case { qint32 from; qint32 shown; } cases[] = {
-        {day(2023, 10, 1), 0},    // register year 2024, nothing before the day
+        {day(2023, 10, 1), 6},    // register year 2024, a number on the day counts too
         {day(2023, 10, 2), 6},    // the "X" row is never counted
         {day(2023, 9, 30), 40},   // register year 2023
     };
@@ -151,6 +152,30 @@ TEST_P(KozeClosedRegister, TwoNumberingsAndTwoTattooRunsOnTwoConnectionsWriteNoK
     request.first = 50;
     EXPECT_EQ(br::assignFlockTattoos(*other, koze::kiddingRegister(), request).given, 0);
     EXPECT_EQ(tattoos(), (QStringList{u"a|00001"_s, u"b|00002"_s}));
+}
+
+// Five kids of one register year closed in every order of two and three
+// periods, within the year and across 1 October: no number twice in a year
+// (the later part closed first once gave the earlier part 1, 2 again).
+TEST_P(KozeClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
+{
+    kid(u"a"_s, day(2023, 9, 25));
+    kid(u"b"_s, day(2023, 10, 20));
+    kid(u"c"_s, day(2023, 12, 5));
+    kid(u"d"_s, day(2024, 2, 10));
+    kid(u"e"_s, day(2024, 5, 3));
+    kid(u"f"_s, day(2024, 5, 4));
+    using breedperiodorders::Period;
+    breedperiodorders::closeInEveryOrder(
+        *session, koze::kiddingRegister(), kBreed,
+        {{{day(2023, 10, 1), day(2024, 3, 31)}, {day(2024, 1, 1), day(2024, 9, 30)}},
+         {{day(2023, 10, 1), day(2023, 12, 31)}, {day(2024, 1, 1), day(2024, 3, 31)}, {day(2024, 4, 1), day(2024, 9, 30)}}},
+        5);
+    breedperiodorders::closeInEveryOrder(
+        *session, koze::kiddingRegister(), kBreed,
+        {{{day(2023, 9, 1), day(2023, 10, 31)}, {day(2023, 11, 1), day(2024, 9, 30)}},
+         {{day(2023, 9, 1), day(2023, 9, 30)}, {day(2023, 10, 1), day(2024, 1, 31)}, {day(2024, 2, 1), day(2024, 9, 30)}}},
+        6);
 }
 
 TEST_P(KozeClosedRegister, TheSixTattooFormats)

@@ -8,6 +8,10 @@
 #include "milkwindowfixture.h"
 
 #include "koze/milk/milk_p.h"
+#include "koze/milk/milkruns.h"
+
+#include "common/laboratory/seasonimport.h"
+#include "platform/data/exec.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -50,6 +54,23 @@ protected:
         o.ACS = QString::fromLatin1(acs);
         ASSERT_TRUE(windows->access<koze::Ovce>().open());
         ASSERT_TRUE(windows->access<koze::Ovce>().fetch(koze::Ovce::Key::PO_ACS));
+    }
+
+    // A sample of each owner on 20 March 2024, then the pairing form whose
+    // first OK is refused for the other owner's bar code, the number 2 it
+    // drew kept; `then` goes on in the form.
+    void afterTheOtherOwnersBarcodeRefused(const std::function<void(ui::FormWindow &)> &then)
+    {
+        const qint32 d = day(2024, 3, 20);
+        pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
+        pairing("B100", "RS0000000003", "K3", "0002", d, 1, 1);
+        callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            type(form, U::TETOVIR, u"K2"_s);
+            type(form, U::BCODE, u"B100"_s);
+            EXPECT_FALSE(form.pressOk());
+            EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 2);
+            then(form);
+        });
     }
 };
 
@@ -94,15 +115,7 @@ TEST_P(KozeMilkWindows, ATattooThatNamesNoGoatOrTwoGivesTheMark)
 
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
-    const qint32 d = day(2024, 3, 20);
-    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
-    pairing("B100", "RS0000000003", "K3", "0002", d, 1, 1);
-    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        // The other owner's bar code: refused, the number taken kept.
-        type(form, U::TETOVIR, u"K2"_s);
-        type(form, U::BCODE, u"B100"_s);
-        EXPECT_FALSE(form.pressOk());
-        EXPECT_EQ(form.field(U::RB)->editValue().toInt(), 2);
+    afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
         EXPECT_EQ(form.field(U::BCODE)->editValue().toString().trimmed(), u"B100"_s);
         // A number the owner's day already has (as the field history copies it): refused.
         windows->record<koze::UPARENO>().RB = 1;
@@ -113,6 +126,52 @@ TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
     EXPECT_TRUE(shownMessages().contains(u"Kontrola sa tim rednim brojem već postoji!"_s))
         << shownMessages().join(u'|').toStdString();
     EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} ORDER BY BCODE"_s), (QStringList{u"B001"_s, u"B100"_s}));
+}
+
+// Two workstations saving samples of one owner's day: the number this form
+// drew for a refused OK is taken by the other workstation meanwhile; the
+// next OK draws a free one and both samples are saved.
+TEST_P(KozeMilkWindows, TwoWorkstationsSavingAtOnceBothSaveTheirSamples)
+{
+    const qint32 d = day(2024, 3, 20);
+    afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
+        pairing("B300", "RS0000000001", "K1", "0001", d, 1, 2);   // the other workstation's sample
+        type(form, U::BCODE, u"B200"_s);
+        EXPECT_FALSE(form.pressOk());   // saved, the form open for the next sample
+        form.pressCancel();
+    });
+    EXPECT_FALSE(shownMessages().contains(u"Kontrola sa tim rednim brojem već postoji!"_s))
+        << shownMessages().join(u'|').toStdString();
+    EXPECT_EQ(column(u"SELECT BCODE, RB FROM {UPARENO} WHERE SH_VLASNIKA = '0001' ORDER BY RB"_s),
+              (QStringList{u"B001|1"_s, u"B300|2"_s, u"B200|3"_s}));
+}
+
+// The other workstation saves its sample between this one's draw and its
+// insert (PostgreSQL lets the two transactions overlap): the number is drawn
+// again within the save.
+TEST_P(KozeMilkWindows, ANumberTakenBetweenTheDrawAndTheInsertIsDrawnAgain)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "SQLite's writers never overlap";
+    const qint32 d = day(2024, 3, 20);
+    pairing("B001", "RS0000000001", "K1", "0001", d, 1, 1);
+    int attempts = 0;
+    int number = 0;
+    const data::Result r = common::laboratory::insertSeasonSample(
+        *windows, koze::milkProfile().pairings, u"0001"_s, d,
+        [&](int drawn) -> data::Result {
+            if (++attempts == 1)
+                pairing("B300", "RS0000000001", "K1", "0001", d, 1, drawn);
+            return data::exec(*windows, u"INSERT INTO {UPARENO} (BCODE, IDG, TETOVIR, SH_VLASNIKA, DATUM, RB, STATUS_L)"
+                                        u" VALUES ('B200', 'RS0000000002', 'K2', '0001', :d, :n, 'A')"_s,
+                              {{u"d"_s, d}, {u"n"_s, drawn}});
+        },
+        &number);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(number, 3);
+    EXPECT_EQ(column(u"SELECT BCODE, RB FROM {UPARENO} WHERE SH_VLASNIKA = '0001' ORDER BY RB"_s),
+              (QStringList{u"B001|1"_s, u"B300|2"_s, u"B200|3"_s}));
 }
 
 TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)

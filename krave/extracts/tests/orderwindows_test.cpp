@@ -220,6 +220,25 @@ TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnc
     EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
 }
 
+// Two workstations: the other one saves order 1 while this one's form is
+// open; this one's OK then saves its order under the next number.
+TEST_P(OrderWindowTest, AnOrderNumberAnotherWorkstationTookMeanwhileIsGivenAgain)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            exec(u"INSERT INTO {IZVNAL} (BROJ, DATUM, OPIS, VRSTA) VALUES (1, 0, 'Druga stanica', 'Izvod')"_s);
+            form.fieldByPrompt(u"OPIS:"_s)->typeText(u"Izvodi 2025"_s);
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(rows(u"SELECT BROJ, OPIS FROM {IZVNAL} ORDER BY BROJ"_s),
+              (QStringList{u"1|Druga stanica"_s, u"2|Izvodi 2025"_s}));
+}
+
 TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
 {
     ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);

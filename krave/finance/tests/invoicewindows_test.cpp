@@ -145,6 +145,21 @@ TEST_P(InvoiceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
 }
 
+// Two workstations: the other one saves invoice 1 while this one's form is
+// open; this one's OK then saves its invoice under the next number.
+TEST_P(InvoiceWindowsTest, AnInvoiceSavedWhileAnotherWorkstationSavedOneTakesTheNextNumber)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    bool saved = false;
+    run<UpdateFakture>(u"UpdateFakture"_s, RequestCode::Insert, [&](UpdateFakture &f) {
+        f.field(Fakture::Field::DATUM)->setEditValue(45000);
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, DATUM) VALUES (1, '0001', 45000)"_s);
+        saved = f.pressOk();
+    });
+    EXPECT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {Fakture} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
+}
+
 TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
 {
     ASSERT_TRUE(addInvoice(0));

@@ -278,6 +278,23 @@ TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)
     EXPECT_EQ(rowsOf(u"SELECT BROJ FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"5"_s, u"6"_s}));
 }
 
+// Two workstations: the other one saves request 1 while this one's form is
+// open; this one's OK then saves its request under the next number.
+TEST_P(RequestWindowTest, ARequestSavedWhileAnotherWorkstationSavedOneTakesTheNextNumber)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
+    ASSERT_TRUE(w);
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateZAHTEVHB"_s,
+        [&](ui::FormWindow &form) {
+            datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) { h.BROJ = 1; });
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(rowsOf(u"SELECT BROJ FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
+}
+
 TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
 {
     datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {

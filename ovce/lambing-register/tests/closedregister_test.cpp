@@ -9,6 +9,8 @@
 
 #include "ovce/lambing-register/closedregister.h"
 
+#include "common/birthregister/tests/atonce.h"
+#include "common/birthregister/tests/breedperiodorders.h"
 #include "common/calvingregister/breedregisterwindows.h"
 #include "platform/data/exec.h"
 
@@ -17,6 +19,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include <QtCore/QSet>
+
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -71,18 +76,21 @@ protected:
     }
 };
 
-TEST_P(OvceClosedRegister, TheShownMaximumLooksInTheRegisterYearOfTheFromDate)
+TEST_P(OvceClosedRegister, TheShownMaximumIsTheHighestOfTheFromDatesRegisterYearWhateverItsDay)
 {
     lamb(u"a"_s, day(2023, 10, 1), u"0001"_s, u"E1"_s, 7, 2024);
     lamb(u"b"_s, day(2023, 9, 30), u"0001"_s, u"E1"_s, 50, 2023);     // register year 2023
-    lamb(u"c"_s, day(2023, 10, 20), u"0001"_s, u"E1"_s, 9, 2024);     // on or after the from-date
+    lamb(u"c"_s, day(2024, 3, 20), u"0001"_s, u"E1"_s, 9, 2024);      // after the from-date
     lamb(u"d"_s, day(2023, 10, 2), u"0001"_s, u"E1"_s, 99, 2024, u"X iz druge"_s);
     lamb(u"e"_s, day(2023, 10, 3), u"0001"_s, u"E1"_s, 80, 2024, QString(), u"VIRTEMBERG"_s);
+    for (const qint32 from : {day(2023, 10, 15), day(2023, 10, 1)}) {
+        qint32 shown = -1;
+        ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, from, &shown));
+        EXPECT_EQ(shown, 9) << from;
+    }
     qint32 shown = -1;
-    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 15), &shown));
-    EXPECT_EQ(shown, 7);
-    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 1), &shown));
-    EXPECT_EQ(shown, 0);
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 9, 1), &shown));
+    EXPECT_EQ(shown, 50);
 }
 
 TEST_P(OvceClosedRegister, TheClosingNumbersByDateOwnerDamAndRowKey)
@@ -325,6 +333,113 @@ TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextN
     EXPECT_TRUE(shownMessages().contains(u"Upis tetovira i kod grla koja imaju dodeljen broj registra?"_s));
     EXPECT_EQ(tattoos(), (QStringList{u"1|240007"_s, u"2|"_s}));
     EXPECT_EQ(common::breedRegisterValues().firstTattoo, 8u);
+}
+
+// Closings of a register year's periods in every order, each from the highest
+// number the window shows (raised to the refusal's highest where the period
+// runs into a year that holds more), give no number twice within a year.
+TEST_P(OvceClosedRegister, ClosingsInEveryOrderGiveNoNumberTwiceInARegisterYear)
+{
+    int row = 0;
+    for (const qint32 on : {day(2023, 9, 10), day(2023, 9, 25), day(2023, 10, 5), day(2023, 10, 12),
+                            day(2023, 11, 3), day(2024, 1, 8), day(2024, 2, 14), day(2024, 6, 1), day(2024, 9, 2)})
+        for (int twin = 0; twin < 2; ++twin)
+            lamb(u"r%1"_s.arg(++row, 2, 10, QLatin1Char('0')), on);
+    using breedperiodorders::Period;
+    const QList<QList<Period>> within{
+        {{day(2023, 10, 1), day(2024, 1, 31)}, {day(2024, 2, 1), day(2024, 9, 30)}},
+        {{day(2023, 10, 1), day(2023, 12, 31)}, {day(2024, 1, 1), day(2024, 3, 31)},
+         {day(2024, 4, 1), day(2024, 9, 30)}}};
+    const QList<QList<Period>> across{
+        {{day(2023, 9, 1), day(2023, 10, 10)}, {day(2023, 10, 11), day(2024, 9, 30)}},
+        {{day(2023, 9, 1), day(2023, 9, 30)}, {day(2023, 9, 20), day(2023, 11, 30)},
+         {day(2023, 12, 1), day(2024, 9, 30)}}};
+    // The sets within one year leave September 2023's four lambs out.
+    breedperiodorders::closeInEveryOrder(*session, ovce::lambingRegister(), kBreed, within, row - 4);
+    breedperiodorders::closeInEveryOrder(*session, ovce::lambingRegister(), kBreed, across, row);
+}
+
+// The later part of a year closed first, then the earlier part from the 0
+// the window showed before: refused, naming the highest number.
+TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYearsHighest)
+{
+    lamb(u"a"_s, day(2023, 11, 1));
+    lamb(u"b"_s, day(2024, 2, 1));
+    lamb(u"c"_s, day(2024, 2, 2));
+    ASSERT_TRUE(close(*session, day(2024, 1, 1), day(2024, 9, 30), 0).ok());
+    qint32 shown = -1;
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), kBreed, day(2023, 10, 1), &shown));
+    EXPECT_EQ(shown, 2);
+    const br::BreedClosing refused = close(*session, day(2023, 10, 1), day(2024, 3, 31), 0);
+    EXPECT_TRUE(refused.belowMaximum);
+    EXPECT_EQ(refused.maximum, 2);
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|1"_s, u"c|2"_s}));
+    EXPECT_EQ(br::kStartBelowMaximum.arg(0).arg(refused.maximum),
+              u"Poslednji upisani broj (0) je manji od najvećeg broja u registru (2)!"_s);
+    ASSERT_TRUE(close(*session, day(2023, 10, 1), day(2024, 3, 31), shown).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|3"_s, u"b|1"_s, u"c|2"_s}));
+}
+
+// Two tattoo runs from the window's first number, with the program started
+// anew between them (its values back to the start): no tattoo twice.
+TEST_P(OvceClosedRegister, TwoTattooRunsWithARestartBetweenGiveNoTattooTwice)
+{
+    lamb(u"a"_s, day(2024, 3, 1));
+    lamb(u"b"_s, day(2024, 3, 2));
+    lamb(u"c"_s, day(2024, 4, 1));
+    lamb(u"d"_s, day(2024, 4, 2));
+    const auto run = [&](data::Session &s, qint32 from, qint32 to) {
+        common::breedRegisterValues() = {};
+        br::FlockTattooRequest request{.period = {.breed = kBreed, .from = from, .to = to},
+                                       .first = common::breedRegisterValues().firstTattoo, .format = {}};
+        const br::FlockTattooOutcome out = br::assignFlockTattoos(s, ovce::lambingRegister(), request);
+        EXPECT_TRUE(out.result) << out.result.text().toStdString();
+        return out;
+    };
+    EXPECT_EQ(run(*session, day(2024, 3, 1), day(2024, 3, 31)).given, 2);
+    std::unique_ptr<data::Session> restarted = newSession();
+    ASSERT_TRUE(restarted->connect());
+    const br::FlockTattooOutcome second = run(*restarted, day(2024, 4, 1), day(2024, 4, 30));
+    EXPECT_EQ(second.given, 2);
+    EXPECT_EQ(tattoos(), (QStringList{u"a|00001"_s, u"b|00002"_s, u"c|00003"_s, u"d|00004"_s}));
+    EXPECT_EQ(second.next, 5u);
+}
+
+// Two workstations closing overlapping periods of one register year at the
+// same time, each from the highest number it was shown (raised on a
+// refusal): every number given is distinct.
+TEST_P(OvceClosedRegister, TwoWorkstationsClosingOverlappingPeriodsAtOnceGiveDistinctNumbers)
+{
+    int row = 0;
+    for (qint32 on = day(2023, 10, 1); on <= day(2024, 9, 30); on += 3)
+        lamb(u"r%1"_s.arg(++row, 3, 10, QLatin1Char('0')), on);
+    const auto workstation = [&](const QList<QPair<qint32, qint32>> &periods) {
+        return [&, periods](data::Session &own) -> data::Result {
+            for (const auto &[from, to] : periods) {
+                qint32 shown = 0;
+                if (data::Result m = br::shownMaximum(own, ovce::lambingRegister(), kBreed, from, &shown); !m)
+                    return m;
+                br::BreedClosing out = close(own, from, to, shown);
+                for (int again = 0; out.belowMaximum && again < 50; ++again)
+                    out = close(own, from, to, out.maximum);
+                if (out.belowMaximum)
+                    return data::Error(-1, u"refused"_s);
+                if (!out.result)
+                    return out.result;
+            }
+            return {};
+        };
+    };
+    QList<QPair<qint32, qint32>> forward, backward;
+    for (qint32 from = day(2023, 10, 1); from <= day(2024, 9, 30); from += 20) {
+        forward << QPair<qint32, qint32>{from, from + 39};
+        backward.prepend({from + 10, from + 49});
+    }
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); }, {workstation(forward), workstation(backward)}),
+              QStringList());
+    const QStringList given = column(u"SELECT GODREG, BROJ_REGISTRA FROM {PJAG} WHERE BROJ_REGISTRA <> 0"_s);
+    EXPECT_EQ(given.size(), row);
+    EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceClosedRegister, HB_ENGINES);

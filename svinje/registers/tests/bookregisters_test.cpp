@@ -18,7 +18,13 @@
 #include "svinje/registers/registerprofile.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
+
+#include <QtCore/QSet>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -139,6 +145,18 @@ protected:
                      .arg(schema, inSchema ? table.section(u'.', 1) : table, when));
         }
     }
+    // Litters and matings of book `code` from September to December 2024.
+    void littersAcrossOctober(const QString &code)
+    {
+        int sow = 0;
+        for (const qint32 on : {day(2024, 9, 5), day(2024, 9, 20), day(2024, 9, 28), day(2024, 10, 3),
+                                day(2024, 10, 15), day(2024, 10, 29), day(2024, 11, 2), day(2024, 11, 18),
+                                day(2024, 12, 1)}) {
+            const QString tattoo = u"%1"_s.arg(++sow, 3, 10, QLatin1Char('0'));
+            litter(tattoo, on, code);
+            mating(tattoo, on, code);
+        }
+    }
     br::NumberingOutcome walk(Register r, const QString &code, qint32 from, qint32 to,
                               br::BookWrite write = br::BookWrite::UpdateOrAdd, data::Session *on = nullptr)
     {
@@ -201,14 +219,15 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     const br::NumberingOutcome out = walk(Register::Farrowings, u"0412"_s, day(2024, 9, 1), day(2024, 10, 31));
     ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
     EXPECT_EQ(out.numbered, 3);
-    EXPECT_EQ(out.next, 4);
-    const QStringList expected{u"A 0412/2024/1"_s, u"B 0412/2024/2"_s, u"C 0412/2025/3"_s, u"D 0412/0/0"_s,
+    EXPECT_EQ(out.next, 2);
+    // Each livestock year runs from its own highest number.
+    const QStringList expected{u"A 0412/2024/1"_s, u"B 0412/2024/2"_s, u"C 0412/2025/1"_s, u"D 0412/0/0"_s,
                                u"E 0999/0/0"_s};
     EXPECT_EQ(litters(), expected);
     br::Book b = readBook(u"0412"_s);
     EXPECT_EQ(b.closedOn, day(2024, 10, 31));
     EXPECT_EQ(b.year, 2025);
-    EXPECT_EQ(b.number, 3);
+    EXPECT_EQ(b.number, 1);
 
     // Again: 3 with the warning, nothing numbered, the book as it was.
     const br::FirstNumber again =
@@ -219,16 +238,16 @@ TEST_P(SvinjeBookRegisters, AHoldingsClosingWalksByDateOwnerAndTattooAcrossTheYe
     EXPECT_EQ(litters(), expected);
     EXPECT_EQ(readBook(u"0412"_s).closedOn, day(2024, 10, 31));
 
-    // November continues year 2025 at 4; a litter before the period gives no warning.
+    // November continues year 2025 at 2; a litter before the period gives no warning.
     litter(u"F"_s, day(2024, 11, 3), u"0412"_s, [](SPRAS &l) { l.TETOVIRM = u"99"_s; });
     litter(u"G"_s, day(2024, 11, 3), u"0412"_s, [](SPRAS &l) { l.TETOVIRM = u"100"_s; });
     const br::FirstNumber november = br::firstNumber(*session, registerProfile(),
                                                      numberedRegister(Register::Farrowings), u"0412"_s, day(2024, 11, 1));
-    EXPECT_EQ(november.number, 4);
+    EXPECT_EQ(november.number, 2);
     EXPECT_FALSE(november.warning);
     ASSERT_TRUE(walk(Register::Farrowings, u"0412"_s, day(2024, 11, 1), day(2024, 11, 30)).ok());
-    EXPECT_TRUE(litters().contains(u"100 0412/2025/4"_s)) << litters().join(u", "_s).toStdString();
-    EXPECT_TRUE(litters().contains(u"99 0412/2025/5"_s));
+    EXPECT_TRUE(litters().contains(u"100 0412/2025/2"_s)) << litters().join(u", "_s).toStdString();
+    EXPECT_TRUE(litters().contains(u"99 0412/2025/3"_s));
     // A new year starts again at 1.
     EXPECT_EQ(br::firstNumber(*session, registerProfile(), numberedRegister(Register::Farrowings), u"0412"_s,
                               day(2025, 10, 1))
@@ -407,6 +426,99 @@ TEST_P(SvinjeBookRegisters, TwoClosingsOfOneBookOnTwoConnectionsGiveEachNumberOn
                                       u"A4 0412/2024/4"_s, u"B1 0412/2024/5"_s, u"B2 0412/2024/6"_s,
                                       u"B3 0412/2024/7"_s}));
     EXPECT_EQ(readBook(u"0412"_s).number, 7);
+}
+
+struct ClosedPeriod
+{
+    qint32 from, to;
+};
+
+// Closes the register's periods of each set in every order (the numbers and
+// the book cleared before each order) with `close`, and finds no number twice
+// within a year and the book's last number the highest of its year.
+void closeInEveryOrder(data::Session &session, Register r, const QString &code,
+                       const QList<QList<ClosedPeriod>> &sets, bool bookHoldsTop,
+                       const std::function<void(const ClosedPeriod &)> &close)
+{
+    const br::NumberedRegister &reg = numberedRegister(r);
+    for (const QList<ClosedPeriod> &set : sets) {
+        QList<int> order(set.size());
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            ASSERT_TRUE(data::exec(session, u"UPDATE {%1} SET %2 = 0, %3 = 0"_s.arg(reg.table, reg.number, reg.year)));
+            ASSERT_TRUE(data::exec(session, u"UPDATE {Knjige} SET GODINA = 0, REDBR = 0"_s));
+            for (const int i : order)
+                close(set.at(i));
+            QStringList given;
+            data::Statement st(session, u"SELECT %2, %3 FROM {%1} WHERE %3 <> 0"_s.arg(reg.table, reg.year, reg.number));
+            ASSERT_TRUE(st.exec());
+            while (st.next())
+                given << st.value(0).toString() + u'/' + st.value(1).toString();
+            EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size())
+                << int(r) << " " << given.join(u", "_s).toStdString();
+            if (!bookHoldsTop)
+                continue;
+            br::Book b;
+            EXPECT_TRUE(br::readRegisterBook(session, registerProfile(), code, &b));
+            const int top = data::scalar(session, u"SELECT MAX(%2) FROM {%1} WHERE %3 = :y AND KNJIGA = :b"_s.arg(
+                                                      reg.table, reg.number, reg.year),
+                                         {{u"y"_s, b.year}, {u"b"_s, code}})
+                                .toInt();
+            EXPECT_EQ(b.number, top) << int(r) << " " << b.year;
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+// Closings of a holding's periods in every order, within a livestock year and
+// across 1 October, each from the first number the window shows: on all four
+// registers no number is given twice within a year, and the book's last
+// number is the highest of its year.
+TEST_P(SvinjeBookRegisters, ClosingsInEveryOrderGiveNoNumberTwiceInAYear)
+{
+    book(u"0412"_s);
+    littersAcrossOctober(u"0412"_s);
+    const QList<QList<ClosedPeriod>> sets{
+        {{day(2024, 10, 1), day(2024, 10, 31)}, {day(2024, 11, 1), day(2025, 1, 31)}},                   // one year
+        {{day(2024, 9, 1), day(2024, 10, 31)}, {day(2024, 11, 1), day(2024, 11, 30)}},                    // the issue's
+        {{day(2024, 9, 1), day(2024, 9, 30)}, {day(2024, 10, 1), day(2024, 10, 20)},
+         {day(2024, 10, 21), day(2025, 2, 28)}},
+        {{day(2024, 9, 10), day(2024, 10, 10)}, {day(2024, 10, 11), day(2024, 11, 10)},
+         {day(2024, 11, 11), day(2025, 2, 28)}}};
+    for (const Register r : {Register::Farrowings, Register::Piglets, Register::Weanings, Register::Matings})
+        closeInEveryOrder(*session, r, u"0412"_s, sets, r != Register::Matings, [&](const ClosedPeriod &p) {
+            const br::NumberingOutcome out = walk(r, u"0412"_s, p.from, p.to);
+            EXPECT_TRUE(out.ok()) << out.result.text().toStdString();
+        });
+}
+
+// The regional closings likewise: the farrowings and piglets set-based within
+// one livestock year, the weanings and matings walked across 1 October.
+TEST_P(SvinjeBookRegisters, RegionalClosingsInEveryOrderGiveNoNumberTwiceInAYear)
+{
+    book(u"RP03"_s);
+    littersAcrossOctober(u"RP03"_s);
+    const QList<QList<ClosedPeriod>> years{
+        {{day(2024, 10, 1), day(2024, 10, 31)}, {day(2024, 11, 1), day(2024, 12, 31)}},
+        {{day(2024, 9, 1), day(2024, 9, 30)}, {day(2024, 10, 1), day(2024, 10, 20)},
+         {day(2024, 10, 21), day(2024, 12, 31)}}};
+    const QList<QList<ClosedPeriod>> across{
+        {{day(2024, 9, 10), day(2024, 10, 10)}, {day(2024, 10, 11), day(2024, 11, 10)},
+         {day(2024, 11, 11), day(2025, 2, 28)}}};
+    for (const Register r : {Register::Farrowings, Register::Piglets})
+        closeInEveryOrder(*session, r, u"RP03"_s, years, true, [&](const ClosedPeriod &p) {
+            const br::FirstNumber first = br::firstNumber(*session, registerProfile(), numberedRegister(r), u"RP03"_s, p.from);
+            const br::SetOutcome out = br::closeBySet(*session, registerProfile(), numberedRegister(r),
+                                                      {.book = u"RP03"_s, .from = p.from, .to = p.to, .next = first.number,
+                                                       .checkNext = r == Register::Piglets,
+                                                       .fromTop = r == Register::Farrowings});
+            EXPECT_TRUE(out.refusal == br::SetRefusal::None) << int(out.refusal) << out.result.text().toStdString();
+        });
+    for (const Register r : {Register::Weanings, Register::Matings})
+        closeInEveryOrder(*session, r, u"RP03"_s, across, r == Register::Weanings, [&](const ClosedPeriod &p) {
+            const br::NumberingOutcome out =
+                walk(r, u"RP03"_s, p.from, p.to, r == Register::Weanings ? br::BookWrite::Always : br::BookWrite::None);
+            EXPECT_TRUE(out.ok()) << out.result.text().toStdString();
+        });
 }
 
 } // namespace svinje_bookregisters_test

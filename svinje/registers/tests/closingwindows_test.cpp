@@ -113,9 +113,9 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
                   ok(w);
               }),
               ui::ResponseCode::Completed);
-    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:3"_s}));
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:1"_s}));
     EXPECT_EQ(rows(u"SELECT NAZIV, GODINA, REDBR FROM {Knjige} WHERE KNJIGA = '0412'"_s),
-              QStringList{u"Ilić Jovan|2025|3"_s});
+              QStringList{u"Ilić Jovan|2025|1"_s});
 
     // Opened again: the owner and register of the last use, 3 and the warning.
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
