@@ -9,6 +9,8 @@
 
 #include <QtGui/QTextDocument>
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -76,6 +78,8 @@ struct ReportEngine::Private
     bool headerPending = false;
     double headerY = 0;
     double y = 0;
+    // Where the page's flowing bands end: above a band at a fixed place.
+    double floor = 0;
     int pageIndex = 0;
     int nextNumber = 1;
     int pagesCompleted = 0;
@@ -87,7 +91,7 @@ struct ReportEngine::Private
     Row current;
     Row lastPlaced;
 
-    double bottom() const { return content.bottom() - (pageFooter ? pageFooter->height : 0); }
+    double bottom() const { return std::min(floor, content.bottom() - (pageFooter ? pageFooter->height : 0)); }
 
     bool fail(const QString &message)
     {
@@ -112,8 +116,12 @@ struct ReportEngine::Private
 
     void emitItems(const Band &band, double top, const Row &row)
     {
+        emitItemsAt(band, QPointF(content.left() + band.x, top), row);
+    }
+
+    void emitItemsAt(const Band &band, const QPointF origin, const Row &row)
+    {
         const ValueScope scope(row, variables, page.number);
-        const QPointF origin(content.left() + band.x, top);
         const std::vector<PreparedItem> &ready = preparedItems(band);
         for (qsizetype i = 0; i < band.items.size(); ++i) {
             const Item &item = band.items.at(i);
@@ -226,6 +234,7 @@ struct ReportEngine::Private
         pageOpen = true;
         pageHasBands = false;
         y = content.top();
+        floor = content.bottom();
         if (pageHeader) {
             if (pageHeader->holdUntilFirstBand) {
                 headerPending = true;
@@ -292,12 +301,38 @@ struct ReportEngine::Private
         }
     }
 
+    // A band at its fixed place: the flow's position stays, its end moves above the band.
+    bool placeFixed(const Band &band, const Row &row)
+    {
+        const QPointF at = *band.fixedAt;
+        if (!pageOpen)
+            startPage(row);
+        if (y > at.y() + kEpsilon && pageHasBands) {
+            if (!endPage())
+                return false;
+            startPage(row);
+        }
+        if (headerPending)
+            placeHeldHeader(row);
+        emitItemsAt(band, at, row);
+        floor = std::min(floor, at.y());
+        pageHasBands = true;
+        lastPlaced = row;
+        if (band.kind == BandKind::Detail)
+            tally(band, row);
+        if (band.pageBreakAfter)
+            return endPage();
+        return true;
+    }
+
     bool place(const Band &band, const Row &row)
     {
         if (failed)
             return false;
         if (band.visibleWhen && !band.visibleWhen(ValueScope(row, variables, pageOpen ? page.number : nextNumber)))
             return true;
+        if (band.fixedAt)
+            return placeFixed(band, row);
         if (band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
             return false;
         if (band.pageBreakBefore && band.restartPageNumbers && !pageOpen)
