@@ -301,53 +301,36 @@ struct ReportEngine::Private
         }
     }
 
-    // A band at its fixed place: the flow's position stays, its end moves above the band.
-    bool placeFixed(const Band &band, const Row &row)
-    {
-        const QPointF at = *band.fixedAt;
-        if (!pageOpen)
-            startPage(row);
-        if (y > at.y() + kEpsilon && pageHasBands) {
-            if (!endPage())
-                return false;
-            startPage(row);
-        }
-        if (headerPending)
-            placeHeldHeader(row);
-        emitItemsAt(band, at, row);
-        floor = std::min(floor, at.y());
-        pageHasBands = true;
-        lastPlaced = row;
-        if (band.kind == BandKind::Detail)
-            tally(band, row);
-        if (band.pageBreakAfter)
-            return endPage();
-        return true;
-    }
-
+    // A band at a fixed place leaves the flow's position as it is and ends the
+    // page's flow above it.
     bool place(const Band &band, const Row &row)
     {
         if (failed)
             return false;
         if (band.visibleWhen && !band.visibleWhen(ValueScope(row, variables, pageOpen ? page.number : nextNumber)))
             return true;
-        if (band.fixedAt)
-            return placeFixed(band, row);
-        if (band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
+        const bool fixed = band.fixedAt.has_value();
+        if (!fixed && band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
             return false;
-        if (band.pageBreakBefore && band.restartPageNumbers && !pageOpen)
+        if (!fixed && band.pageBreakBefore && band.restartPageNumbers && !pageOpen)
             nextNumber = 1;
         if (!pageOpen)
             startPage(row);
-        if (y + band.height > bottom() + kEpsilon && pageHasBands) {
+        const bool overflows = fixed ? y > band.fixedAt->y() + kEpsilon : y + band.height > bottom() + kEpsilon;
+        if (overflows && pageHasBands) {
             if (!endPage())
                 return false;
             startPage(row);
         }
         if (headerPending)
             placeHeldHeader(row);
-        emitItems(band, y, row);
-        y += band.height;
+        if (fixed) {
+            emitItemsAt(band, *band.fixedAt, row);
+            floor = std::min(floor, band.fixedAt->y());
+        } else {
+            emitItems(band, y, row);
+            y += band.height;
+        }
         pageHasBands = true;
         lastPlaced = row;
         if (band.kind == BandKind::Detail)

@@ -113,6 +113,19 @@ protected:
         session->record<MESTA>().NAZIV = u"Kać"_s;
     }
 
+    // The central rows summarised, and the office of 2024 in the buffer, as the lists leave it.
+    void summariseAndSelectOffice()
+    {
+        common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
+        ASSERT_TRUE(shows.open());
+        ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
+        SMOTRAROO &office = session->record<SMOTRAROO>();
+        office.IDOOO = u"M12"_s;
+        office.IDROO = u"R1"_s;
+        office.OZNAKAPERIODA = u"2024"_s;
+        ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    }
+
     static QString render(std::unique_ptr<report::ViewReport> print)
     {
         report::TextRenderer text;
@@ -188,15 +201,7 @@ TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
     addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2024, 5, 11), 3, [](SMOTRAGOO &r) { r.KLASA = u"IA"_s; });
     addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2023, 5, 10), 7);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS004"_s, u"T4"_s, 0, day(2023, 6, 1), 1);
-    common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
-    ASSERT_TRUE(shows.open());
-    ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
-    // The office of 2024 and its first owner in the buffers, as the lists leave them.
-    SMOTRAROO &office = session->record<SMOTRAROO>();
-    office.IDOOO = u"M12"_s;
-    office.IDROO = u"R1"_s;
-    office.OZNAKAPERIODA = u"2024"_s;
-    ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    ASSERT_NO_FATAL_FAILURE(summariseAndSelectOffice());
     report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<KozeShows>(*session)), golden("offices.txt"));
     report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<KozeShows>(*session)), golden("owners.txt"));
     report::testing::expectMatchesGolden(render(flock::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
@@ -211,14 +216,7 @@ TEST_P(KozePrints, ShowPrintsNameTheirPdfDocumentAndProgressWindow)
     core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
     core::ClockOverride fixed(clock);
     addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2024, 5, 10), 2);
-    common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
-    ASSERT_TRUE(shows.open());
-    ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
-    SMOTRAROO &office = session->record<SMOTRAROO>();
-    office.IDOOO = u"M12"_s;
-    office.IDROO = u"R1"_s;
-    office.OZNAKAPERIODA = u"2024"_s;
-    ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    ASSERT_NO_FATAL_FAILURE(summariseAndSelectOffice());
     SMOTRAVLA &owner = session->record<SMOTRAVLA>();
     owner.IDOOO = u"M12"_s;
     owner.IDROO = u"R1"_s;
