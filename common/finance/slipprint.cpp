@@ -331,26 +331,26 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile)
         Item::field(86, 1, u"STA:CENA"_s, u"@n_12`2"_s), Item::field(104, 1, u"STA:IZNOS"_s, u"@n_12`2"_s),
         Item::field(125, 1, u"STA:IZNOSPDV"_s, u"@n_12`2"_s), Item::field(148, 1, u"STA:CENAPDV"_s, u"@n_12`2"_s),
         Item::field(168, 1, u"STA:IZNOSSAPDV"_s, u"@n_12`2"_s)};
-    // The totals of the invoice, then the slip with the invoice's total at its fixed place.
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 176));
-    // The whole VAT, of every rate, beside "PDV 20%".
+    // The totals of the invoice after its last line: the whole VAT, of every
+    // rate, beside "PDV 20%".
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 52));
     totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSPDV"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s);
-    const double slipTop = 200 - 6 - 106;
-    const auto sum = [](double x, double y) {
-        return Item::total(x, y, report::TotalKind::Sum, u"STA:IZNOSSAPDV"_s, kSlipAmount).over(report::TotalScope::Group, u"invoice"_s);
-    };
-    totals.add(slipFormPicture(3, slipTop + 3, 188, 81));
-    totals.items << Item::field(5, slipTop + 15, u"VLA:IME"_s, u"@s30"_s) << Item::field(5, slipTop + 19, u"VLA:ADRESA"_s, u"@s30"_s)
-                 << Item::field(5, slipTop + 23, u"MES:NAZIV"_s, u"@s30"_s)
-                 << sum(105, slipTop + 12) << sum(172, slipTop + 12)
-                 << Item::text(67, slipTop + 22, u"RSD"_s) << Item::text(133, slipTop + 22, u"RSD"_s)
-                 << Item::field(83, slipTop + 22, u"RACUN"_s, u"@s22"_s) << Item::field(150, slipTop + 22, u"RACUN"_s, u"@s22"_s)
-                 << invoiceNumberItem(83, slipTop + 31, digits, suffix) << invoiceNumberItem(150, slipTop + 31, digits, suffix)
-                 << Item::field(5, slipTop + 41, u"SVRHAUPLATE"_s, u"@s30"_s) << Item::field(131, slipTop + 67, u"SVRHAUPLATE"_s, u"@s30"_s)
-                 << Item::field(131, slipTop + 45, u"VLA:IME"_s, u"@s30"_s) << Item::field(131, slipTop + 49, u"VLA:ADRESA"_s, u"@s30"_s)
-                 << Item::field(131, slipTop + 53, u"MES:NAZIV"_s, u"@s30"_s)
-                 << Item::field(5, slipTop + 59, u"NAZIVFIRME"_s, u"@s30"_s) << Item::field(5, slipTop + 63, u"ADRESA"_s, u"@s30"_s)
-                 << Item::field(5, slipTop + 67, u"MESTO"_s, u"@s30"_s);
+    // The slip at its fixed place of the invoice's first page, with the amount to pay; the lines
+    // that would reach it go on on the next page.
+    Band &slip = r.addBand(Band::detail(87, u"slip"_s)).at(6, 200);
+    slip.visibleWhen = [](const report::ValueScope &scope) { return scope.value(u"UPLATNICA"_s).toBool(); };
+    slip.items = {slipFormPicture(0, 0, 188, 81),
+                  Item::field(5, 15, u"VLA:IME"_s, u"@s30"_s), Item::field(5, 19, u"VLA:ADRESA"_s, u"@s30"_s),
+                  Item::field(5, 23, u"MES:NAZIV"_s, u"@s30"_s),
+                  Item::field(105, 12, u"ZANAPLATU"_s, kSlipAmount), Item::field(172, 12, u"ZANAPLATU"_s, kSlipAmount),
+                  Item::text(67, 22, u"RSD"_s), Item::text(133, 22, u"RSD"_s),
+                  Item::field(83, 22, u"RACUN"_s, u"@s22"_s), Item::field(150, 22, u"RACUN"_s, u"@s22"_s),
+                  invoiceNumberItem(83, 31, digits, suffix), invoiceNumberItem(150, 31, digits, suffix),
+                  Item::field(5, 41, u"SVRHAUPLATE"_s, u"@s30"_s), Item::field(131, 67, u"SVRHAUPLATE"_s, u"@s30"_s),
+                  Item::field(131, 45, u"VLA:IME"_s, u"@s30"_s), Item::field(131, 49, u"VLA:ADRESA"_s, u"@s30"_s),
+                  Item::field(131, 53, u"MES:NAZIV"_s, u"@s30"_s),
+                  Item::field(5, 59, u"NAZIVFIRME"_s, u"@s30"_s), Item::field(5, 63, u"ADRESA"_s, u"@s30"_s),
+                  Item::field(5, 67, u"MESTO"_s, u"@s30"_s)};
     return r;
 }
 
@@ -392,8 +392,19 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
                              {u"RACUN"_s, organisation.account},
                              {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" nije u sistemu PDVa."_s}});
     const QString place = organisation.place;
+    const data::View::Total toPay{.kind = data::View::Total::Sum, .expression = v.column(0, lines.fieldIndex("IZNOSSAPDV")),
+                                  .places = 2};
     m_print->onRecord([place, asInvoice, padded = profile.paddedHoldingNumber, digits = profile.slipInvoiceNumberDigits,
-                       suffix = profile.invoiceNumberSuffix](report::ReportEngine &e, const report::Row &row) {
+                       suffix = profile.invoiceNumberSuffix, &v, toPay](report::ReportEngine &e, const report::Row &row) {
+        // The slip goes with the invoice's first line, carrying the sum of all its lines.
+        const QVariant invoiceNumber = row.value(u"STA:BROJ"_s);
+        const bool first = e.value(u"UPLATNICABROJ"_s) != invoiceNumber;
+        e.setValue(u"UPLATNICA"_s, first);
+        if (first) {
+            e.setValue(u"UPLATNICABROJ"_s, invoiceNumber);
+            QVariantList sums;
+            e.setValue(u"ZANAPLATU"_s, v.totals({toPay}, &sums) ? sums.value(0) : QVariant());
+        }
         // The date and place of issue: "30.04.2022, Mesto".
         e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(row.value(u"FAK:DATUM"_s).toInt()).trimmed()
                                     + u", "_s + place);

@@ -17,6 +17,7 @@
 #include "flockrecords.h"
 #include "flockregistrywindows.h"
 #include "flockshowwords.h"
+#include "ownershowlists.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/periodlookups.h"
@@ -928,6 +929,7 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
     foot.add(Item::text(250, 2, u"Strana"_s)).add(Item::pageNumber(265, 2));
 
     auto print = std::make_unique<report::ViewReport>(session, KZAPO_NS::def(), def);
+    print->controller().setDocumentInfo(flockRecordDocument());
     print->view().orderByKey(KZAPO_NS::Key::PO_REDBR);
     using F = typename KZAPO_NS::F;
     print->setBaseFilter(C::compare(0, F::GODINA.index, C::Op::Equal, head.GODINA)

@@ -28,6 +28,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -392,6 +393,19 @@ inline report::ColumnReport showList(const QString &name, const QString &subtitl
     return r;
 }
 
+// A show print's progress window "Report <summary>" and its PDF document
+// titled "<summary> Report", by author "Ovce", with the print's subject and keywords.
+inline void nameShowPrint(report::ViewReport &print, const QString &summary, const QString &subject)
+{
+    using namespace Qt::StringLiterals;
+    print.controller().setProgressTitle(u"Report "_s + summary);
+    report::PdfDocumentInfo info;
+    info.title = summary + u" Report"_s;
+    info.author = u"Ovce"_s;
+    info.subject = info.keywords = subject;
+    print.controller().setDocumentInfo(info);
+}
+
 template<class T>
 std::unique_ptr<report::ViewReport> officeSummaryPrint(data::Session &session)
 {
@@ -416,6 +430,7 @@ std::unique_ptr<report::ViewReport> officeSummaryPrint(data::Session &session)
         .add(Item::total(140, 2, report::TotalKind::Sum, u"UKVLASNIKA"_s, u"@n7"_s).width(18))
         .add(Item::total(165, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n7"_s).width(18));
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAROO::def(), def);
+    nameShowPrint(*print, u"SMOTRAVLA"_s, u"IspisSmotreVLA"_s);
     print->view().orderByKey(SMOTRAROO::Key::PO_ROO);
     if (!T::words().officePrintEveryYear)
         print->setBaseFilter(C::compare(0, SMOTRAROO::F::OZNAKAPERIODA.index, C::Op::Equal, office.OZNAKAPERIODA.trimmed()));
@@ -444,6 +459,7 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session)
         .add(Item::total(36, 2, report::TotalKind::Count, u"ID_VLASNIKA"_s, u"@n5"_s))
         .add(Item::total(130, 2, report::TotalKind::Sum, u"UKGRLA"_s, u"@n7"_s).width(22));
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAVLA::def(), def);
+    nameShowPrint(*print, u"SMOTRAVLA"_s, u"IspisSmotreVLA"_s);
     print->view().orderByKey(SMOTRAVLA::Key::PO_VLASNIKU);
     using F = typename SMOTRAVLA::F;
     print->setBaseFilter(C::compare(0, F::IDOOO.index, C::Op::Equal, office.IDOOO.trimmed())
@@ -497,6 +513,7 @@ std::unique_ptr<report::ViewReport> showRowsPrint(data::Session &session, bool o
         .add(Item::text(42, 1, u"UKUPNO GRLA:"_s))
         .add(Item::total(72, 1, report::TotalKind::Count, u"ACS"_s, u"@n6"_s).over(report::TotalScope::Group, u"owner"_s));
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAGOO::def(), def);
+    nameShowPrint(*print, u"SMOTRAROO"_s, u"IspisSmotraGrlaROO"_s);
     print->view().orderByKey(SMOTRAGOO::Key::PO_REDBR);
     using F = typename SMOTRAGOO::F;
     const QString org = (oneOwner ? owner.IDOOO : office.IDOOO).trimmed();

@@ -10,6 +10,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -176,6 +177,14 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
     return {};
 }
 
+report::PdfDocumentInfo flockRecordDocument()
+{
+    report::PdfDocumentInfo info;
+    info.title = info.subject = QStringLiteral("Zapisnik");
+    info.author = QStringLiteral("Ovce");
+    return info;
+}
+
 std::unique_ptr<report::ViewReport> ownerShowList(data::Session &session, const OwnerShowListProfile &p,
                                                   const QString &reportName, bool supplement)
 {
@@ -196,6 +205,7 @@ std::unique_ptr<report::ViewReport> ownerShowList(data::Session &session, const 
         v.join(*p.work, data::View::Join::Inner, {{a.id, p.workFields[1]}});
     v.orderByKey(p.animalsOrder);
     print->setBaseFilter(C::compare(0, a.owner, C::Op::Equal, owner) && standardFilter(p));
+    print->controller().setDocumentInfo(flockRecordDocument());
     const QStringList measures = {QStringLiteral("VG"), QStringLiteral("DT"), QStringLiteral("SG"), QStringLiteral("DG"),
                                   QStringLiteral("OG"), QStringLiteral("OPC"), QStringLiteral("OT"), QStringLiteral("SK")};
     print->setStartValues({{QStringLiteral("RB"), 0}});
@@ -229,6 +239,7 @@ std::unique_ptr<report::ViewReport> blankShowList(data::Session &session, const 
     joinOwners(print->view(), p);
     print->view().orderByKey(p.animalsOrder);
     print->setBaseFilter(standardFilter(p));
+    print->controller().setDocumentInfo(flockRecordDocument());
     print->setStartValues({{QStringLiteral("RB"), 0}});
     // Each owner's animals numbered from 1.
     auto last = std::make_shared<QString>();

@@ -7,6 +7,8 @@
 // identifier and takes a season with both bounds, the not-shown list matches
 // them by owner and tattoo and takes only the season's start.
 
+#include "platform/report/pdfreportwriter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -103,6 +105,10 @@ enum class Matching
 // failure told to the user ("<code> #A <text>"), empty on success.
 QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, const QString &owner, int workingYear,
                      NotShown rule, Matching matching);
+
+// The PDF document of the flock programs' commission records and show lists:
+// title and subject "Zapisnik", author "Ovce".
+report::PdfDocumentInfo flockRecordDocument();
 
 // The show list of the owner in the owners' buffer; `supplement` limits it to
 // the animals of the work list.

@@ -41,6 +41,7 @@ struct ReportController::Private
     bool countsAsRunning = true;
     bool counted = false;
     QString title;
+    std::optional<PdfDocumentInfo> info;
 
     State state = State::Idle;
     ReportRequest *request = nullptr;
@@ -77,6 +78,8 @@ void ReportController::setCountsAsRunning(bool on) { d->countsAsRunning = on; }
 void ReportController::setRunningReports(RunningReports *counter) { d->counter = counter; }
 QString ReportController::progressTitle() const { return d->title; }
 void ReportController::setProgressTitle(const QString &title) { d->title = title; }
+void ReportController::setDocumentInfo(const PdfDocumentInfo &info) { d->info = info; }
+std::optional<PdfDocumentInfo> ReportController::documentInfo() const { return d->info; }
 
 bool ReportController::startup() { return true; }
 void ReportController::shutdown() {}
@@ -118,6 +121,8 @@ bool ReportController::prepare(ReportRequest &request)
     }
     if (d->fixed) {
         d->output = d->fixed;
+        if (auto *pdf = dynamic_cast<PdfReportWriter *>(d->fixed); pdf && d->info)
+            pdf->setDocumentInfo(*d->info);
     } else {
         const std::optional<OutputChoice> choice =
             d->chooser ? d->chooser->chooseOutput(d->def.name) : std::nullopt;
@@ -128,6 +133,8 @@ bool ReportController::prepare(ReportRequest &request)
         d->target = choice->target;
         if (choice->target == OutputChoice::Target::Pdf) {
             d->pdf->setFileName(choice->fileName);
+            if (d->info)
+                d->pdf->setDocumentInfo(*d->info);
             d->output = d->pdf;
         } else {
             d->output = &d->collector;

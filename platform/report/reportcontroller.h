@@ -12,10 +12,12 @@
 //     controller.setPreview(&preview);
 //     controller.run(request);
 
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportservices.h"
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -69,6 +71,13 @@ public:
     // The progress window's title, "Report <name of the primary table>".
     QString progressTitle() const;
     void setProgressTitle(const QString &title);
+    // The document information a PDF file of this report carries (author,
+    // subject, keywords ...), handed to the PDF writer when the output is a
+    // PDF file, the chooser's or a fixed one; an empty title leaves the
+    // writer's own (the report's name). Without it the writer keeps what it
+    // was given.
+    void setDocumentInfo(const PdfDocumentInfo &info);
+    std::optional<PdfDocumentInfo> documentInfo() const;
 
     // Startup: the procedure's own first steps (copies dialog, questions,
     // preparations). False ends the report at once: nothing is read or printed.

@@ -15,9 +15,11 @@
 #include "platform/report/valuescope.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtCore/QStringList>
 
 #include <deque>
+#include <optional>
 
 namespace report {
 
@@ -40,6 +42,12 @@ struct Band
         items.append(std::move(item));
         return *this;
     }
+    // At a fixed place of the sheet, `x` and `y` mm from its top-left corner.
+    Band &at(double x, double y)
+    {
+        fixedAt = QPointF(x, y);
+        return *this;
+    }
 
     BandKind kind = BandKind::Detail;
     QString name;           // detail bands printed by name, and tallies
@@ -59,6 +67,12 @@ struct Band
     // Group headers: start a new page rather than stand alone at the foot of
     // one (the header moves when the first detail band would not fit under it).
     bool keepWithNext = true;
+    // A band at a fixed place of the sheet (mm from its top-left corner, the
+    // margins not counted): printed there on the page at hand whatever stands
+    // above it, it takes no room in the flow (the next band goes where it would
+    // have gone), and the bands that follow on that page end above its top. When
+    // the page's bands already reach below its top, it stands on the next page.
+    std::optional<QPointF> fixedAt;
 };
 
 struct Group

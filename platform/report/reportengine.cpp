@@ -9,6 +9,8 @@
 
 #include <QtGui/QTextDocument>
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -76,6 +78,8 @@ struct ReportEngine::Private
     bool headerPending = false;
     double headerY = 0;
     double y = 0;
+    // Where the page's flowing bands end: above a band at a fixed place.
+    double floor = 0;
     int pageIndex = 0;
     int nextNumber = 1;
     int pagesCompleted = 0;
@@ -87,7 +91,7 @@ struct ReportEngine::Private
     Row current;
     Row lastPlaced;
 
-    double bottom() const { return content.bottom() - (pageFooter ? pageFooter->height : 0); }
+    double bottom() const { return std::min(floor, content.bottom() - (pageFooter ? pageFooter->height : 0)); }
 
     bool fail(const QString &message)
     {
@@ -112,8 +116,12 @@ struct ReportEngine::Private
 
     void emitItems(const Band &band, double top, const Row &row)
     {
+        emitItemsAt(band, QPointF(content.left() + band.x, top), row);
+    }
+
+    void emitItemsAt(const Band &band, const QPointF origin, const Row &row)
+    {
         const ValueScope scope(row, variables, page.number);
-        const QPointF origin(content.left() + band.x, top);
         const std::vector<PreparedItem> &ready = preparedItems(band);
         for (qsizetype i = 0; i < band.items.size(); ++i) {
             const Item &item = band.items.at(i);
@@ -226,6 +234,7 @@ struct ReportEngine::Private
         pageOpen = true;
         pageHasBands = false;
         y = content.top();
+        floor = content.bottom();
         if (pageHeader) {
             if (pageHeader->holdUntilFirstBand) {
                 headerPending = true;
@@ -292,27 +301,36 @@ struct ReportEngine::Private
         }
     }
 
+    // A band at a fixed place leaves the flow's position as it is and ends the
+    // page's flow above it.
     bool place(const Band &band, const Row &row)
     {
         if (failed)
             return false;
         if (band.visibleWhen && !band.visibleWhen(ValueScope(row, variables, pageOpen ? page.number : nextNumber)))
             return true;
-        if (band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
+        const bool fixed = band.fixedAt.has_value();
+        if (!fixed && band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
             return false;
-        if (band.pageBreakBefore && band.restartPageNumbers && !pageOpen)
+        if (!fixed && band.pageBreakBefore && band.restartPageNumbers && !pageOpen)
             nextNumber = 1;
         if (!pageOpen)
             startPage(row);
-        if (y + band.height > bottom() + kEpsilon && pageHasBands) {
+        const bool overflows = fixed ? y > band.fixedAt->y() + kEpsilon : y + band.height > bottom() + kEpsilon;
+        if (overflows && pageHasBands) {
             if (!endPage())
                 return false;
             startPage(row);
         }
         if (headerPending)
             placeHeldHeader(row);
-        emitItems(band, y, row);
-        y += band.height;
+        if (fixed) {
+            emitItemsAt(band, *band.fixedAt, row);
+            floor = std::min(floor, band.fixedAt->y());
+        } else {
+            emitItems(band, y, row);
+            y += band.height;
+        }
         pageHasBands = true;
         lastPlaced = row;
         if (band.kind == BandKind::Detail)

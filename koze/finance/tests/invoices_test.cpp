@@ -255,7 +255,7 @@ TEST_P(KozeInvoicesTest, InvoicePrintsAsText)
     const QString text = render(invoice.print());
     EXPECT_TRUE(text.contains(u"Savez odgajivača koza NIJE U SISTEMU PDVa!"_s)) << text.toStdString();
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/invoice.txt"));
-    // The proforma's slip band carries the running total: 360, then 480.
+    // The proforma's slip carries the amount to pay, 480.
     common::ProformaPrint proforma(*session, koze::financeProfile(), koze::KozeFinance::organisation(), 7);
     const QString slip = render(proforma.print());
     EXPECT_TRUE(slip.contains(u"Savez odgajivača koza nije u sistemu PDVa."_s));

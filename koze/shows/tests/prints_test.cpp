@@ -21,10 +21,13 @@
 #include "common/shows/flockrecordwindows.h"
 #include "common/shows/flockregistrywindows.h"
 #include "common/shows/flocksheetprint.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,19 @@ protected:
         session->record<MESTA>().NAZIV = u"Kać"_s;
     }
 
+    // The central rows summarised, and the office of 2024 in the buffer, as the lists leave it.
+    void summariseAndSelectOffice()
+    {
+        common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
+        ASSERT_TRUE(shows.open());
+        ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
+        SMOTRAROO &office = session->record<SMOTRAROO>();
+        office.IDOOO = u"M12"_s;
+        office.IDROO = u"R1"_s;
+        office.OZNAKAPERIODA = u"2024"_s;
+        ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    }
+
     static QString render(std::unique_ptr<report::ViewReport> print)
     {
         report::TextRenderer text;
@@ -185,18 +201,59 @@ TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
     addRow(u"R1"_s, 2024, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2024, 5, 11), 3, [](SMOTRAGOO &r) { r.KLASA = u"IA"_s; });
     addRow(u"R1"_s, 2023, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2023, 5, 10), 7);
     addRow(u"R2"_s, 2023, u"B3"_s, u"RS004"_s, u"T4"_s, 0, day(2023, 6, 1), 1);
-    common::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
-    ASSERT_TRUE(shows.open());
-    ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
-    // The office of 2024 and its first owner in the buffers, as the lists leave them.
-    SMOTRAROO &office = session->record<SMOTRAROO>();
-    office.IDOOO = u"M12"_s;
-    office.IDROO = u"R1"_s;
-    office.OZNAKAPERIODA = u"2024"_s;
-    ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    ASSERT_NO_FATAL_FAILURE(summariseAndSelectOffice());
     report::testing::expectMatchesGolden(render(flock::officeSummaryPrint<KozeShows>(*session)), golden("offices.txt"));
     report::testing::expectMatchesGolden(render(flock::ownerSummaryPrint<KozeShows>(*session)), golden("owners.txt"));
     report::testing::expectMatchesGolden(render(flock::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
+}
+
+// The show prints and the commission record written as PDF files carry their
+// document information, and the show prints title their progress windows.
+TEST_P(KozePrints, ShowPrintsNameTheirPdfDocumentAndProgressWindow)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed; the PDF's document information is not read";
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 11, day(2024, 5, 10), 2);
+    ASSERT_NO_FATAL_FAILURE(summariseAndSelectOffice());
+    SMOTRAVLA &owner = session->record<SMOTRAVLA>();
+    owner.IDOOO = u"M12"_s;
+    owner.IDROO = u"R1"_s;
+    owner.OZNAKAPERIODA = u"2024"_s;
+    owner.ID_VLASNIKA = u"B1"_s;
+    addHead(0, u"SANSKA"_s, u"V1"_s, 1, 0, 0);
+    addItem(0, u"SANSKA"_s, 1, 1, day(2021, 3, 1));
+    select(0, u"SANSKA"_s);
+    const struct
+    {
+        const char *print, *progress, *title, *subject, *keywords;
+        std::unique_ptr<report::ViewReport> report;
+    } cases[] = {
+        {"IspisSmotreROO", "Report SMOTRAVLA", "SMOTRAVLA Report", "IspisSmotreVLA", "IspisSmotreVLA",
+         flock::officeSummaryPrint<KozeShows>(*session)},
+        {"IspisSmotreVLA", "Report SMOTRAVLA", "SMOTRAVLA Report", "IspisSmotreVLA", "IspisSmotreVLA",
+         flock::ownerSummaryPrint<KozeShows>(*session)},
+        {"IspisSmotraGrlaROO", "Report SMOTRAROO", "SMOTRAROO Report", "IspisSmotraGrlaROO", "IspisSmotraGrlaROO",
+         flock::showRowsPrint<KozeShows>(*session, false)},
+        {"IspisSmotraGrlaVLA", "Report SMOTRAROO", "SMOTRAROO Report", "IspisSmotraGrlaROO", "IspisSmotraGrlaROO",
+         flock::showRowsPrint<KozeShows>(*session, true)},
+        {"IspisZapisnikaO_NS", "Report KZAPO_NS", "Zapisnik", "Zapisnik", "",
+         flock::commissionRecordPrint<KozeShows>(*session, false)},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.report->controller().progressTitle(), QString::fromLatin1(c.progress)) << c.print;
+        report::PdfReportWriter pdf;
+        pdf.setFileName(dir.filePath(QString::fromLatin1(c.print) + u".pdf"_s));
+        report::ReportRequest request;
+        ASSERT_EQ(c.report->runTo(pdf, request), report::ReportOutcome::Completed) << c.print;
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {pdf.fileName()});
+        for (const auto &[label, value] : {std::pair{"Title:           ", c.title}, std::pair{"Author:          ", "Ovce"},
+                                           std::pair{"Subject:         ", c.subject}, std::pair{"Keywords:        ", c.keywords}})
+            EXPECT_TRUE(info.contains(QString::fromLatin1(label) + QString::fromLatin1(value) + u'\n'))
+                << c.print << " " << label << info.toStdString();
+    }
 }
 
 TEST_P(KozePrints, PrintsAnOwnersRowsUnderTheListsQueryOnce)

@@ -334,7 +334,7 @@ TEST_P(OvceInvoicesTest, InvoicePrintsAsText)
     const QString text = render(invoice.print());
     EXPECT_TRUE(text.contains(u"Savez odgajivača ovaca NIJE U SISTEMU PDVa!"_s)) << text.toStdString();
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/invoice.txt"));
-    // The proforma's slip band carries the running total: 360, then 480.
+    // The invoice with its slip: the slip carries the amount to pay, 480.
     common::ProformaPrint proforma(*session, ovce::financeProfile(), ovce::financeOrganisation(), 7);
     const QString slip = render(proforma.print());
     EXPECT_TRUE(slip.contains(u"Savez odgajivača ovaca nije u sistemu PDVa."_s));
@@ -366,6 +366,45 @@ TEST_P(OvceInvoicesTest, TheVatOfEveryRateStandsBesideTheSecondLabel)
     EXPECT_EQ(vatLines(render(invoice.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38.00"_s, u"UKUPNO ZA NAPLATU | 238.00"_s}));
     common::ProformaPrint proforma(*session, ovce::financeProfile(), ovce::financeOrganisation(), 8);
     EXPECT_EQ(vatLines(render(proforma.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38,00"_s, u"Ukupno za naplatu | 238,00"_s}));
+}
+
+// The invoice with its slip, of one line, of three and of more than its first
+// page holds: the slip stands once, at its place 200 mm from the top of the
+// first page, with the amount to pay; lines that would reach it go on on the
+// next page, and the totals follow the last line.
+TEST_P(OvceInvoicesTest, InvoiceWithSlipKeepsTheSlipAtItsPlaceOnTheFirstPage)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
+    state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
+    state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    const struct
+    {
+        qint32 number;
+        int lines;
+        const char *golden;
+    } cases[] = {{1, 1, "slipinvoice1.txt"}, {3, 3, "slipinvoice3.txt"}, {18, 18, "slipinvoice18.txt"}};
+    for (const auto &c : cases) {
+        exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, PROKNJIZENO) VALUES (:b, '0017', 'Usluge', :d, :v, 0)"_s,
+             {{u"b"_s, c.number}, {u"d"_s, core::dayNumber(2024, 3, 15)}, {u"v"_s, core::dayNumber(2024, 3, 30)}});
+        for (int i = 1; i <= c.lines; ++i)
+            ASSERT_TRUE(addLine(c.number, i));
+        common::ProformaPrint print(*session, ovce::financeProfile(), ovce::financeOrganisation(), c.number);
+        const QString text = render(print.print());
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.golden));
+        const QString firstPage = text.section(u"=== page 2"_s, 0, 0);
+        EXPECT_TRUE(firstPage.contains(u"\n 200.0 | [box 6.0,200.0 188.0x81.0]\n"_s)) << c.lines << text.toStdString();
+        EXPECT_EQ(text.count(u"[box 6.0,200.0 188.0x81.0]"_s), 1) << c.lines;
+        // The slip's amount, on the payer's half and the counterfoil, is the amount to pay.
+        const QString toPay = text.section(u"Ukupno za naplatu | "_s, 1).section(u'\n', 0, 0);
+        ASSERT_FALSE(toPay.isEmpty()) << text.toStdString();
+        EXPECT_TRUE(firstPage.contains(u"\n 212.0 | "_s + toPay + u" | "_s + toPay + u"\n"_s)) << c.lines << text.toStdString();
+        // No line stands under the slip's top on the first page.
+        for (const QString &line : firstPage.split(u'\n')) {
+            if (line.contains(u"Kontrola"_s)) {
+                EXPECT_LT(line.section(u'|', 0, 0).trimmed().toDouble(), 200.0) << line.toStdString();
+            }
+        }
+    }
 }
 
 TEST_P(OvceInvoicesTest, InvoiceListsAsText)

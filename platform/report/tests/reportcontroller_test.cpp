@@ -279,4 +279,38 @@ TEST(ReportController, PdfChoiceWritesTheNamedFile)
     }
 }
 
+// The document information the procedure gives its controller is what the PDF
+// file carries, written to the file the user chose or to a fixed PDF output;
+// an empty title keeps the report's name.
+TEST(ReportController, PdfCarriesTheProceduresDocumentInformation)
+{
+    if (!toolAvailable(QStringLiteral("pdfinfo")))
+        GTEST_SKIP() << "pdfinfo is not installed; the PDF's document information is not read";
+    QTemporaryDir dir;
+    const ReportDefinition def = culledCowsForm();
+    for (const bool chosen : {true, false}) {
+        MemoryRowSource source = culledSource();
+        CulledProcessor processor(source);
+        CulledReport controller(def, processor);
+        PdfDocumentInfo given;
+        given.author = QStringLiteral("Ovce");
+        given.subject = given.keywords = QStringLiteral("IspisSmotreVLA");
+        controller.setDocumentInfo(given);
+        FixedChooser chooser;
+        chooser.choice = OutputChoice{OutputChoice::Target::Pdf, dir.filePath(QStringLiteral("izbor.pdf"))};
+        PdfReportWriter fixed;
+        fixed.setFileName(dir.filePath(QStringLiteral("stalno.pdf")));
+        if (chosen)
+            controller.setOutputChooser(&chooser);
+        else
+            controller.setFixedOutput(&fixed);
+        ReportRequest request;
+        ASSERT_EQ(controller.run(request), ReportOutcome::Completed) << controller.errorString().toStdString();
+        const QString info = runTool(QStringLiteral("pdfinfo"), {chosen ? chooser.choice->fileName : fixed.fileName()});
+        for (const char *line : {"Title:           IspisIzlucenih\n", "Author:          Ovce\n",
+                                 "Subject:         IspisSmotreVLA\n", "Keywords:        IspisSmotreVLA\n"})
+            EXPECT_TRUE(info.contains(QString::fromLatin1(line))) << chosen << info.toStdString();
+    }
+}
+
 } // namespace

@@ -151,6 +151,37 @@ TEST(ReportEngine, BandOnPageOfItsOwnRestartsPageNumbers)
     expectMatchesData(text, QStringLiteral("grand_total_page.txt"));
 }
 
+// A band at a fixed place of the sheet: printed with the first row, it keeps
+// its place whatever the rows above it, the rows go on where they were and
+// continue on the next page before they would reach it, and a later page
+// without it fills to its foot. A header row and a band after the last row
+// take it into account alike.
+TEST(ReportEngine, BandAtFixedPlaceKeepsItsPlaceAndTheRowsGoAround)
+{
+    ReportDefinition def(QStringLiteral("Uplatnica"));
+    def.page.size = QPageSize::A6; // 105 x 148 mm
+    def.page.margins = QMarginsF(5, 5, 5, 0);
+    def.addBand(Band::pageHeader(10)).add(Item::text(0, 0, QStringLiteral("ZAGLAVLJE")));
+    def.addBand(Band::detail(10)).add(Item::field(0, 0, QStringLiteral("N")));
+    Band &slip = def.addBand(Band::detail(40, QStringLiteral("slip")));
+    slip.at(3, 100);
+    slip.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("N")).toInt() == 1; };
+    slip.add(Item::box(0, 0, 90, 40)).add(Item::text(2, 2, QStringLiteral("UPLATNICA"))).add(Item::field(60, 2, QStringLiteral("N")));
+    def.addBand(Band::reportFooter(20)).add(Item::total(0, 0, TotalKind::Count, QString(), QStringLiteral("@n3")));
+    for (const int rows : {2, 8, 20}) {
+        QList<Row> list;
+        for (int i = 1; i <= rows; ++i)
+            list.append(Row{{QStringLiteral("N"), i}});
+        expectMatchesData(render(def, list), QStringLiteral("fixed_band_%1.txt").arg(rows));
+    }
+    // Printed when the rows already reach below its top, it starts the next page.
+    slip.visibleWhen = [](const ValueScope &scope) { return scope.value(QStringLiteral("N")).toInt() == 3; };
+    slip.fixedAt = QPointF(3, 20);
+    const QString moved = render(def, {Row{{QStringLiteral("N"), 1}}, Row{{QStringLiteral("N"), 2}}, Row{{QStringLiteral("N"), 3}}});
+    EXPECT_TRUE(moved.contains(QStringLiteral("=== page 2, number 2 ===\n   5.0 | ZAGLAVLJE\n  20.0 | [box 3.0,20.0 90.0x40.0]\n")))
+        << moved.toStdString();
+}
+
 } // namespace
 
 namespace {
