@@ -7,6 +7,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -107,6 +108,60 @@ data::Result moveColumns(data::Session &session, const std::vector<AnimalProfile
     return {};
 }
 
+// A character no identifier holds: a blank or any other white space, a
+// control character (NUL among them) or a quote.
+bool foreignToIdentifiers(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control || c == u'\'' || c == u'"' || c == u'`';
+}
+
+// Why `newId` (as typed; trailing blanks aside) cannot be written as the
+// animal's identifier into every column the change writes it to: a leading
+// blank (which would look like another identifier), a character foreign to
+// identifiers, or more characters than a column holds. Empty when it can.
+QString refusedIdentifier(const AnimalProfile &kind, const std::vector<AnimalProfile::RenamedColumn> &columns,
+                          const QString &typed, const QString &newId)
+{
+    const QString shown = QString(newId).replace(QChar(0), u'?');
+    if (!typed.isEmpty() && typed.front().isSpace())
+        return QStringLiteral("Nova oznaka „%1“ ne sme da počinje razmakom.").arg(shown.trimmed());
+    for (const QChar c : newId) {
+        if (foreignToIdentifiers(c))
+            return QStringLiteral("Nova oznaka „%1“ sadrži znak koji oznaka ne sme da ima (razmak, tabulator, "
+                                  "navodnik ili kontrolni znak).").arg(shown);
+    }
+    std::vector<std::pair<const data::TableDef *, int>> written;
+    for (const AnimalProfile::RenamedColumn &c : columns)
+        written.emplace_back(c.table, c.field);
+    for (const int field : {kind.identifier, kind.dam, kind.formerDam})
+        if (field >= 0)
+            written.emplace_back(kind.animals, field);
+    if (kind.retags && kind.retagNew >= 0)
+        written.emplace_back(kind.retags, kind.retagNew);
+    for (const auto &[table, field] : written) {
+        const data::FieldDef &f = table->fields[field];
+        if (f.maxChars > 0 && newId.size() > f.maxChars)
+            return QStringLiteral("Nova oznaka „%1“ je duža nego što polje prima (%2 znakova, najviše %3).")
+                .arg(shown)
+                .arg(newId.size())
+                .arg(f.maxChars);
+    }
+    return QString();
+}
+
+AnimalIdChange::Result refusedResult(const QString &message, data::Result *refusal)
+{
+    data::Error e(data::ValueOutOfRange, message);
+    e.setMessage({QStringLiteral("Neispravna oznaka"), message});
+    if (refusal)
+        *refusal = e;
+    AnimalIdChange::Result result;
+    result.outcome = AnimalIdChange::Outcome::Failed;
+    result.errorCode = data::ValueOutOfRange;
+    result.message = message;
+    return result;
+}
+
 bool eitherBlank(const QString &oldId, const QString &newId)
 {
     return oldId.trimmed().isEmpty() || newId.trimmed().isEmpty();
@@ -159,6 +214,16 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
             *refusal = r;
         return failure(r, step);
     };
+    // The new identifier is checked before anything is read or written, the
+    // same on every engine (one would store it whole, another fail on it).
+    const auto columns = identifierColumns(kind);
+    if (const QString why = refusedIdentifier(kind, columns, newIdIn, newId); !why.isEmpty())
+        return refusedResult(why, refusal);
+    // An old identifier no identifier can be names no animal.
+    if (std::any_of(oldId.begin(), oldId.end(), [](QChar c) { return c == QChar(0); })) {
+        result.outcome = Outcome::OldMissing;
+        return result;
+    }
 
     const data::TableDef &animalTable = *kind.animals;
     data::TableAccess &animals = session.access(animalTable);
@@ -166,7 +231,6 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
         return failed(r);
     // The tables that refer to the animal are opened (created when missing)
     // before the transaction, so it holds only the rename.
-    const auto columns = identifierColumns(kind);
     for (const AnimalProfile::RenamedColumn &c : columns) {
         if (data::Result r = session.access(*c.table).open(); !r)
             return failed(r);
@@ -275,6 +339,8 @@ AnimalIdChange::Result AnimalIdChange::repeat(data::Session &session, const Anim
     int step = 0;
     auto failed = [&](const data::Result &r) { return failure(r, step); };
     const auto columns = identifierColumns(kind);
+    if (const QString why = refusedIdentifier(kind, columns, newIdIn, newId); !why.isEmpty())
+        return refusedResult(why, nullptr);
     for (const AnimalProfile::RenamedColumn &c : columns) {
         if (data::Result r = session.access(*c.table).open(); !r)
             return failed(r);

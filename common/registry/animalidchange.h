@@ -31,7 +31,9 @@ public:
         Blank,        // the old or the new identifier is blank
         NewExists,    // an animal with the new identifier exists: nothing written
         OldMissing,   // no animal with the old identifier: nothing written
-        Failed,       // a statement failed: everything rolled back (see error)
+        Failed,       // a statement failed: everything rolled back (see error); or the new
+                      // identifier was refused before anything was written (errorCode 91,
+                      // the reason in message)
     };
 
     struct Result
@@ -44,6 +46,10 @@ public:
     };
 
     // Renames `oldId` to `newId`; `today` (a day number) dates the re-tagging.
+    // The new identifier is refused, on every engine alike and before anything
+    // is written, when it begins with a blank, holds a blank, a tab or other
+    // control character (NUL too) or a quote, or is longer than a column it
+    // goes to holds.
     static Result rename(data::Session &session, const AnimalProfile &kind, const QString &oldId,
                          const QString &newId, qint32 today);
 

@@ -61,6 +61,8 @@ data::Result writeFlockXml(data::Session &session, const FlockPrintTables &t, co
         *written = 0;
     exchange::XmlDocument xml;
     xml.setVersion(u"1.0"_s);
+    // Each value exactly as stored: a receiver matches identifiers as they stand.
+    xml.setValuesInline(true);
     if (!xml.setEncoding(layout.encoding) || !xml.setRoot(layout.root))
         return data::Error(data::BackEndError, xml.errorMessage());
 

@@ -30,19 +30,37 @@ QStringList candidates(const QString &identifier)
     return out;
 }
 
-// The number and the identifier of a data line; false for a line without
-// two separators, with an empty number, or with an identifier longer than
-// twelve characters (cut, it would name another animal).
-bool fieldsOf(const QString &text, QString *number, QString *identifier)
+constexpr int kLongestNumber = 14;    // GRL:REGISTAR2
+constexpr int kLongestIdentifier = 12;
+
+// The number and the identifier of a data line; false, with the reason, for
+// a line without two separators, with an empty number or one longer than the
+// field holds, or with an identifier longer than twelve characters (cut,
+// either would be another one).
+bool fieldsOf(const QString &text, QString *number, QString *identifier, QString *reason)
 {
     const QString searched = text.left(kSeparatorSearch);
     const qsizetype first = searched.indexOf(u';');
     const qsizetype second = first < 0 ? -1 : searched.indexOf(u';', first + 1);
-    if (second < 0)
+    if (second < 0) {
+        *reason = u"nema dva znaka „;“"_s;
         return false;
-    *number = text.left(first).left(14);
+    }
+    *number = Internal::clipped(text.left(first));
     *identifier = Internal::clipped(text.mid(first + 1, second - first - 1));
-    return !Internal::clipped(*number).isEmpty() && identifier->size() <= 12;
+    if (number->isEmpty()) {
+        *reason = u"prazan broj"_s;
+        return false;
+    }
+    if (number->size() > kLongestNumber) {
+        *reason = u"broj „%1“ je duži od %2 znakova"_s.arg(*number).arg(kLongestNumber);
+        return false;
+    }
+    if (identifier->size() > kLongestIdentifier) {
+        *reason = u"oznaka „%1“ je duža od %2 znakova"_s.arg(*identifier).arg(kLongestIdentifier);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -74,10 +92,16 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
         while (reader.readNextLine(&line, &refused)) {
             if (line.lineNumber <= 1)
                 continue;   // the header
-            QString number, identifier;
-            // Lines that are not text in the code page are bad lines too.
-            if (!refused.reason.isEmpty() || !fieldsOf(line.text, &number, &identifier)) {
+            QString number, identifier, reason;
+            const auto bad = [&](const QString &why) {
                 ++outcome->badLines;
+                outcome->bad.push_back({line.lineNumber, why});
+            };
+            // Lines that are not text in the code page are bad lines too.
+            if (!refused.reason.isEmpty()) {
+                bad(u"red nije tekst kodne strane 1250"_s);
+            } else if (!fieldsOf(line.text, &number, &identifier, &reason)) {
+                bad(reason);
             } else {
                 bool found = false;
                 for (const QString &id : candidates(identifier)) {
@@ -88,12 +112,21 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
                         break;
                     }
                 }
-                if (found && Internal::clipped(animal.REGISTAR2).isEmpty()) {
+                if (!found) {
+                    bad(u"nema grla sa oznakom „%1“"_s.arg(identifier));
+                } else if (Internal::clipped(animal.REGISTAR2).isEmpty()) {
                     animal.REGISTAR2 = number;
                     // Each row in a savepoint of its own: a row refused leaves the others.
                     data::Transaction row(session);
-                    if (row.started() && animals.update() && row.commit())
+                    data::Result written = row.started();
+                    if (written)
+                        written = animals.update();
+                    if (written)
+                        written = row.commit();
+                    if (written)
                         ++outcome->written;
+                    else
+                        bad(u"grlo „%1“ nije upisano: %2"_s.arg(Internal::clipped(animal.IDG), written.error().message().text));
                 }
             }
             if (progress)

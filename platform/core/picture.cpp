@@ -677,6 +677,9 @@ Decimal Picture::deformatNumber(QStringView text) const
         return d;
     if (negative)
         d = -d;
+    // A whole-number picture takes whole numbers: 2,5 is refused, never made 3.
+    if (m_places == 0 && d.rounded(0) != d)
+        return Decimal::invalid();
     return d.rounded(m_places);
 }
 

@@ -348,6 +348,11 @@ Result Connection::open()
             r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_fold'"),
                        QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_fold(text) RETURNS text "
                                       "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT rtrim(upper($1)) $$"));
+        if (r)
+            r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_order'"),
+                       QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_order(text) RETURNS text "
+                                      "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ %1 $$")
+                           .arg(PostgresDialect::orderKeyFunction()));
         QSet<QString> schemas;
         for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
             const QString schema = PostgresDialect::schemaOf(it.value());

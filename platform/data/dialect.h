@@ -78,6 +78,17 @@ public:
     virtual QString like() const { return QStringLiteral("LIKE"); }
     virtual QString notLike() const { return QStringLiteral("NOT LIKE"); }
     virtual QString substring(const QString &e, const QString &start, const QString &length) const = 0;
+    // A text as an operand of <, <=, > or >=, so that every engine orders
+    // texts alike: by code point, or, for `noCase` (a column of a
+    // case-insensitive key and what it is compared with), by the Serbian
+    // order core::serbianCompare states (letters folded, č ć after c, đ after
+    // d, š after s, ž after z, punctuation where its code puts it). SQLite's
+    // BINARY and HB_SR collations already are these orders.
+    virtual QString textOrder(const QString &e, bool noCase) const
+    {
+        Q_UNUSED(noCase);
+        return e;
+    }
     virtual QString rightTrim(const QString &e) const { return QStringLiteral("RTRIM(%1)").arg(e); }
     // The condition that a text holds digits only (an empty text does).
     virtual QString digitsOnly(const QString &e) const

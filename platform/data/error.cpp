@@ -65,5 +65,12 @@ PlatformMessage valueOutOfRange(const QString &fieldLabel, const QString &range)
             QStringLiteral("Vrednost polja %1 je van opsega: polje prima %2.").arg(fieldLabel, range)};
 }
 
+PlatformMessage textWithNul(const QString &fieldLabel)
+{
+    const QString what = fieldLabel.isEmpty() ? QStringLiteral("Tekst") : QStringLiteral("Vrednost polja %1").arg(fieldLabel);
+    return {QStringLiteral("Neispravna vrednost"),
+            QStringLiteral("%1 sadrži znak NUL (kod 0), koji se ne upisuje u bazu i po kome se ne traži.").arg(what)};
+}
+
 } // namespace messages
 } // namespace data

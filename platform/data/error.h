@@ -88,6 +88,9 @@ PlatformMessage duplicateKey(const QString &tableLabel, const QString &keyLabel)
 PlatformMessage changedByOther(const QString &tableLabel);
 // A value its field cannot hold; `range` says what the field takes.
 PlatformMessage valueOutOfRange(const QString &fieldLabel, const QString &range);
+// A text holding the character NUL, which no engine stores or compares as
+// written; `fieldLabel` names the field (empty: a value of a statement).
+PlatformMessage textWithNul(const QString &fieldLabel);
 } // namespace messages
 
 } // namespace data

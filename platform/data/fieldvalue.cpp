@@ -167,12 +167,28 @@ Result wholeNumber(const FieldDef &f, const QVariant &v, qint64 *out)
     return {};
 }
 
+// A text that holds NUL before its end (trailing NULs are padding, cut off
+// as trailing blanks are).
+bool holdsNul(const QString &text)
+{
+    return core::rightTrimmed(text).contains(QChar(0));
+}
+
+Result nulRefused(const FieldDef &f)
+{
+    Error e(ValueOutOfRange, QStringLiteral("The value of %1 holds the character NUL.").arg(QString::fromUtf8(f.name)));
+    e.setMessage(messages::textWithNul(fieldLabel(f)));
+    return e;
+}
+
 } // namespace
 
 Result checkValue(const FieldDef &f, const QVariant &v)
 {
     if (v.isNull())
         return {};
+    if (isTextType(f.type) && v.typeId() == QMetaType::QString && holdsNul(v.toString()))
+        return nulRefused(f);
     qint64 n = 0;
     if (isIntegerType(f.type)) {
         if (Result r = wholeNumber(f, v, &n); !r)
@@ -203,6 +219,8 @@ Result checkValue(const FieldDef &f, const QVariant &v)
 
 Result checkBuffer(const FieldDef &f, const void *a)
 {
+    if (isTextType(f.type) && holdsNul(as<QString>(a)))
+        return nulRefused(f);
     switch (f.type) {
     case FieldType::Decimal: {
         const core::Decimal &d = as<core::Decimal>(a);

@@ -30,12 +30,12 @@ namespace Internal {
 QVariant toSql(const FieldDef &field, const void *address);
 // Whether `value` fits the field: whole numbers within the type's range (a
 // fraction is refused, never rounded or cut), DECIMAL
-// within its precision, dates (and day numbers) up to 31.12.9999. A NULL value and
-// texts (cut to their length when stored) always fit. Refused with
-// ValueOutOfRange and a message naming the field.
+// within its precision, dates (and day numbers) up to 31.12.9999, texts
+// without the character NUL (cut to their length when stored). A NULL value
+// always fits. Refused with ValueOutOfRange and a message naming the field.
 Result checkValue(const FieldDef &field, const QVariant &value);
 // Whether the buffer's value at `address` can be stored in the field's column
-// (DECIMAL precision, dates up to 31.12.9999).
+// (DECIMAL precision, dates up to 31.12.9999, texts without NUL).
 Result checkBuffer(const FieldDef &field, const void *address);
 // Stores a value read from the database into the field at `address`. A
 // number its whole-number field cannot hold (written there by other SQL) is

@@ -255,6 +255,12 @@ Node::Cmp swapped(Node::Cmp op)
     }
 }
 
+// <, <=, > or >=: the texts' order counts, not only their equality.
+bool ordering(Node::Cmp op)
+{
+    return op != Node::Eq && op != Node::Ne;
+}
+
 const char *sqlOp(Node::Cmp op)
 {
     static const char *ops[] = {"=", "<>", "<", "<=", ">", ">="};
@@ -536,13 +542,20 @@ struct Renderer
         case Node::InString: {
             const bool fold = n.kids[0]->noCaseText || n.kids[1]->noCaseText;
             const QString sub = fold ? dialect.fold(value(*n.kids[0])) : value(*n.kids[0]);
+            // The text from the start on, when a start is given.
+            const auto searched = [&](const QString &text) {
+                if (n.kids.size() < 4)
+                    return text;
+                return QStringLiteral("COALESCE(%1, '')")
+                    .arg(dialect.substring(text, substringBound(*n.kids[3]), QStringLiteral("2147483647")));
+            };
             // A folded text (the "contains" locators' UPPER(field)) is searched
             // by the engine's own test, which need not make the folded text.
             if (fold || n.kids[1]->kind == Node::Upper) {
                 const Node &text = fold ? *n.kids[1] : *n.kids[1]->kids[0];
-                return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(dialect.foldedContains(sub, value(text)));
+                return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(dialect.foldedContains(sub, searched(value(text))));
             }
-            const QString s = value(*n.kids[1]);
+            const QString s = searched(value(*n.kids[1]));
             return QStringLiteral("(CASE WHEN %1 <> '' AND %2 > 0 THEN 1 ELSE 0 END)").arg(sub, dialect.position(sub, s));
         }
         default:
@@ -601,6 +614,84 @@ struct Renderer
         return condition(n);
     }
 
+    // The OR terms of `n` (nested ORs flattened), in their order.
+    static void orTerms(const Node &n, std::vector<const Node *> *out)
+    {
+        if (n.kind == Node::Or && n.hasColumns) {
+            orTerms(*n.kids[0], out);
+            orTerms(*n.kids[1], out);
+        } else {
+            out->push_back(&n);
+        }
+    }
+
+    // An OR chain. Terms that are a bare column equal to a value, rendered
+    // as the plain "column = value", are gathered per column into one
+    // "column IN (...)" once a column has kIn of them: a long pick list
+    // turned into a filter is then one lookup per row on every engine, where
+    // SQLite would weigh every OR term in turn (40,000 terms took it 17 s).
+    QString disjunction(const Node &n)
+    {
+        constexpr size_t kIn = 8;
+        std::vector<const Node *> terms;
+        orTerms(n, &terms);
+        struct Listed
+        {
+            QString column;
+            QStringList values;
+        };
+        std::vector<Listed> lists;
+        QStringList others;
+        QHash<QString, size_t> byColumn;
+        QList<QPair<QString, QString>> rendered;   // term SQL, its column when a plain "column = value"
+        for (const Node *t : terms) {
+            const Node *col = nullptr;
+            const Node *value = nullptr;
+            if (t->kind == Node::Compare && t->cmp == Node::Eq) {
+                const Node &a = *t->kids[0], &b = *t->kids[1];
+                if (a.kind == Node::Column && !b.hasColumns)
+                    col = &a, value = &b;
+                else if (b.kind == Node::Column && !a.hasColumns)
+                    col = &b, value = &a;
+            }
+            if (!col) {
+                rendered.append({condition(*t), QString()});
+                continue;
+            }
+            const qsizetype before = params.size();
+            const QString sql = columnAgainstConstant(*col, Node::Eq, *value);
+            const QString c = column(*col);
+            // One value bound and the plain test: "(column = :fN)".
+            const bool plain = params.size() == before + 1
+                               && sql == QStringLiteral("(%1 = :f%2)").arg(c).arg(before);
+            rendered.append({sql, plain ? c : QString()});
+        }
+        QHash<QString, int> counts;
+        for (const auto &[sql, c] : rendered)
+            if (!c.isEmpty())
+                ++counts[c];
+        for (const auto &[sql, c] : rendered) {
+            if (c.isEmpty() || size_t(counts.value(c)) < kIn) {
+                others << sql;
+                continue;
+            }
+            auto it = byColumn.constFind(c);
+            if (it == byColumn.constEnd()) {
+                it = byColumn.insert(c, lists.size());
+                lists.push_back({c, {}});
+            }
+            // The value's parameter, as the term bound it.
+            lists[*it].values << sql.mid(c.size() + 4, sql.size() - c.size() - 5);
+        }
+        QStringList parts;
+        for (const Listed &l : lists)
+            parts << QStringLiteral("(%1 IN (%2))").arg(l.column, l.values.join(QStringLiteral(", ")));
+        parts << others;
+        if (parts.size() == 1)
+            return parts.first();
+        return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+
     // A bare column against a value without columns: the column as it is, so
     // that its index and its collation serve, and NULL handled explicitly.
     // `nullRejected`: a sibling conjunct already fails a NULL in the column,
@@ -616,6 +707,9 @@ struct Renderer
         if (col.type == Node::Text) {
             const QString v = core::rightTrimmed(asText(raw));
             const bool nullResult = compareResult(compareValues(QString(), v, Node::Text, col.noCase), op);
+            if (ordering(op))
+                return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(dialect.textOrder(c, col.noCase), QLatin1String(sqlOp(op)),
+                                                                         dialect.textOrder(param(v), col.noCase)));
             return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(v)));
         }
         const QVariant v = asNumber(raw);
@@ -688,9 +782,7 @@ struct Renderer
             return conjunction(n, rejected);
         }
         case Node::Or:
-            return QStringLiteral("(%1 %2 %3)")
-                .arg(condition(*n.kids[0]), n.kind == Node::And ? QLatin1String("AND") : QLatin1String("OR"),
-                     condition(*n.kids[1]));
+            return disjunction(n);
         case Node::Not:
             // A condition is NULL where a comparison meets a NULL column that
             // counts as failing it (0 or blank); NOT of that must pass, as in
@@ -729,6 +821,12 @@ struct Renderer
             if (!bareNoCase(a) && !bareNoCase(b) && (a.noCaseText || b.noCaseText))
                 return QStringLiteral("(COALESCE(%1, '') %2 COALESCE(%3, ''))")
                     .arg(dialect.fold(value(a)), QLatin1String(sqlOp(n.cmp)), dialect.fold(value(b)));
+            if (a.type == Node::Text && ordering(n.cmp)) {
+                const bool noCase = bareNoCase(a) || bareNoCase(b);
+                return QStringLiteral("(%1 %2 %3)")
+                    .arg(dialect.textOrder(compareOperand(a), noCase), QLatin1String(sqlOp(n.cmp)),
+                         dialect.textOrder(compareOperand(b), noCase));
+            }
             return QStringLiteral("(%1 %2 %3)").arg(compareOperand(a), QLatin1String(sqlOp(n.cmp)), compareOperand(b));
         }
         default:
@@ -1342,8 +1440,20 @@ private:
                 return nullptr;
             text(0);
             text(1);
-            for (size_t i = 2; i < args.size(); ++i)
+            // The step and the start are whole numbers a text's positions can
+            // reach; past them no engine and no row agree on what they mean.
+            for (size_t i = 2; i < args.size(); ++i) {
                 number(i);
+                const char *what = i == 2 ? "step" : "start";
+                if (!args[i]->integral) {
+                    failed(at, QStringLiteral("INSTRING takes a whole number for its %1").arg(QLatin1String(what)));
+                    return nullptr;
+                }
+                if (args[i]->high < 1 || args[i]->low > kInt32Max) {
+                    failed(at, QStringLiteral("INSTRING's %1 must be from 1 to 2147483647").arg(QLatin1String(what)));
+                    return nullptr;
+                }
+            }
             return checked(make(Node::InString, Node::Number, args), at);
         }
         if (upper == QLatin1String("INRANGE")) {

@@ -36,7 +36,12 @@
 //   left to the engine. SUB takes whole numbers for its start and length,
 //   however large.
 // - Division by 0 gives 0. INSTRING gives the step number where `sub` occurs
-//   (0 when it does not); in SQL it gives 1 or 0, so test it for 0 only.
+//   (0 when it does not); in SQL it gives 1 or 0, so test it for 0 only. It
+//   searches from its start; its step and start are whole numbers from 1 to
+//   2147483647, anything else is refused when parsed. In SQL the step is not
+//   followed: test a step other than 1 in memory only.
+// - Texts order alike in SQL on every engine and in memory (< <= > >=): see
+//   Dialect::textOrder.
 // - A part without fields (TODAY() - 30, ODDATUMA) is computed when the
 //   condition is made and bound as one parameter.
 // No value is ever written into the SQL text.

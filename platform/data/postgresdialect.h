@@ -36,6 +36,19 @@ public:
         return QStringLiteral("STRPOS(%2, %1)").arg(needle, haystack);
     }
     QString substring(const QString &e, const QString &start, const QString &length) const override;
+    // The byte order of "C", on the text itself or on its Serbian sort key
+    // (public.hb_order): the ICU collation of key columns puts punctuation
+    // before letters and digits, where SQLite and the filters in memory do not.
+    QString textOrder(const QString &e, bool noCase) const override
+    {
+        return noCase ? QStringLiteral("(public.hb_order(%1) COLLATE \"C\")").arg(e)
+                      : QStringLiteral("((%1) COLLATE \"C\")").arg(e);
+    }
+    // The body of public.hb_order(text): the folded text with each Serbian
+    // letter that its code point misplaces written as the letter it follows
+    // and a mark above every other character, so that the byte order of the
+    // key is core::serbianCompare's order of the texts.
+    static QString orderKeyFunction();
     bool failedStatementEndsTransaction() const override { return true; }
     // ALTER ROLE with the SCRAM-SHA-256 verifier made here: the server, and
     // its log, never see the password itself.

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace data {
@@ -30,6 +31,8 @@ struct SqlQuery::Private
     bool onRow = false;
     int columns = 0;            // of the prepared statement
     Error prepareError;
+    // The values bound that are texts holding NUL: refused when run.
+    std::set<int> withNul;
     // The other engines: Qt's driver.
     std::unique_ptr<QSqlQuery> query;
 
@@ -112,6 +115,7 @@ SqlQuery::~SqlQuery() = default;
 
 Result SqlQuery::prepare(const QString &sql)
 {
+    d->withNul.clear();
     if (d->query) {
         if (!d->query->prepare(sql))
             return d->prepareError = d->conn->errorOf(d->query->lastError());
@@ -160,6 +164,12 @@ Result SqlQuery::exec(const QString &sql)
 
 void SqlQuery::bindValue(int index, const QVariant &value)
 {
+    // A text holding NUL: SQLite would store it whole and compare it as no
+    // other engine does, PostgreSQL cannot take it at all.
+    if (value.userType() == QMetaType::QString && static_cast<const QString *>(value.constData())->contains(QChar(0)))
+        d->withNul.insert(index);
+    else
+        d->withNul.erase(index);
     if (d->query) {
         d->query->bindValue(index, value);
         return;
@@ -222,6 +232,11 @@ void SqlQuery::bindValue(int index, const QVariant &value)
 
 Result SqlQuery::exec()
 {
+    if (!d->withNul.empty()) {
+        Error e(ValueOutOfRange, QStringLiteral("A value bound holds the character NUL."));
+        e.setMessage(messages::textWithNul(QString()));
+        return e;
+    }
     if (d->query) {
         if (!d->query->exec())
             return d->conn->errorOf(d->query->lastError());

@@ -4,6 +4,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QList>
+#include <QtCore/QRegularExpression>
 
 namespace exchange {
 
@@ -51,6 +52,7 @@ struct Output
 {
     core::CodePage codePage = core::CodePage::Cp1250;
     bool asciiOnly = false;
+    bool inlineValues = false;   // a leaf element's text between its tags on one line
 };
 
 bool encodable(char32_t c, const Output &output)
@@ -196,6 +198,10 @@ void writeElement(const Element &e, int level, const Output &output, QString &ou
         out += start + QStringLiteral("/>\r\n");
         return;
     }
+    if (output.inlineValues && e.children.isEmpty()) {
+        out += start + u'>' + escaped(value, output, false) + QStringLiteral("</") + e.name + QStringLiteral(">\r\n");
+        return;
+    }
     out += start + QStringLiteral(">\r\n");
     if (!value.isEmpty())
         out += escaped(value, output, false) + QStringLiteral("\r\n");
@@ -232,10 +238,12 @@ struct XmlDocument::Private
     bool created = false;
     QString version = QStringLiteral("1.0");
     QString encoding;
-    Output output{core::CodePage::Cp1250, true};
+    Output output{core::CodePage::Cp1250, true, false};
     QString root;
     QList<Element> items;
     QString error;
+    // The first name or version refused: the document is not written.
+    QString refused;
 
     void fail(const QFile &file, const QString &what)
     {
@@ -248,15 +256,19 @@ struct XmlDocument::Private
     bool acceptName(const QString &given, const char *what, QString *name)
     {
         *name = validName(given);
-        if (isWritableName(*name, Output{core::CodePage::Utf8, false}))
+        if (isWritableName(*name, Output{core::CodePage::Utf8, false, false}))
             return true;
         error = QStringLiteral("\"%1\" is not a valid XML %2 name.").arg(given, QLatin1String(what));
+        if (refused.isEmpty())
+            refused = error;
         return false;
     }
 
     // Why the document cannot be written as it stands, or an empty text.
     QString unwritable() const
     {
+        if (!refused.isEmpty())
+            return refused;
         if (root.isEmpty())
             return QStringLiteral("The XML document has no root element.");
         const QString name = isWritableName(root, output) ? unwritableName(items, output) : root;
@@ -279,6 +291,7 @@ bool XmlDocument::open(const QString &path)
     d->path = path;
     d->items.clear();
     d->error.clear();
+    d->refused.clear();
     QFile file(path);
     d->created = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!d->created)
@@ -286,9 +299,19 @@ bool XmlDocument::open(const QString &path)
     return d->created;
 }
 
-void XmlDocument::setVersion(const QString &version)
+bool XmlDocument::setVersion(const QString &version)
 {
+    // XML 1.0's VersionNum: "1." and digits; anything else would end the
+    // declaration early or make it one no parser reads.
+    static const QRegularExpression versionNumber(QStringLiteral("\\A1\\.[0-9]+\\z"));
+    if (!versionNumber.match(version).hasMatch()) {
+        d->error = QStringLiteral("\"%1\" is not an XML version.").arg(version);
+        if (d->refused.isEmpty())
+            d->refused = d->error;
+        return false;
+    }
     d->version = version;
+    return true;
 }
 
 bool XmlDocument::setEncoding(const QString &encoding)
@@ -298,9 +321,14 @@ bool XmlDocument::setEncoding(const QString &encoding)
         d->error = QStringLiteral("\"%1\" is not an encoding XML files are written in.").arg(encoding);
         return false;
     }
-    d->output = Output{codePage, false};
+    d->output = Output{codePage, false, d->output.inlineValues};
     d->encoding = core::codePageName(codePage);
     return true;
+}
+
+void XmlDocument::setValuesInline(bool inlineValues)
+{
+    d->output.inlineValues = inlineValues;
 }
 
 bool XmlDocument::setRoot(const QString &name)
@@ -369,7 +397,7 @@ bool XmlDocument::isEmpty() const
 
 QString xmlText(const QString &text, core::CodePage codePage, bool attribute)
 {
-    return escaped(trimmedRight(text), Output{codePage, false}, attribute);
+    return escaped(trimmedRight(text), Output{codePage, false, false}, attribute);
 }
 
 QByteArray XmlDocument::toBytes() const
@@ -389,9 +417,10 @@ QByteArray XmlDocument::toBytes() const
 
 bool XmlDocument::close()
 {
-    const QString unwritable = d->items.isEmpty() ? QString() : d->unwritable();
+    const QString unwritable = !d->refused.isEmpty() ? d->refused : (d->items.isEmpty() ? QString() : d->unwritable());
     const QByteArray bytes = toBytes();
     d->items.clear();
+    d->refused.clear();
     if (!d->created)
         return false;
     d->created = false;
@@ -406,7 +435,7 @@ bool XmlDocument::close()
         d->fail(file, QStringLiteral("Can't open target file"));
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         d->fail(file, QStringLiteral("Can't open target file"));
         return false;
     }

@@ -45,19 +45,26 @@ public:
     // built, and close() then writes nothing.
     bool open(const QString &path);
 
-    // The declaration's version ("1.0") and encoding ("windows-1250",
+    // The declaration's version ("1.0"; "1." and digits, anything else is
+    // refused and the document with it) and encoding ("windows-1250",
     // "windows-1251" or "UTF-8", declared under that name also when given as
     // "cp1250" or "1250"); without an encoding the declaration names none and
     // every character outside ASCII is written as a reference. False, with
     // errorMessage(), for an encoding the document cannot write.
-    void setVersion(const QString &version);
+    bool setVersion(const QString &version);
     bool setEncoding(const QString &encoding);
+
+    // An element without children written with its text between its tags
+    // on one line (<id>RS1001</id>), for receivers that take the text as it
+    // stands: no line break or indentation is added to a value.
+    void setValuesInline(bool inlineValues);
 
     // Names of the root, elements and attributes are made valid (validName());
     // a name that still is not an XML name of letters, digits, marks, '_',
     // '-', '.' and '·' (empty, a control or symbol character, a leading '-'
-    // or digit mark ...) is refused: false, errorMessage() says why, and nothing
-    // is added.
+    // or digit mark ...) is refused: false, errorMessage() says why, nothing
+    // is added, and the document is not written (toBytes() is empty, close()
+    // fails), so that no file goes out without what it was given.
     bool setRoot(const QString &name);
 
     // A comment at the top level, below the root, on one line; "--" is

@@ -146,6 +146,48 @@ TEST_P(RegistryEngines, RenameMovesTheIdentifierItsRelationsAndTheDamReferences)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {PREOZNAKE}")), QStringList({QStringLiteral("1")}));
 }
 
+// A new identifier that its columns cannot hold or that breaks the rules of
+// identifiers is refused before anything is written, with one message on
+// every engine (one would store it whole, another fail with its own text).
+TEST_P(RegistryEngines, RenameRefusesAnIdentifierItsColumnsCannotHold)
+{
+    ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());
+    ASSERT_TRUE(session->access<stado::PREOZNAKE>().open());
+    addAnimal("SR100200", "");
+    addAnimal("SR100201", "SR100200");
+    const QString tooLong = QStringLiteral("RS12345678901234567890123");   // 25 into 20
+    const struct { QString typed; const char *reason; } cases[] = {
+        {tooLong, "je duža nego što polje prima (25 znakova, najviše 20)"},
+        {QStringLiteral(" SR100200"), "ne sme da počinje razmakom"},
+        {QStringLiteral("SR 100"), "sadrži znak koji oznaka ne sme da ima"},
+        {QStringLiteral("SR\t100"), "sadrži znak koji oznaka ne sme da ima"},
+        {QStringLiteral("SR'100"), "sadrži znak koji oznaka ne sme da ima"},
+        {QStringLiteral("SR\"100"), "sadrži znak koji oznaka ne sme da ima"},
+        {QStringLiteral("SR") + QChar(0) + QStringLiteral("100"), "sadrži znak koji oznaka ne sme da ima"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        data::Result refusal;
+        const auto r = common::AnimalIdChange::rename(*session, profile, QStringLiteral("SR100200"), c.typed, 90000,
+                                                      common::AnimalIdChange::RetagWriter(), &refusal);
+        EXPECT_EQ(r.outcome, common::AnimalIdChange::Outcome::Failed);
+        EXPECT_EQ(r.errorCode, data::ValueOutOfRange);
+        EXPECT_TRUE(r.message.startsWith(QStringLiteral("Nova oznaka „"))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.reason))) << r.message.toStdString();
+        EXPECT_EQ(refusal.error().message().text, r.message);
+        EXPECT_EQ(common::AnimalIdChange::repeat(*session, profile, QStringLiteral("SR100200"), c.typed).errorCode,
+                  data::ValueOutOfRange);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT OZNAKA || '/' || COALESCE(MAJKA, '') FROM {ZIVOTINJE} ORDER BY BROJ")),
+              QStringList({QStringLiteral("SR100200/"), QStringLiteral("SR100201/SR100200")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {PREOZNAKE}")), QStringList({QStringLiteral("0")}));
+    // Twenty characters fit; trailing blanks are no part of an identifier.
+    EXPECT_EQ(common::AnimalIdChange::rename(*session, profile, QStringLiteral("SR100200"), tooLong.left(20) + QStringLiteral("  "), 90000)
+                  .outcome,
+              common::AnimalIdChange::Outcome::Renamed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT MAJKA FROM {ZIVOTINJE} WHERE BROJ = 2")), QStringList({tooLong.left(20)}));
+}
+
 TEST_P(RegistryEngines, ProgramsOwnRetagRowIsWrittenWithTheRenameAndItsRefusalUndoesIt)
 {
     ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());

@@ -336,7 +336,7 @@ TEST_P(GoatXml, WritesTheOwnersLivingGoatsByteForByteAndNothingForNone)
         const QByteArray n(name);
         if (value.isEmpty())
             return "  <" + n + "/>\r\n";
-        return "  <" + n + ">\r\n" + value + "\r\n  </" + n + ">\r\n";
+        return "  <" + n + ">" + value + "</" + n + ">\r\n";
     };
     const auto goat = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
                           const char *born) {

@@ -1,5 +1,5 @@
 // The D-register import: country prefixes tried in order, numbers already held
-// kept, lines without two separators skipped and counted, a missing file
+// kept, bad lines skipped and counted with their reasons, a missing file
 // refused, and a second run writing nothing.
 
 #include "letterstest.h"
@@ -76,7 +76,13 @@ TEST_P(DRegisterTest, PrefixesInOrderNumbersKeptBadLinesCountedSecondRunWritesNo
               "\r\n"_s);
     krave::DRegisterImport::Outcome out = run();
     EXPECT_EQ(out.written, 5);
-    EXPECT_EQ(out.badLines, 3);
+    EXPECT_EQ(out.badLines, 4);
+    QStringList reasons;
+    for (const auto &bad : out.bad)
+        reasons << u"%1: %2"_s.arg(bad.line).arg(bad.reason);
+    EXPECT_EQ(reasons, (QStringList{u"8: oznaka „hu9999999999xyz“ je duža od 12 znakova"_s,
+                                    u"9: broj „12345678901234567“ je duži od 14 znakova"_s,
+                                    u"10: nema dva znaka „;“"_s, u"11: nema dva znaka „;“"_s}));
     EXPECT_EQ(numberOf(u"RS1234567890"_s), u"D-1"_s);
     EXPECT_EQ(numberOf(u"CS1234567890"_s), QString());
     EXPECT_EQ(numberOf(u"NL0000000001"_s), u"D-2"_s);
@@ -123,13 +129,24 @@ TEST_P(DRegisterTest, LinesThatNameNoAnimalForSureWriteNothing)
     }
 }
 
-TEST_P(DRegisterTest, NumberCutToFourteenAndTheHeaderAloneWritesNothing)
+// A number longer than the field is a bad line, never cut to another
+// number; an identifier of no animal is one too; fourteen characters fit.
+TEST_P(DRegisterTest, NumbersTooLongAndUnknownAnimalsAreBadLinesAndTheHeaderAloneWritesNothing)
 {
-    writeFile(u"H\r\n123456789012345678;RS1234567890;\r\n"_s);
-    EXPECT_EQ(run().written, 1);
-    EXPECT_EQ(numberOf(u"RS1234567890"_s), u"12345678901234"_s);
+    writeFile(u"H\r\n12345678901234567890;RS1234567890;\r\n1234567890123;RS7777777777;\r\n"
+              "12345678901234;NL0000000001;\r\n"_s);
+    krave::DRegisterImport::Outcome out = run();
+    EXPECT_EQ(out.written, 1);
+    EXPECT_EQ(out.badLines, 2);
+    ASSERT_EQ(out.bad.size(), 2u);
+    EXPECT_EQ(out.bad[0].line, 2);
+    EXPECT_EQ(out.bad[0].reason, u"broj „12345678901234567890“ je duži od 14 znakova"_s);
+    EXPECT_EQ(out.bad[1].line, 3);
+    EXPECT_EQ(out.bad[1].reason, u"nema grla sa oznakom „RS7777777777“"_s);
+    EXPECT_EQ(numberOf(u"RS1234567890"_s), QString());
+    EXPECT_EQ(numberOf(u"NL0000000001"_s), u"12345678901234"_s);
     writeFile(u"BROJ;ID;\r\n"_s);
-    const krave::DRegisterImport::Outcome out = run();
+    out = run();
     EXPECT_EQ(out.written, 0);
     EXPECT_EQ(out.badLines, 0);
 }

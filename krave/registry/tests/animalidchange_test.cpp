@@ -115,6 +115,16 @@ TEST_P(AnimalIdChangeTest, RefusalsLeaveEverythingAsItWas)
         {"new exists", "RS1001", "RS2000", AnimalIdChange::Outcome::NewExists, "RS2000 CS vec postoji u bazi"},
         {"new exists in other case", "RS1001", "rs2000", AnimalIdChange::Outcome::NewExists, "rs2000 CS vec postoji u bazi"},
         {"old missing", "XX9", "NEW42", AnimalIdChange::Outcome::OldMissing, ""},
+        // Refused before anything is written, with the same words on every engine.
+        {"longer than its column", "RS1001", "RS123456789012", AnimalIdChange::Outcome::Failed,
+         "Nova oznaka „RS123456789012“ je duža nego što polje prima (14 znakova, najviše 13)."},
+        {"leading blank", "RS1001", " RS2000", AnimalIdChange::Outcome::Failed, "Nova oznaka „RS2000“ ne sme da počinje razmakom."},
+        {"inner blank", "RS1001", "RS 42", AnimalIdChange::Outcome::Failed,
+         "Nova oznaka „RS 42“ sadrži znak koji oznaka ne sme da ima (razmak, tabulator, navodnik ili kontrolni znak)."},
+        {"tab", "RS1001", "RS\t42", AnimalIdChange::Outcome::Failed,
+         "Nova oznaka „RS\t42“ sadrži znak koji oznaka ne sme da ima (razmak, tabulator, navodnik ili kontrolni znak)."},
+        {"quote", "RS1001", "RS'42", AnimalIdChange::Outcome::Failed,
+         "Nova oznaka „RS'42“ sadrži znak koji oznaka ne sme da ima (razmak, tabulator, navodnik ili kontrolni znak)."},
     };
     const QString before = snapshot();
     for (const Refusal &c : cases) {

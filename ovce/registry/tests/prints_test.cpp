@@ -216,15 +216,15 @@ protected:
 };
 
 // The owner's living sheep by tattoo, "rb" counting the written ones only
-// (right-aligned in six), the dates as dd.mm.yyyy, an empty value as an
-// empty element, "&" escaped, CR LF, code page 1250.
+// (right-aligned in six), the dates as dd.mm.yyyy, each value between its
+// tags with nothing added, an empty value as an empty element, "&" escaped, CR LF, code page 1250.
 TEST_P(OvceSheepXml, WritesTheOwnersLivingSheepByteForByte)
 {
     const auto field = [](const char *name, const QByteArray &value) {
         const QByteArray n(name);
         if (value.isEmpty())
             return "  <" + n + "/>\r\n";
-        return "  <" + n + ">\r\n" + value + "\r\n  </" + n + ">\r\n";
+        return "  <" + n + ">" + value + "</" + n + ">\r\n";
     };
     const auto sheep = [&](int rb, const char *id, const char *tattoo, const char *breed, const char *hb,
                            const char *born) {
@@ -286,8 +286,8 @@ TEST_P(OvceSheepXml, TheNumberMayBeAnAttributeAndAnEmptyFlockAnEmptyFile)
     };
     // E90 before R01, by tattoo.
     EXPECT_EQ(bytes("0002"), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_ovaca>\r\n"
-                                        " <grlo rb=\"     1\">\r\n  <id>\r\nRS0202\r\n  </id>\r\n </grlo>\r\n"
-                                        " <grlo rb=\"     2\">\r\n  <id>\r\nRS0201\r\n  </id>\r\n </grlo>\r\n"
+                                        " <grlo rb=\"     1\">\r\n  <id>RS0202</id>\r\n </grlo>\r\n"
+                                        " <grlo rb=\"     2\">\r\n  <id>RS0201</id>\r\n </grlo>\r\n"
                                         "</spisak_ovaca>\r\n"));
     EXPECT_EQ(bytes("0003"), QByteArray());
     EXPECT_TRUE(QFile::exists(path));

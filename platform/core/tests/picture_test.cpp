@@ -250,7 +250,14 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PictureDeformat, ::testing::Values(
     ReadCase{"@n10_", " 1 234 567", "1234567"},
     ReadCase{"@n_5", "abc", ""},
     ReadCase{"@n_5", "-", ""},
-    ReadCase{"@n_5", "1.2.3,4,5", ""}),
+    ReadCase{"@n_5", "1.2.3,4,5", ""},
+    // A whole-number picture refuses a fraction rather than round it.
+    ReadCase{"@n3", "2.5", ""},
+    ReadCase{"@n3", "2,5", ""},
+    ReadCase{"@n-5", "-0.4", ""},
+    ReadCase{"@n3", "2.0", "2"},
+    ReadCase{"@n3", "2,00", "2"},
+    ReadCase{"@n5", "1,234", "1234"}),
     [](const auto &info) { return caseName(info.param.picture, info.index); });
 
 INSTANTIATE_TEST_SUITE_P(Dates, PictureDeformat, ::testing::Values(

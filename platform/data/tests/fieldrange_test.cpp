@@ -10,6 +10,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
+#include "platform/data/condition.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -136,6 +137,55 @@ TEST_P(FieldRangeTest, BufferValuesPastTheirColumnNeverReachTheTable)
 
     // Set-based changes are checked the same way.
     expectRefusal(a.updateRows({ANIMALS::Field::IDG}, {QStringLiteral("RS1")}, {ANIMALS::Field::BROJ}, {256}), "BROJ");
+}
+
+// A text holding NUL is refused on every engine before it reaches one: by
+// the table manager naming the field, and in a statement's values or a
+// filter's, where SQLite would store it and PostgreSQL fail on it.
+TEST_P(FieldRangeTest, ATextHoldingNulIsRefusedOnEveryEngine)
+{
+    auto &a = session->access<ANIMALS>();
+    ASSERT_TRUE(a.open());
+    ANIMALS &r = session->record<ANIMALS>();
+    const QString withNul = QStringLiteral("RS") + QChar(0) + QStringLiteral("1");
+    const auto expectNul = [](const Result &result, const char *field) {
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.code(), data::ValueOutOfRange);
+        const data::PlatformMessage m = result.error().message();
+        EXPECT_EQ(m.title, QStringLiteral("Neispravna vrednost"));
+        EXPECT_TRUE(m.text.contains(QStringLiteral("NUL"))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QString::fromUtf8(field))) << m.text.toStdString();
+    };
+
+    r.IDG = withNul;
+    expectNul(a.insert(), "IDG");
+    r.IDG = QStringLiteral("RS1");
+    r.IME = QStringLiteral("Ma") + QChar(0) + QStringLiteral("ra");
+    expectNul(a.insert(), "IME");
+    r.IME = QStringLiteral("Mara") + QChar(0) + QChar(0);   // trailing NULs are padding
+    ASSERT_TRUE(a.insert());
+    r.IME = QStringLiteral("Ma") + QChar(0);
+    ASSERT_TRUE(a.update());
+    r.IME = QStringLiteral("M") + QChar(0) + QStringLiteral("a");
+    expectNul(a.update(), "IME");
+    expectNul(data::setFieldValue(ANIMALS::def(), &r, ANIMALS::Field::IME, withNul), "IME");
+
+    data::Statement insert(*session, QStringLiteral("INSERT INTO {ANIMALS} (IDG, IME) VALUES (:id, :ime)"));
+    insert.bind(QStringLiteral("id"), QStringLiteral("RS2"));
+    insert.bind(QStringLiteral("ime"), withNul);
+    expectNul(insert.exec(), "");
+    data::Statement select(*session, QStringLiteral("SELECT COUNT(*) FROM {ANIMALS} WHERE IDG = :id"));
+    select.bind(QStringLiteral("id"), withNul);
+    expectNul(select.exec(), "");
+    data::View v(*session, ANIMALS::def());
+    v.setFilter(data::Condition::compare(0, ANIMALS::Field::IDG, data::Condition::Op::Equal, withNul));
+    expectNul(v.first(10), "");
+    a.clearBuffer();
+    r.IDG = withNul;
+    expectNul(a.fetch(ANIMALS::Key::Po_IDG), "");
+
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IME FROM {ANIMALS}")), QStringList{QStringLiteral("Ma")});
 }
 
 TEST(FieldValueSetter, RefusesWhatItsFieldCannotHoldAndKeepsTheField)

@@ -91,6 +91,19 @@ const Case kCases[] = {
     {"NOT (ANI:ROD >= ODDATUMA AND ANI:ROD <= DODATUMA)", "AB005 RS001 RS002 RS003 SR006"},
     {"NOT ANI:ROD > ODDATUMA AND ANI:KAT = 2", "RS002 SR006"},
     {"NOT (OWN:MESTO = 'NS' AND ANI:KAT >= 1)", "AB005 RS002 RS003 SR006"},
+    // One order of texts on every engine: punctuation where its code puts
+    // it (after the letters for { } _ and the backslash), Serbian letters after their base
+    // letters in a case-insensitive field, code points in any other.
+    {"ANI:IME < '{'", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:IME < '}' AND ANI:IME < '\\' AND '_' > ANI:IME", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:IME > '_' OR ANI:IME >= '~'", ""},
+    {"ANI:IME > '@'", "RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:IME < 'Ć'", "AB005 RS001 RS002 SR006"},
+    {"ANI:IME >= 'ZZ'", "RS003"},
+    {"ANI:IME < 'ђ'", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:IME < ANI:OVL_LICE & '{'", "AB005 RS001 RS002 RS003 SR006"},
+    {"ANI:OVL_LICE < '{'", "AB005 RS001 RS003 SR006"},
+    {"ANI:OVL_LICE > '_' AND ANI:OVL_LICE < 'Đ'", ""},
 };
 
 class FilterExpressionTest : public datatest::EngineTest
@@ -271,6 +284,33 @@ TEST_P(FilterExpressionTest, LongChainsOfConditionsRunOnEveryEngine)
     EXPECT_EQ(memoryRows(e), sqlRows(e));
 }
 
+TEST_P(FilterExpressionTest, ALongPickListIsOneListOfValuesWithTheRowsOfItsTerms)
+{
+    // A pick list of 40,000 identifiers turned into a filter: gathered into
+    // one IN list per column, with the rows the terms give one by one (case
+    // folded in a case-insensitive field, blank and unmatched values, numbers
+    // a column cannot hold and terms of other shapes beside them).
+    QStringList parts;
+    for (int i = 0; i < 40000; ++i)
+        parts << QStringLiteral("ANI:IDG = 'XX%1'").arg(i, 6, 10, QLatin1Char('0'));
+    parts.insert(100, QStringLiteral("ANI:IDG = 'rs004'"));
+    parts.insert(2000, QStringLiteral("ANI:IDG = 'RS002   '"));
+    parts.insert(3000, QStringLiteral("ANI:IDG = ''"));
+    parts.insert(30000, QStringLiteral("ANI:KAT = 1.5"));
+    parts.insert(30001, QStringLiteral("ANI:KAT = 99999999999"));
+    parts.insert(5, QStringLiteral("ANI:OVL_LICE = 'Anić'"));
+    for (int k = 0; k < 8; ++k)
+        parts << QStringLiteral("%1 = ANI:VLASNIK").arg(k == 0 ? 1 : 100 + k);
+    const FilterExpression e = FilterExpression::parse(parts.join(QStringLiteral(" OR ")), scope);
+    ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+    const QString sql = e.condition(session->dialect()).node()->fragment;
+    EXPECT_EQ(sql.count(QStringLiteral(" IN (")), 2);
+    EXPECT_LT(sql.count(QStringLiteral(" OR ")), 10);
+    const QString expected = QStringLiteral("RS001 RS002 RS003 RS004 SR006");
+    EXPECT_EQ(sqlRows(e).join(u' '), expected);
+    EXPECT_EQ(memoryRows(e).join(u' '), expected);
+}
+
 TEST_P(FilterExpressionTest, ValuesPastAColumnsRangeAndFractionsGiveOneAnswerOrARefusal)
 {
     // Each text gives the same rows in SQL on every engine and in memory, or
@@ -313,6 +353,18 @@ TEST_P(FilterExpressionTest, ValuesPastAColumnsRangeAndFractionsGiveOneAnswerOrA
         {"SUB(ANI:IDG, 1 - ANI:VLASNIK * 4000000000, 2) = 'RS'", ""},
         {"SUB(ANI:IDG, 1.5, 2) = 'RS'", "error: SUB takes whole numbers for its start and length at 4"},
         {"SUB(ANI:IDG, 1, ANI:TEZINA) = 'RS'", "error: SUB takes whole numbers for its start and length at 4"},
+        // INSTRING searches from its start, in SQL as in memory; a step or a
+        // start that is no whole number or past a text's positions is refused.
+        {"INSTRING('z', ANI:IME, 1, 1) > 0", "RS004"},
+        {"INSTRING('z', ANI:IME, 1, 2) > 0", ""},
+        {"INSTRING('i', ANI:OVL_LICE, 1, 6) > 0", "RS001 RS004"},
+        {"INSTRING('i', ANI:OVL_LICE, 1, ANI:KAT + 5) > 0", "RS001"},
+        {"INSTRING(UPPER('i'), UPPER(ANI:OVL_LICE), 1, 6) > 0", "RS001 RS004"},
+        {"INSTRING('a', ANI:IME, 9223372036854775807) = 0", "error: INSTRING's step must be from 1 to 2147483647 at 9"},
+        {"INSTRING('a', ANI:IME, 1, 2147483648) = 0", "error: INSTRING's start must be from 1 to 2147483647 at 9"},
+        {"INSTRING('a', ANI:IME, 0) = 0", "error: INSTRING's step must be from 1 to 2147483647 at 9"},
+        {"INSTRING('a', ANI:IME, 1.5) > 0", "error: INSTRING takes a whole number for its step at 9"},
+        {"INSTRING('a', ANI:IME, 1, ANI:TEZINA) > 0", "error: INSTRING takes a whole number for its start at 9"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -437,11 +489,11 @@ TEST(FilterExpressionParse, InstringEndsWhateverItsStepAndStart)
     FilterScope scope;
     scope.addTable(0, ANIMALS::def());
     const struct { const char *text; qint64 expected; } cases[] = {
-        {"INSTRING('b', ANI:OVL_LICE, 9223372036854775807)", 0},
-        {"INSTRING('a', ANI:OVL_LICE, 9223372036854775807)", 1},
-        {"INSTRING('b', ANI:OVL_LICE, 1, 9223372036854775807)", 0},
-        {"INSTRING('b', ANI:OVL_LICE, 9223372036854775807, 9223372036854775807)", 0},
-        {"INSTRING('b', ANI:OVL_LICE, -9223372036854775807, -9223372036854775807)", 2},
+        {"INSTRING('b', ANI:OVL_LICE, 2147483647)", 0},
+        {"INSTRING('a', ANI:OVL_LICE, 2147483647)", 1},
+        {"INSTRING('b', ANI:OVL_LICE, 1, 2147483647)", 0},
+        {"INSTRING('b', ANI:OVL_LICE, 2147483647, 2147483647)", 0},
+        {"INSTRING('b', ANI:OVL_LICE, 1, 2)", 2},
         {"INSTRING('ab', ANI:OVL_LICE, 2, 2)", 0},
         {"INSTRING('abab', ANI:OVL_LICE)", 0},
     };

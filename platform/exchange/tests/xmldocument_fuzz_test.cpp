@@ -69,8 +69,13 @@ TEST(XmlDocumentFuzz, EveryDocumentIsWellFormedOrRefused)
         const int items = 1 + random.below(8);
         for (int k = 0; k < items; ++k) {
             const int kind = random.below(4);
-            const QString name = random.chance(70) && !names.isEmpty() ? names[random.below(int(names.size()))]
-                                                                        : hostileText(random, 3);
+            QString name = random.chance(70) && !names.isEmpty() ? names[random.below(int(names.size()))]
+                                                                  : hostileText(random, 3);
+            // One refused name refuses the whole document: most documents
+            // take only names the writer accepts (tried on a document of
+            // their own), every tenth any name at all.
+            if (i % 10 != 0 && !XmlDocument().setRoot(name))
+                name = QStringLiteral("n%1").arg(k);
             const QString value = hostileText(random, 6);
             bool added = true;
             switch (kind) {

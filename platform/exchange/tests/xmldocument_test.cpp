@@ -278,10 +278,13 @@ TEST(XmlDocument, EveryValueIsEscapedAndComesBack)
     EXPECT_EQ(xmllintComplaints(written), QString());
 }
 
-// Names that stay invalid after validName() are refused with a reason and
-// nothing is added; a name the code page cannot write refuses the document.
+// Names that stay invalid after validName() are refused with a reason,
+// nothing is added and the document with them is not written: close() fails
+// rather than report a file that lacks what it was given. A name the code
+// page cannot write refuses the document too.
 TEST(XmlDocument, RefusesNamesThatAreNotXml)
 {
+    QTemporaryDir dir;
     const QList<QString> invalid = {
         QString(), QStringLiteral("-grlo"), withChar("a", 1, "b"), withChar("a", 0x09, "b"),
         QString::fromUtf8("§grlo"), QString::fromUtf8("a×b"), withChar("", 0x0300, "x"),
@@ -290,6 +293,8 @@ TEST(XmlDocument, RefusesNamesThatAreNotXml)
     for (const QString &name : invalid) {
         SCOPED_TRACE(name.toStdString());
         XmlDocument xml;
+        const QString path = dir.filePath(QStringLiteral("n.xml"));
+        ASSERT_TRUE(xml.open(path));
         EXPECT_FALSE(xml.setRoot(name));
         EXPECT_TRUE(xml.errorMessage().contains(QStringLiteral("is not a valid XML element name")));
         ASSERT_TRUE(xml.setRoot(QStringLiteral("a")));
@@ -299,12 +304,22 @@ TEST(XmlDocument, RefusesNamesThatAreNotXml)
         EXPECT_FALSE(xml.addField(QStringLiteral("b"), name, QStringLiteral("x")));
         EXPECT_FALSE(xml.addAttribute(QStringLiteral("b"), name, QStringLiteral("x")));
         EXPECT_TRUE(xml.errorMessage().contains(QStringLiteral("is not a valid XML attribute name")));
-        EXPECT_EQ(xml.toBytes(), QByteArray("<?xml version=\"1.0\" ?>\r\n<a>\r\n <b/>\r\n</a>\r\n"));
+        EXPECT_TRUE(xml.toBytes().isEmpty());
+        EXPECT_FALSE(xml.close());
+        EXPECT_TRUE(xml.errorMessage().contains(QStringLiteral("is not a valid XML element name")));
+        EXPECT_EQ(readFileBytes(path), QByteArray());
+    }
+    {
+        // A refused record alone is no empty success either.
+        XmlDocument xml;
+        ASSERT_TRUE(xml.open(dir.filePath(QStringLiteral("x.xml"))));
+        ASSERT_TRUE(xml.setRoot(QStringLiteral("a")));
+        EXPECT_FALSE(xml.addRecord(QStringLiteral("-x")));
+        EXPECT_FALSE(xml.close());
     }
 
     // Letters are names in any code page that holds them; names cannot be
     // references, so Cyrillic names refuse a windows-1250 document.
-    QTemporaryDir dir;
     XmlDocument cyrillic;
     ASSERT_TRUE(cyrillic.open(dir.filePath(QStringLiteral("c.xml"))));
     ASSERT_TRUE(cyrillic.setEncoding(QStringLiteral("windows-1250")));
@@ -332,4 +347,29 @@ TEST(XmlDocument, EncodingsAndRepeatedAttributes)
     xml.addAttribute(QStringLiteral("b"), QStringLiteral("id"), QStringLiteral("2"));
     EXPECT_EQ(xml.toBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n"
                                         "<a>\r\n <b id=\"2\"/>\r\n</a>\r\n"));
+}
+
+// The declaration's version is "1." and digits: a text that would end the
+// declaration or that no parser reads refuses the document.
+TEST(XmlDocument, RefusesAVersionXmlCannotDeclare)
+{
+    QTemporaryDir dir;
+    for (const char *version : {"1.0\"?><x/><?y \"", "", "2.0", "1.", "1.0 ", "1.x"}) {
+        SCOPED_TRACE(version);
+        XmlDocument xml;
+        const QString path = dir.filePath(QStringLiteral("v.xml"));
+        ASSERT_TRUE(xml.open(path));
+        EXPECT_FALSE(xml.setVersion(QString::fromUtf8(version)));
+        ASSERT_TRUE(xml.setRoot(QStringLiteral("a")));
+        ASSERT_TRUE(xml.addRecord(QStringLiteral("b"), QStringLiteral("1")));
+        EXPECT_TRUE(xml.toBytes().isEmpty());
+        EXPECT_FALSE(xml.close());
+        EXPECT_EQ(xml.errorMessage(), QStringLiteral("\"%1\" is not an XML version.").arg(QString::fromUtf8(version)));
+        EXPECT_EQ(readFileBytes(path), QByteArray());
+    }
+    XmlDocument xml;
+    EXPECT_TRUE(xml.setVersion(QStringLiteral("1.1")));
+    ASSERT_TRUE(xml.setRoot(QStringLiteral("a")));
+    ASSERT_TRUE(xml.addRecord(QStringLiteral("b")));
+    EXPECT_EQ(xml.toBytes(), QByteArray("<?xml version=\"1.1\" ?>\r\n<a>\r\n <b/>\r\n</a>\r\n"));
 }

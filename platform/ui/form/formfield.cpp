@@ -4,6 +4,8 @@
 #include "recordvalue.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/decimal.h"
+#include "platform/core/picture.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/calendardialog.h"
@@ -555,11 +557,18 @@ QString FormField::unreadableText() const
             .arg(name(), typed, m_picture.format(qint64(core::dayNumber(2025, 10, 15))).trimmed());
     case core::Picture::Kind::Time:
         return QStringLiteral("%1: „%2“ nije ispravno vreme.").arg(name(), typed);
-    case core::Picture::Kind::Number:
+    case core::Picture::Kind::Number: {
+        // A fraction in a whole-number field is named as such, not as too wide.
+        if (m_picture.places() == 0) {
+            const core::Decimal read = core::Picture::cached(QStringLiteral("@n-40.20")).deformatNumber(typed);
+            if (read.isValid() && read.rounded(0) != read)
+                return QStringLiteral("%1: „%2“ nije ceo broj: polje prima samo cele brojeve.").arg(name(), typed);
+        }
         return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 znakova, %4 decimala).")
             .arg(name(), typed)
             .arg(m_picture.width())
             .arg(m_picture.places());
+    }
     default:
         return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(name(), typed);
     }

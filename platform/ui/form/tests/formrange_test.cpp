@@ -29,6 +29,8 @@ TEST_F(FormRangeTest, ValuesTheFieldCannotHoldAreRefusedNamingTheField)
         {"Cena", "-10000000.00", false},
         {"Cena", "12345.67", true},
         {"Okrug", "40000", false},            // SHORT
+        {"Okrug", "2.5", false},              // a fraction is refused, never rounded to 3
+        {"Okrug", "2,5", false},
         {"Okrug", "7", true},
     };
     const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
@@ -77,6 +79,7 @@ TEST_F(FormRangeTest, CharactersAndLengthsTheFieldDoesNotTakeAreRefused)
     const struct { const char *prompt, *typed, *message; } cases[] = {
         {"Cena", "20x6", "Cena: „20x6“ nije ispravan broj: znak „x“ polje ne prima."},
         {"Cena", "1.5kg", "Cena: „1.5kg“ nije ispravan broj: znak „k“ polje ne prima."},
+        {"Okrug", "2,5", "Okrug: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
         {"Smotra", "1a.02.2024", "Smotra: „1a.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         {"Naziv mesta", "Sremska Mitrovica i okolina",
          "Naziv mesta: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
