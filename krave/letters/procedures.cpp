@@ -136,8 +136,16 @@ ui::ResponseCode importDRegister(const ui::ProcedureCall &call)
     if (response != ui::ResponseCode::Completed)
         return response;
     QString text = u"Ukupno upisano: %1"_s.arg(outcome.written);
-    if (outcome.badLines > 0)
+    if (outcome.badLines > 0) {
         text += u"\nPreskočeno neispravnih redova: %1"_s.arg(outcome.badLines);
+        // Each skipped line with its reason, so that the file can be mended;
+        // a long list is cut to what a message box holds.
+        constexpr int kShownLines = 20;
+        for (int i = 0; i < int(outcome.bad.size()) && i < kShownLines; ++i)
+            text += u"\nred %1: %2"_s.arg(outcome.bad[i].line).arg(outcome.bad[i].reason);
+        if (int(outcome.bad.size()) > kShownLines)
+            text += u"\n... i još %1"_s.arg(int(outcome.bad.size()) - kShownLines);
+    }
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
     return ui::ResponseCode::Completed;
 }

@@ -225,7 +225,8 @@ TEST_F(LetterWindowsTest, DRegisterImportTellsTheCountAndTheBadLines)
     registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
     QDir::setCurrent(previous);
     ASSERT_EQ(messages->messages().size(), 2);
-    EXPECT_EQ(messages->messages().at(0).text, u"Ukupno upisano: 1\nPreskočeno neispravnih redova: 1"_s);
+    EXPECT_EQ(messages->messages().at(0).text,
+              u"Ukupno upisano: 1\nPreskočeno neispravnih redova: 1\nred 3: nema dva znaka „;“"_s);
     EXPECT_TRUE(messages->messages().at(1).text.contains(u"DREG.TXT"_s));
     EXPECT_FALSE(QFile::exists(folder.filePath(u"DREG.TXT"_s)));
 }
