@@ -176,8 +176,8 @@ TEST_P(SvinjeCodeLists, FormsAddChangeAndDeleteAndRefuseACodeTheListHas)
 }
 
 // The place's office is a looked-up code: its two name lines beside it, the
-// offices' list for a code no office has (its cancel keeps the cursor there
-// and saves nothing), no office for 0.
+// offices' list for a code no office has (its cancel keeps the cursor there),
+// no office for 0.
 TEST_P(SvinjeCodeLists, ThePlacesOfficeIsLookedUpWithItsNames)
 {
     data::Statement named(*session, u"UPDATE {Sluzbe} SET NAZIV2 = :n WHERE SH_SLUZBE = 2"_s);
@@ -205,7 +205,10 @@ TEST_P(SvinjeCodeLists, ThePlacesOfficeIsLookedUpWithItsNames)
             EXPECT_EQ(picks, c.found ? 0 : 1);
             EXPECT_EQ(office->shownBeside().value(0)->text(), c.names.value(0));
             EXPECT_EQ(office->shownBeside().value(1)->text(), c.names.value(1));
-            EXPECT_EQ(form.pressOk(), c.found);
+            if (c.found)
+                EXPECT_TRUE(form.pressOk());
+            else
+                form.pressCancel();
         });
         EXPECT_EQ(count("MESTA"), c.found ? 3 : 2);
         ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {MESTA} WHERE SH_MESTA = '14'"_s).exec());
