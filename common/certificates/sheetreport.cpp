@@ -10,11 +10,19 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
+#include "platform/report/reportservices.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QPushButton>
+
+#include <optional>
 
 namespace common {
 
@@ -65,7 +73,9 @@ public:
 
     void configureOutput(const QString &reportName) override
     {
-        setFileName(m_print.file);
+        // The sheet's own file when it has one; otherwise the one chosen.
+        if (!m_print.file.isEmpty())
+            setFileName(m_print.file);
         report::PdfDocumentInfo info = m_print.info;
         if (info.title.isEmpty()) {
             PdfReportWriter::configureOutput(reportName);
@@ -78,7 +88,69 @@ private:
     const SheetPrint &m_print;
 };
 
+// The preview's choice of printer or PDF file for a sheet that has its own
+// file: the PDF goes there without a name being asked, and the choice is noted.
+class SheetFileChooser : public report::OutputChooser
+{
+public:
+    SheetFileChooser(const QString &file, QWidget *parent)
+        : m_dialog(&ui::AppState::instance().printer(), parent)
+    {
+        m_dialog.setPdfFileAsker([this, file](const QString &) {
+            m_pdfChosen = true;
+            return file;
+        });
+    }
+
+    std::optional<report::OutputChoice> chooseOutput(const QString &reportName) override
+    {
+        m_pdfChosen = false;
+        return m_dialog.chooseOutput(reportName);
+    }
+
+    bool pdfChosen() const { return m_pdfChosen; }
+
+private:
+    reportui::OutputTargetDialog m_dialog;
+    bool m_pdfChosen = false;
+};
+
+// The preview's run as the report runner's, with the sheet's file chooser.
+ui::ResponseCode runWithSheetFile(report::ReportController &controller, const QString &file, QWidget *parent,
+                                  QString *error)
+{
+    if (!controller.printer())
+        controller.setPrinter(&ui::AppState::instance().printer());
+    SheetFileChooser chooser(file, parent);
+    reportui::PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
+    controller.setOutputChooser(&chooser);
+    controller.setPreview(&preview);
+    report::ReportRequest request;
+    reportui::ReportProgressWindow window(parent);
+    const report::ReportOutcome outcome = window.run(controller, request);
+    controller.setOutputChooser(nullptr);
+    controller.setPreview(nullptr);
+    if (outcome == report::ReportOutcome::Failed) {
+        if (error)
+            *error = controller.errorString();
+        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    if (outcome != report::ReportOutcome::Completed)
+        return ui::ResponseCode::Cancelled;
+    if (chooser.pdfChosen())
+        tellSheetFile(file, parent);
+    return ui::ResponseCode::Completed;
+}
+
 } // namespace
+
+void tellSheetFile(const QString &file, QWidget *parent)
+{
+    ui::MessageBox::show(QStringLiteral("Kreirana je datoteka: ") + QDir::toNativeSeparators(file), QString(),
+                         ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, parent);
+}
 
 void putRecordFields(report::Row &row, const data::TableDef &table, const void *buffer, const QString &prefix)
 {
@@ -109,6 +181,10 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
     report::ReportRequest request;
     if (asks) {
         controller.setPdfWriter(&writer);
+        if (!print.file.isEmpty()) {
+            QDir().mkpath(QFileInfo(print.file).absolutePath());
+            return runWithSheetFile(controller, print.file, parent, error);
+        }
         return reportui::runReport(controller, request, parent);
     }
     std::unique_ptr<report::PrinterOutput> printer;

@@ -56,6 +56,8 @@ struct SheetPrint
     // A PDF output that asks for the target and shows the preview like a
     // preview form, writing the file only when the PDF writer is chosen.
     bool pdfAsks = false;
+    // The sheet's own file. The preview's choice of the PDF writes it without
+    // asking for a name and says where it went; without one, a name is asked.
     QString file;
     // The PDF's pages as images only (the writer's scan-copy mode), as a
     // scanned paper would be.
@@ -67,6 +69,9 @@ struct SheetPrint
     StopRequest *stop = nullptr;        // raised by the Cancel of a PDF or printer output
     report::PageSink *printer = nullptr; // the printer output's pages; none: the program's printer
 };
+
+// Says where a sheet's file was written ("Kreirana je datoteka: " and its path).
+void tellSheetFile(const QString &file, QWidget *parent);
 
 // Every field of a record under `prefix` ("OVC:ACS").
 void putRecordFields(report::Row &row, const data::TableDef &table, const void *buffer, const QString &prefix);

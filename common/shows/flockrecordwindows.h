@@ -77,6 +77,62 @@ inline void revealOn(ui::WindowController &window, QKeySequence key, const std::
     QObject::connect(shortcut, &QShortcut::activated, &window, reveal);
 }
 
+// A list whose Insert, Change, View and Delete buttons are hidden still
+// edits through the list's keys (Insert, Delete) and its pop-up menu,
+// as through the frame's toolbar: the menu's entries, declared here, call the
+// list's form as the buttons would.
+inline void declareEditingInMenu(ui::ListDeclaration &d)
+{
+    using namespace Qt::StringLiterals;
+    const struct { const char *name, *text; ui::RequestCode request; bool needsRow; } entries[] = {
+        {"menuInsert", "&Insert", ui::RequestCode::Insert, false},
+        {"menuChange", "&Change", ui::RequestCode::Change, true},
+        {"menuView", "&View", ui::RequestCode::View, true},
+        {"menuDelete", "&Delete", ui::RequestCode::Delete, true},
+    };
+    int order = -40;
+    for (const auto &e : entries) {
+        ui::ListAction a;
+        a.name = QString::fromLatin1(e.name);
+        a.text = QString::fromLatin1(e.text);
+        a.needsRows = e.needsRow;
+        a.rereadAfter = false;
+        a.menuOrder = order++;
+        a.run = [request = e.request](ui::ListWindow &w, const data::FilterExpression &) {
+            if (request == ui::RequestCode::Delete)
+                w.deleteCurrent();
+            else
+                w.callUpdate(request);
+        };
+        d.action(a);
+    }
+}
+
+// Hides the editing buttons (and the menu entries' own buttons) and gives the
+// list's keys their work.
+inline void hideEditingButtons(ui::ListWindow &w)
+{
+    using namespace Qt::StringLiterals;
+    for (const QString &b : {u"select"_s, u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"menuInsert"_s,
+                             u"menuChange"_s, u"menuView"_s, u"menuDelete"_s})
+        if (QPushButton *button = w.button(b))
+            button->hide();
+    const struct { int key; ui::RequestCode request; } keys[] = {
+        {Qt::Key_Insert, ui::RequestCode::Insert},
+        {Qt::Key_Delete, ui::RequestCode::Delete},
+    };
+    for (const auto &k : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.key), w.list()->table());
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &w, [&w, request = k.request] {
+            if (request == ui::RequestCode::Insert)
+                w.callUpdate(request);
+            else if (w.list()->current() != nullptr)
+                w.deleteCurrent();
+        });
+    }
+}
+
 // The words of a category on the record's day: the young older than a year are "DVISKA".
 inline QString categoryText(const FlockShowWords &words, int category, qint32 born, qint32 day)
 {
@@ -276,7 +332,7 @@ protected:
         using J = data::View::Join;
         using F = typename KZAPO_N_NS::F;
         const FlockShowWords &words = T::words();
-        m_year = workingYear();
+        m_year = openingShowYear();
         d.title = words.headsTitle;
         const auto heads = d.table<KZAPO_N_NS>();
         const auto owner = d.join<VLASNICI>(heads, J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
@@ -334,6 +390,7 @@ protected:
                   .inMenu = false,
                   .withCurrentRow = true,
                   .visible = [this] { return m_holdingsShown; }});
+        declareEditingInMenu(d);
     }
 
     void primeRecord() override
@@ -348,10 +405,10 @@ protected:
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         auto *row = new QHBoxLayout;
-        auto *year = new QSpinBox;
-        year->setObjectName(u"year"_s);
-        year->setRange(0, 9999);
-        year->setValue(m_year);
+        auto *year = showYearBox(m_year, *this, [this](int value) {
+            m_year = value;
+            list()->refresh();
+        });
         auto *label = new QLabel(u"Godina smotre:"_s);
         label->setBuddy(year);
         m_autochthonous = new QCheckBox(u"ZAPISNIK ZA AUTOHTONE RASE"_s);
@@ -361,15 +418,8 @@ protected:
         row->addStretch(1);
         row->addWidget(m_autochthonous);
         topArea()->addLayout(row);
-        connect(year, &QSpinBox::valueChanged, this, [this](int value) {
-            m_year = value;
-            list()->refresh();
-            list()->table()->setFocus();
-        });
         // Insert, change, view and delete go through the toolbar, the keys and the pop-up menu.
-        for (const QString &b : {u"select"_s, u"view"_s, u"insert"_s, u"change"_s, u"delete"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
+        hideEditingButtons(*this);
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
             m_holdingsShown = true;
             updateButtons();

@@ -23,6 +23,7 @@
 #include "common/owners/queryaction.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -47,6 +48,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 
+#include <functional>
 #include <memory>
 
 namespace common::shows::flock {
@@ -54,6 +56,32 @@ namespace common::shows::flock {
 // The settings the show windows read: the working year, the organisation's
 // registration number, and any other trimmed.
 inline int workingYear() { return ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt(); }
+// The year a show list opens on: the working year, or while the settings name
+// none (a fresh installation) the show year that holds today.
+inline int openingShowYear()
+{
+    const int year = workingYear();
+    return year != 0 ? year : core::workingYear(ui::AppState::instance().today());
+}
+
+// The show year's spin box above a list: the list follows a year once it is
+// entered (Enter, leaving the box or its arrows), not at each digit typed, and
+// Enter hands the focus to the list.
+inline QSpinBox *showYearBox(int year, ui::ListWindow &window, const std::function<void(int)> &changed)
+{
+    auto *box = new QSpinBox;
+    box->setObjectName(QStringLiteral("year"));
+    box->setRange(0, 9999);
+    box->setValue(year);
+    box->setKeyboardTracking(false);
+    QObject::connect(box, &QSpinBox::valueChanged, &window, changed);
+    QObject::connect(box, &QSpinBox::editingFinished, &window, [box, &window] {
+        if (box->hasFocus())
+            window.list()->table()->setFocus();
+    });
+    return box;
+}
+
 inline QString registrationNumber() { return ui::AppState::instance().setting(QStringLiteral("MATICNIBROJ")).trimmed(); }
 inline QString setting(const QString &name) { return ui::AppState::instance().setting(name).trimmed(); }
 
@@ -114,7 +142,7 @@ protected:
     {
         using namespace Qt::StringLiterals;
         using F = typename SMOTRAROO::F;
-        m_year = workingYear();
+        m_year = openingShowYear();
         d.title = u"SMOTRE ROO"_s;
         d.table<SMOTRAROO>();
         d.order(u"&1) ID ROO"_s, SMOTRAROO::Key::PO_ROO);
@@ -159,21 +187,16 @@ protected:
             return r;
         auto *row = new QHBoxLayout;
         auto *label = new QLabel(u"GODINA SMOTRE:"_s);
-        auto *year = new QSpinBox;
-        year->setObjectName(u"year"_s);
-        year->setRange(0, 9999);
-        year->setValue(m_year);
+        auto *year = showYearBox(m_year, *this, [this](int value) {
+            m_year = value;
+            list()->refresh();
+            updateButtons();
+        });
         label->setBuddy(year);
         row->addWidget(label);
         row->addWidget(year);
         row->addStretch(1);
         topArea()->addLayout(row);
-        connect(year, &QSpinBox::valueChanged, this, [this](int value) {
-            m_year = value;
-            list()->refresh();
-            updateButtons();
-            list()->table()->setFocus();
-        });
         return 0;
     }
 

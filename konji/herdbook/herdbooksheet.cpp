@@ -336,7 +336,10 @@ ui::ResponseCode runHerdBookSheet(const ui::ProcedureCall &call)
     const common::SheetOutput output = choice->target == report::OutputChoice::Target::Pdf
                                            ? common::SheetOutput::Pdf
                                            : common::SheetOutput::Preview;
-    return printHerdBookSheet(*call.session, output, call.caller);
+    const ui::ResponseCode r = printHerdBookSheet(*call.session, output, call.caller);
+    if (r == ui::ResponseCode::Completed && output == common::SheetOutput::Pdf)
+        common::tellSheetFile(herdBookSheetFile(*call.session), call.caller);
+    return r;
 }
 
 } // namespace

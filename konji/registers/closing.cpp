@@ -5,6 +5,7 @@
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -99,7 +100,7 @@ public:
 protected:
     int startup() override
     {
-        const ui::Period p = ui::AppState::instance().period();
+        const ui::Period p = openingPeriod();
         addBookRow(u"KNJIGA:"_s, QString());
         // The foaling books' codes are five characters long ("05-12").
         if (auto *code = page()->findChild<QLineEdit *>(u"book"_s)) {
@@ -117,6 +118,22 @@ protected:
     }
 
 private:
+    // The closing runs within one livestock year, so it opens on the one that
+    // holds today, from its first day to today; the deletion opens on the
+    // program's working dates.
+    ui::Period openingPeriod() const
+    {
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        if (m_kind != Kind::Closing)
+            return p;
+        const qint32 today = state.today();
+        const br::YearStart start = foalingRegisterProfile().yearStart;
+        p.from = core::dayNumber(br::livestockYear(today, start) - 1, start.month, start.day);
+        p.to = today;
+        return p;
+    }
+
     void accept()
     {
         const QString code = book().trimmed();

@@ -18,6 +18,7 @@ MessageBox::Responder &responder()
 }
 
 std::atomic<int> g_beeps{0};
+std::atomic<int> g_shown{0};
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
@@ -82,6 +83,7 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
     request.defaultButton = qBound(1, request.defaultButton, int(request.buttons.size()));
     if (request.beep)
         MessageBox::beep();
+    ++g_shown;
     if (responder())
         return qBound(1, responder()(request), int(request.buttons.size()));
 
@@ -123,6 +125,11 @@ void MessageBox::setResponder(Responder r)
 int MessageBox::beepCount()
 {
     return g_beeps.load();
+}
+
+int MessageBox::shownCount()
+{
+    return g_shown.load();
 }
 
 MessageRecorder::MessageRecorder(int answer)

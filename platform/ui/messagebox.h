@@ -53,6 +53,9 @@ public:
     static void setResponder(Responder responder);
     // Counts the beeps since the program started (tests).
     static int beepCount();
+    // Counts the messages shown (or answered by a responder) since the program
+    // started: whoever needs to know whether a step said anything.
+    static int shownCount();
 };
 
 // Installs a responder for the lifetime of the guard and records every message.

@@ -118,7 +118,10 @@ void registerPlaceList(ui::ProcedureRegistry &registry)
     c.field(F::PTT).titled(u"PTT"_s).prompted(u"PTT"_s).picture(u"@s5"_s);
     c.field(F::OPSTINA).titled(u"OPSTINA"_s).prompted(u"Opština"_s).picture(u"@s25"_s);
     c.field(F::SH_SLUZBE).formOnly().prompted(u"Stručna služba"_s).picture(u"@n02"_s).with([](ui::FormField &f) {
-        f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Sluzbe::F::NAZIV1)).show(ui::fieldOf(Sluzbe::F::NAZIV2));
+        // A code no office has opens the offices' list; 0 is no office.
+        f.lookup(ui::codeLookup<Sluzbe>(Sluzbe::F::SH_SLUZBE.index, Sluzbe::Key::Po_ShSluzbe, u"BrowseSluzbe"_s))
+            .show(ui::fieldOf(Sluzbe::F::NAZIV1))
+            .show(ui::fieldOf(Sluzbe::F::NAZIV2));
     });
     c.joined(office, Sluzbe::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
     ui::ListAction &print = c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {

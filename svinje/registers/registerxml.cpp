@@ -334,6 +334,11 @@ QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
     return file.errorString() + u"\n"_s + windowsPath;
 }
 
+QString writtenFileText(const QString &words, const QString &windowsPath)
+{
+    return words + QDir::toNativeSeparators(core::DataRoot::resolve(windowsPath));
+}
+
 QString registerXmlPath(const QString &stem, const XmlRequest &request)
 {
     return request.variant == XmlVariant::AllBooks
@@ -460,7 +465,7 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path);
+    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, path));
     return ui::ResponseCode::Completed;
 }
 

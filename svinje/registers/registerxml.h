@@ -37,6 +37,11 @@ QByteArray registerXmlBytes(const RegisterXml &xml);
 // missing); the failure's text, empty when the file is complete.
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes);
 
+// A message's words about a written file followed by where the file is: the
+// local path of the Windows path it was written under ("Kreirana je
+// datoteka: " + /data/XML/izvod_12.XML).
+QString writtenFileText(const QString &words, const QString &windowsPath);
+
 // Which of a register's three files: the numbered records of a book in
 // register order, a book's records in the register by date with running
 // numbers, or every book's records of the period (the menu's).

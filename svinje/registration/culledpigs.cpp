@@ -174,7 +174,7 @@ ui::ResponseCode exportCulledPigs(const ui::ProcedureCall &call)
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je datoteka: "_s + kCulledXmlPath, QString(), ui::MessageIcon::Information, u"&OK"_s,
+    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, kCulledXmlPath), QString(), ui::MessageIcon::Information, u"&OK"_s,
                          1, false, call.caller);
     return ui::ResponseCode::Completed;
 }

@@ -208,7 +208,7 @@ ui::ResponseCode writeFirstFarrowings(const ui::ProcedureCall &call)
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                          false, call.caller);
     return ui::ResponseCode::Completed;
 }

@@ -392,7 +392,7 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call)
         say(failure, call.caller, ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
-    say(u"Kreirana je datoteka: "_s + path, call.caller);
+    say(writtenFileText(u"Kreirana je datoteka: "_s, path), call.caller);
     return ui::ResponseCode::Completed;
 }
 

@@ -146,7 +146,7 @@ ui::ResponseCode writeRequestXml(const ui::ProcedureCall &call)
                              1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka: "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                          false, call.caller);
     return ui::ResponseCode::Completed;
 }

@@ -478,6 +478,8 @@ ui::ResponseCode printCertificateOf(const ui::ProcedureCall &call, PigCertificat
     common::SheetPrint print;
     print.procedure = procedureOf(kind);
     print.output = common::SheetOutput::Preview;
+    // The preview's PDF goes to the pig's own file (the owner and place in their buffers).
+    print.file = certificateFile(session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME, pig.TETOVIR);
     print.info = {.title = QString(), .author = QString(), .subject = u"MatListK"_s, .keywords = QString(),
                   .creator = u"Svinje"_s, .producer = QString()};
     print.progressTitle = u"Report SPRAS"_s;

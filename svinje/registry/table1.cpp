@@ -360,7 +360,7 @@ ui::ResponseCode runTable1(const ui::ProcedureCall &call)
         tell(failure);
         return ui::ResponseCode::Cancelled;
     }
-    ui::MessageBox::show(u"Kreirana je datoteka "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
+    ui::MessageBox::show(writtenFileText(u"Kreirana je datoteka "_s, path), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
                          call.caller);
     return done;
 }

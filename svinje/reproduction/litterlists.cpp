@@ -33,8 +33,13 @@ void litterTailColumns(ui::ListDeclaration &d)
     d.column(u"DO"_s, F::MTETDO, u"@n_6B"_s).group = u"TETOVIRI MUSKI"_s;
     d.column(u"OD"_s, F::ZTETOD, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
     d.column(u"DO"_s, F::ZTETDO, u"@n_6B"_s).group = u"TETOVIRI ZENSKI"_s;
-    d.column(u"M"_s, F::UKM, u"@N2"_s).group = u"ODABRANO"_s;
-    d.column(u"Z"_s, F::UKZ, u"@n2"_s).group = u"ODABRANO"_s;
+    // The two counts are as wide as their group's header needs.
+    ui::ListColumn &males = d.column(u"M"_s, F::UKM, u"@N2"_s);
+    males.group = u"ODABRANO"_s;
+    males.width = 6;
+    ui::ListColumn &females = d.column(u"Z"_s, F::UKZ, u"@n2"_s);
+    females.group = u"ODABRANO"_s;
+    females.width = 6;
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);

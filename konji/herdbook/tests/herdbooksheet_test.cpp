@@ -213,7 +213,8 @@ TEST_P(RudivHerdBookSheet, TheLatestRowsFillTheTables)
 }
 
 // The menu's procedure: the output chosen first; PDF writes the sheet's own
-// file without asking for a name, a cancelled choice writes nothing.
+// file without asking for a name and says where, a cancelled choice writes
+// nothing.
 TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
 {
     current(mare);
@@ -241,6 +242,9 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
         EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr),
                   pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
         EXPECT_EQ(QFile::exists(file), pdf) << file.toStdString();
+        // The file written is told, with its folder.
+        EXPECT_EQ(shown().contains(u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)), pdf)
+            << shown().join(u'\n').toStdString();
     }
 }
 

@@ -13,7 +13,9 @@
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/MESTA.h"
 
+#include "common/birthregister/birthregister.h"
 #include "common/frame/copiesdialog.h"
+#include "common/frame/dateentry.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/windowcontroller.h"
@@ -350,16 +352,31 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
         entry->setText(code);
         c.window()->findChild<QPushButton *>(u"ok"_s)->click();
     };
+    // The window's period: the entries' days, from and to.
+    auto period = [](ui::WindowController &c) {
+        auto *from = c.window()->findChild<common::DateEntry *>(u"from"_s);
+        auto *to = c.window()->findChild<common::DateEntry *>(u"to"_s);
+        return (from && to) ? std::pair{from->day(), to->day()} : std::pair{0, 0};
+    };
+    // The closing opens on the livestock year that holds today (3 June 2024),
+    // whatever the working dates, so its OK is not refused for two years.
     callWindow(u"ZakljuciRegistar"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(period(c), (std::pair{dayNumber(2023, 10, 1), dayNumber(2024, 6, 3)}));
         fill(c, QString());
         EXPECT_TRUE(c.window()->isVisible());
         fill(c, u"05-12"_s);
     });
-    EXPECT_TRUE(shown().join(u'\n').contains(u"Zaključi registar? 05-12 od 01/03/24 do 31/03/24"_s))
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Zaključi registar? 05-12 od 01/10/23 do 03/06/24"_s))
         << shown().join(u'\n').toStdString();
+    EXPECT_FALSE(shown().join(u'\n').contains(br::kYearsDiffer)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers(), QStringList{u"a|2024|1"_s});
     answerMessages(1);
-    callWindow(u"BrisanjeRegistra"_s, ui::RequestCode::None, [&](ui::WindowController &c) { fill(c, u"05-12"_s); });
+    state->setPeriod(p);
+    // The deletion opens on the working dates.
+    callWindow(u"BrisanjeRegistra"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(period(c), (std::pair{dayNumber(2024, 3, 1), dayNumber(2024, 3, 31)}));
+        fill(c, u"05-12"_s);
+    });
     EXPECT_EQ(numbers(), QStringList{u"a|2024|0"_s});
     EXPECT_TRUE(shown().join(u'\n').contains(u"Uspesno su obrisani brojevi registara."_s));
     answerMessages(2);

@@ -2,7 +2,8 @@
 // the take of an office's show and the rows no goat took, an office's owners
 // and rows; the heads of a year in the goats' words, a new head taking the
 // owner's goats and a changed one numbering them with the missing goat told;
-// a record's items; the item form refusing a finished record and a goat of
+// a record's items; the show year typed whole; the heads' form from the keys,
+// the pop-up menu and the toolbar; the item form refusing a finished record and a goat of
 // another breed; the typed holding of "UPIS HIDOVA"; the record's print
 // asking the copies first.
 
@@ -17,6 +18,11 @@
 #include "platform/ui/form/formwindow.h"
 #include "codelistdriver.h"
 
+#include "platform/core/workingyear.h"
+#include "platform/ui/toolbardispatcher.h"
+
+#include <QtTest/QTest>
+#include <QtGui/QAction>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -150,6 +156,91 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
             EXPECT_EQ(m.defaultButton, 2) << "\"Ne\" by default";
         }
     EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS999 TETOVIR:T9"_s)) << shown.join(u'\n').toStdString();
+}
+
+// The show year is typed whole into its box: the list follows once it is
+// entered, and Enter hands the focus to the list with its locator untouched.
+// Without a working year in the settings the box opens on today's show year.
+TEST_P(KozeShowWindows, TheShowYearIsTypedWholeAndOpensOnTheWorkingYear)
+{
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1);
+    addRow(u"R2"_s, 2023, u"B3"_s, u"RS003"_s, u"T3"_s, 0, day(2023, 5, 1), 1);
+    addHead(1, false);
+    ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
+        h.GODINA = 2023;
+        h.OZNAKA = 1;
+        h.SH_VLASNIKA = u"V3"_s;
+        h.RASA = u"ALPINA"_s;
+        h.DATUM = day(2023, 5, 1);
+    }));
+    // The list, and the column and value its year 2023 shows.
+    const struct { const char *list; int column; const char *in2023; } cases[] = {
+        {"SmotreROO", 0, "R2"},
+        {"KZapisniciOvceNS", 1, "V3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        for (const char *setting : {"2024", ""}) {
+            state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+            const int opening = *setting ? 2024 : core::workingYear(state->today());
+            callList(QString::fromLatin1(c.list), [&](ui::ListWindow &w) {
+                QApplication::setActiveWindow(w.window());
+                auto *year = w.window()->findChild<QSpinBox *>(u"year"_s);
+                ASSERT_TRUE(year);
+                EXPECT_EQ(year->value(), opening);
+                year->setFocus();
+                year->selectAll();
+                QTest::keyClicks(year, u"2023"_s);
+                EXPECT_EQ(QApplication::focusWidget(), year) << "the digits stay in the box";
+                EXPECT_EQ(year->text(), u"2023"_s);
+                QTest::keyClick(year, Qt::Key_Return);
+                EXPECT_EQ(QApplication::focusWidget(), w.list()->table());
+                EXPECT_EQ(column(w, c.column), QStringList{QString::fromLatin1(c.in2023)});
+                if (w.locator()) {
+                    EXPECT_TRUE(w.locator()->text().isEmpty());
+                }
+            });
+        }
+    }
+}
+
+// The heads' editing buttons are hidden: the Insert key, the pop-up menu and
+// the frame's toolbar open the head's form with each request.
+TEST_P(KozeShowWindows, TheHeadsFormOpensFromTheKeysTheMenuAndTheToolbar)
+{
+    addHead(1, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        QApplication::setActiveWindow(w.window());
+        w.list()->first();
+        QTableView *table = w.list()->table();
+        EXPECT_FALSE(w.button(u"insert"_s)->isVisible());
+        EXPECT_FALSE(w.button(u"menuInsert"_s)->isVisible());
+        // Which request the form opened with, each way.
+        const auto opened = [&](const std::function<void()> &how) {
+            ui::RequestCode request = ui::RequestCode::None;
+            uitest::actOn(u"UpdateKZAPO_N_NS"_s, [&](ui::WindowController &form) { request = form.request(); }, how);
+            return request;
+        };
+        table->setFocus();
+        EXPECT_EQ(opened([&] { QTest::keyClick(table, Qt::Key_Insert); }), ui::RequestCode::Insert);
+        const struct { const char *entry; ui::RequestCode request; } entries[] = {
+            {"menuInsert", ui::RequestCode::Insert},
+            {"menuChange", ui::RequestCode::Change},
+            {"menuView", ui::RequestCode::View},
+        };
+        for (const auto &e : entries) {
+            SCOPED_TRACE(e.entry);
+            EXPECT_EQ(opened([&] { w.runAction(QString::fromLatin1(e.entry)); }), e.request);
+        }
+        EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Insert));
+        QApplication::processEvents();
+        for (QAction *action : frame->findChildren<QAction *>()) {
+            if (action->objectName() == ui::toolbarTip(ui::ToolbarAction::Insert)) {
+                EXPECT_TRUE(action->isEnabled()) << "the toolbar's Insert shows enabled";
+            }
+        }
+        EXPECT_EQ(opened([&] { w.toolbar().dispatch(ui::ToolbarAction::Insert); }), ui::RequestCode::Insert);
+    });
 }
 
 TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTellingTheMissing)

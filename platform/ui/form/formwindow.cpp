@@ -105,6 +105,7 @@ struct FormWindow::Private
     bool accepting = false;   // a field's acceptance is running (a picker may be open)
     bool allPass = false;     // OK's pass over every field is running
     bool justRefused = false; // a field was refused on leaving it, in this event
+    bool lookupCancelled = false; // the last lookup's picker was cancelled
 };
 
 FormWindow::FormWindow(const ProcedureCall &call)
@@ -628,6 +629,8 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
     if (d->accepting)
         return true;
     d->accepting = true;
+    d->lookupCancelled = false;
+    const int said = MessageBox::shownCount();
     bool ok = true;
     if (!field.take()) {
         // The text stays as typed, to be mended: nothing the user typed is
@@ -648,6 +651,9 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
         }
         if (ok && field.m_onAccepted)
             ok = field.m_onAccepted(field);
+        // A field that keeps the cursor says why, whoever refused it.
+        if (!ok && MessageBox::shownCount() == said)
+            showError(QStringLiteral("Neispravna vrednost"), refusalText(field));
     }
     d->accepting = false;
     if (!ok && !allPass && m_ok && QApplication::focusWidget() == static_cast<QWidget *>(m_ok)) {
@@ -662,6 +668,21 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
     return ok;
 }
 
+// Why a field keeps the cursor when the step that refused it said nothing:
+// a code its list does not hold (the list closed without a choice), a
+// required field left blank, or the field's own check.
+QString FormWindow::refusalText(const FormField &field) const
+{
+    const QString shown = field.picture().isValid() ? field.picture().format(field.editValue()).trimmed()
+                                                    : field.editValue().toString().trimmed();
+    if (field.isRequired() && isBlankValue(field.editValue()))
+        return QStringLiteral("Polje %1 mora da se popuni.").arg(field.name());
+    if (d->lookupCancelled)
+        return QStringLiteral("%1: „%2“ ne postoji u šifarniku. Upišite postojeću šifru ili je izaberite sa liste.")
+            .arg(field.name(), shown);
+    return QStringLiteral("%1: „%2“ nije prihvaćeno. Ispravite vrednost polja.").arg(field.name(), shown);
+}
+
 bool FormWindow::runLookup(FormField &field)
 {
     const FieldLookup &l = field.lookupSpec();
@@ -673,6 +694,7 @@ bool FormWindow::runLookup(FormField &field)
             copyFromLookup(field);
         } else if (!l.picker.isEmpty()) {
             if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
+                d->lookupCancelled = true;
                 onLookupCancelled(field);
                 return false;
             }

@@ -202,6 +202,7 @@ private:
     bool acceptAll();
     bool acceptField(FormField &field, bool allPass);
     bool runLookup(FormField &field);
+    QString refusalText(const FormField &field) const;
     void copyFromLookup(FormField &field);
     bool pickLookup(FormField &field);
     bool checkField(FormField &field);

@@ -267,6 +267,8 @@ TEST(SvinjeDictionary, RelationModes)
     const data::Dictionary &d = svinje::dictionary();
     QSet<QString> none;
     QStringList cascades;
+    // Rows kept while others name them, whose codes may change (a boar as the sire).
+    QStringList keptOnly;
     int declared = 0;
     for (int i = 0; i < d.tableCount; ++i) {
         const data::TableDef &t = *d.tables[i];
@@ -278,7 +280,9 @@ TEST(SvinjeDictionary, RelationModes)
             const QString name = label(i) + u'>' + label(rel.relatedTable);
             EXPECT_NE(rel.onUpdate, data::RelationMode::Clear) << name.toStdString();
             EXPECT_NE(rel.onDelete, data::RelationMode::Clear) << name.toStdString();
-            if (rel.onUpdate == data::RelationMode::None) {
+            if (rel.onUpdate == data::RelationMode::None && rel.onDelete == data::RelationMode::Restrict) {
+                keptOnly << name;
+            } else if (rel.onUpdate == data::RelationMode::None) {
                 EXPECT_EQ(rel.onDelete, data::RelationMode::None) << name.toStdString();
                 none.insert(name);
             } else if (rel.onUpdate == data::RelationMode::Cascade) {
@@ -292,16 +296,18 @@ TEST(SvinjeDictionary, RelationModes)
     }
     EXPECT_EQ(none, lookups);
     EXPECT_EQ(cascades, QStringList{u"SVINJE>OCENES"_s});
-    EXPECT_EQ(declared, 38);
+    EXPECT_EQ(keptOnly, (QStringList{u"SVINJE>PRIPUST"_s, u"SVINJE>SPRAS"_s}));
+    EXPECT_EQ(declared, 40);
 
-    // The register's seven, in the order it declares them.
+    // The register's nine, in the order it declares them: a sow's matings and
+    // litters, then a boar's.
     const data::TableDef &pigs = table("SVINJE");
     QStringList order;
     for (int r = 0; r < pigs.relationCount; ++r)
         if (!pigs.relations[r].isOtherEnd())
             order << label(pigs.relations[r].relatedTable);
-    EXPECT_EQ(order, (QStringList{u"PRIPUST"_s, u"SPRAS"_s, u"Knjige"_s, u"Rase"_s, u"RIZL"_s, u"OCENES"_s,
-                                  u"SDOZVOLE"_s}));
+    EXPECT_EQ(order, (QStringList{u"PRIPUST"_s, u"SPRAS"_s, u"PRIPUST"_s, u"SPRAS"_s, u"Knjige"_s, u"Rase"_s, u"RIZL"_s,
+                                  u"OCENES"_s, u"SDOZVOLE"_s}));
 }
 
 // Each declared relation is registered at its other end, and each other end

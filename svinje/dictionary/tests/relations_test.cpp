@@ -204,8 +204,11 @@ TEST_P(SvinjeRelations, PigWithGradesMatingsLittersOrLicenceLinesStays)
                               {"TETOVIRO", u"100"_s}});
          }},
     };
-    for (const Named &by : asBoar)
-        expectKept(*session, "ASVINJE", pig, by);
+    // The register refuses it as its alias does: the matings and litters
+    // would be left naming a sire that no longer exists.
+    for (const char *label : {"SVINJE", "ASVINJE"})
+        for (const Named &by : asBoar)
+            expectKept(*session, label, pig, by);
 
     put(*session, "ZAHTEVHBSZ", {{"BROJ", 1}, {"SH_VLASNIKA", u"0001"_s}, {"ID", u"RS100"_s}});
     put(*session, "ZAHTEVHBSM", {{"BROJ", 1}, {"SH_VLASNIKA", u"0001"_s}, {"ID", u"RS100"_s}});

@@ -21,9 +21,13 @@
 
 #include "common/codelists/placesprint.h"
 
+#include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -169,6 +173,60 @@ TEST_P(SvinjeCodeLists, FormsAddChangeAndDeleteAndRefuseACodeTheListHas)
             << shown().join(u'\n').toStdString();
         answerMessages(1);
     }
+}
+
+// The place's office is a looked-up code: its two name lines beside it, the
+// offices' list for a code no office has (its cancel keeps the cursor there),
+// no office for 0.
+TEST_P(SvinjeCodeLists, ThePlacesOfficeIsLookedUpWithItsNames)
+{
+    data::Statement named(*session, u"UPDATE {Sluzbe} SET NAZIV2 = :n WHERE SH_SLUZBE = 2"_s);
+    named.bind(u"n"_s, u"Podunavski okrug"_s);
+    ASSERT_TRUE(named.exec());
+    const struct { const char *code; bool found; QStringList names; } cases[] = {
+        {"2", true, {u"PSS Smederevo"_s, u"Podunavski okrug"_s}},
+        {"0", true, {QString(), QString()}},
+        {"99", false, {QString(), QString()}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        int picks = 0;
+        callWindow(u"UpdateMesta"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            ui::FormField *office = form.field(MESTA::F::SH_SLUZBE);
+            ASSERT_TRUE(office);
+            EXPECT_TRUE(office->lookupButton());
+            ASSERT_EQ(office->shownBeside().size(), 2);
+            enter(form, MESTA::F::SH_MESTA, u"14"_s);
+            office->typeText(QString::fromLatin1(c.code));
+            actOn(
+                u"BrowseSluzbe"_s, [&](ui::WindowController &) { ++picks; },
+                [&] { EXPECT_EQ(office->accept(), c.found); });
+            EXPECT_EQ(picks, c.found ? 0 : 1);
+            EXPECT_EQ(office->shownBeside().value(0)->text(), c.names.value(0));
+            EXPECT_EQ(office->shownBeside().value(1)->text(), c.names.value(1));
+            if (c.found)
+                EXPECT_TRUE(form.pressOk());
+            else
+                form.pressCancel();
+        });
+        EXPECT_EQ(count("MESTA"), c.found ? 3 : 2);
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {MESTA} WHERE SH_MESTA = '14'"_s).exec());
+        answerMessages(1);
+    }
+}
+
+// The organisation's button to its central organisation shows what it is.
+TEST_P(SvinjeCodeLists, TheCentralLinksButtonHasItsText)
+{
+    callWindow(u"UpdateSluzbe"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+        auto *link = w.widget()->window()->findChild<QPushButton *>(u"chooseRoo"_s);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->text(), u"..."_s);
+        EXPECT_FALSE(link->toolTip().isEmpty());
+        QApplication::processEvents();
+        EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(link->text()));
+    });
 }
 
 // A breed's name is its key in any letter case, the Serbian letters folded too.

@@ -26,6 +26,7 @@
 #include "registerfiles.h"
 #include "reportgolden.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -203,7 +204,7 @@ TEST_P(SvinjeMatingRegister, TheWriterNamesItsFile)
     windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
     windows->record<svinje::Knjige>().NAZIV = u"Ilić & Jovan"_s;
     EXPECT_EQ(callWindow(u"RegistarPripusta2XML"_s, RequestCode::None), ui::ResponseCode::Completed);
-    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registar_pripusta_0412.XML"_s);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_pripusta_0412.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_pripusta_0412.XML"_s));
     EXPECT_TRUE(written.exists()) << written.fileName().toStdString();
     qputenv("HERDBOOK_DATA_ROOT", root);

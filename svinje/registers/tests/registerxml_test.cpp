@@ -26,6 +26,7 @@
 #include "registerfiles.h"
 #include "reportgolden.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -195,7 +196,7 @@ TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
     windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
     windows->record<svinje::Knjige>().NAZIV = u"Ilić Jovan"_s;
     EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Completed);
-    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), file(svinje::XmlVariant::Numbered));

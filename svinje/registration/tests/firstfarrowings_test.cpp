@@ -22,6 +22,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -134,7 +135,7 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
     EXPECT_EQ(firstFarrowingSelection().service, 2);
     EXPECT_EQ(state->period().from, day(2025, 1, 1));
     EXPECT_EQ(callWindow(u"Prvopraskinje2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
-    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);

@@ -27,6 +27,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -299,7 +300,7 @@ TEST_P(SvinjePedigreeOrders, ThePrintAndTheFileAreWhole)
     EXPECT_EQ(pedigreeXmlPath(12, u"ABCD  "_s), u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s);
     windows->record<PEDNS>() = order;
     EXPECT_EQ(callWindow(u"Pedigre2XML"_s, RequestCode::None), ResponseCode::Completed);
-    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     expectRegisterFile(written.readAll(), u"pedigre_000012_ABCD.XML"_s);

@@ -24,6 +24,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/core/daynumber.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -105,7 +106,7 @@ TEST_P(SvinjeRequestXml, TheWriterNamesItsFileByTheOfficeAndTellsItOnceWritten)
     windows->record<ZAHTEVHBZ>().SH_SLUZBE = 2;
     for (int pass = 0; pass < 2; ++pass) {   // the second file replaces the first
         EXPECT_EQ(callWindow(u"ZahtevHBZRoo2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
-        EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s);
+        EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s)));
     }
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -115,7 +116,7 @@ TEST_P(SvinjeRequestXml, TheWriterNamesItsFileByTheOfficeAndTellsItOnceWritten)
     windows->record<ZAHTEVHBVZ>().SH_VLASNIKA = u"B"_s;
     windows->record<ZAHTEVHBVZ>().SH_ODG = u"0031"_s;
     EXPECT_EQ(callWindow(u"ZahtevHBZOdg2XML"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
-    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: c:\\tolvenk\\xml\\registracija_z_grla_odg_0031.XML"_s);
+    EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_odg_0031.XML"_s)));
 }
 
 // The request, one owner's request and the owners (three owners of 2, 1 and 0

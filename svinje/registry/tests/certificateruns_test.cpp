@@ -2,7 +2,7 @@
 // compared as text ("1500" inside 100..200, "99" outside), the culled pigs
 // and the extract's pigs as the boxes say, no file for a boar, the list's
 // query, and a folder that cannot be made told for every pig while the run
-// goes on.
+// goes on; the preview's PDF written to the pig's own file and told.
 
 #include "pigfixture.h"
 
@@ -10,8 +10,15 @@
 
 #include "svinje/registry/certificateruns.h"
 
+#include "platform/ui/reportui/outputtargetdialog.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -154,6 +161,41 @@ TEST_P(SvinjeCertificateRuns, OnePigsFileAFemaleOnly)
             EXPECT_GE(report::testing::runTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts).size(), 3);
         }
     }
+}
+
+// The certificate's preview: "PDF datoteka" writes the pig's own file
+// without asking for a name, and says where it went.
+TEST_P(SvinjeCertificateRuns, ThePreviewsPdfIsThePigsOwnFileAndIsTold)
+{
+    data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = '101'"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
+    windows->record<VLASNICI>().IME = u"Petrović Marko"_s;
+    const QString file = root.path() + u"/MLIST/SVINJE/_Petrovic Marko_101.PDF"_s;
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(modal)) {
+            chooser->pdfButton()->setChecked(true);
+            chooser->accept();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            asked << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    answer.start(5);
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    caller.frame = frame.get();
+    EXPECT_EQ(registry.call(u"MatListK"_s, ui::RequestCode::None, caller, frame.get()),
+              ui::ResponseCode::Completed)
+        << shown().join(u'\n').toStdString();
+    answer.stop();
+    EXPECT_TRUE(asked.isEmpty()) << "no file name is asked";
+    EXPECT_TRUE(QFile::exists(file)) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().join(u'\n').contains(u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)))
+        << shown().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificateRuns, HB_ENGINES);

@@ -21,6 +21,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QTabBar>
 #include <QtTest/QTest>
 
@@ -171,6 +174,53 @@ TEST_P(SvinjeRegister, SowsOwnerChangeOnNeIsRefusedByHerLitters)
     answerMessages(2);   // "Ne"
     changeOwner(u"101"_s, u"0002"_s, false);
     EXPECT_EQ(sowRows(), u"2|2|0|0|0001"_s);
+}
+
+// A date refused with its message box and typed again is the pig's date:
+// it stays when the breed is entered after it, and OK saves it.
+TEST_P(SvinjeRegister, ADateTypedAgainAfterItsMessageIsKept)
+{
+    messages.reset();
+    QStringList boxes;
+    QTimer answer;
+    answer.setInterval(1);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->buttons().value(0)->click();
+        }
+    });
+    answer.start();
+    const ui::ResponseCode response = runPigForm(u"UpdateSVINJE"_s, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+        QApplication::setActiveWindow(form.window());
+        EXPECT_TRUE(enter(form, F::SH_VLASNIKA, u"0001"_s));
+        EXPECT_TRUE(enter(form, F::TETOVIR, u"301"_s));
+        EXPECT_TRUE(enter(form, F::ID, u"RS9301"_s));
+        auto *date = static_cast<QLineEdit *>(form.field(F::DATUM)->widget());
+        auto *breed = static_cast<QLineEdit *>(form.field(F::RASA)->widget());
+        date->setFocus();
+        QTest::keyClicks(date, u"31.02.2024"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QApplication::setActiveWindow(form.window());
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        date->selectAll();
+        QTest::keyClicks(date, u"20.02.2024"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(form.record<SVINJE>().DATUM, core::dayNumber(2024, 2, 20));
+        breed->setFocus();
+        QTest::keyClicks(breed, u"VELIKI JORKSIR"_s);
+        QTest::keyClick(breed, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(date->text().trimmed().isEmpty());
+        EXPECT_TRUE(form.pressOk()) << boxes.join(u'\n').toStdString();
+    });
+    answer.stop();
+    answerMessages(1);
+    EXPECT_EQ(response, ui::ResponseCode::Completed) << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(pigValue(u"301"_s, u"DATUM"_s), QString::number(core::dayNumber(2024, 2, 20)));
 }
 
 TEST_P(SvinjeRegister, RefusedSowLeavesHerLittersAndMatings)

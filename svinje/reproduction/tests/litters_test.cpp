@@ -67,6 +67,25 @@ protected:
     }
 };
 
+// A group's header fits over its columns: "ODABRANO" is not cut to its
+// middle letters over the two narrow counts.
+TEST_P(SvinjeLitters, TheChosenCountsHeaderFitsOverItsColumns)
+{
+    currentSow();
+    callWindow(u"BrowsePrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QTableView *table = asList(c).list()->table();
+        QHeaderView *header = table->horizontalHeader();
+        const QAbstractItemModel *model = table->model();
+        int span = 0;
+        for (int i = 0; i < model->columnCount(); ++i) {
+            const QString title = model->headerData(i, Qt::Horizontal).toString();
+            if ((title == u"M"_s || title == u"Z"_s) && !header->isSectionHidden(i))
+                span += header->sectionSize(i);
+        }
+        EXPECT_GE(span, header->fontMetrics().horizontalAdvance(u"ODABRANO"_s) + 8);
+    });
+}
+
 TEST_P(SvinjeLitters, TheFirstMatingOfTheWindowIsTaken)
 {
     data::Session &s = *session;

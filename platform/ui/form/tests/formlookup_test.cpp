@@ -10,8 +10,11 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formaccess.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 using formtest::GRLA;
@@ -91,6 +94,34 @@ TEST_F(FormLookupTest, CancelledPickerKeepsTheCursorInTheFieldAndStopsOk)
     EXPECT_EQ(trezorPicks, 2);
     MESTA row;
     EXPECT_FALSE(readMesto(u"21000"_s, &row));
+}
+
+// A field that keeps the cursor on Tab says why, once, in the words OK uses,
+// when the step that refused it said nothing itself: a code the cancelled
+// list does not hold, or the form's own check.
+TEST_F(FormLookupTest, AFieldThatKeepsTheCursorSaysWhy)
+{
+    trezorPickAnswer = 0;
+    const struct { const char *prompt, *typed, *message; } cases[] = {
+        {"Okrug", "9", "Okrug: „009“ ne postoji u šifarniku. Upišite postojeću šifru ili je izaberite sa liste."},
+        {"Šifra", "00000", "Šifra: „00000“ nije prihvaćeno. Ispravite vrednost polja."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.prompt);
+        runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            ui::FormField &field = *form.fieldByPrompt(QString::fromUtf8(c.prompt));
+            auto *edit = static_cast<QLineEdit *>(field.widget());
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            const qsizetype before = messages->messages().size();
+            QTest::keyClick(edit, Qt::Key_Tab);
+            ASSERT_EQ(messages->messages().size(), before + 1);
+            EXPECT_EQ(messages->messages().last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(messages->messages().last().caption, u"Neispravna vrednost"_s);
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            form.pressCancel();
+        });
+    }
 }
 
 TEST_F(FormLookupTest, LookupButtonOpensThePicker)

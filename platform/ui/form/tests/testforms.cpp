@@ -62,8 +62,11 @@ protected:
     {
         setTable<MESTA>(u"Form MESTA"_s);
         addTab(u"&1) General"_s);
-        // A known postcode fills in the place's name, written straight into the record.
+        // A known postcode fills in the place's name, written straight into the record;
+        // "00000" is refused without a word of the form's own.
         entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required().onAccepted([this](ui::FormField &) {
+            if (record<MESTA>().SH_MESTA == u"00000"_s)
+                return false;
             if (formRequest() == ui::RequestCode::Insert && record<MESTA>().SH_MESTA == u"11000"_s)
                 record<MESTA>().NAZIV = u"Beograd"_s;
             return true;
