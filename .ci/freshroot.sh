@@ -52,6 +52,10 @@ mirror_reachable() {
     return 1
 }
 
+if [ "$(id -u)" -ne 0 ]; then
+    say "making and entering a root folder needs root (as CI runs it): the set-up is NOT proved"
+    exit 1
+fi
 if ! command -v debootstrap >/dev/null || ! command -v unshare >/dev/null; then
     mirror_reachable || unreachable "debootstrap is not installed and cannot be"
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap util-linux >/dev/null \
