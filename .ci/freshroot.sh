@@ -21,7 +21,19 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/setup.sh"
 
 suite=bookworm
-mirror=${HERDBOOK_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# The machine's own Debian mirror (its apt sources), or $HERDBOOK_DEBIAN_MIRROR.
+debian_mirror() {
+    local uri
+    uri=$(awk '/^URIs:/ { u = $2 } /^Suites:/ && u != "" && $0 ~ /[ \t]'"$suite"'([ \t]|$)/ { print u; exit }' \
+        /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "'"$suite"'" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
+    echo "$uri"
+}
+mirror=${HERDBOOK_DEBIAN_MIRROR:-$(debian_mirror)}
+if [ -z "$mirror" ]; then
+    echo "== fresh root: no Debian $suite mirror in this machine's apt sources (set HERDBOOK_DEBIAN_MIRROR): the set-up is NOT proved"
+    exit 1
+fi
 store=${HERDBOOK_FRESH_ROOT_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/herdbook/fresh-root}
 list=$(herdbook_packages | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')
 key=$(printf '%s\n%s\n%s\n' "$suite" "$mirror" "$list" | sha256sum | cut -c1-16)
@@ -43,10 +55,16 @@ unreachable() {
 
 mirror_host=${mirror#*://}
 mirror_host=${mirror_host%%/*}
+mirror_port=80
+[[ $mirror == https://* ]] && mirror_port=443
+if [[ $mirror_host == *:* ]]; then
+    mirror_port=${mirror_host##*:}
+    mirror_host=${mirror_host%:*}
+fi
 mirror_reachable() {
     local i
     for i in 1 2 3; do
-        timeout 30 bash -c "exec 3<>/dev/tcp/$mirror_host/80" 2>/dev/null && return 0
+        timeout 30 bash -c "exec 3<>/dev/tcp/$mirror_host/$mirror_port" 2>/dev/null && return 0
         sleep 2
     done
     return 1
