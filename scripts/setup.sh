@@ -2,20 +2,29 @@
 # Installs the Debian packages the project needs, when any is missing.
 # Sourced by run.sh and test.sh; safe to run again (does nothing then).
 # Sourced, it leaves the shell's options as they were (the functions return
-# on a failure); run on its own, it stops at the first failure.
+# on a failure); run on its own, it stops at the first failure and installs
+# what the tests need (scripts/setup.sh), or what the programs need only
+# (scripts/setup.sh --programs).
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     set -euo pipefail
 fi
 
+# What the build and the programs need (./run.sh installs these only).
 HERDBOOK_PACKAGES=(
     build-essential cmake ninja-build ccache lld pkg-config
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
+    libsqlite3-dev libqrencode-dev
+    tdsodbc fonts-dejavu-core
+)
+# What the tests and benchmarks need besides (./test.sh installs these too):
+# GoogleTest and Google Benchmark, the PostgreSQL test server, the tools that
+# read the PDF, XML and bar-code output, a virtual screen, and Node with npm
+# for the Transact-SQL parser.
+HERDBOOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    libqrencode-dev
     postgresql
     poppler-utils qpdf libxml2-utils zbar-tools
-    xvfb xauth fonts-dejavu-core
-    tdsodbc
+    xvfb xauth
     nodejs npm
 )
 
@@ -25,12 +34,23 @@ declare -A HERDBOOK_PACKAGE_COMMANDS=([nodejs]=node [npm]=npm)
 
 # The Transact-SQL parser the tests read the SQL Server dialect's texts with,
 # installed with npm into $HERDBOOK_NODE_DIR (by default in the user's cache
-# folder, shared by every checkout), where the tests look for it.
+# folder, shared by every checkout), where the tests look for it. Only the
+# tests use it: the programs build and start without it.
 HERDBOOK_SQL_PARSER=node-sql-parser@5.4.0
 
+# The packages of one kind: herdbook_packages [--programs]
+herdbook_packages() {
+    if [ "${1:-}" = --programs ]; then
+        echo "${HERDBOOK_PACKAGES[@]}"
+    else
+        echo "${HERDBOOK_PACKAGES[@]}" "${HERDBOOK_TEST_PACKAGES[@]}"
+    fi
+}
+
+# The packages of that kind not installed yet.
 herdbook_missing_packages() {
-    local missing=()
-    for p in "${HERDBOOK_PACKAGES[@]}"; do
+    local missing=() p
+    for p in $(herdbook_packages "$@"); do
         if [ -n "${HERDBOOK_PACKAGE_COMMANDS[$p]:-}" ] && command -v "${HERDBOOK_PACKAGE_COMMANDS[$p]}" >/dev/null; then
             continue
         fi
@@ -41,14 +61,18 @@ herdbook_missing_packages() {
     echo "${missing[@]:-}"
 }
 
+# Everything the tests need (./test.sh): herdbook_setup; what the build and
+# the programs need only (./run.sh): herdbook_setup --programs. A parser that
+# cannot be installed (no npm registry) stops nothing: the tests that read
+# with it say so.
 herdbook_setup() {
-    herdbook_install_packages
-    herdbook_install_sql_parser
+    herdbook_install_packages "$@" || return 1
+    [ "${1:-}" = --programs ] || herdbook_install_sql_parser || true
 }
 
 herdbook_install_packages() {
     local missing
-    missing=$(herdbook_missing_packages)
+    missing=$(herdbook_missing_packages "$@")
     [ -z "$missing" ] && return 0
     echo "== Installing: $missing"
     local sudo=""
@@ -77,8 +101,13 @@ herdbook_install_sql_parser() {
         return 0
     fi
     echo "== Installing $HERDBOOK_SQL_PARSER into $dir"
-    mkdir -p "$dir" || return 1
-    npm install --prefix "$dir" --no-audit --no-fund --no-save --loglevel=error "$HERDBOOK_SQL_PARSER"
+    # A registry out of reach is given up on within two minutes (npm's own
+    # retries would wait far longer), and said in one line.
+    if ! mkdir -p "$dir" || ! timeout 120 npm install --prefix "$dir" --no-audit --no-fund --no-save \
+            --loglevel=error --fetch-retries=1 --fetch-timeout=30000 "$HERDBOOK_SQL_PARSER" >"$dir/install.log" 2>&1; then
+        echo "== $HERDBOOK_SQL_PARSER could not be installed (see $dir/install.log): the tests that read the SQL Server texts with it will fail."
+        return 1
+    fi
 }
 
 # The compiler cache's folder, kept between runs on this machine and shared by
@@ -105,13 +134,21 @@ herdbook_test_tmpdir() {
     mktemp -d "${TMPDIR:-/tmp}/herdbook-tests.XXXXXX"
 }
 
+# Configures one build tree: herdbook_configure <dir> <build type> [cmake args...]
+herdbook_configure() {
+    local dir=$1 type=$2; shift 2
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+}
+
 # Configures (once) and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
 herdbook_build() {
     local dir=$1 type=$2; shift 2
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
+        herdbook_configure "$dir" "$type" "$@" || return 1
     fi
     # The meta-object compiler reruns for a target when one of its files is newer
     # than its last run; a class that became a QObject in a file it had already
@@ -140,3 +177,7 @@ herdbook_moc_inputs() {
             | LC_ALL=C sort | cksum
     )
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    herdbook_setup "$@"
+fi

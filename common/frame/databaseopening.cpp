@@ -43,11 +43,24 @@ public:
 
 } // namespace
 
-QString connectionFailureText(int code, const QString &text, const QString &driverCode)
+QString connectionFailureText(int code, const QString &text, const QString &driverCode,
+                              const data::ConnectionSettings *settings)
 {
-    if (code == 90)
-        return text.trimmed() + QStringLiteral(" # ") + (driverCode.isEmpty() ? QString::number(code) : driverCode);
-    return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + text.trimmed();
+    if (code != 90)
+        return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + text.trimmed();
+    const QString driver = text.trimmed() + QStringLiteral(" # ") + (driverCode.isEmpty() ? QString::number(code) : driverCode);
+    if (!settings || settings->engine == data::Engine::Sqlite)
+        return driver;
+    // Which database the server was asked for: on PostgreSQL the one database
+    // of every schema (the address's, "herdbook" when it names none), on SQL
+    // Server the organisation's.
+    const QString database = settings->engine == data::Engine::Postgres ? settings->serverDatabase.trimmed()
+                                                                        : settings->organisationDatabase();
+    const QString server = settings->port > 0 ? QStringLiteral("%1:%2").arg(settings->host).arg(settings->port)
+                                              : settings->host;
+    const QString said
+        = QStringLiteral("Veza sa bazom podataka \"%1\" na serveru %2 nije uspostavljena.").arg(database, server);
+    return said + u'\n' + driver;
 }
 
 namespace {
@@ -165,7 +178,7 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
         m_session.reset();
         ui::MessageBox::beep();
         ui::MessageBox::beep();
-        ui::MessageBox::show(connectionFailureText(opened.code(), opened.text(), opened.error().sqlState()),
+        ui::MessageBox::show(connectionFailureText(opened.code(), opened.text(), opened.error().sqlState(), &m_settings),
                              QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
         return Outcome::Failed;
     }

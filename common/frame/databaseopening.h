@@ -63,7 +63,9 @@ private:
 enum class StartUpgrade { Done, Deferred, Failed };
 StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upgrade, QWidget *parent = nullptr);
 
-// The message shown when the organisation's database cannot be opened.
-QString connectionFailureText(int code, const QString &text, const QString &driverCode);
+// The message shown when the organisation's database cannot be opened; with
+// the session's settings, a server's failure names the database asked for.
+QString connectionFailureText(int code, const QString &text, const QString &driverCode,
+                              const data::ConnectionSettings *settings = nullptr);
 
 } // namespace common

@@ -365,6 +365,29 @@ TEST_P(ProbaStart, RunsItsSchemaStepsWhenItsProfileSays)
     EXPECT_EQ(recordedStep(session), 2);
 }
 
+// A server address that names no database: the program asks for the database
+// "herdbook"; when the server has none the start says so in Serbian, naming
+// the database and the server, and ends.
+TEST_P(ProbaStart, AServerWithoutTheProgramsDatabaseSaysWhichOneItLookedFor)
+{
+    if (base.isEmpty())
+        GTEST_SKIP() << "the embedded database has no server to ask";
+    const QUrl address(qEnvironmentVariable("HERDBOOK_PG_URL"));
+    ASSERT_NE(address.path(), QStringLiteral("/herdbook")) << "the test server's own database is the default one";
+    installation->setDefaultServer(QStringLiteral("postgres://%1:%2").arg(address.host()).arg(address.port()));
+    ASSERT_TRUE(installation->save());
+    EXPECT_EQ(start(proba::profile()), common::Main::Outcome::Halted);
+    const QStringList texts = messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    const QStringList lines = texts.first().split(u'\n');
+    ASSERT_GE(lines.size(), 2) << texts.first().toStdString();
+    EXPECT_EQ(lines.at(0), QStringLiteral("Veza sa bazom podataka \"herdbook\" na serveru %1:%2 nije uspostavljena.")
+                               .arg(address.host())
+                               .arg(address.port()));
+    // The driver's own words follow, for whoever prepares the server.
+    EXPECT_TRUE(texts.first().endsWith(QStringLiteral(" # 90"))) << texts.first().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 

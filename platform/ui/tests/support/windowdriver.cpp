@@ -1,7 +1,11 @@
 #include "windowdriver.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QMetaObject>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include <utility>
 
 namespace uitest {
 
@@ -18,6 +22,78 @@ QList<QWidget *> visibleTopLevels()
 void settle()
 {
     QApplication::processEvents();
+}
+
+WindowEvents::WindowEvents(std::function<void()> look) : m_look(std::move(look))
+{
+    qApp->installEventFilter(this);
+    lookSoon();
+}
+
+WindowEvents::~WindowEvents()
+{
+    m_stopped = true;
+    qApp->removeEventFilter(this);
+}
+
+bool WindowEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_stopped || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Paint: {
+        // Drawn once its layout has placed what it shows: a paint comes after it.
+        QWidget *window = widget->window();
+        if (!m_drawn.contains(window)) {
+            m_drawn.insert(window);
+            connect(window, &QObject::destroyed, this, [this, window] { m_drawn.remove(window); });
+        }
+        lookSoon();
+        break;
+    }
+    case QEvent::Hide:
+        if (widget->isWindow())
+            m_drawn.remove(widget);
+        lookSoon();
+        break;
+    case QEvent::Show:
+    case QEvent::Close:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+        lookSoon();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void WindowEvents::lookSoon()
+{
+    if (m_due || m_stopped)
+        return;
+    m_due = true;
+    QMetaObject::invokeMethod(this, [this] { lookNow(); }, Qt::QueuedConnection);
+}
+
+void WindowEvents::lookNow()
+{
+    m_due = false;
+    if (m_stopped)
+        return;
+    if (m_looking) {
+        // A window the look opened runs its own loop: look again once it is done.
+        m_again = true;
+        return;
+    }
+    m_looking = true;
+    m_look();
+    m_looking = false;
+    if (m_again) {
+        m_again = false;
+        lookSoon();
+    }
 }
 
 } // namespace uitest

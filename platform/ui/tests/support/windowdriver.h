@@ -1,8 +1,12 @@
 #pragma once
 // Driving a procedure's window from a test: the procedure is called as a list
 // or the menu would call it (its window runs modally, so the call returns only
-// when the window closes), and a poll acts on the window once it is open. A
+// when the window closes), and the test acts on the window once it is open. A
 // window the action leaves open is cancelled, so the call always returns.
+//
+// What the test does is never timed: it looks again whenever a window is
+// shown, drawn, activated, hidden or closed (WindowEvents), so that a loaded
+// machine changes only how long it takes, not what is seen.
 //
 //   const auto r = uitest::callAndAct<ui::FormWindow>(QStringLiteral("UpdateBIKOVI"),
 //       [&](ui::FormWindow &form) { ...; form.pressOk(); },
@@ -11,12 +15,15 @@
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
-#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+
+class QEvent;
 
 namespace uitest {
 
@@ -25,16 +32,46 @@ QList<QWidget *> visibleTopLevels();
 // Lets the events a closing window posted run.
 void settle();
 
+// Calls `look` from the event loop whenever the windows on the screen may
+// have changed: a widget shown, drawn, activated, given the focus, hidden or
+// closed, and once at the start. It runs after the event that caused it (so
+// it may open and close windows itself), never inside another call of its own.
+class WindowEvents : public QObject
+{
+public:
+    explicit WindowEvents(std::function<void()> look);
+    ~WindowEvents() override;
+    WindowEvents(const WindowEvents &) = delete;
+    WindowEvents &operator=(const WindowEvents &) = delete;
+
+    // Whether the top-level `window` has drawn its content since it was shown.
+    bool drawn(const QWidget *window) const { return m_drawn.contains(window); }
+    // No more looks.
+    void stop() { m_stopped = true; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void lookSoon();
+    void lookNow();
+
+    std::function<void()> m_look;
+    QSet<const QWidget *> m_drawn;
+    bool m_due = false;
+    bool m_looking = false;
+    bool m_again = false;
+    bool m_stopped = false;
+};
+
 // Acts once on the open window controller W of procedure `name` while `call`
 // runs; the action is skipped when no such window opens.
 template<class W>
 ui::ResponseCode callAndAct(const QString &name, const std::function<void(W &)> &act,
                             const std::function<ui::ResponseCode()> &call)
 {
-    QTimer poll;
-    poll.setInterval(5);
     bool acted = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    WindowEvents events([&] {
         if (acted)
             return;
         for (QWidget *top : visibleTopLevels()) {
@@ -42,7 +79,6 @@ ui::ResponseCode callAndAct(const QString &name, const std::function<void(W &)> 
                 if (w->procedureName() != name || !w->isOpen())
                     continue;
                 acted = true;
-                poll.stop();
                 QPointer<W> guard(w);
                 if (act)
                     act(*w);
@@ -52,9 +88,8 @@ ui::ResponseCode callAndAct(const QString &name, const std::function<void(W &)> 
             }
         }
     });
-    poll.start();
     const ui::ResponseCode r = call();
-    poll.stop();
+    events.stop();
     settle();
     return r;
 }

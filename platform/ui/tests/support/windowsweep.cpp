@@ -1,6 +1,7 @@
 #include "windowsweep.h"
 
 #include "windowcheck.h"
+#include "windowdriver.h"
 
 #include "platform/data/session.h"
 #include "platform/report/pagecheck.h"
@@ -11,10 +12,11 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QRadioButton>
+
+#include <memory>
 
 namespace uitest {
 
@@ -71,38 +73,35 @@ ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request, cons
             before.insert(w);
     }
     QSet<QWidget *> visited;
-    QTimer poll;
-    poll.setInterval(10);
-    bool busy = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (busy)
-            return;
-        busy = true;
+    std::unique_ptr<WindowEvents> events;
+    events = std::make_unique<WindowEvents>([&] {
         const QList<QWidget *> open = openWindows(before);
-        if (!open.isEmpty()) {
-            QPointer<QWidget> top = open.first();
-            if (!visited.contains(top)) {
-                visited.insert(top);
-                if (act)
-                    act(top);
-            }
-            // Looked at: closed, as Esc would; a report's progress window is
-            // left to read its rows, so that its pages reach the preview.
-            if (top && top->isVisible() && !qobject_cast<reportui::ReportProgressWindow *>(top.data())) {
-                if (auto *dialog = qobject_cast<QDialog *>(top.data()))
-                    dialog->reject();
-                else
-                    top->close();
-            }
+        if (open.isEmpty())
+            return;
+        QPointer<QWidget> top = open.first();
+        // Looked at once it has drawn its content (a later event looks again);
+        // a window of no size, which never draws, at once.
+        if (!visited.contains(top)) {
+            if (!events->drawn(top) && !top->size().isEmpty())
+                return;
+            visited.insert(top);
+            if (act)
+                act(top);
         }
-        busy = false;
+        // Looked at: closed, as Esc would; a report's progress window is
+        // left to read its rows, so that its pages reach the preview.
+        if (top && top->isVisible() && !qobject_cast<reportui::ReportProgressWindow *>(top.data())) {
+            if (auto *dialog = qobject_cast<QDialog *>(top.data()))
+                dialog->reject();
+            else
+                top->close();
+        }
     });
-    poll.start();
     ui::ProcedureCall caller;
     caller.name = QStringLiteral("Test");
     caller.session = session;
     const ui::ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-    poll.stop();
+    events->stop();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return r;

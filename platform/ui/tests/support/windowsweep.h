@@ -42,8 +42,8 @@ std::string windowTestName(const ::testing::TestParamInfo<RegisteredWindow> &inf
 
 // Calls `name` of the program's registry with `request` as another window on
 // `session` would; `act` runs on each window that opens (the newest first),
-// which it may leave open: the window is closed after it. Answers the
-// response, or None when the procedure was still running after a while.
+// once it has drawn its content, which it may leave open: the window is
+// closed after it. Answers the procedure's response once it has ended.
 ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request, const std::shared_ptr<data::Session> &session,
                               const std::function<void(QWidget *window)> &act);
 
