@@ -328,6 +328,15 @@ bool IniFile::save() const
     const QFileInfo info(d->path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
+    const QByteArray bytes = toBytes();
+    // A file that already holds this content is left as it is: a program
+    // saves its settings at every start, and a rewrite would sync the disk
+    // for nothing.
+    if (info.exists() && info.size() == bytes.size()) {
+        QFile current(d->path);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return true;
+    }
     // A new file is made readable by its owner alone before anything is
     // written to it (INI files may name servers and logins); QSaveFile then
     // gives the file it writes the permissions of the file it replaces.
@@ -340,7 +349,7 @@ bool IniFile::save() const
     QSaveFile file(d->path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(toBytes());
+    file.write(bytes);
     return file.commit();
 }
 

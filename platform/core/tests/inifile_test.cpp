@@ -1,7 +1,9 @@
 #include "platform/core/inifile.h"
 #include "qtprint.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -257,4 +259,37 @@ TEST(IniFile, NewFilesAreReadableByTheOwnerOnly)
     ini.setValue("Name", "Name", "drvk");
     ASSERT_TRUE(ini.save());   // replacing the file keeps it owner-only
     EXPECT_EQ(QFile(path).permissions() & (ownerOnly | others), ownerOnly);
+}
+
+// A save that would write what the file holds already leaves the file alone
+// (no rewrite, no sync of the disk); a changed value is written.
+TEST(IniFile, ASaveWithNothingChangedLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("KRAVE.INI");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kSample);
+    }
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    const auto stamp = [&path] { return QFileInfo(path).lastModified().toSecsSinceEpoch(); };
+    const auto age = [&path, &old] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    age();
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    ini.setValue("Server", "Name", "local");   // the value it has
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(stamp(), old.toSecsSinceEpoch());
+    ini.setValue("Server", "Name", "db1");
+    ASSERT_TRUE(ini.save());
+    EXPECT_NE(stamp(), old.toSecsSinceEpoch());
+    IniFile again(path);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.value("Server", "Name"), QStringLiteral("db1"));
 }
