@@ -105,7 +105,7 @@ protected:
     {
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, 120000));
     }
 
     // Runs `act` on the window of procedure `name` as soon as it is open

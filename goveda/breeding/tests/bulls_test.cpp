@@ -506,7 +506,7 @@ TEST_P(GovedaBullsTest, CorrectionWaitsASecondForAnotherWorkstation)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(common::replaceCheckedNumber(*forms, govedaBulls(), u"W1"_s, u"C50_1"_s, 50));
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_LT(clock.elapsed(), forms->settings().busyTimeoutMs);   // its own wait, not the connection's
     ASSERT_TRUE(holder->rollback());
     EXPECT_EQ(rows(u"SELECT OTAC FROM {GRLA}"_s), QStringList{u"W1"_s});
     if (!isPostgres()) {   // the connection's own wait holds again

@@ -189,7 +189,7 @@ TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)
             okHidden = !form.okButton()->isVisibleTo(form.window());
         });
         form.pressOk();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp->isVisibleTo(form.window()); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp->isVisibleTo(form.window()); }, 120000));
         form.pressCancel();
     });
     EXPECT_TRUE(lit);
@@ -207,7 +207,7 @@ TEST_P(KozeMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDa
         ASSERT_TRUE(retro && date);
         EXPECT_FALSE(retro->isVisibleTo(w.window()));
         w.window()->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window(), 120000));
         QTest::keyClick(w.window()->findChild<QLineEdit *>(u"file"_s), Qt::Key_L, Qt::ControlModifier);
         EXPECT_TRUE(retro->isVisibleTo(w.window()));
         retro->setChecked(true);

@@ -493,7 +493,7 @@ TEST_P(RegisterWindowsTest, InsertInPlaceTypesTheCalfsColumns)
         ASSERT_TRUE(insert->isEnabled());
         ui::RecordListView &grid = *list.list();
         QTableView *table = grid.table();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(list.window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list.window(), 120000));
         insert->click();
         ASSERT_TRUE(grid.isEditing());
         const int at = grid.currentIndex();

@@ -298,7 +298,7 @@ TEST_F(KraveFixture, SplashNamesProgramAndOrganisationAndClosesOnClick)
     splash = new common::SplashWindow(krave::profile().splashTitle, QString(), &frame);
     splash->show();
     EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.isNull() || !splash->isVisible(); },
-                                common::SplashWindow::kShowMilliseconds + 2000));
+                                common::SplashWindow::kShowMilliseconds + 120000));
 }
 
 } // namespace

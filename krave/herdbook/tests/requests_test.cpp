@@ -338,7 +338,7 @@ TEST_P(RequestsTest, ASendThatCannotHaveItsTablesWithinASecondChangesNothing)
     QElapsedTimer clock;
     clock.start();
     const SendOutcome out = send(1, 500);
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_LT(clock.elapsed(), session->settings().busyTimeoutMs);   // its own wait, not the connection's
     ASSERT_TRUE(holder->rollback());
     EXPECT_EQ(out.status, SendOutcome::Failed);
     EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();

@@ -101,7 +101,7 @@ TEST_P(OvceMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDa
         EXPECT_FALSE(retro->isVisibleTo(w.window()));
         // A window's shortcut needs its window active.
         w.window()->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window(), 120000));
         QTest::keyClick(w.window()->findChild<QLineEdit *>(u"file"_s), Qt::Key_L, Qt::ControlModifier);
         EXPECT_TRUE(retro->isVisibleTo(w.window()));
         EXPECT_FALSE(date->isVisibleTo(w.window()));

@@ -7,10 +7,10 @@
 #include "platform/data/filterexpression.h"
 #include "testdict_dict/tables/ANIMALS.h"
 
-#include <QtCore/QElapsedTimer>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <random>
 
 using namespace testdict;
@@ -18,6 +18,15 @@ using data::FilterExpression;
 using data::FilterScope;
 
 namespace {
+
+// The processor time this thread has used, in milliseconds: what the parsing
+// costs, however busy the machine is with other work.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 const char *const kSeeds[] = {
     "ANI:DATUM >= ODDATUMA AND ANI:DATUM <= DODATUMA",
@@ -79,13 +88,11 @@ TEST(FilterExpressionFuzz, EveryMutationParsesOrIsRefusedWithAReason)
     };
 
     std::mt19937 random(20261217);
-    QElapsedTimer total;
-    total.start();
+    const qint64 started = threadCpuMs();
     int parsed = 0, refused = 0;
     for (int i = 0; i < 4000; ++i) {
         const QString text = mutate(QString::fromUtf8(kSeeds[size_t(i) % std::size(kSeeds)]), random);
-        QElapsedTimer one;
-        one.start();
+        const qint64 before = threadCpuMs();
         const FilterExpression e = FilterExpression::parse(text, scope);
         if (e.isValid()) {
             ++parsed;
@@ -97,11 +104,11 @@ TEST(FilterExpressionFuzz, EveryMutationParsesOrIsRefusedWithAReason)
             ++refused;
             EXPECT_FALSE(e.errorText().isEmpty()) << text.toStdString();
         }
-        ASSERT_LT(one.elapsed(), 2000) << "slow on: " << text.toStdString();
+        ASSERT_LT(threadCpuMs() - before, 2000) << "slow on: " << text.toStdString();
     }
     EXPECT_GT(parsed, 100);
     EXPECT_GT(refused, 100);
-    EXPECT_LT(total.elapsed(), 60000);
+    EXPECT_LT(threadCpuMs() - started, 60000);
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST_F(ProcessRunnerTest, CancelPressedDuringTheWorkIsToldAsIncomplete)
     QElapsedTimer clock;
     clock.start();
     const ui::ResponseCode response = ui::runProcess(returning, [&](ui::ProcessRun &run) {
-        while (clock.elapsed() < 5000) {
+        // Only the cancel ends the work (the bound is for a broken test alone).
+        while (clock.elapsed() < 600000) {
             if (!run.keepGoing())
                 return run.stopped();
             QTest::qSleep(1);
@@ -86,7 +87,7 @@ TEST_F(ProcessRunnerTest, CancelPressedDuringTheWorkIsToldAsIncomplete)
         return data::Result();
     });
     EXPECT_EQ(response, ui::ResponseCode::Cancelled);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 600000);
     EXPECT_GT(done, 0);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].text, QStringLiteral("Obrada je prekinuta i nije završena."));

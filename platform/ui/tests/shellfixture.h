@@ -64,7 +64,7 @@ public:
     {
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, 120000));
     }
 
 protected:

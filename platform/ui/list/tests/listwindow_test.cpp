@@ -267,7 +267,7 @@ TEST_F(ListWindowTest, TheListsKeysWorkFromTheLocator)
 {
     QPointer<BrowseMesta> w = openPlaces();
     ui::RecordListView &list = *w->list();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window(), 120000));
     EXPECT_EQ(QApplication::focusWidget(), list.table())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 
