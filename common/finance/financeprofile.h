@@ -45,8 +45,10 @@ struct FinanceProfile
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
     // The VAT labels the invoice print names, one under the other; the last
-    // one carries the invoice's whole VAT, of every rate.
+    // one carries the invoice's whole VAT, of every rate. The print of a range
+    // of invoices names `rangeVatRates` when they are given.
     QList<int> vatRates{10, 20};
+    QList<int> rangeVatRates;
     // Day number from which invoices print the new title; 0: one title always.
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;

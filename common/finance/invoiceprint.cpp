@@ -106,7 +106,7 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         Item::field(148, 0, u"STA:IZNOSPDV"_s, u"@n-12.2"_s),
         Item::field(168, 0, u"STA:IZNOSSAPDV"_s, u"@n-12.2"_s),
     };
-    const QList<int> &rates = profile.vatRates;
+    const QList<int> &rates = batch && !profile.rangeVatRates.isEmpty() ? profile.rangeVatRates : profile.vatRates;
     Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * rates.size()));
     totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
     const auto amount = [totalsOf](const std::function<core::Decimal(const InvoiceTotals &)> &part) {

@@ -21,6 +21,8 @@ const common::FinanceProfile &financeProfile()
         // "FAKTURA:" 0000012/1, on the invoice with its slip 00012/1; the buyer from 123 mm, his holding in
         // twelve digits, no registration numbers.
         p.invoiceNumberSuffix = QStringLiteral("/1");
+        // The print of a range of invoices names the older rates.
+        p.rangeVatRates = {8, 18};
         p.slipInvoiceNumberDigits = 5;
         p.invoiceBuyerX = 123;
         p.paddedHoldingNumber = true;
