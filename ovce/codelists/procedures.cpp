@@ -90,8 +90,6 @@ void registerServices(ui::ProcedureRegistry &registry)
                      return ui::ListWindow::run(call, common::servicesDeclaration<ServiceRecords>());
                  });
     registry.add(ui::FormWindow::procedure<ServiceForm>(u"UpdateUsluge"_s));
-    registry.add(u"IspisUsluga"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisUsluga"_s); });
 }
 
 } // namespace

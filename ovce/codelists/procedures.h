@@ -4,7 +4,7 @@
 // BrowseMetode / UpdateMETODE, BrowseMesta / UpdateMesta / IspisMesta,
 // SelectMESTA, BrowseTrezor / UpdateTrezor / IspisTrezor, BrowseSluzbe /
 // UpdateSluzbe, BrowseROO, BrowseRase / UpdateRase, BrowseRaseGOO,
-// BrowseBoksovi / UpdateBOKSOVI, BrowseUsluge / UpdateUsluge / IspisUsluga,
+// BrowseBoksovi / UpdateBOKSOVI, BrowseUsluge / UpdateUsluge,
 // BrowseHIDovi / UpdateHIDOVI and UpisIzabranogHIDsmotra.
 
 namespace ui { class ProcedureRegistry; }
