@@ -34,8 +34,6 @@ void deleteAllLines(data::Session &session, const ShowProfile &profile, const Or
                     bool finished, QWidget *parent);
 // "Ukupno krava: n   Ukupno junica: n   Ukupno: n".
 QString lineTotals(qint64 cows, qint64 heifers, qint64 all);
-// The order's lines counted into the order row.
-int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order);
 
 } // namespace windowparts
 

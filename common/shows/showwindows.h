@@ -74,6 +74,9 @@ QString rowName(const char *field)
     return filterName(R::def(), QLatin1StringView(field), PrefixCase::Upper);
 }
 
+// The order's lines counted into the order row; -1 when they could not be.
+int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order);
+
 } // namespace windowparts
 
 // BrowseSmotreOznake: every show, locked ones grey; "OBRADA &SMOTRE" opens its
@@ -496,6 +499,14 @@ protected:
         if (!r && written) {   // the commit failed after the row was written
             windowparts::showFailure(windowparts::failureText(r), window());
             return false;
+        }
+        // The order counts the animals taken over at once, as the commission
+        // record counts its lines when it closes: the orders list shows them.
+        if (written) {
+            const int lines = windowparts::storeLineCount(*session(), T::profile(),
+                                                          {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()});
+            if (lines >= 0)
+                record<SMOTRAN>().UKGRLA = lines;
         }
         return written;
     }

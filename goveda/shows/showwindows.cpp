@@ -419,40 +419,11 @@ void GovedaShows::number(ui::ListWindow &orders, int office)
         sh::windowparts::showFailure(r.message, orders.window());
 }
 
-namespace {
-
-// An order stored with the owner's animals taken over counts them at once, as
-// the commission record counts its lines when it closes: the orders list
-// shows the animals the record holds.
-void countTakenOverLines(ui::ProcedureRegistry &r)
-{
-    const ui::ProcedureInfo *form = r.find(u"UpdateSMOTRAN"_s);
-    if (!form)
-        return;
-    ui::ProcedureInfo counted = *form;
-    counted.entry = [entry = form->entry](const ui::ProcedureCall &call) {
-        const ui::ResponseCode done = entry(call);
-        if (done == ui::ResponseCode::Completed && call.request == ui::RequestCode::Insert && call.session) {
-            SMOTRAN &order = call.session->record<SMOTRAN>();
-            const int lines = sh::windowparts::storeLineCount(*call.session, GovedaShows::profile(),
-                                                              {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()});
-            if (lines >= 0)
-                order.UKGRLA = lines;
-        }
-        return done;
-    };
-    r.remove(counted.name);
-    r.add(counted);
-}
-
-} // namespace
-
 void registerShowProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     sh::registerShowWindows<GovedaShows>(r);
-    countTakenOverLines(r);
     r.add(u"ObradaZapisnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<sh::CommissionRecordList<GovedaShows>>);
     r.add(u"UpdateZapisnik"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!lineFormMayOpen(call))
