@@ -3,7 +3,9 @@
 #include "showsteps_p.h"
 #include "showyear.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -360,6 +362,31 @@ QMap<QString, int> ShowEngine::lastNumbers(int year, int office)
     return out;
 }
 
+data::Result ShowEngine::lockLinesAndRaise(const ShowKey &show, int office, QHash<QString, int> *next)
+{
+    const LineColumns &l = m_profile.lines;
+    if (const data::TableDef *def = m_session.dictionary().table(l.table.toLatin1().constData())) {
+        data::Connection &connection = m_session.connection();
+        const QString lock = m_session.dialect().lockTableForWrite(
+            connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
+        if (!lock.isEmpty())
+            if (data::Result r = connection.exec(lock); !r)
+                return r;
+    }
+    data::Statement st(m_session, QStringLiteral("SELECT %2, MAX(%3) FROM %1 WHERE %4 = :y AND %5 = :office AND %6 <> :m "
+                                                 "GROUP BY %2")
+                                      .arg(t(l.table), l.breed, l.number, l.year, l.office, l.mark));
+    st.bind(QStringLiteral("y"), show.year);
+    st.bind(QStringLiteral("office"), office);
+    st.bind(QStringLiteral("m"), show.mark);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        if (const BreedGroup *g = m_profile.groupOf(st.value(0).toString()))
+            (*next)[g->name] = std::max(next->value(g->name), st.value(1).toInt());
+    return {};
+}
+
 QString ShowEngine::numberedLines(const QString &more) const
 {
     const LineColumns &l = m_profile.lines;
@@ -417,6 +444,15 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
             next.insert(g.name, starts.value(g.name));
+        // A supplement goes on after the numbers the year's other shows of the
+        // organisation hold now, read under the lines' write lock: another
+        // workstation may have numbered one since the last numbers were read.
+        if (show.mark != 0) {
+            if (data::Result e = lockLinesAndRaise(show, office, &next); !e) {
+                failed = {e, QStringLiteral("H"), failureOf(e, QStringLiteral("H"))};
+                return e;
+            }
+        }
         data::RepeatedStatement numbering(m_session, numberingStatement());
         for (Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);

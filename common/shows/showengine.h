@@ -22,6 +22,7 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -118,6 +119,8 @@ public:
     // Numbers the lines of the show in the organisation: holding fill of the
     // lines without one ("h"), each group from its start number plus 1
     // (missing start: 0), and the write-back into the register ("C", "D").
+    // A supplement's group starts at least after the highest number the
+    // year's other shows of the organisation hold when it is numbered.
     // One transaction; `rows` of the result: the lines numbered.
     StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts);
 
@@ -143,6 +146,9 @@ public:
     StepResult numberByKind(const ShowKey &show, int office, const QList<LastNumber> &last);
 
 private:
+    // Holds the lines' table for this transaction and raises each group's
+    // start to the highest number of the year's other shows of `office`.
+    data::Result lockLinesAndRaise(const ShowKey &show, int office, QHash<QString, int> *next);
     QString t(const QString &label) const { return QLatin1Char('{') + label + QLatin1Char('}'); }
     // The refusal of a profile without the roles `work` needs (success when it has them).
     StepResult refusal(ShowWork work, const QString &alsoMissing = {}) const;

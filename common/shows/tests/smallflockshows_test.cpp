@@ -170,6 +170,35 @@ TEST_P(SmallFlockShows, NumberingRanksPerGroupAndWritesTheClassBack)
     EXPECT_EQ(engine->lastNumbers(2025, 3), (QMap<QString, int>{{QStringLiteral("PR"), 3}, {QStringLiteral("VIR"), 5}}));
 }
 
+// Two workstations number two supplements of the year at once: each read
+// the year's last numbers before the other numbered; the one numbering
+// second still goes on after the numbers the other gave.
+TEST_P(SmallFlockShows, SupplementsNumberedOnTwoWorkstationsAtOnceGiveNoNumberTwice)
+{
+    ASSERT_TRUE(engine->number({2025, 0}, 3, {}).ok());
+    for (int mark : {1, 2})
+        for (const char *owner : {"001", "002"})
+            ASSERT_TRUE(engine->takeOver({2025, mark, QString::fromLatin1(owner)}, visit + mark, sh::TakeOverScope::AllAnimals).ok());
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    sh::ShowEngine second(*other, flockProfile());
+    ASSERT_TRUE(second.open());
+    const QMap<QString, int> mine = engine->lastNumbers(2025, 3);
+    const QMap<QString, int> theirs = second.lastNumbers(2025, 3);
+    EXPECT_EQ(mine, (QMap<QString, int>{{u"PR"_s, 3}, {u"VIR"_s, 1}}));
+    const sh::StepResult first = second.number({2025, 2}, 3, theirs);
+    ASSERT_TRUE(first.ok()) << first.message.toStdString();
+    const sh::StepResult then = engine->number({2025, 1}, 3, mine);
+    ASSERT_TRUE(then.ok()) << then.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT SMOTRA, RASA, RB FROM {SHW_STAVKE} WHERE SMOTRA > 0 AND RB > 0 ORDER BY SMOTRA, RB"_s),
+              QStringList({u"1|VIRTEMBERG|3"_s, u"1|PRAMENKA SJENICKA|7"_s, u"1|PRAMENKA|8"_s, u"1|PRAMENKA|9"_s,
+                           u"2|VIRTEMBERG|2"_s, u"2|PRAMENKA SJENICKA|4"_s, u"2|PRAMENKA|5"_s, u"2|PRAMENKA|6"_s}));
+    // Renumbering a supplement keeps to the start it is given.
+    ASSERT_TRUE(engine->number({2025, 1}, 3, {{u"PR"_s, 6}, {u"VIR"_s, 2}}).ok());
+    EXPECT_EQ(rows(u"SELECT RB FROM {SHW_STAVKE} WHERE SMOTRA = 1 AND RB > 0 ORDER BY RB"_s),
+              QStringList({u"3"_s, u"7"_s, u"8"_s, u"9"_s}));
+}
+
 TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
 {
     exec(QStringLiteral("UPDATE {SHW_STAVKE} SET VRSTA = 'Matično' WHERE ACS = 'RS101'"));
