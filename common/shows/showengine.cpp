@@ -362,17 +362,22 @@ QMap<QString, int> ShowEngine::lastNumbers(int year, int office)
     return out;
 }
 
+data::Result ShowEngine::lockLines()
+{
+    const data::TableDef *def = m_session.dictionary().table(m_profile.lines.table.toLatin1().constData());
+    if (!def)
+        return {};
+    data::Connection &connection = m_session.connection();
+    const QString lock = m_session.dialect().lockTableForWrite(
+        connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
+    return lock.isEmpty() ? data::Result() : connection.exec(lock);
+}
+
 data::Result ShowEngine::lockLinesAndRaise(const ShowKey &show, int office, QHash<QString, int> *next)
 {
     const LineColumns &l = m_profile.lines;
-    if (const data::TableDef *def = m_session.dictionary().table(l.table.toLatin1().constData())) {
-        data::Connection &connection = m_session.connection();
-        const QString lock = m_session.dialect().lockTableForWrite(
-            connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
-        if (!lock.isEmpty())
-            if (data::Result r = connection.exec(lock); !r)
-                return r;
-    }
+    if (data::Result r = lockLines(); !r)
+        return r;
     data::Statement st(m_session, QStringLiteral("SELECT %2, MAX(%3) FROM %1 WHERE %4 = :y AND %5 = :office AND %6 <> :m "
                                                  "GROUP BY %2")
                                       .arg(t(l.table), l.breed, l.number, l.year, l.office, l.mark));
@@ -614,6 +619,28 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
                 lines.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(), 0,
                               st.value(4), st.value(5).toDouble(), st.value(6).toDouble(), st.value(7).toDouble(),
                               st.value(8).toDouble()});
+        }
+        // The sequence kind goes on after what the year's other shows hold
+        // now as well, read under the lines' write lock: another workstation
+        // may have numbered one since the last numbers were read.
+        {
+            const QString kind = QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN :sequence ELSE %1 END").arg(l.kind);
+            data::Result e = lockLines();
+            data::Statement st(m_session, QStringLiteral("SELECT MIN(%2), MIN(%3), MAX(%4) FROM %1 WHERE %5 = :y AND %6 = :office "
+                                                         "AND %7 <> :m GROUP BY UPPER(%2), UPPER(%3)")
+                                              .arg(L, l.breed, kind, l.number, l.year, l.office, l.mark));
+            if (e) {
+                for (const auto &[name, value] : kindValues)
+                    st.bind(name, value);
+                e = st.exec();
+            }
+            if (!e) {
+                failed = {e, QStringLiteral("S"), failureOf(e, QStringLiteral("S"))};
+                return e;
+            }
+            while (st.next())
+                if (auto found = lastOf.find(groupOf(st.value(0).toString(), st.value(1).toString())); found != lastOf.end())
+                    found.value() = std::max(found.value(), st.value(2).toInt());
         }
         // The sequence kind continues its breed's sequence over all owners;
         // the other kinds start again at each owner.
