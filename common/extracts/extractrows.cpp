@@ -3,6 +3,7 @@
 #include "sqltables.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -405,19 +406,35 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
     if (r)
         r = openTables(session, {profile.sent});
     const QString id = clip(org.id);
-    // The mark of this second, or the next second no earlier send of the organisation holds.
-    QDateTime at = now;
-    QString mark = extractMark(at);
-    for (int tries = 0; r && tries < 3600; ++tries) {
-        data::Statement s(session, sql(QStringLiteral("SELECT COUNT(*) FROM {sent} WHERE IDOOO = :org AND OZNAKA = :mark")));
-        s.bind(QStringLiteral("org"), id);
-        s.bind(QStringLiteral("mark"), mark);
-        r = s.exec();
-        if (!r || !s.next() || s.value(0).toInt() == 0)
-            break;
-        at = at.addSecs(1);
+    // The mark of this second, or the next second no earlier send of the
+    // organisation holds; drawn in the send's transaction under the central
+    // table's write lock, so that two workstations sending at once never
+    // take one mark.
+    QString mark;
+    const auto drawMark = [&]() -> data::Result {
+        if (const data::TableDef *def = session.dictionary().table(profile.sent.toLatin1().constData())) {
+            data::Connection &c = session.connection();
+            const QString lock = session.dialect().lockTableForWrite(
+                c.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
+            if (!lock.isEmpty())
+                if (data::Result locked = c.exec(lock); !locked)
+                    return locked;
+        }
+        QDateTime at = now;
         mark = extractMark(at);
-    }
+        for (int tries = 0; tries < 3600; ++tries) {
+            data::Statement s(session, sql(QStringLiteral("SELECT COUNT(*) FROM {sent} WHERE IDOOO = :org AND OZNAKA = :mark")));
+            s.bind(QStringLiteral("org"), id);
+            s.bind(QStringLiteral("mark"), mark);
+            if (data::Result e = s.exec(); !e)
+                return e;
+            if (!s.next() || s.value(0).toInt() == 0)
+                break;
+            at = at.addSecs(1);
+            mark = extractMark(at);
+        }
+        return {};
+    };
     const data::Dialect &dialect = session.dialect();
     auto date = [&](const char *name) {
         const QString p = dialect.cast(QStringLiteral(":") + QLatin1String(name), QStringLiteral("INTEGER"));
@@ -449,6 +466,8 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
                                    .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
+            if (data::Result drawn = drawMark(); !drawn)
+                return drawn;
             int n = 0;
             // One statement: the values every row shares bound once, the line's bound again for every row.
             data::Statement s(session, insert);

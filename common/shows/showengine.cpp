@@ -3,7 +3,9 @@
 #include "showsteps_p.h"
 #include "showyear.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -360,6 +362,36 @@ QMap<QString, int> ShowEngine::lastNumbers(int year, int office)
     return out;
 }
 
+data::Result ShowEngine::lockLines()
+{
+    const data::TableDef *def = m_session.dictionary().table(m_profile.lines.table.toLatin1().constData());
+    if (!def)
+        return {};
+    data::Connection &connection = m_session.connection();
+    const QString lock = m_session.dialect().lockTableForWrite(
+        connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
+    return lock.isEmpty() ? data::Result() : connection.exec(lock);
+}
+
+data::Result ShowEngine::lockLinesAndRaise(const ShowKey &show, int office, QHash<QString, int> *next)
+{
+    const LineColumns &l = m_profile.lines;
+    if (data::Result r = lockLines(); !r)
+        return r;
+    data::Statement st(m_session, QStringLiteral("SELECT %2, MAX(%3) FROM %1 WHERE %4 = :y AND %5 = :office AND %6 <> :m "
+                                                 "GROUP BY %2")
+                                      .arg(t(l.table), l.breed, l.number, l.year, l.office, l.mark));
+    st.bind(QStringLiteral("y"), show.year);
+    st.bind(QStringLiteral("office"), office);
+    st.bind(QStringLiteral("m"), show.mark);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        if (const BreedGroup *g = m_profile.groupOf(st.value(0).toString()))
+            (*next)[g->name] = std::max(next->value(g->name), st.value(1).toInt());
+    return {};
+}
+
 QString ShowEngine::numberedLines(const QString &more) const
 {
     const LineColumns &l = m_profile.lines;
@@ -417,6 +449,15 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
             next.insert(g.name, starts.value(g.name));
+        // A supplement goes on after the numbers the year's other shows of the
+        // organisation hold now, read under the lines' write lock: another
+        // workstation may have numbered one since the last numbers were read.
+        if (show.mark != 0) {
+            if (data::Result e = lockLinesAndRaise(show, office, &next); !e) {
+                failed = {e, QStringLiteral("H"), failureOf(e, QStringLiteral("H"))};
+                return e;
+            }
+        }
         data::RepeatedStatement numbering(m_session, numberingStatement());
         for (Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);
@@ -578,6 +619,28 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
                 lines.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(), 0,
                               st.value(4), st.value(5).toDouble(), st.value(6).toDouble(), st.value(7).toDouble(),
                               st.value(8).toDouble()});
+        }
+        // The sequence kind goes on after what the year's other shows hold
+        // now as well, read under the lines' write lock: another workstation
+        // may have numbered one since the last numbers were read.
+        {
+            const QString kind = QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN :sequence ELSE %1 END").arg(l.kind);
+            data::Result e = lockLines();
+            data::Statement st(m_session, QStringLiteral("SELECT MIN(%2), MIN(%3), MAX(%4) FROM %1 WHERE %5 = :y AND %6 = :office "
+                                                         "AND %7 <> :m GROUP BY UPPER(%2), UPPER(%3)")
+                                              .arg(L, l.breed, kind, l.number, l.year, l.office, l.mark));
+            if (e) {
+                for (const auto &[name, value] : kindValues)
+                    st.bind(name, value);
+                e = st.exec();
+            }
+            if (!e) {
+                failed = {e, QStringLiteral("S"), failureOf(e, QStringLiteral("S"))};
+                return e;
+            }
+            while (st.next())
+                if (auto found = lastOf.find(groupOf(st.value(0).toString(), st.value(1).toString())); found != lastOf.end())
+                    found.value() = std::max(found.value(), st.value(2).toInt());
         }
         // The sequence kind continues its breed's sequence over all owners;
         // the other kinds start again at each owner.

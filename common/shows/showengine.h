@@ -22,6 +22,7 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -118,6 +119,8 @@ public:
     // Numbers the lines of the show in the organisation: holding fill of the
     // lines without one ("h"), each group from its start number plus 1
     // (missing start: 0), and the write-back into the register ("C", "D").
+    // A supplement's group starts at least after the highest number the
+    // year's other shows of the organisation hold when it is numbered.
     // One transaction; `rows` of the result: the lines numbered.
     StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts);
 
@@ -134,7 +137,9 @@ public:
     // breed and kind found in `last` (case aside): the sequence kind one
     // sequence over all owners after its last number, other kinds from 1 per
     // owner, each by owner, birth date and identifier ("S"); lines of a breed
-    // and kind not in `last` keep 0. Then the write-back into the register
+    // and kind not in `last` keep 0; the sequence kind starts at least after
+    // the highest number the year's other shows hold when it is numbered.
+    // Then the write-back into the register
     // ("D"): number and show date; show date as scoring date, the scores, the
     // two-score columns at 0 only from a line with a score (an unscored line
     // leaves the animal's scores). Register columns the profile leaves empty
@@ -143,6 +148,11 @@ public:
     StepResult numberByKind(const ShowKey &show, int office, const QList<LastNumber> &last);
 
 private:
+    // Holds the lines' table for this transaction and raises each group's
+    // start to the highest number of the year's other shows of `office`.
+    data::Result lockLinesAndRaise(const ShowKey &show, int office, QHash<QString, int> *next);
+    // Keeps other writers of the lines' table waiting until this transaction ends.
+    data::Result lockLines();
     QString t(const QString &label) const { return QLatin1Char('{') + label + QLatin1Char('}'); }
     // The refusal of a profile without the roles `work` needs (success when it has them).
     StepResult refusal(ShowWork work, const QString &alsoMissing = {}) const;

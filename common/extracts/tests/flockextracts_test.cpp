@@ -5,6 +5,7 @@
 // role the flock's profile leaves empty is refused by name.
 
 #include "enginetest.h"
+#include "common/birthregister/tests/atonce.h"
 
 #include "common/extracts/extract300.h"
 #include "common/extracts/extractprofile.h"
@@ -43,6 +44,7 @@
 #include "smallherd_dict/tables/X4_NALOZI.h"
 #include "smallherd_dict/tables/X4_PEDN.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
@@ -364,6 +366,37 @@ TEST_P(FlockExtracts, AnOwnersExtractIsMadeAndSentIntoTheFlocksCentralTable)
     EXPECT_EQ(back[0].lastCalving, kLambed);
     EXPECT_EQ(back[0].lastInsemination, kServed);
     EXPECT_EQ(back[0].born, kBorn);
+}
+
+// Two workstations sending extracts in the same second, again and again:
+// every send keeps a mark of its own with its own lines under it.
+TEST_P(FlockExtracts, ExtractsSentAtOnceOnTwoWorkstationsEachTakeAMarkOfTheirOwn)
+{
+    data::Result r;
+    const QList<ex::ExtractLine> lines = ex::extractLines(*session, profile, {.owner = u"101"_s}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_EQ(lines.size(), 2);
+    const int sends = 8;
+    std::vector<QStringList> marks(2);
+    const auto workstation = [&](int station) {
+        return [&, station](data::Session &own) -> data::Result {
+            for (int i = 0; i < sends; ++i) {
+                const ex::ExtractSendOutcome out =
+                    ex::sendExtract(own, profile, lines, kOrganisation, core::dayNumber(2025, 8, 1), kNow, sendOptions());
+                if (!out.sent)
+                    return data::Error(-1, u"refused "_s + out.error);
+                marks.at(size_t(station)) << out.mark;
+            }
+            return {};
+        };
+    };
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); }, {workstation(0), workstation(1)}), QStringList());
+    const QStringList all = marks.at(0) + marks.at(1);
+    EXPECT_EQ(QSet<QString>(all.cbegin(), all.cend()).size(), 2 * sends) << all.join(u',').toStdString();
+    // Each mark holds one send's lines, numbered from 1.
+    EXPECT_EQ(rows(u"SELECT COUNT(*), MIN(REDBR), MAX(REDBR) FROM {EXT_EIZVOD} GROUP BY OZNAKA HAVING COUNT(*) <> 2 "
+                   "OR MAX(REDBR) <> 2"_s),
+              QStringList());
 }
 
 TEST_P(FlockExtracts, AnOrdersOwnersAnimalsAndSendLandInTheFlocksOrderTables)

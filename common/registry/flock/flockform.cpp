@@ -361,6 +361,11 @@ void FlockForm::onRefresh()
         m_oldOwner = text(m_profile.owner);
         m_oldOwnerKept = true;
     }
+    if (!m_parentsKept) {
+        m_sireFrom = {text(m_profile.fields.sireTattoo), text(m_profile.sire)};
+        m_damFrom = {text(m_profile.fields.damTattoo), text(m_profile.dam)};
+        m_parentsKept = true;
+    }
     if (formRequest() == ui::RequestCode::Change && !text(m_profile.identifier).isEmpty())
         if (ui::FormField *f = field(m_profile.identifier))
             f->readOnly();
@@ -458,7 +463,28 @@ bool FlockForm::takeOverBirth(bool withBreed, bool breederIsOwner)
     return true;
 }
 
-void FlockForm::deriveAncestors()
+void FlockForm::clearSide(const QString &side)
+{
+    const FlockProfile &p = m_profile;
+    const data::TableDef &t = *p.animals;
+    data::TableAccess &self = access();
+    const int parent = side == "O"_L1 ? p.sire : p.dam;
+    auto blank = [&](int field) {
+        if (field >= 0 && field != parent)
+            (void)self.setSqlValue(field, QVariant());
+    };
+    for (const QString &q : anc::positions(1, 3))
+        blank(anc::fieldOf(t, side + q));
+    for (const FlockProfile::Detail &d : p.details)
+        blank(anc::fieldOf(t, side, d.suffix));
+    for (const QString &q : anc::positions(1, 2)) {
+        blank(anc::fieldOf(t, side + q, u"_ID"_s));
+        for (const QString &suffix : p.blockSuffixes)
+            blank(anc::fieldOf(t, side + q, suffix));
+    }
+}
+
+void FlockForm::deriveAncestors(bool renamedSidesOnly)
 {
     const FlockProfile &p = m_profile;
     data::TableAccess &self = access();
@@ -487,6 +513,15 @@ void FlockForm::deriveAncestors()
         const bool sire = side == "O"_L1;
         const QString tattoo = text(sire ? p.fields.sireTattoo : p.fields.damTattoo);
         const QString id = text(sire ? p.sire : p.dam);
+        std::pair<QString, QString> &from = sire ? m_sireFrom : m_damFrom;
+        const bool renamed = from != std::pair{tattoo, id} && !(tattoo.isEmpty() && id.isEmpty());
+        if (renamedSidesOnly && !renamed)
+            continue;
+        // Another parent than the one the record's ancestors came from: none of
+        // the previous parent's stay beside the new one's.
+        if (renamed && !(from.first.isEmpty() && from.second.isEmpty()))
+            clearSide(side);
+        from = {tattoo, id};
         // The tattoo pedigree, unless its first grandparent was filled by hand.
         if (self.isBlank(anc::fieldOf(t, side + side)) && find(tattoo, id, true))
             for (const QString &q : anc::positions(1, 3))
@@ -515,8 +550,16 @@ void FlockForm::okPressed()
         (void)self.setSqlValue(f.registerYear, registerYear(day));
     copyField(self, f.damHerdbookKept, self, f.damHerdbook, false);
     copyField(self, f.sireHerdbookKept, self, f.sireHerdbook, false);
-    if (isInsert())
-        deriveAncestors();
+    const std::pair<QString, QString> sireWas = m_sireFrom, damWas = m_damFrom;
+    deriveAncestors(!isInsert());
+    // A renamed parent's herd-book number is its own, not the previous parent's.
+    auto renamed = [](const std::pair<QString, QString> &was, const std::pair<QString, QString> &now) {
+        return was != now && !(was.first.isEmpty() && was.second.isEmpty());
+    };
+    if (renamed(sireWas, m_sireFrom))
+        copyField(self, f.sireHerdbookKept, self, f.sireHerdbook, false);
+    if (renamed(damWas, m_damFrom))
+        copyField(self, f.damHerdbookKept, self, f.damHerdbook, false);
     if (m_variant == Variant::Register && (text(m_profile.sire).isEmpty() || text(m_profile.dam).isEmpty()))
         ui::MessageBox::show(m_profile.words.missingParents, QString(), ui::MessageIcon::Information);
     refresh();

@@ -15,7 +15,9 @@
 //   its litter from the birth type, its parents' registry keys;
 // - the ancestors of a new animal derived from its parents' records (a
 //   grandparent filled by hand keeps that side's tattoos; details only where
-//   blank), the parents' herd-book numbers kept in step;
+//   blank), the parents' herd-book numbers kept in step; a parent renamed
+//   (on a new or an existing animal) first takes the previous parent's
+//   ancestors and details away, then gives its own;
 // - the register's variant: the warning of a parent without an identifier,
 //   and an owner change that moves the animal's births (on "Da": a female's
 //   as dam, a male's as sire, only his old owner's where the profile says so)
@@ -31,6 +33,8 @@
 
 #include "platform/data/error.h"
 #include "platform/ui/form/formwindow.h"
+
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -115,7 +119,11 @@ private:
     QString text(int field) const;
     bool isInsert() const;
     bool takeOverBirth(bool withBreed, bool breederIsOwner);
-    void deriveAncestors();
+    // The ancestors derived from the parents' records; a side whose parent
+    // was renamed first loses what came from the previous parent, and on a
+    // change only such sides are derived.
+    void deriveAncestors(bool renamedSidesOnly);
+    void clearSide(const QString &side);
     void showMaleControls();
     void showPedigreeButtons();
     bool holdingAccepted();
@@ -126,6 +134,9 @@ private:
     Variant m_variant;
     QString m_oldOwner;
     bool m_oldOwnerKept = false;
+    // Each side's parent (tattoo, identifier) the ancestors in the record came from.
+    std::pair<QString, QString> m_sireFrom, m_damFrom;
+    bool m_parentsKept = false;
     QList<ui::FormField *> m_maleOnly;
     QList<QPushButton *> m_pedigreeButtons;
     QLabel *m_photo = nullptr;

@@ -136,7 +136,22 @@ protected:
         return rows(QStringLiteral("SELECT ACS, RB, RASA, HID, HIDADRESA FROM {SHW_STAVKE} ORDER BY ACS"));
     }
 
+    // Supplements 1 and 2 of 2025 taken over for both owners, and a second
+    // workstation's engine on a session of its own.
+    std::unique_ptr<sh::ShowEngine> secondWorkstation()
+    {
+        for (int mark : {1, 2})
+            for (const char *owner : {"001", "002"})
+                EXPECT_TRUE(engine->takeOver({2025, mark, QString::fromLatin1(owner)}, visit + mark, sh::TakeOverScope::AllAnimals).ok());
+        otherSession = newSession();
+        EXPECT_TRUE(otherSession->connect());
+        auto second = std::make_unique<sh::ShowEngine>(*otherSession, flockProfile());
+        EXPECT_TRUE(second->open());
+        return second;
+    }
+
     std::unique_ptr<sh::ShowEngine> engine;
+    std::unique_ptr<data::Session> otherSession;
 };
 
 TEST_P(SmallFlockShows, TakeOverFillsTheFlocksLinesFromItsRegister)
@@ -170,6 +185,30 @@ TEST_P(SmallFlockShows, NumberingRanksPerGroupAndWritesTheClassBack)
     EXPECT_EQ(engine->lastNumbers(2025, 3), (QMap<QString, int>{{QStringLiteral("PR"), 3}, {QStringLiteral("VIR"), 5}}));
 }
 
+// Two workstations number two supplements of the year at once: each read
+// the year's last numbers before the other numbered; the one numbering
+// second still goes on after the numbers the other gave.
+TEST_P(SmallFlockShows, SupplementsNumberedOnTwoWorkstationsAtOnceGiveNoNumberTwice)
+{
+    ASSERT_TRUE(engine->number({2025, 0}, 3, {}).ok());
+    const std::unique_ptr<sh::ShowEngine> second = secondWorkstation();
+    ASSERT_FALSE(HasFailure());
+    const QMap<QString, int> mine = engine->lastNumbers(2025, 3);
+    const QMap<QString, int> theirs = second->lastNumbers(2025, 3);
+    EXPECT_EQ(mine, (QMap<QString, int>{{u"PR"_s, 3}, {u"VIR"_s, 1}}));
+    const sh::StepResult first = second->number({2025, 2}, 3, theirs);
+    ASSERT_TRUE(first.ok()) << first.message.toStdString();
+    const sh::StepResult then = engine->number({2025, 1}, 3, mine);
+    ASSERT_TRUE(then.ok()) << then.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT SMOTRA, RASA, RB FROM {SHW_STAVKE} WHERE SMOTRA > 0 AND RB > 0 ORDER BY SMOTRA, RB"_s),
+              QStringList({u"1|VIRTEMBERG|3"_s, u"1|PRAMENKA SJENICKA|7"_s, u"1|PRAMENKA|8"_s, u"1|PRAMENKA|9"_s,
+                           u"2|VIRTEMBERG|2"_s, u"2|PRAMENKA SJENICKA|4"_s, u"2|PRAMENKA|5"_s, u"2|PRAMENKA|6"_s}));
+    // Renumbering a supplement keeps to the start it is given.
+    ASSERT_TRUE(engine->number({2025, 1}, 3, {{u"PR"_s, 6}, {u"VIR"_s, 2}}).ok());
+    EXPECT_EQ(rows(u"SELECT RB FROM {SHW_STAVKE} WHERE SMOTRA = 1 AND RB > 0 ORDER BY RB"_s),
+              QStringList({u"3"_s, u"7"_s, u"8"_s, u"9"_s}));
+}
+
 TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
 {
     exec(QStringLiteral("UPDATE {SHW_STAVKE} SET VRSTA = 'Matično' WHERE ACS = 'RS101'"));
@@ -180,6 +219,24 @@ TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
     EXPECT_EQ(rows(QStringLiteral("SELECT ACS, VRSTA, RB FROM {SHW_STAVKE} ORDER BY ACS")),
               QStringList({u"RS100|Stado|1"_s, u"RS101|Matično|1"_s, u"RS102|Stado|1"_s, u"RS103|Stado|1"_s,
                            u"RS200|Stado|2"_s}));
+}
+
+// The same by breed and kind: the sequence kind of the supplement numbered
+// second goes on after the other workstation's.
+TEST_P(SmallFlockShows, SupplementsNumberedByKindOnTwoWorkstationsAtOnceGiveNoNumberTwice)
+{
+    ASSERT_TRUE(engine->numberByKind({2025, 0}, 3, engine->lastNumbersByKind({2025, 0}, 3)).ok());
+    const std::unique_ptr<sh::ShowEngine> second = secondWorkstation();
+    ASSERT_FALSE(HasFailure());
+    const QList<sh::LastNumber> mine = engine->lastNumbersByKind({2025, 1}, 3);
+    const QList<sh::LastNumber> theirs = second->lastNumbersByKind({2025, 2}, 3);
+    const sh::StepResult first = second->numberByKind({2025, 2}, 3, theirs);
+    ASSERT_TRUE(first.ok()) << first.message.toStdString();
+    const sh::StepResult then = engine->numberByKind({2025, 1}, 3, mine);
+    ASSERT_TRUE(then.ok()) << then.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT SMOTRA, ACS, RB FROM {SHW_STAVKE} WHERE SMOTRA > 0 ORDER BY SMOTRA, ACS"_s),
+              QStringList({u"1|RS100|5"_s, u"1|RS101|3"_s, u"1|RS102|3"_s, u"1|RS103|3"_s, u"1|RS200|6"_s,
+                           u"2|RS100|3"_s, u"2|RS101|2"_s, u"2|RS102|2"_s, u"2|RS103|2"_s, u"2|RS200|4"_s}));
 }
 
 TEST_P(SmallFlockShows, AProfileWithoutTheLinesRolesIsRefused)

@@ -20,7 +20,9 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 #include "reportgolden.h"
+#include "common/birthregister/tests/atonce.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -184,6 +186,42 @@ TEST(RudivMatingKey, IsFifteenDigitsZeroFilled)
     const QString key = newRowKey(early);
     EXPECT_EQ(key.size(), 15);
     EXPECT_TRUE(key.startsWith(u"00005"_s + u"0000002"_s)) << key.toStdString();
+}
+
+// Two workstations saving matings at once, their saves running on across
+// midnight into 1 October (a new livestock year): every mating is kept, each
+// under a key of its own.
+TEST_P(RudivMatings, MatingsSavedAtOnceOnTwoWorkstationsAcrossOctoberAreAllKept)
+{
+    const int saves = 20;
+    const auto workstation = [&](quint32 seed) {
+        return [&, seed](data::Session &own) -> data::Result {
+            core::FixedClock clock(QDateTime(QDate(2024, 9, 30), QTime(23, 59, 50)), seed);
+            data::TableAccess &matings = own.access<PRIPUST>();
+            if (data::Result r = matings.open(); !r)
+                return r;
+            for (int i = 0; i < saves; ++i) {
+                clock.setNow(clock.now().addSecs(1));
+                PRIPUST &p = own.record<PRIPUST>();
+                p = PRIPUST();
+                p.REC_NO = newRowKey(clock);
+                p.MIKROCIP = stallion;
+                p.DATUM_P = clock.today();
+                p.CIP_KOBILA = seed == 1 ? mare : otherMare;
+                if (data::Result r = matings.insert(); !r)
+                    return r;
+            }
+            return {};
+        };
+    };
+    EXPECT_EQ(atonce::runAtOnce([this] { return newSession(); }, {workstation(1), workstation(2)}), QStringList());
+    const QStringList kept = rows(u"SELECT REC_NO, CIP_KOBILA FROM {PRIPUST} WHERE DATUM_P >= :d"_s,
+                                  {{u"d"_s, core::dayNumber(2024, 9, 30)}});
+    EXPECT_EQ(kept.size(), 2 * saves);
+    EXPECT_EQ(rows(u"SELECT REC_NO FROM {PRIPUST} WHERE DATUM_P = :d"_s, {{u"d"_s, core::dayNumber(2024, 10, 1)}}).size(),
+              2 * (saves - 9));
+    const QSet<QString> distinct(kept.cbegin(), kept.cend());
+    EXPECT_EQ(distinct.size(), kept.size());
 }
 
 // March 2024: the first and the last day in, the day before out, the lines

@@ -224,6 +224,40 @@ TEST_P(KozeGoatForm, AncestorsAndDetailsFillOnlyWhatIsEmpty)
     EXPECT_FALSE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
 }
 
+TEST_P(KozeGoatForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevious)
+{
+    // Another doe with a pedigree of her own, shorter than the first doe's.
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+        o.ACS = u"RK2"_s; o.TETOVIR = u"T2"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"Ž"_s;
+        o.TETOVIR_M = u"T2M"_s; o.M_ID = u"RK2M"_s; o.HB = u"HB-2"_s; o.MLECNOST = 150;
+    }));
+    ASSERT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+                  for (auto [field, text] : {std::pair{GF::TETOVIR, "N3"}, {GF::ACS, "RKN3"}, {GF::SH_VLASNIKA, "0001"},
+                                             {GF::TETOVIR_O, "TO"}, {GF::TETOVIR_M, "TM"}, {GF::O_ID, "RKO"},
+                                             {GF::M_ID, "RKM"}})
+                      type(f, field, QString::fromLatin1(text));
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MO_ID || '/' || MM_ID || '|' || M_HB || '/' "
+                            "|| HBMAJKE"_s;
+    const QString sireSide = u"OO || '/' || OM || '/' || OOO || '|' || OO_ID || '|' || O_HB"_s;
+    ASSERT_EQ(value(u"RKN3"_s, damSide), u"TMO/TMM/TMMO|RKMO/RKMM|HB-M/"_s);
+    ASSERT_EQ(value(u"RKN3"_s, u"MM_MLECNOST"_s).toDouble(), 250);
+    // The dam renamed, her tattoo first and then her identifier: her side is
+    // the new doe's alone, the sire's side as it was.
+    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
+                  type(f, GF::TETOVIR_M, u"T2"_s);
+                  type(f, GF::M_ID, u"RK2"_s);
+                  EXPECT_TRUE(f.pressOk());
+              }, u"RKN3"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RKN3"_s, damSide), u"/T2M/|/RK2M|HB-2/HB-2"_s);
+    EXPECT_EQ(value(u"RKN3"_s, u"M_MLECNOST"_s).toDouble(), 150);
+    EXPECT_EQ(value(u"RKN3"_s, u"MM_MLECNOST"_s).toDouble(), 0);
+    EXPECT_EQ(value(u"RKN3"_s, sireSide), u"TOO/TOM/TOOO|RKOO|HB-O"_s);
+}
+
 TEST_P(KozeGoatForm, BothFormsWriteTheIdentifierIntoAnEmptyKiddingRow)
 {
     const QString kid = u"SELECT ACS FROM {PJAG} WHERE TETOVIR = 'K2'"_s;

@@ -187,6 +187,44 @@ TEST_P(OvceSheepForm, NewSheepDerivesItsAncestorsKeepingWhatWasTyped)
     EXPECT_FALSE(shownMessages().contains(u"ID brojevi roditelja nisu uneti!"_s));
 }
 
+TEST_P(OvceSheepForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevious)
+{
+    // Another ram with a pedigree of his own, shorter than the first ram's.
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+        o.ACS = u"RS2"_s; o.TETOVIR = u"T2"_s; o.SH_VLASNIKA = u"0001"_s; o.POL = u"M"_s;
+        o.TETOVIR_O = u"T2O"_s; o.O_ID = u"RS2O"_s; o.HB = u"HB-2"_s;
+    }));
+    ASSERT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+                  for (auto [field, text] : {std::pair{SF::TETOVIR, "N3"}, {SF::ACS, "RSN3"}, {SF::SH_VLASNIKA, "0001"},
+                                             {SF::TETOVIR_O, "TO"}, {SF::TETOVIR_M, "TM"}, {SF::O_ID, "RSO"},
+                                             {SF::M_ID, "RSM"}})
+                      type(form, field, QString::fromLatin1(text));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    const QString sireSide = u"OO || '/' || OM || '/' || OOO || '/' || OMMM || '|' || OO_ID || '/' || OM_ID || '/' "
+                             "|| OMM_ID || '|' || O_HB || '/' || O_KLASA || '/' || OO_HB || '/' || HBOCA"_s;
+    const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MM_ID || '|' || M_HB"_s;
+    ASSERT_EQ(value(u"RSN3"_s, sireSide), u"TOO/TOM/TOOO/TOMMM|RSOO/RSOM/RSOMM|HB-O/E/HB-OO/"_s);
+    // A change that keeps the parents derives nothing: a grandparent typed stays.
+    EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
+                  type(form, SF::MM, u"HAND"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }, u"RSN3"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RSN3"_s, damSide), u"TMO/HAND/TMMO|RSMM|HB-M"_s);
+    // The sire renamed: his side is the new ram's alone, the dam's side as it was.
+    EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
+                  type(form, SF::TETOVIR_O, u"T2"_s);
+                  type(form, SF::O_ID, u"RS2"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }, u"RSN3"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RSN3"_s, sireSide), u"T2O///|RS2O//|HB-2///HB-2"_s);
+    EXPECT_EQ(value(u"RSN3"_s, u"OM_MLECNOST"_s).toDouble(), 0);
+    EXPECT_EQ(value(u"RSN3"_s, damSide), u"TMO/HAND/TMMO|RSMM|HB-M"_s);
+}
+
 TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
 {
     // The ewe RSM is the dam and the ram RSO the sire of both lambs; each has a production row.
