@@ -53,10 +53,7 @@ data::Result lockBirths(data::Session &session, const BirthRoles &b)
     const data::TableDef *def = session.dictionary().table(b.table.toLatin1().constData());
     if (!def)
         return data::Error(-1, QStringLiteral("Nepoznata tabela ") + b.table);
-    data::Connection &connection = session.connection();
-    const QString lock = session.dialect().lockTableForWrite(
-        connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
-    return lock.isEmpty() ? data::Result() : connection.exec(lock);
+    return data::lockForWrite(session, *def);
 }
 
 // The highest number given in the register years from `from`'s to `to`'s to a

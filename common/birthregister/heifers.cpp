@@ -170,13 +170,8 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
     def.copyBuffer(saved.get(), access.buffer());
 
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        data::Connection &connection = session.connection();
-        const QString lock = session.dialect().lockTableForWrite(
-            connection.tableName(QString::fromLatin1(def.connection), QString::fromLatin1(def.sqlName)));
-        if (!lock.isEmpty()) {
-            if (data::Result r = connection.exec(lock); !r)
-                return r;
-        }
+        if (data::Result r = data::lockForWrite(session, def); !r)
+            return r;
         if (request.correctNumbers) {
             if (data::Result r = data::exec(session,
                                             QStringLiteral("UPDATE {%1} SET %3 = '', %4 = 0, %5 = 0"

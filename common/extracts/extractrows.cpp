@@ -5,6 +5,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -412,14 +413,9 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
     // take one mark.
     QString mark;
     const auto drawMark = [&]() -> data::Result {
-        if (const data::TableDef *def = session.dictionary().table(profile.sent.toLatin1().constData())) {
-            data::Connection &c = session.connection();
-            const QString lock = session.dialect().lockTableForWrite(
-                c.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
-            if (!lock.isEmpty())
-                if (data::Result locked = c.exec(lock); !locked)
-                    return locked;
-        }
+        if (const data::TableDef *def = session.dictionary().table(profile.sent.toLatin1().constData()))
+            if (data::Result locked = data::lockForWrite(session, *def); !locked)
+                return locked;
         QDateTime at = now;
         mark = extractMark(at);
         for (int tries = 0; tries < 3600; ++tries) {

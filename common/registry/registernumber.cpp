@@ -2,6 +2,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -64,17 +65,9 @@ data::Result RegisterNumber::insertAnimal(data::Session &session, const AnimalPr
     data::Transaction tx(session);
     if (!tx.started())
         return tx.started();
-    // Other writers of the animal table wait here until this transaction ends
-    // (SQLite's write transactions exclude each other already: no statement
-    // there). A lock statement takes no parameters and cannot be prepared
-    // everywhere.
-    data::Connection &connection = session.connection();
-    const QString lock = session.dialect().lockTableForWrite(
-        connection.tableName(QString::fromLatin1(def.connection), QString::fromLatin1(def.sqlName)));
-    if (!lock.isEmpty()) {
-        if (data::Result r = connection.exec(lock); !r)
-            return r;
-    }
+    // Other writers of the animal table wait here until this transaction ends.
+    if (data::Result r = data::lockForWrite(session, def); !r)
+        return r;
     int number = 0;
     if (data::Result r = readNext(session, kind, &number); !r)
         return r;

@@ -367,10 +367,7 @@ data::Result ShowEngine::lockLines()
     const data::TableDef *def = m_session.dictionary().table(m_profile.lines.table.toLatin1().constData());
     if (!def)
         return {};
-    data::Connection &connection = m_session.connection();
-    const QString lock = m_session.dialect().lockTableForWrite(
-        connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));
-    return lock.isEmpty() ? data::Result() : connection.exec(lock);
+    return data::lockForWrite(m_session, *def);
 }
 
 data::Result ShowEngine::lockLinesAndRaise(const ShowKey &show, int office, QHash<QString, int> *next)

@@ -1,6 +1,10 @@
 #include "exec.h"
 
+#include "connection.h"
+#include "dialect.h"
+#include "session.h"
 #include "statement.h"
+#include "tabledef.h"
 
 namespace data {
 
@@ -35,6 +39,14 @@ QVariant scalar(Session &session, const QString &sql, const QVariantMap &values,
     if (result)
         *result = r;
     return value;
+}
+
+Result lockForWrite(Session &session, const TableDef &table)
+{
+    Connection &connection = session.connection();
+    const QString lock = session.dialect().lockTableForWrite(
+        connection.tableName(QString::fromLatin1(table.connection), QString::fromLatin1(table.sqlName)));
+    return lock.isEmpty() ? Result() : connection.exec(lock);
 }
 
 } // namespace data

@@ -16,6 +16,7 @@
 namespace data {
 
 class Session;
+struct TableDef;
 
 // Runs `sql` with the named values bound; `rows` (when given) gets the number
 // of rows it changed (0 when it failed).
@@ -24,5 +25,11 @@ Result exec(Session &session, const QString &sql, const QVariantMap &values = {}
 // The first column of the first row of a SELECT; an invalid value when there
 // is no row or the statement failed (`result`, when given, tells which).
 QVariant scalar(Session &session, const QString &sql, const QVariantMap &values = {}, Result *result = nullptr);
+
+// Keeps every other writer of `table` waiting until the session's open
+// transaction ends, so that a number drawn from the table's rows stays the
+// drawer's (SQLite's write transactions exclude each other already: nothing
+// is sent there). A lock statement takes no parameters.
+Result lockForWrite(Session &session, const TableDef &table);
 
 } // namespace data
