@@ -143,7 +143,8 @@ void WorkListReport::Private::sheetHeader(Band &h)
     h.add(Item::box(175, 6, 3.5, 3.5));
     h.add(Item::text(180, 6, hu ? QStringLiteral("Veče - Este") : QStringLiteral("Veče")).points(8));
     h.add(Item::text(0, 12, QStringLiteral("DATUM:_____________________________")).points(8));
-    h.add(Item::computed(14, 11, [day = req.date](const report::ValueScope &) { return QVariant(day); },
+    // The date stands over the blank, its letters clear of the underline's text.
+    h.add(Item::computed(14, 9, [day = req.date](const report::ValueScope &) { return QVariant(day); },
                          QStringLiteral("@D6.b")).points(9).bold());
     if (has(names.ownerCode))
         h.add(Item::field(70, 12, names.ownerCode, QStringLiteral("@s4")).points(9).bold());
@@ -217,12 +218,13 @@ void WorkListReport::Private::cowBlock(Band &b)
         b.add(Item::field(28, 4, names.breed, QStringLiteral("@s3")).points(8));
     if (has(names.breedNote))
         b.add(Item::field(36, 4, names.breedNote, QStringLiteral("@s3")).points(7));
-    if (has(names.birth))
-        b.add(Item::field(44, 4, names.birth, QStringLiteral("@d6.")).points(7));
     if (has(QStringLiteral("BCKRAVE"))) {
         b.add(cowBars(0, 9, 48, 9));
         b.add(cow(0, 18.5, QStringLiteral("BCKRAVE"), QStringLiteral("@s10")).points(6));
     }
+    // The birth date under the bar code, clear of the breed and the tattoo.
+    if (has(names.birth))
+        b.add(Item::field(30, 18.5, names.birth, QStringLiteral("@d6.")).points(7));
     const double id = 52;
     if (variant.tattooForShortNumber) {
         if (has(names.tattoo))
@@ -233,14 +235,15 @@ void WorkListReport::Private::cowBlock(Band &b)
         if (has(names.tattoo))
             b.add(Item::field(id, 5, names.tattoo, QStringLiteral("@s13")).points(7));
     }
-    const QString dayPicture = hu ? QStringLiteral("@n-7") : QStringLiteral("@n4");
+    // Wide enough for any day count the sixteen bits hold, its sign included.
+    const QString dayPicture = QStringLiteral("@n-7");
     if (has(QStringLiteral("BROJKONTROLA"))) {
         b.add(Item::text(id, 9, QStringLiteral("Red.br.")).points(6));
-        b.add(cow(id + 9, 9, QStringLiteral("BROJKONTROLA"), dayPicture).points(8));
+        b.add(cow(id + 8, 9, QStringLiteral("BROJKONTROLA"), dayPicture).points(8));
     }
     if (has(QStringLiteral("DANLAKTACIJE"))) {
         b.add(Item::text(id, 13, QStringLiteral("Dan")).points(6));
-        b.add(cow(id + 9, 13, QStringLiteral("DANLAKTACIJE"), dayPicture).points(8));
+        b.add(cow(id + 8, 13, QStringLiteral("DANLAKTACIJE"), dayPicture).points(8));
     }
     if (has(QStringLiteral("LITZ"))) {
         b.add(Item::text(id, 17, QStringLiteral("Pre:")).points(6));

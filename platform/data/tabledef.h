@@ -77,6 +77,7 @@ struct KeyDef
     std::uint8_t flags;      // KeyFlag bits
     const KeyComponent *components;
     std::int16_t componentCount;
+    const char *caption;     // shown where the key orders a list (UTF-8); nullptr: none
 
     bool has(KeyFlag f) const { return (flags & f) != 0; }
     bool isUnique() const { return (flags & (KeyPrimary | KeyUnique)) != 0; }

@@ -66,7 +66,15 @@ struct Key
     std::string label;    // GRL:Po_IDG
     std::vector<std::string> flags;
     std::vector<KeyComp> comps;
+    std::string caption;  // what the user reads where the key orders a list; empty: none
     std::string where;
+};
+
+// `caption <key> "text"` under a table, layout, import or alias: the text of
+// a key the table declares or takes from elsewhere.
+struct KeyCaption
+{
+    std::string key, text, where;
 };
 
 struct Relation
@@ -99,6 +107,7 @@ struct Table
     std::vector<Key> keys;
     std::vector<Relation> relations;
     std::vector<Lookup> lookups;
+    std::vector<KeyCaption> captions;
     std::string file;     // stem of the .dict file
     std::string where;
     int index = 0;
@@ -253,10 +262,10 @@ public:
             if (t.empty())
                 continue;
             const std::string word = t[0];
-            static const std::set<std::string> afterImport = {"end", "relation", "lookup", "table", "alias", "import", "layout", "block"};
+            static const std::set<std::string> afterImport = {"end", "relation", "lookup", "caption", "table", "alias", "import", "layout", "block"};
             if (table && !table->importFrom.empty() && !afterImport.count(word))
-                fail(where, table->layoutOnly ? "a layout takes only relation and lookup lines"
-                                              : "an import takes only relation and lookup lines");
+                fail(where, table->layoutOnly ? "a layout takes only relation and lookup lines, and key captions"
+                                              : "an import takes only relation and lookup lines, and key captions");
             if (word == "end") {
                 if (!table && !block)
                     fail(where, "'end' without a table, alias or block");
@@ -364,6 +373,12 @@ public:
                 if (!table)
                     fail(where, "a relation outside a table");
                 table->relations.push_back(parseRelation(t, where));
+            } else if (word == "caption") {
+                if (!table)
+                    fail(where, "a caption outside a table");
+                if (t.size() != 3 || isQuoted(t[1]) || !isQuoted(t[2]))
+                    fail(where, "write: caption <key> \"<text>\"");
+                table->captions.push_back({t[1], unquote(t[2]), where});
             } else if (word == "lookup") {
                 if (!table)
                     fail(where, "a lookup outside a table");
@@ -665,6 +680,7 @@ public:
             copy.imported = true;
             copy.relations.insert(copy.relations.end(), t.relations.begin(), t.relations.end());
             copy.lookups.insert(copy.lookups.end(), t.lookups.begin(), t.lookups.end());
+            copy.captions.insert(copy.captions.end(), t.captions.begin(), t.captions.end());
             t = copy;
         }
     }
@@ -682,6 +698,7 @@ public:
         copy.imported = false;
         copy.relations = t.relations;
         copy.lookups = t.lookups;
+        copy.captions.insert(copy.captions.end(), t.captions.begin(), t.captions.end());
         copy.keepName = t.keepName;
         if (!t.layoutPrefix.empty()) {
             copy.prefix = t.layoutPrefix;
@@ -732,6 +749,10 @@ public:
             if (!validIdentifier(t.label))
                 fail(t.where, "table label '" + t.label + "' is not a plain name");
         }
+        // Captions go on the table's keys before an alias copies them.
+        for (auto &t : tables)
+            if (t.aliasOf.empty())
+                applyCaptions(t);
         // Aliases take the fields and keys of the table they alias.
         for (auto &t : tables) {
             if (t.aliasOf.empty())
@@ -752,6 +773,7 @@ public:
             t.keys = base->keys;
             for (auto &k : t.keys)
                 k.label = t.keyPrefix + ":" + afterColon(k.label);
+            applyCaptions(t);
         }
         for (auto &t : tables) {
             if (t.prefix.empty())
@@ -799,6 +821,17 @@ public:
                     fail(l.where, "no field " + l.label + " in " + t.label);
             }
         }
+    }
+
+    static void applyCaptions(Table &t)
+    {
+        for (const KeyCaption &c : t.captions) {
+            const int k = keyIndex(t, c.key);
+            if (k < 0)
+                fail(c.where, "caption: table " + t.label + " has no key " + c.key);
+            t.keys[size_t(k)].caption = c.text;
+        }
+        t.captions.clear();
     }
 
     // Index of the declared field (not of its array elements); -1.
@@ -1047,7 +1080,8 @@ struct Generator
                     if (flags.empty())
                         flags = "0";
                     o << "    {" << cstr(key.label) << ", " << cstr(afterColon(key.label)) << ", std::uint8_t(" << flags
-                      << "), " << id << "_k" << k << ", " << key.comps.size() << "},\n";
+                      << "), " << id << "_k" << k << ", " << key.comps.size() << ", "
+                      << (key.caption.empty() ? std::string("nullptr") : cstr(key.caption)) << "},\n";
                 }
                 o << "};\n";
             }

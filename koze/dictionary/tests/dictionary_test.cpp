@@ -305,4 +305,21 @@ TEST(KozeDictionary, DeclaresItsRelationsWithTheirModes)
     EXPECT_EQ(declared.size(), wanted.size());
 }
 
+// One key of the goats' and its alias twin carry a caption of their own; the
+// sheep program's commission items, whose layout they take, keep none.
+TEST(KozeDictionary, CaptionsTheCommissionItemsTattooKeyAndItsTwinOnly)
+{
+    const auto captioned = [](const data::Dictionary &d) {
+        QStringList out;
+        for (int i = 0; i < d.tableCount; ++i)
+            for (int k = 0; k < d.tables[i]->keyCount; ++k)
+                if (const char *caption = d.tables[i]->keys[k].caption)
+                    out << QString::fromLatin1(d.tables[i]->keys[k].label) + u' ' + QString::fromUtf8(caption);
+        return out;
+    };
+    EXPECT_EQ(captioned(koze::dictionary()), (QStringList{u"KZONS:PO_TET Po tetoviru samo za unos"_s,
+                                                          u"KZONS1:PO_TET Po tetoviru samo za unos"_s}));
+    EXPECT_EQ(captioned(sheep::dictionary()), QStringList());
+}
+
 } // namespace

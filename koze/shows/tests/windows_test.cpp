@@ -2,8 +2,8 @@
 // the take of an office's show and the rows no goat took, an office's owners
 // and rows; the heads of a year in the goats' words, a new head taking the
 // owner's goats and a changed one numbering them with the missing goat told;
-// a record's items; the show year typed whole; the heads' form from the keys,
-// the pop-up menu and the toolbar; the item form refusing a finished record and a goat of
+// a record's items with their order's caption; the show year typed whole; the heads' form from the
+// keys, the pop-up menu and the toolbar; the item form refusing a finished record and a goat of
 // another breed; the typed holding of "UPIS HIDOVA"; the record's print
 // asking the copies first.
 
@@ -31,6 +31,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,10 @@ TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFin
     callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
         openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
             EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNIK - KOZE"_s);
+            // The order's tab keeps its own text; the key's caption says what the order is for.
+            ASSERT_EQ(w.tabs()->count(), 1);
+            EXPECT_EQ(w.tabs()->tabText(0), u"&1) TETOVIR"_s);
+            EXPECT_EQ(w.tabs()->tabToolTip(0), u"Po tetoviru samo za unos"_s);
             EXPECT_EQ(column(w, 1), (QStringList{u"KOZA"_s, u"JARAC"_s, u"DVISKA"_s}));
             EXPECT_TRUE(headings(w).contains(u"MLEKO"_s));
             w.callUpdate(ui::RequestCode::Change);

@@ -22,6 +22,7 @@
 #include "platform/data/session.h"
 #include "platform/report/painterrenderer.h"
 #include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/barcodeencoders.h"
@@ -296,6 +297,44 @@ TEST_P(WorkListsTest, PerPlaceListStartsEachOwnerOnANewPage)
     EXPECT_FALSE(pageThree.contains(u"Ana Anić"_s));
     EXPECT_FALSE(text.mid(0, third).contains(u"Borina"_s));
     EXPECT_FALSE(text.contains(u"=== page 4"_s));
+}
+
+// Nothing on the sheet runs into another text, and the day of lactation
+// shows whatever its sixteen bits hold: a cow in milk without a calving date
+// counts from day zero, which wraps to five digits. The Serbian sheet as a
+// whole is kept in a checked-in file.
+TEST_P(WorkListsTest, SheetPrintsEveryItemClearOfTheOthers)
+{
+    reportui::installBarcodeEncoders();   // as the program does at start
+    cow(u"RS0000000006"_s, u"0006"_s, u"Bez telenja"_s, 1, 0, [](GRLA &g) {
+        g.DATUM_T = 0;
+        g.TETOVIR_GR = u"TT-0006"_s;
+        g.NAPOMRASA = u"75%"_s;
+    });
+    const common::WorkListRequest r = request();
+    ASSERT_EQ(qint16(r.date), 16078);   // the sheet's date as a day count, in sixteen bits
+    const struct { const char *procedure; bool day; } variants[] = {
+        {"RList", true}, {"RListDvoj", true}, {"RListDX", true}, {"RListM", false}, {"RListDM", false}};
+    for (const auto &[procedure, day] : variants) {
+        SCOPED_TRACE(procedure);
+        common::WorkListReport report(*session, *workListVariant(QString::fromLatin1(procedure)), r,
+                                      milkRecordingProfile());
+        ASSERT_TRUE(report.prepare());
+        report::PageCollector pages;
+        ASSERT_EQ(report.runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        for (const report::Page &page : pages.pages)
+            EXPECT_EQ(report::layoutFaults(page).join(u'\n').toStdString(), "");
+        report::TextRenderer text;
+        text.begin(pages.name, pages.sheet);
+        for (const report::Page &page : pages.pages)
+            text.addPage(page);
+        text.end();
+        EXPECT_FALSE(text.text().contains(u"#"_s)) << text.text().toStdString();
+        EXPECT_EQ(text.text().contains(u"Dan | 16,078"_s), day) << text.text().toStdString();
+        if (QString::fromLatin1(procedure) == u"RList"_s)
+            report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/worksheet_owner.txt"));
+    }
 }
 
 TEST_P(WorkListsTest, BarCodesDecodeToTheEarTagAndTheOwner)

@@ -85,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
               "t.dict:2: error: the value 1 needs its text"},
         Fault{"ValuesEmpty", "table A prefix A sql A connection VezaSQL\n  field X BYTE values\nend\n",
               "'values' without any value"},
+        Fault{"CaptionOfMissingKey", "table A prefix A sql A connection VezaSQL\n  field X LONG\n  key A:K primary : X\n  caption A:Nope \"Po X\"\nend\n",
+              "t.dict:4: error: caption: table A has no key A:Nope"},
+        Fault{"CaptionUnquoted", "table A prefix A sql A connection VezaSQL\n  field X LONG\n  key A:K primary : X\n  caption A:K Po\nend\n",
+              "t.dict:4: error: write: caption <key> \"<text>\""},
         Fault{"ValueUnquoted", "table A prefix A sql A connection VezaSQL\n  field X BYTE values Prvi\nend\n",
               "not 'Prvi'"}),
     [](const ::testing::TestParamInfo<Fault> &info) { return std::string(info.param.name); });

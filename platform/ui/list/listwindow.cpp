@@ -235,8 +235,13 @@ void ListWindow::build()
 
     d->tabs = new QTabBar(content);
     d->tabs->setObjectName(QStringLiteral("orders"));
-    for (const ListSortOrder &o : d->decl.orders)
-        d->tabs->addTab(o.tab);
+    for (const ListSortOrder &o : d->decl.orders) {
+        const int tab = d->tabs->addTab(o.tab);
+        // The key's own caption, where the dictionary gives one, says what the order is for.
+        const data::TableDef *primary = d->decl.primary;
+        if (primary && o.key >= 0 && o.key < primary->keyCount && primary->keys[o.key].caption)
+            d->tabs->setTabToolTip(tab, QString::fromUtf8(primary->keys[o.key].caption));
+    }
     d->tabs->setVisible(!d->decl.orders.isEmpty());
     layout->addWidget(d->tabs);
 
