@@ -8,6 +8,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -81,12 +82,22 @@ int OwnerChangeWindow::startup()
     }
     layout->addLayout(ui::buttonRow({ok, cancel}));
     setWidget(w);
-    connect(m_first, &QLineEdit::editingFinished, this, [this] { accept(true); });
-    connect(m_second, &QLineEdit::editingFinished, this, [this] { accept(false); });
+    // A field left as the window closes is looked up no more.
+    connect(m_first, &QLineEdit::editingFinished, this, [this] {
+        if (isOpen())
+            accept(true);
+    });
+    connect(m_second, &QLineEdit::editingFinished, this, [this] {
+        if (isOpen())
+            accept(false);
+    });
     connect(pickFirst, &QPushButton::clicked, this, [this] { pick(true); });
     connect(pickSecond, &QPushButton::clicked, this, [this] { pick(false); });
     connect(ok, &QPushButton::clicked, this, [this] { transfer(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
+    // Esc is Cancel, wherever the window sits.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
     accept(true);
     accept(false);
     return 0;

@@ -66,7 +66,8 @@ QIcon toolbarIcon(const QString &procedure)
     return QIcon();
 }
 
-// The installation's version settings; a row outside 1-255 is none.
+// The version settings: the installation's where it names them, the
+// program's own otherwise (a row outside 1-255 is none named).
 struct VersionSettings
 {
     QString version;
@@ -80,12 +81,16 @@ VersionSettings readVersionSettings()
     core::IniFile ini(installationFile.path(), core::CodePage::Utf8);
     ini.load();
     const QString section = QString::fromLatin1(installation::kSection);
+    const auto named = [&](const char *key, const char *own) {
+        const QString value = ini.value(section, QString::fromLatin1(key)).trimmed();
+        return value.isEmpty() ? QString::fromLatin1(own) : value;
+    };
     VersionSettings v;
-    v.version = ini.value(section, QString::fromLatin1(installation::kVersion)).trimmed();
-    v.programCode = ini.value(section, QString::fromLatin1(installation::kProgramCode)).trimmed();
+    v.version = named(installation::kVersion, kVersion);
+    v.programCode = named(installation::kProgramCode, kProgramCode);
     bool number = false;
     const int row = ini.value(section, QString::fromLatin1(installation::kCheckRow)).trimmed().toInt(&number);
-    v.checkRow = number && row >= 1 && row <= 255 ? row : 0;
+    v.checkRow = number && row >= 1 && row <= 255 ? row : kCheckRow;
     return v;
 }
 
@@ -107,8 +112,7 @@ common::Profile profile()
     common::Profile p;
     p.programName = QString::fromLatin1(kProgramName);
     p.version = versions.version;
-    // Without all three the version cannot be looked up: both checks say so.
-    p.programCode = versions.checkRow > 0 && !versions.version.isEmpty() ? versions.programCode : QString();
+    p.programCode = versions.programCode;
     p.startLogCode = QString::fromLatin1(kStartLogCode);
     p.iniFileName = QStringLiteral("Ovce.INI");
     p.folderBase = core::DataRoot::UserBase::AppData;
@@ -144,7 +148,7 @@ common::Profile profile()
     p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
     p.registrationSetting = QString::fromLatin1(settings::kRegistrationNumber);
 
-    p.tables = shellTables(versions.checkRow > 0 ? versions.checkRow : 1);
+    p.tables = shellTables(versions.checkRow);
     p.afterSettings = &afterSettings;
     p.viewAllowed = common::viewAllowedBy(common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_O>());
     p.schemaSteps = schemaSteps();

@@ -21,9 +21,10 @@ inline constexpr char kHelpUnlockKey[] = "Ovce1";
 inline constexpr char kLinkUnlockKey[] = "Ovce2";
 } // namespace settings
 
-// The installation settings (section "Ovce") that name the program's version,
-// its code in the version database and its row of the check file. None has a
-// default: while one is missing neither version check can check.
+// The installation settings (section "Ovce") that name another version, code
+// in the version database or row of the check file than the program's own
+// (ovceprogram.h); one missing, empty or (the row) outside 1-255 is the
+// program's own.
 namespace installation {
 inline constexpr char kSection[] = "Ovce";
 inline constexpr char kVersion[] = "Verzija";

@@ -12,6 +12,9 @@
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPixmap>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -37,6 +40,38 @@ QString normalisedKey(QString key)
 }
 
 
+// The Insert button's sign: a sheet with its corner turned and a green plus,
+// drawn in dark lines, so that the button looks as usable as its neighbours
+// (the style's plain file sign is drawn so pale that it looks switched off).
+QIcon newRecordIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 24.0, side / 24.0);
+        QPainterPath sheet;
+        sheet.moveTo(4.5, 2.5);
+        sheet.lineTo(14.5, 2.5);
+        sheet.lineTo(19.5, 7.5);
+        sheet.lineTo(19.5, 21.5);
+        sheet.lineTo(4.5, 21.5);
+        sheet.closeSubpath();
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        p.setBrush(Qt::white);
+        p.drawPath(sheet);
+        p.drawPolyline(QPolygonF({QPointF(14.5, 2.5), QPointF(14.5, 7.5), QPointF(19.5, 7.5)}));
+        p.setPen(QPen(QColor(20, 120, 40), 3.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(12, 10), QPointF(12, 19));
+        p.drawLine(QPointF(7.5, 14.5), QPointF(16.5, 14.5));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 QIcon navigationIcon(ToolbarAction action, const QStyle *style)
@@ -50,7 +85,7 @@ QIcon navigationIcon(ToolbarAction action, const QStyle *style)
     case ToolbarAction::NextPage: return style->standardIcon(QStyle::SP_MediaSeekForward);
     case ToolbarAction::LastPage: return style->standardIcon(QStyle::SP_MediaSkipForward);
     case ToolbarAction::Select: return style->standardIcon(QStyle::SP_DialogApplyButton);
-    case ToolbarAction::Insert: return style->standardIcon(QStyle::SP_FileIcon);
+    case ToolbarAction::Insert: return newRecordIcon();
     case ToolbarAction::Change: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
     case ToolbarAction::Delete: return style->standardIcon(QStyle::SP_TrashIcon);
     case ToolbarAction::History: return style->standardIcon(QStyle::SP_BrowserReload);

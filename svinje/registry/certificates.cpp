@@ -308,20 +308,20 @@ void sowHeader(report::Band &h, PigCertificate kind, bool pdf)
         const char *field;   // nullptr: captions only
         const char *picture;
         double width;
-    } test[] = {{{u"Uzrast na"_s, u"kraju, dana"_s}, "UZRAST_K", "@n4b", 12.5},
-                {{u"Masa na kraju,"_s, u"kg"_s}, "MASA_K", "@n7.2b", 15},
-                {{u"Dnevni prirast"_s, u"(g)"_s}, "PRIRAST_D", "@n5b", 15},
-                {{u"Konverzija hrane"_s, u"kg/kg"_s}, "KONVERZIJA", "@n6.2b", 17},
+    } test[] = {{{u"Uzrast na"_s, u"kraju, dana"_s}, "UZRAST_K", "@n4b", 13.5},
+                {{u"Masa na"_s, u"kraju, kg"_s}, "MASA_K", "@n7.2b", 12.5},
+                {{u"Dnevni"_s, u"prirast (g)"_s}, "PRIRAST_D", "@n5b", 13},
+                {{u"Konverzija"_s, u"hrane"_s, u"kg/kg"_s}, "KONVERZIJA", "@n6.2b", 13},
                 {{u"Debljina"_s, u" slanine"_s, u"(mm)"_s, u"Sl 1"_s}, "SI1", "@n4b", 9.5},
                 {{u"Sl 2"_s}, "SI2", "@n4b", 6.5},
-                {{u"Dubina"_s, u"MLD-a (mm)"_s}, "DUBINAMLD", "@n4b", 13.5},
-                {{u"Prosecna debl."_s, u"ledjne slanine"_s, u"(mm)"_s}, "LEDJNA", "@n4b", 15},
-                {{u"Površina"_s, u"MLD-a (cm2)"_s}, "POVRSINAMLD", "@n5b", 13},
-                {{u"Mesnatost"_s, u"(%)"_s}, "UDEOMESA", "@n6.2b", 11},
-                {{u"Odnos"_s, u"meso/mast"_s}, "ODNOS", "@n6.2b", 12},
-                {{u"Korigovano na"_s, u"100 kg"_s, u"Prirast"_s, u"(g)"_s}, nullptr, nullptr, 14.5},
-                {{u"Slanina (mm)"_s, u"Sl 1  Sl 2  Boč."_s}, nullptr, nullptr, 14},
-                {{u"Sel. indeks"_s}, "SI", "@n5b", 12},
+                {{u"Dubina"_s, u"MLD-a (mm)"_s}, "DUBINAMLD", "@n4b", 14},
+                {{u"Prosecna"_s, u"debl. ledjne"_s, u"slanine (mm)"_s}, "LEDJNA", "@n4b", 15},
+                {{u"Površina"_s, u"MLD-a (cm2)"_s}, "POVRSINAMLD", "@n5b", 15},
+                {{u"Mesnatost"_s, u"(%)"_s}, "UDEOMESA", "@n6.2b", 12.5},
+                {{u"Odnos"_s, u"meso/mast"_s}, "ODNOS", "@n6.2b", 13.5},
+                {{u"Korigovano"_s, u"na 100 kg"_s, u"Prirast"_s, u"(g)"_s}, nullptr, nullptr, 13},
+                {{u"Slanina (mm)"_s, u"Sl 1  Sl 2  Boč."_s}, nullptr, nullptr, 16.5},
+                {{u"Sel."_s, u"indeks"_s}, "SI", "@n5b", 8.5},
                 {{u"Klasa"_s}, "KLASA", "@s4", 7}};
     const char *who[] = {"SVI:", "MAT:O_", "MAT:M_"};
     const char *whoCaption[] = {"Lični", "Oca", "Majke"};

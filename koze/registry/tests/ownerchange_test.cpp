@@ -8,6 +8,7 @@
 #include "goatrows.h"
 
 #include "common/registry/ownerchangewindow.h"
+#include "common/registry/tests/ownerchangekeys.h"
 #include "koze_dict/tables/OPROIZ.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
@@ -145,6 +146,17 @@ TEST_P(KozeOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
                                      u"Trenutni i novi vlasnik moraju biti različiti!"_s,
                                      u"Trenutni i novi vlasnik moraju biti različiti!"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, PROMENEVLASNIKA FROM {Ovce}"_s), QStringList{u"0001/"_s});
+}
+
+// Esc in the whole flock's window opened from the menu, the new owner
+// typed, is Cancel: the window closes, nothing moves and nothing is asked.
+TEST_P(KozeOwnerChange, EscClosesTheWholeFlocksWindowAsCancel)
+{
+    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
+    const qsizetype before = messages->messages().size();
+    EXPECT_TRUE(ownerchangetest::escClosesTheWholeFlocksWindow(*frame, u"0001"_s, u"0002"_s));
+    EXPECT_EQ(messages->messages().size(), before);
+    EXPECT_EQ(rows(u"SELECT ACS, SH_VLASNIKA FROM {Ovce}"_s), QStringList{u"RS01/0001"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerChange, HB_ENGINES);

@@ -32,12 +32,15 @@
 #include "platform/ui/frame.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSystemTrayIcon>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -319,18 +322,58 @@ TEST_F(OvceStart, NewerVersionAtTheStart)
     EXPECT_EQ(updaterRuns, 1);
 }
 
-// Without the version, the code or the check file's row neither check can
-// look the version up: both say so and ask nothing; the program starts.
-TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
+// A fresh installation names no version settings: the program checks its own
+// version under its own code and check file row, lists them in the version
+// database it makes, and asks nothing before the frame opens.
+TEST_F(OvceStart, AFreshInstallationChecksItsOwnVersion)
+{
+    ASSERT_FALSE(QFileInfo::exists(core::DataRoot::installationSettingsPath()));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(messageTexts(), QStringList{u8(common::kRegisterMessage)});
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("OVCE %1 - ").arg(QLatin1String(ovce::kVersion)));
+
+    data::Session session(ovce::dictionary(), shell.versions());
+    data::TableAccess &listed = session.access<ovce::LVER>();
+    ASSERT_TRUE(listed.open());
+    ASSERT_TRUE(listed.first(ovce::LVER::Key::PO_PROGRAMU));
+    EXPECT_EQ(session.record<ovce::LVER>().SH_PROG.trimmed(), QLatin1String(ovce::kProgramCode));
+    EXPECT_EQ(session.record<ovce::LVER>().VERZIJA.trimmed(), QLatin1String(ovce::kVersion));
+    EXPECT_FALSE(listed.next());
+    listed.close();
+
+    // The day's check is kept in the program's own row of the check file.
+    data::ConnectionSettings local;
+    local.dataFolder = common::dataFolder();
+    data::Session files(ovce::dictionary(), local);
+    data::TableAccess &file = files.access<ovce::CHKVER>();
+    ASSERT_TRUE(file.open());
+    files.record<ovce::CHKVER>().REDBR = ovce::kCheckRow;
+    EXPECT_TRUE(file.fetch(ovce::CHKVER::Key::PO_RB));
+    file.close();
+
+    // The menu's check finds the version current and offers the download anyway.
+    messages.setAnswer(2);
+    ui::ProcedureCall call;
+    registry.call(QStringLiteral("ProveraVerzije"), ui::RequestCode::None, call, main->frame());
+    EXPECT_TRUE(messageTexts().filter(u8(common::kCannotCheck)).isEmpty());
+    EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
+    EXPECT_EQ(updaterRuns, 0);
+}
+
+// A version setting left empty, or a row outside 1-255, is the program's own.
+TEST_F(OvceStart, AVersionSettingNotNamedIsTheProgramsOwn)
 {
     const struct
     {
         const char *version;
         const char *code;
         const char *row;
-    } cases[] = {{"", "", ""}, {"2.0.1", "", "3"}, {"", "ovcesql", "3"}, {"2.0.1", "ovcesql", ""},
-                 {"2.0.1", "ovcesql", "0"}};
-    int minute = 0;
+        const char *wanted;   // program|version|row
+    } cases[] = {{"", "", "", "ovcesql|4.2.40|7"},
+                 {"2.0.1", "", "3", "ovcesql|2.0.1|3"},
+                 {"", "ovce2", "3", "ovce2|4.2.40|3"},
+                 {"2.0.1", "ovce2", "0", "ovce2|2.0.1|7"},
+                 {"2.0.1", "ovce2", "256", "ovce2|2.0.1|7"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.version) + "|" + c.code + "|" + c.row);
         {
@@ -340,21 +383,21 @@ TEST_F(OvceStart, UnsetVersionSettingsCannotCheck)
             ASSERT_TRUE(ini.save());
         }
         setVersionSettings(QString::fromLatin1(c.version), QString::fromLatin1(c.code), QString::fromLatin1(c.row));
-        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, ++minute, 0)));
-        const qsizetype before = messages.messages().size();
-        ASSERT_EQ(start(), common::Main::Outcome::Opened);
-        EXPECT_EQ(messageTexts().mid(before).filter(u8(common::kCannotCheck)).size(), 1);
-        ui::ProcedureCall call;
-        registry.call(QStringLiteral("ProveraVerzije"), ui::RequestCode::None, call, main->frame());
-        EXPECT_EQ(messageTexts().mid(before).filter(u8(common::kCannotCheck)).size(), 2);
-        EXPECT_TRUE(shown(common::kUpdateQuestion).isEmpty());
-        EXPECT_EQ(updaterRuns, 0);
+        const common::Profile p = ovce::profile();
+        data::ConnectionSettings local;
+        local.dataFolder = scratch.filePath(QString::number(qHash(QByteArray(c.wanted))));
+        ASSERT_TRUE(QDir().mkpath(local.dataFolder));
+        std::unique_ptr<common::VersionCheckFile> file = p.tables.checkFile(local);
+        ASSERT_TRUE(file->lastOffered().has_value());
+        data::Session session(ovce::dictionary(), local);
+        data::TableAccess &rows = session.access<ovce::CHKVER>();
+        ASSERT_TRUE(rows.open());
+        ASSERT_TRUE(rows.first(ovce::CHKVER::Key::PO_RB));
+        EXPECT_EQ(QStringList({p.programCode, p.version, QString::number(session.record<ovce::CHKVER>().REDBR)})
+                      .join(u'|'),
+                  QLatin1String(c.wanted));
+        rows.close();
     }
-    // Nor does a first start list a version without its code in the embedded version database.
-    data::Session session(ovce::dictionary(), shell.versions());
-    data::TableAccess &listed = session.access<ovce::LVER>();
-    ASSERT_TRUE(listed.open());
-    EXPECT_FALSE(listed.first(ovce::LVER::Key::PO_PROGRAMU));
 }
 
 // The schema step runs at opening; afterwards File / "Errorcode 47" finds
@@ -377,6 +420,30 @@ TEST_F(OvceStart, SchemaStepAtOpeningAndTheConversionWindow)
     EXPECT_EQ(registry.call(QStringLiteral("ZZZErrorcode47"), ui::RequestCode::None, call, main->frame()),
               ui::ResponseCode::Completed);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+}
+
+// Esc closes File / "Errorcode 47", opened from the menu, as Cancel does: no
+// step is run.
+TEST_F(OvceStart, EscClosesTheConversionWindowAsCancel)
+{
+    setVersionSettings(kVersion, kCode, QStringLiteral("3"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ui::Frame *frame = main->frame();
+    activate(frame);
+    const qsizetype before = messages.messages().size();
+    frame->startProcedure(QStringLiteral("ZZZErrorcode47"));
+    QApplication::processEvents();
+    QPointer<QWidget> window = frame->findChild<QWidget *>(QStringLiteral("ZZZErrorcode47Window"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isVisible());
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QApplication::processEvents();
+    const bool closed = !window || !window->isVisible();
+    if (!closed)
+        window->close();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(messages.messages().size(), before);
 }
 
 // Ctrl+O shows the hidden Help submenu, Ctrl+Alt+S the hidden correcting

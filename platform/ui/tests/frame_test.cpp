@@ -16,6 +16,10 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -298,3 +302,36 @@ TEST_F(FrameTest, EditMenuWorksOnTheFocusedEntry)
 }
 
 } // namespace
+
+namespace {
+
+// The darkest opaque pixel of an icon drawn at the toolbar's size: a button
+// that works is drawn with dark lines, a switched-off one pale.
+int darkestPixel(const QIcon &icon, QIcon::Mode mode)
+{
+    const QImage image = icon.pixmap(QSize(24, 24), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() >= 160)
+                darkest = std::min(darkest, c.lightness());
+        }
+    return darkest;
+}
+
+} // namespace
+
+// Every navigation button that works looks it: its enabled drawing has dark
+// lines, and its switched-off drawing is paler than that.
+TEST_F(FrameTest, EachNavigationButtonLooksEnabledWhenItWorks)
+{
+    for (int a = 0; a < ui::kToolbarActionCount; ++a) {
+        const auto action = ui::ToolbarAction(a);
+        SCOPED_TRACE(ui::toolbarTip(action).toStdString());
+        const QIcon icon = ui::navigationIcon(action, QApplication::style());
+        const int enabled = darkestPixel(icon, QIcon::Normal);
+        EXPECT_LT(enabled, 110);
+        EXPECT_LT(enabled + 40, darkestPixel(icon, QIcon::Disabled));
+    }
+}
