@@ -61,20 +61,8 @@ ui::ResponseCode runOntoChosen(report::ReportController &controller, report::Rep
                                const report::OutputChoice &choice, QWidget *parent)
 {
     ChosenRegisterOutput chosen(choice);
-    reportui::PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
     controller.setPrinter(&ui::AppState::instance().printer());
-    controller.setOutputChooser(&chosen);
-    controller.setPreview(&preview);
-    reportui::ReportProgressWindow window(parent);
-    const report::ReportOutcome outcome = window.run(controller, request);
-    controller.setOutputChooser(nullptr);
-    controller.setPreview(nullptr);
-    if (outcome == report::ReportOutcome::Failed) {
-        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
-        return ui::ResponseCode::Cancelled;
-    }
-    return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    return reportui::runReportWith(controller, request, chosen, parent);
 }
 
 } // namespace

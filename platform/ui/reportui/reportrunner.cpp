@@ -19,6 +19,8 @@ public:
     std::optional<report::OutputChoice> chooseOutput(const QString &) override { return report::OutputChoice{}; }
 };
 
+} // namespace
+
 ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
                                report::OutputChooser &chooser, QWidget *parent)
 {
@@ -43,8 +45,6 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
     }
     return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
-
-} // namespace
 
 ui::ResponseCode runReport(report::ReportController &controller, report::ReportRequest &request, QWidget *parent)
 {

@@ -16,6 +16,7 @@ class QWidget;
 namespace report {
 class ReportController;
 struct ReportRequest;
+class OutputChooser;
 } // namespace report
 
 namespace reportui {
@@ -27,5 +28,11 @@ ui::ResponseCode runReport(report::ReportController &controller, report::ReportR
 // preview, then the printer.
 ui::ResponseCode runReportPreview(report::ReportController &controller, report::ReportRequest &request,
                                   QWidget *parent = nullptr);
+
+// The run onto an output the caller chose already (a register that asks for
+// its output before it numbers anything): the report window, the preview
+// where the choice wants one, and a print that failed or held nothing told.
+ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
+                               report::OutputChooser &chooser, QWidget *parent = nullptr);
 
 } // namespace reportui
