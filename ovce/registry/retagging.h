@@ -1,15 +1,9 @@
 #pragma once
-// Ovce's tattoo and identifier changes: the sheep list they are chosen from
-// (PromenaTetovira), the tattoo change (MenjajTetovir), the identifier change
-// (MenjajID) over common/registry's identifier change with the sheep's
+// Ovce's tattoo and identifier changes (common/registry/flock/flockretagging.h):
+// the sheep list they are chosen from (PromenaTetovira), the tattoo change
+// (MenjajTetovir), the identifier change (MenjajID) with the sheep's
 // catalogue of references, and the re-tag log (BrowseRemark) with the
 // repeated change of a logged row.
-
-#include "platform/ui/list/listdeclaration.h"
-
-#include <QtCore/QList>
-#include <QtCore/QPair>
-#include <QtCore/QString>
 
 namespace common {
 struct AnimalProfile;
@@ -23,23 +17,6 @@ namespace ovce {
 // The sheep register as the identifier change sees it: every reference of a
 // sheep's identifier, each with the number a failure names.
 const common::AnimalProfile &sheepIdProfile();
-
-// The shortest new identifier the change takes.
-constexpr int kShortestNewId = 12;
-
-// The whole register to choose a sheep from (its tattoo, identifier, owner's
-// code and name; yearlings green), with the buttons that change the
-// highlighted sheep.
-struct SheepChoice
-{
-    QString title;
-    QString idHeader;                 // the identifier's column
-    QString idTab;                    // and its tab
-    ui::LocatorKind tattooLocator;
-    ui::LocatorKind idLocator;
-    QList<QPair<QString, QString>> actions;   // button text, procedure
-};
-ui::ListDeclaration sheepChoiceList(const SheepChoice &choice);
 
 void registerRetaggingProcedures(ui::ProcedureRegistry &registry);
 

@@ -43,6 +43,7 @@ struct FlockRetagLog
     int time = -1;
     int user = -1;
     int workstation = -1;
+    int changeOwner = -1;   // the animal's owner when it changed
     int byOld = -1;    // keys
     int byNew = -1;
     int byDay = -1;
@@ -74,6 +75,7 @@ FlockRetagLog sharedFlockRetagLog(QKeySequence repeatKey, std::function<const An
             .time = L::VREME,
             .user = L::KORISNIK,
             .workstation = L::IME_RACUNARA,
+            .changeOwner = L::SH_VLASNIKA,
             .byOld = Log::Key::PO_STAROM,
             .byNew = Log::Key::PO_NOVOM,
             .byDay = Log::Key::PO_DATUMU,
