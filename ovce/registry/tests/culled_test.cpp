@@ -159,7 +159,7 @@ TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
     ui::AppState::instance().setPeriod(p);
     ASSERT_EQ(common::flock::fillCulledFlock(*session, culledSheep(), p.from, p.to), QStringList{});
     for (const auto &[query, file] : {std::pair{QString(), "culled.txt"}, std::pair{u"UPPER(IZL:POL) = 'M'"_s, "culled_rams.txt"}}) {
-        const auto print = culledSheepPrint(*session, query);
+        const auto print = common::flock::culledFlockPrint(*session, culledSheep(), query);
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
             << print->controller().errorString().toStdString();
