@@ -59,8 +59,9 @@ public:
 
 protected:
     virtual void addRows(QFormLayout &) {}
-    // OK: the change; whether the window ends.
-    virtual bool change() = 0;
+    // OK with both values given (clipped): the change; whether the window
+    // ends. A value left blank is told and ends it.
+    virtual bool change(const QString &before, const QString &after) = 0;
 
     int startup() override
     {
@@ -83,8 +84,13 @@ protected:
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
         connect(ok, &QPushButton::clicked, this, [this] {
-            if (change())
-                finish(ui::ResponseCode::Completed);
+            const QString before = clipped(stored());
+            const QString after = clipped(m_new->text());
+            if (after.trimmed().isEmpty() || before.trimmed().isEmpty())
+                ui::MessageBox::show(kUnmarked, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, window());
+            else if (!change(before, after))
+                return;
+            finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
@@ -124,14 +130,8 @@ public:
     }
 
 protected:
-    bool change() override
+    bool change(const QString &oldTattoo, const QString &newTattoo) override
     {
-        const QString oldTattoo = clipped(stored());
-        const QString newTattoo = clipped(newValue()->text());
-        if (newTattoo.trimmed().isEmpty() || oldTattoo.trimmed().isEmpty()) {
-            ui::MessageBox::show(kUnmarked, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, window());
-            return true;
-        }
         if (ui::MessageBox::show(u"Promeni tetovir "_s + oldTattoo + u" u "_s + newTattoo, u"PROMENA TETOVIRA"_s,
                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, window()) != 1)
             return true;
@@ -175,14 +175,8 @@ protected:
         });
     }
 
-    bool change() override
+    bool change(const QString &oldId, const QString &newId) override
     {
-        const QString oldId = clipped(stored());
-        const QString newId = clipped(newValue()->text());
-        if (newId.trimmed().isEmpty() || oldId.trimmed().isEmpty()) {
-            ui::MessageBox::show(kUnmarked, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, window());
-            return true;
-        }
         if (m_retagging.shortIdRefused && !longEnough())
             return false;
         if (ui::MessageBox::show(u"Promeni ID broj "_s + oldId + u" u "_s + newId, m_retagging.idQuestionCaption,
