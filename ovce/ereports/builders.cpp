@@ -9,8 +9,6 @@
 
 namespace ovce::ereports {
 
-namespace {
-
 const common::ereports::SmallRuminantTables &tables()
 {
     static const common::ereports::SmallRuminantTables t = [] {
@@ -38,8 +36,6 @@ const common::ereports::SmallRuminantTables &tables()
     }();
     return t;
 }
-
-} // namespace
 
 common::ereports::CentralReport productivityReport() { return common::ereports::productivityReport(tables()); }
 common::ereports::CentralReport registerReport() { return common::ereports::birthRegisterReport(tables()); }
