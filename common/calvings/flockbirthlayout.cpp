@@ -27,4 +27,48 @@ FlockBirthTables flockLayoutBirthTables(const FlockLayoutTables &tables)
     return t;
 }
 
+FlockBirthProfile flockLayoutBirthProfile()
+{
+    FlockBirthProfile p;
+    p.yearStartMonth = 10;
+    // A single young's service is drawn 148 to 152 days back, twins' 150, larger litters' 149.
+    p.litters = {{u"J"_s, 1, 148, 152}, {u"B"_s, 2, 150, 150}, {u"T"_s, 3, 149, 149}, {u"4"_s, 4, 149, 149}};
+    p.entryForm = {.estimate = 153, .scanFrom = 310, .scanTo = 152, .shiftSign = 1};
+    p.damForm = {.estimate = 145, .scanFrom = 310, .scanTo = 144, .shiftSign = -1};
+    FlockBirthChecks &c = p.checks;
+    c.previousBirthMin = 180;
+    c.damMinAge = 450;
+    c.sireMinAge = 366;
+    c.damOldAge = 730;
+    c.previousCaption = u"PROVERI DATUM!"_s;
+    c.previousButtons = u"PRIHVATI|ODUSTANI"_s;
+    c.damYoung = u"Ovca je mladja od 15 meseci!"_s;
+    c.sireMissing = u"ID oca ne postoji u maticnoj evidenciji!"_s;
+    c.sireYoung = u"Ovan je mladji od 12 meseci!"_s;
+    c.damOld = u"Ovca je starija od 24 meseca!"_s;
+    c.duplicate = u"Duplikat ID broj !"_s;
+    return p;
+}
+
+FlockBirthWords flockLayoutBirthWords()
+{
+    FlockBirthWords w;
+    w.damFormTitle = u"Form PJAG"_s;
+    w.registerWeight30 = u"TEZINA 1.mes:"_s;
+    w.registerOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
+    w.registerPlanSire = u"OVAN:"_s;
+    w.planMated = u" SPARENA:"_s;
+    w.sireNotice = u"Obratite paznju na ID ovna."_s;
+    w.inactiveOwner = u"Vlasnik nije aktivan!"_s;
+    w.yearlingBox = u"KREIRAJ ŠILJEŽE"_s;
+    w.yearlingMade = u"Kreirano je šilježe u matičnoj evidenciji!"_s;
+    w.yearlingFailed = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo."_s;
+    w.kinshipCaption = u"PROVERA SRODSTVA"_s;
+    w.damLabel = u"MAJKA: "_s;
+    w.kinshipButton = u"PROVERA SRODSTVA"_s;
+    w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
+    w.kinshipRunButtons = u"Nastavi|Prekini"_s;
+    return w;
+}
+
 } // namespace common

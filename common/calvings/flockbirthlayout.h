@@ -10,6 +10,7 @@
 //          .young = u"OvceAlias"_s});
 
 #include "flockbirthsave.h"
+#include "flockbirthwords.h"
 
 namespace common {
 
@@ -24,5 +25,15 @@ struct FlockLayoutTables
 };
 
 FlockBirthTables flockLayoutBirthTables(const FlockLayoutTables &tables);
+
+// The births' rules both flock programs keep: the register year from
+// October, the litter types J, B, T and 4 with their service days, the two
+// forms' proposals, the checks' limits and the checks' texts that read the
+// same in both. The program sets its parents' rules and its other texts.
+FlockBirthProfile flockLayoutBirthProfile();
+// The birth windows' words that read the same in both flock programs (the
+// dam's form's title, the register form's prompts, the yearling's and the
+// kinship check's messages); the program sets the rest.
+FlockBirthWords flockLayoutBirthWords();
 
 } // namespace common

@@ -45,6 +45,37 @@ struct SmallRuminantTables
     QList<CentralColumn> commissionYield;
 };
 
+// The tables as both flock programs keep them: the register "Ovce", the births
+// "PJAG", "VLASNICI", "MESTA", "Sluzbe", "Rase", the commission records
+// "KZAPO_NS" and "KZAPO_N_NS", the pairings "SPARS" and "SPARN", the pedigree
+// orders' lines "PEDO", the culled animals' work table "#zzz_izlucei", and
+// the central tables and work table of the program's dictionary. The program
+// adds the commission item's yield.
+template<class Productivity, class Register, class Commission, class Culled, class Pairing, class CulledWork>
+SmallRuminantTables flockSmallRuminantTables()
+{
+    SmallRuminantTables t;
+    t.animals = QStringLiteral("Ovce");
+    t.births = QStringLiteral("PJAG");
+    t.owners = QStringLiteral("VLASNICI");
+    t.places = QStringLiteral("MESTA");
+    t.offices = QStringLiteral("Sluzbe");
+    t.breeds = QStringLiteral("Rase");
+    t.commissionItems = QStringLiteral("KZAPO_NS");
+    t.commissionHeads = QStringLiteral("KZAPO_N_NS");
+    t.pairings = QStringLiteral("SPARS");
+    t.pairingHeads = QStringLiteral("SPARN");
+    t.saleLines = QStringLiteral("PEDO");
+    t.productivity = &Productivity::def();
+    t.register_ = &Register::def();
+    t.commission = &Commission::def();
+    t.culled = &Culled::def();
+    t.pairing = &Pairing::def();
+    t.culledWork = &CulledWork::def();
+    t.culledWorkName = QStringLiteral("#zzz_izlucei");
+    return t;
+}
+
 CentralReport productivityReport(const SmallRuminantTables &tables);
 CentralReport birthRegisterReport(const SmallRuminantTables &tables);
 CentralReport commissionReport(const SmallRuminantTables &tables);

@@ -348,4 +348,59 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
     });
 }
 
+PeriodWindowTexts calendarPeriodTexts(const QString &title, const QStringList &above, const QStringList &below)
+{
+    return {.title = title, .above = above, .fromPrompt = QStringLiteral("OD DATUMA"),
+            .toPrompt = QStringLiteral("DO DATUMA"), .below = below, .calendars = true};
+}
+
+RegisterBatchProgram smallRuminantRegisterBatches()
+{
+    using namespace Qt::StringLiterals;
+    RegisterBatchProgram p;
+    p.tables = {.births = {.table = u"PJAG"_s, .rowKey = u"RECNO"_s, .day = u"DATUM"_s, .owner = u"SH_VLASNIKA"_s,
+                           .tattoo = u"TETOVIR"_s, .identifier = u"ACS"_s, .use = u"UPOTREBA"_s, .defect = u"MANA"_s,
+                           .type = u"TIP"_s, .birthWeight = u"TEZINA"_s, .weight30 = u"TEZINA30"_s,
+                           .weaningDay = u"DATUMZ"_s, .weaningWeight = u"TEZINAZ"_s, .birthScore = u"OCENAJAG"_s,
+                           .weaningScore = u"OCENAZAL"_s, .grade = u"KLASA"_s, .sireTattoo = u"TETOVIR_O"_s,
+                           .sire = u"IDO"_s, .dam = u"IDM"_s, .damKey = u"MKLJUC"_s, .sireKey = u"OKLJUC"_s,
+                           .serviceDay = u"DATUM_O"_s},
+                .animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s,
+                            .tattoo = u"TETOVIR"_s, .key = u"KLJUC"_s, .birthWeight = u"TEZINAJAG"_s,
+                            .weight30 = u"TEZINA30"_s, .weaningDay = u"DATUMZALUCENJA"_s,
+                            .weaningWeight = u"TEZINAZALUC"_s}};
+    p.rules = {.goneUses = {u"U"_s, u"I"_s, u"Z"_s},
+               .untattooed = {u"-"_s},
+               .score = 5,
+               .birthScoreByWeights = 3,
+               .grade = u"I"_s,
+               .weaningAge = 85,
+               .weaningFrom = 85,
+               .weaningTo = 95,
+               .litters = {{.types = {u"J"_s}, .from = 25, .to = 29, .multiple = false},
+                           {.types = {u"B"_s}, .from = 22, .to = 25, .multiple = true},
+                           {.types = {u"T"_s, u"4"_s, u"5"_s}, .from = 20, .to = 24, .multiple = true}},
+               .serviceFrom = 148,
+               .serviceTo = 152};
+    p.periodDialog = u"OdDoDatuma"_s;
+    p.birthScores = u"UpisOcenaNaJagnjenju"_s;
+    p.classesWindow = u"UpisKlasaRegistarO"_s;
+    p.classes = u"UpisKlasa"_s;
+    p.classesTexts = {.fromPrompt = u"od datuma"_s, .toPrompt = u"do datuma"_s, .calendars = false};
+    p.classesProgress = u"UPIS KLASA..."_s;
+    p.weights = u"UpisTezinaIzRegistra"_s;
+    p.weightsCaption = u"UPIS TEZINA"_s;
+    p.weightsProgress = u"UPIS TEŽINA U MATIČNU EVIDENCIJU..."_s;
+    p.weaning = u"UpisTezinaZ_Set"_s;
+    p.weaningTexts = calendarPeriodTexts(
+        QString(), {u"UPIS DATUMA I TEZINA NA ZALUČENJA ZA GRLA KOJIMA NIJE UNET DATUM ZALUČENJA"_s});
+    p.weaningProgress = u"UPIS TEŽINA NA ZALUČENJU..."_s;
+    p.sires = u"IspraviIDoca"_s;
+    p.tattoos = u"PoravnajTetovire"_s;
+    p.keys = u"UpisKljucevaURegistar"_s;
+    p.keysCaption = u"UPIS KLJUCEVA U REGISTAR"_s;
+    p.serviceDays = u"UpisDatumaOplodnje"_s;
+    return p;
+}
+
 } // namespace common::reviews

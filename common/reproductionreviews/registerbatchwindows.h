@@ -79,4 +79,16 @@ struct RegisterBatchProgram
 // Registers every procedure the program names (an empty name: not registered).
 void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatchProgram &program);
 
+// A period window of two dates, each with its calendar button ("OD DATUMA",
+// "DO DATUMA").
+PeriodWindowTexts calendarPeriodTexts(const QString &title, const QStringList &above, const QStringList &below = {});
+
+// The small ruminants' register batches as both flock programs keep them:
+// the births' register PJAG and the register Ovce, the rules of the scores,
+// litters, weaning and service, the procedures' names, the period dialog and
+// the texts that name no animal (the classes' dates, the captions, the
+// progress, the weaning window's text). The program adds the titles,
+// questions and notices in its own words, and what only it has.
+RegisterBatchProgram smallRuminantRegisterBatches();
+
 } // namespace common::reviews

@@ -206,4 +206,19 @@ void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfile
     });
 }
 
+FlockLicensingWords flockLicensingWords()
+{
+    using namespace Qt::StringLiterals;
+    FlockLicensingWords w;
+    w.blankList = u"SmotraBlanko"_s;
+    w.notShown = u"NijeNaSmotri"_s;
+    w.notShownPrint = u"IspisNijeNaSmotri"_s;
+    w.letterhead = {u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s};
+    w.licenceLists = {u"OvnoviAktivni"_s,     u"OvnoviIsteklaDozvola"_s, u"OvnoviIsticeDozvola"_s,
+                      u"OvnoviBezPotomstva"_s, u"OvnoviBezZahteva"_s,    u"OvnoviPoslatiZahtevi"_s};
+    w.sireFile = u"spisak_ovnova.txt"_s;
+    w.sireReport = u"SpisakOvnova"_s;
+    return w;
+}
+
 } // namespace common::shows

@@ -6,11 +6,9 @@
 // the register and its neighbours, so a program names its record types and
 // its words, and everything else is declared here once:
 //
-//     struct Tables {
-//         using Animals = Ovce; using AnimalsAgain = AOVCE; using Owners = VLASNICI; using Places = MESTA;
-//         using Offices = Sluzbe; using Items = KZAPO_NS; using Work = T1; using Births = PJAG;
-//         using Offspring = TSQLVAR; using Texts = PIZVEST;
-//         static common::shows::FlockLicensingWords words();
+//     struct Tables : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
+//                                                         TSQLVAR, PIZVEST> {
+//         static common::shows::FlockLicensingWords words();   // from flockLicensingWords()
 //     };
 //     common::shows::registerFlockLicensing<Tables>(registry);
 
@@ -53,6 +51,33 @@ struct FlockLicensingWords
     bool sireListTakesQuery = false;
     // The selection and licensing reports and their text blocks' list.
     QString selectionTitle, licensingTitle, textBlocksTitle;
+};
+
+// The words both flock programs give alike: the blank form's and the animals
+// not shown's procedures, the main organisation's first letterhead line, the
+// licence lists' procedures, the sire list's file and print. The program adds
+// its own words and forms.
+FlockLicensingWords flockLicensingWords();
+
+// The record types the licensing reads, as both flock programs name them: the
+// register and its second buffer, the owners, places and offices, the
+// commission records' items, the work table, the births, the offspring's work
+// table and the reports' texts. A program derives its tables from this and
+// adds words().
+template<class AnimalsT, class AnimalsAgainT, class OwnersT, class PlacesT, class OfficesT, class ItemsT, class WorkT,
+         class BirthsT, class OffspringT, class TextsT>
+struct FlockLicensingTables
+{
+    using Animals = AnimalsT;
+    using AnimalsAgain = AnimalsAgainT;
+    using Owners = OwnersT;
+    using Places = PlacesT;
+    using Offices = OfficesT;
+    using Items = ItemsT;
+    using Work = WorkT;
+    using Births = BirthsT;
+    using Offspring = OffspringT;
+    using Texts = TextsT;
 };
 
 // What registerFlockLicensing declares, taken from the program's record types once.

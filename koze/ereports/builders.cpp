@@ -20,25 +20,8 @@ using common::ereports::source;
 const common::ereports::SmallRuminantTables &tables()
 {
     static const common::ereports::SmallRuminantTables t = [] {
-        common::ereports::SmallRuminantTables d;
-        d.animals = QStringLiteral("Ovce");
-        d.births = QStringLiteral("PJAG");
-        d.owners = QStringLiteral("VLASNICI");
-        d.places = QStringLiteral("MESTA");
-        d.offices = QStringLiteral("Sluzbe");
-        d.breeds = QStringLiteral("Rase");
-        d.commissionItems = QStringLiteral("KZAPO_NS");
-        d.commissionHeads = QStringLiteral("KZAPO_N_NS");
-        d.pairings = QStringLiteral("SPARS");
-        d.pairingHeads = QStringLiteral("SPARN");
-        d.saleLines = QStringLiteral("PEDO");
-        d.productivity = &EIOKP::def();
-        d.register_ = &EIREGO::def();
-        d.commission = &EIOKZ::def();
-        d.culled = &EIIZLUCEN_O::def();
-        d.pairing = &EISPAR_O::def();
-        d.culledWork = &IZLUCENO::def();
-        d.culledWorkName = QString::fromLatin1(kCulledWorkTable);
+        common::ereports::SmallRuminantTables d =
+            common::ereports::flockSmallRuminantTables<EIOKP, EIREGO, EIOKZ, EIIZLUCEN_O, EISPAR_O, IZLUCENO>();
         // The item's milk in whole kilograms; the lactation's figures go as 0.
         d.commissionYield = {source("LAKT", "0"), source("DANALAKT", "0"), source("MLEKA", "ROUND(k.VUNA_MLEKO)"),
                              source("MM", "0"), source("PROT", "0")};

@@ -9,9 +9,6 @@
 
 namespace koze::ereports {
 
-// The work table the culled goats are assembled in during a send.
-inline constexpr char kCulledWorkTable[] = "#zzz_izlucei";
-
 const common::ereports::SmallRuminantTables &tables();
 
 // The lactations closed in the period (kind "L"), one row per goat and lactation.

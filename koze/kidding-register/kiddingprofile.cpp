@@ -11,12 +11,7 @@ namespace {
 
 common::FlockBirthProfile makeProfile()
 {
-    common::FlockBirthProfile p;
-    p.yearStartMonth = 10;
-    // A single kid's service is drawn 148 to 152 days back, twins' 150, larger litters' 149.
-    p.litters = {{u"J"_s, 1, 148, 152}, {u"B"_s, 2, 150, 150}, {u"T"_s, 3, 149, 149}, {u"4"_s, 4, 149, 149}};
-    p.entryForm = {.estimate = 153, .scanFrom = 310, .scanTo = 152, .shiftSign = 1};
-    p.damForm = {.estimate = 145, .scanFrom = 310, .scanTo = 144, .shiftSign = -1};
+    common::FlockBirthProfile p = common::flockLayoutBirthProfile();
     // The parents' identifiers are not required and the central keys are
     // written later, by the register's key batch.
     p.parentsRequired = false;
@@ -25,49 +20,26 @@ common::FlockBirthProfile makeProfile()
     // The run's day shift the start drew.
     p.shiftSetting = QString::fromLatin1(common::kDayShiftSetting);
     common::FlockBirthChecks &c = p.checks;
-    c.previousBirthMin = 180;
-    c.damMinAge = 450;
-    c.sireMinAge = 366;
-    c.damOldAge = 730;
     c.beforeDamBirth = u"Datum jarenja stariji od majke!"_s;
     c.future = u"Datum jarenja je u budućnosti!"_s;
     c.previousBirth = u"Datum jarenja u koliziji sa prethodnim datumom jarenja!"_s;
-    c.previousCaption = u"PROVERI DATUM!"_s;
-    c.previousButtons = u"PRIHVATI|ODUSTANI"_s;
-    c.damYoung = u"Ovca je mladja od 15 meseci!"_s;
-    c.sireMissing = u"ID oca ne postoji u maticnoj evidenciji!"_s;
-    c.sireYoung = u"Ovan je mladji od 12 meseci!"_s;
-    c.damOld = u"Ovca je starija od 24 meseca!"_s;
-    c.duplicate = u"Duplikat ID broj !"_s;
     return p;
 }
 
 common::FlockBirthWords makeWords()
 {
-    common::FlockBirthWords w;
+    common::FlockBirthWords w = common::flockLayoutBirthWords();
     w.registerFormTitle = u"Form PJAR"_s;
-    w.damFormTitle = u"Form PJAG"_s;
     w.damIdPrompt = u"IDM:"_s;
     w.birthDescription = u"OPIS JARENJA:"_s;
-    w.registerWeight30 = u"TEZINA 1.mes:"_s;
     w.damWeight30 = u"sa 30 dana"_s;
     w.damNotePrompt = u"PRIMEDBA:"_s;
-    w.registerOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
     w.damOfficeTip = u"MATICNI BROJ OOO iz koje je broj registra"_s;
     w.registerOwnerTip = u"VLASNIK KOJI CE BITI ZAVEDEN U REGISTRU JARENJA"_s;
-    w.registerPlanSire = u"OVAN:"_s;
     w.damPlanSire = u"JARAC:"_s;
-    w.planMated = u" SPARENA:"_s;
-    w.sireNotice = u"Obratite paznju na ID ovna."_s;
     w.breedReplaced = u"Rasa jareta ne postoji, upisana je rasa majke!"_s;
-    w.inactiveOwner = u"Vlasnik nije aktivan!"_s;
-    w.yearlingBox = u"KREIRAJ ŠILJEŽE"_s;
-    w.yearlingMade = u"Kreirano je šilježe u matičnoj evidenciji!"_s;
-    w.yearlingFailed = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo."_s;
-    w.kinshipCaption = u"PROVERA SRODSTVA"_s;
     w.birthsTitle = u"JARENJE"_s;
     w.damBirthsTitle = u"JARENJA"_s;
-    w.damLabel = u"MAJKA: "_s;
     w.servicesTitle = u"JARENJA (PRIPUSTI)"_s;
     w.servicesHeading = u"TETOVIR JARCA: %1    ID JARCA: %2"_s;
     w.youngColumn = u"JARE"_s;
@@ -79,9 +51,6 @@ common::FlockBirthWords makeWords()
     w.damBirthColumn = u"OPIS JARENJA"_s;
     w.damInternalMark = false;
     w.bioTestButton = u"&BIOLOŠKI TEST JARČEVA"_s;
-    w.kinshipButton = u"PROVERA SRODSTVA"_s;
-    w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
-    w.kinshipRunButtons = u"Nastavi|Prekini"_s;
     w.kinshipRunDay = u"@d6."_s;
     w.kinshipRunBySireId = true;
     w.pickerTitle = u"IZABERI JARCA"_s;

@@ -4,6 +4,7 @@
 // the checks' limits and texts, the tables by role and the windows' words,
 // the register's among them.
 
+#include "common/calvings/flockbirthrecords.h"
 #include "common/calvings/flockbirthsave.h"
 #include "common/calvings/flockbirthwords.h"
 #include "common/calvingregister/flockregister.h"
@@ -27,19 +28,9 @@ const common::FlockBirthWords &kiddingWords();
 const common::FlockRegisterWords &kiddingRegisterWords();
 
 // The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
-struct KiddingRecords
+struct KiddingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
+                                                  AMESTA, SluzbeAlias>
 {
-    using Births = PJAG;
-    using Dams = Ovce;
-    using Sires = AOVCE;
-    using Young = OvceAlias;
-    using Breeds = Rase;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using BreederOwners = AVLASNICI;
-    using BreederPlaces = AMESTA;
-    using BreederOffices = SluzbeAlias;
     static const common::FlockBirthProfile &profile() { return kiddingProfile(); }
     static common::FlockBirthTables tables() { return kiddingTables(); }
     static const common::FlockBirthWords &words() { return kiddingWords(); }

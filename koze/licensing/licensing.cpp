@@ -96,37 +96,22 @@ ShowListForm blankForm()
     return f;
 }
 
-struct GoatLicensing
+struct GoatLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
+                                                           TSQLVAR, PIZVEST>
 {
-    using Animals = Ovce;
-    using AnimalsAgain = AOVCE;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Items = KZAPO_NS;
-    using Work = T1;
-    using Births = PJAG;
-    using Offspring = TSQLVAR;
-    using Texts = PIZVEST;
-
     static common::shows::FlockLicensingWords words()
     {
-        common::shows::FlockLicensingWords w;
+        common::shows::FlockLicensingWords w = common::shows::flockLicensingWords();
         w.showList = u"SmotraKoze"_s;
         w.showSupplement = u"SmotraKozeD"_s;
         w.showSupplementRegional = u"SmotraKozeDroo"_s;
-        w.blankList = u"SmotraBlanko"_s;
-        w.notShown = u"NijeNaSmotri"_s;
-        w.notShownPrint = u"IspisNijeNaSmotri"_s;
         w.listForm = listForm();
         w.blankForm = blankForm();
-        w.letterhead = {u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s, u"za kozarstvo"_s};
+        w.letterhead << u"za kozarstvo"_s;
         w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju koza"_s;
         w.closing = u"Izvršila je pregled prikazanih koza kod navedene selekcijske organizacije, te ih je na osnovu "
                     u"proizvodnosti i eksterijera ocenila i klasirala kako je navedeno u ovom pregledu."_s;
         w.yearRequired = true;
-        w.licenceLists = {u"OvnoviAktivni"_s,     u"OvnoviIsteklaDozvola"_s, u"OvnoviIsticeDozvola"_s,
-                          u"OvnoviBezPotomstva"_s, u"OvnoviBezZahteva"_s,    u"OvnoviPoslatiZahtevi"_s};
         w.licenceTitles = {u"SPISAK AKTIVNIH JARČEVA"_s,
                            u"JARČEVI KOJIMA JE ISTEKLA DOZVOLA"_s,
                            u"JARČEVI KOJIMA ISTIČE DOZVOLA ZA 60 DANA"_s,
@@ -137,9 +122,7 @@ struct GoatLicensing
         w.licencePrintTitles[3] = u"JARČEVI BEZ POTOMSTVA STARIJI OD 24 MESECA"_s;
         w.licencePrintTitles[5] = u"JARČEVI POSLATI ZAHTEVI ZA IZDAVANJE DOZVOLE OD"_s;
         w.countCaption = u"UKUPNO:"_s;
-        // The buck list keeps the file name both flock programs write.
-        w.sireFile = u"spisak_ovnova.txt"_s;
-        w.sireReport = u"SpisakOvnova"_s;
+        // The buck list's file and print are the ones both flock programs write (spisak_ovnova.txt).
         w.sireTitle = u"SPISAK JARČEVA"_s;
         w.sireListTakesQuery = true;
         w.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ЈАРЧЕВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;

@@ -14,6 +14,8 @@
 #include "koze_dict/tables/UPARENO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+#include "common/milkrecording/flockseasontables.h"
+
 namespace ui { class ProcedureRegistry; }
 
 namespace koze::Internal {
@@ -21,41 +23,13 @@ namespace koze::Internal {
 // VidiEILakt, the closed lactations an e-report period sent (ereportview.cpp).
 void registerLactationEReportView(ui::ProcedureRegistry &registry);
 
-struct MilkTables
+// The season recording's samples and lactations over this program's tables.
+struct MilkTables : common::FlockMilkTables<UPARENO, VLASNICI, MESTA, Ovce, HBZAHTEV, QSpisak, names::HbzahtevName,
+                                            names::QspisakName>
 {
-    using Pairing = UPARENO;
-    using Owner = VLASNICI;
-    using Place = MESTA;
-    using Animal = Ovce;
-    using Work = HBZAHTEV;
-    static constexpr int ownerByCode = VLASNICI::Key::PO_SHVLASNIKA;
-    static constexpr int ownerByName = VLASNICI::Key::PO_IMENU;
-    static constexpr int ownerByPlace = VLASNICI::Key::PO_SHMESTA;
-    static constexpr int pairingsByOwner = UPARENO::Key::PO_VLASNIKU;
-    static constexpr int animalByOwnerAndId = Ovce::Key::PO_VL_ACS;
-    static constexpr int workByLine = HBZAHTEV::Key::PO_IDG;
-    static constexpr data::NameVar workName = names::HbzahtevName;
-    // The delivered samples' tables.
-    using Counts = QSpisak;
-    static constexpr data::NameVar countsName = names::QspisakName;
-    static constexpr int countsByOwner = QSpisak::Key::po_shvlasnika;
 };
-
-// The lactation windows' tables.
-struct LactationTables
+struct LactationTables : common::FlockLactationTables<KPROIZ, KMLEKO, Ovce, VLASNICI, MESTA, PJAG, Sluzbe, Rase>
 {
-    using Lactation = KPROIZ;
-    using TestDay = KMLEKO;
-    using Animal = Ovce;
-    using Owner = VLASNICI;
-    using Place = MESTA;
-    using Birth = PJAG;
-    using Office = Sluzbe;
-    using Breed = Rase;
-    static constexpr int lactationById = KPROIZ::Key::PO_ID;
-    static constexpr int testDaysById = KMLEKO::Key::PO_ID;
-    static constexpr int officeByCode = Sluzbe::Key::PO_SHSLUZBE;
-    static constexpr int breedByName = Rase::Key::PO_RASI;
 };
 
 } // namespace koze::Internal

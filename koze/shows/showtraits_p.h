@@ -15,26 +15,16 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+#include "common/shows/flockshowtables.h"
 #include "common/shows/flockshowwords.h"
 
 #include <QtCore/QVariant>
 
 namespace koze {
 
-struct KozeShows
+struct KozeShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS, KZAPO_NS, Ovce,
+                                                         VLASNICI, MESTA, Sluzbe, Rase, PJAG>
 {
-    using Rows = SMOTRAGOO;
-    using OfficeSummary = SMOTRAROO;
-    using OwnerSummary = SMOTRAVLA;
-    using Heads = KZAPO_N_NS;
-    using Items = KZAPO_NS;
-    using Animal = Ovce;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Breeds = Rase;
-    using Births = PJAG;
-
     static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA.index;
     static constexpr int rowFormScore = SMOTRAGOO::F::OCENAOBLIK.index;
     // The central rows keep the show year as its four digits.

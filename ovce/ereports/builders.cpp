@@ -9,37 +9,16 @@
 
 namespace ovce::ereports {
 
-namespace {
-
 const common::ereports::SmallRuminantTables &tables()
 {
     static const common::ereports::SmallRuminantTables t = [] {
-        common::ereports::SmallRuminantTables d;
-        d.animals = QStringLiteral("Ovce");
-        d.births = QStringLiteral("PJAG");
-        d.owners = QStringLiteral("VLASNICI");
-        d.places = QStringLiteral("MESTA");
-        d.offices = QStringLiteral("Sluzbe");
-        d.breeds = QStringLiteral("Rase");
-        d.commissionItems = QStringLiteral("KZAPO_NS");
-        d.commissionHeads = QStringLiteral("KZAPO_N_NS");
-        d.pairings = QStringLiteral("SPARS");
-        d.pairingHeads = QStringLiteral("SPARN");
-        d.saleLines = QStringLiteral("PEDO");
-        d.productivity = &EIOKP::def();
-        d.register_ = &EIREGO::def();
-        d.commission = &EIOKZ::def();
-        d.culled = &EIIZLUCEN_O::def();
-        d.pairing = &EISPAR_O::def();
-        d.culledWork = &IZLUCENO::def();
-        d.culledWorkName = QString::fromLatin1(kCulledWorkTable);
+        common::ereports::SmallRuminantTables d =
+            common::ereports::flockSmallRuminantTables<EIOKP, EIREGO, EIOKZ, EIIZLUCEN_O, EISPAR_O, IZLUCENO>();
         d.commissionYield = {common::ereports::source("VUNA", "k.VUNA_MLEKO")};
         return d;
     }();
     return t;
 }
-
-} // namespace
 
 common::ereports::CentralReport productivityReport() { return common::ereports::productivityReport(tables()); }
 common::ereports::CentralReport registerReport() { return common::ereports::birthRegisterReport(tables()); }

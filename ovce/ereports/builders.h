@@ -9,8 +9,8 @@
 
 namespace ovce::ereports {
 
-// The work table the culled sheep are assembled in during a send.
-inline constexpr char kCulledWorkTable[] = "#zzz_izlucei";
+// The tables the reports and their views read.
+const common::ereports::SmallRuminantTables &tables();
 
 common::ereports::CentralReport productivityReport();
 common::ereports::CentralReport registerReport();

@@ -10,59 +10,31 @@ namespace {
 
 common::FlockBirthProfile makeProfile()
 {
-    common::FlockBirthProfile p;
-    p.yearStartMonth = 10;
-    // A single lamb's service is drawn 148 to 152 days back, twins' 150, larger litters' 149.
-    p.litters = {{u"J"_s, 1, 148, 152}, {u"B"_s, 2, 150, 150}, {u"T"_s, 3, 149, 149}, {u"4"_s, 4, 149, 149}};
-    p.entryForm = {.estimate = 153, .scanFrom = 310, .scanTo = 152, .shiftSign = 1};
-    p.damForm = {.estimate = 145, .scanFrom = 310, .scanTo = 144, .shiftSign = -1};
+    common::FlockBirthProfile p = common::flockLayoutBirthProfile();
     p.parentsRequired = true;
     p.parentKeys = true;
     common::FlockBirthChecks &c = p.checks;
-    c.previousBirthMin = 180;
-    c.damMinAge = 450;
-    c.sireMinAge = 366;
-    c.damOldAge = 730;
     c.parentsMissing = u"Nisu uneti podaci o roditeljima!"_s;
     c.beforeDamBirth = u"Datum jagnjenja stariji od majke!"_s;
     c.future = u"Datum jagnjenja je u budućnosti!"_s;
     c.previousBirth = u"Datum jagnjenja u koliziji sa prethodnim datumom jagnjenja!"_s;
-    c.previousCaption = u"PROVERI DATUM!"_s;
-    c.previousButtons = u"PRIHVATI|ODUSTANI"_s;
-    c.damYoung = u"Ovca je mladja od 15 meseci!"_s;
-    c.sireMissing = u"ID oca ne postoji u maticnoj evidenciji!"_s;
-    c.sireYoung = u"Ovan je mladji od 12 meseci!"_s;
-    c.damOld = u"Ovca je starija od 24 meseca!"_s;
-    c.duplicate = u"Duplikat ID broj !"_s;
     c.keysMissing = u"Nisu uneti kljucevi roditeljima!"_s;
     return p;
 }
 
 common::FlockBirthWords makeWords()
 {
-    common::FlockBirthWords w;
+    common::FlockBirthWords w = common::flockLayoutBirthWords();
     w.registerFormTitle = u"Form PJAG"_s;
-    w.damFormTitle = u"Form PJAG"_s;
     w.damIdPrompt = u"ID MAJKE:"_s;
     w.birthDescription = u"OPIS JAGNJENJA"_s;
-    w.registerWeight30 = u"TEZINA 1.mes:"_s;
     w.damWeight30 = u"TEZINA 1.mes:"_s;
     w.damNotePrompt = u"PRIMEDBA"_s;
-    w.registerOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
     w.damOfficeTip = u"MATICNI BROJ OOO u ciji je broj registra"_s;
-    w.registerPlanSire = u"OVAN:"_s;
     w.damPlanSire = u"OVAN:"_s;
-    w.planMated = u" SPARENA:"_s;
-    w.sireNotice = u"Obratite paznju na ID ovna."_s;
     w.breedReplaced = u"Rasa jagnjeta ne postoji, upisana je rasa majke!"_s;
-    w.inactiveOwner = u"Vlasnik nije aktivan!"_s;
-    w.yearlingBox = u"KREIRAJ ŠILJEŽE"_s;
-    w.yearlingMade = u"Kreirano je šilježe u matičnoj evidenciji!"_s;
-    w.yearlingFailed = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo."_s;
-    w.kinshipCaption = u"PROVERA SRODSTVA"_s;
     w.birthsTitle = u"JAGNJENJA"_s;
     w.damBirthsTitle = u"JAGNJENJA"_s;
-    w.damLabel = u"MAJKA: "_s;
     w.servicesTitle = u"JAGNJENJA (PRIPUSTI)"_s;
     w.servicesHeading = u"TETOVIR OVNA: %1    ID OVNA: %2"_s;
     w.youngColumn = u"JAGNJE"_s;
@@ -73,9 +45,6 @@ common::FlockBirthWords makeWords()
     w.damBirthColumn = u"OPIS JAGNJENJA"_s;
     w.damInternalMark = true;
     w.bioTestButton = u"&BIOLOŠKI TEST OVNOVA"_s;
-    w.kinshipButton = u"PROVERA SRODSTVA"_s;
-    w.kinshipRunTitle = u"PROVERA SRODSTVA..."_s;
-    w.kinshipRunButtons = u"Nastavi|Prekini"_s;
     w.kinshipRunDay = u"@d5"_s;
     w.pickerTitle = u"IZABERI OVNA"_s;
     w.servicesPrintTitle = u"PRIPUSTI ZA OVNA"_s;

@@ -4,6 +4,7 @@
 // limits and texts, the tables by role and the words of the birth windows
 // and of the register.
 
+#include "common/calvings/flockbirthrecords.h"
 #include "common/calvings/flockbirthsave.h"
 #include "common/calvings/flockbirthwords.h"
 #include "common/calvings/kinship.h"
@@ -28,19 +29,9 @@ const common::FlockBirthWords &lambingWords();
 const common::FlockRegisterWords &lambingRegisterWords();
 
 // The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
-struct LambingRecords
+struct LambingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
+                                                  AMESTA, SluzbeAlias>
 {
-    using Births = PJAG;
-    using Dams = Ovce;
-    using Sires = AOVCE;
-    using Young = OvceAlias;
-    using Breeds = Rase;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using BreederOwners = AVLASNICI;
-    using BreederPlaces = AMESTA;
-    using BreederOffices = SluzbeAlias;
     static const common::FlockBirthProfile &profile() { return lambingProfile(); }
     static common::FlockBirthTables tables() { return lambingTables(); }
     static const common::FlockBirthWords &words() { return lambingWords(); }

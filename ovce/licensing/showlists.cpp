@@ -95,36 +95,21 @@ ShowListForm blankForm()
     return f;
 }
 
-struct SheepLicensing
+struct SheepLicensing : common::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI, MESTA, Sluzbe, KZAPO_NS, T1, PJAG,
+                                                            TSQLVAR, PIZVEST>
 {
-    using Animals = Ovce;
-    using AnimalsAgain = AOVCE;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Items = KZAPO_NS;
-    using Work = T1;
-    using Births = PJAG;
-    using Offspring = TSQLVAR;
-    using Texts = PIZVEST;
-
     static common::shows::FlockLicensingWords words()
     {
-        common::shows::FlockLicensingWords w;
+        common::shows::FlockLicensingWords w = common::shows::flockLicensingWords();
         w.showList = u"SmotraV"_s;
         w.showSupplement = u"SmotraVD"_s;
         w.showSupplementRegional = u"SmotraVDroo"_s;
-        w.blankList = u"SmotraBlanko"_s;
-        w.notShown = u"NijeNaSmotri"_s;
-        w.notShownPrint = u"IspisNijeNaSmotri"_s;
         w.listForm = listForm();
         w.blankForm = blankForm();
-        w.letterhead = {u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s, u"za ovčarstvo"_s};
+        w.letterhead << u"za ovčarstvo"_s;
         w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju ovaca"_s;
         w.closing = u"Izvršila je pregled prikazanih ovaca kod navedene selekcijske organizacije, te ih je na osnovu "
                     u"proizvodnosti i eksterijera ocenila i klasirala kako je navedeno u ovom pregledu."_s;
-        w.licenceLists = {u"OvnoviAktivni"_s,     u"OvnoviIsteklaDozvola"_s, u"OvnoviIsticeDozvola"_s,
-                          u"OvnoviBezPotomstva"_s, u"OvnoviBezZahteva"_s,    u"OvnoviPoslatiZahtevi"_s};
         w.licenceTitles = {u"SPISAK AKTIVNIH OVNOVA"_s,
                            u"OVNOVI KOJIMA JE ISTEKLA DOZVOLA"_s,
                            u"OVNOVI KOJIMA ISTIČE DOZVOLA ZA 60 DANA"_s,
@@ -135,8 +120,6 @@ struct SheepLicensing
         w.licencePrintTitles[3] = u"OVNOVI BEZ POTOMSTVA STARIJI OD 24 MESECA"_s;
         w.licencePrintTitles[5] = u"OVNOVI POSLATI ZAHTEVI ZA IZDAVANJE DOZVOLE OD"_s;
         w.countCaption = u"UKUPNO OVNOVA:"_s;
-        w.sireFile = u"spisak_ovnova.txt"_s;
-        w.sireReport = u"SpisakOvnova"_s;
         w.sireTitle = u"SPISAK OVNOVA"_s;
         w.selectionTitle = u"ИЗВЕШТАЈ О ОДАБИРУ ОВНОВА ЗА ПРИРОДНО ПАРЕЊЕ"_s;
         w.licensingTitle = u"IZVEŠTAJ O LICENCIRANJU PRIPLODNOG OVNA"_s;

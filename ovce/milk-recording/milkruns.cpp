@@ -1,6 +1,7 @@
 #include "milkruns.h"
 
 #include "common/laboratory/seasonwindows.h"
+#include "common/laboratory/smallruminantprofile.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/HBZAHTEV.h"
@@ -17,145 +18,27 @@ namespace ovce {
 
 namespace lab = common::laboratory;
 
-namespace {
-
-lab::SeasonProfile makeProfile()
-{
-    lab::SeasonProfile p;
-    lab::PairingColumns &u = p.pairings;
-    u.table = "UPARENO";
-    u.barcodeKey = "PO_BCODE";
-    u.animalKey = "PO_IDG";
-    u.barcode = "BCODE";
-    u.animal = "IDG";
-    u.date = "DATUM";
-    u.milk = "MLEKO";
-    u.status = "STATUS_L";
-    u.fat = "MM";
-    u.protein = "PROTEINI";
-    u.taken = "PREUZET";
-    u.booked = "UKNJIZEN";
-    u.owner = "SH_VLASNIKA";
-    u.sequence = "RB";
-    p.pairingTattoo = "TETOVIR";
-
-    lab::RecordedAnimalColumns &a = p.animals;
-    a.table = "Ovce";
-    a.identifierKey = "PO_ACS";
-    a.identifier = "ACS";
-    a.owner = "SH_VLASNIKA";
-    a.tattoo = "TETOVIR";
-
-    lab::RecordingOwnerColumns &o = p.owners;
-    o.table = "VLASNICI";
-    o.codeKey = "PO_SHVLASNIKA";
-    o.code = "SH_VLASNIKA";
-    o.interval = "INTERVAL";
-    o.lastMilking = "POSLEDNJAMUZA";
-    o.laboratoryNumber = "SHKVIRN";
-
-    p.births = {"PJAG", "IDM", "DATUM"};
-
-    lab::SeasonTestDayColumns &t = p.testDays;
-    t.table = "KMLEKO";
-    t.barcodeKey = "PO_BCODE";
-    t.barcode = "BCODE";
-    t.owner = "SH_VLASNIKA";
-    t.tattoo = "TETOVIR";
-    t.identifier = "ID";
-    t.year = "GODINA";
-    t.date = "DATUM";
-    t.morning = "JUTRO";
-    t.evening = "VECE";
-    t.total = "SVEGA";
-    t.protein = "PROT_PROC";
-    t.fat = "MM_PROC";
-    t.fatCorrected = "MMKOR";
-    t.milk24 = "MLEKAKG24";
-    t.fat24 = "MMKG24";
-    t.factor = "FAKTOR";
-    t.covariance = "KOVARIJANSA";
-    t.fatFactor = "FAKTORMAST";
-    t.daysInMilk = "UKDANA";
-    t.milking = "JV";
-    t.interval = "INTERVAL";
-
-    lab::SeasonLactationColumns &l = p.lactations;
-    l.table = "KPROIZ";
-    l.owner = "SH_VLASNIKA";
-    l.tattoo = "TETOVIR";
-    l.identifier = "ID";
-    l.year = "GODINA";
-    l.number = "RBLAKT";
-    l.status = "STATUSL";
-    l.remark = "PRIMEDBA";
-    l.start = "DATUM";
-    l.lastDate = "DATUMZ";
-    l.length = "DUZINA_LAK";
-    l.milk = "MLEKA_KG";
-    l.fatKg = "MMKG";
-    l.proteinKg = "PROTKG";
-    l.fatPercent = "MM_PROC";
-    l.proteinPercent = "PROT_PROC";
-
-    p.milkFactors = {"FMLEKO", "DINTERVAL", "GINTERVAL", "JF", "JK", "VF", "VK", {}};
-    p.fatFactors = {"FMAST", "DINTERVAL", "GINTERVAL", {}, {}, {}, {}, "F"};
-
-    lab::SeasonTexts &x = p.texts;
-    x.noBirth = u"Nema podataka o datumu jarenja!"_s;
-    x.dateBeforeStart = u"Datum početka laktacije nije dobar! (Proverite datum jarenja)"_s;
-    x.notWritten = u"Podaci o laktaciji nisu upisani, pokušajte ponovo! E:"_s;
-    x.unpaired = u"Nema barkoda ?"_s;
-    x.noAnimal = u"Nema grla ili vlasnika ?"_s;
-    x.notComputed = u"Nije preneto, greška pri upisu kontrole!"_s;
-    x.closed = u"Lakt. br. %1 je već zaključena!"_s;
-    p.dayLimit = 300;
-    p.ownerCodeLength = 4;
-    return p;
-}
-
-} // namespace
-
 const lab::SeasonProfile &milkRecordingProfile()
 {
-    static const lab::SeasonProfile profile = makeProfile();
+    static const lab::SeasonProfile profile = lab::smallRuminantSeasonProfile("Ovce");
     return profile;
 }
 
 const lab::LaboratoryProfile &sendFileProfile()
 {
-    static const lab::LaboratoryProfile profile = [] {
-        const lab::SeasonProfile &s = milkRecordingProfile();
-        lab::LaboratoryProfile p;
-        p.pairings = s.pairings;
-        p.owners = s.owners;
-        p.animals = s.animals;
-        p.sendHeader = u"BARCODE;IDG;MLEKO;KVIRN;DAN;"_s;
-        return p;
-    }();
+    static const lab::LaboratoryProfile profile = lab::smallRuminantSendProfile(milkRecordingProfile());
     return profile;
 }
 
 const lab::SendFileRules &sendFileRules()
 {
-    static const lab::SendFileRules rules = [] {
-        lab::SendFileRules r;
-        r.prefix = u"_oupareno_"_s;
-        r.everyPairing = true;
-        r.orderKey = "PO_BCODE";
-        r.noDaysInMilk = true;
-        return r;
-    }();
+    static const lab::SendFileRules rules = lab::smallRuminantSendRules(u"_oupareno_"_s);
     return rules;
 }
 
 lab::ResultLayout resultLayout()
 {
-    lab::ResultLayout layout;
-    layout.minColumns = 10;
-    layout.dayMilk = 10;
-    layout.columns = 10;
-    return layout;
+    return lab::smallRuminantResultLayout();
 }
 
 QString failureTableName()

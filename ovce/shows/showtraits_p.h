@@ -15,26 +15,16 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "common/shows/flockshowtables.h"
 #include "common/shows/flockshowwords.h"
 
 #include <QtCore/QVariant>
 
 namespace ovce {
 
-struct OvceShows
+struct OvceShows : common::shows::flock::FlockShowTables<SMOTRAGOO, SMOTRAROO, SMOTRAVLA, KZAPO_N_NS, KZAPO_NS, Ovce,
+                                                         VLASNICI, MESTA, Sluzbe, Rase, PJAG>
 {
-    using Rows = SMOTRAGOO;
-    using OfficeSummary = SMOTRAROO;
-    using OwnerSummary = SMOTRAVLA;
-    using Heads = KZAPO_N_NS;
-    using Items = KZAPO_NS;
-    using Animal = Ovce;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Breeds = Rase;
-    using Births = PJAG;
-
     static constexpr int rowNumber = SMOTRAGOO::F::RBSMOTRA_INT.index;
     static constexpr int rowFormScore = -1;
     // The registry keeps the show year as a number.
