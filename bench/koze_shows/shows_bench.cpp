@@ -7,6 +7,7 @@
 // the raw side. The files are built once in the build folder
 // (bench-data-koze-shows/).
 
+#include "bench/support/flockshows.h"
 #include "bench/support/keptdata.h"
 
 #include "koze/shows/showprofile.h"
@@ -27,6 +28,11 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using benchsupport::shows::bindSlots;
+using benchsupport::shows::readSlots;
+using benchsupport::shows::slotColumns;
+using benchsupport::shows::slotSet;
 
 constexpr int kGoats = 20000;
 constexpr int kItems = 3000;
@@ -75,10 +81,9 @@ data::Session &bigSession()
     return *session;
 }
 
-// The SQL of a statement text as the session resolves it (table names).
 QString resolved(const QString &text)
 {
-    return data::Statement(bigSession(), text).sql();
+    return benchsupport::shows::resolved(bigSession(), text);
 }
 
 void BM_Take(benchmark::State &state)
@@ -86,74 +91,7 @@ void BM_Take(benchmark::State &state)
     data::Session &s = bigSession();
     koze::nameShowSummaries(s);
     common::shows::RegistryShows shows(s, koze::registryShowProfile(), clock);
-    int taken = 0;
-    for (auto _ : state) {
-        taken = shows.take({QStringLiteral("M12"), QStringLiteral("R1"), 2021, QString()}).taken;
-        if (taken != kGoats)
-            state.SkipWithError("take failed");
-    }
-    state.counters["goats"] = taken;
-}
-
-// The slots as the raw side binds them: the same column list as the engine's.
-QStringList slotColumns()
-{
-    QStringList out;
-    for (int n = 1; n <= 3; ++n)
-        for (const char *c : {"DATUMM", "TEZ", "ROGOVI", "VG", "DT", "SG", "DG", "OBIM", "OBIMGRUDI", "SIRINAKARLICE", "OBIMTESTISA"})
-            out << QString::fromLatin1(c) + QString::number(n);
-    for (int n = 1; n <= 8; ++n)
-        for (const char *c : {"GOD", "KL", "RBSMOTRA"})
-            out << QString::fromLatin1(c) + QString::number(n);
-    return out;
-}
-
-common::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
-{
-    common::shows::ShowHistory h;
-    int c = first;
-    for (int n = 0; n < 3; ++n) {
-        common::shows::Measurement m;
-        m.day = q.value(c++).toInt();
-        m.weight = q.value(c++).toDouble();
-        m.horns = q.value(c++).toInt();
-        for (int i = 0; i < 8; ++i)
-            m.measures << q.value(c++).toInt();
-        h.measurements << m;
-    }
-    for (int n = 0; n < 8; ++n) {
-        common::shows::YearClass k;
-        k.year = q.value(c++).toInt();
-        k.klass = q.value(c++).toString();
-        k.number = q.value(c++).toInt();
-        h.classes << k;
-    }
-    return h;
-}
-
-void bindSlots(QSqlQuery &q, const common::shows::ShowHistory &h, int first)
-{
-    int c = first;
-    for (const common::shows::Measurement &m : h.measurements) {
-        q.bindValue(c++, m.day);
-        q.bindValue(c++, m.weight);
-        q.bindValue(c++, m.horns);
-        for (int v : m.measures)
-            q.bindValue(c++, v);
-    }
-    for (const common::shows::YearClass &k : h.classes) {
-        q.bindValue(c++, k.year);
-        q.bindValue(c++, k.klass);
-        q.bindValue(c++, k.number);
-    }
-}
-
-QString slotSet()
-{
-    QStringList set;
-    for (const QString &c : slotColumns())
-        set << c + QStringLiteral(" = ?");
-    return set.join(QStringLiteral(", "));
+    benchsupport::shows::take(state, shows, kGoats, "goats");
 }
 
 void BM_RawTake(benchmark::State &state)
@@ -221,16 +159,8 @@ void BM_RawTake(benchmark::State &state)
 
 void BM_Number(benchmark::State &state)
 {
-    data::Session &s = bigSession();
-    common::shows::FlockRecords records(s, koze::recordProfile(), clock);
-    int numbered = 0;
-    for (auto _ : state) {
-        const common::shows::RecordRun run = records.number(kRecord, 80250, 0, 1);
-        numbered = run.written;
-        if (!run.ok() || numbered != kItems)
-            state.SkipWithError("numbering failed");
-    }
-    state.counters["items"] = numbered;
+    common::shows::FlockRecords records(bigSession(), koze::recordProfile(), clock);
+    benchsupport::shows::number(state, records, kRecord, kItems);
 }
 
 void BM_RawNumber(benchmark::State &state)
@@ -316,8 +246,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    return 0;
+    return benchsupport::shows::runBenchmarks(argc, argv, session);
 }
