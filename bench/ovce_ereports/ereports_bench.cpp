@@ -9,6 +9,7 @@
 // is built once in the build folder (bench-data-ovce-ereports/).
 
 #include "bench/support/keptdata.h"
+#include "bench/support/flockereports.h"
 #include "common/ereports/requestperiods.h"
 #include "ovce/ereports/builders.h"
 #include "ovce_dict/dictionary.h"
@@ -25,9 +26,6 @@
 #include "ovce_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 
-#include <QtCore/QRegularExpression>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -110,75 +108,14 @@ data::Session &bigSession()
     return s;
 }
 
-er::RequestPeriod period(const char *kind)
-{
-    er::RequestPeriod p;
-    if (!er::readRequestPeriod(bigSession(), ovce::ereports::requestProfile(), kOrganisation.id, QString::fromLatin1(kind),
-                               QStringLiteral("2024"), &p))
-        qFatal("no request period %s", kind);
-    return p;
-}
-
 void send(benchmark::State &state, const char *kind)
 {
-    data::Session &s = bigSession();
-    const er::RequestPeriod p = period(kind);
-    for (auto _ : state) {
-        const er::SendOutcome out = er::sendRequestPeriod(s, ovce::ereports::requestProfile(), kOrganisation, p);
-        if (!out.sent || out.rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
-        state.counters["rows"] = out.rows;
-        benchmark::DoNotOptimize(out.rows);
-    }
+    benchsupport::ereports::send(state, bigSession(), ovce::ereports::requestProfile(), kOrganisation, kind);
 }
 
-// The statements of the send, their table names resolved once, run as plain
-// prepared queries in one transaction: the work table's statements, the
-// delete, the INSERT ... SELECT and the stamp.
 void rawSend(benchmark::State &state, const char *kind)
 {
-    data::Session &s = bigSession();
-    const er::RequestPeriod p = period(kind);
-    const er::RequestKind &k = *ovce::ereports::requestProfile().kind(QString::fromLatin1(kind));
-    er::CentralReport report = k.report();
-    report.byPeriodMark = true;
-    const QVariantMap values{{QStringLiteral("org_id"), kOrganisation.id}, {QStringLiteral("e_god"), p.period.year},
-                             {QStringLiteral("e_od"), p.period.from},    {QStringLiteral("e_do"), p.period.to},
-                             {QStringLiteral("e_mark"), p.period.mark},  {QStringLiteral("e_kv"), p.period.quarter},
-                             {QStringLiteral("kind"), p.kind},           {QStringLiteral("time"), 36000}};
-    for (auto _ : state) {
-        if (k.before && !k.before(s))
-            state.SkipWithError("work table");
-        QStringList statements;
-        for (const er::PreparationStatement &st : report.preparation)
-            statements << data::Statement(s, st.sql).sql();
-        statements << data::Statement(s, er::deleteStatement(report)).sql()
-                   << data::Statement(s, er::insertStatement(s, report)).sql()
-                   << data::Statement(s, QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = :time WHERE IDOOO = :org_id"
-                                                        " AND GRLA = 'Ovce' AND VRSTA = :kind AND OZNAKAPERIODA = :e_mark"))
-                          .sql();
-        QSqlQuery q = s.connection().query();
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        int rows = 0;
-        for (int i = 0; ok && i < statements.size(); ++i) {
-            const QString &sql = statements.at(i);
-            ok = q.prepare(sql);
-            for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-                if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-                    q.bindValue(QLatin1Char(':') + it.key(), it.value());
-            ok = ok && q.exec();
-            if (i == statements.size() - 2)
-                rows = q.numRowsAffected();
-        }
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        q.finish();
-        if (k.after)
-            k.after(s);
-        if (!ok || rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("raw send failed: ") + q.lastError().text()));
-        state.counters["rows"] = rows;
-        benchmark::DoNotOptimize(rows);
-    }
+    benchsupport::ereports::rawSend(state, bigSession(), ovce::ereports::requestProfile(), kOrganisation, kind);
 }
 
 void BM_RegisterSend(benchmark::State &state) { send(state, "2"); }
@@ -197,9 +134,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::ereports::runBenchmarks(argc, argv, session);
 }
