@@ -52,8 +52,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Program::session.reset();
-    return 0;
+    return benchsupport::finance::runBenchmarks<Program>(argc, argv);
 }
