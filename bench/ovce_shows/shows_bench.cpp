@@ -31,7 +31,9 @@
 namespace {
 
 using benchsupport::shows::bindSlots;
+using benchsupport::shows::readRecordItems;
 using benchsupport::shows::readSlots;
+using benchsupport::shows::RecordItem;
 using benchsupport::shows::slotColumns;
 using benchsupport::shows::slotSet;
 
@@ -192,28 +194,7 @@ void BM_RawNumber(benchmark::State &state)
     for (auto _ : state) {
         numbered = 0;
         (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery read = c.query();
-        read.exec(QStringLiteral("SELECT VRSTA, TETOVIR, ID, SH_VLASNIKA, KLASA, OCENATIP, OCENAOBLIK, MASA, VUNA_MLEKO, ROGOVI1, "
-                                 "VG1, DT1, SG1, DG1, OBIM1, OBIMGRUDI1, SIRINAKARLICE1, OBIMTESTISA1 FROM %1 WHERE %2 "
-                                 "AND ID <> '' ORDER BY VRSTA, DATUMR, TETOVIR")
-                      .arg(items, inRecord));
-        struct Item
-        {
-            int category;
-            QString tattoo, id, owner, klass;
-            double score, form, weight, wool;
-            int horns;
-            QList<int> measures;
-        };
-        QList<Item> all;
-        while (read.next()) {
-            Item i{read.value(0).toInt(), read.value(1).toString(), read.value(2).toString(), read.value(3).toString(),
-                   read.value(4).toString(), read.value(5).toDouble(), read.value(6).toDouble(), read.value(7).toDouble(),
-                   read.value(8).toDouble(), read.value(9).toInt(), {}};
-            for (int m = 10; m < 18; ++m)
-                i.measures << read.value(m).toInt();
-            all << i;
-        }
+        const QList<RecordItem> all = readRecordItems(c, items, inRecord);
         QSqlQuery number = c.query();
         number.prepare(QStringLiteral("UPDATE %1 SET REDBR = ? WHERE %2 AND VRSTA = ? AND TETOVIR = ?").arg(items, inRecord));
         QSqlQuery sheep = c.query();
@@ -230,7 +211,7 @@ void BM_RawNumber(benchmark::State &state)
         insertWool.prepare(QStringLiteral("INSERT INTO %1 (SH_VLASNIKA, TETOVIR, ACS, GODINA, DATUM, SVEGA) VALUES (?, ?, ?, 2021, ?, ?)")
                                .arg(woolTable));
         int n = 0;
-        for (const Item &i : std::as_const(all)) {
+        for (const RecordItem &i : all) {
             ++n;
             number.bindValue(0, n);
             number.bindValue(1, i.category);

@@ -6,9 +6,11 @@
 
 #include "common/shows/flockrecords.h"
 #include "common/shows/registryshows.h"
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtSql/QSqlQuery>
 
@@ -111,6 +113,37 @@ inline QString slotSet()
     for (const QString &c : slotColumns())
         set << c + QStringLiteral(" = ?");
     return set.join(QStringLiteral(", "));
+}
+
+// An item of a commission record as the raw numbering reads it.
+struct RecordItem
+{
+    int category;
+    QString tattoo, id, owner, klass;
+    double score, form, weight, wool;
+    int horns;
+    QList<int> measures;
+};
+
+// The items of the record `inRecord` selects in `items` that name an animal,
+// in the numbering's order (category, birth, tattoo).
+inline QList<RecordItem> readRecordItems(data::Connection &c, const QString &items, const QString &inRecord)
+{
+    QSqlQuery read = c.query();
+    read.exec(QStringLiteral("SELECT VRSTA, TETOVIR, ID, SH_VLASNIKA, KLASA, OCENATIP, OCENAOBLIK, MASA, VUNA_MLEKO, ROGOVI1, "
+                             "VG1, DT1, SG1, DG1, OBIM1, OBIMGRUDI1, SIRINAKARLICE1, OBIMTESTISA1 FROM %1 WHERE %2 "
+                             "AND ID <> '' ORDER BY VRSTA, DATUMR, TETOVIR")
+                  .arg(items, inRecord));
+    QList<RecordItem> all;
+    while (read.next()) {
+        RecordItem i{read.value(0).toInt(), read.value(1).toString(), read.value(2).toString(), read.value(3).toString(),
+                     read.value(4).toString(), read.value(5).toDouble(), read.value(6).toDouble(), read.value(7).toDouble(),
+                     read.value(8).toDouble(), read.value(9).toInt(), {}};
+        for (int m = 10; m < 18; ++m)
+            i.measures << read.value(m).toInt();
+        all << i;
+    }
+    return all;
 }
 
 // The program's run: the session let go at the end.
