@@ -35,18 +35,6 @@ struct Program
     static inline std::unique_ptr<data::Session> session;
 };
 
-namespace f = benchsupport::cattlefinance;
-
-void BM_Slips(benchmark::State &state) { f::slips<Program>(state); }
-void BM_RawSlips(benchmark::State &state) { f::rawSlips<Program>(state); }
-void BM_Balances(benchmark::State &state) { f::balances<Program>(state); }
-void BM_RawBalances(benchmark::State &state) { f::rawBalances<Program>(state); }
-
-BENCHMARK(BM_Slips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSlips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Balances)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawBalances)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -27,35 +27,17 @@ using finance::kFrom;
 using finance::kLines;
 using finance::kOwners;
 using finance::kTo;
-using finance::runBenchmarks;
 
 template<class P>
 void fill(data::Connection &c)
 {
     const QString t = P::prefix();
-    const auto run = [&c](const QString &sql) {
-        if (const data::Result r = c.exec(sql); !r)
-            qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
-    };
-    const auto numbers = [](int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-    };
-    run(QStringLiteral("BEGIN IMMEDIATE"));
-    run(numbers(300) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("MESTA (SH_MESTA, NAZIV, PTT) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
-    run(numbers(kOwners) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN, "
-                                          "GOVEDA) SELECT printf('%05d', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), "
-                                          "'U-' || i, CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END, 1 FROM n"));
     // Five animals an owner: every eleventh culled, every fourth a heifer.
-    run(numbers(kOwners * 5) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("GRLA (IDG, SH_VLASNIKA, TETOVIR_GR, STATUS, JUNICA) "
-                                              "SELECT printf('RS%010d', i), printf('%05d', i / 5), printf('%06d', i), "
-                                              "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'A' END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n"));
-    run(numbers(kLines) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-                                         "SELECT 'N' || (i % 97), %1 + (i % 400), 'stavka', printf('%05d', i % %2), "
-                                         "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, "
-                                         "CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, 0, printf('%09d', i) FROM n")
-                              .arg(kFrom - 20).arg(kOwners + 10));
-    run(QStringLiteral("COMMIT"));
+    finance::fillFinance(c, {.prefix = t, .codePicture = QStringLiteral("%05d"), .ownerColumns = QStringLiteral(", GOVEDA"),
+                             .ownerValues = QStringLiteral(", 1"), .animalCount = kOwners * 5,
+                             .animals = QStringLiteral("INSERT INTO ") + t + QStringLiteral("GRLA (IDG, SH_VLASNIKA, TETOVIR_GR, STATUS, JUNICA) "
+                                        "SELECT printf('RS%010d', i), printf('%05d', i / 5), printf('%06d', i), "
+                                        "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'A' END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n")});
 }
 
 template<class P>
@@ -101,6 +83,14 @@ template<class P>
 void rawBalances(benchmark::State &state)
 {
     finance::runRawBalances(state, bigSession<P>().connection(), P::prefix());
+}
+
+// The program's benchmarks BM_Slips, BM_RawSlips, BM_Balances and
+// BM_RawBalances, run.
+template<class P>
+int runBenchmarks(int argc, char **argv)
+{
+    return finance::runFinance<P>(argc, argv, &slips<P>, &rawSlips<P>, &balances<P>, &rawBalances<P>);
 }
 
 } // namespace benchsupport::cattlefinance

@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace benchsupport::finance {
 
@@ -28,6 +29,52 @@ inline constexpr int kLines = 2000000;
 inline constexpr qint32 kFrom = 44927;   // 1 January 2023
 inline constexpr qint32 kTo = 45291;     // 31 December 2023
 inline const common::SlipRecipient kRecipient{QStringLiteral("Savez"), QStringLiteral("Trg 1"), QStringLiteral("Novi Sad")};
+
+// What a program's file holds beside the shared rows: the tables' stored
+// names' prefix, the printf picture of an owner code ("%04X", "%05d"), the
+// owners' columns and values besides the shared ones (each after ", "), and
+// the animals' INSERT ... SELECT over n(i) with their count.
+struct FinanceFill
+{
+    QString prefix;
+    QString codePicture;
+    QString ownerColumns;
+    QString ownerValues;
+    int animalCount = 0;
+    QString animals;
+};
+
+// Fills a new file in one transaction: 300 places, kOwners owners (every
+// fiftieth inactive), the program's animals and kLines posting lines around
+// the period, some of them of owners that do not exist.
+inline void fillFinance(data::Connection &c, const FinanceFill &f)
+{
+    const QString &t = f.prefix;
+    const auto run = [&c](const QString &sql) {
+        if (const data::Result r = c.exec(sql); !r)
+            qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
+    };
+    const auto numbers = [](int count) {
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+    };
+    run(QStringLiteral("BEGIN IMMEDIATE"));
+    run(numbers(300) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("MESTA (SH_MESTA, NAZIV, PTT) "
+                                      "SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
+    run(numbers(kOwners) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN")
+        + f.ownerColumns + QStringLiteral(") SELECT printf('") + f.codePicture
+        + QStringLiteral("', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), "
+                         "'U-' || i, CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END") + f.ownerValues + QStringLiteral(" FROM n"));
+    run(numbers(f.animalCount) + f.animals);
+    // %1 and %2 are the lowest place markers of the whole text: the pictures' "%0..." read as higher ones.
+    const QString postings = QStringLiteral("SELECT 'N' || (i % 97), %1 + (i % 400), 'stavka', printf('") + f.codePicture
+                             + QStringLiteral("', i % %2), "
+                                              "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, "
+                                              "CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, 0, printf('%09d', i) FROM n");
+    run(numbers(kLines) + QStringLiteral("INSERT INTO ") + t
+        + QStringLiteral("FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) ")
+        + postings.arg(kFrom - 20).arg(kOwners + 10));
+    run(QStringLiteral("COMMIT"));
+}
 
 // The program's session over P::folder(), its tables opened; `fill` fills a
 // new file.
@@ -82,7 +129,8 @@ inline void runSlips(benchmark::State &state, data::Session &s, const common::Fi
 
 // What the raw slips of a program read and write: the slips' table, the
 // count of each owner's animals (owner, grown, young), the owners to charge,
-// and the slip's count text with the two counts as %1 and %2.
+// and the slip's count text with the two counts as %1 and %2 (%1 alone for a
+// program that charges no young animals).
 struct RawSlipStatements
 {
     QString slips;
@@ -95,6 +143,7 @@ struct RawSlipStatements
 // one read of the owners and a prepared insert per slip, in one transaction.
 inline void runRawSlips(benchmark::State &state, data::Connection &c, const RawSlipStatements &sql)
 {
+    const bool young = sql.countText.contains(QLatin1String("%2"));
     int made = 0;
     for (auto _ : state) {
         made = 0;
@@ -121,7 +170,7 @@ inline void runRawSlips(benchmark::State &state, data::Connection &c, const RawS
             ++made;
             const QVariantList values{owners.value(1), owners.value(2), owners.value(5).toString() + u' ' + owners.value(6).toString(),
                                       QStringLiteral("po ugovoru br. ") + owners.value(4).toString(),
-                                      sql.countText.arg(n.first, 4).arg(n.second, 4),
+                                      young ? sql.countText.arg(n.first, 4).arg(n.second, 4) : sql.countText.arg(n.first, 4),
                                       1500.0 * (n.first + n.second), QStringLiteral("00001/") + code, owners.value(1), code,
                                       owners.value(3), owners.value(6), n.first, n.second, made};
             for (int i = 0; i < values.size(); ++i)
@@ -160,10 +209,17 @@ inline void runRawBalances(benchmark::State &state, data::Connection &c, const Q
     }
 }
 
-// The program's run: the session let go at the end.
+using Benchmark = void (*)(benchmark::State &);
+
+// The program's run: its four benchmarks registered under their names (three
+// iterations each, in milliseconds) and run, the session let go at the end.
 template<class P>
-int runBenchmarks(int argc, char **argv)
+int runFinance(int argc, char **argv, Benchmark slips, Benchmark rawSlips, Benchmark balances, Benchmark rawBalances)
 {
+    const std::pair<const char *, Benchmark> all[] = {
+        {"BM_Slips", slips}, {"BM_RawSlips", rawSlips}, {"BM_Balances", balances}, {"BM_RawBalances", rawBalances}};
+    for (const auto &[name, run] : all)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     P::session.reset();

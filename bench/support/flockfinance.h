@@ -4,10 +4,11 @@
 // of a period over 2,000,000 posting lines. The raw side does the same work
 // with the driver's own queries (one grouped count, one read of the owners, a
 // prepared insert per slip; the balances' three statements). Target: within
-// 2 times the raw side (the shared body in financebench.h). A program P names its dictionary, finance profile and
-// traits, its tables (Owners, Places, Animals, Slips, Postings), its tables'
-// prefix ("K_"), the animals and how many an owner has, the data folder and a
-// session.
+// 2 times the raw side. What every program's finance benchmark shares is in
+// financebench.h; here are the flock's file, raw statements and balances. A
+// program P names its dictionary, finance profile and traits, its tables
+// (Owners, Places, Animals, Slips, Postings), its tables' prefix ("K_"), the
+// animals and how many an owner has, the data folder and a session.
 
 #include "bench/support/financebench.h"
 #include "common/finance/balanceswindows.h"
@@ -23,29 +24,12 @@ template<class P>
 void fill(data::Connection &c)
 {
     const QString t = P::prefix();
-    const auto run = [&c](const QString &sql) {
-        if (const data::Result r = c.exec(sql); !r)
-            qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
-    };
-    const auto numbers = [](int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-    };
-    run(QStringLiteral("BEGIN IMMEDIATE"));
-    run(numbers(300) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("MESTA (SH_MESTA, NAZIV, PTT) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
-    run(numbers(kOwners) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN) "
-                                          "SELECT printf('%04X', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), "
-                                          "'U-' || i, CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END FROM n"));
     // P::perOwner() animals an owner: every eleventh culled, every fourth a yearling.
-    run(numbers(P::animals()) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUMIZL, SILJEZE) "
-                                         "SELECT printf('RS%010d', i), printf('%04d', i % 10000), printf('%04X', i / ") + QString::number(P::perOwner()) + QStringLiteral("), "
-                                         "CASE WHEN i % 11 = 0 THEN 80000 ELSE 0 END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n"));
-    run(numbers(kLines) + QStringLiteral("INSERT INTO ") + t + QStringLiteral("FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-                                         "SELECT 'N' || (i % 97), %1 + (i % 400), 'stavka', printf('%04X', i % %2), "
-                                         "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, "
-                                         "CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, 0, printf('%09d', i) FROM n")
-                              .arg(kFrom - 20).arg(kOwners + 10));
-    run(QStringLiteral("COMMIT"));
+    finance::fillFinance(c, {.prefix = t, .codePicture = QStringLiteral("%04X"), .ownerColumns = QString(),
+                             .ownerValues = QString(), .animalCount = P::animals(),
+                             .animals = QStringLiteral("INSERT INTO ") + t + QStringLiteral("OVCE (ACS, TETOVIR, SH_VLASNIKA, DATUMIZL, SILJEZE) "
+                                        "SELECT printf('RS%010d', i), printf('%04d', i % 10000), printf('%04X', i / ") + QString::number(P::perOwner()) + QStringLiteral("), "
+                                        "CASE WHEN i % 11 = 0 THEN 80000 ELSE 0 END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n")});
 }
 
 template<class P>
@@ -91,6 +75,14 @@ template<class P>
 void rawBalances(benchmark::State &state)
 {
     finance::runRawBalances(state, bigSession<P>().connection(), P::prefix());
+}
+
+// The program's benchmarks BM_Slips, BM_RawSlips, BM_Balances and
+// BM_RawBalances, run.
+template<class P>
+int runBenchmarks(int argc, char **argv)
+{
+    return finance::runFinance<P>(argc, argv, &slips<P>, &rawSlips<P>, &balances<P>, &rawBalances<P>);
 }
 
 } // namespace benchsupport::finance
