@@ -156,8 +156,9 @@ inline void rawSend(benchmark::State &state, data::Session &s, const er::Request
             statements << data::Statement(s, st.sql).sql();
         statements << data::Statement(s, er::deleteStatement(report)).sql()
                    << data::Statement(s, er::insertStatement(s, report)).sql()
-                   << data::Statement(s, QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = :time WHERE IDOOO = :org_id"
-                                                        " AND GRLA = '") + profile.species + QStringLiteral("' AND VRSTA = :kind AND OZNAKAPERIODA = :e_mark"))
+                   << data::Statement(s, QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = :time WHERE IDOOO = :org_id AND GRLA = '")
+                                             + profile.species
+                                             + QStringLiteral("' AND VRSTA = :kind AND OZNAKAPERIODA = :e_mark"))
                           .sql();
         QSqlQuery q = s.connection().query();
         bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
