@@ -1,12 +1,12 @@
 // Goveda's finance at scale on its TOV_ tables against the raw statements on
-// the same SQLite file: the slips of an order for 20,000 cattle owners
-// (100,000 animals) and the balances of a period over 2,000,000 posting
-// lines. The raw side does the same work with the driver's own queries (one
-// grouped count, one read of the owners, a prepared insert per slip; the
-// balances' three statements). Target: within 2 times the raw side. The file
-// is built once in the build folder (bench-data-goveda-finance/).
+// the same SQLite file (bench/support/cattlefinance.h): the slips of an order
+// for 20,000 cattle owners (100,000 animals) and the balances of a period over
+// 2,000,000 posting lines. The raw side does the same work with the driver's
+// own queries (one grouped count, one read of the owners, a prepared insert per
+// slip; the balances' three statements). Target: within 2 times the raw side.
+// The file is built once in the build folder (bench-data-goveda-finance/).
 
-#include "common/finance/slips.h"
+#include "bench/support/cattlefinance.h"
 #include "goveda/finance/balanceletters.h"
 #include "goveda/finance/govedafinance.h"
 #include "goveda_dict/dictionary.h"
@@ -15,187 +15,25 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/STUPLAT.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "platform/data/connection.h"
-#include "platform/data/exec.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QHash>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kOwners = 20000;
-constexpr int kLines = 2000000;
-constexpr qint32 kFrom = 44927;   // 1 January 2023
-constexpr qint32 kTo = 45291;     // 31 December 2023
-const common::SlipRecipient kRecipient{QStringLiteral("Savez"), QStringLiteral("Trg 1"), QStringLiteral("Novi Sad")};
-
-std::unique_ptr<data::Session> session;
-
-void fill(data::Connection &c)
+struct Program
 {
-    const auto run = [&c](const QString &sql) {
-        if (const data::Result r = c.exec(sql); !r)
-            qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
-    };
-    const auto numbers = [](int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-    };
-    run(QStringLiteral("BEGIN IMMEDIATE"));
-    run(numbers(300) + QStringLiteral("INSERT INTO TOV_MESTA (SH_MESTA, NAZIV, PTT) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
-    run(numbers(kOwners) + QStringLiteral("INSERT INTO TOV_VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN, "
-                                          "GOVEDA) SELECT printf('%05d', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), "
-                                          "'U-' || i, CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END, 1 FROM n"));
-    // Five animals an owner: every eleventh culled, every fourth a heifer.
-    run(numbers(kOwners * 5) + QStringLiteral("INSERT INTO TOV_GRLA (IDG, SH_VLASNIKA, TETOVIR_GR, STATUS, JUNICA) "
-                                              "SELECT printf('RS%010d', i), printf('%05d', i / 5), printf('%06d', i), "
-                                              "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'A' END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n"));
-    run(numbers(kLines) + QStringLiteral("INSERT INTO TOV_FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-                                         "SELECT 'N' || (i % 97), %1 + (i % 400), 'stavka', printf('%05d', i % %2), "
-                                         "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, "
-                                         "CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, 0, printf('%09d', i) FROM n")
-                              .arg(kFrom - 20).arg(kOwners + 10));
-    run(QStringLiteral("COMMIT"));
-}
-
-data::Session &bigSession()
-{
-    if (session)
-        return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-finance"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : {&goveda::VLASNICI::def(), &goveda::MESTA::def(), &goveda::GRLA::def(),
-                                    &goveda::STUPLAT::def(), &goveda::FPromene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists)
-        fill(session->connection());
-    return *session;
-}
-
-common::SlipOrder benchOrder()
-{
-    common::SlipOrder o;
-    o.number = 1;
-    o.day = kFrom;
-    o.period = QStringLiteral("2023");
-    o.price = 1500;
-    o.account = QStringLiteral("160-1234-56");
-    o.purpose1 = QStringLiteral("Selekcija");
-    o.code = QStringLiteral("189");
-    o.currency = QStringLiteral("RSD");
-    o.model = QStringLiteral("97");
-    o.chargeYoung = true;
-    return o;
-}
-
-void BM_Slips(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    common::SlipEngine engine(s, goveda::financeProfile());
-    int made = 0;
-    for (auto _ : state)
-        if (!engine.createSlips(benchOrder(), kRecipient, &made) || made == 0)
-            state.SkipWithError("slips failed");
-    state.counters["slips"] = made;
-}
-
-void BM_RawSlips(benchmark::State &state)
-{
-    data::Connection &c = bigSession().connection();
-    int made = 0;
-    for (auto _ : state) {
-        made = 0;
-        (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery del = c.query();
-        del.exec(QStringLiteral("DELETE FROM TOV_STUPLAT WHERE BROJ = 1"));
-        QSqlQuery heads = c.query();
-        heads.exec(QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN JUNICA <> 0 THEN 0 ELSE 1 END), "
-                                  "SUM(CASE WHEN JUNICA <> 0 THEN 1 ELSE 0 END) FROM TOV_GRLA WHERE STATUS <> 'I' GROUP BY SH_VLASNIKA"));
-        QHash<QString, QPair<int, int>> counts;
-        while (heads.next())
-            counts.insert(heads.value(0).toString(), {heads.value(1).toInt(), heads.value(2).toInt()});
-        QSqlQuery owners = c.query();
-        owners.exec(QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM TOV_VLASNICI v "
-                                   "LEFT JOIN TOV_MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 "
-                                   "ORDER BY v.SH_VLASNIKA"));
-        QSqlQuery insert = c.query();
-        insert.prepare(QStringLiteral("INSERT INTO TOV_STUPLAT (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, "
-                                      "VAL, IZNOS, RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, "
-                                      "RBR) VALUES (1, ?, ?, ?, 'Selekcija', ?, ?, 'Savez', 'Trg 1', 'Novi Sad', '189', 'RSD', ?, "
-                                      "'160-1234-56', '97', ?, ?, ?, ?, ?, ?, ?, 1500, ?)"));
-        while (owners.next()) {
-            const QString code = owners.value(0).toString();
-            const QPair<int, int> n = counts.value(code);
-            if (n.first + n.second == 0)
-                continue;
-            ++made;
-            const QVariantList values{owners.value(1), owners.value(2), owners.value(5).toString() + u' ' + owners.value(6).toString(),
-                                      QStringLiteral("po ugovoru br. ") + owners.value(4).toString(),
-                                      QStringLiteral("krava:%1 junica:%2").arg(n.first, 4).arg(n.second, 4),
-                                      1500.0 * (n.first + n.second), QStringLiteral("00001/") + code, owners.value(1), code,
-                                      owners.value(3), owners.value(6), n.first, n.second, made};
-            for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i]);
-            if (!insert.exec())
-                state.SkipWithError("raw insert failed");
-        }
-        (void)c.exec(QStringLiteral("COMMIT"));
-    }
-    state.counters["slips"] = made;
-}
-
-void BM_Balances(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    for (auto _ : state) {
-        if (!goveda::fillBalanceTable(s, kFrom, kTo).isEmpty())
-            state.SkipWithError("balances failed");
-        state.PauseTiming();
-        (void)data::exec(s, QStringLiteral("DELETE FROM {FStanja}"));
-        state.ResumeTiming();
-    }
-}
-
-void BM_RawBalances(benchmark::State &state)
-{
-    data::Connection &c = bigSession().connection();
-    for (auto _ : state) {
-        state.PauseTiming();
-        (void)c.exec(QStringLiteral("DROP TABLE IF EXISTS temp.raw_fstanja"));
-        (void)c.exec(QStringLiteral("CREATE TEMP TABLE raw_fstanja (SH_VLASNIKA TEXT COLLATE HB_SR PRIMARY KEY, IME TEXT, "
-                                    "DUGUJE REAL, POTRAZUJE REAL, SALDO REAL, LET_FLAG INTEGER, PROCENAT REAL)"));
-        state.ResumeTiming();
-        QSqlQuery a = c.query();
-        a.prepare(QStringLiteral("INSERT INTO raw_fstanja SELECT p.SH_VLASNIKA, v.IME, SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0 "
-                                 "FROM TOV_FPROMENE p JOIN TOV_VLASNICI v ON v.SH_VLASNIKA = p.SH_VLASNIKA "
-                                 "WHERE p.DATUM >= ? AND p.DATUM <= ? GROUP BY p.SH_VLASNIKA, v.IME"));
-        a.bindValue(0, kFrom);
-        a.bindValue(1, kTo);
-        if (!a.exec())
-            state.SkipWithError("raw #A failed");
-        QSqlQuery b = c.query();
-        b.exec(QStringLiteral("UPDATE raw_fstanja SET SALDO = DUGUJE - POTRAZUJE"));
-        QSqlQuery d = c.query();
-        d.exec(QStringLiteral("UPDATE raw_fstanja SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"));
-    }
-}
-
-BENCHMARK(BM_Slips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSlips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Balances)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawBalances)->Unit(benchmark::kMillisecond)->Iterations(3);
+    using Owners = goveda::VLASNICI;
+    using Places = goveda::MESTA;
+    using Animals = goveda::GRLA;
+    using Slips = goveda::STUPLAT;
+    using Postings = goveda::FPromene;
+    static const data::Dictionary &dictionary() { return goveda::dictionary(); }
+    static const common::FinanceProfile &profile() { return goveda::financeProfile(); }
+    static QString fillBalanceTable(data::Session &s, qint32 from, qint32 to) { return goveda::fillBalanceTable(s, from, to); }
+    static QString prefix() { return QStringLiteral("TOV_"); }
+    static QString folder() { return QStringLiteral("bench-data-goveda-finance"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
 } // namespace
 
@@ -203,8 +41,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    return 0;
+    return benchsupport::cattlefinance::runBenchmarks<Program>(argc, argv);
 }

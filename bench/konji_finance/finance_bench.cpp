@@ -1,13 +1,13 @@
 // Rudiv's finance at scale on its KN_ tables against the raw statements on
-// the same SQLite file: the slips of an order for 20,000 horse owners
-// (200,000 horses) and the balances of a period over 2,000,000 posting
-// lines. The raw side does the same work with the driver's own queries (one
-// grouped count, one read of the owners, a prepared insert per slip; the
-// balances' three statements). Target: within 2 times the raw side. The file
-// is built once in the build folder (bench-data-konji-finance/).
+// the same SQLite file (bench/support/financebench.h): the slips of an order
+// for 20,000 horse owners (200,000 horses) and the balances of a period over
+// 2,000,000 posting lines. The raw side does the same work with the driver's
+// own queries (one grouped count, one read of the owners, a prepared insert
+// per slip; the balances' three statements). Target: within 2 times the raw
+// side. The file is built once in the build folder (bench-data-konji-finance/).
 
+#include "bench/support/financebench.h"
 #include "common/finance/balanceswindows.h"
-#include "common/finance/slips.h"
 #include "konji/finance/rudivfinance.h"
 #include "rudiv_dict/dictionary.h"
 #include "rudiv_dict/tables/FPromene.h"
@@ -15,151 +15,64 @@
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/STUPLAT.h"
 #include "rudiv_dict/tables/VLASNICI.h"
-#include "platform/data/connection.h"
 #include "platform/data/exec.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QHash>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kOwners = 20000;   // four-character codes: hexadecimal
-constexpr int kLines = 2000000;
-constexpr qint32 kFrom = 44927;   // 1 January 2023
-constexpr qint32 kTo = 45291;     // 31 December 2023
-const common::SlipRecipient kRecipient{QStringLiteral("Savez"), QStringLiteral("Trg 1"), QStringLiteral("Novi Sad")};
+namespace f = benchsupport::finance;
 
-std::unique_ptr<data::Session> session;
+struct Program
+{
+    using Owners = rudiv::VLASNICI;
+    using Places = rudiv::MESTA;
+    using Animals = rudiv::KONJI;
+    using Slips = rudiv::STUPLAT;
+    using Postings = rudiv::FPromene;
+    static const data::Dictionary &dictionary() { return rudiv::dictionary(); }
+    static QString folder() { return QStringLiteral("bench-data-konji-finance"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
+// The owners' codes have four characters: hexadecimal. Ten horses an owner:
+// every eleventh culled.
 void fill(data::Connection &c)
 {
-    const auto run = [&c](const QString &sql) {
-        if (const data::Result r = c.exec(sql); !r)
-            qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
-    };
-    const auto numbers = [](int count) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-    };
-    run(QStringLiteral("BEGIN IMMEDIATE"));
-    run(numbers(300) + QStringLiteral("INSERT INTO KN_MESTA (SH_MESTA, NAZIV, PTT) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
-    run(numbers(kOwners) + QStringLiteral("INSERT INTO KN_VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN) "
-                                          "SELECT printf('%04X', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), "
-                                          "'U-' || i, CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END FROM n"));
-    // Ten horses an owner: every eleventh culled.
-    run(numbers(kOwners * 10) + QStringLiteral("INSERT INTO KN_KONJI (MIKROCIP, SH_VLASNIKA, STATUS_GRLA) "
-                                               "SELECT printf('688%012d', i), printf('%04X', i / 10), "
-                                               "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'Ž' END FROM n"));
-    run(numbers(kLines) + QStringLiteral("INSERT INTO KN_FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-                                         "SELECT 'N' || (i % 97), %1 + (i % 400), 'stavka', printf('%04X', i % %2), "
-                                         "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, "
-                                         "CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, 0, printf('%09d', i) FROM n")
-                              .arg(kFrom - 20).arg(kOwners + 10));
-    run(QStringLiteral("COMMIT"));
+    f::fillFinance(c, {.prefix = QStringLiteral("KN_"), .codePicture = QStringLiteral("%04X"), .ownerColumns = QString(),
+                       .ownerValues = QString(), .animalCount = f::kOwners * 10,
+                       .animals = QStringLiteral("INSERT INTO KN_KONJI (MIKROCIP, SH_VLASNIKA, STATUS_GRLA) "
+                                                 "SELECT printf('688%012d', i), printf('%04X', i / 10), "
+                                                 "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'Ž' END FROM n")});
 }
 
 data::Session &bigSession()
 {
-    if (session)
-        return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-konji-finance"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(rudiv::dictionary(), s);
-    for (const data::TableDef *t : {&rudiv::VLASNICI::def(), &rudiv::MESTA::def(), &rudiv::KONJI::def(),
-                                    &rudiv::STUPLAT::def(), &rudiv::FPromene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists)
-        fill(session->connection());
-    return *session;
+    return f::financeSession<Program>(&fill);
 }
 
-common::SlipOrder benchOrder()
-{
-    common::SlipOrder o;
-    o.number = 1;
-    o.day = kFrom;
-    o.period = QStringLiteral("2023");
-    o.price = 1500;
-    o.account = QStringLiteral("160-1234-56");
-    o.purpose1 = QStringLiteral("Selekcija");
-    o.code = QStringLiteral("189");
-    o.currency = QStringLiteral("RSD");
-    o.model = QStringLiteral("97");
-    o.chargeYoung = true;   // not read: no horse is young
-    return o;
-}
-
+// The order's chargeYoung is not read: no horse is young.
 void BM_Slips(benchmark::State &state)
 {
-    data::Session &s = bigSession();
-    common::SlipEngine engine(s, rudiv::financeProfile());
-    int made = 0;
-    for (auto _ : state)
-        if (!engine.createSlips(benchOrder(), kRecipient, &made) || made == 0)
-            state.SkipWithError("slips failed");
-    state.counters["slips"] = made;
+    f::runSlips(state, bigSession(), rudiv::financeProfile());
 }
 
 void BM_RawSlips(benchmark::State &state)
 {
-    data::Connection &c = bigSession().connection();
-    int made = 0;
-    for (auto _ : state) {
-        made = 0;
-        (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery del = c.query();
-        del.exec(QStringLiteral("DELETE FROM KN_STUPLAT WHERE BROJ = 1"));
-        QSqlQuery heads = c.query();
-        heads.exec(QStringLiteral("SELECT SH_VLASNIKA, COUNT(*), 0 FROM KN_KONJI WHERE STATUS_GRLA <> 'I' GROUP BY SH_VLASNIKA"));
-        QHash<QString, QPair<int, int>> counts;
-        while (heads.next())
-            counts.insert(heads.value(0).toString(), {heads.value(1).toInt(), heads.value(2).toInt()});
-        QSqlQuery owners = c.query();
-        owners.exec(QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM KN_VLASNICI v "
+    f::runRawSlips(state, bigSession().connection(),
+                   {QStringLiteral("KN_STUPLAT"),
+                    QStringLiteral("SELECT SH_VLASNIKA, COUNT(*), 0 FROM KN_KONJI WHERE STATUS_GRLA <> 'I' GROUP BY SH_VLASNIKA"),
+                    QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM KN_VLASNICI v "
                                    "LEFT JOIN KN_MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 "
-                                   "ORDER BY v.SH_VLASNIKA"));
-        QSqlQuery insert = c.query();
-        insert.prepare(QStringLiteral("INSERT INTO KN_STUPLAT (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, "
-                                      "VAL, IZNOS, RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, "
-                                      "RBR) VALUES (1, ?, ?, ?, 'Selekcija', ?, ?, 'Savez', 'Trg 1', 'Novi Sad', '189', 'RSD', ?, "
-                                      "'160-1234-56', '97', ?, ?, ?, ?, ?, ?, ?, 1500, ?)"));
-        while (owners.next()) {
-            const QString code = owners.value(0).toString();
-            const QPair<int, int> n = counts.value(code);
-            if (n.first + n.second == 0)
-                continue;
-            ++made;
-            const QVariantList values{owners.value(1), owners.value(2), owners.value(5).toString() + u' ' + owners.value(6).toString(),
-                                      QStringLiteral("po ugovoru br. ") + owners.value(4).toString(),
-                                      QStringLiteral("konja:%1").arg(n.first, 4),
-                                      1500.0 * (n.first + n.second), QStringLiteral("00001/") + code, owners.value(1), code,
-                                      owners.value(3), owners.value(6), n.first, n.second, made};
-            for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i]);
-            if (!insert.exec())
-                state.SkipWithError("raw insert failed");
-        }
-        (void)c.exec(QStringLiteral("COMMIT"));
-    }
-    state.counters["slips"] = made;
+                                   "ORDER BY v.SH_VLASNIKA"),
+                    QStringLiteral("konja:%1")});
 }
 
 void BM_Balances(benchmark::State &state)
 {
     data::Session &s = bigSession();
     for (auto _ : state) {
-        if (!common::fillBalanceTable<rudiv::RudivFinance>(s, kFrom, kTo).isEmpty())
+        if (!common::fillBalanceTable<rudiv::RudivFinance>(s, f::kFrom, f::kTo).isEmpty())
             state.SkipWithError("balances failed");
         state.PauseTiming();
         (void)data::exec(s, QStringLiteral("DELETE FROM {FStanja}"));
@@ -169,32 +82,8 @@ void BM_Balances(benchmark::State &state)
 
 void BM_RawBalances(benchmark::State &state)
 {
-    data::Connection &c = bigSession().connection();
-    for (auto _ : state) {
-        state.PauseTiming();
-        (void)c.exec(QStringLiteral("DROP TABLE IF EXISTS temp.raw_fstanja"));
-        (void)c.exec(QStringLiteral("CREATE TEMP TABLE raw_fstanja (SH_VLASNIKA TEXT COLLATE HB_SR PRIMARY KEY, IME TEXT, "
-                                    "DUGUJE REAL, POTRAZUJE REAL, SALDO REAL, LET_FLAG INTEGER, PROCENAT REAL)"));
-        state.ResumeTiming();
-        QSqlQuery a = c.query();
-        a.prepare(QStringLiteral("INSERT INTO raw_fstanja SELECT p.SH_VLASNIKA, v.IME, SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0 "
-                                 "FROM KN_FPROMENE p JOIN KN_VLASNICI v ON v.SH_VLASNIKA = p.SH_VLASNIKA "
-                                 "WHERE p.DATUM >= ? AND p.DATUM <= ? GROUP BY p.SH_VLASNIKA, v.IME"));
-        a.bindValue(0, kFrom);
-        a.bindValue(1, kTo);
-        if (!a.exec())
-            state.SkipWithError("raw #A failed");
-        QSqlQuery b = c.query();
-        b.exec(QStringLiteral("UPDATE raw_fstanja SET SALDO = DUGUJE - POTRAZUJE"));
-        QSqlQuery d = c.query();
-        d.exec(QStringLiteral("UPDATE raw_fstanja SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"));
-    }
+    f::runRawBalances(state, bigSession().connection(), QStringLiteral("KN_"));
 }
-
-BENCHMARK(BM_Slips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSlips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Balances)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawBalances)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -202,8 +91,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    return 0;
+    return f::runFinance<Program>(argc, argv, &BM_Slips, &BM_RawSlips, &BM_Balances, &BM_RawBalances);
 }

@@ -8,13 +8,11 @@
 // transaction. Target: within 1.5 times the raw run. The file is built once in
 // the build folder (bench-data-koze-ereports/).
 
-#include "bench/support/keptdata.h"
-#include "common/ereports/requestperiods.h"
+#include "bench/support/flockereports.h"
 #include "koze/ereports/builders.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/EIIZLUCEN_O.h"
 #include "koze_dict/tables/EIZAHTEVOOO.h"
-#include "koze_dict/tables/IZLUCENO.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PEDO.h"
@@ -22,162 +20,50 @@
 #include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
-#include "platform/core/daynumber.h"
 
-#include <QtCore/QRegularExpression>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-namespace er = common::ereports;
-using benchsupport::numbers;
-
-constexpr int kDoes = 80000;
-constexpr int kBucks = 20000;
-constexpr int kKids = 500000;
-const qint32 kFrom = core::dayNumber(2024, 1, 1);
-const qint32 kTo = core::dayNumber(2024, 12, 31);
-const er::Organisation kOrganisation{QStringLiteral("OOO Kozar Kulpin"), QStringLiteral("M12")};
-
-std::unique_ptr<data::Session> session;
-
-data::Session &bigSession()
+struct Goats
 {
-    if (session)
-        return *session;
-    bool fresh = false;
-    session = benchsupport::keptSession(koze::dictionary(), QStringLiteral("bench-data-koze-ereports"), &fresh);
-    using namespace koze;
-    benchsupport::openTables(*session, {&PJAG::def(), &Ovce::def(), &VLASNICI::def(), &MESTA::def(), &Sluzbe::def(),
-                                        &Rase::def(), &PEDO::def(), &EIZAHTEVOOO::def(),
-                                        &EIIZLUCEN_O::def()});
-    if (!fresh)
-        return *session;
-    data::Session &s = *session;
-    const auto run = [&s](const QString &sql) { benchsupport::run(s, sql); };
-    data::Transaction fill(s);
-    run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ) SELECT i, 'Služba ' || i, 'R' || i FROM n"));
-    run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, i % 20 FROM n"));
-    run(numbers(2000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, BPG, IDPO_O, NEAKTIVAN) "
-                                       "SELECT printf('%05d', i), 'Vlasnik ' || i, printf('%05d', i % 300), "
-                                       "printf('B%07d', i), 700 + i, 0 FROM n"));
-    run(numbers(5) + QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) SELECT 'Rasa ' || i, 20 + i FROM n"));
-    // The does and the bucks; every twentieth goat culled in the period.
-    const QString does = QString::number(kDoes), bucks = QString::number(kBucks);
-    run(numbers(kDoes + kBucks) + QStringLiteral(
-            "INSERT INTO {Ovce} (ACS, TETOVIR, HB, SH_VLASNIKA, POL, RASA, DATUM, DEO, KLJUC, DATUMIZL, UZROK) "
-            "SELECT printf('RS%010d', i), 'T' || i, 'HB' || i, printf('%05d', i % 2000), "
-            "CASE WHEN i < DOES THEN 'Ž' ELSE 'M' END, 'Rasa ' || (i % 5), BORN + i % 2000, 'A', i, "
-            "CASE WHEN i % 20 = 0 THEN FIRST + i % 360 ELSE 0 END, 'starost' FROM n")
-            .replace(QStringLiteral("DOES"), does)
-            .replace(QStringLiteral("BORN"), QString::number(kFrom - 3000))
-            .replace(QStringLiteral("FIRST"), QString::number(kFrom)));
-    // Ten years of kids, a tenth of them in the period, numbered in the register.
-    run(numbers(kKids) + QStringLiteral(
-            "INSERT INTO {PJAG} (ACS, RECNO, IDM, IDO, TIP, DATUM, SH_VLASNIKA, REGVLASNIK, RASA, POL, TETOVIR, "
-            "TETOVIR_O, TETOVIR_M, BROJ_REGISTRA, GODREG, TEZINA, UPOTREBA, MANA) "
-            "SELECT printf('RJ%010d', i), 'R' || i, printf('RS%010d', i % DOES), printf('RS%010d', DOES + i % BUCKS), "
-            "CASE WHEN i % 3 = 0 THEN 'B' ELSE 'J' END, FIRST + i % 3650, printf('%05d', (i % DOES) % 2000), "
-            "printf('%05d', (i % DOES) % 2000), 'Rasa ' || (i % 5), CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Ž' END, "
-            "'J' || i, 'T' || (DOES + i % BUCKS), 'T' || (i % DOES), 1 + i, 2015 + (i % 3650) / 365, 4.2, "
-            "CASE WHEN i % 50 = 0 THEN 'U' ELSE '' END, '' FROM n")
-            .replace(QStringLiteral("DOES"), does)
-            .replace(QStringLiteral("BUCKS"), bucks)
-            .replace(QStringLiteral("FIRST"), QString::number(kTo - 3649)));
-    run(numbers(1000) + QStringLiteral("INSERT INTO {PEDO} (BROJ, RB, ID, DATUM_PROD) "
-                                       "SELECT 1 + i / 100, i % 100, printf('RS%010d', i * 20), FIRST + i % 300 FROM n")
-                            .replace(QStringLiteral("FIRST"), QString::number(kFrom)));
-    benchsupport::commitFill(fill);
-    for (const char *kind : {"I"}) {
-        EIZAHTEVOOO &p = s.record<EIZAHTEVOOO>();
-        p = EIZAHTEVOOO();
-        p.IDOOO = kOrganisation.id;
-        p.GRLA = QStringLiteral("Koze");
-        p.VRSTA = QString::fromLatin1(kind);
-        p.OZNAKAPERIODA = QStringLiteral("2024");
-        p.ODDATUMA = kFrom;
-        p.DODATUMA = kTo;
-        p.AKTUELAN = 1;
-        if (!s.access<EIZAHTEVOOO>().insert())
-            qFatal("cannot insert the request periods");
+    using PJAG = koze::PJAG;
+    using Ovce = koze::Ovce;
+    using VLASNICI = koze::VLASNICI;
+    using MESTA = koze::MESTA;
+    using Sluzbe = koze::Sluzbe;
+    using Rase = koze::Rase;
+    using PEDO = koze::PEDO;
+    using EIZAHTEVOOO = koze::EIZAHTEVOOO;
+    static constexpr int kOwners = 2000;
+    static constexpr int kFemales = 80000;
+    static constexpr int kMales = 20000;
+    static constexpr int kBirths = 500000;
+    static QList<const data::TableDef *> workTables() { return {&koze::EIIZLUCEN_O::def()}; }
+    static QList<const char *> kinds() { return {"I"}; }
+    static QString species() { return QStringLiteral("Koze"); }
+    static const common::ereports::Organisation &organisation()
+    {
+        static const common::ereports::Organisation o{QStringLiteral("OOO Kozar Kulpin"), QStringLiteral("M12")};
+        return o;
     }
-    return s;
-}
+    static const data::Dictionary &dictionary() { return koze::dictionary(); }
+    static QString folder() { return QStringLiteral("bench-data-koze-ereports"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
-er::RequestPeriod period(const char *kind)
-{
-    er::RequestPeriod p;
-    if (!er::readRequestPeriod(bigSession(), koze::ereports::requestProfile(), kOrganisation.id, QString::fromLatin1(kind),
-                               QStringLiteral("2024"), &p))
-        qFatal("no request period %s", kind);
-    return p;
-}
+namespace e = benchsupport::ereports;
 
 void send(benchmark::State &state, const char *kind)
 {
-    data::Session &s = bigSession();
-    const er::RequestPeriod p = period(kind);
-    for (auto _ : state) {
-        const er::SendOutcome out = er::sendRequestPeriod(s, koze::ereports::requestProfile(), kOrganisation, p);
-        if (!out.sent || out.rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
-        state.counters["rows"] = out.rows;
-        benchmark::DoNotOptimize(out.rows);
-    }
+    e::send(state, e::bigSession<Goats>(), koze::ereports::requestProfile(), Goats::organisation(), kind);
 }
 
-// The statements of the send, their table names resolved once, run as plain
-// prepared queries in one transaction: the work table's statements, the
-// delete, the INSERT ... SELECT and the stamp.
 void rawSend(benchmark::State &state, const char *kind)
 {
-    data::Session &s = bigSession();
-    const er::RequestPeriod p = period(kind);
-    const er::RequestKind &k = *koze::ereports::requestProfile().kind(QString::fromLatin1(kind));
-    er::CentralReport report = k.report();
-    report.byPeriodMark = true;
-    const QVariantMap values{{QStringLiteral("org_id"), kOrganisation.id}, {QStringLiteral("e_god"), p.period.year},
-                             {QStringLiteral("e_od"), p.period.from},    {QStringLiteral("e_do"), p.period.to},
-                             {QStringLiteral("e_mark"), p.period.mark},  {QStringLiteral("e_kv"), p.period.quarter},
-                             {QStringLiteral("kind"), p.kind},           {QStringLiteral("time"), 36000}};
-    for (auto _ : state) {
-        if (k.before && !k.before(s))
-            state.SkipWithError("work table");
-        QStringList statements;
-        for (const er::PreparationStatement &st : report.preparation)
-            statements << data::Statement(s, st.sql).sql();
-        statements << data::Statement(s, er::deleteStatement(report)).sql()
-                   << data::Statement(s, er::insertStatement(s, report)).sql()
-                   << data::Statement(s, QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = :time WHERE IDOOO = :org_id"
-                                                        " AND GRLA = 'Koze' AND VRSTA = :kind AND OZNAKAPERIODA = :e_mark"))
-                          .sql();
-        QSqlQuery q = s.connection().query();
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        int rows = 0;
-        for (int i = 0; ok && i < statements.size(); ++i) {
-            const QString &sql = statements.at(i);
-            ok = q.prepare(sql);
-            for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-                if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-                    q.bindValue(QLatin1Char(':') + it.key(), it.value());
-            ok = ok && q.exec();
-            if (i == statements.size() - 2)
-                rows = q.numRowsAffected();
-        }
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        q.finish();
-        if (k.after)
-            k.after(s);
-        if (!ok || rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("raw send failed: ") + q.lastError().text()));
-        state.counters["rows"] = rows;
-        benchmark::DoNotOptimize(rows);
-    }
+    e::rawSend(state, e::bigSession<Goats>(), koze::ereports::requestProfile(), Goats::organisation(), kind);
 }
 
 void BM_CulledSend(benchmark::State &state) { send(state, "I"); }
@@ -192,9 +78,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::ereports::runBenchmarks(argc, argv, Goats::session);
 }

@@ -34,26 +34,11 @@ struct Program
     static inline std::unique_ptr<data::Session> session;
 };
 
-namespace f = benchsupport::finance;
-
-void BM_Slips(benchmark::State &state) { f::slips<Program>(state); }
-void BM_RawSlips(benchmark::State &state) { f::rawSlips<Program>(state); }
-void BM_Balances(benchmark::State &state) { f::balances<Program>(state); }
-void BM_RawBalances(benchmark::State &state) { f::rawBalances<Program>(state); }
-
-BENCHMARK(BM_Slips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSlips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Balances)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawBalances)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Program::session.reset();
-    return 0;
+    return benchsupport::finance::runBenchmarks<Program>(argc, argv);
 }

@@ -1,16 +1,15 @@
 // The import of a laboratory result file of 100,000 lines into Koze's test
 // days and yearly lactations (10,000 goats with a kidding each, ten samples a
 // goat, each line computing the goat's lactation of the year again) against
-// the raw engine on the same SQLite file: the same keyed reads and writes as
-// statements prepared once, a savepoint a line and a commit every 500 lines,
-// the same estimate and lactation computed. Target: within 2 times the raw
-// run. The file is built once in the build folder (bench-data-kozemilk/).
+// the raw engine on the same SQLite file (bench/support/flockmilkimport.h): the
+// same keyed reads and writes as statements prepared once, a savepoint a line
+// and a commit every 500 lines, the same estimate and lactation computed.
+// Target: within 2 times the raw run. The file is built once in the build
+// folder (bench-data-kozemilk/).
 
-#include "koze/milk/milkruns.h"
-
+#include "bench/support/flockmilkimport.h"
 #include "common/laboratory/smallruminantprofile.h"
-
-#include "common/lactation/lactationstore.h"
+#include "koze/milk/milkruns.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/FMAST.h"
 #include "koze_dict/tables/FMLEKO.h"
@@ -20,261 +19,30 @@
 #include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/UPARENO.h"
 #include "koze_dict/tables/VLASNICI.h"
-#include "platform/core/daynumber.h"
-#include "platform/data/connection.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 
-#include <QtCore/QDate>
-#include <QtCore/QDir>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
-
-#include "../support/capi.h"
 
 namespace {
 
-namespace lab = common::laboratory;
-namespace lac = common::lactation;
-
-constexpr int kGoats = 10000;
-constexpr int kSamples = 10;
-constexpr qint32 kKidding = 81000;   // a day in 2022
-
-std::unique_ptr<data::Session> session;
-QStringList resultLines;
-
-QString sqlName(const data::TableDef &t)
+struct Goats
 {
-    return QString::fromLatin1(t.sqlName);
-}
+    using UPARENO = koze::UPARENO;
+    using Ovce = koze::Ovce;
+    using VLASNICI = koze::VLASNICI;
+    using PJAG = koze::PJAG;
+    using KMLEKO = koze::KMLEKO;
+    using KPROIZ = koze::KPROIZ;
+    using FMLEKO = koze::FMLEKO;
+    using FMAST = koze::FMAST;
+    static constexpr const char *tattooLetter = "K";
+    static const data::Dictionary &dictionary() { return koze::dictionary(); }
+    static const common::laboratory::SeasonProfile &profile() { return koze::milkProfile(); }
+    static common::laboratory::ResultLayout resultLayout() { return common::laboratory::smallRuminantResultLayout(); }
+    static QString folder() { return QStringLiteral("bench-data-kozemilk"); }
+};
 
-void benchRun(data::Connection &c, const QString &sql)
-{
-    if (data::Result r = c.exec(sql); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-// `{T}` in `sql` becomes the table's stored name.
-QString named(QString sql)
-{
-    for (const data::TableDef *t : {&koze::UPARENO::def(), &koze::Ovce::def(), &koze::VLASNICI::def(), &koze::PJAG::def(),
-                                    &koze::KMLEKO::def(), &koze::KPROIZ::def(), &koze::FMLEKO::def(), &koze::FMAST::def()})
-        sql.replace(QLatin1Char('{') + QString::fromLatin1(t->label) + QLatin1Char('}'), sqlName(*t));
-    return sql;
-}
-
-data::Session &bigSession()
-{
-    if (session)
-        return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-kozemilk"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(koze::dictionary(), s);
-    for (const data::TableDef *t : {&koze::UPARENO::def(), &koze::Ovce::def(), &koze::VLASNICI::def(), &koze::PJAG::def(),
-                                    &koze::KMLEKO::def(), &koze::KPROIZ::def(), &koze::FMLEKO::def(), &koze::FMAST::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    data::Connection &c = session->connection();
-    const QString goats = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                             .arg(kGoats - 1);
-    if (!exists) {
-        benchRun(c, QStringLiteral("BEGIN IMMEDIATE"));
-        benchRun(c, named(QStringLiteral("INSERT INTO {FMLEKO} (DINTERVAL, GINTERVAL, JF, JK, VF, VK) VALUES "
-                                         "(9, 10.99, 1.9, -0.01, 2.9, -0.02), (11, 12.99, 2.0, -0.01, 3.0, -0.02)")));
-        benchRun(c, named(QStringLiteral("INSERT INTO {FMAST} (DINTERVAL, GINTERVAL, F) VALUES (9, 10.99, 1.0), "
-                                         "(11, 12.99, 1.1)")));
-        benchRun(c, named(goats + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, INTERVAL) "
-                                                "SELECT printf('%04d', i), 'V', 12 FROM n WHERE i < 1000")));
-        benchRun(c, named(goats + QStringLiteral("INSERT INTO {Ovce} (ACS, TETOVIR, SH_VLASNIKA, POL) "
-                                                "SELECT printf('RS%010d', i), printf('K%d', i), printf('%04d', i % 1000), "
-                                                "'Ž' FROM n")));
-        benchRun(c, named(goats + QStringLiteral("INSERT INTO {PJAG} (RECNO, IDM, DATUM) "
-                                                "SELECT printf('R%010d', i), printf('RS%010d', i), KIDDING FROM n"))
-                        .replace(QStringLiteral("KIDDING"), QString::number(kKidding)));
-        benchRun(c, named(goats + QStringLiteral(", d(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM d WHERE k < LAST) "
-                                                "INSERT INTO {UPARENO} (BCODE, IDG, TETOVIR, DATUM, MLEKO, STATUS_L, "
-                                                "SH_VLASNIKA, RB) SELECT printf('B%07d%02d', i, k), printf('RS%010d', i), "
-                                                "printf('K%d', i), KIDDING + 20 + k * 25, 0.8, 'A', printf('%04d', i % 1000), "
-                                                "(i / 1000) * 10 + k + 1 FROM n, d"))
-                        .replace(QStringLiteral("LAST"), QString::number(kSamples - 1))
-                        .replace(QStringLiteral("KIDDING"), QString::number(kKidding)));
-        benchRun(c, QStringLiteral("COMMIT"));
-    }
-    resultLines << QStringLiteral("BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;");
-    for (int i = 0; i < kGoats; ++i)
-        for (int k = 0; k < kSamples; ++k)
-            resultLines << QStringLiteral("B%1%2;;;5.10;0;6.20;0;;;1.6;")
-                               .arg(i, 7, 10, QLatin1Char('0'))
-                               .arg(k, 2, 10, QLatin1Char('0'));
-    return *session;
-}
-
-// Puts the data back as it was before an import.
-void resetBooked(data::Session &s)
-{
-    data::Connection &c = s.connection();
-    benchRun(c, QStringLiteral("BEGIN IMMEDIATE"));
-    benchRun(c, named(QStringLiteral("DELETE FROM {KMLEKO}")));
-    benchRun(c, named(QStringLiteral("DELETE FROM {KPROIZ}")));
-    benchRun(c, named(QStringLiteral("UPDATE {UPARENO} SET MM = 0, PROTEINI = 0, PREUZET = 0, UKNJIZEN = 0")));
-    benchRun(c, QStringLiteral("COMMIT"));
-}
-
-void BM_Import(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetBooked(s);
-        state.ResumeTiming();
-        lab::SeasonImportRun run(s, koze::milkProfile());
-        lab::SeasonImportOptions options;
-        options.layout = lab::smallRuminantResultLayout();
-        if (!run.run(resultLines, options) || run.booked() != kGoats * kSamples)
-            qFatal("the import did not book every line: %lld", run.booked());
-    }
-}
-
-// The raw engine: the same reads and writes, prepared once, a savepoint a
-// line, committed every 500 lines.
-void BM_Raw(benchmark::State &state)
-{
-    using A = benchsupport::QtAccess;
-    data::Session &s = bigSession();
-    data::Connection &c = s.connection();
-    lac::LactationProfile factors;
-    factors.milkFactors = koze::milkProfile().milkFactors;
-    factors.fatFactors = koze::milkProfile().fatFactors;
-    const lac::LactationStore store(s, factors);
-    QList<lac::FactorRow> milk, fat;
-    (void)store.milkFactors(&milk);
-    (void)store.fatFactors(&fat);
-    const auto prepare = [&](const char *sql) { return A::prepare(c, named(QString::fromUtf8(sql))); };
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetBooked(s);
-        state.ResumeTiming();
-        QSqlQuery pairing = prepare("SELECT IDG, BCODE, DATUM, MLEKO, SH_VLASNIKA, TETOVIR FROM {UPARENO} WHERE BCODE = ?");
-        QSqlQuery animal = prepare("SELECT ACS, SH_VLASNIKA, TETOVIR FROM {Ovce} WHERE ACS = ?");
-        QSqlQuery owner = prepare("SELECT SH_VLASNIKA, INTERVAL, POSLEDNJAMUZA FROM {VLASNICI} WHERE SH_VLASNIKA = ?");
-        QSqlQuery stored = prepare("SELECT COUNT(*) FROM {KMLEKO} WHERE BCODE = ?");
-        QSqlQuery births = prepare("SELECT DATUM FROM {PJAG} WHERE IDM = ? ORDER BY DATUM");
-        QSqlQuery previous = prepare("SELECT JV FROM {KMLEKO} WHERE ID = ? AND GODINA = ? AND DATUM <= ? AND BCODE <> ? "
-                                     "ORDER BY DATUM, BCODE");
-        QSqlQuery lactation = prepare("SELECT RBLAKT, STATUSL, TETOVIR FROM {KPROIZ} WHERE ID = ? AND GODINA = ? "
-                                      "ORDER BY RBLAKT");
-        QSqlQuery earlier = prepare("SELECT GODINA, RBLAKT FROM {KPROIZ} WHERE ID = ? ORDER BY GODINA, RBLAKT");
-        QSqlQuery addLactation = prepare("INSERT INTO {KPROIZ} (SH_VLASNIKA, TETOVIR, ID, GODINA, RBLAKT, STATUSL) "
-                                         "VALUES (?, ?, ?, ?, ?, 'A')");
-        QSqlQuery setPairing = prepare("UPDATE {UPARENO} SET PROTEINI = ?, MM = ?, PREUZET = 1, UKNJIZEN = 1 "
-                                       "WHERE BCODE = ?");
-        QSqlQuery addDay = prepare("INSERT INTO {KMLEKO} (SH_VLASNIKA, TETOVIR, ID, GODINA, DATUM, BCODE, MM_PROC, "
-                                   "PROT_PROC, UKDANA, JV, FAKTOR, KOVARIJANSA, FAKTORMAST, JUTRO, VECE, SVEGA, MMKOR, "
-                                   "MLEKAKG24, MMKG24, INTERVAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?)");
-        QSqlQuery remark = prepare("SELECT PRIMEDBA FROM {KPROIZ} WHERE ID = ? AND GODINA = ? AND RBLAKT = ?");
-        QSqlQuery days = prepare("SELECT DATUM, SVEGA, PROT_PROC, MM_PROC FROM {KMLEKO} WHERE ID = ? AND GODINA = ? "
-                                 "ORDER BY DATUM, BCODE");
-        QSqlQuery setLactation = prepare("UPDATE {KPROIZ} SET DATUM = ?, DATUMZ = ?, DUZINA_LAK = ?, MLEKA_KG = ?, "
-                                         "MMKG = ?, PROTKG = ?, MM_PROC = ?, PROT_PROC = ? WHERE ID = ? AND GODINA = ? "
-                                         "AND RBLAKT = ?");
-        const auto exec = [](QSqlQuery &q, std::initializer_list<QVariant> values) {
-            for (const QVariant &v : values)
-                q.addBindValue(v);
-            if (!q.exec())
-                qFatal("a raw statement failed");
-        };
-        const auto readBirths = [&](const QString &id) {
-            QList<qint32> out;
-            exec(births, {id});
-            while (births.next())
-                out << qint32(A::integer(births, 0));
-            births.finish();
-            return out;
-        };
-        (void)c.begin();
-        for (int i = 1; i < resultLines.size(); ++i) {
-            const lab::ResultLine r = lab::parseResultLine(resultLines.at(i), lab::smallRuminantResultLayout(), 13);
-            exec(pairing, {r.barcode});
-            if (!pairing.next())
-                qFatal("no pairing");
-            const QString id = A::text(pairing, 0), barcode = A::text(pairing, 1);
-            const qint32 date = qint32(A::integer(pairing, 2));
-            const double sampled = A::real(pairing, 3);
-            const QString ownerCode = A::text(pairing, 4), tattoo = A::text(pairing, 5);
-            pairing.finish();
-            exec(animal, {id});
-            animal.next();
-            animal.finish();
-            exec(owner, {ownerCode});
-            owner.next();
-            lab::SeasonCheckInput in;
-            in.interval = A::real(owner, 1);
-            in.ownerLastMilking = A::text(owner, 2);
-            owner.finish();
-            exec(stored, {barcode});
-            stored.next();
-            stored.finish();
-            const int year = QDate(core::dateOf(date)).year();
-            in.tattoo = tattoo;
-            in.date = date;
-            in.fat = r.fat;
-            in.milk = sampled;
-            in.milkFactors = milk;
-            in.fatFactors = fat;
-            in.births = readBirths(id);
-            exec(previous, {id, year, date, barcode});
-            while (previous.next())
-                in.previousMilking = A::text(previous, 0);
-            previous.finish();
-            const lab::SeasonCheckResult k = lab::checkSeasonTestDay(in);
-            exec(lactation, {id, year});
-            int number = 0;
-            if (lactation.next())
-                number = int(A::integer(lactation, 0));
-            lactation.finish();
-            (void)c.exec(QStringLiteral("SAVEPOINT line"));
-            if (number == 0) {
-                exec(earlier, {id});
-                QList<lac::YearNumber> rows;
-                while (earlier.next())
-                    rows.append({int(A::integer(earlier, 0)), int(A::integer(earlier, 1))});
-                earlier.finish();
-                number = lac::nextSeasonNumber(rows, year);
-                exec(addLactation, {ownerCode.left(4), tattoo, id, year, number});
-            }
-            exec(setPairing, {r.protein, r.fat, barcode});
-            exec(addDay, {ownerCode, tattoo, id, year, date, barcode, r.fat, r.protein, k.daysInMilk, k.milking, k.factor,
-                          k.covariance, k.fatFactor, k.morning, k.evening, k.total, k.fatCorrected, k.milk24, k.fat24,
-                          k.interval});
-            exec(remark, {id, year, number});   // the births read for the estimate serve the lactation too
-            remark.next();
-            remark.finish();
-            const qint32 start = lac::seasonStart(in.births, year);
-            QList<lac::SeasonTestDay> credited;
-            exec(days, {id, year});
-            while (days.next())
-                credited.append({qint32(A::integer(days, 0)), A::real(days, 1), A::real(days, 2), A::real(days, 3)});
-            days.finish();
-            const lac::SeasonLactation l = lac::integrateSeason(start, credited);
-            exec(setLactation, {l.start, l.last, l.length, l.milk, l.fatKg, l.proteinKg, l.fatPercent, l.proteinPercent,
-                                id, year, number});
-            (void)c.exec(QStringLiteral("RELEASE line"));
-            if (i % 500 == 0) {
-                (void)c.commit();
-                (void)c.begin();
-            }
-        }
-        (void)c.commit();
-    }
-}
+void BM_Import(benchmark::State &state) { benchsupport::milkimport::import<Goats>(state); }
+void BM_Raw(benchmark::State &state) { benchsupport::milkimport::rawImport<Goats>(state); }
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -284,8 +52,5 @@ BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    return 0;
+    return benchsupport::milkimport::runBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 // the raw side. The files are built once in the build folder
 // (bench-data-koze-shows/).
 
+#include "bench/support/flockshows.h"
 #include "bench/support/keptdata.h"
 
 #include "koze/shows/showprofile.h"
@@ -27,6 +28,13 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using benchsupport::shows::bindSlots;
+using benchsupport::shows::readRecordItems;
+using benchsupport::shows::readSlots;
+using benchsupport::shows::RecordItem;
+using benchsupport::shows::slotColumns;
+using benchsupport::shows::slotSet;
 
 constexpr int kGoats = 20000;
 constexpr int kItems = 3000;
@@ -75,10 +83,9 @@ data::Session &bigSession()
     return *session;
 }
 
-// The SQL of a statement text as the session resolves it (table names).
 QString resolved(const QString &text)
 {
-    return data::Statement(bigSession(), text).sql();
+    return benchsupport::shows::resolved(bigSession(), text);
 }
 
 void BM_Take(benchmark::State &state)
@@ -86,74 +93,7 @@ void BM_Take(benchmark::State &state)
     data::Session &s = bigSession();
     koze::nameShowSummaries(s);
     common::shows::RegistryShows shows(s, koze::registryShowProfile(), clock);
-    int taken = 0;
-    for (auto _ : state) {
-        taken = shows.take({QStringLiteral("M12"), QStringLiteral("R1"), 2021, QString()}).taken;
-        if (taken != kGoats)
-            state.SkipWithError("take failed");
-    }
-    state.counters["goats"] = taken;
-}
-
-// The slots as the raw side binds them: the same column list as the engine's.
-QStringList slotColumns()
-{
-    QStringList out;
-    for (int n = 1; n <= 3; ++n)
-        for (const char *c : {"DATUMM", "TEZ", "ROGOVI", "VG", "DT", "SG", "DG", "OBIM", "OBIMGRUDI", "SIRINAKARLICE", "OBIMTESTISA"})
-            out << QString::fromLatin1(c) + QString::number(n);
-    for (int n = 1; n <= 8; ++n)
-        for (const char *c : {"GOD", "KL", "RBSMOTRA"})
-            out << QString::fromLatin1(c) + QString::number(n);
-    return out;
-}
-
-common::shows::ShowHistory readSlots(const QSqlQuery &q, int first)
-{
-    common::shows::ShowHistory h;
-    int c = first;
-    for (int n = 0; n < 3; ++n) {
-        common::shows::Measurement m;
-        m.day = q.value(c++).toInt();
-        m.weight = q.value(c++).toDouble();
-        m.horns = q.value(c++).toInt();
-        for (int i = 0; i < 8; ++i)
-            m.measures << q.value(c++).toInt();
-        h.measurements << m;
-    }
-    for (int n = 0; n < 8; ++n) {
-        common::shows::YearClass k;
-        k.year = q.value(c++).toInt();
-        k.klass = q.value(c++).toString();
-        k.number = q.value(c++).toInt();
-        h.classes << k;
-    }
-    return h;
-}
-
-void bindSlots(QSqlQuery &q, const common::shows::ShowHistory &h, int first)
-{
-    int c = first;
-    for (const common::shows::Measurement &m : h.measurements) {
-        q.bindValue(c++, m.day);
-        q.bindValue(c++, m.weight);
-        q.bindValue(c++, m.horns);
-        for (int v : m.measures)
-            q.bindValue(c++, v);
-    }
-    for (const common::shows::YearClass &k : h.classes) {
-        q.bindValue(c++, k.year);
-        q.bindValue(c++, k.klass);
-        q.bindValue(c++, k.number);
-    }
-}
-
-QString slotSet()
-{
-    QStringList set;
-    for (const QString &c : slotColumns())
-        set << c + QStringLiteral(" = ?");
-    return set.join(QStringLiteral(", "));
+    benchsupport::shows::take(state, shows, kGoats, "goats");
 }
 
 void BM_RawTake(benchmark::State &state)
@@ -221,16 +161,8 @@ void BM_RawTake(benchmark::State &state)
 
 void BM_Number(benchmark::State &state)
 {
-    data::Session &s = bigSession();
-    common::shows::FlockRecords records(s, koze::recordProfile(), clock);
-    int numbered = 0;
-    for (auto _ : state) {
-        const common::shows::RecordRun run = records.number(kRecord, 80250, 0, 1);
-        numbered = run.written;
-        if (!run.ok() || numbered != kItems)
-            state.SkipWithError("numbering failed");
-    }
-    state.counters["items"] = numbered;
+    common::shows::FlockRecords records(bigSession(), koze::recordProfile(), clock);
+    benchsupport::shows::number(state, records, kRecord, kItems);
 }
 
 void BM_RawNumber(benchmark::State &state)
@@ -243,28 +175,7 @@ void BM_RawNumber(benchmark::State &state)
     for (auto _ : state) {
         numbered = 0;
         (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery read = c.query();
-        read.exec(QStringLiteral("SELECT VRSTA, TETOVIR, ID, SH_VLASNIKA, KLASA, OCENATIP, OCENAOBLIK, MASA, VUNA_MLEKO, ROGOVI1, "
-                                 "VG1, DT1, SG1, DG1, OBIM1, OBIMGRUDI1, SIRINAKARLICE1, OBIMTESTISA1 FROM %1 WHERE %2 "
-                                 "AND ID <> '' ORDER BY VRSTA, DATUMR, TETOVIR")
-                      .arg(items, inRecord));
-        struct Item
-        {
-            int category;
-            QString tattoo, id, owner, klass;
-            double score, form, weight, wool;
-            int horns;
-            QList<int> measures;
-        };
-        QList<Item> all;
-        while (read.next()) {
-            Item i{read.value(0).toInt(), read.value(1).toString(), read.value(2).toString(), read.value(3).toString(),
-                   read.value(4).toString(), read.value(5).toDouble(), read.value(6).toDouble(), read.value(7).toDouble(),
-                   read.value(8).toDouble(), read.value(9).toInt(), {}};
-            for (int m = 10; m < 18; ++m)
-                i.measures << read.value(m).toInt();
-            all << i;
-        }
+        const QList<RecordItem> all = readRecordItems(c, items, inRecord);
         QSqlQuery number = c.query();
         number.prepare(QStringLiteral("UPDATE %1 SET REDBR = ? WHERE %2 AND VRSTA = ? AND TETOVIR = ?").arg(items, inRecord));
         QSqlQuery goat = c.query();
@@ -274,7 +185,7 @@ void BM_RawNumber(benchmark::State &state)
                                      "KLASA = ?, %2, OCENAOBLIK = ? WHERE ACS = ?")
                           .arg(goatTable, slotSet()));
         int n = 0;
-        for (const Item &i : std::as_const(all)) {
+        for (const RecordItem &i : all) {
             ++n;
             number.bindValue(0, n);
             number.bindValue(1, i.category);
@@ -316,8 +227,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    return 0;
+    return benchsupport::shows::runBenchmarks(argc, argv, session);
 }

@@ -1,202 +1,39 @@
 // The finance runs at scale against the raw statements on the same SQLite
-// file: the slips of an order for 20,000 cattle owners (100,000 animals), and
-// the balances of a period over 2,000,000 posting lines. The raw side does the
-// same work with the driver's own queries: one grouped count, one read of the
-// owners and a prepared insert per slip; the three statements of the balances.
-// Target: within 2 times the raw side. The file is built once in the build
-// folder (bench-data-finance/).
+// file (bench/support/cattlefinance.h): the slips of an order for 20,000
+// cattle owners (100,000 animals), and the balances of a period over 2,000,000
+// posting lines. The raw side does the same work with the driver's own
+// queries: one grouped count, one read of the owners and a prepared insert per
+// slip; the three statements of the balances. Target: within 2 times the raw
+// side. The file is built once in the build folder (bench-data-finance/).
 
-#include <QtWidgets/QWidget>
-
-#include "common/finance/accounts.h"
-#include "common/finance/slips.h"
+#include "bench/support/cattlefinance.h"
 #include "krave/finance/balances.h"
 #include "krave/finance/kravefinance.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/FPromene.h"
-#include "krave_dict/tables/FStanja.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/STUPLAT.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/data/connection.h"
-#include "platform/data/exec.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QHash>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kOwners = 20000;
-constexpr int kLines = 2000000;
-constexpr qint32 kFrom = 44927;   // 1 January 2023
-constexpr qint32 kTo = 45291;     // 31 December 2023
-
-std::unique_ptr<data::Session> session;
-
-data::Session &bigSession()
+struct Program
 {
-    if (session)
-        return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-finance"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(krave::dictionary(), s);
-    for (const data::TableDef *t : {&krave::VLASNICI::def(), &krave::MESTA::def(), &krave::GRLA::def(),
-                                    &krave::STUPLAT::def(), &krave::FPromene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        data::Connection &c = session->connection();
-        const auto run = [&c](const QString &sql) {
-            if (const data::Result r = c.exec(sql); !r)
-                qFatal("cannot fill the benchmark tables: %s\n%s", qPrintable(r.text()), qPrintable(sql));
-        };
-        run(QStringLiteral("BEGIN IMMEDIATE"));
-        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
-                           "INSERT INTO MESTA (SH_MESTA, NAZIV, PTT) SELECT printf('%05d', i), 'Mesto ' || i, printf('%05d', 21000 + i) FROM n"));
-        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                           "INSERT INTO VLASNICI (SH_VLASNIKA, IME, ADRESA, SH_MESTA, BROJUGOVORA, NEAKTIVAN, GOVEDA) "
-                           "SELECT printf('%05d', i), 'vlasnik ' || i, 'Ulica ' || i, printf('%05d', i % 300), 'U-' || i, "
-                           "CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END, 1 FROM n").arg(kOwners - 1));
-        // Five animals an owner: every eleventh culled, every fourth a heifer.
-        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ") + QString::number(kOwners * 5 - 1)
-            + QStringLiteral(") INSERT INTO GRLA (IDG, SH_VLASNIKA, TETOVIR_GR, STATUS, JUNICA) "
-                             "SELECT printf('RS%010d', i), printf('%05d', i / 5), printf('%06d', i), "
-                             "CASE WHEN i % 11 = 0 THEN 'I' ELSE 'A' END, CASE WHEN i % 4 = 0 THEN 1 ELSE 0 END FROM n"));
-        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                           "INSERT INTO FPROMENE (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-                           "SELECT 'N' || (i % 97), %2 + (i % 400), 'stavka', printf('%05d', i % %3), "
-                           "CASE WHEN i % 3 = 0 THEN 0 ELSE (i % 1000) / 4.0 END, CASE WHEN i % 3 = 0 THEN (i % 700) / 4.0 ELSE 0 END, "
-                           "0, printf('%09d', i) FROM n")
-                .arg(kLines - 1).arg(kFrom - 20).arg(kOwners + 10));
-        run(QStringLiteral("COMMIT"));
-    }
-    return *session;
-}
-
-common::SlipOrder benchOrder()
-{
-    common::SlipOrder o;
-    o.number = 1;
-    o.day = kFrom;
-    o.period = QStringLiteral("2023");
-    o.price = 1500;
-    o.account = QStringLiteral("160-1234-56");
-    o.purpose1 = QStringLiteral("Selekcija");
-    o.code = QStringLiteral("189");
-    o.currency = QStringLiteral("RSD");
-    o.model = QStringLiteral("97");
-    o.chargeYoung = true;
-    return o;
-}
-
-void BM_Slips(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    common::SlipEngine engine(s, krave::financeProfile());
-    int made = 0;
-    for (auto _ : state)
-        if (!engine.createSlips(benchOrder(), {QStringLiteral("Savez"), QStringLiteral("Trg 1"), QStringLiteral("Novi Sad")}, &made)
-            || made == 0)
-            state.SkipWithError("slips failed");
-    state.counters["slips"] = made;
-}
-
-void BM_RawSlips(benchmark::State &state)
-{
-    data::Connection &c = bigSession().connection();
-    int made = 0;
-    for (auto _ : state) {
-        made = 0;
-        (void)c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery del = c.query();
-        del.exec(QStringLiteral("DELETE FROM STUPLAT WHERE BROJ = 1"));
-        QSqlQuery heads = c.query();
-        heads.exec(QStringLiteral("SELECT SH_VLASNIKA, SUM(CASE WHEN JUNICA <> 0 THEN 0 ELSE 1 END), "
-                                  "SUM(CASE WHEN JUNICA <> 0 THEN 1 ELSE 0 END) FROM GRLA WHERE STATUS <> 'I' GROUP BY SH_VLASNIKA"));
-        QHash<QString, QPair<int, int>> counts;
-        while (heads.next())
-            counts.insert(heads.value(0).toString(), {heads.value(1).toInt(), heads.value(2).toInt()});
-        QSqlQuery owners = c.query();
-        owners.exec(QStringLiteral("SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM VLASNICI v "
-                                   "LEFT JOIN MESTA m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 "
-                                   "ORDER BY v.SH_VLASNIKA"));
-        QSqlQuery insert = c.query();
-        insert.prepare(QStringLiteral("INSERT INTO STUPLAT (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, "
-                                      "IZNOS, RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, RBR) "
-                                      "VALUES (1, ?, ?, ?, 'Selekcija', ?, ?, 'Savez', 'Trg 1', 'Novi Sad', '189', 'RSD', ?, "
-                                      "'160-1234-56', '97', ?, ?, ?, ?, ?, ?, ?, 1500, ?)"));
-        while (owners.next()) {
-            const QString code = owners.value(0).toString();
-            const QPair<int, int> n = counts.value(code);
-            if (n.first + n.second == 0)
-                continue;
-            ++made;
-            const QVariantList values{owners.value(1), owners.value(2), owners.value(5).toString() + u' ' + owners.value(6).toString(),
-                                      QStringLiteral("po ugovoru br. ") + owners.value(4).toString(),
-                                      QStringLiteral("krava:%1 junica:%2").arg(n.first, 4).arg(n.second, 4),
-                                      1500.0 * (n.first + n.second), QStringLiteral("00001/") + code, owners.value(1), code,
-                                      owners.value(3), owners.value(6), n.first, n.second, made};
-            for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i]);
-            if (!insert.exec())
-                state.SkipWithError("raw insert failed");
-        }
-        (void)c.exec(QStringLiteral("COMMIT"));
-    }
-    state.counters["slips"] = made;
-}
-
-void BM_Balances(benchmark::State &state)
-{
-    data::Session &s = bigSession();
-    for (auto _ : state) {
-        if (!krave::fillBalanceTable(s, kFrom, kTo).isEmpty())
-            state.SkipWithError("balances failed");
-        state.PauseTiming();
-        (void)data::exec(s, QStringLiteral("DELETE FROM {FStanja}"));
-        state.ResumeTiming();
-    }
-}
-
-void BM_RawBalances(benchmark::State &state)
-{
-    data::Connection &c = bigSession().connection();
-    for (auto _ : state) {
-        state.PauseTiming();
-        (void)c.exec(QStringLiteral("DROP TABLE IF EXISTS temp.raw_fstanja"));
-        (void)c.exec(QStringLiteral("CREATE TEMP TABLE raw_fstanja (SH_VLASNIKA TEXT COLLATE HB_SR PRIMARY KEY, IME TEXT, DUGUJE REAL, "
-                              "POTRAZUJE REAL, SALDO REAL, LET_FLAG INTEGER, PROCENAT REAL)"));
-        state.ResumeTiming();
-        QSqlQuery a = c.query();
-        a.prepare(QStringLiteral("INSERT INTO raw_fstanja SELECT p.SH_VLASNIKA, v.IME, SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0 "
-                                 "FROM FPROMENE p JOIN VLASNICI v ON v.SH_VLASNIKA = p.SH_VLASNIKA "
-                                 "WHERE p.DATUM >= ? AND p.DATUM <= ? GROUP BY p.SH_VLASNIKA, v.IME"));
-        a.bindValue(0, kFrom);
-        a.bindValue(1, kTo);
-        if (!a.exec())
-            state.SkipWithError("raw #A failed");
-        QSqlQuery b = c.query();
-        b.exec(QStringLiteral("UPDATE raw_fstanja SET SALDO = DUGUJE - POTRAZUJE"));
-        QSqlQuery d = c.query();
-        d.exec(QStringLiteral("UPDATE raw_fstanja SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"));
-    }
-}
-
-BENCHMARK(BM_Slips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawSlips)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Balances)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawBalances)->Unit(benchmark::kMillisecond)->Iterations(3);
+    using Owners = krave::VLASNICI;
+    using Places = krave::MESTA;
+    using Animals = krave::GRLA;
+    using Slips = krave::STUPLAT;
+    using Postings = krave::FPromene;
+    static const data::Dictionary &dictionary() { return krave::dictionary(); }
+    static const common::FinanceProfile &profile() { return krave::financeProfile(); }
+    static QString fillBalanceTable(data::Session &s, qint32 from, qint32 to) { return krave::fillBalanceTable(s, from, to); }
+    static QString prefix() { return QStringLiteral(""); }
+    static QString folder() { return QStringLiteral("bench-data-finance"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
 } // namespace
 
@@ -204,8 +41,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    return 0;
+    return benchsupport::cattlefinance::runBenchmarks<Program>(argc, argv);
 }

@@ -8,14 +8,12 @@
 // queries in one transaction. Target: within 1.5 times the raw run. The file
 // is built once in the build folder (bench-data-ovce-ereports/).
 
-#include "bench/support/keptdata.h"
-#include "common/ereports/requestperiods.h"
+#include "bench/support/flockereports.h"
 #include "ovce/ereports/builders.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"
 #include "ovce_dict/tables/EIREGO.h"
 #include "ovce_dict/tables/EIZAHTEVOOO.h"
-#include "ovce_dict/tables/IZLUCENO.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PEDO.h"
@@ -23,162 +21,50 @@
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "platform/core/daynumber.h"
 
-#include <QtCore/QRegularExpression>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-namespace er = common::ereports;
-using benchsupport::numbers;
-
-constexpr int kEwes = 400000;
-constexpr int kRams = 100000;
-constexpr int kLambings = 2000000;
-const qint32 kFrom = core::dayNumber(2024, 1, 1);
-const qint32 kTo = core::dayNumber(2024, 12, 31);
-const er::Organisation kOrganisation{QStringLiteral("OOO Ovčar Kulpin"), QStringLiteral("M12")};
-
-std::unique_ptr<data::Session> session;
-
-data::Session &bigSession()
+struct Sheep
 {
-    if (session)
-        return *session;
-    bool fresh = false;
-    session = benchsupport::keptSession(ovce::dictionary(), QStringLiteral("bench-data-ovce-ereports"), &fresh);
-    using namespace ovce;
-    benchsupport::openTables(*session, {&PJAG::def(), &Ovce::def(), &VLASNICI::def(), &MESTA::def(), &Sluzbe::def(),
-                                        &Rase::def(), &PEDO::def(), &EIZAHTEVOOO::def(), &EIREGO::def(),
-                                        &EIIZLUCEN_O::def()});
-    if (!fresh)
-        return *session;
-    data::Session &s = *session;
-    const auto run = [&s](const QString &sql) { benchsupport::run(s, sql); };
-    data::Transaction fill(s);
-    run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ) SELECT i, 'Služba ' || i, 'R' || i FROM n"));
-    run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
-                                      "SELECT printf('%05d', i), 'Mesto ' || i, i % 20 FROM n"));
-    run(numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, BPG, IDPO_O, NEAKTIVAN) "
-                                       "SELECT printf('%05d', i), 'Vlasnik ' || i, printf('%05d', i % 300), "
-                                       "printf('B%07d', i), 700 + i, 0 FROM n"));
-    run(numbers(5) + QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) SELECT 'Rasa ' || i, 20 + i FROM n"));
-    // The ewes and the rams; every twentieth sheep culled in the period.
-    const QString ewes = QString::number(kEwes), rams = QString::number(kRams);
-    run(numbers(kEwes + kRams) + QStringLiteral(
-            "INSERT INTO {Ovce} (ACS, TETOVIR, HB, SH_VLASNIKA, POL, RASA, DATUM, DEO, KLJUC, DATUMIZL, UZROK) "
-            "SELECT printf('RS%010d', i), 'T' || i, 'HB' || i, printf('%05d', i % 5000), "
-            "CASE WHEN i < EWES THEN 'Ž' ELSE 'M' END, 'Rasa ' || (i % 5), BORN + i % 2000, 'A', i, "
-            "CASE WHEN i % 20 = 0 THEN FIRST + i % 360 ELSE 0 END, 'starost' FROM n")
-            .replace(QStringLiteral("EWES"), ewes)
-            .replace(QStringLiteral("BORN"), QString::number(kFrom - 3000))
-            .replace(QStringLiteral("FIRST"), QString::number(kFrom)));
-    // Ten years of lambings, a tenth of them in the period, numbered in the register.
-    run(numbers(kLambings) + QStringLiteral(
-            "INSERT INTO {PJAG} (ACS, RECNO, IDM, IDO, TIP, DATUM, SH_VLASNIKA, REGVLASNIK, RASA, POL, TETOVIR, "
-            "TETOVIR_O, TETOVIR_M, BROJ_REGISTRA, GODREG, TEZINA, UPOTREBA, MANA) "
-            "SELECT printf('RJ%010d', i), 'R' || i, printf('RS%010d', i % EWES), printf('RS%010d', EWES + i % RAMS), "
-            "CASE WHEN i % 3 = 0 THEN 'B' ELSE 'J' END, FIRST + i % 3650, printf('%05d', (i % EWES) % 5000), "
-            "printf('%05d', (i % EWES) % 5000), 'Rasa ' || (i % 5), CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Ž' END, "
-            "'J' || i, 'T' || (EWES + i % RAMS), 'T' || (i % EWES), 1 + i, 2015 + (i % 3650) / 365, 4.2, "
-            "CASE WHEN i % 50 = 0 THEN 'U' ELSE '' END, '' FROM n")
-            .replace(QStringLiteral("EWES"), ewes)
-            .replace(QStringLiteral("RAMS"), rams)
-            .replace(QStringLiteral("FIRST"), QString::number(kTo - 3649)));
-    run(numbers(1000) + QStringLiteral("INSERT INTO {PEDO} (BROJ, RB, ID, DATUM_PROD) "
-                                       "SELECT 1 + i / 100, i % 100, printf('RS%010d', i * 20), FIRST + i % 300 FROM n")
-                            .replace(QStringLiteral("FIRST"), QString::number(kFrom)));
-    benchsupport::commitFill(fill);
-    for (const char *kind : {"2", "I"}) {
-        EIZAHTEVOOO &p = s.record<EIZAHTEVOOO>();
-        p = EIZAHTEVOOO();
-        p.IDOOO = kOrganisation.id;
-        p.GRLA = QStringLiteral("Ovce");
-        p.VRSTA = QString::fromLatin1(kind);
-        p.OZNAKAPERIODA = QStringLiteral("2024");
-        p.ODDATUMA = kFrom;
-        p.DODATUMA = kTo;
-        p.AKTUELAN = 1;
-        if (!s.access<EIZAHTEVOOO>().insert())
-            qFatal("cannot insert the request periods");
+    using PJAG = ovce::PJAG;
+    using Ovce = ovce::Ovce;
+    using VLASNICI = ovce::VLASNICI;
+    using MESTA = ovce::MESTA;
+    using Sluzbe = ovce::Sluzbe;
+    using Rase = ovce::Rase;
+    using PEDO = ovce::PEDO;
+    using EIZAHTEVOOO = ovce::EIZAHTEVOOO;
+    static constexpr int kOwners = 5000;
+    static constexpr int kFemales = 400000;
+    static constexpr int kMales = 100000;
+    static constexpr int kBirths = 2000000;
+    static QList<const data::TableDef *> workTables() { return {&ovce::EIREGO::def(), &ovce::EIIZLUCEN_O::def()}; }
+    static QList<const char *> kinds() { return {"2", "I"}; }
+    static QString species() { return QStringLiteral("Ovce"); }
+    static const common::ereports::Organisation &organisation()
+    {
+        static const common::ereports::Organisation o{QStringLiteral("OOO Ovčar Kulpin"), QStringLiteral("M12")};
+        return o;
     }
-    return s;
-}
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static QString folder() { return QStringLiteral("bench-data-ovce-ereports"); }
+    static inline std::unique_ptr<data::Session> session;
+};
 
-er::RequestPeriod period(const char *kind)
-{
-    er::RequestPeriod p;
-    if (!er::readRequestPeriod(bigSession(), ovce::ereports::requestProfile(), kOrganisation.id, QString::fromLatin1(kind),
-                               QStringLiteral("2024"), &p))
-        qFatal("no request period %s", kind);
-    return p;
-}
+namespace e = benchsupport::ereports;
 
 void send(benchmark::State &state, const char *kind)
 {
-    data::Session &s = bigSession();
-    const er::RequestPeriod p = period(kind);
-    for (auto _ : state) {
-        const er::SendOutcome out = er::sendRequestPeriod(s, ovce::ereports::requestProfile(), kOrganisation, p);
-        if (!out.sent || out.rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + out.message));
-        state.counters["rows"] = out.rows;
-        benchmark::DoNotOptimize(out.rows);
-    }
+    e::send(state, e::bigSession<Sheep>(), ovce::ereports::requestProfile(), Sheep::organisation(), kind);
 }
 
-// The statements of the send, their table names resolved once, run as plain
-// prepared queries in one transaction: the work table's statements, the
-// delete, the INSERT ... SELECT and the stamp.
 void rawSend(benchmark::State &state, const char *kind)
 {
-    data::Session &s = bigSession();
-    const er::RequestPeriod p = period(kind);
-    const er::RequestKind &k = *ovce::ereports::requestProfile().kind(QString::fromLatin1(kind));
-    er::CentralReport report = k.report();
-    report.byPeriodMark = true;
-    const QVariantMap values{{QStringLiteral("org_id"), kOrganisation.id}, {QStringLiteral("e_god"), p.period.year},
-                             {QStringLiteral("e_od"), p.period.from},    {QStringLiteral("e_do"), p.period.to},
-                             {QStringLiteral("e_mark"), p.period.mark},  {QStringLiteral("e_kv"), p.period.quarter},
-                             {QStringLiteral("kind"), p.kind},           {QStringLiteral("time"), 36000}};
-    for (auto _ : state) {
-        if (k.before && !k.before(s))
-            state.SkipWithError("work table");
-        QStringList statements;
-        for (const er::PreparationStatement &st : report.preparation)
-            statements << data::Statement(s, st.sql).sql();
-        statements << data::Statement(s, er::deleteStatement(report)).sql()
-                   << data::Statement(s, er::insertStatement(s, report)).sql()
-                   << data::Statement(s, QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = :time WHERE IDOOO = :org_id"
-                                                        " AND GRLA = 'Ovce' AND VRSTA = :kind AND OZNAKAPERIODA = :e_mark"))
-                          .sql();
-        QSqlQuery q = s.connection().query();
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        int rows = 0;
-        for (int i = 0; ok && i < statements.size(); ++i) {
-            const QString &sql = statements.at(i);
-            ok = q.prepare(sql);
-            for (auto it = values.cbegin(); ok && it != values.cend(); ++it)
-                if (QRegularExpression(QLatin1Char(':') + it.key() + QStringLiteral("\\b")).match(sql).hasMatch())
-                    q.bindValue(QLatin1Char(':') + it.key(), it.value());
-            ok = ok && q.exec();
-            if (i == statements.size() - 2)
-                rows = q.numRowsAffected();
-        }
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        q.finish();
-        if (k.after)
-            k.after(s);
-        if (!ok || rows == 0)
-            state.SkipWithError(qPrintable(QStringLiteral("raw send failed: ") + q.lastError().text()));
-        state.counters["rows"] = rows;
-        benchmark::DoNotOptimize(rows);
-    }
+    e::rawSend(state, e::bigSession<Sheep>(), ovce::ereports::requestProfile(), Sheep::organisation(), kind);
 }
 
 void BM_RegisterSend(benchmark::State &state) { send(state, "2"); }
@@ -197,9 +83,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::ereports::runBenchmarks(argc, argv, Sheep::session);
 }

@@ -8,6 +8,7 @@
 //   the same joins and the same lines written through the same writer).
 // Target: each within 1.5 times the raw statements.
 
+#include "bench/support/flockbirthclosing.h"
 #include "bench/support/keptdata.h"
 #include "common/birthregister/breedregister.h"
 #include "ovce/lambing-register/closedregister.h"
@@ -32,103 +33,40 @@
 
 namespace {
 
-constexpr int kLambings = 400000;
-std::unique_ptr<data::Session> session;
-const qint32 kFrom = core::dayNumber(2023, 10, 1);
-const qint32 kTo = core::dayNumber(2024, 9, 30);
+struct Lambs
+{
+    using PJAG = ovce::PJAG;
+    using VLASNICI = ovce::VLASNICI;
+    using MESTA = ovce::MESTA;
+    using Sluzbe = ovce::Sluzbe;
+    // The young's tattoo, its and its dam's identifiers, the dam's tattoo and the kind of birth.
+    static constexpr const char *young =
+        "printf('L%08d', i), printf('RL%010d', i), printf('RS%010d', i % 100000), printf('E%08d', i % 100000), 'R1'";
+    static constexpr const char *counter = "lambs";
+    static QString breed() { return QStringLiteral("PRAMENKA"); }
+    static QString otherBreed() { return QStringLiteral("VIRTEMBERG"); }
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static const common::birthregister::BreedRegister &birthRegister() { return ovce::lambingRegister(); }
+    static QString folder() { return QStringLiteral("bench-data-ovce-closing"); }
+    static inline std::unique_ptr<data::Session> session;
+};
+
+namespace closing = benchsupport::birthclosing;
+using closing::kFrom;
+using closing::kTo;
 
 data::Session &bigSession()
 {
-    if (session)
-        return *session;
-    using namespace benchsupport;
-    bool fresh = false;
-    session = keptSession(ovce::dictionary(), QStringLiteral("bench-data-ovce-closing"), &fresh);
-    openTables(*session, {&ovce::PJAG::def(), &ovce::VLASNICI::def(), &ovce::MESTA::def(), &ovce::Sluzbe::def()});
-    if (fresh) {
-        data::Session &s = *session;
-        data::Transaction fill(s);
-        run(s, numbers(4) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE) SELECT i + 1 FROM n"));
-        run(s, numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
-                                             "SELECT printf('%05d', i), 'Mesto ' || i, 1 + i % 4 FROM n"));
-        run(s, numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA) "
-                                              "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300), "
-                                              "'Ulica ' || i FROM n"));
-        // Two breeds, alternating, over the register year; every hundredth a lamb of another organisation.
-        const QString lambings =
-            QStringLiteral("INSERT INTO {PJAG} (RECNO, SH_VLASNIKA, REGVLASNIK, TETOVIR, ACS, IDM, TETOVIR_M, TETOVIR_O,"
-                           " DATUM, TIP, POL, GODREG, BROJ_REGISTRA, RASA, TEZINA, TEZINA30, TEZINAZ, MANA, KLASA)"
-                           " SELECT printf('%015d', i), printf('%04d', i % 5000), printf('%04d', i % 5000),"
-                           " printf('L%08d', i), printf('RL%010d', i), printf('RS%010d', i % 100000),"
-                           " printf('E%08d', i % 100000), 'R1', ")
-            + QString::number(kFrom)
-            + QStringLiteral(" + (i / 2) % 366, 'J', 'Ž', 2024, 0,"
-                             " CASE WHEN i % 2 = 0 THEN 'PRAMENKA' ELSE 'VIRTEMBERG' END, 4.5, 12.25, 20.0,"
-                             " CASE WHEN i % 100 = 0 THEN 'X' ELSE '' END, 'I' FROM n");
-        run(s, numbers(kLambings) + lambings);
-        commitFill(fill);
-        run(s, QStringLiteral("ANALYZE"));
-    }
-    return *session;
+    return closing::bigSession<Lambs>();
 }
 
 QString sqlOf(const QString &sql)
 {
-    return data::Statement(bigSession(), sql).sql();
+    return closing::sqlOf<Lambs>(sql);
 }
 
-void resetNumbers()
-{
-    benchsupport::run(bigSession(), QStringLiteral("UPDATE {PJAG} SET BROJ_REGISTRA = 0 WHERE BROJ_REGISTRA <> 0"));
-}
-
-void BM_Close(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetNumbers();
-        state.ResumeTiming();
-        const common::birthregister::BreedClosing out = common::birthregister::closeBreedRegister(
-            bigSession(), ovce::lambingRegister(), {.breed = QStringLiteral("PRAMENKA"), .from = kFrom, .to = kTo}, 0);
-        if (!out.ok() || out.numbered < 190000)
-            state.SkipWithError("closing failed");
-        state.counters["lambs"] = out.numbered;
-    }
-}
-
-void BM_RawClose(benchmark::State &state)
-{
-    const QString highest = sqlOf(QStringLiteral(
-        "SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE DATUM < :from AND GODREG = 2024 AND RASA = 'PRAMENKA'"
-        " AND UPPER(COALESCE(MANA, '')) NOT LIKE 'X%'"));
-    const QString number = sqlOf(QStringLiteral(
-        "UPDATE {PJAG} SET BROJ_REGISTRA = :base + r.RN FROM (SELECT RECNO AS RID, ROW_NUMBER() OVER (ORDER BY DATUM,"
-        " COALESCE(REGVLASNIK, ''), COALESCE(TETOVIR_M, ''), RECNO) AS RN FROM {PJAG} WHERE RASA = 'PRAMENKA'"
-        " AND DATUM >= :from AND DATUM <= :to AND COALESCE(BROJ_REGISTRA, 0) = 0"
-        " AND UPPER(COALESCE(MANA, '')) NOT LIKE 'X%') r WHERE {PJAG}.RECNO = r.RID"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetNumbers();
-        state.ResumeTiming();
-        QSqlQuery q = bigSession().connection().query();
-        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        ok = ok && q.prepare(highest);
-        q.bindValue(QStringLiteral(":from"), kFrom);
-        ok = ok && q.exec() && q.next();
-        const int base = q.value(0).toInt();
-        q.finish();
-        ok = ok && q.prepare(number);
-        q.bindValue(QStringLiteral(":base"), base);
-        q.bindValue(QStringLiteral(":from"), kFrom);
-        q.bindValue(QStringLiteral(":to"), kTo);
-        ok = ok && q.exec();
-        const int numbered = q.numRowsAffected();
-        ok = ok && q.exec(QStringLiteral("COMMIT"));
-        if (!ok || numbered < 190000)
-            state.SkipWithError("raw closing failed");
-        state.counters["lambs"] = numbered;
-    }
-}
+void BM_Close(benchmark::State &state) { closing::close<Lambs>(state); }
+void BM_RawClose(benchmark::State &state) { closing::rawClose<Lambs>(state); }
 
 QString exportPath()
 {
@@ -192,11 +130,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::AppState state;
-    bigSession();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return closing::runBenchmarks<Lambs>(argc, argv);
 }

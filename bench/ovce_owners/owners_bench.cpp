@@ -1,16 +1,14 @@
 // Ovce's owner register over 50,000 owners against the raw engine on the same
-// SQLite file: the register's own list (its declaration: five tables joined,
-// the sheep owners' filter with "Samo aktivni", its columns through their
-// pictures, its row colours and its total "Aktivnih u GOO") opens on each of
-// its three tabs, the total counted by the database; each is compared with
-// the raw keyset query that reads the same page (same joins, columns, order
-// and condition) and the one COUNT of the total. Target: within 1.5 times
-// the raw side. The file is built once in the build folder
-// (bench-data-ovce-owners/).
+// SQLite file (bench/support/flockowners.h): the register's own list (its
+// declaration: five tables joined, the sheep owners' filter with "Samo
+// aktivni", its columns through their pictures, its row colours and its total
+// "Aktivnih u GOO") opens on each of its three tabs, the total counted by the
+// database; each is compared with the raw keyset query that reads the same
+// page (same joins, columns, order and condition) and the one COUNT of the
+// total. Target: within 1.5 times the raw side. The file is built once in the
+// build folder (bench-data-ovce-owners/).
 
-#include "bench/support/keptdata.h"
-#include "bench/support/rawgrid.h"
-#include "common/owners/registrylink.h"
+#include "bench/support/flockowners.h"
 #include "ovce/owners/ownerlists.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/Asist.h"
@@ -19,151 +17,30 @@
 #include "ovce_dict/tables/Trezor.h"
 #include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "platform/core/picture.h"
-#include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
-#include "platform/ui/list/recordlistview.h"
-#include "platform/ui/procedure.h"
 
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kOwners = 50000;
-constexpr int kPlaces = 300;
-constexpr int kPage = 100;   // what the list reads at a time
-const QString kPlace = QStringLiteral("00007");
-
-std::unique_ptr<data::Session> session;
-
-// The view's tables in the order the register joins them.
-const data::TableDef *const kViewTables[] = {&ovce::VLASNICI::def(), &ovce::Asist::def(), &ovce::Ugovori::def(),
-                                             &ovce::MESTA::def(), &ovce::Trezor::def(), &ovce::Sluzbe::def()};
-
-data::Session &bigSession()
+struct Program
 {
-    if (session)
-        return *session;
-    bool fresh = false;
-    session = benchsupport::keptSession(ovce::dictionary(), QStringLiteral("bench-data-ovce-owners"), &fresh);
-    for (const data::TableDef *t : kViewTables)
-        benchsupport::openTables(*session, {t});
-    if (fresh) {
-        using benchsupport::numbers;
-        const auto run = [](const QString &sql) { benchsupport::run(*session, sql); };
-        data::Transaction fill(*session);
-        run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Sluzba ' || i FROM n"));
-        run(numbers(40) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Trezor ' || i FROM n"));
-        run(numbers(50) + QStringLiteral("INSERT INTO {Asist} (SHASIST, NAZIV) SELECT i, 'Asistent ' || i FROM n"));
-        run(numbers(kPlaces) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE, SHTREZORA) "
-                                              "SELECT printf('%05d', i), 'Mesto ' || i, i % 20, i % 40 FROM n"));
-        // Every twentieth owner keeps no sheep, every tenth is inactive, every fifth has no holding in the registry.
-        run(numbers(kOwners) + QStringLiteral(
-                "INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, OVCEKOZE, NEAKTIVAN, IDPO_O, SHASIST) "
-                "SELECT printf('%05d', i), 'Vlasnik ' || ((i * 7919) % 50000), printf('%05d', i % 300), 'Ulica ' || i, "
-                "CASE WHEN i % 20 = 0 THEN 0 ELSE 1 END, CASE WHEN i % 10 = 0 THEN 1 ELSE 0 END, "
-                "CASE WHEN i % 5 = 0 THEN 0 ELSE 1000 + i END, i % 50 FROM n"));
-        benchsupport::commitFill(fill);
-        run(QStringLiteral("ANALYZE"));
-    }
-    return *session;
-}
-
-// The register's declaration as its window makes it, its third tab on kPlace.
-class RegisterProbe : public ovce::BrowseVLASNICI
-{
-public:
-    using FlockOwnerRegister::FlockOwnerRegister;
-    ui::ListDeclaration declaration()
-    {
-        ui::ListDeclaration d;
-        declare(d);
-        for (auto &v : d.values)
-            if (v.first == QStringLiteral("MESTO"))
-                v.second = [] { return QVariant(kPlace); };
-        return d;
-    }
+    using Register = ovce::BrowseVLASNICI;
+    using VLASNICI = ovce::VLASNICI;
+    using Asist = ovce::Asist;
+    using Ugovori = ovce::Ugovori;
+    using MESTA = ovce::MESTA;
+    using Trezor = ovce::Trezor;
+    using Sluzbe = ovce::Sluzbe;
+    static constexpr int kOwners = 50000;
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+    static QString folder() { return QStringLiteral("bench-data-ovce-owners"); }
+    static inline std::unique_ptr<data::Session> session;
 };
 
-const ui::ListDeclaration &registerDeclaration()
-{
-    static const ui::ListDeclaration declaration = [] {
-        ui::ProcedureCall call;
-        call.name = QStringLiteral("BrowseVLASNICI");
-        RegisterProbe probe(call);
-        return probe.declaration();
-    }();
-    return declaration;
-}
+namespace o = benchsupport::owners;
 
-// The raw keyset page of tab `tab` and the total's COUNT: the same joins,
-// columns, condition and order as the register's view.
-struct RawTab
-{
-    QString page;
-    QString count;
-};
-
-RawTab rawTab(int tab)
-{
-    QStringList columns;
-    QStringList t;
-    for (int i = 0; i < 6; ++i) {
-        t << bigSession().access(*kViewTables[i]).sqlName();
-        for (int f = 0; f < kViewTables[i]->fieldCount; ++f)
-            if (kViewTables[i]->fields[f].type != data::FieldType::Memo && kViewTables[i]->fields[f].type != data::FieldType::Blob)
-                columns << QStringLiteral("t%1.\"%2\"").arg(i).arg(QString::fromLatin1(kViewTables[i]->fields[f].column));
-    }
-    const QString from = QStringLiteral(" FROM %1 t0 LEFT JOIN %2 t1 ON t1.SHASIST = t0.SHASIST "
-                                        "LEFT JOIN %3 t2 ON t2.SH_UGOVORA = t0.SH_UGOVORA "
-                                        "LEFT JOIN %4 t3 ON t3.SH_MESTA = t0.SH_MESTA "
-                                        "LEFT JOIN %5 t4 ON t4.SHTREZORA = t3.SHTREZORA "
-                                        "LEFT JOIN %6 t5 ON t5.SH_SLUZBE = t3.SH_SLUZBE ")
-                             .arg(t[0], t[1], t[2], t[3], t[4], t[5]);
-    QString where = QStringLiteral("WHERE t0.OVCEKOZE = 1 AND t0.NEAKTIVAN = 0 ");
-    if (tab == 2)
-        where += QStringLiteral("AND t0.SH_MESTA = '%1' ").arg(kPlace);
-    const QString order = tab == 0 ? QStringLiteral("t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR")
-                          : tab == 1 ? QStringLiteral("t0.SH_VLASNIKA COLLATE HB_SR")
-                                     : QStringLiteral("t0.SH_MESTA COLLATE HB_SR, t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR");
-    return {QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) + from + where +
-                QStringLiteral("ORDER BY %1 LIMIT %2").arg(order).arg(kPage),
-            QStringLiteral("SELECT COUNT(*)") + from + where + QStringLiteral("AND t0.IDPO_O <> 0")};
-}
-
-void BM_ListOpen(benchmark::State &state)
-{
-    const int tab = int(state.range(0));
-    for (auto _ : state) {
-        ui::RecordListView list(bigSession(), registerDeclaration());
-        list.setOrder(tab);
-        if (!list.open() || list.rowCount() == 0 || !list.total(QStringLiteral("UKVLAGOO")).isValid())
-            state.SkipWithError("open failed");
-    }
-}
-
-// The same page into the same grid (the register's headers and widths), then the total's COUNT.
-void BM_RawOpen(benchmark::State &state)
-{
-    const RawTab raw = rawTab(int(state.range(0)));
-    std::vector<benchsupport::RawGridColumn> columns;
-    for (const ui::ListColumn &c : registerDeclaration().columns)
-        columns.push_back({c.header, c.width > 0 ? c.width : core::Picture::parse(c.picture).width()});
-    for (auto _ : state) {
-        QSqlQuery q = bigSession().connection().query();
-        q.prepare(raw.page);
-        benchsupport::rawGridOpen(state, columns, q);
-        QSqlQuery count = bigSession().connection().query();
-        if (!count.exec(raw.count) || !count.next())
-            state.SkipWithError("raw count failed");
-        benchmark::DoNotOptimize(count.value(0).toLongLong());
-    }
-}
+void BM_ListOpen(benchmark::State &state) { o::listOpen<Program>(state); }
+void BM_RawOpen(benchmark::State &state) { o::rawOpen<Program>(state); }
 
 BENCHMARK(BM_ListOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -174,11 +51,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Reachable, so that the rows are coloured as at a normal start.
-    common::setRegistryLink({.organisation = 1, .reachable = true});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    session.reset();
-    return 0;
+    return benchsupport::owners::runBenchmarks<Program>(argc, argv);
 }

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""How much of a mirror program repeats its model, and how many code lines each has.
+
+    scripts/mirrorrepetition.py [--root DIR] [--top N]
+
+For each pair (koze/ against ovce/, goveda/ against krave/) it prints:
+  - each program's own code lines: every line (blank and comment lines too) of
+    the .cpp and .h files under the program's folder, its tests folders left out;
+  - the mirror's lines (tests included) that stand again in its model as part of
+    a run of six or more consecutive lines, and the model's that stand again in
+    the mirror, each as a count and a share of that side's lines.
+Lines are compared with their leading and trailing white space stripped, after
+the mirror's names are written as the model's (koze -> ovce, goat -> sheep,
+goveda -> krave, in each case spelling); a run may stand anywhere in the other
+program, in any of its files. With --top N it lists, each way, the N files with
+the most repeated lines. The output depends on the files only.
+"""
+
+import argparse
+import os
+import sys
+
+# Lines that make a run: shorter runs are not counted.
+MIN_RUN = 6
+
+CODE_SUFFIXES = (".cpp", ".h")
+
+# (mirror, model, the mirror's names and the model's they are written as)
+PAIRS = (
+    ("koze", "ovce", (("koze", "ovce"), ("Koze", "Ovce"), ("KOZE", "OVCE"),
+                      ("goat", "sheep"), ("Goat", "Sheep"))),
+    ("goveda", "krave", (("goveda", "krave"), ("Goveda", "Krave"), ("GOVEDA", "KRAVE"))),
+)
+
+
+def code_files(folder, with_tests):
+    """The .cpp and .h files under folder, as paths relative to it, sorted.
+
+    A folder named "tests" and all below it is left out unless with_tests."""
+    found = []
+    for here, dirs, files in os.walk(folder):
+        dirs.sort()
+        if not with_tests:
+            dirs[:] = [d for d in dirs if d != "tests"]
+        for name in sorted(files):
+            if name.endswith(CODE_SUFFIXES):
+                found.append(os.path.relpath(os.path.join(here, name), folder))
+    return found
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def rename(line, renames):
+    for old, new in renames:
+        line = line.replace(old, new)
+    return line
+
+
+def normalised(lines, renames=()):
+    return [rename(line.strip(), renames) for line in lines]
+
+
+def windows(lines):
+    """Every run of MIN_RUN consecutive lines of one file."""
+    return (tuple(lines[i:i + MIN_RUN]) for i in range(len(lines) - MIN_RUN + 1))
+
+
+def repeated_lines(lines, known):
+    """How many of lines lie in a run of MIN_RUN or more consecutive lines that
+    stands in the other program. known holds every MIN_RUN-line window of the
+    other program's files: a longer run is made of such windows, one after the
+    other, so the lines covered by matching windows are the lines of such runs."""
+    covered = [False] * len(lines)
+    for start, window in enumerate(windows(lines)):
+        if window in known:
+            for i in range(start, start + MIN_RUN):
+                covered[i] = True
+    return sum(covered)
+
+
+def load(folder, renames=()):
+    """{relative path: normalised lines} of every code file under folder, tests included."""
+    return {rel: normalised(read_lines(os.path.join(folder, rel)), renames)
+            for rel in code_files(folder, with_tests=True)}
+
+
+def own_lines(folder):
+    return sum(len(read_lines(os.path.join(folder, rel)))
+               for rel in code_files(folder, with_tests=False))
+
+
+def repetition(side, other):
+    """(repeated lines, all lines, [(repeated, path)] of every file with any) of side in other."""
+    known = set()
+    for lines in other.values():
+        known.update(windows(lines))
+    per_file = []
+    total = repeated = 0
+    for rel, lines in side.items():
+        count = repeated_lines(lines, known)
+        total += len(lines)
+        repeated += count
+        if count:
+            per_file.append((count, rel))
+    per_file.sort(key=lambda item: (-item[0], item[1]))
+    return repeated, total, per_file
+
+
+def share(part, whole):
+    return 100.0 * part / whole if whole else 0.0
+
+
+def report(root, top, out):
+    for mirror, model, renames in PAIRS:
+        mirror_dir = os.path.join(root, mirror)
+        model_dir = os.path.join(root, model)
+        if not (os.path.isdir(mirror_dir) and os.path.isdir(model_dir)):
+            continue
+        mirror_files = load(mirror_dir, renames)
+        model_files = load(model_dir)
+        print(f"{mirror} against {model}", file=out)
+        print(f"  own code lines: {mirror} {own_lines(mirror_dir)}, "
+              f"{model} {own_lines(model_dir)}", file=out)
+        for name, side, other_name, other, folder in (
+                (mirror, mirror_files, model, model_files, mirror),
+                (model, model_files, mirror, mirror_files, model)):
+            repeated, total, per_file = repetition(side, other)
+            print(f"  {name} in {other_name}: {repeated} of {total} lines "
+                  f"({share(repeated, total):.1f} %)", file=out)
+            for count, rel in per_file[:top]:
+                print(f"    {count:6d}  {folder}/{rel}", file=out)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
+                        help="the source tree (default: this checkout)")
+    parser.add_argument("--top", type=int, default=0, metavar="N",
+                        help="list the N files with the most repeated lines, each way")
+    args = parser.parse_args(argv)
+    report(os.path.normpath(args.root), max(args.top, 0), sys.stdout)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

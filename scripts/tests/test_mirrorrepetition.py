@@ -1,0 +1,132 @@
+"""The mirror repetition count over a tiny tree made for each test."""
+
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(HERE, "..", "mirrorrepetition.py")
+sys.path.insert(0, os.path.join(HERE, ".."))
+import mirrorrepetition  # noqa: E402
+
+# Six lines that stand in both programs once the goat's names are the sheep's.
+SHARED_SHEEP = [
+    "int ovceCount(const Sheep &sheep)",
+    "{",
+    "    // OVCE_ rows of one sheep",
+    "    int n = sheep.lambs();",
+    "    return n + OVCE_BASE;",
+    "}",
+]
+SHARED_GOAT = [
+    "int kozeCount(const Goat &goat)",
+    "{",
+    "    // KOZE_ rows of one goat",
+    "    int n = goat.lambs();",
+    "    return n + KOZE_BASE;",
+    "}",
+]
+
+
+def write(root, rel, lines):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def run(root, *args):
+    out = subprocess.run([sys.executable, SCRIPT, "--root", root, *args],
+                         check=True, capture_output=True, text=True).stdout
+    return out.splitlines()
+
+
+class RunDetection(unittest.TestCase):
+    def count(self, lines, other):
+        known = set(mirrorrepetition.windows(other))
+        return mirrorrepetition.repeated_lines(lines, known)
+
+    def test_runs_of_six_or_more_count_and_shorter_ones_do_not(self):
+        model = [f"line {i}" for i in range(20)]
+        cases = [
+            ("six in a row", ["x"] + model[3:9] + ["y"], 6),
+            ("five in a row", ["x"] + model[3:8] + ["y"], 0),
+            ("a run of nine", model[0:9], 9),
+            ("two runs apart", model[0:6] + ["x"] + model[10:17], 13),
+            ("the order broken", model[0:3] + model[4:7], 0),
+            ("white space around lines", ["  " + line + "\t" for line in model[0:6]], 6),
+            ("two places of the model joined", model[0:6] + model[12:18], 12),
+        ]
+        strip = mirrorrepetition.normalised
+        for name, lines, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.count(strip(lines), strip(model)), expected)
+
+    def test_an_empty_or_short_file_repeats_nothing(self):
+        self.assertEqual(self.count([], ["a"] * 10), 0)
+        self.assertEqual(self.count(["a"] * 5, ["a"] * 10), 0)
+
+    def test_the_goat_names_are_written_as_the_sheep_names_but_kid_is_kept(self):
+        renames = mirrorrepetition.PAIRS[0][2]
+        self.assertEqual(mirrorrepetition.normalised(SHARED_GOAT, renames),
+                         mirrorrepetition.normalised(SHARED_SHEEP))
+        self.assertEqual(mirrorrepetition.rename("kid Kid kozeKid", renames), "kid Kid ovceKid")
+        cattle = mirrorrepetition.PAIRS[1][2]
+        self.assertEqual(mirrorrepetition.rename("goveda::Goveda GOVEDA_", cattle),
+                         "krave::Krave KRAVE_")
+
+
+class WholeTree(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.root = self.dir.name
+        # koze: 10 own lines (8 + 2), a test file of 8 lines, a file that is no code.
+        write(self.root, "koze/milk/milk.cpp", SHARED_GOAT + ["// goat only", "int kid;"])
+        write(self.root, "koze/milk/milk.h", ["#pragma once", "int kozeCount();"])
+        write(self.root, "koze/milk/tests/milk_test.cpp", ["TEST(Milk, Kid)", "{"] + SHARED_GOAT)
+        write(self.root, "koze/milk/README.md", SHARED_GOAT)
+        # ovce: 12 own lines; its test's six lines stand in koze only with kid kept.
+        write(self.root, "ovce/milk/milkrecording.cpp", ["// sheep"] + SHARED_SHEEP + ["", "int a;", "int b;", "int c;", "int d;"])
+        write(self.root, "ovce/milk/tests/milk_test.cpp",
+              [line.replace("lambs", "kids") for line in SHARED_SHEEP])
+        # goveda and krave share nothing.
+        write(self.root, "goveda/a.cpp", ["a"] * 7)
+        write(self.root, "krave/b/tests/b_test.cpp", ["b"] * 7)
+        write(self.root, "krave/b/b.cpp", ["b"] * 3)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_each_pair_reports_own_lines_and_repetition_both_ways(self):
+        self.assertEqual(run(self.root), [
+            "koze against ovce",
+            "  own code lines: koze 10, ovce 12",
+            "  koze in ovce: 12 of 18 lines (66.7 %)",
+            "  ovce in koze: 6 of 18 lines (33.3 %)",
+            "goveda against krave",
+            "  own code lines: goveda 7, krave 3",
+            "  goveda in krave: 0 of 7 lines (0.0 %)",
+            "  krave in goveda: 0 of 10 lines (0.0 %)",
+        ])
+
+    def test_top_lists_the_files_with_most_repeated_lines_first(self):
+        lines = run(self.root, "--top", "1")
+        self.assertEqual(lines[2:6], [
+            "  koze in ovce: 12 of 18 lines (66.7 %)",
+            "         6  koze/milk/milk.cpp",
+            "  ovce in koze: 6 of 18 lines (33.3 %)",
+            "         6  ovce/milk/milkrecording.cpp",
+        ])
+        self.assertEqual(run(self.root, "--top", "1"), lines)
+
+    def test_a_pair_whose_folders_are_missing_is_left_out(self):
+        out = io.StringIO()
+        mirrorrepetition.report(os.path.join(self.root, "koze"), 0, out)
+        self.assertEqual(out.getvalue(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
