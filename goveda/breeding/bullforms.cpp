@@ -2,7 +2,6 @@
 
 #include "govedabulls.h"
 
-#include "goveda_dict/tables/XXB.h"
 
 #include "common/cattle/centralbullform.h"
 
@@ -13,25 +12,10 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace goveda {
-
-namespace {
-
-// The icon button that opens the central bull picker.
-QPushButton *centralPickButton()
-{
-    auto *button = new QPushButton;
-    button->setObjectName(u"pick"_s);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setToolTip(u"BIKOVI GOO"_s);
-    return button;
-}
-
-} // namespace
 
 // ---- UpdateBIKOVI ----
 
@@ -50,7 +34,7 @@ void UpdateBIKOVI::declare()
     entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
     entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-    m_pick = centralPickButton();
+    m_pick = common::cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
 
@@ -104,34 +88,7 @@ void UpdateBIKOVI::pickCentral()
 
 // ---- UpdateXXB ----
 
-void UpdateXXB::declare()
-{
-    setTable(bullCheckTable(), u"Form XXB"_s);
-    addTab(u"&1) General"_s);
-    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
-    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
-    m_pick = centralPickButton();
-    connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
-    addControl(m_pick);
-    display(u"IME BIKA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    display(u"RASA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::RASA), u"@s25"_s);
-    display(u"ID:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-}
-
-void UpdateXXB::pickCentral()
-{
-    if (isViewMode())
-        return;
-    takeScreen();
-    callProcedure(u"BrowseBikoviGOO"_s, ui::RequestCode::Select);
-    const GBIKOVI &g = record<GBIKOVI>();
-    if (!g.HB.trimmed().isEmpty()) {
-        XXB &row = bullCheckRow(*session());
-        row.TREBA = g.HB.trimmed();
-        row.KLJUC = g.KLJUC;
-    }
-    refresh();
-}
+UpdateXXB::UpdateXXB(const ui::ProcedureCall &call) : BullCheckForm(call, bullCheckTable()) {}
 
 // ---- UpdateMAJPOR ----
 

@@ -2,7 +2,6 @@
 
 #include "cowbulls.h"
 
-#include "krave_dict/tables/XXB.h"
 
 #include "common/bulls/bullservice.h"
 #include "common/cattle/centralbullform.h"
@@ -15,22 +14,12 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace krave {
 
 namespace {
-
-QPushButton *pickButtonFor()
-{
-    auto *button = new QPushButton;
-    button->setObjectName(u"pick"_s);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setToolTip(u"BIKOVI GOO"_s);
-    return button;
-}
 
 QLabel *note(const QString &text)
 {
@@ -81,7 +70,7 @@ void UpdateBIKOVI::declare()
                              u"Form BIKOVI"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
         return false;
     });
-    m_pick = pickButtonFor();
+    m_pick = common::cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
     addControl(note(u"UNOSENJEM KLJUCA ZA BIKA SVI OSTALI PODACI BICE PREUZETI IZ BAZE GOO"_s));
@@ -229,33 +218,7 @@ bool UpdateBIKOVI::save()
 
 // ---- UpdateXXB ----
 
-void UpdateXXB::declare()
-{
-    setTable(bullCheckTable(), u"Form XXB"_s);
-    addTab(u"&1) General"_s);
-    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
-    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
-    m_pick = pickButtonFor();
-    connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
-    addControl(m_pick);
-    display(u"IME BIKA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    display(u"RASA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::RASA), u"@s25"_s);
-    display(u"ID:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-}
-
-void UpdateXXB::pickCentral()
-{
-    if (isViewMode())
-        return;
-    takeScreen();
-    const Picked picked = runCentralPicker(*this);
-    if (!picked.herdBook.isEmpty()) {
-        XXB &row = bullCheckRow(*session());
-        row.TREBA = picked.herdBook;
-        row.KLJUC = picked.key;
-    }
-    refresh();
-}
+UpdateXXB::UpdateXXB(const ui::ProcedureCall &call) : BullCheckForm(call, bullCheckTable()) {}
 
 // ---- UpdateGBIKOVI ----
 
