@@ -28,6 +28,20 @@ const QIcon &styleIcon(QStyle::StandardPixmap which)
     return *it;
 }
 
+QCheckBox *totalBoxOf(const ui::ListWindow &window)
+{
+    return window.totalsBar() ? window.totalsBar()->box() : nullptr;
+}
+
+QList<qint64> shownTotalsOf(const ui::ListWindow &window)
+{
+    QList<qint64> out;
+    if (window.totalsBar())
+        for (const QVariant &v : window.totalsBar()->shown())
+            out << v.toLongLong();
+    return out;
+}
+
 AnimalListWindow::AnimalListWindow(const ui::ProcedureCall &call, const AnimalListPanel &panel)
     : ui::ListWindow(call), m_panel(panel)
 {
@@ -121,19 +135,6 @@ int AnimalListWindow::startup()
     return 0;
 }
 
-QCheckBox *AnimalListWindow::totalBox() const
-{
-    return totalsBar() ? totalsBar()->box() : nullptr;
-}
-
-QList<qint64> AnimalListWindow::shownTotals() const
-{
-    QList<qint64> out;
-    if (totalsBar())
-        for (const QVariant &v : totalsBar()->shown())
-            out << v.toLongLong();
-    return out;
-}
 
 void AnimalListWindow::updatePanel()
 {

@@ -30,6 +30,11 @@ namespace common::cattle {
 // A style's icon, made once (a style's icon is not cheap to make per row).
 const QIcon &styleIcon(QStyle::StandardPixmap which);
 
+// The TOTAL bar's box of `window` (null without a bar) and its values as
+// shown, in the order declared (empty while nothing is counted).
+QCheckBox *totalBoxOf(const ui::ListWindow &window);
+QList<qint64> shownTotalsOf(const ui::ListWindow &window);
+
 // One colour of the legend below the list.
 struct AnimalLegend
 {
@@ -59,9 +64,9 @@ public:
     AnimalListWindow(const ui::ProcedureCall &call, const AnimalListPanel &panel);
     ~AnimalListWindow() override;
 
-    QCheckBox *totalBox() const;
+    QCheckBox *totalBox() const { return totalBoxOf(*this); }
     // The totals as shown ("Ukupno:" ... "Gazdinstava:"), in that order.
-    QList<qint64> shownTotals() const;
+    QList<qint64> shownTotals() const { return shownTotalsOf(*this); }
     QLabel *photo() const { return m_photo; }
     QPushButton *photoButton() const { return m_photoButton; }
     QString book() const { return m_book; }
