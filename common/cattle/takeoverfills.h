@@ -7,6 +7,9 @@
 // their register reference kept as text) and the inseminations (Osemen
 // through YYOSEM, added where missing).
 
+// takeover.h holds QVariants without including their header.
+#include <QtCore/QVariant>
+
 #include "common/registry/takeover.h"
 
 namespace data { struct Dictionary; }
