@@ -1,5 +1,8 @@
 #include "ownerlistlayout.h"
 
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+
 using namespace Qt::StringLiterals;
 
 namespace common::cattle {
@@ -44,6 +47,24 @@ void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictu
         .add(Item::field(kPhone, kSecondLine, u"TELEFON2"_s, u"@s10"_s).font(f))
         .add(Item::field(kContract, kSecondLine, u"DATUMUGOVORA"_s, u"@d5b"_s).font(f))
         .add(Item::line(0, 10.5, 198, 10.5));
+}
+
+report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture)
+{
+    report::ColumnReport r{
+        .name = u"IspisNeaktivnihO"_s,
+        .headerHeight = 30,
+        .header = header,
+        .titleY = 20,
+        .columns = {{u"R. br."_s, u"SH_VLASNIKA"_s, codePicture, 1},
+                    {u"Prezime i ime"_s, u"IME"_s, u"@s25"_s, 12},
+                    {u"Adresa"_s, u"ADRESA"_s, u"@s25"_s, 55},
+                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 98},
+                    {u"Datum\nraskida"_s, u"DATUMRASKIDA"_s, u"@d5"_s, 140},
+                    {u"Napomena"_s, u"RAZLOGRASKIDA"_s, u"@s50"_s, 158}},
+    };
+    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
+    return r;
 }
 
 } // namespace common::cattle

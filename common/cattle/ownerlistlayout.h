@@ -11,6 +11,7 @@
 //     report::ReportDefinition d = r.definition();
 //     common::cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
 
+#include "platform/report/columnreport.h"
 #include "platform/report/columns.h"
 #include "platform/report/reportdefinition.h"
 
@@ -30,5 +31,11 @@ struct OwnerListPictures
 QList<report::Column> ownerListColumns(const OwnerListPictures &pictures);
 // Adds the second line and the rule under it to the list's detail band.
 void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictures);
+
+// The list of the inactive breeders (IspisNeaktivnihO) under the program's
+// `header` (30 mm, the columns' titles at 20): the owner's code in `codePicture`,
+// name, address, place, the day the contract ended and why; today's date and
+// the time below.
+report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture);
 
 } // namespace common::cattle

@@ -64,4 +64,24 @@ reproduction::PrintTables reproductionPrintTables(const data::Dictionary &dictio
     return t;
 }
 
+common::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary)
+{
+    common::TreatmentFormProfile p;
+    const data::TableDef *t = p.treatments = tableOf(dictionary, "LECENJE");
+    p.animal = fieldOf(t, "IDG");
+    p.number = fieldOf(t, "RB");
+    p.date = fieldOf(t, "DATUM");
+    p.finding = fieldOf(t, "NALAZ");
+    p.treatment = fieldOf(t, "LECENJE");
+    p.findings = tableOf(dictionary, "LECNAL");
+    p.findingText = fieldOf(p.findings, "NALAZ");
+    p.findingKey = keyOf(p.findings, "PO_NALAZ");
+    p.cures = tableOf(dictionary, "LECTER");
+    p.cureText = fieldOf(p.cures, "TERAPIJA");
+    p.cureKey = keyOf(p.cures, "PO_TERAPIJI");
+    p.animals = tableOf(dictionary, "GRLA");
+    p.animalId = fieldOf(p.animals, "IDG");
+    return p;
+}
+
 } // namespace common::cattle

@@ -2,10 +2,13 @@
 // The reproduction engines' maps over the cattle tables: the animals GRLA with
 // the dam's buffer Majke, the inseminations Osemen and the calvings Promene;
 // for the prints also the bulls BIKOVI with the sire's buffer ABIKOVI, the
-// owners VLASNICI, the places MESTA and the treatments LECENJE.
+// owners VLASNICI, the places MESTA and the treatments LECENJE; and the
+// treatment form's map: LECENJE of the animal in GRLA, its findings LECNAL and
+// the treatments given LECTER.
 
 #include "common/reproduction/reproductionprints.h"
 #include "common/reproduction/reproductionprofile.h"
+#include "common/reproduction/treatmentform.h"
 
 namespace data {
 struct Dictionary;
@@ -15,5 +18,6 @@ namespace common::cattle {
 
 ReproductionProfile reproductionProfile(const data::Dictionary &dictionary);
 reproduction::PrintTables reproductionPrintTables(const data::Dictionary &dictionary);
+common::TreatmentFormProfile treatmentFormProfile(const data::Dictionary &dictionary);
 
 } // namespace common::cattle

@@ -16,6 +16,7 @@
 
 #include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
+#include "common/cattle/breederslistfills.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -138,15 +139,8 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         using Q = QSpisak::F;
-        using V = VLASNICI::F;
         data::Session *s = session();
-        d.title = u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s;
-        const auto [work, owner, place] = BreedersView::declare(d);
-        d.order(u"&1) Sifra"_s, QSpisak::Key::po_shvlasnika, ui::LocatorKind::Step);
-        d.column(work, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"Prezime i ime"_s, V::IME, u"@s25"_s);
-        d.column(owner, u"Adresa"_s, V::ADRESA, u"@s25"_s);
-        d.column(place, u"Mesto"_s, MESTA::F::NAZIV, u"@s25"_s);
+        const ui::ViewTable<QSpisak> work = common::cattle::declareBreedersListHead<BreedersView>(d).work;
         d.column(work, u"RASA"_s, Q::RASA, u"@s19"_s);
         d.column(work, u"sa HB"_s, Q::KSAHB, u"@n5"_s).group = u"KRAVE"_s;
         d.column(work, u"bez HB"_s, Q::KBEZHB, u"@n5"_s).group = u"KRAVE"_s;
@@ -163,23 +157,10 @@ protected:
         d.query(u"SpisakOdgajivaca"_s, common::breeders::breedersQueryItems()
                                            << ui::QueryField{u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s}
                                            << ui::QueryField{u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s});
-        struct Button { const char *name, *text, *procedure; bool query; int menu; };
-        const Button buttons[] = {{"list", "SPISAK", "SpisakOdgNovi", true, 2},
-                                  {"animals", "VIDI GRLA", "VidiGrlaVlasnika", false, 1},
-                                  {"programme", "ZA ODG. PROGRAM", "OdgajivackiProgram", true, 3},
-                                  {"xml", "&XML", "ExportOdgajivaciXML", false, 4}};
-        for (const Button &b : buttons) {
-            ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text),
-                             .withCurrentRow = true, .menuOrder = b.menu};
-            const QString procedure = QString::fromLatin1(b.procedure);
-            if (b.query)
-                a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                    common::breeders::callWithListQuery(list, query, procedure);
-                };
-            else
-                a.procedure = procedure;
-            d.action(std::move(a));
-        }
+        common::cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK", .procedure = "SpisakOdgNovi", .query = true, .menu = 2},
+                                               {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
+                                               {.name = "programme", .text = "ZA ODG. PROGRAM", .procedure = "OdgajivackiProgram", .query = true, .menu = 3},
+                                               {.name = "xml", .text = "&XML", .procedure = "ExportOdgajivaciXML", .menu = 4}});
         d.prepare(u"UnosBrojaGrla"_s, [this, s] {
             const ui::Period period = ui::AppState::instance().period();
             (void)fillShowingProgress([&] { return fillBreedersList(*s, period.to, period.breed); });
@@ -190,11 +171,7 @@ protected:
 
     QString totalsText() override
     {
-        const core::Picture &n = core::Picture::cached(u"@n7"_s);
-        QStringList parts{u"Ukupno odgajivača: "_s + n.format(list()->total(u"UKODG"_s)).trimmed()};
-        for (const char *name : totalFields)
-            parts << n.format(list()->total(QString::fromLatin1(name))).trimmed();
-        return parts.join(u"   "_s);
+        return common::cattle::breedersTotals(*list(), totalFields).join(u"   "_s);
     }
 };
 

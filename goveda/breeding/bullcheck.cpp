@@ -3,172 +3,39 @@
 #include "govedabulls.h"
 
 #include "goveda/frame/govedaprofile.h"
-#include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/XXB.h"
 
-#include "common/bulls/bullservice.h"
-
 #include "platform/data/session.h"
-#include "platform/data/view.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/processwindow.h"
-
-#include <QtCore/QSignalBlocker>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-namespace {
-
-const QString kCheckCaption = u"PROVERA BIKOVA"_s;
-
-ui::ProcessDeclaration checkProcess()
-{
-    return {.procedure = u"ProveraBikova"_s, .title = u"OBRADA U TOKU..."_s, .cancellable = false,
-            .caption = kCheckCaption, .doneText = QString()};
-}
-
-} // namespace
-
 void buildSessionBullCheck(data::Session &session, QWidget *parent)
 {
-    const common::BullTables &tables = govedaBulls();
-    QStringList failures;
-    ui::runProcess(checkProcess(), [&](ui::ProcessRun &run) -> data::Result {
-        run.setRange(6);
-        common::buildBullCheck(
-            session, tables, common::CheckScope::All, ui::AppState::instance().today(),
-            [&](const QString &tag, const data::Result &r) {
-                failures << QString::number(r.code()) + u' ' + tag + r.text();
-            },
-            [&] {
-                run.step();
-                run.keepGoing();
-            });
-        return {};
-    }, parent);
-    for (const QString &failure : failures)
-        ui::MessageBox::show(failure, kCheckCaption, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+    common::cattle::buildSessionBullCheck(session, govedaBulls(), common::CheckScope::All, 6, parent);
 }
 
-BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call)
+    : common::cattle::BullCheckWindow(call, {.tables = &govedaBulls,
+                                             .locator = ui::LocatorKind::Contains,
+                                             .organisationSetting = QString::fromLatin1(settings::kRegistrationNumber),
+                                             .sendDefault = 2,
+                                             .refreshWhenNotReplaced = true})
+{
+}
 
 void BullCheckWindow::declare(ui::ListDeclaration &d)
 {
-    using F = XXB::F;
-    d.title = kCheckCaption;
-    d.primary = &bullCheckTable();
-    const int bull = d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::UNETO, BIKOVI::F::HB}});
-    d.order(u"&1) UNETO"_s, XXB::Key::PO_UNETO, ui::LocatorKind::Contains);
-    d.order(u"&2) TREBA"_s, XXB::Key::PO_TREBA, ui::LocatorKind::Contains);
-    d.column(u"UNETO"_s, F::UNETO, u"@s15"_s);
-    d.column(u"IME BIKA"_s, BIKOVI::F::IME_BIKA, u"@s30"_s, bull);
-    d.column(u"RASA"_s, BIKOVI::F::RASA, u"@s25"_s, bull);
-    d.column(u"TREBA"_s, F::TREBA, u"@s15"_s);
-    d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
-    d.column(u"UKUPNO"_s, F::BROJ_PONAVLJANJA, u"@n-14"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.form = u"UpdateXXB"_s;
-    d.countRows = true;
+    declareCheck(d, &goveda::buildSessionBullCheck);
     d.value(u"SVI"_s, [this] { return m_showAll ? 1 : 0; });
     d.filter = u"SVI = 1 OR XXB:UNETO <> XXB:TREBA"_s;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, F::UNETO).toString().trimmed() != list.view().value(row, 0, F::TREBA).toString().trimmed())
-            c.text = c.selectedBackground = QColor(0xFF, 0, 0);
-        return c;
-    };
-    d.action({.name = u"send"_s, .text = u"POŠALJI"_s, .run = [this](ui::ListWindow &, const data::FilterExpression &) { send(); }});
-    d.action({.name = u"replace"_s, .text = u"PROMENI"_s,
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) { replace(); }, .withCurrentRow = true,
-              .visible = [this] {
-                  const ui::ListRow *row = list() ? list()->current() : nullptr;
-                  return row && !list()->view().value(row->values, 0, F::TREBA).toString().trimmed().isEmpty();
-              }});
-    data::Session *s = session();
-    QWidget *caller = call().caller;
-    d.prepare(QString(), [s, caller] {
-        buildSessionBullCheck(*s, caller);
-        return true;
-    });
 }
 
-int BullCheckWindow::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    auto *row = new QHBoxLayout;
-    m_total = new QLabel;
-    m_total->setObjectName(u"UKUPNOSTAVKI"_s);
-    m_all = new QCheckBox(u"SVI BIKOVI"_s);
-    row->addWidget(m_total);
-    row->addWidget(m_all);
-    row->addStretch();
-    bottomArea()->addLayout(row);
-    auto show = [this] { m_total->setText(QString::number(qMax<qint64>(0, list()->totalRows())).rightJustified(14)); };
-    connect(list(), &ui::RecordListView::rowsReloaded, m_total, show);
-    connect(m_all, &QCheckBox::toggled, this, &BullCheckWindow::setAllBulls);
-    show();
-    return 0;
-}
-
-void BullCheckWindow::setAllBulls(bool all)
-{
-    m_showAll = all;
-    if (m_all->isChecked() != all) {
-        const QSignalBlocker block(m_all);
-        m_all->setChecked(all);
-    }
-    list()->refresh();
-    updateButtons();
-}
-
-QString BullCheckWindow::totalText() const { return m_total ? m_total->text() : QString(); }
-
-void BullCheckWindow::send()
-{
-    if (!ui::MessageBox::ask(u"Slanje unetih bikova u GOO?"_s, kCheckCaption, u"Da|Ne"_s, 2, window()))
-        return;
-    const QString organisation = ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
-    data::Result result;
-    ui::runProcess(checkProcess(), [&](ui::ProcessRun &) {
-        result = common::sendUnlinkedBulls(*session(), govedaBulls(), organisation);
-        return data::Result();
-    }, window());
-    if (result) {
-        ui::MessageBox::show(u"Uspešno poslato u GOO."_s, kCheckCaption, ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-    } else {
-        ui::MessageBox::show(QString::number(result.code()) + u' ' + result.text(), kCheckCaption, ui::MessageIcon::Error,
-                             u"&OK"_s, 1, false, window());
-    }
-}
-
-void BullCheckWindow::replace()
+common::cattle::CheckedNumber BullCheckWindow::checkedRow() const
 {
     const XXB &row = bullCheckRow(*session());
-    const QString from = row.UNETO.trimmed();
-    const QString to = row.TREBA.trimmed();
-    if (!ui::MessageBox::ask(u"ZAMENI BIKA "_s + from + u" >>> "_s + to, u"PROMENA BIKA"_s, u"Da|Ne"_s, 1, window())) {
-        list()->refresh();
-        return;
-    }
-    if (!common::replaceCheckedNumber(*session(), govedaBulls(), from, to, row.KLJUC)) {
-        ui::MessageBox::show(u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s, u"PROMENA BIKA"_s,
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-        list()->refresh();
-        return;
-    }
-    list()->refresh();
-    ui::MessageBox::show(u"Uspesno je promenjen bik."_s, u"PROMENA BIKA"_s, ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, window());
+    return {row.UNETO.trimmed(), row.TREBA.trimmed(), row.KLJUC};
 }
 
 } // namespace goveda

@@ -6,34 +6,25 @@
 // wrong number is replaced everywhere ("PROMENI"), the unlinked ones are sent
 // to the central database ("POŠALJI").
 
-#include "platform/ui/list/listwindow.h"
-
-class QCheckBox;
-class QLabel;
+#include "common/cattle/bullcheckwindow.h"
 
 namespace goveda {
 
-class BullCheckWindow : public ui::ListWindow
+// Lists the numbers that differ until "SVI BIKOVI" shows them all.
+class BullCheckWindow : public common::cattle::BullCheckWindow
 {
 public:
     explicit BullCheckWindow(const ui::ProcedureCall &call);
 
     bool showsAll() const { return m_showAll; }
-    void setAllBulls(bool all);
-    QCheckBox *allBulls() const { return m_all; }
-    QString totalText() const;
-
-    void send();
-    void replace();
 
 protected:
     void declare(ui::ListDeclaration &d) override;
-    int startup() override;
+    common::cattle::CheckedNumber checkedRow() const override;
+    void keepAllBulls(bool all) override { m_showAll = all; }
 
 private:
     bool m_showAll = false;
-    QCheckBox *m_all = nullptr;
-    QLabel *m_total = nullptr;
 };
 
 // Rebuilds the session's bull check under a progress window; each failed

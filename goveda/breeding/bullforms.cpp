@@ -2,7 +2,8 @@
 
 #include "govedabulls.h"
 
-#include "goveda_dict/tables/XXB.h"
+
+#include "common/cattle/centralbullform.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -11,25 +12,10 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace goveda {
-
-namespace {
-
-// The icon button that opens the central bull picker.
-QPushButton *centralPickButton()
-{
-    auto *button = new QPushButton;
-    button->setObjectName(u"pick"_s);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setToolTip(u"BIKOVI GOO"_s);
-    return button;
-}
-
-} // namespace
 
 // ---- UpdateBIKOVI ----
 
@@ -48,7 +34,7 @@ void UpdateBIKOVI::declare()
     entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
     entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-    m_pick = centralPickButton();
+    m_pick = common::cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
 
@@ -102,34 +88,7 @@ void UpdateBIKOVI::pickCentral()
 
 // ---- UpdateXXB ----
 
-void UpdateXXB::declare()
-{
-    setTable(bullCheckTable(), u"Form XXB"_s);
-    addTab(u"&1) General"_s);
-    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
-    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
-    m_pick = centralPickButton();
-    connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
-    addControl(m_pick);
-    display(u"IME BIKA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    display(u"RASA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::RASA), u"@s25"_s);
-    display(u"ID:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-}
-
-void UpdateXXB::pickCentral()
-{
-    if (isViewMode())
-        return;
-    takeScreen();
-    callProcedure(u"BrowseBikoviGOO"_s, ui::RequestCode::Select);
-    const GBIKOVI &g = record<GBIKOVI>();
-    if (!g.HB.trimmed().isEmpty()) {
-        XXB &row = bullCheckRow(*session());
-        row.TREBA = g.HB.trimmed();
-        row.KLJUC = g.KLJUC;
-    }
-    refresh();
-}
+UpdateXXB::UpdateXXB(const ui::ProcedureCall &call) : BullCheckForm(call, bullCheckTable()) {}
 
 // ---- UpdateMAJPOR ----
 
@@ -152,40 +111,12 @@ void UpdateMAJPOR::declare()
 
 void UpdateGBIKOVI::declare()
 {
-    setTable(u"Form GBIKOVI"_s);
-    setServes(false, false, false);
-    addTab(u"&1) General"_s);
-    entry(u"ID:"_s, F::ID, u"@s20"_s);
-    entry(u"DEO:"_s, F::DEO, u"@s1"_s);
-    entry(u"HB:"_s, F::HB, u"@s15"_s);
-    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
-    entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
-    date(u"DATUM:"_s, F::DATUM, u"@d5b"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
-    entry(u"PROCENAT GENA:"_s, F::PROC_GEN, u"@n6.2"_s);
-    addTab(u"&2) OTAC"_s);
-    entry(u"OTAC DEO:"_s, F::OTAC_DEO, u"@s1"_s);
-    entry(u"OTAC HB:"_s, F::OTAC_HB, u"@s15"_s);
-    entry(u"OTAC IME:"_s, F::OTAC_IME, u"@s30"_s);
-    date(u"OTAC DATUM:"_s, F::OTAC_DATUM, u"@d5b"_s);
-    entry(u"OTAC ID:"_s, F::OTAC_ID, u"@s20"_s);
-    addTab(u"&3) MAJKA"_s);
-    entry(u"MAJKA ID:"_s, F::MAJKA_ID, u"@s20"_s);
-    entry(u"MAJKA DEO:"_s, F::MAJKA_DEO, u"@s1"_s);
-    entry(u"MAJKA HB:"_s, F::MAJKA_HB, u"@s15"_s);
-    entry(u"MAJKA TETOVIR:"_s, F::MAJKA_TETOVIR, u"@s13"_s);
-    entry(u"MAJKA IME:"_s, F::MAJKA_IME, u"@s30"_s);
-    date(u"MAJKA DATUM:"_s, F::MAJKA_DATUM, u"@d5b"_s);
-    entry(u"MAJKA RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
-    entry(u"MAJKA PROC GEN:"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s);
-    addTab(u"4) KLJUCEVI"_s);
-    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-    entry(u"OKLJUC:"_s, F::OKLJUC, u"@n-14"_s);
-    entry(u"MKLJUC:"_s, F::MKLJUC, u"@n-14"_s);
-    entry(u"MOKLJUC:"_s, F::MOKLJUC, u"@n-14"_s);
-    entry(u"MMKLJUC:"_s, F::MMKLJUC, u"@n-14"_s);
-    entry(u"OOKLJUC:"_s, F::OOKLJUC, u"@n-14"_s);
-    entry(u"OMKLJUC:"_s, F::OMKLJUC, u"@n-14"_s);
+    common::cattle::declareCentralBullForm(*this, GBIKOVI::def(), {
+        .datePicture = u"@d5b"_s,
+        .sire = {u"OTAC DEO:"_s, u"OTAC HB:"_s, u"OTAC IME:"_s, u"OTAC DATUM:"_s, u"OTAC ID:"_s},
+        .dam = {u"MAJKA ID:"_s, u"MAJKA DEO:"_s, u"MAJKA HB:"_s, u"MAJKA TETOVIR:"_s, u"MAJKA IME:"_s,
+                u"MAJKA DATUM:"_s, u"MAJKA RASA:"_s, u"MAJKA PROC GEN:"_s},
+        .keys = {u"OKLJUC:"_s, u"MKLJUC:"_s, u"MOKLJUC:"_s, u"MMKLJUC:"_s, u"OOKLJUC:"_s, u"OMKLJUC:"_s}});
 }
 
 } // namespace goveda

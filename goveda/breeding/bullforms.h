@@ -4,6 +4,9 @@
 
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
+#include "goveda_dict/tables/XXB.h"
+
+#include "common/cattle/bullcheckform.h"
 
 #include "pedigreeform.h"
 
@@ -33,18 +36,10 @@ private:
 
 // A row of the bull check: the number as entered, the right one (picked from
 // the central list with the icon button) and the register's bull beside them.
-class UpdateXXB : public ui::FormWindow
+class UpdateXXB : public common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI>
 {
 public:
-    using FormWindow::FormWindow;
-    void pickCentral();
-    QPushButton *pickButton() const { return m_pick; }
-
-protected:
-    void declare() override;
-
-private:
-    QPushButton *m_pick = nullptr;
+    explicit UpdateXXB(const ui::ProcedureCall &call);
 };
 
 // A row of the ancestors outside the register (UpdateMAJPOR).

@@ -2,6 +2,8 @@
 // The lists of Goveda's bulls: the bulls' register (maintained or picked from
 // as BIKOVI, or picked from as ABIKOVI) and the central bull list with its pick.
 
+#include "common/cattle/centralbulllist.h"
+#include "goveda_dict/tables/GBIKOVI.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -22,14 +24,10 @@ ui::ListDeclaration centralBullDeclaration();
 // The central bull list as a picker: it hands its choice back in the
 // session's GBIKOVI buffer, emptied when it opens and again when it ends
 // without a choice (a blank HB and a key of 0: nothing was picked).
-class CentralBullPicker : public ui::ListWindow
+class CentralBullPicker : public common::cattle::CentralBullPickerOf<GBIKOVI>
 {
 public:
     explicit CentralBullPicker(const ui::ProcedureCall &call);
-
-protected:
-    int startup() override;
-    void shutdown() override;
 };
 
 } // namespace goveda

@@ -1,5 +1,7 @@
 #include "bullsheet.h"
 
+#include "common/cattle/sheetrows.h"
+
 #include "ancestry.h"
 
 #include "common/certificates/certificateoutput.h"
@@ -25,32 +27,8 @@ namespace goveda {
 
 namespace {
 
-template<class Record>
-QList<Record> sheetRows(data::Session &session, const QString &sql, const QString &id)
-{
-    QList<Record> out;
-    if (id.trimmed().isEmpty())
-        return out;
-    data::Statement statement(session, sql);
-    statement.bind(u"id"_s, id.trimmed());
-    if (!statement.exec())
-        return out;
-    while (statement.next()) {
-        Record record;
-        if (!statement.readInto(record))
-            return {};   // a number its field cannot hold: as a failed query
-        out.append(record);
-    }
-    return out;
-}
-
-template<class Record>
-void putFields(report::Row &row, const Record &record, const QString &prefix)
-{
-    const data::TableDef &def = Record::def();
-    for (int i = 0; i < def.fieldCount; ++i)
-        row.set(prefix + u':' + QString::fromLatin1(def.fields[i].name), data::fieldValue(def, &record, i));
-}
+using common::cattle::animalRecords;
+using common::cattle::putRecordFields;
 
 QString digits(qint64 value, int width) { return u"%1"_s.arg(value, width, 10, QLatin1Char('0')); }
 QString places(qint64 value, int width) { return u"%1"_s.arg(value, width, 10, QLatin1Char(' ')); }
@@ -104,7 +82,7 @@ private:
 QString ownerName(data::Session &session, const QString &owner)
 {
     const QList<VLASNICI> rows =
-        sheetRows<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner);
+        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner);
     return rows.isEmpty() ? QString() : rows.first().IME;
 }
 
@@ -277,7 +255,7 @@ QString dam(data::Session &session, SheetValues &v, const GRLA &bull)
 // parity takes the date and adds its calf.
 void damCalvings(data::Session &session, SheetValues &v)
 {
-    const QList<Promene> rows = sheetRows<Promene>(
+    const QList<Promene> rows = animalRecords<Promene>(
         session, u"SELECT * FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"_s, v.text("MAJKAID"));
     for (const Promene &p : rows) {
         if (p.DATUM_T == 0 || p.PARITET < 1 || p.PARITET > 4)
@@ -302,7 +280,7 @@ int yearColumn(const SheetValues &v, qint32 day)
 
 void siredCalvings(data::Session &session, SheetValues &v, const QString &id)
 {
-    const QList<Promene> rows = sheetRows<Promene>(
+    const QList<Promene> rows = animalRecords<Promene>(
         session, u"SELECT * FROM {Promene} WHERE ID_BIKA = :id AND OTT >= 2 AND DATUM_T >= 1 ORDER BY DATUM_T, RECID"_s,
         id);
     qint64 total = 0, points = 0;
@@ -324,7 +302,7 @@ void siredCalvings(data::Session &session, SheetValues &v, const QString &id)
 
 void matings(data::Session &session, SheetValues &v, const QString &id)
 {
-    const QList<PRIPUST> rows = sheetRows<PRIPUST>(
+    const QList<PRIPUST> rows = animalRecords<PRIPUST>(
         session, u"SELECT * FROM {PRIPUST} WHERE IDG = :id ORDER BY DATUM, ID_KRAVE"_s, id);
     if (!rows.isEmpty())
         v.set("DATUMPRVOGSKOKA", rows.first().DATUM);
@@ -336,7 +314,7 @@ void matings(data::Session &session, SheetValues &v, const QString &id)
 
 void shows(data::Session &session, SheetValues &v, const QString &id)
 {
-    const QList<SMOTRAS> rows = sheetRows<SMOTRAS>(
+    const QList<SMOTRAS> rows = animalRecords<SMOTRAS>(
         session, u"SELECT * FROM {SMOTRAS} WHERE IDG = :id AND REDBR <> 0 ORDER BY GODINA, OZNAKA, SH_VLASNIKA"_s, id);
     for (int i = 0; i < rows.size() && i < 4; ++i) {
         const SMOTRAS &s = rows[i];
@@ -390,13 +368,13 @@ report::Row assembleBullSheet(data::Session &session, const GRLA &bull, const Bu
     shows(session, v, bull.IDG);
 
     report::Row &row = v.row();
-    putFields(row, bull, u"GRL"_s);
-    putFields(row, registerAnimal(session, bull.IDM).value_or(GRLA()), u"MAJ"_s);
+    putRecordFields(row, bull, u"GRL"_s);
+    putRecordFields(row, registerAnimal(session, bull.IDM).value_or(GRLA()), u"MAJ"_s);
     const QList<VLASNICI> owners =
-        sheetRows<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, bull.SH_VLASNIKA);
+        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, bull.SH_VLASNIKA);
     const VLASNICI owner = owners.value(0);
-    putFields(row, owner, u"VLA"_s);
-    putFields(row, sheetRows<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA).value(0),
+    putRecordFields(row, owner, u"VLA"_s);
+    putRecordFields(row, animalRecords<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA).value(0),
               u"MES"_s);
     row.set(u"REGMAJ"_s, damRegister);
     row.set(u"DATUMOCENE"_s, context.showScores ? bull.DATUMOCENE : 0);

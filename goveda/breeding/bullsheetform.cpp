@@ -4,6 +4,8 @@
 
 #include "bullsheet.h"
 
+#include "common/cattle/formitems.h"
+
 using namespace Qt::StringLiterals;
 
 namespace goveda {
@@ -11,34 +13,12 @@ namespace goveda {
 namespace {
 
 using common::FormCaption;
-using common::FormField;
+using common::cattle::FormItems;
 using F = common::FormFont;
-
-struct SheetItems
-{
-    QList<report::Item> items;
-
-    void add(const char *name, double x, double y, const char *picture = nullptr, F font = F::Normal)
-    {
-        items.append(common::formItem(FormField{name, x, y, picture, font, 0, false}));
-    }
-    void text(const char *text, double x, double y)
-    {
-        items.append(common::formItem(FormField{text, x, y, nullptr, F::Normal, 0, true}));
-    }
-    // Fields ending in 1 to 4 ("MAT:MAJKADT%1") on the rows `ys`.
-    void rows(const char *pattern, double x, const QList<double> &ys, const char *picture)
-    {
-        for (int n = 1; n <= ys.size(); ++n) {
-            const QByteArray name = QString::fromLatin1(pattern).arg(n).toLatin1();
-            add(name.constData(), x, ys[n - 1], picture);
-        }
-    }
-};
 
 QList<report::Item> frontItems()
 {
-    SheetItems f;
+    FormItems f;
     f.add("MBR", 164, 7, "@s7", F::Arial10Bold);
     // The animal.
     f.add("GRL:IME_GRLA", 40, 22, "@s20");
@@ -148,7 +128,7 @@ QList<report::Item> frontItems()
 
 QList<report::Item> backItems()
 {
-    SheetItems b;
+    FormItems b;
     const struct { const char *first; const char *second; double y; const char *picture; } measures[] = {
         {"GRL:DATUM1", "GRL:DATUM2", 15, "@d5b"},         {"GRL:VGREBENA1", "GRL:VGREBENA2", 19, "@n5b"},
         {"GRL:OGRUDI1", "GRL:OGRUDI2", 23, "@n5b"},       {"GRL:SIRGRUDI1", "GRL:SIRGRUDI2", 27, "@n5b"},

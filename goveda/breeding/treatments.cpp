@@ -1,9 +1,9 @@
 #include "treatments.h"
 
+#include "common/cattle/reproductionfills.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"
-#include "goveda_dict/tables/LECNAL.h"
-#include "goveda_dict/tables/LECTER.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
@@ -17,21 +17,7 @@ namespace {
 
 common::TreatmentFormProfile cattleTreatments()
 {
-    common::TreatmentFormProfile p;
-    p.treatments = &LECENJE::def();
-    p.animal = LECENJE::F::IDG;
-    p.number = LECENJE::F::RB;
-    p.date = LECENJE::F::DATUM;
-    p.finding = LECENJE::F::NALAZ;
-    p.treatment = LECENJE::F::LECENJE;
-    p.findings = &LECNAL::def();
-    p.findingText = LECNAL::F::NALAZ;
-    p.findingKey = LECNAL::Key::PO_NALAZ;
-    p.cures = &LECTER::def();
-    p.cureText = LECTER::F::TERAPIJA;
-    p.cureKey = LECTER::Key::PO_TERAPIJI;
-    p.animals = &GRLA::def();
-    p.animalId = GRLA::F::IDG;
+    common::TreatmentFormProfile p = common::cattle::treatmentFormProfile(dictionary());
     p.numberPicture = u"@n4"_s;
     p.question = u"Record match not found, do you wish to add a new one?\n%1"_s;
     p.caption = u"Add New Record"_s;

@@ -1,5 +1,7 @@
 #include "femalesheet.h"
 
+#include "common/cattle/sheetrows.h"
+
 #include "goveda/breeding/ancestry.h"
 
 #include "goveda_dict/tables/MESTA.h"
@@ -22,40 +24,14 @@ namespace goveda {
 
 namespace {
 
+using common::cattle::animalRecords;
+using common::cattle::putRecordFields;
+
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
 QString pictured(const char *picture, qint64 value)
 {
     return core::Picture::cached(QString::fromLatin1(picture)).format(value);
-}
-
-// The rows of one animal (blank identifier: none), read whole before the
-// caller reads anything else on the connection.
-template<class Record>
-QList<Record> animalRows(data::Session &session, const QString &sql, const QString &id)
-{
-    QList<Record> out;
-    if (isBlank(id))
-        return out;
-    data::Statement statement(session, sql);
-    statement.bind(u"id"_s, id.trimmed());
-    if (!statement.exec())
-        return out;
-    while (statement.next()) {
-        Record record;
-        if (!statement.readInto(record))
-            return {};   // a number its field cannot hold: as a failed query
-        out.append(record);
-    }
-    return out;
-}
-
-template<class Record>
-void putRecord(report::Row &row, const Record &record, const QString &prefix)
-{
-    const data::TableDef &def = Record::def();
-    for (int i = 0; i < def.fieldCount; ++i)
-        row.set(prefix + u':' + QString::fromLatin1(def.fields[i].name), data::fieldValue(def, &record, i));
 }
 
 // The herd-book number of a female: HB, else "RB:" and her register number
@@ -108,7 +84,7 @@ private:
 
 QString breederName(data::Session &session, const QString &owner)
 {
-    return animalRows<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner).value(0).IME;
+    return animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner).value(0).IME;
 }
 
 void sireOfRegister(data::Session &session, WorkRow &w, const GRLA &sire)
@@ -276,7 +252,7 @@ QString femaleDam(data::Session &session, WorkRow &w, const GRLA &cow)
 
 QList<Promene> calvingsOf(data::Session &session, const QString &id)
 {
-    return animalRows<Promene>(
+    return animalRecords<Promene>(
         session, u"SELECT * FROM {Promene} WHERE IDG = :id AND DATUM_T <> 0 ORDER BY DATUM_T, RECID"_s, id);
 }
 
@@ -334,7 +310,7 @@ Totals ownCalvings(data::Session &session, WorkRow &w, report::Row &row, const G
     if (t.calvings >= 9)
         return t;
     const QString d = QString::number(t.calvings + 1);
-    const QList<Osemen> inseminations = animalRows<Osemen>(
+    const QList<Osemen> inseminations = animalRecords<Osemen>(
         session, u"SELECT * FROM {Osemen} WHERE IDG = :id ORDER BY DATUM_O, BIK_OS"_s, cow.IDG);
     for (const Osemen &o : inseminations) {
         const QString finding = o.NALAZ.trimmed();
@@ -398,16 +374,16 @@ report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const F
     damFertility(session, w);
     grandDamTotals(session, w);
 
-    putRecord(row, cow, u"GRL"_s);
-    putRecord(row, registerAnimal(session, cow.IDM).value_or(GRLA()), u"MAJ"_s);
+    putRecordFields(row, cow, u"GRL"_s);
+    putRecordFields(row, registerAnimal(session, cow.IDM).value_or(GRLA()), u"MAJ"_s);
     const VLASNICI owner =
-        animalRows<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, cow.SH_VLASNIKA).value(0);
-    putRecord(row, owner, u"VLA"_s);
-    putRecord(row, animalRows<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA).value(0),
+        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, cow.SH_VLASNIKA).value(0);
+    putRecordFields(row, owner, u"VLA"_s);
+    putRecordFields(row, animalRecords<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA).value(0),
               u"MES"_s);
-    putRecord(row, registerBull(session, cow.OTAC).value_or(BIKOVI()), u"BIK"_s);
-    putRecord(row,
-              animalRows<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SIFRA = :id"_s, QString::number(cow.SIFRA_RIZL))
+    putRecordFields(row, registerBull(session, cow.OTAC).value_or(BIKOVI()), u"BIK"_s);
+    putRecordFields(row,
+              animalRecords<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SIFRA = :id"_s, QString::number(cow.SIFRA_RIZL))
                   .value(0),
               u"RIZ"_s);
 

@@ -5,6 +5,8 @@
 
 #include "femalesheet.h"
 
+#include "common/cattle/formitems.h"
+
 using namespace Qt::StringLiterals;
 
 namespace goveda {
@@ -12,31 +14,8 @@ namespace goveda {
 namespace {
 
 using common::FormCaption;
-using common::FormField;
+using common::cattle::FormItems;
 using FF = common::FormFont;
-
-struct FemaleItems
-{
-    QList<report::Item> items;
-
-    void add(const char *name, double x, double y, const char *picture = nullptr, double width = 0,
-             FF font = FF::Normal)
-    {
-        items.append(common::formItem(FormField{name, x, y, picture, font, width, false}));
-    }
-    void text(const char *text, double x, double y)
-    {
-        items.append(common::formItem(FormField{text, x, y, nullptr, FF::Normal, 0, true}));
-    }
-    // A field with the row digit 1..ys.size() ("MAT:DO%1") on the rows `ys`.
-    void rows(const char *pattern, double x, const QList<double> &ys, const char *picture, double width = 0)
-    {
-        for (int n = 1; n <= ys.size(); ++n) {
-            const QByteArray name = QString::fromLatin1(pattern).arg(n).toLatin1();
-            add(name.constData(), x, ys[n - 1], picture, width);
-        }
-    }
-};
 
 const QList<double> kFirstLines{175, 185, 194, 203, 213, 222, 231, 241, 250};
 const QList<double> kSecondLines{180, 189, 198, 208, 217, 227, 236, 245, 255};
@@ -44,24 +23,24 @@ const QList<double> kDamRows{114, 120, 124, 130, 135};
 
 QList<report::Item> femaleFront()
 {
-    FemaleItems f;
-    f.add("MBR", 122, 1, "@s7", 0, FF::Arial10Bold);
-    f.add("GRL:GODREG", 141, 1, "@n04b", 0, FF::Arial10Bold);
+    FormItems f;
+    f.add("MBR", 122, 1, "@s7", FF::Arial10Bold);
+    f.add("GRL:GODREG", 141, 1, "@n04b", FF::Arial10Bold);
     // The animal.
     f.add("GRL:IME_GRLA", 40, 17, "@s20");
     f.add("GRL:TETOVIR_GR", 40, 22, "@s13");
-    f.add("MAT:REGBR", 40, 27, "@s20", 0, FF::Arial8);
+    f.add("MAT:REGBR", 40, 27, "@s20", FF::Arial8);
     f.add("GRL:DEOGME", 34, 33, "@s1");
     f.add("GRL:HB", 40, 33, "@s10");
     f.add("GRL:RB", 57, 33, "@s10");
     f.add("GRL:IDG", 41, 37, "@s14");
-    f.add("GRL:RASA", 41, 43, "@s25", 28);
+    f.add("GRL:RASA", 41, 43, "@s25", FF::Normal, 28);
     f.add("GRL:DATUM", 18, 59, "@D5");
     f.add("GRL:DATIM_IZLUCENJA", 49, 59, "@d5B");
-    f.add("VLA:IME", 8, 74, "@s25", 28);
-    f.add("VLA:IME", 41, 74, "@s25", 28);
-    f.add("MES:NAZIV", 8, 79, "@s25", 28);
-    f.add("MES:NAZIV", 41, 79, "@s25", 28);
+    f.add("VLA:IME", 8, 74, "@s25", FF::Normal, 28);
+    f.add("VLA:IME", 41, 74, "@s25", FF::Normal, 28);
+    f.add("MES:NAZIV", 8, 79, "@s25", FF::Normal, 28);
+    f.add("MES:NAZIV", 41, 79, "@s25", FF::Normal, 28);
     f.add("DATUMOCENE", 38, 94, "@d5b");
     f.add("OKVIR", 6, 104, "@n3.1b");
     f.add("FORMA", 18, 104, "@n3.1b");
@@ -88,8 +67,8 @@ QList<report::Item> femaleFront()
     f.add("MAT:OTACKONF", 115, 45, "@n10.2b");
     // The dam and her fertility.
     f.add("MAJ:DATUM", 118, 74, "@D5b");
-    f.add("MAT:MAJKAIME", 95, 79, "@s20", 15);
-    f.add("MAT:MAJKATETOVIR", 111, 79, "@s13", 18);
+    f.add("MAT:MAJKAIME", 95, 79, "@s20", FF::Normal, 15);
+    f.add("MAT:MAJKATETOVIR", 111, 79, "@s13", FF::Normal, 18);
     f.add("REGMAJ", 95, 83, "@s15");
     f.add("MAT:MAJKAHB", 95, 88, "@s10");
     f.add("MAT:MAJKADEO", 122, 88, "@s1");
@@ -106,9 +85,9 @@ QList<report::Item> femaleFront()
     f.add("MAJ:VIME", 112, 150, "@n3.1b");
     f.add("MAJ:KLASA", 121, 150, "@s3");
     // The grandparents.
-    f.add("MAT:OOIME", 153, 17, "@s30", 33);
-    f.add("MAT:OOHB", 153, 22, "@s15", 33);
-    f.add("MAT:OOID", 153, 27, "@s20", 33);
+    f.add("MAT:OOIME", 153, 17, "@s30", FF::Normal, 33);
+    f.add("MAT:OOHB", 153, 22, "@s15", FF::Normal, 33);
+    f.add("MAT:OOID", 153, 27, "@s20", FF::Normal, 33);
     f.add("MAT:OMIME", 153, 37, "@s30");
     f.add("MAT:OMHB", 153, 43, "@s15");
     f.add("MAT:OMID", 153, 48, "@s20");
@@ -142,20 +121,20 @@ QList<report::Item> femaleFront()
     f.rows("MAT:PAR%1", 28, kSecondLines, "@n2b");
     f.rows("MAT:SP%1", 42, kFirstLines, "@n5b");
     f.rows("MAT:MT%1", 42, kSecondLines, "@n5b");
-    f.rows("MAT:BIK%1", 55, kFirstLines, "@s20", 16);
+    f.rows("MAT:BIK%1", 55, kFirstLines, "@s20", FF::Normal, 16);
     f.rows("MAT:POL%1", 79, kFirstLines, "@s1");
     f.rows("MAT:TTT%1", 77, kSecondLines, "@n3B");
     f.rows("MAT:OT%1", 99, kFirstLines, "@n1B");
     f.rows("MAT:OTT%1", 96, kSecondLines, "@s1");
     f.rows("OTT%1", 102, kSecondLines, "@n1b");
     f.rows("MAT:REG%1", 111, kFirstLines, "@s15");
-    f.rows("MAT:TT%1", 108, kSecondLines, "@s13", 12);
-    f.rows("MAT:TID%1", 121, kSecondLines, "@s26", 22);
-    f.rows("MAT:ODL%1", 153, kFirstLines, "@d5b", 12);
-    f.rows("MAT:TMODL%1", 153, kSecondLines, "@n3B", 12);
+    f.rows("MAT:TT%1", 108, kSecondLines, "@s13", FF::Normal, 12);
+    f.rows("MAT:TID%1", 121, kSecondLines, "@s26", FF::Normal, 22);
+    f.rows("MAT:ODL%1", 153, kFirstLines, "@d5b", FF::Normal, 12);
+    f.rows("MAT:TMODL%1", 153, kSecondLines, "@n3B", FF::Normal, 12);
     f.rows("STAT%1", 178, kFirstLines, "@s5");
     f.text("Napomena:", 4, 266);
-    f.add("GRL:NAPOMENA", 19, 266, "@s50", 71);
+    f.add("GRL:NAPOMENA", 19, 266, "@s50", FF::Normal, 71);
     f.text("Red.br. na smotri", 156, 265);
     f.add("GRL:RBNASMOTRI", 180, 265, "@n6b");
     return f.items;
@@ -163,9 +142,9 @@ QList<report::Item> femaleFront()
 
 QList<report::Item> femaleBack()
 {
-    FemaleItems b;
+    FormItems b;
     const auto big = [&b](const char *name, double x, double y, const char *picture, double width = 0) {
-        b.add(name, x, y, picture, width, FF::Arial12Bold);
+        b.add(name, x, y, picture, FF::Arial12Bold, width);
     };
     big("UKTELENJA", 49, 41, "@n2b");
     big("UKTELADI", 49, 51, "@n2b");

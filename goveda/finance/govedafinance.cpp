@@ -1,10 +1,10 @@
 #include "govedafinance.h"
 
+#include "common/cattle/financefills.h"
 #include "goveda/frame/govedaprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 
 namespace goveda {
@@ -12,16 +12,9 @@ namespace goveda {
 const common::FinanceProfile &financeProfile()
 {
     static const common::FinanceProfile profile = [] {
-        common::FinanceProfile p;
-        p.titleSwitchDay = core::dayNumber(2022, 5, 1);
+        common::FinanceProfile p = common::cattle::financeProfile<GRLA, VLASNICI>();
         p.ledgerCard = true;
         p.qrSlip = false;
-        p.animals = {QString::fromLatin1(GRLA::def().label), QString::fromLatin1(GRLA::F::SH_VLASNIKA.def().column),
-                     QString::fromLatin1(GRLA::F::JUNICA.def().column), QString::fromLatin1(GRLA::F::STATUS.def().column)};
-        p.culledStatus = QStringLiteral("I");
-        p.ownerKeepsAnimals = QString::fromLatin1(VLASNICI::F::GOVEDA.def().column);
-        p.adultWord = QStringLiteral("krava");
-        p.youngWord = QStringLiteral("junica");
         return p;
     }();
     return profile;

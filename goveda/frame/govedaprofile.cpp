@@ -3,6 +3,7 @@
 #include "govedaadmin.h"
 
 #include "govedamenu.h"
+#include "common/cattle/shellfills.h"
 #include "common/frame/drawnicons.h"
 #include "shellrecords.h"
 
@@ -20,37 +21,11 @@ namespace goveda {
 
 namespace {
 
-// Whether the organisation lets the regional and main organisation look into
-// its record sheets of cattle, by its row in the central list of organisations.
+// The organisation lets others look into its record sheets of cattle.
 bool cattleViewAllowed(data::Session &session, const QString &registrationNumber)
 {
-    if (registrationNumber.trimmed().isEmpty())
-        return false;
-    data::TableAccess &table = session.access<OOOSIFRE>();
-    if (!table.open())
-        return false;
-    OOOSIFRE &row = session.record<OOOSIFRE>();
-    row.IDOOO = registrationNumber.trimmed();
-    const bool allowed = table.fetch(OOOSIFRE::Key::PO_ID) && row.DOZVOLI_G == 1;
-    table.close();
-    return allowed;
-}
-
-// The pen "." stands for an animal kept in no pen.
-void addNoPenRow(data::Session &session, ui::AppState &)
-{
-    data::TableAccess &table = session.access<BOKSOVI>();
-    if (!table.open())
-        return;
-    BOKSOVI &row = session.record<BOKSOVI>();
-    row.SIFRABOKSA = QStringLiteral(".");
-    if (!table.fetch(BOKSOVI::Key::PO_SIFRI)) {
-        table.clearBuffer();
-        row.SIFRABOKSA = QStringLiteral(".");
-        // A refused row is added again at the next start.
-        (void)table.insert();
-    }
-    table.close();
+    return common::cattle::viewAllowed<OOOSIFRE>(session, registrationNumber,
+                                                  [](const OOOSIFRE &row) { return row.DOZVOLI_G == 1; });
 }
 
 } // namespace
@@ -154,7 +129,7 @@ common::Profile profile()
     p.lockRows = {{1, nullptr, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
 
     p.tables = shellTables();
-    p.afterSettings = &addNoPenRow;
+    p.afterSettings = &common::cattle::addNoPenRow<BOKSOVI>;
     p.viewAllowed = &cattleViewAllowed;
     addAdministration(p);
     return p;

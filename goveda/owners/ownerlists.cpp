@@ -1,5 +1,7 @@
 #include "ownerlists.h"
 
+#include "common/cattle/ownerfills.h"
+
 #include "govedaowners.h"
 #include "ownercontract.h"
 
@@ -179,17 +181,10 @@ int BrowseVLASNICI::startup()
 
 void BrowseVLASNICI::keepOptions()
 {
-    common::setOwnerOptions({.withDate = m_dateBox->isChecked(),
-                             .withNumber = m_numberBox->isChecked(),
-                             .withBalance = m_balanceBox->isChecked()});
-    bool ok = false;
-    const qint32 day = m_reportDate->day(&ok);
-    ui::AppState &state = ui::AppState::instance();
-    ui::Period period = state.period();
-    if (ok && day != period.reportDate) {
-        period.reportDate = day;
-        state.setPeriod(period);
-    }
+    common::cattle::keepOwnerPrintOptions({.withDate = m_dateBox->isChecked(),
+                                           .withNumber = m_numberBox->isChecked(),
+                                           .withBalance = m_balanceBox->isChecked()},
+                                          *m_reportDate);
 }
 
 void BrowseVLASNICI::setPlace(const QString &place)

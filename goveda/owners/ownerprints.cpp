@@ -71,20 +71,7 @@ report::ColumnReport inactiveOwners()
     QList<Item> header = organisationLines();
     header << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s) << Item::text(180, 0, u"TOVNA GRLA"_s)
            << Item::box(0, 18, 198, 10);
-    report::ColumnReport r{
-        .name = u"IspisNeaktivnihO"_s,
-        .headerHeight = 30,
-        .header = header,
-        .titleY = 20,
-        .columns = {{u"R. br."_s, u"SH_VLASNIKA"_s, u"@n4"_s, 1},
-                    {u"Prezime i ime"_s, u"IME"_s, u"@s25"_s, 12},
-                    {u"Adresa"_s, u"ADRESA"_s, u"@s25"_s, 55},
-                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 98},
-                    {u"Datum\nraskida"_s, u"DATUMRASKIDA"_s, u"@d5"_s, 140},
-                    {u"Napomena"_s, u"RAZLOGRASKIDA"_s, u"@s50"_s, 158}},
-    };
-    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
-    return r;
+    return common::cattle::inactiveOwnersPrint(header, u"@n4"_s);
 }
 
 // The data sheet of one owner: a caption and its values on each line.

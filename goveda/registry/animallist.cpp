@@ -3,6 +3,8 @@
 #include "animalexport.h"
 #include "registryprints.h"
 
+#include "common/cattle/animalqueryfields.h"
+#include "common/cattle/animallistwindow.h"
 #include "common/owners/queryaction.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -40,16 +42,6 @@ using F = GRLA::Field;
 QVariant animalCell(const ui::RecordListView &list, const data::ViewRow &row, int table, int field)
 {
     return list.view().value(row, table, field);
-}
-
-// The marks of the icon columns, made once (a style's icon is not cheap to make per row).
-const QIcon &animalMark(QStyle::StandardPixmap which)
-{
-    static QHash<int, QIcon> icons;
-    auto it = icons.find(int(which));
-    if (it == icons.end())
-        it = icons.insert(int(which), QApplication::style()->standardIcon(which));
-    return *it;
 }
 
 // The tables of the animal view after the animal, each with the field it is
@@ -122,51 +114,11 @@ int sireBreedMark(const QString &sireBreed, const QString &breed)
 
 QList<ui::QueryField> animalQueryFields()
 {
-    const struct { const char *title, *field, *picture; } fields[] = {
-        {"ID Grla", "GRL:IDG", "@s12"},
-        {"TETOVIR Grla", "GRL:TETOVIR_GR", "@s12"},
-        {"Ime vlasnika", "VLA:IME", "@s25"},
-        {"HB", "GRL:HB", "@s10"},
-        {"RB", "GRL:RB", "@s10"},
-        {"IME Grla", "GRL:IME_GRLA", "@s20"},
-        {"DATUM", "GRL:DATUM", "@D5"},
-        {"RASA", "GRL:RASA", "@s25"},
-        {"KLASA", "GRL:KLASA", "@s3"},
-        {"STATUS", "GRL:STATUS", "@s1"},
-        {"OTAC", "GRL:OTAC", "@s15"},
-        {"ID Majke", "GRL:IDM", "@s12"},
-        {"TETOVIR Majke", "GRL:TM", "@s13"},
-        {"Knjiga", "GRL:KNJIGA", "@s3"},
-        {"GODINA REGISTRA", "GRL:GODREG", "@n04"},
-        {"REG. BR.", "GRL:REGBR", "@n_5b"},
-        {"REG. BR. 2", "GRL:REGISTAR2", "@s14"},
-        {"DATUM ZADNJEG TELENJA", "GRL:DATUM_T", "@d5"},
-        {"HB Majke", "GRL:HBMAJKE", "@s10"},
-        {"SIFRA SLUZBE", "SLU:SH_SLUZBE", "@n02"},
-        {"PARITET", "GRL:RBR", "@n2"},
-        {"Sifra trezora", "TRE:SHTREZORA", "@n03"},
-        {"Naziv trezora", "TRE:NAZIV", "@s30"},
-        {"Sifra asistenta", "ASI:SHASIST", "@n03"},
-        {"Ime asistenta", "ASI:NAZIV", "@s30"},
-        {"Junica (1/0)", "GRL:JUNICA", "@n3"},
-        {"Datum izlucenja", "GRL:DATIM_IZLUCENJA", "@d5"},
-        {"SIFRA MESTA", "GRL:SH_MESTA", "@s5"},
-        {"Neaktivan vlasnik", "VLA:NEAKTIVAN", "@n3"},
-        {"NOS (1/0)", "GRL:NOS", "@n3"},
-        {"Red. br. na smotri", "GRL:RBNASMOTRI", "@n6"},
-        {"Datum smotre", "GRL:DATUMOCENE", "@d5b"},
-        {"PROMENA VLASNIKA (1/0)", "GRL:FLAG_PROMENA", "@n3"},
-        {"IZBACI SA IZVODA (1/0)", "GRL:FLAG2", "@n3"},
-        {"DEO GME", "GRL:DEOGME", "@s1"},
-        {"BOKS", "GRL:SIFRABOKSA", "@s5"},
-        {"VRSTA", "GRL:VRSTA", "@s9"},
-        {"POL", "GRL:POL", "@s1"},
-        {"HID", "GRL:HID", "@s12"},
-    };
-    QList<ui::QueryField> out;
-    for (const auto &f : fields)
-        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
-    return out;
+    return common::cattle::animalQueryFields({
+        {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s13"}}},
+        {"GRL:REGBR", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
+        {"GRL:DEOGME", {{"BOKS", "GRL:SIFRABOKSA", "@s5"}, {"VRSTA", "GRL:VRSTA", "@s9"}, {"POL", "GRL:POL", "@s1"}}},
+    });
 }
 
 ui::ListDeclaration animalListDeclaration()
@@ -205,7 +157,7 @@ ui::ListDeclaration animalListDeclaration()
     {
         ui::ListColumn &in = d.column(u"In."_s, F::TELE, u"@s1"_s);
         in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? animalMark(QStyle::SP_DialogCancelButton) : QIcon();
+            return v.toInt() != 0 ? common::cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
         };
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
     }
@@ -217,9 +169,9 @@ ui::ListDeclaration animalListDeclaration()
         };
         breed.icon = [](const QVariant &v) {
             if (v.toInt() == 1)
-                return animalMark(QStyle::SP_MessageBoxQuestion);
+                return common::cattle::styleIcon(QStyle::SP_MessageBoxQuestion);
             if (v.toInt() == 2)
-                return animalMark(QStyle::SP_DialogApplyButton);
+                return common::cattle::styleIcon(QStyle::SP_DialogApplyButton);
             return QIcon();
         };
     }
@@ -253,18 +205,18 @@ ui::ListDeclaration animalListDeclaration()
     return d;
 }
 
-BrowseGrla::BrowseGrla(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-BrowseGrla::~BrowseGrla() = default;
+BrowseGrla::BrowseGrla(const ui::ProcedureCall &call)
+    : common::cattle::AnimalListWindow(call, {.legend = {{"Izlučena grla", 0xC0C0C0},
+                                                         {"Junice", 0x0000FF},
+                                                         {"Bik- priplod", 0x008000},
+                                                         {"Bikovi", 0xFF0000}}})
+{
+}
 
 void BrowseGrla::declare(ui::ListDeclaration &d)
 {
     d = animalListDeclaration();
-    // The book tab is a range of the register key: the chosen book's animals
-    // (before any choice, the animals without a book).
-    d.value(u"KNJIGATAB"_s, [this] { return list() && list()->order() == 4 ? 1 : 0; });
-    d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
-    d.filter = u"KNJIGATAB = 0 OR GRL:KNJIGA = IZABRANAKNJIGA"_s;
+    declareBookTab(d);
 
     auto start = [](const char *text, const char *procedure) {
         ui::ListAction a;
@@ -302,103 +254,20 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     table1.tooltip = u"ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)"_s;
     d.action(table1).menuOrder = 8;
     d.action(start("PRIPUSTI", "PripustPoPolu")).menuOrder = 9;
-    ui::ListAction &book = d.action(u"IZABERI KNJIGU"_s, [this](ui::ListWindow &, const data::FilterExpression &) {
-        if (callProcedure(u"BrowseKnjige"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            setBook(session()->record<Knjige>().KNJIGA);
-    });
-    book.name = u"book"_s;
-    book.needsRows = false;
-    book.inMenu = false;
+    addBookAction<Knjige>(d).name = u"book"_s;
 
-    // The TOTAL bar, counted by the database while its box is checked; the
-    // holdings are the distinct owners, culled animals' owners included.
-    using T = ui::ListTotal;
-    d.total(u"Ukupno:"_s, T::Count, QString(), QString());
-    d.total(u"Živih"_s, T::Count, QString(), u"GRL:STATUS <> 'I'"_s);
-    d.total(u"Izlučenih"_s, T::Count, QString(), u"GRL:STATUS = 'I'"_s);
-    d.total(u"Krave"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 0"_s);
-    d.total(u"Junice"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 1"_s);
-    d.total(u"Gazdinstava:"_s, T::CountDistinct, u"GRL:SH_VLASNIKA"_s, QString());
-    d.showTotals(QString(), u"Obeleži ako želiš da vidiš TOTAL"_s);
+    declareTotals(d);
 }
 
-void BrowseGrla::setBook(const QString &book)
+common::cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
-    m_book = book;
-    if (list())
-        list()->setQuery(list()->query());   // the range is read again with the view
-}
-
-int BrowseGrla::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    auto *below = new QGridLayout;
-    m_place = new QLabel;
-    m_name = new QLabel;
-    m_parity = new QLabel;
-    m_photo = new QLabel;
-    m_photo->setFixedSize(160, 120);
-    m_photo->setScaledContents(true);
-    below->addWidget(new QLabel(u"Mesto:"_s), 0, 0);
-    below->addWidget(m_place, 0, 1);
-    below->addWidget(new QLabel(u"Ime:"_s), 0, 2);
-    below->addWidget(m_name, 0, 3);
-    below->addWidget(new QLabel(u"Paritet:"_s), 1, 0);
-    below->addWidget(m_parity, 1, 1);
-    below->addWidget(m_photo, 0, 4, 3, 1);
-    // The photo button: no text, shown only for an animal with a picture file.
-    m_photoButton = new QPushButton;
-    m_photoButton->setObjectName(u"photo"_s);
-    m_photoButton->setIcon(animalMark(QStyle::SP_FileDialogContentsView));
-    below->addWidget(m_photoButton, 0, 5);
-    connect(m_photoButton, &QPushButton::clicked, this, [this] {
-        if (!list()->loadCurrent())
-            return;
-        callProcedure(u"VidiSliku"_s);
-        list()->refresh();
-    });
-    const struct { const char *text; int rgb; } legend[] = {
-        {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF}, {"Bik- priplod", 0x008000}, {"Bikovi", 0xFF0000}};
-    for (int i = 0; i < 4; ++i) {
-        auto *l = new QLabel(QString::fromUtf8(legend[i].text));
-        l->setStyleSheet(u"color: %1"_s.arg(QColor::fromRgb(QRgb(legend[i].rgb)).name()));
-        below->addWidget(l, 2, i);
-    }
-    bottomArea()->addLayout(below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
-    updateBelow();
-    return 0;
-}
-
-QCheckBox *BrowseGrla::totalBox() const
-{
-    return totalsBar() ? totalsBar()->box() : nullptr;
-}
-
-QList<qint64> BrowseGrla::shownTotals() const
-{
-    QList<qint64> out;
-    if (totalsBar())
-        for (const QVariant &v : totalsBar()->shown())
-            out << v.toLongLong();
-    return out;
-}
-
-void BrowseGrla::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
     auto value = [&](int table, int field) {
         return row ? list()->view().value(row->values, table, field) : QVariant();
     };
-    m_place->setText(value(AnimalView::Place, MESTA::Field::NAZIV).toString());
-    m_name->setText(value(AnimalView::Animal, F::IME_GRLA).toString());
-    m_parity->setText(core::Picture::cached(u"@n2b"_s).format(value(0, F::RBR)));
-    const QString picture = value(AnimalView::Animal, F::PICTUREFILE).toString().trimmed();
-    m_photo->setVisible(!picture.isEmpty());
-    m_photoButton->setVisible(!picture.isEmpty());
-    m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+    return {.place = value(AnimalView::Place, MESTA::Field::NAZIV).toString(),
+            .name = value(AnimalView::Animal, F::IME_GRLA).toString(),
+            .parity = value(0, F::RBR),
+            .picture = value(AnimalView::Animal, F::PICTUREFILE).toString()};
 }
 
 } // namespace goveda

@@ -5,13 +5,8 @@
 // with its TOTAL bar counted by the database and the prints and exports of
 // what it shows.
 
-#include "platform/ui/list/listwindow.h"
+#include "common/cattle/animallistwindow.h"
 
-#include <QtWidgets/QWidget>
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
 namespace data { class View; }
 
 namespace goveda {
@@ -45,34 +40,15 @@ QList<ui::QueryField> animalQueryFields();
 // colours and query (the pen's animals start from it too).
 ui::ListDeclaration animalListDeclaration();
 
-class BrowseGrla : public ui::ListWindow
+class BrowseGrla : public common::cattle::AnimalListWindow
 {
     Q_OBJECT
 public:
     explicit BrowseGrla(const ui::ProcedureCall &call);
-    ~BrowseGrla() override;
-
-    QCheckBox *totalBox() const;
-    // The totals as shown ("Ukupno:" ... "Gazdinstava:"), in that order.
-    QList<qint64> shownTotals() const;
-    QLabel *photo() const { return m_photo; }
-    QPushButton *photoButton() const { return m_photoButton; }
-    QString book() const { return m_book; }
-    void setBook(const QString &book);
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
-
-private:
-    void updateBelow();
-
-    QLabel *m_place = nullptr;
-    QLabel *m_name = nullptr;
-    QLabel *m_parity = nullptr;
-    QLabel *m_photo = nullptr;
-    QPushButton *m_photoButton = nullptr;
-    QString m_book;
+    common::cattle::AnimalPanelRow panelRow(const ui::ListRow *row) const override;
 };
 
 } // namespace goveda

@@ -1,19 +1,16 @@
 #include "herdchanges.h"
 
+#include "common/cattle/takeoverfills.h"
 #include "common/extracts/pedigreeprints.h"
 
 #include "animalprofile.h"
 
 #include "goveda/owners/govedaowners.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
-#include "goveda_dict/tables/MESTA.h"
-#include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "goveda_dict/tables/YYGRLA.h"
-#include "goveda_dict/tables/YYOSEM.h"
-#include "goveda_dict/tables/YYPROMENE.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -25,47 +22,9 @@ namespace {
 
 common::TakeOverDeclaration cattleHandedOver()
 {
-    common::TakeOverDeclaration d;
-    d.animals = &animalProfile();
-    d.transferAnimals = &YYGRLA::def();
-    d.transferCode = YYGRLA::Field::KOD;
-    d.owners = &VLASNICI::def();
-    d.ownersKey = VLASNICI::Key::Po_ShVlasnika;
-    d.ownerCode = VLASNICI::Field::SH_VLASNIKA;
-    d.ownerPlace = VLASNICI::Field::SH_MESTA;
-    d.places = &MESTA::def();
-    d.placesKey = MESTA::Key::PO_SIFRI;
-    d.placeCode = MESTA::Field::SH_MESTA;
-    d.placeOffice = MESTA::Field::SH_SLUZBE;
-    // The sending side culls what it hands over with "Prekid kontrole"; a sold animal lives again too.
-    d.revivingWays = {QStringLiteral("Prekid kontrole")};
-    d.revivingWayBeginnings = {QStringLiteral("Prodaja")};
+    common::TakeOverDeclaration d = common::cattle::takeOverDeclaration(dictionary(), animalProfile());
     // An animal kept on "Ne" was already here: it is not counted as taken over.
     d.keptCountsAsTakenOver = false;
-
-    d.tables.resize(2);
-    common::TakeOverTable &events = d.tables[TakenOverEvents];
-    events.table = &Promene::def();
-    events.transfer = &YYPROMENE::def();
-    events.transferCode = YYPROMENE::Field::KOD;
-    events.animal = Promene::Field::IDG;
-    events.rule = common::TakeOverRule::ReplaceImported;
-    events.rowId = Promene::Field::RECID;
-    events.owner = Promene::Field::SH_VLASNIKA;
-    events.place = Promene::Field::SH_MESTA;
-    events.followsOwnerMove = true;
-    events.registerBook = Promene::Field::KNJIGA;
-    events.registerNumber = Promene::Field::REGBR;
-    events.registerYear = Promene::Field::GODREG;
-    events.formerRegister = Promene::Field::REGISTAR2;
-    events.cleared = {Promene::Field::REGBR, Promene::Field::KNJIGA, Promene::Field::PREKNJIGA};
-
-    common::TakeOverTable &inseminations = d.tables[TakenOverInseminations];
-    inseminations.table = &Osemen::def();
-    inseminations.transfer = &YYOSEM::def();
-    inseminations.transferCode = YYOSEM::Field::KOD;
-    inseminations.animal = Osemen::Field::IDG;
-    inseminations.key = Osemen::Key::Po_IDG;
     return d;
 }
 

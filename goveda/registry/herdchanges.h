@@ -20,7 +20,6 @@ class Session;
 namespace goveda {
 
 const common::TakeOverDeclaration &cattleTakeOver();
-enum CattleTakeOverTable { TakenOverEvents, TakenOverInseminations };
 
 const common::HoldingTables &holdingTables();
 

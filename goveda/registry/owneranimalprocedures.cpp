@@ -1,5 +1,7 @@
 #include "owneranimalprocedures.h"
 
+#include "common/cattle/table1choice.h"
+
 #include "holdingtable1.h"
 #include "owneranimals.h"
 #include "ownerorigins.h"
@@ -115,37 +117,19 @@ ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
-// "IZBOR TABELE 1": the land or the change of owner; the list's query goes on to the one chosen.
+// "IZBOR TABELE 1" with an "OK" that tells "Accept operation".
 ui::ResponseCode chooseTable1(const ui::ProcedureCall &call)
 {
-    QDialog dialog(call.caller);
-    dialog.setObjectName(u"IzborTabele1"_s);
-    dialog.setWindowTitle(u"IZBOR TABELE 1"_s);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *group = new QGroupBox(u"Izbor vrste tabele"_s);
-    auto *choices = new QVBoxLayout(group);
-    auto *land = new QRadioButton(u"Zemljište"_s);
-    land->setObjectName(u"land"_s);
-    land->setChecked(true);
-    auto *change = new QRadioButton(u"Promena vlasnika"_s);
-    change->setObjectName(u"change"_s);
-    choices->addWidget(land);
-    choices->addWidget(change);
-    layout->addWidget(group);
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"ok"_s);
-    ok->setToolTip(u"Accept operation"_s);
-    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cancel"_s);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) {
-        (void)common::takeListQuery(*call.session);
-        return ui::ResponseCode::Cancelled;
-    }
-    const QString print = land->isChecked() ? u"IspisTabele1"_s : u"IspisTabele1PV"_s;
-    return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller);
+    return common::cattle::chooseTable1(call, [](QDialog &dialog, QVBoxLayout *layout) {
+        auto *buttons = new QDialogButtonBox;
+        QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+        ok->setObjectName(u"ok"_s);
+        ok->setToolTip(u"Accept operation"_s);
+        buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cancel"_s);
+        layout->addWidget(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    });
 }
 
 } // namespace

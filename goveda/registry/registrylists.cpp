@@ -300,20 +300,6 @@ int PenAnimalsWindow::startup()
     return 0;
 }
 
-QCheckBox *PenAnimalsWindow::totalBox() const
-{
-    return totalsBar() ? totalsBar()->box() : nullptr;
-}
-
-QList<qint64> PenAnimalsWindow::shownTotals() const
-{
-    QList<qint64> out;
-    if (totalsBar())
-        for (const QVariant &v : totalsBar()->shown())
-            out << v.toLongLong();
-    return out;
-}
-
 // ---- forms ----
 
 void UpdateBOKSOVI::declare()

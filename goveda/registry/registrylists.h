@@ -3,6 +3,7 @@
 // pens with their form and the pen picker, the animals of a pen, the
 // body-measure templates with their form, and the animal photo.
 
+#include "common/cattle/animallistwindow.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/windowcontroller.h"
@@ -34,8 +35,8 @@ class PenAnimalsWindow : public ui::ListWindow
     Q_OBJECT
 public:
     explicit PenAnimalsWindow(const ui::ProcedureCall &call);
-    QCheckBox *totalBox() const;
-    QList<qint64> shownTotals() const;
+    QCheckBox *totalBox() const { return common::cattle::totalBoxOf(*this); }
+    QList<qint64> shownTotals() const { return common::cattle::shownTotalsOf(*this); }
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;

@@ -8,6 +8,7 @@
 #include "procedures_p.h"
 
 #include "common/breeders/breedersview.h"
+#include "common/cattle/breederslistfills.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"
@@ -94,6 +95,8 @@ namespace {
 
 using BreedersView = common::breeders::BreedersView<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
+const char *const totalFields[] = {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO", "HFKRAVA", "SIMKRAVA"};
+
 class BreedersList : public common::breeders::BreedersListWindow
 {
 public:
@@ -103,15 +106,8 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         using Q = QSpisak::F;
-        using V = VLASNICI::F;
         data::Session *s = session();
-        d.title = u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s;
-        const auto [work, owner, place] = BreedersView::declare(d);
-        d.order(u"&1) Sifra"_s, QSpisak::Key::po_shvlasnika, ui::LocatorKind::Step);
-        d.column(work, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"Prezime i ime"_s, V::IME, u"@s25"_s);
-        d.column(owner, u"Adresa"_s, V::ADRESA, u"@s25"_s);
-        d.column(place, u"Mesto"_s, MESTA::F::NAZIV, u"@s25"_s);
+        const ui::ViewTable<QSpisak> work = common::cattle::declareBreedersListHead<BreedersView>(d).work;
         d.column(work, u"KRAVE sa HB"_s, Q::KSAHB, u"@n5"_s);
         d.column(work, u"KRAVE bez HB"_s, Q::KBEZHB, u"@n5"_s);
         d.column(work, u"JUNICE sa HB"_s, Q::JSAHB, u"@n5"_s);
@@ -126,7 +122,7 @@ protected:
         d.filter = u"(QSP:ukupno >= BrojGrla)"_s;
         d.value(u"BrojGrla"_s, [] { return breedersReviewParameters().minimumAnimals; });
         d.total(u"UKODG"_s, ui::ListTotal::Count);
-        for (const char *field : {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO", "HFKRAVA", "SIMKRAVA"})
+        for (const char *field : totalFields)
             d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
         d.total(u"PROSEK"_s, ui::ListTotal::Average, u"QSP:MPROSEK"_s).places = 4;
         QList<ui::QueryField> items = common::breeders::breedersQueryItems();
@@ -137,30 +133,14 @@ protected:
         }
         d.query(u"SpisakOdgajivaca"_s, items);
         // Buttons in the window's order; the pop-up menu has its own.
-        struct Button { const char *name, *text, *procedure; bool query, current; int menu; };
-        const Button buttons[] = {
-            {"list", "SPISAK ODG.", "SpisakOdgNovi", true, false, 5},
-            {"animals", "VIDI GRLA", "VidiGrlaVlasnika", false, true, 1},
-            {"youngstock", "VIDI PODMLADAK", "VidiJunicePodmladak", false, true, 3},
-            {"export", "EKSPORT -> .TXT", "ExportOdgajivaca", true, false, 2},
-            {"kvirn", "EKSPORT za Kvirn", "ExportZaKvirn", false, true, 4},
-            {"programme", "ZA ODG. PROGRAM", "OdgajivackiProgram", true, false, 6},
-            {"print", "&ISPIS", "IspisOdgajivaca", true, false, 7},
-            {"xml", "XML", "ExportOdgajivaciXML", false, false, 8}};
-        for (const Button &b : buttons) {
-            ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text),
-                             .withCurrentRow = true, .menuOrder = b.menu};
-            const QString procedure = QString::fromLatin1(b.procedure);
-            if (b.query)
-                a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                    common::breeders::callWithListQuery(list, query, procedure);
-                };
-            else
-                a.procedure = procedure;
-            if (QLatin1StringView(b.name) == "xml")
-                a.tooltip = u"Izvoz u XML"_s;
-            d.action(std::move(a));
-        }
+        common::cattle::addBreedersButtons(d, {{.name = "list", .text = "SPISAK ODG.", .procedure = "SpisakOdgNovi", .query = true, .menu = 5},
+                                               {.name = "animals", .text = "VIDI GRLA", .procedure = "VidiGrlaVlasnika", .menu = 1},
+                                               {.name = "youngstock", .text = "VIDI PODMLADAK", .procedure = "VidiJunicePodmladak", .menu = 3},
+                                               {.name = "export", .text = "EKSPORT -> .TXT", .procedure = "ExportOdgajivaca", .query = true, .menu = 2},
+                                               {.name = "kvirn", .text = "EKSPORT za Kvirn", .procedure = "ExportZaKvirn", .menu = 4},
+                                               {.name = "programme", .text = "ZA ODG. PROGRAM", .procedure = "OdgajivackiProgram", .query = true, .menu = 6},
+                                               {.name = "print", .text = "&ISPIS", .procedure = "IspisOdgajivaca", .query = true, .menu = 7},
+                                               {.name = "xml", .text = "XML", .procedure = "ExportOdgajivaciXML", .menu = 8, .tooltip = "Izvoz u XML"}});
         d.prepare(u"UnosBrojaGrla"_s, [this, s] {
             const qint32 reportDate = ui::AppState::instance().period().to;
             const QString breed = breedersReviewParameters().breed;
@@ -172,10 +152,7 @@ protected:
 
     QString totalsText() override
     {
-        const core::Picture &n = core::Picture::cached(u"@n7"_s);
-        QStringList parts{u"Ukupno odgajivača: "_s + n.format(list()->total(u"UKODG"_s)).trimmed()};
-        for (const char *name : {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO", "HFKRAVA", "SIMKRAVA"})
-            parts << n.format(list()->total(QString::fromLatin1(name))).trimmed();
+        QStringList parts = common::cattle::breedersTotals(*list(), totalFields);
         parts << core::Picture::cached(u"@n6"_s).format(averageYield(list()->total(u"PROSEK"_s))).trimmed();
         return parts.join(u"   "_s);
     }

@@ -4,6 +4,8 @@
 // the animals are read, so the totals count the printed lines; taken once).
 
 #include "table1owner.h"
+
+#include "common/cattle/table1choice.h"
 #include "procedures_p.h"
 
 #include "common/owners/ownerquery.h"
@@ -203,27 +205,7 @@ ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
 
 ui::ResponseCode izborTabele1(const ui::ProcedureCall &call)
 {
-    QDialog dialog(call.caller);
-    dialog.setObjectName(u"IzborTabele1"_s);
-    dialog.setWindowTitle(u"IZBOR TABELE 1"_s);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *group = new QGroupBox(u"Izbor vrste tabele"_s);
-    auto *choices = new QVBoxLayout(group);
-    auto *land = new QRadioButton(u"Zemljište"_s);
-    land->setObjectName(u"land"_s);
-    land->setChecked(true);
-    auto *change = new QRadioButton(u"Promena vlasnika"_s);
-    change->setObjectName(u"change"_s);
-    choices->addWidget(land);
-    choices->addWidget(change);
-    layout->addWidget(group);
-    okAndCancel(dialog, layout);
-    if (dialog.exec() != QDialog::Accepted) {
-        (void)common::takeListQuery(*call.session);
-        return ui::ResponseCode::Cancelled;
-    }
-    const QString print = land->isChecked() ? u"IspisTabele1"_s : u"IspisTabele1PV"_s;
-    return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller);
+    return common::cattle::chooseTable1(call, &okAndCancel);
 }
 
 } // namespace

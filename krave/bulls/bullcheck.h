@@ -5,16 +5,15 @@
 // unlinked ones are sent to the central database ("POŠALJI"). Its print
 // (IspisXXBik) lists the numbers whose entered and correct values differ.
 
-#include "platform/ui/list/listwindow.h"
-
-class QCheckBox;
-class QLabel;
+#include "common/cattle/bullcheckwindow.h"
 
 namespace report { class ReportController; struct ReportRequest; }
 
 namespace krave {
 
-class BullCheckWindow : public ui::ListWindow
+// The first tab lists the numbers without a linked bull, the second those
+// that differ; "SVI BIKOVI" shows all the rows of the current tab.
+class BullCheckWindow : public common::cattle::BullCheckWindow
 {
 public:
     explicit BullCheckWindow(const ui::ProcedureCall &call);
@@ -22,21 +21,15 @@ public:
     // Which rows the current tab lets through.
     enum class Rows { Unlinked, Differing, All };
     Rows rowsShown() const;
-    void setAllBulls(bool all);
-    QCheckBox *allBulls() const { return m_all; }
-    QString totalText() const;
-
-    void send();
-    void replace();
 
 protected:
     void declare(ui::ListDeclaration &d) override;
     int startup() override;
+    common::cattle::CheckedNumber checkedRow() const override;
+    void keepAllBulls(bool all) override;
 
 private:
     Rows m_rows[2] = {Rows::Unlinked, Rows::Differing};
-    QCheckBox *m_all = nullptr;
-    QLabel *m_total = nullptr;
 };
 
 // Builds the session's bull check, asking its scope ("Da": the live records only).

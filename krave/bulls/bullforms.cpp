@@ -2,9 +2,9 @@
 
 #include "cowbulls.h"
 
-#include "krave_dict/tables/XXB.h"
 
 #include "common/bulls/bullservice.h"
+#include "common/cattle/centralbullform.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -14,22 +14,12 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace krave {
 
 namespace {
-
-QPushButton *pickButtonFor()
-{
-    auto *button = new QPushButton;
-    button->setObjectName(u"pick"_s);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setToolTip(u"BIKOVI GOO"_s);
-    return button;
-}
 
 QLabel *note(const QString &text)
 {
@@ -80,7 +70,7 @@ void UpdateBIKOVI::declare()
                              u"Form BIKOVI"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
         return false;
     });
-    m_pick = pickButtonFor();
+    m_pick = common::cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
     addControl(note(u"UNOSENJEM KLJUCA ZA BIKA SVI OSTALI PODACI BICE PREUZETI IZ BAZE GOO"_s));
@@ -228,72 +218,17 @@ bool UpdateBIKOVI::save()
 
 // ---- UpdateXXB ----
 
-void UpdateXXB::declare()
-{
-    setTable(bullCheckTable(), u"Form XXB"_s);
-    addTab(u"&1) General"_s);
-    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
-    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
-    m_pick = pickButtonFor();
-    connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
-    addControl(m_pick);
-    display(u"IME BIKA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    display(u"RASA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::RASA), u"@s25"_s);
-    display(u"ID:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-}
-
-void UpdateXXB::pickCentral()
-{
-    if (isViewMode())
-        return;
-    takeScreen();
-    const Picked picked = runCentralPicker(*this);
-    if (!picked.herdBook.isEmpty()) {
-        XXB &row = bullCheckRow(*session());
-        row.TREBA = picked.herdBook;
-        row.KLJUC = picked.key;
-    }
-    refresh();
-}
+UpdateXXB::UpdateXXB(const ui::ProcedureCall &call) : BullCheckForm(call, bullCheckTable()) {}
 
 // ---- UpdateGBIKOVI ----
 
 void UpdateGBIKOVI::declare()
 {
-    setTable(u"Form GBIKOVI"_s);
-    setServes(false, false, false);
-    addTab(u"&1) General"_s);
-    entry(u"ID:"_s, F::ID, u"@s20"_s);
-    entry(u"DEO:"_s, F::DEO, u"@s1"_s);
-    entry(u"HB:"_s, F::HB, u"@s15"_s);
-    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
-    entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
-    date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
-    entry(u"PROCENAT GENA:"_s, F::PROC_GEN, u"@n6.2"_s);
-    addTab(u"&2) OTAC"_s);
-    entry(u"DEO:"_s, F::OTAC_DEO, u"@s1"_s);
-    entry(u"HB:"_s, F::OTAC_HB, u"@s15"_s);
-    entry(u"IME:"_s, F::OTAC_IME, u"@s30"_s);
-    date(u"DATUM:"_s, F::OTAC_DATUM, u"@d6b"_s);
-    entry(u"ID:"_s, F::OTAC_ID, u"@s20"_s);
-    addTab(u"&3) MAJKA"_s);
-    entry(u"ID:"_s, F::MAJKA_ID, u"@s20"_s);
-    entry(u"DEO:"_s, F::MAJKA_DEO, u"@s1"_s);
-    entry(u"HB:"_s, F::MAJKA_HB, u"@s15"_s);
-    entry(u"TETOVIR:"_s, F::MAJKA_TETOVIR, u"@s13"_s);
-    entry(u"IME:"_s, F::MAJKA_IME, u"@s30"_s);
-    date(u"DATUM:"_s, F::MAJKA_DATUM, u"@d6b"_s);
-    entry(u"RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
-    entry(u"PROCENAT GENA:"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s);
-    addTab(u"4) KLJUCEVI"_s);
-    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-    entry(u"O:"_s, F::OKLJUC, u"@n-14"_s);
-    entry(u"M:"_s, F::MKLJUC, u"@n-14"_s);
-    entry(u"MO:"_s, F::MOKLJUC, u"@n-14"_s);
-    entry(u"MM:"_s, F::MMKLJUC, u"@n-14"_s);
-    entry(u"OO:"_s, F::OOKLJUC, u"@n-14"_s);
-    entry(u"OM:"_s, F::OMKLJUC, u"@n-14"_s);
+    common::cattle::declareCentralBullForm(*this, GBIKOVI::def(), {
+        .datePicture = u"@d6b"_s,
+        .sire = {u"DEO:"_s, u"HB:"_s, u"IME:"_s, u"DATUM:"_s, u"ID:"_s},
+        .dam = {u"ID:"_s, u"DEO:"_s, u"HB:"_s, u"TETOVIR:"_s, u"IME:"_s, u"DATUM:"_s, u"RASA:"_s, u"PROCENAT GENA:"_s},
+        .keys = {u"O:"_s, u"M:"_s, u"MO:"_s, u"MM:"_s, u"OO:"_s, u"OM:"_s}});
 }
 
 } // namespace krave

@@ -5,6 +5,9 @@
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"
+#include "krave_dict/tables/XXB.h"
+
+#include "common/cattle/bullcheckform.h"
 
 #include "platform/ui/form/formwindow.h"
 
@@ -36,18 +39,10 @@ private:
     bool m_inOk = false;
 };
 
-class UpdateXXB : public ui::FormWindow
+class UpdateXXB : public common::cattle::BullCheckForm<XXB, BIKOVI, GBIKOVI>
 {
 public:
-    using FormWindow::FormWindow;
-    void pickCentral();
-    QPushButton *pickButton() const { return m_pick; }
-
-protected:
-    void declare() override;
-
-private:
-    QPushButton *m_pick = nullptr;
+    explicit UpdateXXB(const ui::ProcedureCall &call);
 };
 
 class UpdateGBIKOVI : public ui::FormOf<GBIKOVI>

@@ -143,36 +143,8 @@ ui::ListDeclaration bullUseDeclaration(BullUse use)
 
 ui::ListDeclaration centralBullDeclaration()
 {
-    using F = GBIKOVI::F;
-    using K = GBIKOVI::Key;
-    ui::ListDeclaration d;
-    d.title = u"BIKOVI GOO"_s;
-    d.table<GBIKOVI>();
-    d.order(u"&1) GME"_s, K::PO_HB);
-    d.order(u"&2) IME"_s, K::PO_IME);
-    d.order(u"&3) ID"_s, K::PO_ID);
-    d.order(u"4) KLJUC"_s, K::PO_KLJUC);
-    d.column(u"BROJ GME"_s, F::HB, u"@s15"_s);
-    d.column(u"DEO"_s, F::DEO, u"@s1"_s);
-    d.column(u"ID"_s, F::ID, u"@s20"_s);
-    d.column(u"IME BIKA"_s, F::IME_BIKA, u"@s30"_s);
-    d.column(u"KLJUC"_s, F::KLJUC, u"@n-14"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s13"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@d6b"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-    d.column(u"GEN %"_s, F::PROC_GEN, u"@n6.2"_s);
-    d.column(u"OTAC GME"_s, F::OTAC_HB, u"@s15"_s);
-    d.column(u"MAJKA GME"_s, F::MAJKA_HB, u"@s15"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.queryFromColumns(u"BrowseBikoviGOO"_s);
-    d.action({.name = u"view"_s, .text = u"&VIDI BIKA"_s,
-              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                  if (list.request() != ui::RequestCode::View)
-                      list.callProcedure(u"UpdateGBIKOVI"_s, ui::RequestCode::View);
-              },
-              .inMenu = false, .withCurrentRow = true, .rereadAfter = false});
-    return d;
+    return common::cattle::centralBullList<GBIKOVI>(
+        {.namePicture = u"@s30"_s, .keyPicture = u"@n-14"_s, .noViewWhileViewing = true});
 }
 
 CountedList::CountedList(const ui::ProcedureCall &call, ui::ListDeclaration declaration)
@@ -198,21 +170,8 @@ int CountedList::startup()
 }
 
 CentralBullPicker::CentralBullPicker(const ui::ProcedureCall &call)
-    : ui::ListWindow(call, centralBullDeclaration())
+    : CentralBullPickerOf(call, centralBullDeclaration())
 {
-}
-
-int CentralBullPicker::startup()
-{
-    session()->access<GBIKOVI>().clearBuffer();
-    return ListWindow::startup();
-}
-
-void CentralBullPicker::shutdown()
-{
-    ListWindow::shutdown();
-    if (response() != ui::ResponseCode::Completed)
-        session()->access<GBIKOVI>().clearBuffer();
 }
 
 } // namespace krave

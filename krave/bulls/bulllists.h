@@ -3,6 +3,8 @@
 // from as BIKOVI or, through its second buffer, as ABIKOVI), the lists of
 // where a bull is used, and the central bull list with its pick.
 
+#include "common/cattle/centralbulllist.h"
+#include "krave_dict/tables/GBIKOVI.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -40,14 +42,10 @@ private:
 // The central bull list as a picker: what it leaves for its caller is the
 // session's GBIKOVI buffer, emptied when it opens and again when it ends
 // without a choice (a blank HB and a key of 0: nothing was picked).
-class CentralBullPicker : public ui::ListWindow
+class CentralBullPicker : public common::cattle::CentralBullPickerOf<GBIKOVI>
 {
 public:
     explicit CentralBullPicker(const ui::ProcedureCall &call);
-
-protected:
-    int startup() override;
-    void shutdown() override;
 };
 
 } // namespace krave

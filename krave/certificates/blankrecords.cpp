@@ -1,5 +1,7 @@
 #include "blankrecords.h"
 
+#include "common/cattle/sheetrows.h"
+
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -17,28 +19,12 @@ namespace krave {
 
 namespace {
 
-template<class Record>
-QList<Record> blankRows(data::Session &session, const QString &sql, const QVariantMap &values)
-{
-    QList<Record> out;
-    data::Statement statement(session, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
-    if (!statement.exec())
-        return out;
-    while (statement.next()) {
-        Record record;
-        if (!statement.readInto(record))
-            return {};   // a number its field cannot hold: as a failed query
-        out.append(record);
-    }
-    return out;
-}
+using common::cattle::readRecords;
 
 template<class Record>
 std::optional<Record> blankRow(data::Session &session, const QString &sql, const QVariant &key)
 {
-    const QList<Record> rows = blankRows<Record>(session, sql, {{QStringLiteral("k"), key}});
+    const QList<Record> rows = readRecords<Record>(session, sql, {{QStringLiteral("k"), key}});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -116,7 +102,7 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
     QHash<int, std::optional<Sluzbe>> services;
     int number = 0;
     const bool ofOwner = !values.owner.isEmpty();
-    const QList<GRLA> animals = blankRows<GRLA>(
+    const QList<GRLA> animals = readRecords<GRLA>(
         session,
         ofOwner ? QStringLiteral("SELECT * FROM {GRLA} WHERE SH_VLASNIKA = :m ORDER BY SH_VLASNIKA, CS4, IDG")
                 : QStringLiteral("SELECT * FROM {GRLA} WHERE SH_MESTA = :m ORDER BY SH_VLASNIKA, CS4, IDG"),
@@ -199,7 +185,7 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         // The last closed lactation: the highest number wins.
         QString lastLactation;
         int lactationNumber = 0;
-        for (const ZLaktac &z : blankRows<ZLaktac>(session, QStringLiteral("SELECT * FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"),
+        for (const ZLaktac &z : readRecords<ZLaktac>(session, QStringLiteral("SELECT * FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"),
                                                    {{QStringLiteral("k"), g.IDG}})) {
             lastLactation = QStringLiteral("%1/%2/%3").arg(z.BRDANA, 4).arg(z.LIT, 5).arg(z.KGMM, 4);
             lactationNumber = z.RBR;

@@ -1,5 +1,7 @@
 #include "certificateassembly.h"
 
+#include "common/cattle/sheetrows.h"
+
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -22,40 +24,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<class Record>
-QList<Record> certificateRows(data::Session &session, const QString &sql, const QVariantMap &values)
-{
-    QList<Record> out;
-    data::Statement statement(session, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
-    if (!statement.exec())
-        return out;
-    while (statement.next()) {
-        Record record;
-        if (!statement.readInto(record))
-            return {};   // a number its field cannot hold: as a failed query
-        out.append(record);
-    }
-    return out;
-}
+using common::cattle::readRecords;
+using common::cattle::putRecordFields;
 
 template<class Record>
 std::optional<Record> certificateRow(data::Session &session, const QString &sql, const QVariantMap &values)
 {
-    QList<Record> rows = certificateRows<Record>(session, sql, values);
+    QList<Record> rows = readRecords<Record>(session, sql, values);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
-}
-
-// Every field of a record under its prefix ("GRL:IDG").
-template<class Record>
-void putRecord(report::Row &row, const Record &record, const QString &prefix)
-{
-    const data::TableDef &def = Record::def();
-    for (int i = 0; i < def.fieldCount; ++i)
-        row.set(prefix + u':' + QString::fromLatin1(def.fields[i].name), data::fieldValue(def, &record, i));
 }
 
 QString digits(qint64 value, int width)
@@ -77,7 +55,7 @@ std::optional<GRLA> animalById(data::Session &session, const QString &id)
 
 QList<ZLaktac> lactationsOf(data::Session &session, const QString &id)
 {
-    return certificateRows<ZLaktac>(session, QStringLiteral("SELECT * FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"),
+    return readRecords<ZLaktac>(session, QStringLiteral("SELECT * FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"),
                                     {{u"id"_s, id}});
 }
 
@@ -123,21 +101,21 @@ report::Row assembleCertificate(data::Session &session, const GRLA &cow, Certifi
     report::Row row;
     auto mat = [&row](const QString &name, const QVariant &value) { row.set(u"MAT:"_s + name, value); };
     auto n = [](const char *name, int k) { return QString::fromLatin1(name).arg(k); };
-    putRecord(row, cow, u"GRL"_s);
+    putRecordFields(row, cow, u"GRL"_s);
 
     // Owner, place and culling reason as printed.
     if (auto owner = certificateRow<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s,
                                               {{u"o"_s, cow.SH_VLASNIKA}})) {
-        putRecord(row, *owner, u"VLA"_s);
+        putRecordFields(row, *owner, u"VLA"_s);
         if (auto place = certificateRow<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :m"_s,
                                                {{u"m"_s, owner->SH_MESTA}}))
-            putRecord(row, *place, u"MES"_s);
+            putRecordFields(row, *place, u"MES"_s);
     }
     if (auto reason = certificateRow<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SIFRA = :s"_s,
                                            {{u"s"_s, int(cow.SIFRA_RIZL)}}))
-        putRecord(row, *reason, u"RIZ"_s);
+        putRecordFields(row, *reason, u"RIZ"_s);
     if (auto sire = certificateRow<BIKOVI>(session, u"SELECT * FROM {BIKOVI} WHERE HB = :hb"_s, {{u"hb"_s, cow.OTAC}}))
-        putRecord(row, *sire, u"BIK"_s);
+        putRecordFields(row, *sire, u"BIK"_s);
 
     // Identity and register texts.
     mat(u"IDG"_s, cow.IDG);
@@ -195,7 +173,7 @@ report::Row assembleCertificate(data::Session &session, const GRLA &cow, Certifi
         mat(u"MAJKAHB"_s, hb);
         mat(u"MAJKADEO"_s, cow.MDEOGME);
     } else {
-        putRecord(row, *dam, u"MAJ"_s);
+        putRecordFields(row, *dam, u"MAJ"_s);
         damId = dam->IDG.trimmed();
         damBirth = dam->DATUM;
         mat(u"MAJKAIME"_s, dam->IME_GRLA);
@@ -296,7 +274,7 @@ report::Row assembleCertificate(data::Session &session, const GRLA &cow, Certifi
     int calvings = 0, calves = 0, breeding = 0, fattening = 0;
     qint32 lastCalving = 0;
     qint32 previous = 0;
-    const QList<Promene> cycles = certificateRows<Promene>(
+    const QList<Promene> cycles = readRecords<Promene>(
         session, u"SELECT * FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T"_s, {{u"id"_s, cow.IDG}});
     for (const Promene &p : cycles) {
         if (p.DATUM_T == 0)
@@ -335,7 +313,7 @@ report::Row assembleCertificate(data::Session &session, const GRLA &cow, Certifi
     // finding is not negative.
     if (calvings < 9) {
         const int slot = calvings + 1;
-        const QList<Osemen> inseminations = certificateRows<Osemen>(
+        const QList<Osemen> inseminations = readRecords<Osemen>(
             session, u"SELECT * FROM {Osemen} WHERE IDG = :id ORDER BY DATUM_O"_s, {{u"id"_s, cow.IDG}});
         for (const Osemen &o : inseminations) {
             if (calvings > 0 && o.DATUM_O < lastCalving)

@@ -1,52 +1,16 @@
 #include "certificateforms.h"
 
+#include "common/cattle/formitems.h"
+
 #include <QtGui/QPainter>
 
 namespace krave {
 
 namespace {
 
-using common::FormField;
+using common::cattle::FormItems;
+using common::cattle::shifted;
 using F = common::FormFont;
-
-struct FormBuilder
-{
-    QList<report::Item> items;
-
-    void add(const char *name, double x, double y, const char *picture = nullptr, F font = F::Normal, double width = 0)
-    {
-        items.append(common::formItem(FormField{name, x, y, picture, font, width, false}));
-    }
-    // A family of numbered fields ("MAT:DG%1") for n = 1..ys.size().
-    void rows(const char *pattern, double x, const QList<double> &ys, const char *picture = nullptr, F font = F::Normal)
-    {
-        for (int n = 1; n <= ys.size(); ++n) {
-            const QByteArray name = QString::fromLatin1(pattern).arg(n).toLatin1();
-            items.append(common::formItem(FormField{name.constData(), x, ys[n - 1], picture, font, 0, false}));
-        }
-    }
-    void text(const char *text, double x, double y, F font = F::Normal)
-    {
-        items.append(common::formItem(FormField{text, x, y, nullptr, font, 0, true}));
-    }
-    void check(const char *field, double x, double y) { items.append(common::formCheckBox(field, x, y)); }
-    void column(const QList<const char *> &fields, double x, double y, double step, const char *picture,
-                F font = F::Normal)
-    {
-        for (const char *f : fields) {
-            add(f, x, y, picture, font);
-            y += step;
-        }
-    }
-};
-
-QList<double> shifted(const QList<double> &ys, double by)
-{
-    QList<double> out;
-    for (double y : ys)
-        out.append(y + by);
-    return out;
-}
 
 // The blank form's boxes: a frame, the title and the ruled sections, so that
 // the values stand in boxes as on the printed forms.
@@ -90,7 +54,7 @@ QList<QRectF> backBoxes()
 
 common::CertificateForm simmentalForm(const QString &name)
 {
-    FormBuilder f;
+    FormItems f;
     f.add("MBR", 189, 7, "@s7", F::Arial10Bold);
     f.add("GRL:IME_GRLA", 44, 23, "@s20");
     f.add("GRL:TETOVIR_GR", 44, 29, "@s13", F::Bold);
@@ -185,7 +149,7 @@ common::CertificateForm simmentalForm(const QString &name)
     f.text("V:", 256, 182);
     f.add("GRL:VIME", 258, 182, "@n3.1b");
 
-    FormBuilder b;
+    FormItems b;
     b.add("GRL:DATUMLO", 52, 24, "@d5b");
     b.column({"GRL:VISINAKRSTAS", "GRL:DUZINAKARLICE", "GRL:SIRINAKARLICES", "GRL:UGAOKARLICE", "GRL:DUBINATELAS",
               "GRL:MUSKUL", "GRL:POLOZAJNOGU", "GRL:RAZVIJENOSTZGLOBA", "GRL:KICICNIZGLOBOVI", "GRL:IZGLEDPAPKA",
@@ -274,7 +238,7 @@ common::CertificateForm simmentalForm(const QString &name)
 
 common::CertificateForm holsteinForm(const QString &name)
 {
-    FormBuilder f;
+    FormItems f;
     f.add("MBR", 206, 4, "@s7", F::Arial10Bold);
     f.add("GRL:IME_GRLA", 47, 20, "@s20");
     f.add("GRL:TETOVIR_GR", 47, 25, "@s13", F::Bold);
@@ -363,7 +327,7 @@ common::CertificateForm holsteinForm(const QString &name)
     f.text("V:", 243, 181);
     f.add("GRL:O2", 246, 181, "@n3.1b");
 
-    FormBuilder b;
+    FormItems b;
     b.add("GRL:DATUMLO", 55, 25, "@d5b", F::Normal, 12);
     const struct { const char *f; double y; } traits[] = {
         {"GRL:VISINAKRSTA", 35}, {"GRL:LINIJALEDJA", 40}, {"GRL:SIRINAGRUDI", 45}, {"GRL:DUBINATELA", 50},
@@ -466,7 +430,7 @@ common::CertificateForm holsteinForm(const QString &name)
 
 common::CertificateForm otherBreedsForm(const QString &name)
 {
-    FormBuilder f;
+    FormItems f;
     f.add("MBR", 192, 10, "@s7", F::Arial10Bold);
     f.add("GRL:IME_GRLA", 50, 24, "@s20");
     f.add("GRL:TETOVIR_GR", 50, 29, "@s13", F::Bold);
@@ -551,7 +515,7 @@ common::CertificateForm otherBreedsForm(const QString &name)
     f.text("Red.br. na smotri", 196, 174);
     f.add("GRL:RBNASMOTRI", 215, 174, "@n6b");
 
-    FormBuilder b;
+    FormItems b;
     b.add("GRL:DATUMLO", 48, 23, "@d5b", F::Normal, 12);
     const struct { const char *f; double y; } traits[] = {
         {"GRL:VISINAKRSTAS", 33}, {"GRL:POLIMASTIJA", 38}, {"GRL:DUBINATELAS", 44}, {"GRL:DUZINAKARLICE", 49},

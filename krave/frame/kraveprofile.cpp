@@ -4,6 +4,7 @@
 
 #include "common/dictionary/krave/databasefolder.h"
 #include "common/dictionary/krave/shellrecords.h"
+#include "common/cattle/shellfills.h"
 #include "common/frame/drawnicons.h"
 #include "common/frame/printsetup.h"
 
@@ -29,40 +30,11 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-// Whether the organisation lets the regional and main organisation view its
-// herd-book sheets, by its row in the central list of organisations.
+// The organisation lets others look into its herd-book sheets.
 bool viewAllowed(data::Session &session, const QString &registrationNumber)
 {
-    if (registrationNumber.trimmed().isEmpty())
-        return false;
-    data::TableAccess &table = session.access<OOOSIFRE>();
-    if (!table.open())
-        return false;
-    OOOSIFRE &row = session.record<OOOSIFRE>();
-    row.IDOOO = registrationNumber.trimmed();
-    const bool allowed = table.fetch(OOOSIFRE::Key::PO_ID) && row.DOZVOLI_PREGLED != 0;
-    table.close();
-    return allowed;
-}
-
-// The pen "." stands for an animal kept in no pen.
-void ensureNoPenRow(data::Session &session, ui::AppState &)
-{
-    data::TableAccess &table = session.access<BOKSOVI>();
-    if (!table.open())
-        return;
-    BOKSOVI &row = session.record<BOKSOVI>();
-    row.SIFRABOKSA = QStringLiteral(".");
-    if (!table.fetch(BOKSOVI::Key::PO_SIFRI)) {
-        table.clearBuffer();
-        row.SIFRABOKSA = QStringLiteral(".");
-        // Without it the pens' lists show no "no pen" row; the next start adds it again.
-        if (!table.insert()) {
-            table.close();
-            return;
-        }
-    }
-    table.close();
+    return common::cattle::viewAllowed<OOOSIFRE>(session, registrationNumber,
+                                                  [](const OOOSIFRE &row) { return row.DOZVOLI_PREGLED != 0; });
 }
 
 // The large toolbar buttons' pictures.
@@ -162,7 +134,7 @@ common::Profile profile()
     p.lockRows = {{1, settings::kLactationsLockedTo, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
 
     p.tables = shellTables();
-    p.afterSettings = &ensureNoPenRow;
+    p.afterSettings = &common::cattle::addNoPenRow<BOKSOVI>;
     p.viewAllowed = &viewAllowed;
     return p;
 }

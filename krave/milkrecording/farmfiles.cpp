@@ -3,6 +3,8 @@
 // (IspisFarmListaM), and the animal list for the laboratory (ExportZaKvirn).
 
 #include "farmfiles.h"
+
+#include "common/cattle/farmlist.h"
 #include "platform/report/safefilename.h"
 #include "milkrecording_p.h"
 #include "milkrecordingprofile.h"
@@ -156,15 +158,10 @@ std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QStrin
         .name = u"IspisFarmListaM"_s,
         .orientation = QPageLayout::Landscape,
         .headerHeight = 48,
-        .header = {Item::field(0, 0, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(0, 5, u"VLA:ADRESA"_s, u"@s25"_s),
-                   Item::field(0, 10, u"MES:PTT"_s, u"@s5"_s), Item::field(12, 10, u"MES:NAZIV"_s, u"@s25"_s),
-                   Item::text(0, 15, u"Telefon:"_s), Item::field(16, 15, u"VLA:TELEFON1"_s, u"@s10"_s),
-                   Item::text(0, 21, u"Odgajivač-code u Ministarstvu:"_s), Item::text(0, 26, u"Odgajivač-code u Inst za stoč.:"_s),
-                   report::titleText(125, 6, u"FARM LIST"_s),
-                   Item::text(220, 0, u"UZORKIVAČ"_s).bold(), Item::text(220, 5, recordingFirm()),
-                   Item::text(220, 10, state.setting(u"Adresa"_s).trimmed()),
-                   Item::text(220, 15, state.setting(u"Mesto"_s).trimmed()),
-                   Item::text(220, 20, state.setting(u"Telefoni"_s).trimmed()), Item::text(220, 25, u"CODE:"_s)},
+        .header = common::cattle::farmListHeader({.name = recordingFirm(),
+                                                  .address = state.setting(u"Adresa"_s).trimmed(),
+                                                  .place = state.setting(u"Mesto"_s).trimmed(),
+                                                  .phones = state.setting(u"Telefoni"_s).trimmed()}),
         .titleY = 36,
         .titleLineHeight = 4,
         .columns = {{u"R. br."_s, u"GRL:MATBR"_s, u"@n3"_s, 0, 9},

@@ -1,5 +1,7 @@
 #include "ownerlists.h"
 
+#include "common/cattle/ownerfills.h"
+
 #include "kraveowners.h"
 
 #include "common/frame/dateentry.h"
@@ -239,18 +241,10 @@ int BrowseVLASNICI::startup()
 
 void BrowseVLASNICI::keepOptions()
 {
-    common::setOwnerOptions({.withDate = m_dateBox->isChecked(),
-                             .withNumber = m_numberBox->isChecked(),
-                             .withBalance = m_balanceBox->isChecked()});
-    // A date that is not one leaves the report date as it was.
-    bool ok = false;
-    const qint32 day = m_reportDate->day(&ok);
-    ui::AppState &state = ui::AppState::instance();
-    ui::Period period = state.period();
-    if (ok && day != period.reportDate) {
-        period.reportDate = day;
-        state.setPeriod(period);
-    }
+    common::cattle::keepOwnerPrintOptions({.withDate = m_dateBox->isChecked(),
+                                           .withNumber = m_numberBox->isChecked(),
+                                           .withBalance = m_balanceBox->isChecked()},
+                                          *m_reportDate);
 }
 
 // The farm program learns its organisation and owner from this file: written

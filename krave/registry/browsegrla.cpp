@@ -1,5 +1,7 @@
 #include "browsegrla.h"
 
+#include "common/cattle/animallistwindow.h"
+
 #include "animallistquery.h"
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
@@ -41,16 +43,6 @@ using F = GRLA::Field;
 QVariant cell(const ui::RecordListView &list, const data::ViewRow &row, int table, int field)
 {
     return list.view().value(row, table, field);
-}
-
-// The marks of the icon columns, made once (a style's icon is not cheap to make per row).
-const QIcon &mark(QStyle::StandardPixmap which)
-{
-    static QHash<int, QIcon> icons;
-    auto it = icons.find(int(which));
-    if (it == icons.end())
-        it = icons.insert(int(which), QApplication::style()->standardIcon(which));
-    return *it;
 }
 
 QColor rgb(int value)
@@ -97,7 +89,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
         in.editable = false;
         in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? mark(QStyle::SP_DialogCancelButton) : QIcon();
+            return v.toInt() != 0 ? common::cattle::styleIcon(QStyle::SP_DialogCancelButton) : QIcon();
         };
         // The value itself is not shown: only the mark.
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
@@ -115,9 +107,9 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         };
         sire.icon = [](const QVariant &v) {
             if (v.toInt() == 1)
-                return mark(QStyle::SP_MessageBoxQuestion);
+                return common::cattle::styleIcon(QStyle::SP_MessageBoxQuestion);
             if (v.toInt() == 2)
-                return mark(QStyle::SP_DialogApplyButton);
+                return common::cattle::styleIcon(QStyle::SP_DialogApplyButton);
             return QIcon();
         };
     }
@@ -152,17 +144,19 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
     return d;
 }
 
-BrowseGrla::BrowseGrla(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-BrowseGrla::~BrowseGrla() = default;
+BrowseGrla::BrowseGrla(const ui::ProcedureCall &call)
+    : common::cattle::AnimalListWindow(call, {.closedLactations = true,
+                                              .legend = {{"Neocenjene prvotelke", 0xFF0000},
+                                                         {"Izlučena grla", 0xC0C0C0},
+                                                         {"Junice", 0x0000FF},
+                                                         {"Zasusene", 0x008000}}})
+{
+}
 
 void BrowseGrla::declare(ui::ListDeclaration &d)
 {
     d = animalDeclaration();
-    // The book tab is a range of the register key: the chosen book's animals.
-    d.value(QStringLiteral("KNJIGATAB"), [this] { return list() && list()->order() == 4 ? 1 : 0; });
-    d.value(QStringLiteral("IZABRANAKNJIGA"), [this] { return m_book; });
-    d.filter = QStringLiteral("KNJIGATAB = 0 OR GRL:KNJIGA = IZABRANAKNJIGA");
+    declareBookTab(d);
 
     auto export_ = [this](ui::ListWindow &, const data::FilterExpression &query) {
         runAnimalExport(*this, query.condition(session()->dialect()));
@@ -196,106 +190,21 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(QStringLiteral("LINEARNE OCENE"), start("LOPoRasi"));
     d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("IspisSvihML_PDF")));
     d.action(QStringLiteral("T1"), start("IspisTabele1OOO"));
-    ui::ListAction &book = d.action(QStringLiteral("IZABERI KNJIGU"), [this](ui::ListWindow &, const data::FilterExpression &) {
-        if (callProcedure(QStringLiteral("BrowseKnjige"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            setBook(session()->record<Knjige>().KNJIGA);
-    });
-    book.needsRows = false;
-    book.inMenu = false;
+    addBookAction<Knjige>(d);
 
-    // The TOTAL bar, counted by the database while its box is checked. An
-    // animal without a status (NULL) is a living one.
-    using T = ui::ListTotal;
-    d.total(QStringLiteral("Ukupno:"), T::Count, QString(), QString());
-    d.total(QStringLiteral("Živih"), T::Count, QString(), QStringLiteral("GRL:STATUS <> 'I'"));
-    d.total(QStringLiteral("Izlučenih"), T::Count, QString(), QStringLiteral("GRL:STATUS = 'I'"));
-    d.total(QStringLiteral("Krave"), T::Count, QString(), QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA = 0"));
-    d.total(QStringLiteral("Junice"), T::Count, QString(), QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA = 1"));
-    d.total(QStringLiteral("Gazdinstava:"), T::CountDistinct, QStringLiteral("GRL:SH_VLASNIKA"), QString());
-    d.showTotals(QString(), QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
+    declareTotals(d);
 }
 
-void BrowseGrla::setBook(const QString &book)
+common::cattle::AnimalPanelRow BrowseGrla::panelRow(const ui::ListRow *row) const
 {
-    m_book = book;
-    if (list())
-        list()->setQuery(list()->query());   // the range is read again with the view
-}
-
-int BrowseGrla::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    auto *below = new QGridLayout;
-    m_place = new QLabel;
-    m_name = new QLabel;
-    m_lactations = new QLabel;
-    m_parity = new QLabel;
-    m_photo = new QLabel;
-    m_photo->setFixedSize(160, 120);
-    m_photo->setScaledContents(true);
-    below->addWidget(new QLabel(QStringLiteral("Mesto:")), 0, 0);
-    below->addWidget(m_place, 0, 1);
-    below->addWidget(new QLabel(QStringLiteral("Ime:")), 0, 2);
-    below->addWidget(m_name, 0, 3);
-    below->addWidget(new QLabel(QStringLiteral("Z.L.:")), 1, 0);
-    below->addWidget(m_lactations, 1, 1);
-    below->addWidget(new QLabel(QStringLiteral("Paritet:")), 1, 2);
-    below->addWidget(m_parity, 1, 3);
-    below->addWidget(m_photo, 0, 4, 3, 1);
-    // The photo button: no text, shown only for an animal with a picture file.
-    m_photoButton = new QPushButton;
-    m_photoButton->setObjectName(QStringLiteral("photo"));
-    m_photoButton->setIcon(mark(QStyle::SP_FileDialogContentsView));
-    below->addWidget(m_photoButton, 0, 5);
-    connect(m_photoButton, &QPushButton::clicked, this, [this] {
-        if (!list()->loadCurrent())
-            return;
-        callProcedure(QStringLiteral("VidiSliku"));
-        list()->refresh();
-    });
-    const struct { const char *text; int rgb; } legend[] = {
-        {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF}, {"Zasusene", 0x008000}};
-    for (int i = 0; i < 4; ++i) {
-        auto *l = new QLabel(QString::fromUtf8(legend[i].text));
-        l->setStyleSheet(QStringLiteral("color: %1").arg(QColor::fromRgb(QRgb(legend[i].rgb)).name()));
-        below->addWidget(l, 2, i);
-    }
-    bottomArea()->addLayout(below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
-    updateBelow();
-    return 0;
-}
-
-QCheckBox *BrowseGrla::totalBox() const
-{
-    return totalsBar() ? totalsBar()->box() : nullptr;
-}
-
-QList<qint64> BrowseGrla::shownTotals() const
-{
-    QList<qint64> out;
-    if (totalsBar())
-        for (const QVariant &v : totalsBar()->shown())
-            out << v.toLongLong();
-    return out;
-}
-
-void BrowseGrla::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
     auto value = [&](int table, int field) {
         return row ? list()->view().value(row->values, table, field) : QVariant();
     };
-    m_place->setText(value(AnimalView::Place, MESTA::Field::NAZIV).toString());
-    m_name->setText(value(AnimalView::Animal, F::IME_GRLA).toString());
-    m_lactations->setText(core::Picture::cached(QStringLiteral("@n2b")).format(value(0, F::ZADNJALAKT)));
-    m_parity->setText(core::Picture::cached(QStringLiteral("@n2b")).format(value(0, F::RBR)));
-    const QString picture = value(AnimalView::Animal, F::PICTUREFILE).toString().trimmed();
-    m_photo->setVisible(!picture.isEmpty());
-    m_photoButton->setVisible(!picture.isEmpty());
-    m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+    return {.place = value(AnimalView::Place, MESTA::Field::NAZIV).toString(),
+            .name = value(AnimalView::Animal, F::IME_GRLA).toString(),
+            .closedLactations = value(0, F::ZADNJALAKT),
+            .parity = value(0, F::RBR),
+            .picture = value(AnimalView::Animal, F::PICTUREFILE).toString()};
 }
 
 } // namespace krave

@@ -9,6 +9,7 @@
 #include "smalllists.h"
 #include "updategrla.h"
 
+#include "common/cattle/animalqueryfields.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -22,52 +23,13 @@ namespace krave {
 
 QList<ui::QueryField> animalQueryFields()
 {
-    const struct { const char *title, *field, *picture; } fields[] = {
-        {"ID Grla", "GRL:IDG", "@s12"},
-        {"TETOVIR Grla", "GRL:TETOVIR_GR", "@s12"},
-        {"Ime vlasnika", "VLA:IME", "@s25"},
-        {"HB", "GRL:HB", "@s10"},
-        {"RB", "GRL:RB", "@s10"},
-        {"IME Grla", "GRL:IME_GRLA", "@s20"},
-        {"DATUM", "GRL:DATUM", "@D5"},
-        {"RASA", "GRL:RASA", "@s25"},
-        {"KLASA", "GRL:KLASA", "@s3"},
-        {"STATUS", "GRL:STATUS", "@s1"},
-        {"OTAC", "GRL:OTAC", "@s15"},
-        {"ID Majke", "GRL:IDM", "@s12"},
-        {"TETOVIR Majke", "GRL:TM", "@s12"},
-        {"Knjiga", "GRL:KNJIGA", "@s3"},
-        {"GODINA REGISTRA", "GRL:GODREG", "@n04"},
-        {"REG. BR.", "GRL:REGBR", "@n_5b"},
-        {"DATUM ZADNJEG TELENJA", "GRL:DATUM_T", "@d5"},
-        {"HB Majke", "GRL:HBMAJKE", "@s10"},
-        {"SIFRA SLUZBE", "SLU:SH_SLUZBE", "@n02"},
-        {"PARITET", "GRL:RBR", "@n2"},
-        {"ZAKLJUCENIH LAKTACIJA", "GRL:ZADNJALAKT", "@n2"},
-        {"Sifra trezora", "TRE:SHTREZORA", "@n03"},
-        {"Naziv trezora", "TRE:NAZIV", "@s30"},
-        {"Sifra asistenta", "ASI:SHASIST", "@n03"},
-        {"Ime asistenta", "ASI:NAZIV", "@s30"},
-        {"Junica (1/0)", "GRL:JUNICA", "@n3"},
-        {"Datum izlucenja", "GRL:DATIM_IZLUCENJA", "@d5"},
-        {"CS4", "GRL:CS4", "@N04B"},
-        {"SIFRA MESTA", "GRL:SH_MESTA", "@s5"},
-        {"Neaktivan vlasnik", "VLA:NEAKTIVAN", "@n3"},
-        {"NOS (1/0)", "GRL:NOS", "@n3"},
-        {"REG. BR. 2", "GRL:REGISTAR2", "@s14"},
-        {"Red. br. na smotri", "GRL:RBNASMOTRI", "@n6"},
-        {"Red. br. na lin. smotri", "GRL:DATUMUNOSA", "@n6"},
-        {"Datum lin. ocene", "GRL:DATUMLO", "@d5b"},
-        {"Datum smotre", "GRL:DATUMOCENE", "@d5b"},
-        {"PROMENA VLASNIKA (1/0)", "GRL:FLAG_PROMENA", "@n3"},
-        {"IZBACI SA IZVODA (1/0)", "GRL:FLAG2", "@n3"},
-        {"DEO GME", "GRL:DEOGME", "@s1"},
-        {"HID", "GRL:HID", "@s12"},
-    };
-    QList<ui::QueryField> out;
-    for (const auto &f : fields)
-        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
-    return out;
+    return common::cattle::animalQueryFields({
+        {"GRL:IDM", {{"TETOVIR Majke", "GRL:TM", "@s12"}}},
+        {"GRL:RBR", {{"ZAKLJUCENIH LAKTACIJA", "GRL:ZADNJALAKT", "@n2"}}},
+        {"GRL:DATIM_IZLUCENJA", {{"CS4", "GRL:CS4", "@N04B"}}},
+        {"GRL:NOS", {{"REG. BR. 2", "GRL:REGISTAR2", "@s14"}}},
+        {"GRL:RBNASMOTRI", {{"Red. br. na lin. smotri", "GRL:DATUMUNOSA", "@n6"}, {"Datum lin. ocene", "GRL:DATUMLO", "@d5b"}}},
+    });
 }
 
 ui::ResponseCode runListPrint(data::Session &session, int kindValue, const QString &query, QWidget *parent)

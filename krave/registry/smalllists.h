@@ -3,6 +3,7 @@
 // identifiers and body-measure templates, and the animals of one pen.
 
 #include "krave_dict/register.h"
+#include "common/cattle/animallistwindow.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
@@ -30,8 +31,8 @@ class PenAnimalsWindow : public ui::ListWindow
     Q_OBJECT
 public:
     explicit PenAnimalsWindow(const ui::ProcedureCall &call);
-    QCheckBox *totalBox() const;
-    QList<qint64> shownTotals() const;
+    QCheckBox *totalBox() const { return common::cattle::totalBoxOf(*this); }
+    QList<qint64> shownTotals() const { return common::cattle::shownTotalsOf(*this); }
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;

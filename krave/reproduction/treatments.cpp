@@ -3,10 +3,10 @@
 #include "reproductionprints.h"
 #include "reproductionprocedures_p.h"
 
+#include "common/cattle/reproductionfills.h"
+#include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
-#include "krave_dict/tables/LECNAL.h"
-#include "krave_dict/tables/LECTER.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
@@ -47,26 +47,9 @@ void BrowseLecenje::primeRecord()
 
 namespace {
 
-// The treatments (LECENJE) of the animal in GRLA, their findings (LECNAL) and
-// treatments given (LECTER).
 common::TreatmentFormProfile treatmentProfile()
 {
-    common::TreatmentFormProfile p;
-    p.treatments = &LECENJE::def();
-    p.animal = LECENJE::F::IDG;
-    p.number = LECENJE::F::RB;
-    p.date = LECENJE::F::DATUM;
-    p.finding = LECENJE::F::NALAZ;
-    p.treatment = LECENJE::F::LECENJE;
-    p.findings = &LECNAL::def();
-    p.findingText = LECNAL::F::NALAZ;
-    p.findingKey = LECNAL::Key::PO_NALAZ;
-    p.cures = &LECTER::def();
-    p.cureText = LECTER::F::TERAPIJA;
-    p.cureKey = LECTER::Key::PO_TERAPIJI;
-    p.animals = &GRLA::def();
-    p.animalId = GRLA::F::IDG;
-    return p;
+    return common::cattle::treatmentFormProfile(dictionary());
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "breederslistfills.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::cattle {
+
+void addBreedersButtons(ui::ListDeclaration &d, std::initializer_list<BreedersButton> buttons)
+{
+    for (const BreedersButton &b : buttons) {
+        ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text),
+                         .withCurrentRow = true, .menuOrder = b.menu};
+        const QString procedure = QString::fromLatin1(b.procedure);
+        if (b.query)
+            a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
+                common::breeders::callWithListQuery(list, query, procedure);
+            };
+        else
+            a.procedure = procedure;
+        if (b.tooltip)
+            a.tooltip = QString::fromUtf8(b.tooltip);
+        d.action(std::move(a));
+    }
+}
+
+QStringList breedersTotals(const ui::RecordListView &list, std::span<const char *const> fields)
+{
+    const core::Picture &n = core::Picture::cached(u"@n7"_s);
+    QStringList parts{u"Ukupno odgajivača: "_s + n.format(list.total(u"UKODG"_s)).trimmed()};
+    for (const char *name : fields)
+        parts << n.format(list.total(QString::fromLatin1(name))).trimmed();
+    return parts;
+}
+
+} // namespace common::cattle

@@ -1,0 +1,18 @@
+#include "bullcheckform.h"
+
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace common::cattle {
+
+QPushButton *centralBullPickButton()
+{
+    auto *button = new QPushButton;
+    button->setObjectName(u"pick"_s);
+    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setToolTip(u"BIKOVI GOO"_s);
+    return button;
+}
+
+} // namespace common::cattle

@@ -1,0 +1,28 @@
+#pragma once
+// The finance engine's profile over the cattle tables, a template over the
+// program's records: the invoice's title changing on 1 May 2022, the animals
+// of an owner counted from GRLA (owner, heifer mark, status; "I" culled),
+// the owners that keep cattle by VLASNICI.GOVEDA and the slips' words
+// "krava" and "junica". A program sets its ledger card and QR slip.
+
+#include "common/finance/financeprofile.h"
+
+#include "platform/core/daynumber.h"
+
+namespace common::cattle {
+
+template<class Animals, class Owners>
+common::FinanceProfile financeProfile()
+{
+    common::FinanceProfile p;
+    p.titleSwitchDay = core::dayNumber(2022, 5, 1);
+    p.animals = {QString::fromLatin1(Animals::def().label), QString::fromLatin1(Animals::F::SH_VLASNIKA.def().column),
+                 QString::fromLatin1(Animals::F::JUNICA.def().column), QString::fromLatin1(Animals::F::STATUS.def().column)};
+    p.culledStatus = QStringLiteral("I");
+    p.ownerKeepsAnimals = QString::fromLatin1(Owners::F::GOVEDA.def().column);
+    p.adultWord = QStringLiteral("krava");
+    p.youngWord = QStringLiteral("junica");
+    return p;
+}
+
+} // namespace common::cattle
