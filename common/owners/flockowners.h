@@ -2,11 +2,8 @@
 // The owners' windows of the small ruminants' programs, over the program's
 // record types of the shared owners' layout and its words:
 //
-//     struct Tables {
-//         using Owners = VLASNICI; using AllOwners = AVLASNICI; using Places = MESTA; using AllPlaces = AMESTA;
-//         using Assistants = Asist; using Contracts = Ugovori; using Districts = Trezor; using Offices = Sluzbe;
-//         using Methods = METODE; using Holdings = pkpo; using HoldingsIn = pkpoIN;
-//         using Organisations = OOO; using RegistrationFile = GOOLOG; using HoldingIds = HIDOVI;
+//     struct Tables : common::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe,
+//                                              METODE, pkpo, pkpoIN, OOO, GOOLOG, HIDOVI, IZVSTAV> {
 //         static const common::FlockOwnerSetup &setup();
 //     };
 //     common::registerFlockOwners<Tables>(registry);
@@ -103,6 +100,34 @@ struct FlockOwnerSetup
     // The holding picker refuses an active owner whose place, or its office,
     // or the office's ID in the registry is missing (else the holding takes 0).
     bool holdingNeedsOffice = false;
+};
+
+// The record types the owners' windows read, as both flock programs name
+// them: the owners and their second buffer, the places and theirs, the
+// assistants, contract types, districts, offices and methods, the central
+// registry's holdings and those in registration, the organisations and the
+// registration file, the owners' holdings and the extracts' items. A program
+// derives its tables from this and adds setup().
+template<class OwnersT, class AllOwnersT, class PlacesT, class AllPlacesT, class AssistantsT, class ContractsT,
+         class DistrictsT, class OfficesT, class MethodsT, class HoldingsT, class HoldingsInT, class OrganisationsT,
+         class RegistrationFileT, class HoldingIdsT, class ExtractItemsT>
+struct FlockOwnerTables
+{
+    using Owners = OwnersT;
+    using AllOwners = AllOwnersT;
+    using Places = PlacesT;
+    using AllPlaces = AllPlacesT;
+    using Assistants = AssistantsT;
+    using Contracts = ContractsT;
+    using Districts = DistrictsT;
+    using Offices = OfficesT;
+    using Methods = MethodsT;
+    using Holdings = HoldingsT;
+    using HoldingsIn = HoldingsInT;
+    using Organisations = OrganisationsT;
+    using RegistrationFile = RegistrationFileT;
+    using HoldingIds = HoldingIdsT;
+    using ExtractItems = ExtractItemsT;
 };
 
 // At the start, once the database is open: the link to the central registry
