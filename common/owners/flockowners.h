@@ -130,6 +130,25 @@ struct FlockOwnerTables
     using ExtractItems = ExtractItemsT;
 };
 
+// The words that name a flock program's animals on the register's buttons:
+// the button that lists the owner's animals (its action's name and text) and
+// the coordination print's text.
+struct FlockOwnerButtonWords
+{
+    const char *animalsName;
+    const char *animalsText;
+    const char *coordinationText;
+};
+
+// The setup both flock programs start from over `profile`: the register's
+// buttons in their order (the milking control, the registration, the export,
+// the owner's data, the subsidy, the owner's animals, the land request, the
+// coordination, the holdings), `afterMilking` standing after the milking
+// control when the program has more, and the export's header. The program
+// adds the rest.
+FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,
+                                const QList<OwnerButton> &afterMilking = {});
+
 // At the start, once the database is open: the link to the central registry
 // as the owner windows read it, the organisation's registered number (the
 // start's registration setting) and whether the registry's holdings `Holdings`
