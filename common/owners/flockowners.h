@@ -149,20 +149,6 @@ struct FlockOwnerButtonWords
 FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,
                                 const QList<OwnerButton> &afterMilking = {});
 
-// At the start, once the database is open: the link to the central registry
-// as the owner windows read it, the organisation's registered number (the
-// start's registration setting) and whether the registry's holdings `Holdings`
-// open.
-template<class Holdings>
-void takeRegistryLink(data::Session &session, qint32 registeredNumber)
-{
-    data::TableAccess &holdings = session.access<Holdings>();
-    const bool reachable = bool(holdings.open());
-    if (reachable)
-        holdings.close();
-    setRegistryLink({registeredNumber, reachable});
-}
-
 // The owner profile of the small ruminants' shared layouts: the flag
 // OVCEKOZE, the holding in the central registry IDPO_O, no overdue control;
 // the animals in the herd while they have no culling date, culled with
