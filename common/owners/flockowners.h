@@ -511,6 +511,24 @@ private:
     bool m_inactiveAtOpen = false;
 };
 
+// The owner pickers "IZABERI VLASNIKA" (IzborVlasnika1 over the owners,
+// IzborVlasnika2 over their second buffer): code and name, by name and by
+// code, each tab with `locator`; the caller adds the filter.
+template<class Owners>
+ui::ListDeclaration flockOwnerPicker(ui::LocatorKind locator = ui::LocatorKind::Incremental)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename Owners::Field;
+    ui::ListDeclaration d;
+    d.template table<Owners>();
+    d.title = u"IZABERI VLASNIKA"_s;
+    d.column(u"Sifra"_s, F::SH_VLASNIKA, u"@s4"_s).editable = false;
+    d.column(u"Prezime i ime"_s, F::IME, u"@s25"_s).editable = false;
+    d.order(u"&1) Ime"_s, Owners::Key::PO_IMENU, locator);
+    d.order(u"&2) Sifra"_s, Owners::Key::PO_SHVLASNIKA, locator);
+    return d;
+}
+
 // The breeders' picker "EVIDENCIJA ODGAJIVAČA" (SelectOdgajivac): every owner
 // of the second buffer with place, address and contract type, grey when
 // inactive, by name and by code.
