@@ -301,6 +301,21 @@ Item offspringHead(double x, double y, const OffspringHeadWords &words, const QS
         x, y, 192, 34, [words](QPainter &p, const QRectF &area) { drawOffspringHead(p, area, words); }, description);
 }
 
+void offspringBands(report::ReportDefinition &def, const Item &heading, const OffspringHeadWords &words,
+                    const QString &description, const OffspringLine &line)
+{
+    Band &head = def.addBand(Band::detail(44, u"OFFHEAD"_s));
+    head.add(heading).add(offspringHead(line.headX, line.headY, words, description));
+    Band &off = def.addBand(Band::detail(6, u"OFF"_s));
+    static const char *const counts[21] = {"UKUPNOP", "UKUPNOOJ", "UKUPNOJA", "UKUPNOPO", "M1", "M2", "M3",
+                                           "Z1",      "Z2",       "Z3",       "UJ",       "U1", "U2", "U3",
+                                           "U4",      "PM",       "PZ",       "ZM",       "ZZ", "UM", "UZ"};
+    off.add(value(line.yearX, 1, u"PRI:GODINA"_s, "@n04")).add(value(line.classX, 1, u"PRI:KLASA"_s, "@s3"));
+    for (int i = 0; i < 21; ++i)
+        off.add(value(line.countX[i], 1, u"PRI:"_s + QString::fromLatin1(counts[i]), line.countPicture));
+    off.add(value(line.weightX, 1, u"PRI:TEZ1"_s, "@n6.2b"));
+}
+
 
 void youngWeights(Band &band, double dx, const YoungWords &words)
 {

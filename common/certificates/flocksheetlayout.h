@@ -57,6 +57,14 @@ struct PedigreeLine
 // date, tattoo, identifier, herd-book and pedigree numbers, then their own
 // second group; the grandparents their lines one under the other; the
 // great-grandparents four rows of pairs.
+// The lines both programs' ancestor boxes print alike.
+inline constexpr PedigreeLine tattooLine{"Tetovir:", "TETOVIR", "@s20"};
+inline constexpr PedigreeLine idLine{"ID broj:", "ID", "@s20"};
+inline constexpr PedigreeLine herdBookLine{"GME broj:", "HB", "@s15"};
+inline constexpr PedigreeLine classLine{"Klasa:", "KLASA", "@s3"};
+inline constexpr PedigreeLine massLine{"Tel. masa (kg):", "MASA", "@n10.2b"};
+inline constexpr PedigreeLine fertilityLine{"Plodnost:", "PLODNOST", "@n10.2b"};
+
 struct PedigreeLines
 {
     QList<PedigreeLine> sireSecond, damSecond;
@@ -103,6 +111,21 @@ struct OffspringHeadWords
     const char *use;           // "Upotreba jagnjadi"
 };
 Item offspringHead(double x, double y, const OffspringHeadWords &words, const QString &description);
+
+// A sire's offspring by register year: the heading band OFFHEAD (the
+// `heading` item, "UPOTREBA U PRIPLODU", above the table head at `head`) and
+// one line band OFF a year, over the PRI: values: the year and class, the
+// 21 counts (UKUPNOP to UZ) and the average birth weight TEZ1, each at its x.
+struct OffspringLine
+{
+    double headX, headY;
+    double yearX, classX;
+    double countX[21];
+    const char *countPicture;  // "@n2B"
+    double weightX;
+};
+void offspringBands(report::ReportDefinition &def, const Item &heading, const OffspringHeadWords &words,
+                    const QString &description, const OffspringLine &line);
 
 // A female's litters: the heading band LAMBHEAD ("UPOTREBA U PRIPLODU" over
 // the service, the birth, the scores, the weights, the use and the remark)

@@ -9,6 +9,42 @@ QList<LitterShare> litterShares()
     return {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}};
 }
 
+AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
+                              const data::TableDef &outside, const data::TableDef &litters,
+                              const data::TableDef &production, const QString &productionValue)
+{
+    using V = AncestorValue;
+    using C = AncestorComputed;
+    return {.animals = &animals,
+            .ancestors = &ancestors,
+            .ownerField = u"SH_VLASNIKA"_s,
+            .tattooField = u"TETOVIR"_s,
+            .tattooFields = {{u"O"_s, u"TETOVIR_O"_s}, {u"M"_s, u"TETOVIR_M"_s}},
+            .idSuffix = u"_ID"_s,
+            .values = {V{u"ID"_s, u"_ID"_s, u"ACS"_s, u"ID"_s},
+                       V{u"HB"_s, u"_HB"_s, u"HB"_s, u"HB"_s},
+                       V{u"DATUM"_s, u"_DATUM"_s, u"DATUM"_s, u"DATUM"_s},
+                       V{u"PEDIGRE"_s, u"_PEDBR"_s, u"BROJPEDIGREA"_s, u"PEDIGRE"_s},
+                       V{u"KLASA"_s, u"_KLASA"_s, u"KLASA"_s, u"KLASA"_s},
+                       V{u"MASA"_s, u"_MASA"_s, u"MASA"_s, u"TM"_s},
+                       V{u"PLODNOST"_s, u"_PLODNOST"_s, u"PLODN"_s, u"PLODNOST"_s, C::Fertility}},
+            .outside = &outside,
+            .outsideTattoo = u"TETOVIR"_s,
+            .outsideSire = u"O"_s,
+            .outsideDam = u"M"_s,
+            .outsideUpTo = 6,
+            .litters = &litters,
+            .litterOwner = u"SH_VLASNIKA"_s,
+            .litterDamTattoo = u"TETOVIR_M"_s,
+            .litterSireTattoo = u"TETOVIR_O"_s,
+            .litterType = u"TIP"_s,
+            .shares = litterShares(),
+            .production = &production,
+            .productionOwner = u"SH_VLASNIKA"_s,
+            .productionTattoo = u"TETOVIR"_s,
+            .productionValue = productionValue};
+}
+
 OffspringProfile offspring(const data::TableDef &litters)
 {
     return {.litters = &litters,

@@ -5,8 +5,10 @@
 // breeder, the ancestor block, then the female's litters or the sire's
 // offspring by register year, and the production rows. A program declares
 // its tables through `T` (T::Animals, T::Breeders, T::Owners, T::Places,
-// T::Offices, T::Litters, T::Production) and the rest in a FlockSheetProfile.
+// T::Offices, T::Litters, T::Production; FlockSheetTables names them) and the
+// rest in a FlockSheetProfile.
 //
+//     using Tables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
 //     const common::SheetContent content = common::flockSheetContent<Tables>(session, profile, male);
 //     const QString procedure = common::flockSheetProcedure<Tables>(session, dispatch, SheetOutput::Pdf);
 
@@ -33,7 +35,35 @@ struct FlockSheetProfile
     bool maleProduction = true;
 };
 
+// The record types a flock program's sheet reads: the register, the breeders
+// (the owners' second buffer), the owners, places and offices, the litters
+// and the production rows.
+template<class AnimalsT, class BreedersT, class OwnersT, class PlacesT, class OfficesT, class LittersT,
+         class ProductionT>
+struct FlockSheetTables
+{
+    using Animals = AnimalsT;
+    using Breeders = BreedersT;
+    using Owners = OwnersT;
+    using Places = PlacesT;
+    using Offices = OfficesT;
+    using Litters = LittersT;
+    using Production = ProductionT;
+};
+
 namespace flocksheets {
+
+// The ancestor block as both flock programs read it over their register
+// `animals` (and its second buffer `ancestors`), the outside ancestors, the
+// litters and the production rows averaged by `productionValue`: the
+// positions' tattoos TETOVIR_O and TETOVIR_M, identifiers under "_ID", the
+// identifier, herd book, birth, pedigree, class, mass and fertility (by the
+// standard litter shares) of each, the outside ancestors up to the sixth
+// position. The program appends its production's values and says whether it
+// looks an ancestor up by identifier first.
+AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
+                              const data::TableDef &outside, const data::TableDef &litters,
+                              const data::TableDef &production, const QString &productionValue);
 
 // The small ruminants' sire offspring over their litter register (IDO,
 // GODREG, KLASA, POL, TIP, UPOTREBA, TEZINA): classes I to III, an unclassed

@@ -23,19 +23,38 @@ inline ui::ProcedureRegistry &callersRegistry(const ui::ProcedureCall &call)
     return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
 }
 
-template<class Breeds, class Organisations>
-PeriodLookups periodLookupsOn(const std::shared_ptr<data::Session> &session)
+// The breed's lookups alone: a breed exists when `Breeds` has it by `key`
+// (or the table does not open), and is chosen in "BrowseRase". With
+// `closeAfterLookup` the table is closed after each lookup.
+template<class Breeds>
+PeriodLookups breedLookupsOn(const std::shared_ptr<data::Session> &session, int key, bool closeAfterLookup)
 {
     PeriodLookups onData;
-    onData.breedExists = [session](const QString &breed) {
+    onData.breedExists = [session, key, closeAfterLookup](const QString &breed) {
         data::TableAccess &table = session->access<Breeds>();
         if (!table.open())
             return true;
         session->record<Breeds>().RASA = breed;
-        const bool found = bool(table.fetch(Breeds::Key::Po_Rasi));
-        table.close();
+        const bool found = bool(table.fetch(key));
+        if (closeAfterLookup)
+            table.close();
         return found;
     };
+    onData.chooseBreed = [session](const QString &current, const ui::ProcedureCall &call,
+                                   QWidget *window) -> std::optional<QString> {
+        session->record<Breeds>().RASA = current;
+        if (callersRegistry(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
+            != ui::ResponseCode::Completed)
+            return std::nullopt;
+        return session->record<Breeds>().RASA.trimmed();
+    };
+    return onData;
+}
+
+template<class Breeds, class Organisations>
+PeriodLookups periodLookupsOn(const std::shared_ptr<data::Session> &session)
+{
+    PeriodLookups onData = breedLookupsOn<Breeds>(session, Breeds::Key::Po_Rasi, true);
     onData.organisationName = [session](int code) -> std::optional<QString> {
         data::TableAccess &table = session->access<Organisations>();
         if (!table.open())
@@ -46,14 +65,6 @@ PeriodLookups periodLookupsOn(const std::shared_ptr<data::Session> &session)
             name = session->record<Organisations>().NAZIV1.trimmed();
         table.close();
         return name;
-    };
-    onData.chooseBreed = [session](const QString &current, const ui::ProcedureCall &call,
-                                   QWidget *window) -> std::optional<QString> {
-        session->record<Breeds>().RASA = current;
-        if (callersRegistry(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
-            != ui::ResponseCode::Completed)
-            return std::nullopt;
-        return session->record<Breeds>().RASA.trimmed();
     };
     onData.chooseOrganisation = [session](int current, const ui::ProcedureCall &call,
                                           QWidget *window) -> std::optional<int> {

@@ -12,6 +12,14 @@
 //
 // with ByFemale also the per-female view's current row. The limits, names and
 // words stay the program's own.
+//
+// A program whose plans are laid out and named wholly as the small flocks'
+// declares its record types once and takes the rest from flockMatingPlanProfile:
+//
+//     using Tables = FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA, SPAR_KV,
+//                                    AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
+//     MatingPlanProfile p = flockMatingPlanProfile<Tables>(flockProfile());
+//     // ... the program's own limits and words
 
 #include "common/matingplans/matingplanprofile.h"
 
@@ -180,6 +188,32 @@ void declareProgenyTable(MatingPlanProfile &p)
     g.queryProcedure = QStringLiteral("BioTest");
 }
 
+// The record types of a program whose plans are laid out as the small flocks':
+// a male's periods, his females, the lists' work table, the animals, places and
+// births, the four summaries' rows, the places' second buffer, the offices, the
+// females without a birth, the productivity control's rows and the owners.
+template<class PeriodsT, class PlannedT, class WorkT, class AnimalsT, class PlacesT, class BirthsT, class ByOfficeT,
+         class ByMaleT, class ByFemaleT, class ByQuarterT, class PlacesAgainT, class OfficesT, class BarrenT,
+         class ProductivityT, class OwnersT>
+struct FlockPlanTables
+{
+    using Periods = PeriodsT;
+    using Planned = PlannedT;
+    using Work = WorkT;
+    using Animals = AnimalsT;
+    using Places = PlacesT;
+    using Births = BirthsT;
+    using ByOffice = ByOfficeT;
+    using ByMale = ByMaleT;
+    using ByFemale = ByFemaleT;
+    using ByQuarter = ByQuarterT;
+    using PlacesAgain = PlacesAgainT;
+    using Offices = OfficesT;
+    using Barren = BarrenT;
+    using Productivity = ProductivityT;
+    using Owners = OwnersT;
+};
+
 // The procedures' names both small flocks' programs give their plans.
 inline PlanProcedures flockPlanProcedures()
 {
@@ -229,6 +263,55 @@ inline SummaryProcedures flockSummaryProcedures()
     n.choiceOwnerPicker = QStringLiteral("IzborVlasnika1");
     n.savedQueries = QStringLiteral("SparivanjeSveStavke");
     return n;
+}
+
+// The profile both small flocks' programs give their plans, over their record
+// types `T` (as FlockPlanTables names them) and `flock`: every table and its
+// SQL name, the candidates' limits (300 days, 210 for a young breed marked
+// "R"), 94 days' look-back, a second's wait for the creation's lock, the
+// working year's and the registration number's settings, the owner ".X" the
+// items leave out, every procedure's name, and the words both keep alike.
+// The program adds the rest: the quarter-five rule and the layout choices,
+// its animals' words, the productivity's yield and columns, the progeny
+// test's words.
+template<class T>
+MatingPlanProfile flockMatingPlanProfile(const flock::FlockProfile &flock)
+{
+    MatingPlanProfile p;
+    p.flock = &flock;
+    declarePlanTables<T>(p);
+    p.age = 300;
+    p.youngBreedAge = 210;
+    p.youngBreedPrefix = QStringLiteral("R");
+    p.overlapLookBack = 94;
+    p.creationLockWaitMs = 1000;
+    p.selectionTable = QStringLiteral("#zzz_spar_t1");
+    p.unplannedTable = QStringLiteral("#zzz_nespar_t1");
+    p.creationTable = QStringLiteral("#t1_krerajspar");
+    p.yearSetting = QStringLiteral("GODINA");
+    p.names = flockPlanProcedures();
+    p.words.lastMaleColumn = QStringLiteral("OVAN");
+    p.words.plannedFemalePrompt = QStringLiteral("ID OVCE:");
+
+    declareSummaryTables<T>(p, QStringLiteral("#zzz_spar_onr"), QStringLiteral("#zzz_spar_on"),
+                            QStringLiteral("#zzz_spar_oa"), QStringLiteral("#zzz_spar_kv"));
+    p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
+    p.itemsLeftOutOwner = QStringLiteral(".X");
+    p.summaryNames = flockSummaryProcedures();
+    p.summaryWords.maleOffice = QStringLiteral("ROO OVNA");
+    p.summaryWords.femaleOffice = QStringLiteral("ROO OVACA");
+    p.summaryWords.byMaleOrder = QStringLiteral("PO IDu OVNA");
+
+    declareBarrenTable<T>(p, QStringLiteral("#zzz_tmp_nj"));
+    p.barren.list = QStringLiteral("SpisakNeJagnjene");
+    p.barren.print = QStringLiteral("IspisNeJagnjene");
+    p.barren.periodDialog = QStringLiteral("OdDoDatuma");
+
+    declareProductivityTable<T>(p, QStringLiteral("#zzz_kprod_o"));
+    p.productivity.procedure = QStringLiteral("KontrolaProduktOvce");
+
+    declareProgenyTable<T>(p);
+    return p;
 }
 
 } // namespace common::matingplans

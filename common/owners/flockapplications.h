@@ -7,9 +7,7 @@
 // animals of the first two breeds counted. The program gives its four forms'
 // layouts and words, and its tables:
 //
-//     struct Tables {
-//         using Owners = VLASNICI; using Places = MESTA; using Offices = Sluzbe;
-//         using Methods = METODE; using Animals = Ovce; using HoldingIds = HIDOVI;
+//     struct Tables : common::FlockApplicationTables<VLASNICI, MESTA, Sluzbe, METODE, Ovce, HIDOVI> {
 //         static const common::FlockApplicationSetup &applications();
 //     };
 //     common::registerFlockApplications<Tables>(registry);
@@ -96,6 +94,20 @@ struct FlockApplicationSetup
 {
     std::array<ApplicationLayout, 4> forms;
     ApplicationWords words;
+};
+
+// The record types the applications read, as both flock programs name them:
+// the owners, places, offices, methods, animals and the owners' holdings. A
+// program derives its tables from this and adds applications().
+template<class OwnersT, class PlacesT, class OfficesT, class MethodsT, class AnimalsT, class HoldingIdsT>
+struct FlockApplicationTables
+{
+    using Owners = OwnersT;
+    using Places = PlacesT;
+    using Offices = OfficesT;
+    using Methods = MethodsT;
+    using Animals = AnimalsT;
+    using HoldingIds = HoldingIdsT;
 };
 
 QString applicationFormName(const FlockApplicationSetup &setup, ApplicationForm form);

@@ -225,6 +225,27 @@ ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
+FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,
+                                const QList<OwnerButton> &afterMilking)
+{
+    FlockOwnerSetup s;
+    s.profile = &profile;
+    s.buttons = {{"milking", "KONTROLA MUŽE", "IspisRLKoze", true, false, true, 12}};
+    s.buttons += afterMilking;
+    s.buttons += {
+        {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 3},
+        {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 6},
+        {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 5},
+        {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 4},
+        {words.animalsName, words.animalsText, "OvceVlasnika", true, false, false},
+        {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 8},
+        {"coordination", words.coordinationText, "Ispis_koo_ovce", true, false, true, 9},
+        {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 11},
+    };
+    s.exportHeader = flockOwnerExportHeader();
+    return s;
+}
+
 QString flockOwnerExportHeader()
 {
     return u"IME\tMESTO\tADRESA\tJMBG\tBPG\tPIB\tHID\tBANKA\tRACUN\tBR. UGOVORA\tDATUM UGOVORA\tTELEFON\tTELEFON"_s;

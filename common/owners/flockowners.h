@@ -2,11 +2,8 @@
 // The owners' windows of the small ruminants' programs, over the program's
 // record types of the shared owners' layout and its words:
 //
-//     struct Tables {
-//         using Owners = VLASNICI; using AllOwners = AVLASNICI; using Places = MESTA; using AllPlaces = AMESTA;
-//         using Assistants = Asist; using Contracts = Ugovori; using Districts = Trezor; using Offices = Sluzbe;
-//         using Methods = METODE; using Holdings = pkpo; using HoldingsIn = pkpoIN;
-//         using Organisations = OOO; using RegistrationFile = GOOLOG; using HoldingIds = HIDOVI;
+//     struct Tables : common::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe,
+//                                              METODE, pkpo, pkpoIN, OOO, GOOLOG, HIDOVI, IZVSTAV> {
 //         static const common::FlockOwnerSetup &setup();
 //     };
 //     common::registerFlockOwners<Tables>(registry);
@@ -105,19 +102,52 @@ struct FlockOwnerSetup
     bool holdingNeedsOffice = false;
 };
 
-// At the start, once the database is open: the link to the central registry
-// as the owner windows read it, the organisation's registered number (the
-// start's registration setting) and whether the registry's holdings `Holdings`
-// open.
-template<class Holdings>
-void takeRegistryLink(data::Session &session, qint32 registeredNumber)
+// The record types the owners' windows read, as both flock programs name
+// them: the owners and their second buffer, the places and theirs, the
+// assistants, contract types, districts, offices and methods, the central
+// registry's holdings and those in registration, the organisations and the
+// registration file, the owners' holdings and the extracts' items. A program
+// derives its tables from this and adds setup().
+template<class OwnersT, class AllOwnersT, class PlacesT, class AllPlacesT, class AssistantsT, class ContractsT,
+         class DistrictsT, class OfficesT, class MethodsT, class HoldingsT, class HoldingsInT, class OrganisationsT,
+         class RegistrationFileT, class HoldingIdsT, class ExtractItemsT>
+struct FlockOwnerTables
 {
-    data::TableAccess &holdings = session.access<Holdings>();
-    const bool reachable = bool(holdings.open());
-    if (reachable)
-        holdings.close();
-    setRegistryLink({registeredNumber, reachable});
-}
+    using Owners = OwnersT;
+    using AllOwners = AllOwnersT;
+    using Places = PlacesT;
+    using AllPlaces = AllPlacesT;
+    using Assistants = AssistantsT;
+    using Contracts = ContractsT;
+    using Districts = DistrictsT;
+    using Offices = OfficesT;
+    using Methods = MethodsT;
+    using Holdings = HoldingsT;
+    using HoldingsIn = HoldingsInT;
+    using Organisations = OrganisationsT;
+    using RegistrationFile = RegistrationFileT;
+    using HoldingIds = HoldingIdsT;
+    using ExtractItems = ExtractItemsT;
+};
+
+// The words that name a flock program's animals on the register's buttons:
+// the button that lists the owner's animals (its action's name and text) and
+// the coordination print's text.
+struct FlockOwnerButtonWords
+{
+    const char *animalsName;
+    const char *animalsText;
+    const char *coordinationText;
+};
+
+// The setup both flock programs start from over `profile`: the register's
+// buttons in their order (the milking control, the registration, the export,
+// the owner's data, the subsidy, the owner's animals, the land request, the
+// coordination, the holdings), `afterMilking` standing after the milking
+// control when the program has more, and the export's header. The program
+// adds the rest.
+FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,
+                                const QList<OwnerButton> &afterMilking = {});
 
 // The owner profile of the small ruminants' shared layouts: the flag
 // OVCEKOZE, the holding in the central registry IDPO_O, no overdue control;
@@ -480,6 +510,24 @@ private:
 
     bool m_inactiveAtOpen = false;
 };
+
+// The owner pickers "IZABERI VLASNIKA" (IzborVlasnika1 over the owners,
+// IzborVlasnika2 over their second buffer): code and name, by name and by
+// code, each tab with `locator`; the caller adds the filter.
+template<class Owners>
+ui::ListDeclaration flockOwnerPicker(ui::LocatorKind locator = ui::LocatorKind::Incremental)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename Owners::Field;
+    ui::ListDeclaration d;
+    d.template table<Owners>();
+    d.title = u"IZABERI VLASNIKA"_s;
+    d.column(u"Sifra"_s, F::SH_VLASNIKA, u"@s4"_s).editable = false;
+    d.column(u"Prezime i ime"_s, F::IME, u"@s25"_s).editable = false;
+    d.order(u"&1) Ime"_s, Owners::Key::PO_IMENU, locator);
+    d.order(u"&2) Sifra"_s, Owners::Key::PO_SHVLASNIKA, locator);
+    return d;
+}
 
 // The breeders' picker "EVIDENCIJA ODGAJIVAČA" (SelectOdgajivac): every owner
 // of the second buffer with place, address and contract type, grey when

@@ -91,4 +91,14 @@ PeriodWindowTexts calendarPeriodTexts(const QString &title, const QStringList &a
 // questions and notices in its own words, and what only it has.
 RegisterBatchProgram smallRuminantRegisterBatches();
 
+// The yearlings as both flock programs make them (KreirajSiljezadOvce): the
+// female young of the births' register PJAG, within a year's period, into the
+// register Ovce, by the young's own breed, the sire by identifier, the
+// register's owner also the breeder, the litter size by the birth type, the
+// dam's holding when it is the owner's; the young of the uses U, I and Z,
+// those described "sa manom" and those without an identifier, a tattoo or
+// either parent's identifier left out. The program adds its texts and,
+// where it has it, the one transaction.
+void addSmallRuminantYearlings(RegisterBatchProgram &program);
+
 } // namespace common::reviews

@@ -11,11 +11,12 @@
 
 #include "common/frame/dayshift.h"
 #include "common/frame/drawnicons.h"
+#include "common/frame/flockshell.h"
 #include "common/frame/registration.h"
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/updatertray.h"
 #include "common/frame/viewpermission.h"
-#include "common/owners/flockowners.h"
+#include "common/owners/registrylink.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
@@ -69,13 +70,13 @@ common::ShellTables shellTables()
 common::Profile profile()
 {
     common::Profile p;
+    common::declareFlockShell(p);
     p.programName = QString::fromLatin1(kProgramName);
     p.version = QString::fromLatin1(kVersion);
     p.programCode = QString::fromLatin1(kProgramCode);
     p.startLogCode = QString::fromLatin1(kStartLogCode);
     p.iniFileName = QStringLiteral("Koze.INI");
     // The goats' program keeps its files in the sheep program's folder.
-    p.folderBase = core::DataRoot::UserBase::AppData;
     p.folder = QStringLiteral("Tolvenk/Ovce");
     // A new MLIST gets the folders of every species.
     p.mlistFolders = {QStringLiteral("KRAVE"), QStringLiteral("OVCE"), QStringLiteral("KOZE"), QStringLiteral("TOV"),
@@ -85,21 +86,14 @@ common::Profile profile()
     p.title = &frameTitle;
     p.connectionLabel = QStringLiteral("KOZE");
     p.splashTitle = utf8("MATIČNA EVIDENCIJA KOZA");
-    p.programIcon = &common::icons::recordCard;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseVLASNICI")};
     p.frame = &frameDeclaration;
     p.frameReady = &frameReady;
-    p.exactVersion = true;
-    p.offerUpdateWhenCurrent = true;
-    p.blockList = false;
     // An update accepted at the start ends the program; after the menu's check it goes on.
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.acceptedUpdateEndsStart = true;
 
-    // Everybody works as the administrator: the program has no users' login.
-    p.userLogin = false;
-    p.hiddenUnlockKey = false;
     p.unlockKeys = {
         {QString::fromLatin1(settings::kHelpUnlockKey), QStringLiteral("Ctrl+O"), {}, {utf8(menus::kHelpKoze)}},
         {QString::fromLatin1(settings::kOldProgramUnlockKey), QStringLiteral("Ctrl+Alt+P"), {},
@@ -108,13 +102,7 @@ common::Profile profile()
          {QString::fromLatin1(kLinkWithCorrectionItem)}},
     };
 
-    p.settingRows = common::ruminantSettingRows();
-    p.organisationNameRow = 2;
-    // The rows are shared with the other programs of the organisation: no
-    // caption is written over.
-    p.captionKeptRow = 0;
     p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
-    p.registrationSetting = QString::fromLatin1(common::ruminantSettings::kRegistrationNumber);
 
     p.tables = shellTables();
     p.afterSettings = &afterSettings;

@@ -30,44 +30,16 @@ namespace koze {
 namespace {
 
 // Koze's record types of the plans.
-struct PlanTables
-{
-    using Periods = SPARN;
-    using Planned = SPARS;
-    using Work = T1;
-    using Animals = Ovce;
-    using Places = MESTA;
-    using Births = PJAG;
-    using ByOffice = SPAR_ONR;
-    using ByMale = SPAR_ON;
-    using ByFemale = SPAR_OA;
-    using ByQuarter = SPAR_KV;
-    using PlacesAgain = AMESTA;
-    using Offices = Sluzbe;
-    using Barren = SPISAKOJ;
-    using Productivity = KPROD;
-    using Owners = VLASNICI;
-};
+using PlanTables = common::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
+                                                          SPAR_KV, AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
 
 common::matingplans::MatingPlanProfile makeProfile()
 {
-    common::matingplans::MatingPlanProfile p;
-    p.flock = &goatProfile();
-    common::matingplans::declarePlanTables<PlanTables>(p);
-    p.age = 300;
-    p.youngBreedAge = 210;
-    p.youngBreedPrefix = u"R"_s;
-    p.overlapLookBack = 94;
+    common::matingplans::MatingPlanProfile p = common::matingplans::flockMatingPlanProfile<PlanTables>(goatProfile());
     // A plan taken over with the goats counts like any other.
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
     p.sectionPagesFromOne = true;
-    p.creationLockWaitMs = 1000;
-    p.selectionTable = u"#zzz_spar_t1"_s;
-    p.unplannedTable = u"#zzz_nespar_t1"_s;
-    p.creationTable = u"#t1_krerajspar"_s;
-    p.yearSetting = u"GODINA"_s;
-    p.names = common::matingplans::flockPlanProcedures();
 
     common::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;
@@ -85,29 +57,19 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.creationQuestion = u"Kreiraj sparivanje na osnovu unetih jarenja?"_s;
     w.creationDone = u"Kreirana su sparivanja na osnovu unetih jarenja."_s;
     w.periodOwnerColumn = u"VLASNIK KOZA"_s;
-    w.lastMaleColumn = u"OVAN"_s;
     w.lastBirthColumn = u"DATUM JAR."_s;
     w.selectionNote = u"manje od 210 dana"_s;
-    w.plannedFemalePrompt = u"ID OVCE:"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JARENJA"_s;
 
     // The pairing summaries.
-    common::matingplans::declareSummaryTables<PlanTables>(p, u"#zzz_spar_onr"_s, u"#zzz_spar_on"_s, u"#zzz_spar_oa"_s,
-                                                          u"#zzz_spar_kv"_s);
-    p.organisationIdSetting = u"MATICNIBROJ"_s;
-    p.itemsLeftOutOwner = u".X"_s;
     p.summaryChoiceOnOk = true;
     p.dayListTakesQuery = true;
-    p.summaryNames = common::matingplans::flockSummaryProcedures();
     common::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO JARČEVIMA"_s;
     sw.femaleTitle = u"SPARIVANJA PO KOZAMA"_s;
     sw.maleId = u"ID JARCA"_s;
     sw.femaleTattoo = u"TETOVIR KOZE"_s;
-    sw.maleOffice = u"ROO OVNA"_s;
-    sw.femaleOffice = u"ROO OVACA"_s;
     sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO JARČEVIMA"_s;
-    sw.byMaleOrder = u"PO IDu OVNA"_s;
     sw.maleTattoo = u"TETOVIR JARCA"_s;
     sw.maleTab = u"2) ID JARCA"_s;
     sw.femaleTab = u"3) ID KOZE"_s;
@@ -119,11 +81,7 @@ common::matingplans::MatingPlanProfile makeProfile()
     sw.listMaleId = u" ID OVNA:"_s;
 
     // The does that have not kidded in a period.
-    common::matingplans::declareBarrenTable<PlanTables>(p, u"#zzz_tmp_nj"_s);
     common::matingplans::BarrenFemales &b = p.barren;
-    b.list = u"SpisakNeJagnjene"_s;
-    b.print = u"IspisNeJagnjene"_s;
-    b.periodDialog = u"OdDoDatuma"_s;
     b.title = u"SPISAK OVACA KOJE SE NISU JARILE"_s;
     b.printTitle = u"SPISAK KOZA KOJE SE NISU JARILE"_s;
     b.lastBirthColumn = u"DATUM POSL. JAR."_s;
@@ -134,13 +92,11 @@ common::matingplans::MatingPlanProfile makeProfile()
     // The productivity control of an owner's does: the milk of the year the period ends.
     {
         using F = KPROD::Field;
-        common::matingplans::declareProductivityTable<PlanTables>(p, u"#zzz_kprod_o"_s);
         common::matingplans::ProductivityControl &k = p.productivity;
         k.yieldRows = &KPROIZ::def();
         k.yieldRowAnimal = KPROIZ::Field::ID;
         k.yieldRowYear = KPROIZ::Field::GODINA;
         k.yieldRowAmount = KPROIZ::Field::MLEKA_KG;
-        k.procedure = u"KontrolaProduktOvce"_s;
         k.title = u"KONTROLA PRODUKTIVNOSTI KOZA"_s;
         const QString n102 = u"@n10.2"_s;
         k.columns = {{u"K O Z A\nTetovir"_s, F::TETOVIR, u"@s12"_s, 10},
@@ -160,7 +116,6 @@ common::matingplans::MatingPlanProfile makeProfile()
     }
 
     // The biological test of bucks.
-    common::matingplans::declareProgenyTable<PlanTables>(p);
     common::matingplans::ProgenyTest &g = p.progeny;
     g.title = u"BIOLOŠKI TEST JARČEVA"_s;
     g.maleLabel = u"JARAC tet. br.:"_s;

@@ -20,14 +20,8 @@ namespace {
 
 using common::ApplicationForm;
 
-struct ApplicationTables
+struct ApplicationTables : common::FlockApplicationTables<VLASNICI, MESTA, Sluzbe, METODE, Ovce, HIDOVI>
 {
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Methods = METODE;
-    using Animals = Ovce;
-    using HoldingIds = HIDOVI;
     static const common::FlockApplicationSetup &applications();
 };
 

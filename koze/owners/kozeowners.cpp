@@ -15,20 +15,9 @@ const common::OwnerProfile &ownerProfile()
 const common::FlockOwnerSetup &OwnerTables::setup()
 {
     static const common::FlockOwnerSetup setup = [] {
-        common::FlockOwnerSetup s;
-        s.profile = &ownerProfile();
-        s.buttons = {
-            {"milking", "KONTROLA MUŽE", "IspisRLKoze", true, false, true, 12},
-            {"worksheet", "&RADNI LIST", "IspisRLKoze2", true, false, true, 13},
-            {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 3},
-            {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 6},
-            {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 5},
-            {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 4},
-            {"goats", "VIDI KOZE", "OvceVlasnika", true, false, false},
-            {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 8},
-            {"coordination", "KOORDINACIJA KOZE", "Ispis_koo_ovce", true, false, true, 9},
-            {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 11},
-        };
+        common::FlockOwnerSetup s = common::flockOwnerSetup(
+            ownerProfile(), {"goats", "VIDI KOZE", "KOORDINACIJA KOZE"},
+            {{"worksheet", "&RADNI LIST", "IspisRLKoze2", true, false, true, 13}});
         s.application = u"PrijavaVlasnikaGOO"_s;
         // Krave's farm file has the same name: the copy asks before it replaces one the cows' program wrote.
         s.farmFile = u"regfarmK"_s;
@@ -37,7 +26,6 @@ const common::FlockOwnerSetup &OwnerTables::setup()
         s.species = u"KOZE"_s;
         // Every occurrence, letter case kept; the longer markers ("U.OOOMESTO") before "U.OOO".
         s.contractRule = {.wholeWords = false, .caseSensitivity = Qt::CaseSensitive};
-        s.exportHeader = common::flockOwnerExportHeader();
         // The subsidy's kind of animals, the land request's, and the goats' check note.
         s.formWords = {.animalKind = u"KOZE"_s, .species = u"KOZA"_s};
         s.checkWords = {u"koo_koze"_s, u"o izvršenoj proveri brojnog stanja koza na poljoprivrednom gazdinstvu"_s,

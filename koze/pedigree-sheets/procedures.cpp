@@ -4,13 +4,13 @@
 #include "sheetruns.h"
 #include "sheets.h"
 
+#include "common/certificates/flocksheetprocedures.h"
 #include "common/certificates/flocksheetruns.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "koze_dict/tables/EIZVODO.h"
 
 #include "platform/data/session.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -21,47 +21,26 @@ namespace {
 
 using Out = common::SheetOutput;
 
-struct SheetName
+// The buck's and the doe's certificates; the second layout's are declared,
+// not written. A dispatch to no certificate (a printed one of a second-layout
+// office) makes nothing and counts as done.
+const common::FlockSheetProcedures<GoatSheet> &sheetProcedures()
 {
-    const char *name;
-    GoatSheet sheet;
-    Out output;
-};
-
-const SheetName kSheets[] = {{"MListJarac", GoatSheet::Buck, Out::Preview},
-                             {"MlistJaracPDF", GoatSheet::Buck, Out::Pdf},
-                             {"MListJaracPrinter", GoatSheet::Buck, Out::Printer},
-                             {"MListKoza", GoatSheet::Doe, Out::Preview},
-                             {"MListKozaPDF", GoatSheet::Doe, Out::Pdf},
-                             {"MListKozaPrinter", GoatSheet::Doe, Out::Printer}};
-
-const SheetName *sheetNamed(const QString &procedure)
-{
-    for (const SheetName &s : kSheets)
-        if (procedure.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
-}
-
-ui::ResponseCode runSheet(const ui::ProcedureCall &call, const SheetName &sheet)
-{
-    common::StopRequest stop;
-    QString error;
-    const ui::ResponseCode response =
-        printGoatSheet(*call.session, sheet.sheet, sheet.output, &stop, call.caller, &error);
-    if (!error.isEmpty())
-        ui::MessageBox::show(u"Nije kreirana datoteka %1: %2"_s.arg(
-                                 currentSheetFile(*call.session, sheet.sheet, sheet.output), error),
-                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-    return response;
-}
-
-ui::ResponseCode dispatch(ui::ProcedureRegistry &r, const ui::ProcedureCall &call, Out output)
-{
-    const QString procedure = dispatchedSheetProcedure(*call.session, output);
-    if (procedure.isEmpty())
-        return ui::ResponseCode::Cancelled;
-    return r.call(procedure, ui::RequestCode::None, call, call.caller);
+    static const common::FlockSheetProcedures<GoatSheet> p{
+        .sheets = {{"MListJarac", GoatSheet::Buck, Out::Preview},
+                   {"MlistJaracPDF", GoatSheet::Buck, Out::Pdf},
+                   {"MListJaracPrinter", GoatSheet::Buck, Out::Printer},
+                   {"MListKoza", GoatSheet::Doe, Out::Preview},
+                   {"MListKozaPDF", GoatSheet::Doe, Out::Pdf},
+                   {"MListKozaPrinter", GoatSheet::Doe, Out::Printer}},
+        .print = [](data::Session &session, GoatSheet sheet, Out output, common::StopRequest *stop, QWidget *parent,
+                    QString *error) { return printGoatSheet(session, sheet, output, stop, parent, error); },
+        .file = &currentSheetFile,
+        .dispatched = &dispatchedSheetProcedure,
+        .animalId = [](data::Session &session) { return session.record<Ovce>().ACS.trimmed(); },
+        .declared = {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s},
+        .noneIsDone = true};
+    return p;
 }
 
 } // namespace
@@ -76,45 +55,12 @@ common::FlockLineRunSetup goatLineRunSetup()
 bool writeDispatchedSheet(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                           QString *path, QString *error)
 {
-    const Out output = printer ? Out::Printer : Out::Pdf;
-    const QString procedure = dispatchedSheetProcedure(session, output);
-    const QString id = session.record<Ovce>().ACS.trimmed();
-    if (path)
-        *path = id;
-    if (procedure.isEmpty())
-        return true;
-    const SheetName *sheet = sheetNamed(procedure);
-    if (!sheet) {
-        if (error)
-            *error = u"The Procedure %1 has not been defined."_s.arg(procedure);
-        return false;
-    }
-    if (path && output == Out::Pdf)
-        *path = currentSheetFile(session, sheet->sheet, output);
-    QString failure;
-    printGoatSheet(session, sheet->sheet, output, stop, parent, &failure);
-    if (failure.isEmpty())
-        return true;
-    if (error)
-        *error = failure;
-    return false;
+    return common::writeFlockSheet(sheetProcedures(), session, printer, stop, parent, path, error);
 }
 
 void registerPedigreeSheetProcedures(ui::ProcedureRegistry &r)
 {
-    using K = ui::ProcedureKind;
-    using S = ui::SessionUse;
-    for (const SheetName &sheet : kSheets)
-        r.add(QString::fromLatin1(sheet.name), K::Report, S::CallersSession,
-              [&sheet](const ui::ProcedureCall &call) { return runSheet(call, sheet); });
-    // The second layout's certificates are declared, not written.
-    for (const QString &name : {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s})
-        r.add(name, K::Report, S::CallersSession,
-              [name](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
-    r.add(u"MListGrla"_s, K::Process, S::CallersSession,
-          [&r](const ui::ProcedureCall &call) { return dispatch(r, call, Out::Preview); });
-    r.add(u"MListGrla2PDF"_s, K::Process, S::CallersSession,
-          [&r](const ui::ProcedureCall &call) { return dispatch(r, call, Out::Pdf); });
+    common::registerFlockSheetProcedures(r, sheetProcedures());
     registerOwnerSheets(r);
     const common::FlockSheetWriter write = [](data::Session &session, bool printer, common::StopRequest *stop,
                                               QWidget *parent, QString *path, QString *error) {

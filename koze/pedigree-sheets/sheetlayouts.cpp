@@ -13,29 +13,16 @@ using report::Band;
 using report::Item;
 using namespace common::flocksheet;
 
+const PedigreeLine kMilkLine{"Mlečnost:", "MLECNOST", "@n10.2b"};
+
 const PedigreeLines kGoatPedigree{
-    .sireSecond = {{"Klasa:", "KLASA", "@s3"}, {"Tel. masa (kg):", "MASA", "@n10.2b"}, {"Plodnost:", "PLODNOST", "@n10.2b"}},
-    .damSecond = {{"Klasa:", "KLASA", "@s3"},
-                  {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                  {"Plodnost:", "PLODNOST", "@n10.2b"},
-                  {"Mlečnost:", "MLECNOST", "@n10.2b"},
-                  {"Mlečna mast:", "MM", "@n10.2b"},
+    .sireSecond = {classLine, massLine, fertilityLine},
+    .damSecond = {classLine, massLine, fertilityLine, kMilkLine, {"Mlečna mast:", "MM", "@n10.2b"},
                   {"Proteini:", "PROT", "@n10.2b"}},
-    .grandSire = {{"Tetovir:", "TETOVIR", "@s20"},
-                  {"ID broj:", "ID", "@s20"},
-                  {"GME broj:", "HB", "@s15"},
-                  {"Klasa:", "KLASA", "@s3"},
-                  {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                  {"Plodnost:", "PLODNOST", "@n10.2b"}},
-    .grandDam = {{"Tetovir:", "TETOVIR", "@s20"},
-                 {"ID broj:", "ID", "@s20"},
-                 {"GME broj:", "HB", "@s15"},
-                 {"Klasa:", "KLASA", "@s3"},
-                 {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                 {"Mlečnost:", "MLECNOST", "@n10.2b"},
-                 {"Plodnost:", "PLODNOST", "@n10.2b"}},
+    .grandSire = {tattooLine, idLine, herdBookLine, classLine, massLine, fertilityLine},
+    .grandDam = {tattooLine, idLine, herdBookLine, classLine, massLine, kMilkLine, fertilityLine},
     .herdBookBesideId = true,
-    .greatDamBesideTattoo = {"Mlečnost:", "MLECNOST", "@n10.2b"}};
+    .greatDamBesideTattoo = kMilkLine};
 
 const PedigreeFrame kGoatFrame{.headingY = 118, .top = 123, .bottom = 263, .damTop = 194, .lower = 38,
                                .grand = {123, 157.5, 194, 227.5},
@@ -123,19 +110,11 @@ report::ReportDefinition buckSheetDefinition(const QString &name)
     Band &sheet = def.addBand(Band::detail(267, u"SHEET"_s));
     topBlock(sheet, "Matični list za jarca", "Ojaren:", true);
 
-    Band &offHead = def.addBand(Band::detail(44, u"OFFHEAD"_s));
-    offHead.add(centred(label(74, 2, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold), 46))
-        .add(offspringHead(1, 8, kBuckOffspring, u"mjarac2.JPG"_s));
-    Band &off = def.addBand(Band::detail(6, u"OFF"_s));
-    const struct { const char *field; double x; } counts[] = {
-        {"UKUPNOP", 28}, {"UKUPNOOJ", 34}, {"UKUPNOJA", 41}, {"UKUPNOPO", 51}, {"M1", 58},  {"M2", 65},
-        {"M3", 72},      {"Z1", 79},       {"Z2", 85},       {"Z3", 91},       {"UJ", 95},  {"U1", 102},
-        {"U2", 108},     {"U3", 114},      {"U4", 121},      {"PM", 137},      {"PZ", 143}, {"ZM", 149},
-        {"ZZ", 155},     {"UM", 163},      {"UZ", 169}};
-    off.add(value(4, 1, u"PRI:GODINA"_s, "@n04")).add(value(17, 1, u"PRI:KLASA"_s, "@s3"));
-    for (const auto &c : counts)
-        off.add(value(c.x, 1, u"PRI:"_s + QString::fromLatin1(c.field), "@n3b"));
-    off.add(value(126, 1, u"PRI:TEZ1"_s, "@n6.2b"));
+    offspringBands(def, centred(label(74, 2, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold), 46), kBuckOffspring,
+                   u"mjarac2.JPG"_s,
+                   {.headX = 1, .headY = 8, .yearX = 4, .classX = 17,
+                    .countX = {28, 34, 41, 51, 58, 65, 72, 79, 85, 91, 95, 102, 108, 114, 121, 137, 143, 149, 155, 163, 169},
+                    .countPicture = "@n3b", .weightX = 126});
 
     def.addBand(goatClosing(true));
     return def;

@@ -24,16 +24,7 @@ namespace koze {
 
 namespace {
 
-struct GoatTables
-{
-    using Animals = Ovce;
-    using Breeders = AVLASNICI;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Litters = PJAG;
-    using Production = KPROIZ;
-};
+using GoatTables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, KPROIZ>;
 
 const common::OffspringProfile &buckOffspring()
 {
@@ -61,42 +52,20 @@ const common::AncestorBlockProfile &goatAncestry()
 {
     using V = common::AncestorValue;
     using C = common::AncestorComputed;
-    static const common::AncestorBlockProfile p{
-        .animals = &Ovce::def(),
-        .ancestors = &AOVCE::def(),
-        .ownerField = u"SH_VLASNIKA"_s,
-        .tattooField = u"TETOVIR"_s,
-        .tattooFields = {{u"O"_s, u"TETOVIR_O"_s}, {u"M"_s, u"TETOVIR_M"_s}},
-        .idSuffix = u"_ID"_s,
-        .identifierFirst = true,
-        .values = {V{u"ID"_s, u"_ID"_s, u"ACS"_s, u"ID"_s},
-                   V{u"HB"_s, u"_HB"_s, u"HB"_s, u"HB"_s},
-                   V{u"DATUM"_s, u"_DATUM"_s, u"DATUM"_s, u"DATUM"_s},
-                   V{u"PEDIGRE"_s, u"_PEDBR"_s, u"BROJPEDIGREA"_s, u"PEDIGRE"_s},
-                   V{u"KLASA"_s, u"_KLASA"_s, u"KLASA"_s, u"KLASA"_s},
-                   V{u"MASA"_s, u"_MASA"_s, u"MASA"_s, u"TM"_s},
-                   V{u"PLODNOST"_s, u"_PLODNOST"_s, u"PLODN"_s, u"PLODNOST"_s, C::Fertility},
-                   V{u"MLECNOST"_s, u"_MLECNOST"_s, u"MLECNOST"_s, u"MLECNOST"_s, C::ProductionAverage},
-                   V{u"MM"_s, u"_MMAST"_s, u"MMAST"_s, u"MMAST"_s, C::ProductionShare, 2, u"MMKG"_s},
-                   V{u"PROT"_s, u"_PROTEINI"_s, u"PROTEINI"_s, u"PROTEINI"_s, C::ProductionShare, 2, u"PROTKG"_s}},
-        .outside = &PODPOR_O::def(),
-        .outsideTattoo = u"TETOVIR"_s,
-        .outsideSire = u"O"_s,
-        .outsideDam = u"M"_s,
-        .outsideUpTo = 6,
-        .litters = &PJAG::def(),
-        .litterOwner = u"SH_VLASNIKA"_s,
-        .litterDamTattoo = u"TETOVIR_M"_s,
-        .litterSireTattoo = u"TETOVIR_O"_s,
-        .litterType = u"TIP"_s,
-        .litterDamId = u"IDM"_s,
-        .litterSireId = u"IDO"_s,
-        .shares = common::flocksheets::litterShares(),
-        .production = &KPROIZ::def(),
-        .productionOwner = u"SH_VLASNIKA"_s,
-        .productionTattoo = u"TETOVIR"_s,
-        .productionValue = u"MLEKA_KG"_s,
-        .productionId = u"ID"_s};
+    static const common::AncestorBlockProfile p = [] {
+        common::AncestorBlockProfile a = common::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
+                                                                       PJAG::def(), KPROIZ::def(), u"MLEKA_KG"_s);
+        a.identifierFirst = true;
+        // The milk, and its fat's and protein's shares, the shares computed for the first two positions.
+        a.values += {V{u"MLECNOST"_s, u"_MLECNOST"_s, u"MLECNOST"_s, u"MLECNOST"_s, C::ProductionAverage},
+                     V{u"MM"_s, u"_MMAST"_s, u"MMAST"_s, u"MMAST"_s, C::ProductionShare, 2, u"MMKG"_s},
+                     V{u"PROT"_s, u"_PROTEINI"_s, u"PROTEINI"_s, u"PROTEINI"_s, C::ProductionShare, 2, u"PROTKG"_s}};
+        // The young counted by the dam's and the sire's identifiers; the production rows by the goat's.
+        a.litterDamId = u"IDM"_s;
+        a.litterSireId = u"IDO"_s;
+        a.productionId = u"ID"_s;
+        return a;
+    }();
     return p;
 }
 

@@ -9,6 +9,7 @@
 
 #include "goatprofile.h"
 
+#include "common/owners/flockowners.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/ownerprofile.h"
 #include "common/registry/flock/flockownerchangewindows.h"
@@ -39,20 +40,6 @@ const common::OwnerProfile &owners()
     return profile;
 }
 
-template <class Owners>
-ui::ListDeclaration ownerPicker(ui::LocatorKind locator)
-{
-    using F = typename Owners::Field;
-    ui::ListDeclaration d;
-    d.table<Owners>();
-    d.title = u"IZABERI VLASNIKA"_s;
-    d.column(u"Sifra"_s, F::SH_VLASNIKA, u"@s4"_s).editable = false;
-    d.column(u"Prezime i ime"_s, F::IME, u"@s25"_s).editable = false;
-    d.order(u"&1) Ime"_s, Owners::Key::PO_IMENU, locator);
-    d.order(u"&2) Sifra"_s, Owners::Key::PO_SHVLASNIKA, locator);
-    return d;
-}
-
 const common::flock::FlockOwnerChanges &ownerChanges()
 {
     static const common::flock::FlockOwnerChanges changes{
@@ -72,13 +59,13 @@ void registerOwnerChangeProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"IzborVlasnika1"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     ui::ListDeclaration d = ownerPicker<VLASNICI>(ui::LocatorKind::Contains);
+                     ui::ListDeclaration d = common::flockOwnerPicker<VLASNICI>(ui::LocatorKind::Contains);
                      d.filter = common::ownerListFilter(owners(), true);
                      return ui::ListWindow::run(call, std::move(d));
                  });
     registry.add(u"IzborVlasnika2"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     return ui::ListWindow::run(call, ownerPicker<AVLASNICI>(ui::LocatorKind::Incremental));
+                     return ui::ListWindow::run(call, common::flockOwnerPicker<AVLASNICI>());
                  });
     common::flock::registerFlockOwnerChanges(registry, ownerChanges());
 }

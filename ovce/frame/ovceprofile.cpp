@@ -11,6 +11,7 @@
 
 #include "common/frame/dayshift.h"
 #include "common/frame/drawnicons.h"
+#include "common/frame/flockshell.h"
 #include "common/frame/registration.h"
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/updatertray.h"
@@ -20,7 +21,6 @@
 #include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -42,12 +42,8 @@ void afterSettings(data::Session &session, ui::AppState &state)
     common::drawDayShift(state);
     // The owners' colours and the writes into the central registry follow the
     // registration and whether the registry's holdings answered at the start.
-    data::TableAccess &holdings = session.access<pkpo>();
-    const bool reachable = bool(holdings.open());
-    if (reachable)
-        holdings.close();
-    common::setRegistryLink(
-        {state.setting(QString::fromLatin1(common::registration::kNumber)).toInt(), reachable});
+    common::takeRegistryLink<pkpo>(session,
+                                   state.setting(QString::fromLatin1(common::registration::kNumber)).toInt());
 }
 
 void frameReady(ui::Frame &frame)
@@ -110,43 +106,30 @@ common::Profile profile()
 {
     const VersionSettings versions = readVersionSettings();
     common::Profile p;
+    common::declareFlockShell(p);
     p.programName = QString::fromLatin1(kProgramName);
     p.version = versions.version;
     p.programCode = versions.programCode;
     p.startLogCode = QString::fromLatin1(kStartLogCode);
     p.iniFileName = QStringLiteral("Ovce.INI");
-    p.folderBase = core::DataRoot::UserBase::AppData;
     p.folder = QStringLiteral("Tolvenk/Ovce");
     p.mlistFolders = {QStringLiteral("OVCE")};
 
     p.title = &frameTitle;
     p.connectionLabel = QStringLiteral("OVCE");
     p.splashTitle = utf8(kFrameTitle);
-    p.programIcon = &common::icons::recordCard;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseOvce"), QStringLiteral("BrowseVLASNICI")};
     p.frame = &frameDeclaration;
     p.frameReady = &frameReady;
-    p.exactVersion = true;
-    p.offerUpdateWhenCurrent = true;
-    p.blockList = false;
 
-    // Everybody works as the administrator: the program has no users' login.
-    p.userLogin = false;
-    p.hiddenUnlockKey = false;
     p.unlockKeys = {
         {QString::fromLatin1(settings::kHelpUnlockKey), QStringLiteral("Ctrl+O"), {}, {utf8(menus::kHelpOvce)}},
         {QString::fromLatin1(settings::kLinkUnlockKey), QStringLiteral("Ctrl+Alt+S"), {},
          {QString::fromLatin1(kLinkWithCorrectionItem)}},
     };
 
-    p.settingRows = common::ruminantSettingRows();
-    p.organisationNameRow = 2;
-    // The rows are shared with the other programs of the organisation: no
-    // caption is written over.
-    p.captionKeptRow = 0;
     p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
-    p.registrationSetting = QString::fromLatin1(settings::kRegistrationNumber);
 
     p.tables = shellTables(versions.checkRow);
     p.afterSettings = &afterSettings;

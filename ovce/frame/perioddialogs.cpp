@@ -2,58 +2,14 @@
 
 #include "ovce_dict/tables/Rase.h"
 
-#include "common/frame/copiesdialog.h"
-#include "common/frame/periodlookups.h"
-
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
-#include "platform/ui/procedureregistry.h"
-
-using namespace Qt::StringLiterals;
+#include "common/frame/flockperioddialogs.h"
 
 namespace ovce {
 
-namespace {
-
-// The breed is looked up by RAS:PO_RASI and chosen in BrowseRase, which
-// leaves the chosen row in the session's buffer.
-common::PeriodLookups onSession(const std::shared_ptr<data::Session> &session)
-{
-    common::PeriodLookups onData;
-    onData.breedExists = [session](const QString &breed) {
-        data::TableAccess &table = session->access<Rase>();
-        if (!table.open())
-            return true;
-        session->record<Rase>().RASA = breed;
-        const bool found = bool(table.fetch(Rase::Key::PO_RASI));
-        table.close();
-        return found;
-    };
-    onData.chooseBreed = [session](const QString &current, const ui::ProcedureCall &call,
-                                   QWidget *window) -> std::optional<QString> {
-        session->record<Rase>().RASA = current;
-        if (common::callersRegistry(call).call(u"BrowseRase"_s, ui::RequestCode::Select, call, window)
-            != ui::ResponseCode::Completed)
-            return std::nullopt;
-        return session->record<Rase>().RASA.trimmed();
-    };
-    return onData;
-}
-
-} // namespace
-
+// Cancel keeps the dates typed; a typed breed's lookup closes the breeds' table after it.
 void registerPeriodDialogs(ui::ProcedureRegistry &registry)
 {
-    common::NamedPeriodDialogs dialogs;
-    dialogs.period = u"OdDoDatuma"_s;
-    dialogs.periodAndBreed = u"OdDoDatumaRasa"_s;
-    dialogs.title = u"ODREDI PERIOD"_s;
-    dialogs.fromPrompt = u"OD DATUMA"_s;
-    dialogs.toPrompt = u"DO DATUMA"_s;
-    dialogs.breedPrompt = u"RASA:"_s;
-    dialogs.policy.cancelKeepsTyped = true;
-    common::registerNamedPeriodDialogs(registry, &onSession, dialogs);
-    common::registerCopiesDialog(registry, {.title = u"ODREDI BROJ KOPIJA"_s, .prompt = u"BROJ KOPIJA:"_s, .most = 255});
+    common::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true, .closeBreedsAfterLookup = true});
 }
 
 } // namespace ovce

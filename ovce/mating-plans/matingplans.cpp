@@ -29,42 +29,14 @@ namespace ovce {
 namespace {
 
 // Ovce's record types of the plans.
-struct PlanTables
-{
-    using Periods = SPARN;
-    using Planned = SPARS;
-    using Work = T1;
-    using Animals = Ovce;
-    using Places = MESTA;
-    using Births = PJAG;
-    using ByOffice = SPAR_ONR;
-    using ByMale = SPAR_ON;
-    using ByFemale = SPAR_OA;
-    using ByQuarter = SPAR_KV;
-    using PlacesAgain = AMESTA;
-    using Offices = Sluzbe;
-    using Barren = SPISAKOJ;
-    using Productivity = KPROD;
-    using Owners = VLASNICI;
-};
+using PlanTables = common::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
+                                                          SPAR_KV, AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
 
 common::matingplans::MatingPlanProfile makeProfile()
 {
-    common::matingplans::MatingPlanProfile p;
-    p.flock = &sheepProfile();
-    common::matingplans::declarePlanTables<PlanTables>(p);
-    p.age = 300;
-    p.youngBreedAge = 210;
-    p.youngBreedPrefix = u"R"_s;
-    p.overlapLookBack = 94;
+    common::matingplans::MatingPlanProfile p = common::matingplans::flockMatingPlanProfile<PlanTables>(sheepProfile());
+    // A plan taken over with the sheep (quarter 5) stays out of the counts, lists and prints.
     p.leaveOutQuarterFive = true;
-    p.creationLockWaitMs = 1000;
-    p.selectionTable = u"#zzz_spar_t1"_s;
-    p.unplannedTable = u"#zzz_nespar_t1"_s;
-    p.creationTable = u"#t1_krerajspar"_s;
-    p.yearSetting = u"GODINA"_s;
-
-    p.names = common::matingplans::flockPlanProcedures();
 
     common::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - OVAN"_s;
@@ -82,53 +54,33 @@ common::matingplans::MatingPlanProfile makeProfile()
     w.creationQuestion = u"Kreiraj sparivanje na osnovu unetih jagnjenja?"_s;
     w.creationDone = u"Kreirana su sparivanja na osnovu unetih jagnjenja."_s;
     w.periodOwnerColumn = u"VLASNIK OVACA"_s;
-    w.lastMaleColumn = u"OVAN"_s;
     w.lastBirthColumn = u"DATUM JAG."_s;
-    w.plannedFemalePrompt = u"ID OVCE:"_s;
     w.lastBirthPrintColumn = u"DATUM POSL. JAGNJENJA"_s;
 
     // The pairing summaries.
-    common::matingplans::declareSummaryTables<PlanTables>(p, u"#zzz_spar_onr"_s, u"#zzz_spar_on"_s, u"#zzz_spar_oa"_s,
-                                                          u"#zzz_spar_kv"_s);
-    p.organisationIdSetting = u"MATICNIBROJ"_s;
-    p.itemsLeftOutOwner = u".X"_s;
-
-    p.summaryNames = common::matingplans::flockSummaryProcedures();
-
     common::matingplans::SummaryWords &sw = p.summaryWords;
     sw.maleTitle = u"SPARIVANJA PO OVNOVIMA"_s;
     sw.femaleTitle = u"SPARIVANJA PO OVCAMA"_s;
     sw.maleId = u"ID OVNA"_s;
     sw.femaleTattoo = u"TETOVIR OVCE"_s;
-    sw.maleOffice = u"ROO OVNA"_s;
-    sw.femaleOffice = u"ROO OVACA"_s;
     sw.officeSummaryTitle = u"SPECIFIKACIJA SPARENIH GRLA PO OVNOVIMA"_s;
-    sw.byMaleOrder = u"PO IDu OVNA"_s;
     sw.maleTattoo = u"TETOVIR OVNA"_s;
     sw.maleTab = u"2) ID OVNA"_s;
     sw.femaleTab = u"3) ID OVCE"_s;
 
     // The ewes that did not lamb in a period.
-    {
-        common::matingplans::declareBarrenTable<PlanTables>(p, u"#zzz_tmp_nj"_s);
-        common::matingplans::BarrenFemales &b = p.barren;
-        b.list = u"SpisakNeJagnjene"_s;
-        b.print = u"IspisNeJagnjene"_s;
-        b.periodDialog = u"OdDoDatuma"_s;
-        b.title = u"SPISAK OVACA KOJE SE NISU JAGNJILE"_s;
-        b.lastBirthColumn = u"DATUM POSL. JAG."_s;
-        b.printLastBirth = u"Datum posl. jag."_s;
-    }
+    common::matingplans::BarrenFemales &b = p.barren;
+    b.title = u"SPISAK OVACA KOJE SE NISU JAGNJILE"_s;
+    b.lastBirthColumn = u"DATUM POSL. JAG."_s;
+    b.printLastBirth = u"Datum posl. jag."_s;
 
     // The productivity control of an owner's ewes.
     {
         using F = KPROD::Field;
-        common::matingplans::declareProductivityTable<PlanTables>(p, u"#zzz_kprod_o"_s);
         common::matingplans::ProductivityControl &k = p.productivity;
         k.productionYear = OPROIZ::Field::GODINA;
         k.productionDay = OPROIZ::Field::DATUM;
         k.productionAmount = OPROIZ::Field::SVEGA;
-        k.procedure = u"KontrolaProduktOvce"_s;
         k.title = u"KONTROLA PRODUKTIVNOSTI OVACA"_s;
         const QString n102 = u"@n10.2"_s;
         k.columns = {{u"O V C A\nTetovir"_s, F::TETOVIR, u"@s12"_s, 10},
@@ -148,7 +100,6 @@ common::matingplans::MatingPlanProfile makeProfile()
     }
 
     // The progeny test of rams.
-    common::matingplans::declareProgenyTable<PlanTables>(p);
     common::matingplans::ProgenyTest &g = p.progeny;
     g.title = u"BIOLOŠKI TEST OVNOVA"_s;
     g.maleLabel = u"OVAN tet. br.:"_s;

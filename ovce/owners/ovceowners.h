@@ -28,23 +28,9 @@ namespace ovce {
 
 const common::OwnerProfile &ownerProfile();
 
-struct OwnerTables
+struct OwnerTables : common::FlockOwnerTables<VLASNICI, AVLASNICI, MESTA, AMESTA, Asist, Ugovori, Trezor, Sluzbe, METODE,
+                                             pkpo, pkpoIN, OOO, GOOLOG, HIDOVI, IZVSTAV>
 {
-    using Owners = VLASNICI;
-    using AllOwners = AVLASNICI;
-    using Places = MESTA;
-    using AllPlaces = AMESTA;
-    using Assistants = Asist;
-    using Contracts = Ugovori;
-    using Districts = Trezor;
-    using Offices = Sluzbe;
-    using Methods = METODE;
-    using Holdings = pkpo;
-    using HoldingsIn = pkpoIN;
-    using Organisations = OOO;
-    using RegistrationFile = GOOLOG;
-    using HoldingIds = HIDOVI;
-    using ExtractItems = IZVSTAV;
     static const common::FlockOwnerSetup &setup();
 };
 

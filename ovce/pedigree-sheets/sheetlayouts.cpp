@@ -20,29 +20,13 @@ Item sheep(double x, double y, const char *field, const char *picture, FormFont 
     return animal(x, y, field, picture, font, width);
 }
 
+const PedigreeLine kWoolLine{"Vuna:", "VUNA", "@n10.2b"};
+
 const PedigreeLines kSheepPedigree{
-    .sireSecond = {{"Klasa:", "KLASA", "@s3"},
-                   {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                   {"Plodnost:", "PLODNOST", "@n10.2b"},
-                   {"Vuna:", "VUNA", "@n10.2b"}},
-    .damSecond = {{"Klasa:", "KLASA", "@s3"},
-                  {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                  {"Plodnost:", "PLODNOST", "@n10.2b"},
-                  {"Vuna:", "VUNA", "@n10.2b"}},
-    .grandSire = {{"Tetovir:", "TETOVIR", "@s20"},
-                  {"ID broj:", "ID", "@s20"},
-                  {"GME broj:", "HB", "@s15"},
-                  {"Klasa:", "KLASA", "@s3"},
-                  {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                  {"Vuna:", "VUNA", "@n10.2b"},
-                  {"Plodnost:", "PLODNOST", "@n10.2b"}},
-    .grandDam = {{"Tetovir:", "TETOVIR", "@s20"},
-                 {"ID broj:", "ID", "@s20"},
-                 {"GME broj:", "HB", "@s15"},
-                 {"Klasa:", "KLASA", "@s3"},
-                 {"Tel. masa (kg):", "MASA", "@n10.2b"},
-                 {"Vuna:", "VUNA", "@n10.2b"},
-                 {"Plodnost:", "PLODNOST", "@n10.2b"}}};
+    .sireSecond = {classLine, massLine, fertilityLine, kWoolLine},
+    .damSecond = {classLine, massLine, fertilityLine, kWoolLine},
+    .grandSire = {tattooLine, idLine, herdBookLine, classLine, massLine, kWoolLine, fertilityLine},
+    .grandDam = {tattooLine, idLine, herdBookLine, classLine, massLine, kWoolLine, fertilityLine}};
 
 const YoungWords kLambWords{"Tip jagnjenja:", "Masa na jagnjenju (kg):"};
 
@@ -239,19 +223,10 @@ report::ReportDefinition ramSheetDefinition(const QString &name)
              kSheepPedigree);
 
     // The offspring by register year.
-    Band &offHead = def.addBand(Band::detail(44, u"OFFHEAD"_s));
-    offHead.add(label(75, 2, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold))
-        .add(offspringHead(1, 9, kRamOffspring, u"movan2.JPG"_s));
-    Band &off = def.addBand(Band::detail(6, u"OFF"_s));
-    const struct { const char *field; double x; } counts[] = {
-        {"UKUPNOP", 32}, {"UKUPNOOJ", 40}, {"UKUPNOJA", 48}, {"UKUPNOPO", 54}, {"M1", 60}, {"M2", 65},
-        {"M3", 71},      {"Z1", 77},       {"Z2", 82},       {"Z3", 89},       {"UJ", 95}, {"U1", 101},
-        {"U2", 109},     {"U3", 115},      {"U4", 120},      {"PM", 137},      {"PZ", 143}, {"ZM", 150},
-        {"ZZ", 156},     {"UM", 164},      {"UZ", 168}};
-    off.add(value(10, 1, u"PRI:GODINA"_s, "@n04")).add(value(22, 1, u"PRI:KLASA"_s, "@s3"));
-    for (const auto &c : counts)
-        off.add(value(c.x, 1, u"PRI:"_s + QString::fromLatin1(c.field), "@n2B"));
-    off.add(value(125, 1, u"PRI:TEZ1"_s, "@n6.2b"));
+    offspringBands(def, label(75, 2, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold), kRamOffspring, u"movan2.JPG"_s,
+                   {.headX = 1, .headY = 9, .yearX = 10, .classX = 22,
+                    .countX = {32, 40, 48, 54, 60, 65, 71, 77, 82, 89, 95, 101, 109, 115, 120, 137, 143, 150, 156, 164, 168},
+                    .countPicture = "@n2B", .weightX = 125});
 
     // The wool.
     Band &woolHead = def.addBand(Band::detail(43, u"PRODHEAD"_s));

@@ -23,16 +23,7 @@ namespace ovce {
 namespace {
 
 // Ovce's tables as the sheet engine reads them.
-struct SheepTables
-{
-    using Animals = Ovce;
-    using Breeders = AVLASNICI;
-    using Owners = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
-    using Litters = PJAG;
-    using Production = OPROIZ;
-};
+using SheepTables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
 
 const common::FlockSheetProfile &sheepSheets()
 {
@@ -47,38 +38,14 @@ const common::FlockSheetProfile &sheepSheets()
 
 const common::AncestorBlockProfile &sheepAncestry()
 {
-    using V = common::AncestorValue;
-    using C = common::AncestorComputed;
-    static const common::AncestorBlockProfile p{
-        .animals = &Ovce::def(),
-        .ancestors = &AOVCE::def(),
-        .ownerField = u"SH_VLASNIKA"_s,
-        .tattooField = u"TETOVIR"_s,
-        .tattooFields = {{u"O"_s, u"TETOVIR_O"_s}, {u"M"_s, u"TETOVIR_M"_s}},
-        .idSuffix = u"_ID"_s,
-        .values = {V{u"ID"_s, u"_ID"_s, u"ACS"_s, u"ID"_s},
-                   V{u"HB"_s, u"_HB"_s, u"HB"_s, u"HB"_s},
-                   V{u"DATUM"_s, u"_DATUM"_s, u"DATUM"_s, u"DATUM"_s},
-                   V{u"PEDIGRE"_s, u"_PEDBR"_s, u"BROJPEDIGREA"_s, u"PEDIGRE"_s},
-                   V{u"KLASA"_s, u"_KLASA"_s, u"KLASA"_s, u"KLASA"_s},
-                   V{u"MASA"_s, u"_MASA"_s, u"MASA"_s, u"TM"_s},
-                   V{u"PLODNOST"_s, u"_PLODNOST"_s, u"PLODN"_s, u"PLODNOST"_s, C::Fertility},
-                   V{u"VUNA"_s, u"_VUNA"_s, u"VUNA"_s, u"VUNA"_s, C::ProductionAverage, 6}},
-        .outside = &PODPOR_O::def(),
-        .outsideTattoo = u"TETOVIR"_s,
-        .outsideSire = u"O"_s,
-        .outsideDam = u"M"_s,
-        .outsideUpTo = 6,
-        .litters = &PJAG::def(),
-        .litterOwner = u"SH_VLASNIKA"_s,
-        .litterDamTattoo = u"TETOVIR_M"_s,
-        .litterSireTattoo = u"TETOVIR_O"_s,
-        .litterType = u"TIP"_s,
-        .shares = common::flocksheets::litterShares(),
-        .production = &OPROIZ::def(),
-        .productionOwner = u"SH_VLASNIKA"_s,
-        .productionTattoo = u"TETOVIR"_s,
-        .productionValue = u"SVEGA"_s};
+    static const common::AncestorBlockProfile p = [] {
+        common::AncestorBlockProfile a = common::flocksheets::ancestry(Ovce::def(), AOVCE::def(), PODPOR_O::def(),
+                                                                       PJAG::def(), OPROIZ::def(), u"SVEGA"_s);
+        // The wool: its rows' average, computed for the first six positions.
+        a.values += common::AncestorValue{u"VUNA"_s, u"_VUNA"_s, u"VUNA"_s, u"VUNA"_s,
+                                          common::AncestorComputed::ProductionAverage, 6};
+        return a;
+    }();
     return p;
 }
 
