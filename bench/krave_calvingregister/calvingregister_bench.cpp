@@ -39,7 +39,7 @@ struct Program
     static const data::Dictionary &dictionary() { return krave::dictionary(); }
     static QString folder() { return QStringLiteral("bench-data-calvingregister"); }
     static ui::ListDeclaration registerListDeclaration(data::Session *s) { return krave::registerListDeclaration(s); }
-    static common::RegisterTables exportTables() { return {}; }
+    static const common::RegisterTables &exportTables() { return krave::kraveRegister().tables; }
     static common::RegisterExportRequest exportRequest()
     {
         // Calvings 1,000,000 to 1,099,999 fall on these days (ten years over two million).
