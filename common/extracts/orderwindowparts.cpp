@@ -265,22 +265,31 @@ void addAnimalColumns(ui::ListDeclaration &d, const ExtractProfile &p, const dat
         c.editable = false;
 }
 
-OwnerJoins joinOwnerTables(data::View &view, const ExtractProfile &p, const AnimalTables &t)
+namespace {
+
+// The same joins on a view and on a list's declaration, so that a list's query reads the
+// same for its print.
+template<class Joining>
+OwnerJoins joinOwners(Joining &joining, const ExtractProfile &p, const AnimalTables &t)
 {
     OwnerJoins j;
-    j.owner = view.join(t.owners, J::LeftOuter, {{at(t.animals, p.animals.owner), at(t.owners, p.owners.code)}});
-    j.place = view.join(t.places, J::LeftOuter, {{at(t.owners, p.owners.place), at(t.places, p.places.code)}}, j.owner);
-    j.office = view.join(t.offices, J::LeftOuter, {{at(t.places, p.places.office), at(t.offices, p.offices.code)}}, j.place);
+    j.owner = joining.join(t.owners, J::LeftOuter, {{at(t.animals, p.animals.owner), at(t.owners, p.owners.code)}});
+    j.place = joining.join(t.places, J::LeftOuter, {{at(t.owners, p.owners.place), at(t.places, p.places.code)}}, j.owner);
+    j.office = joining.join(t.offices, J::LeftOuter, {{at(t.places, p.places.office), at(t.offices, p.offices.code)}},
+                            j.place);
     return j;
+}
+
+} // namespace
+
+OwnerJoins joinOwnerTables(data::View &view, const ExtractProfile &p, const AnimalTables &t)
+{
+    return joinOwners(view, p, t);
 }
 
 OwnerJoins joinOwnerTables(ui::ListDeclaration &d, const ExtractProfile &p, const AnimalTables &t)
 {
-    OwnerJoins j;
-    j.owner = d.join(t.owners, J::LeftOuter, {{at(t.animals, p.animals.owner), at(t.owners, p.owners.code)}});
-    j.place = d.join(t.places, J::LeftOuter, {{at(t.owners, p.owners.place), at(t.places, p.places.code)}}, j.owner);
-    j.office = d.join(t.offices, J::LeftOuter, {{at(t.places, p.places.office), at(t.offices, p.offices.code)}}, j.place);
-    return j;
+    return joinOwners(d, p, t);
 }
 
 std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error,
