@@ -12,17 +12,17 @@ namespace common {
 
 struct Profile;
 
-// What a program registers: its Parts' procedures and the shell's it takes.
+// What a program registers: its own procedures and the shell's it takes.
 using PartsRegistration = std::function<void(ui::ProcedureRegistry &registry)>;
 
 // Makes `profile` the running program's, installs what its prints need (the
-// bar and QR code encoders), then registers the program's Parts with
+// bar and QR code encoders), then registers the program's procedures with
 // `registry`. runProgram's first steps, apart for tests, which start a
 // program through it as its main does.
 void registerProgram(const Profile &profile, ui::ProcedureRegistry &registry, const PartsRegistration &registerParts);
 
-// The application from the profile's names, INI file and folder, the Parts
-// registered with the program's registry (registerProgram), then the start
+// The application from the profile's names, INI file and folder, the
+// procedures registered with the program's registry (registerProgram), then the start
 // (common::Main). Answers the process's exit code: the event loop's once the
 // frame opened, 0 when the connection window was cancelled, 1 when a start-up
 // check halted the program.

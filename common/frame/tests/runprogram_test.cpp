@@ -1,5 +1,5 @@
 // The start every program shares: the profile is the running program's before
-// the program's Parts register, so the shell's registrations follow it.
+// the program's procedures register, so the shell's registrations follow it.
 
 #include "probaprofile.h"
 
