@@ -78,4 +78,21 @@ void addOrders(ui::ListDeclaration &d, const data::TableDef &table, const QList<
     }
 }
 
+int LinesWindow::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    topArea()->insertWidget(0, caption());
+    m_count = new QLabel;
+    bottomArea()->addWidget(m_count);
+    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
+    showCount();
+    return 0;
+}
+
+void LinesWindow::showCount()
+{
+    m_count->setText(u"BROJ GRLA: %1"_s.arg(list()->totalRows()));
+}
+
 } // namespace common::requests::windowparts
