@@ -3,6 +3,8 @@
 // flock request's column names, so that it is compiled once for both programs.
 #include "flockwindows.h"
 
+#include "windowrow.h"
+
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedure.h"
@@ -18,35 +20,7 @@ namespace common::requests::flockwindowclasses {
 using Tables = std::shared_ptr<const FlockWindowTables>;
 using J = data::View::Join;
 
-// A record buffer of one of the program's tables, its fields named as the
-// flock request's layout names them.
-class Row
-{
-public:
-    Row(const data::TableDef &table, void *buffer) : m_table(table), m_buffer(buffer) {}
-    Row(data::Session &s, const data::TableDef &table) : Row(table, s.buffer(table)) {}
-
-    int field(const char *name) const { return m_table.fieldIndex(name); }
-    int number(const char *name) const { return data::fieldValue(m_table, m_buffer, field(name)).toInt(); }
-    // A text as the buffer holds it, and one put in as it is.
-    QString text(const char *name) const { return textAt(name); }
-    void setText(const char *name, const QString &value) const { textAt(name) = value; }
-    void set(const char *name, const QVariant &value) const
-    {
-        (void)data::setFieldValue(m_table, m_buffer, field(name), value);
-    }
-
-private:
-    QString &textAt(const char *name) const
-    {
-        std::vector<void *> addresses(size_t(m_table.fieldCount));
-        m_table.bindBuffer(m_buffer, addresses.data());
-        return *static_cast<QString *>(addresses[size_t(field(name))]);
-    }
-
-    const data::TableDef &m_table;
-    void *m_buffer;
-};
+using windowparts::Row;
 
 struct Context
 {
@@ -396,19 +370,7 @@ protected:
             refresh();
             return error.ok();
         }
-        const data::TableDef &h = *t->head;
-        void *buffer = this->buffer(h);
-        const std::unique_ptr<void, void (*)(void *)> probe(h.createBuffer(), h.destroyBuffer);
-        h.copyBuffer(probe.get(), buffer);
-        const bool taken = bool(access().fetch(h.primaryKey()));
-        h.copyBuffer(buffer, probe.get());
-        if (taken) {
-            ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
-                                 u"&OK"_s, 1, true, window());
-            cancelButton()->setFocus();
-            return false;
-        }
-        return true;
+        return windowparts::requestNumberFree(*this);
     }
 
     // The request, then (with a scope) its fill in one transaction. A number
@@ -824,12 +786,6 @@ protected:
     }
 };
 
-// The entry of a window class of these records.
-template<class Window>
-ui::ProcedureEntry entryOf(const Tables &t)
-{
-    return [t](const ui::ProcedureCall &call) { return (new Window(call, t))->execute(); };
-}
 
 } // namespace common::requests::flockwindowclasses
 
@@ -841,16 +797,16 @@ void registerFlockWindows(ui::ProcedureRegistry &registry, FlockWindowTables tab
     using ui::ProcedureKind;
     using ui::SessionUse;
     const Tables t = std::make_shared<const FlockWindowTables>(std::move(tables));
-    registry.add(u"BrowseZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, entryOf<BrowseZahtevHB>(t));
-    registry.add({u"UpdateZAHTEVHB"_s, ProcedureKind::Form, SessionUse::CallersSession, entryOf<UpdateZAHTEVHB>(t)});
+    registry.add(u"BrowseZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, windowparts::entryOf<BrowseZahtevHB>(t));
+    registry.add({u"UpdateZAHTEVHB"_s, ProcedureKind::Form, SessionUse::CallersSession, windowparts::entryOf<UpdateZAHTEVHB>(t)});
     registry.add(u"BrowseZahtevHBV"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 entryOf<BrowseZahtevHBV>(t));
-    registry.add({u"UpdateZAHTEVHBV"_s, ProcedureKind::Form, SessionUse::CallersSession, entryOf<UpdateZAHTEVHBV>(t)});
+                 windowparts::entryOf<BrowseZahtevHBV>(t));
+    registry.add({u"UpdateZAHTEVHBV"_s, ProcedureKind::Form, SessionUse::CallersSession, windowparts::entryOf<UpdateZAHTEVHBV>(t)});
     registry.add(u"PoslatZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 entryOf<PoslatZahtevHB>(t));
-    registry.add(u"BrowseHBS"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, entryOf<BrowseHBS>(t));
-    registry.add({u"UpdateZAHTEVHBS"_s, ProcedureKind::Form, SessionUse::CallersSession, entryOf<UpdateZAHTEVHBS>(t)});
-    registry.add(u"IzaberiOvcuVT"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, entryOf<IzaberiOvcuVT>(t));
+                 windowparts::entryOf<PoslatZahtevHB>(t));
+    registry.add(u"BrowseHBS"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, windowparts::entryOf<BrowseHBS>(t));
+    registry.add({u"UpdateZAHTEVHBS"_s, ProcedureKind::Form, SessionUse::CallersSession, windowparts::entryOf<UpdateZAHTEVHBS>(t)});
+    registry.add(u"IzaberiOvcuVT"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, windowparts::entryOf<IzaberiOvcuVT>(t));
     registry.add(u"UpisDela"_s, ProcedureKind::Process, SessionUse::OwnSession,
                  [c = Context{t}](const ui::ProcedureCall &call) { return fillPartsProcedure(c, call); });
     registerFlockPeriod(registry, t->periodSwitch);

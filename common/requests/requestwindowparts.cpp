@@ -1,7 +1,10 @@
 #include "requestwindows.h"
+#include "windowrow.h"
 
 #include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +91,22 @@ int LinesWindow::startup()
     connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
     showCount();
     return 0;
+}
+
+bool requestNumberFree(ui::FormWindow &form)
+{
+    const data::TableDef &head = *form.table();
+    void *buffer = form.buffer(head);
+    const std::unique_ptr<void, void (*)(void *)> probe(head.createBuffer(), head.destroyBuffer);
+    head.copyBuffer(probe.get(), buffer);
+    const bool taken = bool(form.access().fetch(head.primaryKey()));
+    head.copyBuffer(buffer, probe.get());
+    if (!taken)
+        return true;
+    ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
+                         u"&OK"_s, 1, true, form.window());
+    form.cancelButton()->setFocus();
+    return false;
 }
 
 void LinesWindow::showCount()

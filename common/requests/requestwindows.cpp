@@ -3,6 +3,8 @@
 // names, so that it is compiled once for every program.
 #include "requestwindows.h"
 
+#include "windowrow.h"
+
 #include "platform/data/tabledef.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -27,41 +29,7 @@ using windowparts::organisationId;
 using windowparts::reportFailure;
 using windowparts::underProgress;
 
-// A record buffer of one of the program's tables, its fields named as the
-// request's layout names them.
-class Row
-{
-public:
-    Row(const data::TableDef &table, void *buffer) : m_table(table), m_buffer(buffer) {}
-    Row(data::Session &s, const data::TableDef &table) : Row(table, s.buffer(table)) {}
-
-    int field(const char *name) const { return m_table.fieldIndex(name); }
-    int number(const char *name) const { return data::fieldValue(m_table, m_buffer, field(name)).toInt(); }
-    // A text as the buffer holds it.
-    QString text(const char *name) const
-    {
-        const int f = field(name);
-        switch (m_table.fields[f].type) {
-        case data::FieldType::String:
-        case data::FieldType::CString:
-        case data::FieldType::PString:
-        case data::FieldType::Memo: {
-            std::vector<void *> addresses(size_t(m_table.fieldCount));
-            m_table.bindBuffer(m_buffer, addresses.data());
-            return *static_cast<const QString *>(addresses[size_t(f)]);
-        }
-        default: return data::fieldValue(m_table, m_buffer, f).toString();
-        }
-    }
-    void set(const char *name, const QVariant &value) const
-    {
-        (void)data::setFieldValue(m_table, m_buffer, field(name), value);
-    }
-
-private:
-    const data::TableDef &m_table;
-    void *m_buffer;
-};
+using windowparts::Row;
 
 int keyNamed(const data::TableDef &table, const QString &name)
 {
@@ -314,19 +282,7 @@ protected:
             refresh();
             return error.ok();
         }
-        const data::TableDef &h = *t->head;
-        void *buffer = this->buffer(h);
-        const std::unique_ptr<void, void (*)(void *)> probe(h.createBuffer(), h.destroyBuffer);
-        h.copyBuffer(probe.get(), buffer);
-        const bool taken = bool(access().fetch(h.primaryKey()));
-        h.copyBuffer(buffer, probe.get());
-        if (taken) {
-            ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
-                                 u"&OK"_s, 1, true, window());
-            cancelButton()->setFocus();
-            return false;
-        }
-        return true;
+        return windowparts::requestNumberFree(*this);
     }
 
     // The head, then (asked first) the automatic fill in one transaction.
@@ -903,12 +859,6 @@ protected:
     }
 };
 
-// The entry of a window class of these tables.
-template<class Window>
-ui::ProcedureEntry entryOf(const Tables &t)
-{
-    return [t](const ui::ProcedureCall &call) { return (new Window(call, t))->execute(); };
-}
 
 } // namespace common::requests::requestwindowclasses
 
@@ -921,19 +871,19 @@ void registerRequestWindows(ui::ProcedureRegistry &registry, RequestWindowTables
     using ui::SessionUse;
     const Tables t = std::make_shared<const RequestWindowTables>(std::move(tables));
 
-    registry.add(u"BrowseZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, entryOf<BrowseZahtevHB>(t));
-    registry.add({u"UpdateZAHTEVHB"_s, ProcedureKind::Form, SessionUse::CallersSession, entryOf<UpdateZAHTEVHB>(t)});
+    registry.add(u"BrowseZahtevHB"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, windowparts::entryOf<BrowseZahtevHB>(t));
+    registry.add({u"UpdateZAHTEVHB"_s, ProcedureKind::Form, SessionUse::CallersSession, windowparts::entryOf<UpdateZAHTEVHB>(t)});
     registry.add(u"BrowseZahtevHBV"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 entryOf<BrowseZahtevHBV>(t));
-    registry.add({u"UpdateZAHTEVHBV"_s, ProcedureKind::Form, SessionUse::CallersSession, entryOf<UpdateZAHTEVHBV>(t)});
+                 windowparts::entryOf<BrowseZahtevHBV>(t));
+    registry.add({u"UpdateZAHTEVHBV"_s, ProcedureKind::Form, SessionUse::CallersSession, windowparts::entryOf<UpdateZAHTEVHBV>(t)});
     if (!registry.contains(u"SelectVlasniciROO"_s))   // the program's own picker stays
         registry.add(u"SelectVlasniciROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                     entryOf<SelectVlasniciROO>(t));
-    registry.add(u"BrowseHBSV"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, entryOf<BrowseHBSV>(t));
-    registry.add(u"BrowseHBS"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, entryOf<BrowseHBS>(t));
-    registry.add({u"UpdateZAHTEVHBS"_s, ProcedureKind::Form, SessionUse::CallersSession, entryOf<UpdateZAHTEVHBS>(t)});
+                     windowparts::entryOf<SelectVlasniciROO>(t));
+    registry.add(u"BrowseHBSV"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, windowparts::entryOf<BrowseHBSV>(t));
+    registry.add(u"BrowseHBS"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, windowparts::entryOf<BrowseHBS>(t));
+    registry.add({u"UpdateZAHTEVHBS"_s, ProcedureKind::Form, SessionUse::CallersSession, windowparts::entryOf<UpdateZAHTEVHBS>(t)});
     registry.add(u"VidiZahtevHBGOO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 entryOf<VidiZahtevHBGOO>(t));
+                 windowparts::entryOf<VidiZahtevHBGOO>(t));
     struct Print { const char16_t *name; RequestPrint kind; };
     for (const Print p : {Print{u"IspisZahtevaHB", RequestPrint::Request}, Print{u"IspisZahtevaHBS", RequestPrint::AllLines},
                           Print{u"IspisZahtevaHBV", RequestPrint::OneOwner}, Print{u"IspisZahtevaHBVrek", RequestPrint::ByOwner},
@@ -946,7 +896,7 @@ void registerRequestWindows(ui::ProcedureRegistry &registry, RequestWindowTables
     }
     if (!registry.contains(u"SelectGrlaVlasnik"_s))   // the program's own picker stays
         registry.add(u"SelectGrlaVlasnik"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                     entryOf<SelectGrlaVlasnik>(t));
+                     windowparts::entryOf<SelectGrlaVlasnik>(t));
 }
 
 } // namespace common::requests
