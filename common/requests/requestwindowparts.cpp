@@ -1,7 +1,10 @@
 #include "requestwindows.h"
+#include "windowrow.h"
 
 #include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,39 @@ void addOrders(ui::ListDeclaration &d, const data::TableDef &table, const QList<
             continue;
         d.order(o.tab, key).locatorField = fieldNamed(table, o.locator);
     }
+}
+
+int LinesWindow::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    topArea()->insertWidget(0, caption());
+    m_count = new QLabel;
+    bottomArea()->addWidget(m_count);
+    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
+    showCount();
+    return 0;
+}
+
+bool requestNumberFree(ui::FormWindow &form)
+{
+    const data::TableDef &head = *form.table();
+    void *buffer = form.buffer(head);
+    const std::unique_ptr<void, void (*)(void *)> probe(head.createBuffer(), head.destroyBuffer);
+    head.copyBuffer(probe.get(), buffer);
+    const bool taken = bool(form.access().fetch(head.primaryKey()));
+    head.copyBuffer(buffer, probe.get());
+    if (!taken)
+        return true;
+    ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
+                         u"&OK"_s, 1, true, form.window());
+    form.cancelButton()->setFocus();
+    return false;
+}
+
+void LinesWindow::showCount()
+{
+    m_count->setText(u"BROJ GRLA: %1"_s.arg(list()->totalRows()));
 }
 
 } // namespace common::requests::windowparts
