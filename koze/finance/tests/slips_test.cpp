@@ -47,11 +47,7 @@ TEST_P(KozeSlipsTest, TheSlipFormCountsCowsAndHeifersByName)
 // with no heads left it keeps the price it had.
 TEST_P(KozeSlipsTest, ACorrectedDebitIsPricedByItsHeads)
 {
-    storeOrder(12);
-    ASSERT_TRUE(common::SlipEngine(*session, koze::financeProfile()).createSlips(order(false), {}).ok());
-    windows->record<NUPLAT>().BROJ = 12;
-    ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
-    ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+    ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
     const auto correct = [this](int adults, int young, double amount) {
         STUPLAT &slip = windows->record<STUPLAT>();
         slip.BROJ = 12;

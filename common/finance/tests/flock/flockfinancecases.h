@@ -20,6 +20,7 @@
 #include "common/letters/letterqueue.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/report/page.h"
 #include "platform/report/textrenderer.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -629,6 +631,17 @@ protected:
              {{u"n"_s, number}, {u"d"_s, core::dayNumber(2024, 3, 15)}, {u"z"_s, locked}});
     }
 
+    // Order 12 stored (locked when asked) with its slips made, and the
+    // windows' session on it.
+    void storeOrderWithSlips(int locked = 0)
+    {
+        storeOrder(12, locked);
+        ASSERT_TRUE(common::SlipEngine(*session, Finance::profile()).createSlips(order(false), {}).ok());
+        windows->record<NUPLAT>().BROJ = 12;
+        ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
+        ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+    }
+
     QString render(common::SlipPrintKind kind, const QString &owner = QString())
     {
         common::SlipPrint print(*session, Finance::profile(), Finance::organisation(), kind, 12, owner);
@@ -658,11 +671,7 @@ protected:
 
     void chargesPostedOnceUnderTheOrdersNumber()
     {
-        storeOrder(12);
-        ASSERT_TRUE(common::SlipEngine(*session, Finance::profile()).createSlips(order(false), {}).ok());
-        windows->record<NUPLAT>().BROJ = 12;
-        ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
-        ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+        ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
         bool opened = false;
         run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
@@ -698,11 +707,7 @@ protected:
 
     void aLockedOrderRefusesItsSlipsAndItsPosting()
     {
-        storeOrder(12, 1);
-        ASSERT_TRUE(common::SlipEngine(*session, Finance::profile()).createSlips(order(false), {}).ok());
-        windows->record<NUPLAT>().BROJ = 12;
-        ASSERT_TRUE(windows->access<NUPLAT>().open().ok());
-        ASSERT_TRUE(windows->access<NUPLAT>().fetch(NUPLAT::Key::PO_BROJU).ok());
+        ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips(1));
         bool opened = false;
         run<ui::ListWindow>(u"BrowseSTUPLAT"_s, RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
