@@ -1,71 +1,49 @@
 #pragma once
-// Koze's finance on each engine: the finance procedures registered over the
-// program's registry with stand-ins for the windows of other parts (the period
-// dialog, the owners' and places' pickers), a small organisation (two owners
-// in Novi Sad, one service at 120 with 20 % VAT) and the windows' own session.
-
-#include "windowdriver.h"
+// Koze's finance on each engine (common/finance/tests/flock/flockfinancefixture.h):
+// the finance procedures registered over Koze's registry with the stand-ins,
+// the small organisation over Koze's tables and the windows' own session.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "koze/finance/procedures.h"
 
-#include "platform/core/clock.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
+#include "koze_dict/tables/FAKTURE.h"
+#include "koze_dict/tables/FNALOG.h"
+#include "koze_dict/tables/FPROMENE.h"
+#include "koze_dict/tables/MESTA.h"
+#include "koze_dict/tables/NUPLAT.h"
+#include "koze_dict/tables/Ovce.h"
+#include "koze_dict/tables/PISMA.h"
+#include "koze_dict/tables/STAVKEF.h"
+#include "koze_dict/tables/STUPLAT.h"
+#include "koze_dict/tables/Usluge.h"
+#include "koze_dict/tables/VLASNICI.h"
+#include "common/finance/tests/flock/flockfinancefixture.h"
 
-#include <QtCore/QStringList>
+#include "platform/data/tabledef.h"
 
-#include <functional>
-#include <memory>
-#include <ostream>
-
-// Texts and rows shown as text when a comparison fails.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include <QtCore/QList>
+#include <QtCore/QString>
 
 namespace kozetest {
 
-class FinanceTest : public EngineTest
+struct FinanceFixtureTraits
 {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+    using Engine = EngineTest;
+    using MESTA = koze::MESTA;
 
-    // Runs procedure `name` with `request` from the windows' session and acts
-    // once on its window W.
-    template<class W>
-    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    static inline const QString name = QStringLiteral("Koze");
+    static inline const QString services = QStringLiteral("Usluge");
+
+    static void registerFinance(ui::ProcedureRegistry &registry) { koze::registerFinanceProcedures(registry); }
+
+    static QList<const data::TableDef *> tables()
     {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
+        return {&koze::FAKTURE::def(), &koze::STAVKEF::def(), &koze::FPROMENE::def(), &koze::FNALOG::def(),
+                &koze::Usluge::def(), &koze::VLASNICI::def(), &koze::MESTA::def(), &koze::PISMA::def(),
+                &koze::NUPLAT::def(), &koze::STUPLAT::def(), &koze::Ovce::def()};
     }
-
-    QStringList messageTexts() const;
-    // The working period from `from` to `to`.
-    void setPeriod(qint32 from, qint32 to);
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    // The stand-ins' calls, in order, and what the owners' picker answers.
-    QStringList called;
-    ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;
-    ui::ResponseCode ownerPickerAnswer = ui::ResponseCode::Cancelled;
-
-private:
-    QStringList m_names;
 };
+
+using FinanceTest = flockfinancetest::FinanceFixture<FinanceFixtureTraits>;
 
 } // namespace kozetest

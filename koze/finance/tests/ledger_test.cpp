@@ -1,41 +1,18 @@
-// Koze's ledger on each engine: a line charged by heads, the invoice payments
-// of an order's range, the ledger card (its owner looked up, the order "ZZ"
-// made once) and the owners' list that opens it, the balances with their
-// debtors and letters, and the opening balance.
+// Koze's ledger on each engine, written once with the other small-ruminant
+// program's (common/finance/tests/flock/flockfinancecases.h): a line charged by
+// heads, the invoice payments of an order's range, the ledger card (its owner
+// looked up, the order "ZZ" made once) and the owners' list that opens it, the
+// balances with their debtors and letters merged with the markers in their
+// own letter case, the letters' help, and the opening balance.
 
-#include "financefixture.h"
+#include "financecases.h"
 
-#include "koze/finance/kozefinance.h"
+#include "platform/ui/procedureregistry.h"
 
-#include "koze_dict/tables/FNALOG.h"
-#include "koze_dict/tables/FPROMENE.h"
-#include "koze_dict/tables/FSTANJA.h"
-#include "koze_dict/tables/VLASNICI.h"
-
-#include "common/finance/accounts.h"
-#include "common/finance/balancesprint.h"
-#include "common/finance/postingprints.h"
-#include "common/finance/balanceswindows.h"
-#include "common/finance/financeengine.h"
-#include "common/finance/ledgercardowners.h"
-#include "common/letters/letterqueue.h"
-#include "platform/core/daynumber.h"
-#include "platform/data/session.h"
-#include "platform/exchange/rtfreader.h"
-#include "platform/report/textrenderer.h"
-#include "platform/report/tests/support/reportgolden.h"
-#include "platform/ui/form/formfield.h"
-#include "platform/ui/form/formwindow.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
-
-#include <QtGui/QTextDocument>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -43,173 +20,35 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using koze::FNALOG;
-using koze::FPROMENE;
 using ui::RequestCode;
 
-using Balances = common::BalancesList<koze::KozeFinance>;
-
-class KozeLedgerTest : public kozetest::FinanceTest
+class KozeLedgerTest : public flockfinancetest::FinanceCases<kozetest::FinanceCasesTraits>
 {
-protected:
-    void posting(const char *order, qint32 day, const char *owner, double debit, double credit, const char *recno, int comp = 0)
-    {
-        exec(u"INSERT INTO {FPROMENE} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
-             u"VALUES (:n, :d, 'stavka', :v, :du, :po, :c, :r)"_s,
-             {{u"n"_s, QString::fromLatin1(order)}, {u"d"_s, day}, {u"v"_s, QString::fromLatin1(owner)}, {u"du"_s, debit},
-              {u"po"_s, credit}, {u"c"_s, comp}, {u"r"_s, QString::fromLatin1(recno)}});
-    }
 };
 
 TEST_P(KozeLedgerTest, ALineChargedByHeadsIsCutToItsThirtyCharacters)
 {
-    EXPECT_EQ(common::headChargeText(u"Kontrola"_s, 5, 12.5), u"Kontrola (  5X  12.50)"_s);
-    exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) "
-         u"VALUES ('N1', 45000, 'Kontrola mlecnosti stada', 0, 0, 0)"_s);
-    windows->record<FNALOG>().NALOG = u"N1"_s;
-    windows->record<FNALOG>().DATUM = 45000;
-    windows->record<FNALOG>().OPIS = u"Kontrola mlecnosti stada"_s;
-    bool saved = false;
-    run<ui::FormWindow>(u"UpdateFPromene"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-        f.field(FPROMENE::Field::SH_VLASNIKA)->setEditValue(u"0017"_s);
-        auto *heads = f.widget()->findChild<QLineEdit *>(u"heads"_s);
-        auto *price = f.widget()->findChild<QLineEdit *>(u"price"_s);
-        ASSERT_TRUE(heads && price);
-        heads->setText(u"5"_s);
-        price->setText(u"12.5"_s);
-        Q_EMIT price->editingFinished();
-        saved = f.pressOk();
-    });
-    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT OPIS, LENGTH(OPIS), DUGUJE, COMP FROM {FPROMENE}"_s),
-              QStringList{u"Kontrola mlecnosti stada (  5X|30|62.5|0"_s});
+    aLineChargedByHeadsIsCutToItsThirtyCharacters();
 }
 
 TEST_P(KozeLedgerTest, AnOrderPostsThePaymentsOfItsInvoiceRange)
 {
-    for (const int number : {100, 101, 102, 104, 105, 106})
-        exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, PROKNJIZENO) VALUES (:b, '0017', :d, :i, 0, 0)"_s,
-             {{u"b"_s, number}, {u"d"_s, 45000 + number}, {u"i"_s, number * 10}});
-    posting("U1", 45000, "0018", 0, 5, "typed");
-    const common::AccountsEngine accounts(*session, koze::financeProfile());
-    for (int run = 0; run < 2; ++run) {
-        int lines = 0;
-        ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 100, 105, &lines).ok());
-        EXPECT_EQ(lines, 5);
-        EXPECT_EQ(rows(u"SELECT DATUM - 45000, OPIS, DUGUJE, POTRAZUJE, COMP FROM {FPROMENE} WHERE COMP = 1 ORDER BY DATUM"_s),
-                  (QStringList{u"100|Uplata 0000100|0|1000|1"_s, u"101|Uplata 0000101|0|1010|1"_s, u"102|Uplata 0000102|0|1020|1"_s,
-                               u"104|Uplata 0000104|0|1040|1"_s, u"105|Uplata 0000105|0|1050|1"_s}));
-    }
-    EXPECT_EQ(rows(u"SELECT RECNO FROM {FPROMENE} WHERE COMP = 1 ORDER BY RECNO"_s),
-              (QStringList{u"faktureU100001"_s, u"faktureU100002"_s, u"faktureU100003"_s, u"faktureU100004"_s,
-                           u"faktureU100005"_s}));
-    // A reversed range takes the payments back and adds none; the typed line stays.
-    ASSERT_TRUE(accounts.postInvoicePayments(u"U1"_s, 105, 100).ok());
-    EXPECT_EQ(rows(u"SELECT RECNO, POTRAZUJE FROM {FPROMENE}"_s), QStringList{u"typed|5"_s});
+    anOrderPostsThePaymentsOfItsInvoiceRange();
 }
 
 TEST_P(KozeLedgerTest, ACardLooksItsOwnerUpAndMakesItsOrderOnce)
 {
-    const qint32 day = core::dayNumber(2024, 3, 1);
-    windows->record<koze::VLASNICI>().SH_VLASNIKA = u"0017"_s;
-    const auto typeLine = [&](const QString &owner, double debit) {
-        bool saved = false;
-        run<ui::FormWindow>(u"UpdateFKartica"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-            f.field(FPROMENE::Field::SH_VLASNIKA)->setEditValue(owner);
-            f.field(FPROMENE::Field::DATUM)->setEditValue(day);
-            f.field(FPROMENE::Field::DUGUJE)->setEditValue(debit);
-            saved = f.pressOk();
-        });
-        return saved;
-    };
-    // An unknown owner opens the owners' list; given up, nothing is saved.
-    EXPECT_FALSE(typeLine(u"9999"_s, 10));
-    EXPECT_EQ(called, QStringList{u"BrowseVLASNICI"_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPROMENE}"_s), QStringList{u"0"_s});
-    EXPECT_TRUE(typeLine(u"0017"_s, 10.005)) << messageTexts().join(u'|').toStdString();
-    EXPECT_TRUE(typeLine(u"0017"_s, 20));
-    EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNALOG}"_s), QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
-    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DUGUJE, COMP, LENGTH(RECNO) FROM {FPROMENE} ORDER BY DUGUJE"_s),
-              (QStringList{u"ZZ|0017|10.01|0|15"_s, u"ZZ|0017|20|0|15"_s}));
+    aCardLooksItsOwnerUpAndMakesItsOrderOnce();
 }
 
 TEST_P(KozeLedgerTest, TheOwnersListAsksThePeriodAndOpensTheCard)
 {
-    const qint32 day = core::dayNumber(2024, 3, 1);
-    posting("N1", day, "0017", 100, 0, "a");
-    posting("N1", day + 40, "0017", 50, 0, "b");
-    setPeriod(day, day + 10);
-    periodAnswer = ui::ResponseCode::Cancelled;
-    bool opened = false;
-    run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &) { opened = true; });
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
-    periodAnswer = ui::ResponseCode::Completed;
-    int cardRows = -1;
-    QString cardCaption;
-    run<ui::ListWindow>(u"IzborFinKartice"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 2);   // by name: Jovanović, Petrović
-        w.list()->setCurrentIndex(1);
-        EXPECT_EQ(w.widget()->window()->findChild<QLabel *>(u"BPG"_s)->text(), u"123456789012"_s);
-        // The third tab lists the place chosen.
-        w.button(u"place"_s)->click();
-        EXPECT_EQ(dynamic_cast<common::LedgerCardOwners<koze::KozeFinance> &>(w).chosenPlace(), u"11000"_s);
-        w.list()->setCurrentIndex(1);
-        uitest::callAndAct<ui::ListWindow>(u"BrowseFKartica"_s, [&](ui::ListWindow &card) {
-                                               cardRows = card.list()->rowCount();
-                                               if (const auto *l = card.widget()->window()->findChild<QLabel *>(u"owner"_s))
-                                                   cardCaption = l->text();
-                                           },
-                                           [&] {
-                                               w.button(u"card"_s)->click();
-                                               return ui::ResponseCode::Completed;
-                                           });
-    });
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(cardRows, 1);   // the period's line alone
-    EXPECT_EQ(cardCaption, u"PERIOD: 01/03/24 - 11/03/24     0017  Petrović Petar  Glavna 1  Novi Sad"_s);
+    theOwnersListAsksThePeriodAndOpensTheCard();
 }
 
 TEST_P(KozeLedgerTest, BalancesWithDebtorsAndLettersMergedWithTheirLetterCase)
 {
-    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-    posting("B1", from, "0017", 200, 50, "1");
-    posting("B1", to, "0018", 0, 30, "2");
-    posting("B1", to + 1, "0018", 500, 0, "3");     // after the period
-    posting("B1", from, "7777", 0, 40, "4");         // no such owner: listed under its code
-    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', :t)"_s,
-         {{u"t"_s, u"{\\rtf1\\ansi Postovani P:IME, dugujete P:Saldo din. (P:Duguje/P:Potrazuje). p:ime P:SALDO P:IMEX P:MESTO, P:DATUM.}"_s}});
-    state->setSetting(u"NAZIVFIRME"_s, u"Savez"_s);
-    setPeriod(from, to);
-    ui::Period period = state->period();
-    period.reportDate = core::dayNumber(2024, 6, 1);
-    state->setPeriod(period);
-    bool opened = false;
-    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = true;
-        EXPECT_EQ(called, QStringList{u"OdDoDatuma"_s});
-        ASSERT_EQ(w.list()->rowCount(), 3);
-        const auto colours = w.declaration().rowColours;
-        EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
-        EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
-        auto &balances = dynamic_cast<Balances &>(w);
-        balances.createLetters(false);
-        balances.createLetters(false);
-        EXPECT_EQ(messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
-        ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
-        EXPECT_EQ(w.list()->rowCount(), 1);
-        w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
-        balances.createLetters(true);
-    });
-    EXPECT_TRUE(opened);
-    const QList<common::LetterDocument> letters = common::LetterQueue::of(windows).documents();
-    ASSERT_EQ(letters.size(), 2);
-    QTextDocument merged;
-    ASSERT_TRUE(exchange::RtfReader::read(letters.back().rtf, &merged));
-    EXPECT_EQ(merged.toPlainText(),
-              u"Postovani Petrović Petar, dugujete       150.00 din. (      200.00/       50.00). p:ime P:SALDO Petrović PetarX "
-              u"Novi Sad, 01/06/24."_s);
+    balancesWithDebtorsAndLettersMerged();
 }
 
 // The letters' help names the markers as the case-sensitive merge takes them.
@@ -239,98 +78,22 @@ TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
 
 TEST_P(KozeLedgerTest, ALetterThatCannotBeMadeIsTold)
 {
-    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-    posting("B1", from, "0017", 200, 50, "1");
-    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 P:IME}')"_s);
-    setPeriod(from, to);
-    bool opened = false;
-    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 1);
-        // The templates' table gone after the list opened: no letter can be read.
-        exec(u"DROP TABLE {PISMA}"_s);
-        auto &balances = dynamic_cast<Balances &>(w);
-        balances.createLetters(false);
-        w.widget()->window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
-        balances.createLetters(true);
-    });
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(messageTexts(), (QStringList{u"Pismo nije kreirano!"_s, u"Nije kreirano pisama: 1"_s}));
-    EXPECT_TRUE(common::LetterQueue::of(windows).documents().isEmpty());
+    aLetterThatCannotBeMadeIsTold();
 }
 
 TEST_P(KozeLedgerTest, BalancesOfTheWorkTable)
 {
-    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-    posting("B1", from, "0017", 200, 50, "1");
-    posting("B1", to, "0018", 0, 30, "2");
-    posting("B1", to, "0018", 30, 0, "3");
-    posting("B1", to, "7777", 40, 0, "4");   // no such owner: under its code
-    koze::KozeFinance::nameWorkTable(*session);
-    ASSERT_TRUE(session->access<koze::FSTANJA>().open().ok());
-    const common::AccountsFailure failed = common::AccountsEngine(*session, koze::financeProfile()).fillBalances(from, to);
-    ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
-    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, PROCENAT, LET_FLAG FROM {FSTANJA} ORDER BY SH_VLASNIKA"_s),
-              (QStringList{u"0017|Petrović Petar|200|50|150|0.25|0"_s, u"0018|Jovanović Jovan|30|30|0|1|0"_s,
-                           u"7777||40|0|40|0|0"_s}));
+    balancesOfTheWorkTable();
 }
 
 TEST_P(KozeLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
 {
-    const qint32 d = core::dayNumber(2025, 1, 1);
-    posting("N1", d - 100, "0017", 100, 0, "1");
-    posting("N1", d - 50, "0017", 0, 30, "2");
-    posting("N1", d - 10, "0018", 30, 100, "3");
-    posting("N1", d + 5, "0017", 7, 0, "4");   // the new year's
-    const common::AccountsEngine accounts(*session, koze::financeProfile());
-    const QStringList expected{u"Q2025|%1|Prenos u novu godinu|0017|-100|-30|1"_s.arg(d - 1),
-                               u"Q2025|%1|Prenos u novu godinu|0018|-30|-100|1"_s.arg(d - 1),
-                               u"Q2025|%1|Pocetno stanje|0017|70|0|1"_s.arg(d), u"Q2025|%1|Pocetno stanje|0018|0|70|1"_s.arg(d)};
-    const auto opening = [this] {
-        return rows(u"SELECT NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP FROM {FPROMENE} WHERE NALOG LIKE 'Q%' "
-                    u"ORDER BY DATUM, SH_VLASNIKA"_s);
-    };
-    for (int run = 0; run < 2; ++run) {
-        const common::AccountsFailure failed = accounts.openingBalance(d);
-        ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
-        EXPECT_EQ(opening(), expected);
-    }
-    // A failed step changes nothing: the lines of an earlier run stay as they were.
-    exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS TO OPIS_X"_s);
-    EXPECT_FALSE(accounts.openingBalance(d).result.ok());
-    exec(u"ALTER TABLE {FPROMENE} RENAME COLUMN OPIS_X TO OPIS"_s);
-    EXPECT_EQ(opening(), expected);
+    openingBalanceCarriesTheNetBalanceOnce();
 }
 
 TEST_P(KozeLedgerTest, LedgerPrintsAsText)
 {
-    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
-    state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
-    state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
-    state->setSetting(u"TELEFONI"_s, u"021 123 456"_s);
-    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
-    exec(u"INSERT INTO {FNALOG} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('N1', :d, 'Uplate marta', 0, 0, 0)"_s,
-         {{u"d"_s, from + 60}});
-    posting("N1", from + 60, "0017", 0, 50.5, "1");
-    posting("N1", from + 61, "0018", 0, 30, "2");
-    posting("FAK0000007", from + 10, "0017", 480, 0, "3", 1);
-    posting("FAK0000008", to + 1, "0017", 99, 0, "4", 1);   // after the period
-    const auto render = [](report::ViewReport &print) {
-        report::TextRenderer text;
-        report::ReportRequest request;
-        EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
-        return text.text();
-    };
-    const common::FinanceOrganisation firm = koze::KozeFinance::organisation();
-    common::LedgerCardPrint card(*session, koze::financeProfile(), firm, u"0017"_s, from, to);
-    report::testing::expectMatchesGolden(render(card.print()), QStringLiteral(HERDBOOK_TEST_DATA "/ledgercard.txt"));
-    common::OrderLinesPrint order(*session, koze::financeProfile(), firm, u"N1"_s);
-    report::testing::expectMatchesGolden(render(order.print()), QStringLiteral(HERDBOOK_TEST_DATA "/orderlines.txt"));
-    koze::KozeFinance::nameWorkTable(*session);
-    ASSERT_TRUE(session->access<koze::FSTANJA>().open().ok());
-    ASSERT_TRUE(common::AccountsEngine(*session, koze::financeProfile()).fillBalances(from, to).result.ok());
-    common::BalancesPrint balances(*session, koze::financeProfile(), firm.name, from, to);
-    report::testing::expectMatchesGolden(render(balances.print()), QStringLiteral(HERDBOOK_TEST_DATA "/balances.txt"));
+    ledgerPrintsAsText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);

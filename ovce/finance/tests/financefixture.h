@@ -1,71 +1,49 @@
 #pragma once
-// Ovce's finance on each engine: the finance procedures registered over the
-// program's registry with stand-ins for the windows of other parts (the period
-// dialog, the owners' and places' pickers), a small organisation (two owners
-// in Novi Sad, one service at 120 with 20 % VAT) and the windows' own session.
-
-#include "windowdriver.h"
+// Ovce's finance on each engine (common/finance/tests/flock/flockfinancefixture.h):
+// the finance procedures registered over Ovce's registry with the stand-ins,
+// the small organisation over Ovce's tables and the windows' own session.
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "ovce/finance/procedures.h"
 
-#include "platform/core/clock.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
+#include "ovce_dict/tables/FAKTURE.h"
+#include "ovce_dict/tables/FNALOG.h"
+#include "ovce_dict/tables/FPROMENE.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/NUPLAT.h"
+#include "ovce_dict/tables/Ovce.h"
+#include "ovce_dict/tables/PISMA.h"
+#include "ovce_dict/tables/STAVKEF.h"
+#include "ovce_dict/tables/STUPLAT.h"
+#include "ovce_dict/tables/USLUGE.h"
+#include "ovce_dict/tables/VLASNICI.h"
+#include "common/finance/tests/flock/flockfinancefixture.h"
 
-#include <QtCore/QStringList>
+#include "platform/data/tabledef.h"
 
-#include <functional>
-#include <memory>
-#include <ostream>
-
-// Texts and rows shown as text when a comparison fails.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include <QtCore/QList>
+#include <QtCore/QString>
 
 namespace ovcetest {
 
-class FinanceTest : public EngineTest
+struct FinanceFixtureTraits
 {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+    using Engine = EngineTest;
+    using MESTA = ovce::MESTA;
 
-    // Runs procedure `name` with `request` from the windows' session and acts
-    // once on its window W.
-    template<class W>
-    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    static inline const QString name = QStringLiteral("Ovce");
+    static inline const QString services = QStringLiteral("USLUGE");
+
+    static void registerFinance(ui::ProcedureRegistry &registry) { ovce::registerFinanceProcedures(registry); }
+
+    static QList<const data::TableDef *> tables()
     {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
+        return {&ovce::FAKTURE::def(), &ovce::STAVKEF::def(), &ovce::FPROMENE::def(), &ovce::FNALOG::def(),
+                &ovce::USLUGE::def(), &ovce::VLASNICI::def(), &ovce::MESTA::def(), &ovce::PISMA::def(),
+                &ovce::NUPLAT::def(), &ovce::STUPLAT::def(), &ovce::Ovce::def()};
     }
-
-    QStringList messageTexts() const;
-    // The working period from `from` to `to`.
-    void setPeriod(qint32 from, qint32 to);
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    // The stand-ins' calls, in order, and what the owners' picker answers.
-    QStringList called;
-    ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;
-    ui::ResponseCode ownerPickerAnswer = ui::ResponseCode::Cancelled;
-
-private:
-    QStringList m_names;
 };
+
+using FinanceTest = flockfinancetest::FinanceFixture<FinanceFixtureTraits>;
 
 } // namespace ovcetest

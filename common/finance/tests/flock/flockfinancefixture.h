@@ -1,0 +1,155 @@
+#pragma once
+// A small-ruminant program's finance on each engine: the finance procedures
+// registered over the program's registry with stand-ins for the windows of
+// other parts (the period dialog, the owners' and places' pickers), a small
+// organisation (two owners in Novi Sad, one service at 120 with 20 % VAT) and
+// the windows' own session. P names the program's engine test (Engine), its
+// name, its finance procedures (registerFinance), its places' record (MESTA),
+// the tables the fixture opens (tables()) and its services' table (services).
+
+#include "platform/ui/tests/support/windowdriver.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTime>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Texts and rows shown as text when a comparison fails.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace flockfinancetest {
+
+template<class P>
+class FinanceFixture : public P::Engine
+{
+protected:
+    using Engine = typename P::Engine;
+
+    void SetUp() override
+    {
+        using namespace Qt::StringLiterals;
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        windows = this->newSession();
+        ASSERT_TRUE(windows->connect());
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(P::name);
+        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + u".INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        P::registerFinance(mine);
+        m_names = mine.names();
+        m_names << u"OdDoDatuma"_s << u"BrowseVLASNICI"_s << u"SelectMESTA"_s;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : m_names)
+            program.remove(n);
+        P::registerFinance(program);
+        // The places' picker stands in below, where the program's finance has its own.
+        program.remove(u"SelectMESTA"_s);
+        const auto standIn = [this](const QString &name, const std::function<ui::ResponseCode()> &answer) {
+            ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                                                 [this, name, answer](const ui::ProcedureCall &) {
+                                                     called << name;
+                                                     return answer();
+                                                 });
+        };
+        standIn(u"OdDoDatuma"_s, [this] { return periodAnswer; });
+        standIn(u"BrowseVLASNICI"_s, [this] { return ownerPickerAnswer; });
+        standIn(u"SelectMESTA"_s, [this] {
+            windows->template record<typename P::MESTA>().SH_MESTA = u"11000"_s;
+            return ui::ResponseCode::Completed;
+        });
+        for (const data::TableDef *t : P::tables())
+            ASSERT_TRUE(this->session->access(*t).open().ok()) << t->label;
+        this->exec(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, PTT) VALUES ('21000', 'Novi Sad', '21000'), ('11000', 'Beograd', '11000')"_s);
+        this->exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, JMBG, BPG, PIB, BROJUGOVORA, NEAKTIVAN) VALUES "
+                   u"('0017', 'Petrović Petar', '21000', 'Glavna 1', '0101970800012', '123456789012', '', 'U-12', 0), "
+                   u"('0018', 'Jovanović Jovan', '11000', 'Knez Mihailova 2', '12345678', '', '101234567', '', 0)"_s);
+        this->exec(u"INSERT INTO {%1} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s.arg(P::services));
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : m_names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        clockGuard.reset();
+        windows.reset();
+        Engine::TearDown();
+    }
+
+    // Runs procedure `name` with `request` from the windows' session and acts
+    // once on its window W.
+    template<class W>
+    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        return uitest::callAndAct<W>(name, act, [&] {
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // The working period from `from` to `to`.
+    void setPeriod(qint32 from, qint32 to)
+    {
+        ui::Period period = state->period();
+        period.from = from;
+        period.to = to;
+        state->setPeriod(period);
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    // The stand-ins' calls, in order, and what the owners' picker answers.
+    QStringList called;
+    ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;
+    ui::ResponseCode ownerPickerAnswer = ui::ResponseCode::Cancelled;
+
+private:
+    QStringList m_names;
+};
+
+} // namespace flockfinancetest
