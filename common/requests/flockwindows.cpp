@@ -3,6 +3,7 @@
 // flock request's column names, so that it is compiled once for both programs.
 #include "flockwindows.h"
 
+#include "requestwindowcommon.h"
 #include "windowrow.h"
 
 #include "platform/data/tabledef.h"
@@ -54,14 +55,6 @@ void reportTransaction(const StepResult &r, QWidget *parent)
                          false, parent);
 }
 
-// Whether the animals that already stand on another request leave this one.
-bool removeFromOthers(QWidget *parent)
-{
-    return ui::MessageBox::show(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s, u"UKLONI SA SPISKA"_s,
-                                ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, parent)
-           == 1;
-}
-
 // The fill of a request (one owner's animals, or those of an office or of the
 // whole organisation); a regular request asks its period first, and a
 // cancelled period fills nothing.
@@ -73,7 +66,7 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
         && w.callProcedure(u"PeriodZaHB"_s) != ui::ResponseCode::Completed)
         return;
     const FillPeriod period = fillPeriod();
-    const bool remove = removeFromOthers(w.window());
+    const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Exclamation, w.window());
     Selection selection{.service = office, .breed = QString(), .withoutLinear = true,
                         .firstCalversOnly = kind == FlockRequestKind::Regular && period.firstBirth,
                         .from = period.from, .to = period.to, .owner = owner};
@@ -109,17 +102,9 @@ protected:
         d.column(u"BROJ GRLA"_s, f("UKGRLA"), u"@n6"_s);
         d.column(u"SLANJE"_s, f("DATUMS"), u"@d5b"_s).group = u"D A T U M"_s;
         d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d5b"_s).group = u"D A T U M"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         const int taken = f("PREUZET"), processed = f("OBRADJEN");
-        d.rowColours = [taken, processed](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, taken).toInt() == 1)
-                c.text = c.selectedBackground = windowparts::grey();
-            else if (list.view().value(row, 0, processed).toInt() == 1)
-                c.text = c.selectedBackground = windowparts::green();
-            return c;
-        };
+        d.rowColours = windowparts::takenOrProcessedColours(taken, processed);
         auto current = [this](int field) { return windowparts::currentValue(*this, 0, field); };
         d.action({.name = u"fetch"_s, .text = u"PREUZMI"_s,
                   .run = [c = Context{t}](ui::ListWindow &w, const data::FilterExpression &) { fetch(c, w); },
@@ -265,8 +250,7 @@ protected:
         d.column(u"DEO"_s, f("DEO"), u"@s1"_s);
         d.column(u"HB"_s, f("HB"), u"@s13"_s);
         d.column(u"NAPOMENA"_s, f("NAPOMENA"), u"@s50"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         d.value(u"broj"_s, [n = head(*session()).number("BROJ")] { return n; });
         d.value(u"org"_s, [org = windowparts::organisationId().trimmed()] { return org; });
         d.filter = u"HB:IDOOO = org AND HB:BROJ = broj"_s;
@@ -360,17 +344,11 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
-            return true;
         data::Session &s = *session();
-        m_numbered = record().number("BROJ") == 0;
-        if (m_numbered) {
-            data::Result error;
-            record().set("BROJ", nextRequestNumber(s, profileOf(s, record().text("VRSTA")), &error));
-            refresh();
-            return error.ok();
-        }
-        return windowparts::requestNumberFree(*this);
+        return windowparts::numberNewRequest(
+            *this,
+            [&](data::Result *error) { return nextRequestNumber(s, profileOf(s, record().text("VRSTA")), error); },
+            &m_numbered);
     }
 
     // The request, then (with a scope) its fill in one transaction. A number
@@ -428,8 +406,7 @@ protected:
         d.column(u"ŠIFRA VLASNIKA"_s, code, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         const qint32 number = head(*session()).number("BROJ");
         d.value(u"broj"_s, [number] { return number; });
         d.filter = u"ZHBV:BROJ = broj"_s;
@@ -474,9 +451,8 @@ protected:
         if (m_opened) {
             data::Session &s = *session();
             const Row h = head(s);
-            if (const StepResult r = setHeadTotals(s, profileOf(s, h.text("VRSTA")), h.number("BROJ")); !r.ok())
-                ui::MessageBox::show(QString::number(r.result.code()) + u" # "_s + r.result.text(), QString(),
-                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            windowparts::reportCoded(setHeadTotals(s, profileOf(s, h.text("VRSTA")), h.number("BROJ")), u" # "_s,
+                                     window());
         }
         ListWindow::shutdown();
     }
@@ -485,27 +461,25 @@ private:
     bool m_opened = false;
 };
 
-class UpdateZAHTEVHBV : public ui::FormWindow, private Context
+class UpdateZAHTEVHBV : public windowparts::OwnerRowForm, private Context
 {
 public:
-    UpdateZAHTEVHBV(const ui::ProcedureCall &call, Tables tables) : FormWindow(call), Context{std::move(tables)} {}
+    UpdateZAHTEVHBV(const ui::ProcedureCall &call, Tables tables) : OwnerRowForm(call), Context{std::move(tables)} {}
 
 protected:
     void declare() override
     {
-        const data::TableDef &o = *t->owners;
         const data::TableDef &owners = *t->ownerCodes;
-        setTable(o, u"Form ZAHTEVHBV"_s);
-        addTab(u"&1) General"_s);
-        entry(u"ŠIFRA VLASNIKA:"_s, o.fieldIndex("SH_VLASNIKA"), u"@s4"_s)
-            .lookup({&owners, owners.fieldIndex("SH_VLASNIKA")}, owners.primaryKey(), u"BrowseVLASNICI"_s)
-            .show({&owners, owners.fieldIndex("IME")});
-        m_take = new QCheckBox(u"PREUZMI GRLA"_s);
-        m_take->setObjectName(u"PREUZMIHB"_s);
-        m_takeField = &addControl(m_take);
-        checkBox(u"GOTOV"_s, o.fieldIndex("GOTOV"));
+        declareOwnerRow(*t->owners,
+                        {.owners = &owners, .code = owners.fieldIndex("SH_VLASNIKA"), .key = owners.primaryKey(),
+                         .name = owners.fieldIndex("IME"), .picker = u"BrowseVLASNICI"_s},
+                        [this] {
+                            m_take = new QCheckBox(u"PREUZMI GRLA"_s);
+                            m_take->setObjectName(u"PREUZMIHB"_s);
+                            m_takeField = &addControl(m_take);
+                        });
     }
-    void primeRecord() override { ownerRow(*session()).set("BROJ", head(*session()).number("BROJ")); }
+    void primeRecord() override { primeOwnerRow(*t->owners, *t->head); }
     void onRefresh() override { m_takeField->setVisible(formRequest() == ui::RequestCode::Insert); }
 
     // The owner line, then (asked for) the owner's animals in one transaction.
@@ -532,9 +506,7 @@ ui::ResponseCode fillPartsProcedure(const Context &c, const ui::ProcedureCall &c
         != 1)
         return ui::ResponseCode::Completed;
     const StepResult r = common::requests::fillParts(*call.session, c.t->tables.animals, u"HB"_s, u"DEO"_s);
-    if (!r.ok())
-        ui::MessageBox::show(QString::number(r.result.code()) + u" #A "_s + r.result.text(), QString(),
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+    windowparts::reportCoded(r, u" #A "_s, call.caller);
     // Counted, the parts written are told only when they were; else the text follows whatever happened.
     if (r.ok() || !c.t->countedReports) {
         QString done = u"Upisani su delovi uz broj GME gde nisu bili uneti."_s;
@@ -569,8 +541,7 @@ protected:
         d.column(u"O TETOVIR"_s, f("O_TETOVIR"), u"@s12"_s);
         d.column(u"M TETOVIR"_s, f("M_TETOVIR"), u"@s12"_s);
         d.column(u"RB SMOTRA"_s, f("RB_SMOTRA"), u"@n-14"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         const Row owner = ownerRow(*session());
         d.value(u"broj"_s, [n = owner.number("BROJ")] { return n; });
         d.value(u"vlasnik"_s, [o = owner.text("SH_VLASNIKA")] { return o; });
@@ -606,10 +577,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setObjectName(u"clearKey"_s);
-        key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this, [this] {
+        windowparts::hiddenToolKey(window(), this, QKeySequence(Qt::CTRL | Qt::Key_D), u"clearKey"_s, [this] {
             if (head(*session()).number("PREUZET") != 1) {
                 m_clearShown = true;
                 updateButtons();
@@ -769,8 +737,7 @@ protected:
         d.column(u"DATUM"_s, f("DATUM"), u"@d5"_s);
         d.column(u"POL"_s, f("POL"), u"@s1"_s);
         d.column(u"RASA"_s, f("RASA"), u"@s25"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         d.value(u"vlasnik"_s, [o = owner(*session()).text("SH_VLASNIKA")] { return o; });
         d.filter = u"OVC:SH_VLASNIKA = vlasnik"_s;
         d.rowColours = [yearling = f("SILJEZE"), culled = f("DATUMIZL")](const ui::RecordListView &list,

@@ -3,6 +3,7 @@
 // names, so that it is compiled once for every program.
 #include "requestwindows.h"
 
+#include "requestwindowcommon.h"
 #include "windowrow.h"
 
 #include "platform/data/tabledef.h"
@@ -96,19 +97,9 @@ protected:
         d.column(u"SLANJE"_s, f("DATUMS"), u"@d6b"_s).group = u"D A T U M"_s;
         d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d6b"_s).group = u"D A T U M"_s;
         d.column(u"KOD"_s, f("KOD"), u"@s30"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         const int processedField = f("OBRADJEN"), takenField = f("PREUZET"), codeField = f("KOD");
-        d.rowColours = [processedField, takenField](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            const bool processed = list.view().value(row, Head, processedField).toInt() == 1;
-            const bool taken = list.view().value(row, Head, takenField).toInt() == 1;
-            if (taken)
-                c.text = c.selectedBackground = windowparts::grey();
-            else if (processed)
-                c.text = c.selectedBackground = windowparts::green();
-            return c;
-        };
+        d.rowColours = windowparts::takenOrProcessedColours(takenField, processedField);
         auto current = [this](int field) { return currentValue(*this, Head, field); };
         d.action({.name = u"print"_s, .text = u"&ZAHTEV GME (sa kodom)"_s,
                   .run = [t = t](ui::ListWindow &w, const data::FilterExpression &) {
@@ -273,16 +264,9 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
-            return true;
         data::Session &s = *session();
-        if (record().number("BROJ") == 0) {
-            data::Result error;
-            record().set("BROJ", nextRequestNumber(s, profileOf(s), &error));
-            refresh();
-            return error.ok();
-        }
-        return windowparts::requestNumberFree(*this);
+        return windowparts::numberNewRequest(
+            *this, [&](data::Result *error) { return nextRequestNumber(s, profileOf(s), error); });
     }
 
     // The head, then (asked first) the automatic fill in one transaction.
@@ -297,14 +281,11 @@ protected:
         const qint32 number = head.number("BROJ"), day = head.number("DATUM");
         const Selection selection{head.number("SH_SLUZBE"), head.text("RASA"), head.number("BEZLO") == 1,
                                   head.number("SAMOPRVOTELKE") == 1, head.number("ODDATUMA"), head.number("DODATUMA")};
-        const bool removeFromOthers = ui::MessageBox::show(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s,
-                                                           u"UKLONI SA SPISKA"_s, ui::MessageIcon::Question,
-                                                           u"Da|Ne"_s, 1, false, window())
-                                      == 1;
+        const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Question, window());
         data::Session &s = *session();
         reportFailure(underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {
                           return fillRequest(s, profileOf(s), organisationId(), number, day, selection,
-                                             removeFromOthers);
+                                             remove);
                       }),
                       window());
         return true;
@@ -336,8 +317,7 @@ protected:
                                                     {u"NAZIV VLASNIKA"_s, c.ownerName, u"@s25"_s}}, owner);
         windowparts::addColumns(d, *t->places, {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
-        for (ui::ListColumn &column : d.columns)
-            column.editable = false;
+        windowparts::readOnly(d);
         const qint32 number = head(*session()).number("BROJ");
         d.value(u"broj"_s, [number] { return number; });
         d.filter = windowparts::filterName(o, u"BROJ"_s) + u" = broj"_s;
@@ -390,10 +370,7 @@ protected:
         ListWindow::afterOpen();
         // The hidden tools show only while the request is neither processed nor taken over.
         auto reveal = [this](const QKeySequence &keys, const QString &name, bool *shown) {
-            auto *key = new QShortcut(keys, window());
-            key->setObjectName(name);
-            key->setContext(Qt::WindowShortcut);
-            connect(key, &QShortcut::activated, this, [this, shown] {
+            windowparts::hiddenToolKey(window(), this, keys, name, [this, shown] {
                 const Row h = head(*session());
                 if (h.number("PREUZET") == 0 && h.number("OBRADJEN") == 0) {
                     *shown = true;
@@ -437,8 +414,7 @@ private:
                 ui::MessageBox::show(u"Uspesno upisani podaci."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                      false, w.window());
             else
-                ui::MessageBox::show(QString::number(r.result.code()) + u"#"_s + r.result.text(), QString(),
-                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+                windowparts::reportCoded(r, u"#"_s, w.window());
         }
         m_refreshShown = false;
     }
@@ -457,8 +433,7 @@ private:
             ui::MessageBox::show(u"Uspesno su dopisani hid brojevi."_s, QString(), ui::MessageIcon::Information,
                                  u"&OK"_s, 1, false, w.window());
         else
-            ui::MessageBox::show(QString::number(r.result.code()) + u"#"_s + r.result.text(), QString(),
-                                 ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+            windowparts::reportCoded(r, u"#"_s, w.window());
     }
 
     QLabel *m_totals = nullptr;
@@ -466,28 +441,19 @@ private:
     bool m_refreshShown = false;
 };
 
-class UpdateZAHTEVHBV : public ui::FormWindow, private Context
+class UpdateZAHTEVHBV : public windowparts::OwnerRowForm, private Context
 {
 public:
-    UpdateZAHTEVHBV(const ui::ProcedureCall &call, Tables tables) : FormWindow(call), Context{std::move(tables)} {}
+    UpdateZAHTEVHBV(const ui::ProcedureCall &call, Tables tables) : OwnerRowForm(call), Context{std::move(tables)} {}
 
 protected:
     void declare() override
     {
-        const data::TableDef &o = *t->owners;
-        const data::TableDef &owners = *t->ownerCodes;
-        setTable(o, u"Form ZAHTEVHBV"_s);
-        addTab(u"&1) General"_s);
-        entry(u"ŠIFRA VLASNIKA:"_s, o.fieldIndex("SH_VLASNIKA"), u"@s4"_s)
-            .lookup({&owners, ownerField(codes().ownerCode)}, keyNamed(owners, codes().ownerKey),
-                    u"SelectVlasniciROO"_s)
-            .show({&owners, ownerField(codes().ownerName)});
-        checkBox(u"GOTOV"_s, o.fieldIndex("GOTOV"));
+        declareOwnerRow(*t->owners, {.owners = t->ownerCodes, .code = ownerField(codes().ownerCode),
+                                     .key = keyNamed(*t->ownerCodes, codes().ownerKey),
+                                     .name = ownerField(codes().ownerName), .picker = u"SelectVlasniciROO"_s});
     }
-    void primeRecord() override
-    {
-        Row(*t->owners, buffer(*t->owners)).set("BROJ", Row(*t->head, buffer(*t->head)).number("BROJ"));
-    }
+    void primeRecord() override { primeOwnerRow(*t->owners, *t->head); }
 };
 
 // The active owners of the request's regional organisation.
@@ -511,8 +477,7 @@ protected:
                                             {u"BPG"_s, c.ownerHolding, u"@s12"_s},
                                             {u"ADRESA"_s, c.ownerAddress, u"@s25"_s}});
         windowparts::addColumns(d, *t->places, {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
-        for (ui::ListColumn &column : d.columns)
-            column.editable = false;
+        windowparts::readOnly(d);
         const int office = head(*session()).number("SH_SLUZBE");
         d.value(u"sluzba"_s, [office] { return office; });
         d.filter = windowparts::filterName(*t->places, c.placeOffice) + u" = sluzba"_s;
@@ -598,10 +563,7 @@ protected:
     void afterOpen() override
     {
         LinesWindow::afterOpen();
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setObjectName(u"clearKey"_s);
-        key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this, [this] {
+        windowparts::hiddenToolKey(window(), this, QKeySequence(Qt::CTRL | Qt::Key_D), u"clearKey"_s, [this] {
             m_clearShown = true;
             updateButtons();
         });
@@ -775,8 +737,7 @@ protected:
         if (animals) {
             windowparts::addOrders(d, *animals, w.pickerOrders);
             windowparts::addColumns(d, *animals, w.pickerColumns);
-            for (ui::ListColumn &c : d.columns)
-                c.editable = false;
+            windowparts::readOnly(d);
             const QString owner = ownerRow(*session()).text("SH_VLASNIKA");
             d.value(u"vlasnik"_s, [owner] { return owner; });
             d.value(u"izlucen"_s, [culled = w.culledStatus] { return culled; });
@@ -805,8 +766,7 @@ protected:
         d.title = u"ZAHTEV ZA UPIS U GME - GOO"_s;
         windowparts::addOrders(d, central, w.centralOrders);
         windowparts::addColumns(d, central, w.centralColumns);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        windowparts::readOnly(d);
         const Row request = head(*session());
         d.value(u"org"_s, [] { return clipped(organisationId()); });
         d.value(u"broj"_s, [n = request.number("BROJ")] { return n; });

@@ -1,0 +1,94 @@
+#include "requestwindowcommon.h"
+
+#include "requestwindows.h"
+#include "windowrow.h"
+
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtGui/QShortcut>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace common::requests::windowparts {
+
+decltype(ui::ListDeclaration::rowColours) takenOrProcessedColours(int taken, int processed)
+{
+    return [taken, processed](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, taken).toInt() == 1)
+            c.text = c.selectedBackground = grey();
+        else if (list.view().value(row, 0, processed).toInt() == 1)
+            c.text = c.selectedBackground = green();
+        return c;
+    };
+}
+
+void readOnly(ui::ListDeclaration &d)
+{
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+}
+
+bool numberNewRequest(ui::FormWindow &form, const std::function<qint32(data::Result *)> &next, bool *numbered)
+{
+    if (form.formRequest() != ui::RequestCode::Insert)
+        return true;
+    const data::TableDef &head = *form.table();
+    const Row record(head, form.buffer(head));
+    const bool given = record.number("BROJ") == 0;
+    if (numbered)
+        *numbered = given;
+    if (given) {
+        data::Result error;
+        record.set("BROJ", next(&error));
+        form.refresh();
+        return error.ok();
+    }
+    return requestNumberFree(form);
+}
+
+bool removeFromOthers(ui::MessageIcon icon, QWidget *parent)
+{
+    return ui::MessageBox::show(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s, u"UKLONI SA SPISKA"_s, icon,
+                                u"Da|Ne"_s, 1, false, parent)
+           == 1;
+}
+
+void reportCoded(const StepResult &r, const QString &separator, QWidget *parent)
+{
+    if (!r.ok())
+        ui::MessageBox::show(QString::number(r.result.code()) + separator + r.result.text(), QString(),
+                             ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+}
+
+void hiddenToolKey(QWidget *window, QObject *receiver, const QKeySequence &keys, const QString &name,
+                   std::function<void()> activated)
+{
+    auto *key = new QShortcut(keys, window);
+    key->setObjectName(name);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, receiver, std::move(activated));
+}
+
+void OwnerRowForm::declareOwnerRow(const data::TableDef &rows, const OwnerLookup &owner,
+                                   const std::function<void()> &further)
+{
+    setTable(rows, u"Form ZAHTEVHBV"_s);
+    addTab(u"&1) General"_s);
+    entry(u"ŠIFRA VLASNIKA:"_s, rows.fieldIndex("SH_VLASNIKA"), u"@s4"_s)
+        .lookup({owner.owners, owner.code}, owner.key, owner.picker)
+        .show({owner.owners, owner.name});
+    if (further)
+        further();
+    checkBox(u"GOTOV"_s, rows.fieldIndex("GOTOV"));
+}
+
+void OwnerRowForm::primeOwnerRow(const data::TableDef &rows, const data::TableDef &head)
+{
+    Row(rows, buffer(rows)).set("BROJ", Row(head, buffer(head)).number("BROJ"));
+}
+
+} // namespace common::requests::windowparts
