@@ -407,11 +407,7 @@ protected:
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
         windowparts::readOnly(d);
-        const qint32 number = head(*session()).number("BROJ");
-        d.value(u"broj"_s, [number] { return number; });
-        d.filter = u"ZHBV:BROJ = broj"_s;
-        d.countRows = true;
-        d.total(u"ZBIRGRLA"_s, ui::ListTotal::Sum, u"ZHBV:UKGRLA"_s);
+        windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
         d.queryFromColumns(u"BrowseZahtevHBV"_s);
         d.rowColours = [done](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -440,9 +436,7 @@ protected:
             const Row h = head(*session());
             topArea()->insertWidget(0, windowparts::requestCaption(h.number("BROJ"), h.number("DATUM"), h.text("OPIS")));
         }
-        totalsText(bottomArea(), list(), [l = list()] {
-            return u"VLASNIKA: %1   GRLA: %2"_s.arg(l->totalRows()).arg(l->total(u"ZBIRGRLA"_s).toLongLong());
-        });
+        totalsText(bottomArea(), list(), [l = list()] { return windowparts::ownersTotals(*l); });
         return 0;
     }
 
@@ -542,10 +536,7 @@ protected:
         d.column(u"M TETOVIR"_s, f("M_TETOVIR"), u"@s12"_s);
         d.column(u"RB SMOTRA"_s, f("RB_SMOTRA"), u"@n-14"_s);
         windowparts::readOnly(d);
-        const Row owner = ownerRow(*session());
-        d.value(u"broj"_s, [n = owner.number("BROJ")] { return n; });
-        d.value(u"vlasnik"_s, [o = owner.text("SH_VLASNIKA")] { return o; });
-        d.filter = u"ZHBS:BROJ = broj AND ZHBS:SH_VLASNIKA = vlasnik"_s;
+        windowparts::ownerLinesOf(d, lines, u"SH_VLASNIKA"_s, ownerRow(*session()));
         d.countRows = true;
         d.queryFromColumns(u"BrowseHBS"_s);
         // The print and the sheets take the list's query.

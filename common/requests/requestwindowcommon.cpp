@@ -64,6 +64,26 @@ void reportCoded(const StepResult &r, const QString &separator, QWidget *parent)
                              ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
 }
 
+void ownerRowsOf(ui::ListDeclaration &d, const data::TableDef &rows, qint32 number)
+{
+    d.value(u"broj"_s, [number] { return number; });
+    d.filter = filterName(rows, u"BROJ"_s) + u" = broj"_s;
+    d.countRows = true;
+    d.total(u"ZBIRGRLA"_s, ui::ListTotal::Sum, filterName(rows, u"UKGRLA"_s));
+}
+
+QString ownersTotals(const ui::RecordListView &list)
+{
+    return u"VLASNIKA: %1   GRLA: %2"_s.arg(list.totalRows()).arg(list.total(u"ZBIRGRLA"_s).toLongLong());
+}
+
+void ownerLinesOf(ui::ListDeclaration &d, const data::TableDef &lines, const QString &ownerField, const Row &owner)
+{
+    d.value(u"broj"_s, [n = owner.number("BROJ")] { return n; });
+    d.value(u"vlasnik"_s, [o = owner.text("SH_VLASNIKA")] { return o; });
+    d.filter = filterName(lines, u"BROJ"_s) + u" = broj AND "_s + filterName(lines, ownerField) + u" = vlasnik"_s;
+}
+
 void hiddenToolKey(QWidget *window, QObject *receiver, const QKeySequence &keys, const QString &name,
                    std::function<void()> activated)
 {

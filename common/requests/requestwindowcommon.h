@@ -18,6 +18,8 @@
 
 namespace common::requests::windowparts {
 
+class Row;
+
 // The request list's rows: a request taken over grey, else a processed one
 // green (text and selection alike); `taken` and `processed` are the head's fields.
 decltype(ui::ListDeclaration::rowColours) takenOrProcessedColours(int taken, int processed);
@@ -38,6 +40,17 @@ bool removeFromOthers(ui::MessageIcon icon, QWidget *parent);
 // A failed step's code, `separator` and text in an error box with one OK
 // button; a step that succeeded says nothing.
 void reportCoded(const StepResult &r, const QString &separator, QWidget *parent);
+
+// The owner rows of the request numbered `number` (broj), counted, with the
+// sum of their lines (ZBIRGRLA) that ownersTotals shows.
+void ownerRowsOf(ui::ListDeclaration &d, const data::TableDef &rows, qint32 number);
+
+// "VLASNIKA: n   GRLA: m" under a list of a request's owner rows.
+QString ownersTotals(const ui::RecordListView &list);
+
+// The lines of the owner row `owner` (its request as broj, its owner as
+// vlasnik), the lines' owner held in `ownerField`.
+void ownerLinesOf(ui::ListDeclaration &d, const data::TableDef &lines, const QString &ownerField, const Row &owner);
 
 // The key that reveals a list's hidden tool: `activated` runs (in `receiver`'s
 // life) whenever it is pressed in `window`.

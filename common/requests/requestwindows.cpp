@@ -318,11 +318,7 @@ protected:
         windowparts::addColumns(d, *t->places, {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
         windowparts::readOnly(d);
-        const qint32 number = head(*session()).number("BROJ");
-        d.value(u"broj"_s, [number] { return number; });
-        d.filter = windowparts::filterName(o, u"BROJ"_s) + u" = broj"_s;
-        d.countRows = true;
-        d.total(u"ZBIRGRLA"_s, ui::ListTotal::Sum, windowparts::filterName(o, u"UKGRLA"_s));
+        windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
         d.queryFromColumns(u"BrowseZahtevHBV"_s);
         d.rowColours = [done](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours colours;
@@ -385,7 +381,7 @@ protected:
 private:
     void showTotals()
     {
-        m_totals->setText(u"VLASNIKA: %1   GRLA: %2"_s.arg(list()->totalRows()).arg(list()->total(u"ZBIRGRLA"_s).toLongLong()));
+        m_totals->setText(windowparts::ownersTotals(*list()));
     }
 
     void clearAll(ui::ListWindow &w)
@@ -517,11 +513,7 @@ protected:
         d.form = u"UpdateZAHTEVHBS"_s;
         windowparts::addOrders(d, *t->lines, windowFields().ownerLineOrders);
         lineColumns(*this, d);
-        const Row owner = ownerRow(*session());
-        d.value(u"broj"_s, [n = owner.number("BROJ")] { return n; });
-        d.value(u"vlasnik"_s, [o = owner.text("SH_VLASNIKA")] { return o; });
-        d.filter = lineFilterName(u"BROJ"_s) + u" = broj AND "_s + lineFilterName(profileOf(*session()).lineOwner)
-                   + u" = vlasnik"_s;
+        windowparts::ownerLinesOf(d, *t->lines, profileOf(*session()).lineOwner, ownerRow(*session()));
         d.queryFromColumns(u"BrowseHBSV"_s);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [t = t](ui::ListWindow &w, const data::FilterExpression &q) {
