@@ -409,12 +409,7 @@ protected:
         windowparts::readOnly(d);
         windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
         d.queryFromColumns(u"BrowseZahtevHBV"_s);
-        d.rowColours = [done](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, done).toInt() == 1)
-                c.text = windowparts::grey();
-            return c;
-        };
+        d.rowColours = windowparts::doneColours(done, false);
         d.action({.name = u"lines"_s, .text = u"&STAVKE ZAHTEVA"_s, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
         d.action({.name = u"ownerSummary"_s, .text = u"S&PECIFIKACIJA"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {

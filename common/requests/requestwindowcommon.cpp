@@ -26,6 +26,19 @@ decltype(ui::ListDeclaration::rowColours) takenOrProcessedColours(int taken, int
     };
 }
 
+decltype(ui::ListDeclaration::rowColours) doneColours(int done, bool selection)
+{
+    return [done, selection](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, done).toInt() == 1) {
+            c.text = grey();
+            if (selection)
+                c.selectedBackground = grey();
+        }
+        return c;
+    };
+}
+
 void readOnly(ui::ListDeclaration &d)
 {
     for (ui::ListColumn &c : d.columns)

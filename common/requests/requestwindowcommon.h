@@ -24,6 +24,10 @@ class Row;
 // green (text and selection alike); `taken` and `processed` are the head's fields.
 decltype(ui::ListDeclaration::rowColours) takenOrProcessedColours(int taken, int processed);
 
+// An owners' list's rows: a finished owner row (its `done` mark 1) grey, in
+// the selection too where `selection` says so.
+decltype(ui::ListDeclaration::rowColours) doneColours(int done, bool selection);
+
 // Every column of the list read-only.
 void readOnly(ui::ListDeclaration &d);
 

@@ -320,12 +320,7 @@ protected:
         windowparts::readOnly(d);
         windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
         d.queryFromColumns(u"BrowseZahtevHBV"_s);
-        d.rowColours = [done](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours colours;
-            if (list.view().value(row, 0, done).toInt() == 1)
-                colours.text = colours.selectedBackground = windowparts::grey();
-            return colours;
-        };
+        d.rowColours = windowparts::doneColours(done, true);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [t = t](ui::ListWindow &w, const data::FilterExpression &q) {
                       t->print(*w.session(), RequestPrint::ByOwner, q, w.window());
