@@ -4,7 +4,7 @@
 
 #include "common/registry/animalprofile.h"
 #include "common/registry/registernumber.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"

@@ -6,7 +6,7 @@
 #include "breederslist.h"
 #include "statements_p.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"

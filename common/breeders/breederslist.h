@@ -7,7 +7,7 @@
 // and its values in its profile.
 
 #include "platform/data/error.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

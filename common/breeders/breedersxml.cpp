@@ -6,7 +6,7 @@
 #include "breedersxml.h"
 #include "statements_p.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

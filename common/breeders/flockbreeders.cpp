@@ -4,7 +4,7 @@
 #include "flockbreeders.h"
 #include "statements_p.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -5,7 +5,7 @@
 #include "herdbreakdown.h"
 #include "statements_p.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

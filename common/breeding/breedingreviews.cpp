@@ -5,7 +5,7 @@
 #include "breedingreviews.h"
 
 #include "common/owners/ownerquery.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"

@@ -1,7 +1,7 @@
 #include "registerlist.h"
 
 #include "common/calvings/calvingrules.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"

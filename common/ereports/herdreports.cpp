@@ -1,7 +1,7 @@
 #include "herdreports.h"
 
-#include "common/registry/rolemap.h"
-#include "common/registry/rolesql.h"
+#include "common/roles/rolemap.h"
+#include "common/roles/rolesql.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"

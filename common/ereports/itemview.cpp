@@ -4,7 +4,7 @@
 #include "requestwindow.h"
 
 #include "common/owners/ownerquery.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"

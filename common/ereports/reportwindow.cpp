@@ -1,6 +1,6 @@
 #include "reportwindow.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"

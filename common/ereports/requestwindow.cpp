@@ -2,7 +2,7 @@
 
 #include "reportwindow.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"

@@ -1,6 +1,6 @@
 #include "extractsql.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QRegularExpression>

@@ -6,7 +6,7 @@
 #include "common/ereports/centralsend.h"
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

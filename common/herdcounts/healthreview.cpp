@@ -2,7 +2,7 @@
 
 #include "printsupport.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
 #include "platform/data/tabledef.h"

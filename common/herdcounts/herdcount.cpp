@@ -1,7 +1,7 @@
 #include "herdcount.h"
 
-#include "common/registry/rolemap.h"
-#include "common/registry/rolesql.h"
+#include "common/roles/rolemap.h"
+#include "common/roles/rolesql.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"

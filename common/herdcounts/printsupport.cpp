@@ -1,6 +1,6 @@
 #include "printsupport.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"

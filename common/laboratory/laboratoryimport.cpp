@@ -2,7 +2,7 @@
 #include "labrow_p.h"
 
 #include "common/lactation/lactationstore.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/data/dialect.h"
 #include "platform/data/fieldvalue.h"

@@ -1,6 +1,6 @@
 #include "productionsheet.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "common/reproduction/cardforms.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"

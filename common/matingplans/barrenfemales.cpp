@@ -7,8 +7,8 @@
 #include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
-#include "common/registry/rolesql.h"
+#include "common/roles/rolemap.h"
+#include "common/roles/rolesql.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"

@@ -5,7 +5,7 @@
 #include "windowsupport.h"
 
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"

@@ -10,7 +10,7 @@
 #include "common/frame/copiesdialog.h"
 #include "common/owners/ownerquery.h"
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"

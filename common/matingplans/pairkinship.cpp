@@ -4,7 +4,7 @@
 
 #include "common/calvings/kinship.h"
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"

@@ -7,7 +7,7 @@
 #include "planyear.h"
 
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"

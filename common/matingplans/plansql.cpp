@@ -3,8 +3,8 @@
 #include "matingplanprofile.h"
 
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
-#include "common/registry/rolesql.h"
+#include "common/roles/rolemap.h"
+#include "common/roles/rolesql.h"
 
 #include "platform/data/exec.h"
 

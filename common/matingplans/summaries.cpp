@@ -5,7 +5,7 @@
 #include "plansql.h"
 
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"

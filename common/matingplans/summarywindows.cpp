@@ -9,7 +9,7 @@
 #include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "common/registry/flock/flockprofile.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

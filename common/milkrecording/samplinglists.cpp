@@ -1,6 +1,6 @@
 #include "samplinglists.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"

@@ -1,6 +1,6 @@
 #include "originlist.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"

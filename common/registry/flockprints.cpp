@@ -1,6 +1,6 @@
 #include "flockprints.h"
 
-#include "rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"

@@ -1,7 +1,7 @@
 #include "kinshipcheck.h"
 
 #include "ancestorpositions.h"
-#include "rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "common/owners/ownerquery.h"
 

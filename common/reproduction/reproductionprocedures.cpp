@@ -1,6 +1,6 @@
 #include "reproductionprocedures.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"

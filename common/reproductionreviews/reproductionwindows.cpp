@@ -1,7 +1,7 @@
 #include "reproductionwindows.h"
 
 #include "common/owners/ownerquery.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"

@@ -1,6 +1,6 @@
 #include "reviewstatements.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"

@@ -20,7 +20,7 @@
 
 #include "requestlines.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"

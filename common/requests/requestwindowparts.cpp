@@ -1,7 +1,7 @@
 #include "requestwindows.h"
 #include "windowrow.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "flockrecords.h"
 #include "registryshows.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include <QtCore/QByteArray>
 

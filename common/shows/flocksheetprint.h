@@ -14,7 +14,7 @@
 #include "flocksummary.h"
 #include "flockshowwords.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"

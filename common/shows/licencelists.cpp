@@ -1,6 +1,6 @@
 #include "licencelists.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"

@@ -3,7 +3,7 @@
 #include "selectionform.h"
 #include "selectionrules.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
 #include "platform/report/reportengine.h"

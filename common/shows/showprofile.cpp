@@ -1,6 +1,6 @@
 #include "showprofile.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 namespace common::shows {
 

@@ -8,7 +8,7 @@
 // roles it needs are empty (`missingRoles`). Nothing here holds a program's
 // names or values.
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "animalfrombirth.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"

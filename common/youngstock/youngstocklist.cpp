@@ -1,6 +1,6 @@
 #include "youngstocklist.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"

@@ -8,7 +8,7 @@
 #include "prints.h"
 
 #include "common/registry/flock/flockprintlayouts.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"

@@ -17,7 +17,7 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "common/shows/flockprofiles.h"
 #include "common/shows/flockshowfill.h"
 #include "platform/data/session.h"

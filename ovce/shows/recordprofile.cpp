@@ -10,7 +10,7 @@
 #include "ovce_dict/tables/PODPOR_O.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "common/shows/flockprofiles.h"
 #include "common/shows/flockshowfill.h"
 

@@ -9,7 +9,7 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "common/shows/flockprofiles.h"
 #include "platform/data/session.h"
 

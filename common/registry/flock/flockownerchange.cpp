@@ -2,7 +2,7 @@
 
 #include "flockprofile.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"

@@ -12,7 +12,7 @@
 
 #include "common/registry/flockexport.h"
 #include "common/registry/flockprints.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

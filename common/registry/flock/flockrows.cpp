@@ -2,7 +2,7 @@
 
 #include "flockprofile.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "ownerflock.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "common/owners/ownerquery.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"

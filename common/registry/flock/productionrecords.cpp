@@ -2,7 +2,7 @@
 
 #include "flockprofile.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/listwindow.h"

@@ -4,7 +4,7 @@
 #include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "common/registry/animalidchange.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"

@@ -2,10 +2,10 @@
 
 #include "flockprofile.h"
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "common/registry/ancestorpositions.h"
-#include "common/registry/rolesql.h"
+#include "common/roles/rolesql.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"

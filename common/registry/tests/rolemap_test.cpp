@@ -2,7 +2,7 @@
 // table's prefix as the filters and the reports' items write it, and a
 // role's column in a select list.
 
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "stado_dict/dictionary.h"
 #include "stado_dict/stado.h"

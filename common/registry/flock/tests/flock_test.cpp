@@ -13,7 +13,7 @@
 #include "common/registry/flock/flockprofile.h"
 #include "common/registry/flock/flockregister.h"
 #include "common/registry/flock/flockrows.h"
-#include "common/registry/rolemap.h"
+#include "common/roles/rolemap.h"
 
 #include "flocktest_dict/dictionary.h"
 #include "flocktest_dict/tables/AKrdo.h"
