@@ -8,7 +8,8 @@
 #   )
 #
 # The sources are the *.cpp and *.h files of the calling directory and of its
-# sub-folders other than tests/ and bench/; the tests are tests/*.cpp, built into
+# sub-folders other than tests/, bench/ and a sub-folder with a CMakeLists.txt
+# of its own (a target of its own); the tests are tests/*.cpp, built into
 # <target>_tests, and <sub>/tests/*.cpp of a sub-folder into <target>_<sub>_tests,
 # registered with CTest test by test.
 #
@@ -297,9 +298,26 @@ function(herdbook_library target)
     # inside the folder, so that a checkout under a folder of that name builds.
     set(found ${sources})
     set(sources)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    set(apart)
+    foreach(list ${own_lists})
+        get_filename_component(folder ${list} DIRECTORY)
+        file(RELATIVE_PATH folder ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+        list(APPEND apart "${folder}/")
+    endforeach()
     foreach(source ${found})
         file(RELATIVE_PATH inside ${CMAKE_CURRENT_SOURCE_DIR} ${source})
-        if(NOT inside MATCHES "(^|/)(tests|bench)/")
+        if(inside MATCHES "(^|/)(tests|bench)/")
+            continue()
+        endif()
+        set(own ON)
+        foreach(folder ${apart})
+            string(FIND "${inside}" "${folder}" at)
+            if(at EQUAL 0)
+                set(own OFF)
+            endif()
+        endforeach()
+        if(own)
             list(APPEND sources ${source})
         endif()
     endforeach()
@@ -324,6 +342,9 @@ function(herdbook_library target)
         foreach(dir ${subdirs})
             get_filename_component(parent ${dir} DIRECTORY)
             get_filename_component(sub ${parent} NAME)
+            if(EXISTS ${parent}/CMakeLists.txt)
+                continue()
+            endif()
             herdbook_add_tests(${target}_${sub}_tests ${dir} ${target} "${HB_TEST_DEPENDS}")
         endforeach()
     endif()

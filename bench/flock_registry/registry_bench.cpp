@@ -18,7 +18,7 @@
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
-#include "common/registry/flock/flockregister.h"
+#include "families/flock/registry/flockregister.h"
 #if defined(HERDBOOK_BENCH_GOATS)
 #include "koze/registry/goatprofile.h"
 #include "koze_dict/dictionary.h"

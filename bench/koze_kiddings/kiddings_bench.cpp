@@ -8,7 +8,7 @@
 
 #include "koze/kidding-register/kiddingprofile.h"
 
-#include "common/calvings/flockbirthlists.h"
+#include "families/flock/calvings/flockbirthlists.h"
 #include "koze_dict/dictionary.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"

@@ -7,7 +7,7 @@
 // The file is built once in the build folder (bench-data-koze-licensing/).
 
 #include "bench/support/flocklicences.h"
-#include "common/shows/flocklicensing.h"
+#include "families/flock/shows/flocklicensing.h"
 #include "koze/licensing/procedures.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/MESTA.h"

@@ -9,7 +9,7 @@
 // Target: within 1.5 times the raw statements.
 
 #include "bench/support/keptdata.h"
-#include "common/matingplans/plancreation.h"
+#include "families/flock/matingplans/plancreation.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/Ovce.h"

@@ -9,7 +9,7 @@
 // Target: each within 1.5 times the raw statements.
 
 #include "bench/support/keptdata.h"
-#include "common/matingplans/summaries.h"
+#include "families/flock/matingplans/summaries.h"
 #include "koze/mating-plans/procedures.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/MESTA.h"

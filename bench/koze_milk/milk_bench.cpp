@@ -8,7 +8,7 @@
 // folder (bench-data-kozemilk/).
 
 #include "bench/support/flockmilkimport.h"
-#include "common/laboratory/smallruminantprofile.h"
+#include "families/flock/laboratory/smallruminantprofile.h"
 #include "koze/milk/milkruns.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/FMAST.h"

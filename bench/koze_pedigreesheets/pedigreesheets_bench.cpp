@@ -21,7 +21,7 @@
 #include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/PJAG.h"
 
-#include "common/certificates/flocksheetruns.h"
+#include "families/flock/certificates/flocksheetruns.h"
 #include "common/registry/ancestorpositions.h"
 
 #include "platform/data/connection.h"

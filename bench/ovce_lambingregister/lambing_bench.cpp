@@ -12,7 +12,7 @@
 
 #include "bench/support/keptdata.h"
 #include "bench/support/rawrows.h"
-#include "common/calvings/flockbirthsave.h"
+#include "families/flock/calvings/flockbirthsave.h"
 #include "ovce/lambing-register/lambinglists.h"
 #include "ovce/lambing-register/lambingprofile.h"
 #include "ovce_dict/dictionary.h"

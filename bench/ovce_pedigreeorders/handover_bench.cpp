@@ -7,7 +7,7 @@
 // deleted between runs, untimed. The file is built once in the build folder
 // (bench-data-ovce-handover/).
 
-#include "common/extracts/flockhandover.h"
+#include "families/flock/extracts/flockhandover.h"
 #include "ovce/pedigree-orders/handover.h"
 #include "ovce_dict/dictionary.h"
 #include "platform/core/clock.h"

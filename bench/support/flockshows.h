@@ -4,8 +4,8 @@
 // register's slots (earlier measurements and year classes) as the raw side
 // reads, shifts and writes them back with the same column list as the engine.
 
-#include "common/shows/flockrecords.h"
-#include "common/shows/registryshows.h"
+#include "families/flock/shows/flockrecords.h"
+#include "families/flock/shows/registryshows.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

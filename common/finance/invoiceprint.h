@@ -30,6 +30,11 @@ struct FinanceOrganisation
     bool inVatSystem = true;   // false: the foot says the firm is outside the VAT system
 };
 
+// The organisation from the settings rows 2, 3, 4, 7, 8, 1, 10 and 9 (name,
+// address, place, phones, PIB, registration number, account, EPPDV); outside the
+// VAT system without an EPPDV number.
+FinanceOrganisation settingsFinanceOrganisation();
+
 // Whether invoice `number` has any line to print (an invoice without lines
 // would print a blank page).
 bool invoiceHasLines(data::Session &session, const FinanceProfile &profile, qint32 number);

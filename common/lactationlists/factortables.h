@@ -38,10 +38,6 @@ struct FactorTableTexts
     int boundsWidth = 0;        // the bounds' columns in characters (0: their picture's), so the group's header fits
 };
 
-// The small ruminants' lists of the shared tables FMLEKO and FMAST: their
-// titles, prompts, groups and pictures, the same in each of their programs.
-FactorTableTexts smallRuminantFactorTexts();
-
 namespace Internal {
 
 // Columns stand under the group headers of the list, in the declared order.

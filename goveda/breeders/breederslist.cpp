@@ -16,7 +16,7 @@
 
 #include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
-#include "common/cattle/breederslistfills.h"
+#include "families/cattle/breederslistfills.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"

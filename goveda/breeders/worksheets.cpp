@@ -1,6 +1,6 @@
 #include "worksheets.h"
 
-#include "common/cattle/farmlist.h"
+#include "families/cattle/farmlist.h"
 #include "milkrecordingprofile.h"
 
 #include "common/codelists/placesprint.h"

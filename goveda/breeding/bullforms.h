@@ -6,7 +6,7 @@
 #include "goveda_dict/tables/GBIKOVI.h"
 #include "goveda_dict/tables/XXB.h"
 
-#include "common/cattle/bullcheckform.h"
+#include "families/cattle/bullcheckform.h"
 
 #include "pedigreeform.h"
 

@@ -1,6 +1,6 @@
 #include "bullsheet.h"
 
-#include "common/cattle/sheetrows.h"
+#include "families/cattle/sheetrows.h"
 
 #include "ancestry.h"
 

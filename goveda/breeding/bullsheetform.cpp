@@ -4,7 +4,7 @@
 
 #include "bullsheet.h"
 
-#include "common/cattle/formitems.h"
+#include "families/cattle/formitems.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "common/reproduction/kinshipinput.h"
 
-#include "common/cattle/reproductionfills.h"
+#include "families/cattle/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"

@@ -1,6 +1,6 @@
 #include "reproductionprints.h"
 
-#include "common/cattle/reproductionfills.h"
+#include "families/cattle/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 
 #include "common/owners/ownerquery.h"

@@ -1,6 +1,6 @@
 #include "treatments.h"
 
-#include "common/cattle/reproductionfills.h"
+#include "families/cattle/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"

@@ -17,7 +17,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/calvings/calvingform.h"
-#include "common/cattle/calvingfills.h"
+#include "families/cattle/calvingfills.h"
 #include "common/owners/ownerquery.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/statement.h"

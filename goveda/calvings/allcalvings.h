@@ -7,7 +7,7 @@
 // their prints IspisSvaTelenja, IspisTelenjaVL, IspisTelenjaOtacUooo and
 // IspisTelenjaBez.
 
-#include "common/cattle/calvinglistfills.h"
+#include "families/cattle/calvinglistfills.h"
 #include "platform/ui/form/formwindow.h"
 
 namespace ui { class ProcedureRegistry; }

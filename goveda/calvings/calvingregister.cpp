@@ -7,7 +7,7 @@
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Promene.h"
 
-#include "common/cattle/registerfills.h"
+#include "families/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/owners/ownerquery.h"

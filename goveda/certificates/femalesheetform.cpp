@@ -5,7 +5,7 @@
 
 #include "femalesheet.h"
 
-#include "common/cattle/formitems.h"
+#include "families/cattle/formitems.h"
 
 using namespace Qt::StringLiterals;
 

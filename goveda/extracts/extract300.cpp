@@ -3,7 +3,7 @@
 #include "esend.h"
 #include "extractprofile.h"
 
-#include "common/cattle/extractfills.h"
+#include "families/cattle/extractfills.h"
 #include "common/extracts/extract300.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/frame/copiesdialog.h"

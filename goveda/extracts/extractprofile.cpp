@@ -1,6 +1,6 @@
 #include "extractprofile.h"
 
-#include "common/cattle/extractfills.h"
+#include "families/cattle/extractfills.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"

@@ -47,7 +47,7 @@ struct GovedaOrders
     static QString member(const IZVNAL &order, const QString &procedure);
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
     static QList<ui::FieldOption> herdKindOptions();
-    // The cattle layout's orders, joins and query fields of the animal lists (common/cattle/extractlists.h).
+    // The cattle layout's orders, joins and query fields of the animal lists (families/cattle/extractlists.h).
     static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
     static void extendAnimalView(data::View &view, int owner, int place);
 };

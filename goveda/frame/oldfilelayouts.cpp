@@ -5,7 +5,7 @@
 // The rest are the cattle programs' shared ones.
 #include "oldfiles.h"
 
-#include "common/cattle/oldfilelayouts.h"
+#include "families/cattle/oldfilelayouts.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "firstcalvers.h"
 
-#include "common/cattle/firstcalvers.h"
+#include "families/cattle/firstcalvers.h"
 #include "goveda/calvings/govedacalvings.h"
 
 #include "goveda_dict/tables/Asist.h"

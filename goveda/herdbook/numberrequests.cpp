@@ -1,6 +1,6 @@
 #include "numberrequests.h"
 
-#include "common/cattle/requestfills.h"
+#include "families/cattle/requestfills.h"
 #include "common/owners/ownerquery.h"
 #include "common/requests/numberrequests.h"
 

@@ -3,7 +3,7 @@
 #include "firstcalvers.h"
 #include "numberrequests.h"
 
-#include "common/cattle/firstcalvers.h"
+#include "families/cattle/firstcalvers.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"

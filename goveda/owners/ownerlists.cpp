@@ -1,6 +1,6 @@
 #include "ownerlists.h"
 
-#include "common/cattle/ownerfills.h"
+#include "families/cattle/ownerfills.h"
 
 #include "govedaowners.h"
 #include "ownercontract.h"

@@ -2,8 +2,8 @@
 #include "pedigreefile.h"
 #include "procedures.h"
 
-#include "common/cattle/extractfills.h"
-#include "common/cattle/extractlists.h"
+#include "families/cattle/extractfills.h"
+#include "families/cattle/extractlists.h"
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"

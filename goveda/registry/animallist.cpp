@@ -3,8 +3,8 @@
 #include "animalexport.h"
 #include "registryprints.h"
 
-#include "common/cattle/animalqueryfields.h"
-#include "common/cattle/animallistwindow.h"
+#include "families/cattle/animalqueryfields.h"
+#include "families/cattle/animallistwindow.h"
 #include "common/owners/queryaction.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -1,6 +1,6 @@
 #include "herdchanges.h"
 
-#include "common/cattle/takeoverfills.h"
+#include "families/cattle/takeoverfills.h"
 #include "common/extracts/pedigreeprints.h"
 
 #include "animalprofile.h"

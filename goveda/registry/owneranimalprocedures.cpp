@@ -1,12 +1,12 @@
 #include "owneranimalprocedures.h"
 
-#include "common/cattle/table1choice.h"
+#include "families/cattle/table1choice.h"
 
 #include "holdingtable1.h"
 #include "owneranimals.h"
 #include "ownerorigins.h"
 
-#include "common/cattle/ownerfills.h"
+#include "families/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/owners/ownerquery.h"
 #include "common/shows/textblocks.h"

@@ -3,7 +3,7 @@
 // pens with their form and the pen picker, the animals of a pen, the
 // body-measure templates with their form, and the animal photo.
 
-#include "common/cattle/animallistwindow.h"
+#include "families/cattle/animallistwindow.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/windowcontroller.h"

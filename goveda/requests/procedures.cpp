@@ -3,7 +3,7 @@
 #include "requestprints.h"
 #include "requestprofile.h"
 
-#include "common/cattle/requestfills.h"
+#include "families/cattle/requestfills.h"
 #include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Rase.h"

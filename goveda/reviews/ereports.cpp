@@ -1,7 +1,7 @@
 #include "ereports.h"
 
-#include "common/cattle/ereportfills.h"
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/ereportfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "common/ereports/herdreports.h"
 
 #include "goveda_dict/tables/EIIZLUCEN.h"

@@ -3,8 +3,8 @@
 #include "ereports.h"
 #include "inseminationchecks.h"
 
-#include "common/cattle/reproductionreviewfills.h"
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/reproductionreviewfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "common/herdcounts/culledlist.h"
 #include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/holdingwindow.h"

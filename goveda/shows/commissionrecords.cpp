@@ -13,7 +13,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/cattle/commissionlines.h"
+#include "families/cattle/commissionlines.h"
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
 #include "platform/core/daynumber.h"

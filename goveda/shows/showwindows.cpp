@@ -11,7 +11,7 @@
 #include "procedures.h"
 
 #include "goveda_dict/dictionary.h"
-#include "common/cattle/linefill.h"
+#include "families/cattle/linefill.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Majke.h"

@@ -5,7 +5,7 @@
 
 #include "goveda_dict/tables/Knjige.h"
 
-#include "common/cattle/youngstockfills.h"
+#include "families/cattle/youngstockfills.h"
 #include "common/youngstock/youngstockprocedures.h"
 #include "platform/ui/list/listdeclaration.h"
 

@@ -8,7 +8,7 @@
 #include "koze_dict/tables/Trezor.h"
 #include "koze_dict/tables/Ugovori.h"
 
-#include "common/codelists/flockcodelists.h"
+#include "families/flock/codelists/flockcodelists.h"
 #include "common/frame/rightswindows.h"
 
 namespace koze {

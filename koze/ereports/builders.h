@@ -5,7 +5,7 @@
 // commission records (EIOKZ_K), culled goats (EIIZLUCEN_K), matings
 // (EISPAR_K) and closed lactations (EIKL_K).
 
-#include "common/ereports/smallruminants.h"
+#include "families/flock/ereports/smallruminants.h"
 
 namespace koze::ereports {
 

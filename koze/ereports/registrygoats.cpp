@@ -5,8 +5,8 @@
 
 #include "procedures.h"
 
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/registryanimals.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/registryanimals.h"
 #include "common/registry/registrykeys.h"
 #include "koze/registry/goatprofile.h"
 #include "koze_dict/tables/OVCEGOO.h"

@@ -1,11 +1,11 @@
 #pragma once
 // Koze's Cyrillic extract of an order line, its supplement, the working prints of an
-// owner's goats and the reprints by code (common/extracts/flockextractprint.h), and the
-// order's summaries and their XML file (common/extracts/flockextractsummaries.h), with
+// owner's goats and the reprints by code (families/flock/extracts/flockextractprint.h), and the
+// order's summaries and their XML file (families/flock/extracts/flockextractsummaries.h), with
 // the goats' words.
 
-#include "common/extracts/flockextractprint.h"
-#include "common/extracts/flockextractsummaries.h"
+#include "families/flock/extracts/flockextractprint.h"
+#include "families/flock/extracts/flockextractsummaries.h"
 
 namespace ui { class ProcedureRegistry; }
 

@@ -1,6 +1,6 @@
 #include "extractprofile.h"
 
-#include "common/extracts/flockprofile.h"
+#include "families/flock/extracts/flockprofile.h"
 
 #include "koze_dict/tables/EIZVODO.h"
 #include "koze_dict/tables/HIDOVI.h"

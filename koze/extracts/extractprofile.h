@@ -3,7 +3,7 @@
 // flockextract.h).
 
 #include "common/extracts/extractprofile.h"
-#include "common/extracts/flockextract.h"
+#include "families/flock/extracts/flockextract.h"
 
 namespace koze::extracts {
 

@@ -3,7 +3,7 @@
 
 #include "koze_dict/tables/Ovce.h"
 
-#include "common/extracts/flockownerlist.h"
+#include "families/flock/extracts/flockownerlist.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "platform/ui/appstate.h"

@@ -2,7 +2,7 @@
 // Koze's extract orders: the order windows of common/extracts/lineorderwindows.h over
 // Koze's tables, and the goats of one owner's extract or supplement.
 
-#include "common/extracts/flocklineactions.h"
+#include "families/flock/extracts/flocklineactions.h"
 #include "common/extracts/lineorderwindows.h"
 #include "koze_dict/tables/IZVNAL.h"
 #include "koze_dict/tables/IZVSTAV.h"

@@ -4,7 +4,7 @@
 #include "extractprofile.h"
 #include "orders.h"
 
-#include "common/extracts/firstbirthwindow.h"
+#include "families/flock/extracts/firstbirthwindow.h"
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
 

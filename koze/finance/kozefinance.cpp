@@ -5,7 +5,7 @@
 
 #include "common/finance/balanceletter.h"
 #include "common/finance/balanceswindows.h"
-#include "common/finance/flockfinance.h"
+#include "families/flock/finance/flockfinance.h"
 #include "common/letters/templatemerge.h"
 #include "platform/data/session.h"
 

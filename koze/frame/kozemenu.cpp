@@ -1,6 +1,6 @@
 #include "kozemenu.h"
 
-#include "common/frame/flockmenu.h"
+#include "families/flock/frame/flockmenu.h"
 #include "common/frame/printsetup.h"
 #include "common/frame/registration.h"
 

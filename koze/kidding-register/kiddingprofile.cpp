@@ -1,6 +1,6 @@
 #include "kiddingprofile.h"
 
-#include "common/calvings/flockbirthlayout.h"
+#include "families/flock/calvings/flockbirthlayout.h"
 #include "common/frame/dayshift.h"
 
 using namespace Qt::StringLiterals;

@@ -4,10 +4,10 @@
 // the checks' limits and texts, the tables by role and the windows' words,
 // the register's among them.
 
-#include "common/calvings/flockbirthrecords.h"
-#include "common/calvings/flockbirthsave.h"
-#include "common/calvings/flockbirthwords.h"
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvings/flockbirthrecords.h"
+#include "families/flock/calvings/flockbirthsave.h"
+#include "families/flock/calvings/flockbirthwords.h"
+#include "families/flock/calvingregister/flockregister.h"
 #include "koze_dict/tables/AMESTA.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/AVLASNICI.h"
@@ -27,7 +27,7 @@ common::FlockBirthTables kiddingTables();
 const common::FlockBirthWords &kiddingWords();
 const common::FlockRegisterWords &kiddingRegisterWords();
 
-// The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
+// The record types and declarations of the birth windows (families/flock/calvings/flockbirthlists.h).
 struct KiddingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
                                                   AMESTA, SluzbeAlias>
 {

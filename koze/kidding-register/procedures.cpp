@@ -4,8 +4,8 @@
 #include "closedregister.h"
 #include "kiddingprofile.h"
 
-#include "common/calvingregister/flockregister.h"
-#include "common/calvings/flockbirthlists.h"
+#include "families/flock/calvingregister/flockregister.h"
+#include "families/flock/calvings/flockbirthlists.h"
 
 namespace koze {
 

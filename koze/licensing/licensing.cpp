@@ -17,7 +17,7 @@
 #include "koze_dict/tables/TSQLVAR.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/shows/flocklicensing.h"
+#include "families/flock/shows/flocklicensing.h"
 
 using namespace Qt::StringLiterals;
 

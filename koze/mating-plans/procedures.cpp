@@ -2,10 +2,10 @@
 
 #include "koze/registry/goatprofile.h"
 
-#include "common/matingplans/flockplantables.h"
-#include "common/matingplans/matingplanprofile.h"
-#include "common/matingplans/matingplanwindows.h"
-#include "common/matingplans/quarterchoice.h"
+#include "families/flock/matingplans/flockplantables.h"
+#include "families/flock/matingplans/matingplanprofile.h"
+#include "families/flock/matingplans/matingplanwindows.h"
+#include "families/flock/matingplans/quarterchoice.h"
 #include "koze_dict/tables/AMESTA.h"
 #include "koze_dict/tables/KPROD.h"
 #include "koze_dict/tables/KPROIZ.h"

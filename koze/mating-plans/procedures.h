@@ -1,6 +1,6 @@
 #pragma once
 // Koze's mating plans: its declaration to the mating-plan engine
-// (common/matingplans) and the procedures registered from it; quarterCheck
+// (families/flock/matingplans) and the procedures registered from it; quarterCheck
 // is the plans' quarter rule applied to one day.
 
 #include <QtCore/QtGlobal>

@@ -14,7 +14,7 @@
 #include "koze_dict/tables/UPARENO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/milkrecording/flockseasontables.h"
+#include "families/flock/milkrecording/flockseasontables.h"
 
 namespace ui { class ProcedureRegistry; }
 

@@ -4,8 +4,9 @@
 #include "milkruns.h"
 
 #include "common/laboratory/seasonwindows.h"
-#include "common/laboratory/smallruminantprofile.h"
+#include "families/flock/laboratory/smallruminantprofile.h"
 #include "common/lactationlists/factortables.h"
+#include "families/flock/lactationlists/smallruminantfactors.h"
 #include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
 #include "common/milkrecording/seasonsamples.h"

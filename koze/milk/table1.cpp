@@ -9,7 +9,7 @@
 #include "koze_dict/tables/VLASNICI.h"
 
 #include "common/owners/ownerquery.h"
-#include "common/shows/flocktable1tables.h"
+#include "families/flock/shows/flocktable1tables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 // IspisPrijaveOP, IspisPrijaveOP_A, IspisPrijaveOF, IspisprijaveOF_A,
 // chosen in "IZBOR PRIJAVE" (IzborPrijave).
 
-#include "common/owners/flockapplications.h"
+#include "families/flock/owners/flockapplications.h"
 
 namespace koze {
 

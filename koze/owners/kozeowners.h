@@ -3,9 +3,9 @@
 // the sheep and goats' flag OVCEKOZE, the owner's holding in the central
 // registry, and the goats culled when their owner stops ("Prekid kontrole");
 // and Koze's tables and words for the small ruminants' owner windows
-// (common/owners/flockowners.h).
+// (families/flock/owners/flockowners.h).
 
-#include "common/owners/flockowners.h"
+#include "families/flock/owners/flockowners.h"
 #include "common/owners/ownerprofile.h"
 
 #include "koze_dict/tables/AMESTA.h"

@@ -5,10 +5,10 @@
 
 #include "koze_dict/tables/PISMA.h"
 
-#include "common/owners/flockletters.h"
-#include "common/owners/flockownerforms.h"
-#include "common/owners/flockownerprints.h"
-#include "common/owners/flockowners.h"
+#include "families/flock/owners/flockletters.h"
+#include "families/flock/owners/flockownerforms.h"
+#include "families/flock/owners/flockownerprints.h"
+#include "families/flock/owners/flockowners.h"
 
 namespace koze {
 

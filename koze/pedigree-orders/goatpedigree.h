@@ -1,9 +1,9 @@
 #pragma once
 // Koze's tables and words for the small ruminants' pedigree orders
-// (common/extracts/flockpedigreeorders.h) and the take-over by transfer code
-// (common/registry/flock/flocktakeover.h).
+// (families/flock/extracts/flockpedigreeorders.h) and the take-over by transfer code
+// (families/flock/registry/flocktakeover.h).
 
-#include "common/extracts/flockpedigreeorders.h"
+#include "families/flock/extracts/flockpedigreeorders.h"
 
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/EIPEDN.h"

@@ -7,8 +7,8 @@
 
 #include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/flocktakeover.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/flocktakeover.h"
 
 #include "platform/ui/procedureregistry.h"
 

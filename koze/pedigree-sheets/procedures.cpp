@@ -4,8 +4,8 @@
 #include "sheetruns.h"
 #include "sheets.h"
 
-#include "common/certificates/flocksheetprocedures.h"
-#include "common/certificates/flocksheetruns.h"
+#include "families/flock/certificates/flocksheetprocedures.h"
+#include "families/flock/certificates/flocksheetruns.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "koze_dict/tables/EIZVODO.h"

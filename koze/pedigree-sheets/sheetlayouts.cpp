@@ -1,6 +1,6 @@
 #include "sheetlayouts.h"
 
-#include "common/certificates/flocksheetlayout.h"
+#include "families/flock/certificates/flocksheetlayout.h"
 
 using namespace Qt::StringLiterals;
 

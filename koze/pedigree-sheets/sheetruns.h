@@ -4,7 +4,7 @@
 // requests with their lines and owner lines, the pedigree orders with their
 // items; and where the extract's run finds its rows and the files go.
 
-#include "common/certificates/flocklineruns.h"
+#include "families/flock/certificates/flocklineruns.h"
 
 #include "koze_dict/tables/IZVSTAV.h"
 #include "koze_dict/tables/MESTA.h"

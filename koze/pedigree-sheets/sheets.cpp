@@ -3,7 +3,7 @@
 #include "sheetlayouts.h"
 
 #include "common/certificates/certificateform.h"
-#include "common/certificates/flocksheets.h"
+#include "families/flock/certificates/flocksheets.h"
 
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/AVLASNICI.h"

@@ -1,5 +1,5 @@
 // Koze's breeds, pens and holdings: the breeds and pens the small ruminants'
-// programs keep alike (common/codelists/flocklists.h), the owner's holdings
+// programs keep alike (families/flock/codelists/flocklists.h), the owner's holdings
 // with their form and the fill of missing identifiers (common/registry's
 // holding windows), and every holding with its owner, its query and its print.
 
@@ -15,9 +15,9 @@
 #include "koze_dict/tables/RaseGOO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/codelists/flocklists.h"
+#include "families/flock/codelists/flocklists.h"
 #include "common/owners/ownerquery.h"
-#include "common/registry/flock/flockprofile.h"
+#include "families/flock/registry/flockprofile.h"
 #include "common/registry/holdingwindows.h"
 #include "common/registry/listprintcolumns.h"
 

@@ -5,8 +5,8 @@
 
 #include "goatprofile.h"
 
-#include "common/registry/flock/culledflocklayout.h"
-#include "common/registry/flock/flockprofile.h"
+#include "families/flock/registry/culledflocklayout.h"
+#include "families/flock/registry/flockprofile.h"
 #include "koze_dict/tables/IZLUCENO.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"

@@ -6,7 +6,7 @@
 
 #include "koze_dict/tables/Rase.h"
 
-#include "common/frame/flockperioddialogs.h"
+#include "families/flock/frame/flockperioddialogs.h"
 
 namespace koze {
 

@@ -1,8 +1,8 @@
 #include "goatprofile.h"
 
-#include "common/registry/flock/flockform.h"
-#include "common/registry/flock/flocklayout.h"
-#include "common/registry/flock/flockprofile.h"
+#include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flocklayout.h"
+#include "families/flock/registry/flockprofile.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/AVLASNICI.h"

@@ -1,11 +1,11 @@
-// Koze's kinship checks of a buck (common/registry/flock/flockkinship.h): by
+// Koze's kinship checks of a buck (families/flock/registry/flockkinship.h): by
 // ID (SrodstvoOvceID, TetovirSrodstvoID) and by tattoo (SrodstvoOvce,
 // TetovirSrodstvo), the buck picker IzaberiOvcuSrodstvo and the print
 // IspisSrodstvaO, over the goat register and its second buffer AOVCE.
 
 #include "kinship.h"
 
-#include "common/registry/flock/flockkinship.h"
+#include "families/flock/registry/flockkinship.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"

@@ -1,7 +1,7 @@
 // Koze's owner changes: the owner pickers (IzborVlasnika1 among the active
 // owners of small ruminants, IzborVlasnika2 among all), and its declaration
 // of the flock register's owner changes
-// (common/registry/flock/flockownerchangewindows.h): the goat list one goat
+// (families/flock/registry/flockownerchangewindows.h): the goat list one goat
 // is chosen from (PromenaVlasnika1), its move to a new owner (MenjajVlasnika)
 // and the move of a whole herd (PromenaVlasnika).
 
@@ -9,11 +9,11 @@
 
 #include "goatprofile.h"
 
-#include "common/owners/flockowners.h"
+#include "families/flock/owners/flockowners.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/ownerprofile.h"
-#include "common/registry/flock/flockownerchangewindows.h"
-#include "common/registry/flock/flockprofile.h"
+#include "families/flock/registry/flockownerchangewindows.h"
+#include "families/flock/registry/flockprofile.h"
 #include "koze_dict/tables/AVLASNICI.h"
 #include "koze_dict/tables/VLASNICI.h"
 

@@ -3,7 +3,7 @@
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/organisationlink.h"
 #include "common/owners/registrylink.h"
-#include "common/registry/flock/flockpedigree.h"
+#include "families/flock/registry/flockpedigree.h"
 #include "koze_dict/tables/OOO.h"
 #include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Ovce.h"

@@ -1,5 +1,5 @@
 // Koze's declaration of the flock register's prints and export
-// (common/registry/flock/flockprintlayouts.h): the goat's columns, then the
+// (families/flock/registry/flockprintlayouts.h): the goat's columns, then the
 // dam's and the sire's under the origin's heading, then the sex, the last
 // kidding or service and the show's number; the parents' herd-book numbers
 // not entered found by identifier only; the export's running number the
@@ -7,7 +7,7 @@
 
 #include "prints.h"
 
-#include "common/registry/flock/flockprintlayouts.h"
+#include "families/flock/registry/flockprintlayouts.h"
 #include "common/roles/rolemap.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/MESTA.h"

@@ -10,9 +10,9 @@
 #include "yearlings.h"
 #include "prints.h"
 
-#include "common/registry/flock/flockform.h"
-#include "common/registry/flock/flockregister.h"
-#include "common/registry/flock/ownerflock.h"
+#include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flockregister.h"
+#include "families/flock/registry/ownerflock.h"
 
 namespace koze {
 

@@ -7,8 +7,8 @@
 
 #include "goatprofile.h"
 
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/flockretagging.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/flockretagging.h"
 #include "koze_dict/tables/KMLEKO.h"
 #include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/KZAPO_NS.h"

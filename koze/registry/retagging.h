@@ -1,5 +1,5 @@
 #pragma once
-// Koze's tattoo and identifier changes (common/registry/flock/flockretagging.h):
+// Koze's tattoo and identifier changes (families/flock/registry/flockretagging.h):
 // the goat list they are chosen from (PromenaTetovira), the tattoo change
 // (MenjajTetovir), the identifier change (MenjajID) with the goat's
 // catalogue of references, and the re-tag log (BrowseRemark) with the

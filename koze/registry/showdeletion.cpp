@@ -1,9 +1,9 @@
 // ObrisiSmotruVlasnika: a show year taken out of the eight show slots of an
-// owner's goats (common/shows/ownershowremoval.h).
+// owner's goats (families/flock/shows/ownershowremoval.h).
 
 #include "showdeletion.h"
 
-#include "common/shows/ownershowremoval.h"
+#include "families/flock/shows/ownershowremoval.h"
 #include "koze_dict/tables/Ovce.h"
 
 using namespace Qt::StringLiterals;

@@ -11,8 +11,8 @@
 #include "koze_dict/tables/ZAHTEVHBS.h"
 #include "koze_dict/tables/ZAHTEVHBV.h"
 
-#include "common/requests/flockparts.h"
-#include "common/requests/flockprofile.h"
+#include "families/flock/requests/flockparts.h"
+#include "families/flock/requests/flockprofile.h"
 
 #include <memory>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "goatrequests.h"
 
-#include "common/requests/flockwindows.h"
+#include "families/flock/requests/flockwindows.h"
 
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedureregistry.h"

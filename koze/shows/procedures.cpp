@@ -5,9 +5,9 @@
 #include "procedures.h"
 #include "showtraits_p.h"
 
-#include "common/shows/flockrecordwindows.h"
-#include "common/shows/flockregistrywindows.h"
-#include "common/shows/flocksheetprint.h"
+#include "families/flock/shows/flockrecordwindows.h"
+#include "families/flock/shows/flockregistrywindows.h"
+#include "families/flock/shows/flocksheetprint.h"
 
 namespace koze {
 

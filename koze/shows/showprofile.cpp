@@ -18,8 +18,8 @@
 #include "koze_dict/tables/VLASNICI.h"
 
 #include "common/roles/rolemap.h"
-#include "common/shows/flockprofiles.h"
-#include "common/shows/flockshowfill.h"
+#include "families/flock/shows/flockprofiles.h"
+#include "families/flock/shows/flockshowfill.h"
 #include "platform/data/session.h"
 
 using namespace Qt::StringLiterals;

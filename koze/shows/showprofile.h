@@ -5,8 +5,8 @@
 // and the commission records `KZAPO_N_NS`, `KZAPO_NS` over the register, the
 // kiddings and the lactations.
 
-#include "common/shows/flockrecords.h"
-#include "common/shows/registryshows.h"
+#include "families/flock/shows/flockrecords.h"
+#include "families/flock/shows/registryshows.h"
 
 namespace data { class Session; }
 

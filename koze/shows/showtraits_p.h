@@ -15,8 +15,8 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/shows/flockshowtables.h"
-#include "common/shows/flockshowwords.h"
+#include "families/flock/shows/flockshowtables.h"
+#include "families/flock/shows/flockshowwords.h"
 
 #include <QtCore/QVariant>
 

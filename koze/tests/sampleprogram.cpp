@@ -13,7 +13,7 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/registry/flock/tests/support/sampleflock.h"
+#include "families/flock/registry/tests/support/sampleflock.h"
 
 #include "common/frame/profile.h"
 #include "enginetest.h"

@@ -1,7 +1,7 @@
 #include "migration.h"
 
 #include "oldfiles.h"
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 
 #include "krave_dict/dictionary.h"
 

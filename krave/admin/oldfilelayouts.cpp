@@ -7,7 +7,7 @@
 // the cattle programs' shared ones.
 #include "oldfiles.h"
 
-#include "common/cattle/oldfilelayouts.h"
+#include "families/cattle/oldfilelayouts.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "adminentries.h"
 #include "migration.h"
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 
 #include "common/admin/procedures.h"
 #include "common/frame/profile.h"

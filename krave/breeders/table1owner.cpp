@@ -5,7 +5,7 @@
 
 #include "table1owner.h"
 
-#include "common/cattle/table1choice.h"
+#include "families/cattle/table1choice.h"
 #include "procedures_p.h"
 
 #include "common/owners/ownerquery.h"

@@ -5,7 +5,7 @@
 // unlinked ones are sent to the central database ("POŠALJI"). Its print
 // (IspisXXBik) lists the numbers whose entered and correct values differ.
 
-#include "common/cattle/bullcheckwindow.h"
+#include "families/cattle/bullcheckwindow.h"
 
 namespace report { class ReportController; struct ReportRequest; }
 

@@ -4,7 +4,7 @@
 
 
 #include "common/bulls/bullservice.h"
-#include "common/cattle/centralbullform.h"
+#include "families/cattle/centralbullform.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"

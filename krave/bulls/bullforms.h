@@ -7,7 +7,7 @@
 #include "krave_dict/tables/GBIKOVI.h"
 #include "krave_dict/tables/XXB.h"
 
-#include "common/cattle/bullcheckform.h"
+#include "families/cattle/bullcheckform.h"
 
 #include "platform/ui/form/formwindow.h"
 

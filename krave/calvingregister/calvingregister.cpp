@@ -6,7 +6,7 @@
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Promene.h"
 
-#include "common/cattle/registerfills.h"
+#include "families/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/calvingregister/registerexport.h"

@@ -10,7 +10,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
 #include "common/calvings/calvingform.h"
-#include "common/cattle/calvingfills.h"
+#include "families/cattle/calvingfills.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"

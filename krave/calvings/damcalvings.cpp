@@ -8,7 +8,7 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "common/calvings/calvingform.h"
-#include "common/cattle/calvingfills.h"
+#include "families/cattle/calvingfills.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"

@@ -1,6 +1,6 @@
 #include "blankrecords.h"
 
-#include "common/cattle/sheetrows.h"
+#include "families/cattle/sheetrows.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -2,7 +2,7 @@
 
 #include "codelistprocedures.h"
 
-#include "common/cattle/codelistfills.h"
+#include "families/cattle/codelistfills.h"
 
 #include "krave_dict/tables/RASE_GOVEDA.h"
 #include "krave_dict/tables/RIZL.h"

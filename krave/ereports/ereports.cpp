@@ -1,6 +1,6 @@
 #include "ereports.h"
 
-#include "common/cattle/ereportfills.h"
+#include "families/cattle/ereportfills.h"
 #include "common/ereports/herdreports.h"
 
 #include "krave/registry/calvingrow.h"

@@ -4,7 +4,7 @@
 #include "certificaterun.h"
 #include "orderwindows.h"
 
-#include "common/cattle/extractfills.h"
+#include "families/cattle/extractfills.h"
 #include "common/extracts/extractrows.h"
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"

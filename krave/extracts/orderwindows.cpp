@@ -1,7 +1,7 @@
 #include "orderwindows.h"
 #include "krave/herdbook/extractprofile.h"
 
-#include "common/cattle/extractlists.h"
+#include "families/cattle/extractlists.h"
 #include "common/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"

@@ -45,7 +45,7 @@ struct KraveOrders
     static const common::extracts::ExtractProfile &profile();
     static QString member(const IZVNAL &, const QString &procedure) { return procedure; }
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
-    // The cattle layout's orders, joins and query fields of the animal lists (common/cattle/extractlists.h).
+    // The cattle layout's orders, joins and query fields of the animal lists (families/cattle/extractlists.h).
     static void extendAnimalList(ui::ListDeclaration &d, int owner, int place);
     static void extendAnimalView(data::View &view, int owner, int place);
 };

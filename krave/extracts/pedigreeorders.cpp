@@ -1,8 +1,8 @@
 #include "pedigreeorders.h"
 #include "certificaterun.h"
 
-#include "common/cattle/extractfills.h"
-#include "common/cattle/extractlists.h"
+#include "families/cattle/extractfills.h"
+#include "families/cattle/extractlists.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/GRLA.h"

@@ -1,7 +1,7 @@
 #include "kraveprocedures.h"
 
 #include "perioddialogs.h"
-#include "common/dictionary/krave/shellrecords.h"
+#include "families/cattle/dictionary/shellrecords.h"
 
 #include "common/frame/lockedperiods.h"
 #include "common/frame/procedures.h"

@@ -2,9 +2,9 @@
 
 #include "kravemenu.h"
 
-#include "common/dictionary/krave/databasefolder.h"
-#include "common/dictionary/krave/shellrecords.h"
-#include "common/cattle/shellfills.h"
+#include "families/cattle/dictionary/databasefolder.h"
+#include "families/cattle/dictionary/shellrecords.h"
+#include "families/cattle/shellfills.h"
 #include "common/frame/drawnicons.h"
 #include "common/frame/printsetup.h"
 

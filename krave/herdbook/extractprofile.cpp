@@ -1,6 +1,6 @@
 #include "extractprofile.h"
 
-#include "common/cattle/extractfills.h"
+#include "families/cattle/extractfills.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "krave_dict/tables/ZZIZVOD.h"
 

@@ -3,8 +3,8 @@
 #include "registrationoptions.h"
 #include "requestprints.h"
 
-#include "common/cattle/requestfills.h"
-#include "common/cattle/firstcalvers.h"
+#include "families/cattle/requestfills.h"
+#include "families/cattle/firstcalvers.h"
 #include "common/requests/numberrequests.h"
 #include "krave/codelists/codelistvalues.h"
 #include "krave_dict/dictionary.h"

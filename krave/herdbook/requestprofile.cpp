@@ -1,6 +1,6 @@
 #include "requestprofile.h"
 
-#include "common/cattle/requestfills.h"
+#include "families/cattle/requestfills.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 

@@ -3,7 +3,7 @@
 #include "requestprints.h"
 #include "requestprofile.h"
 
-#include "common/cattle/requestfills.h"
+#include "families/cattle/requestfills.h"
 #include "common/requests/requestwindows.h"
 #include "krave_dict/tables/HBBROJ.h"
 #include "krave_dict/tables/MESTA.h"

@@ -8,7 +8,7 @@
 //   IspisHFLO, IspisSIMLO, IspisBSLO; BlankoHFLO, BlankoSIMLO, BlankoBSLO;
 //   BlankoHFLO_M, BlankoSIMLO_M; LOPoRasi chooses the single-animal form by breed.
 
-#include "common/dictionary/krave/linearschemes.h"
+#include "families/cattle/dictionary/linearschemes.h"
 
 #include <QtCore/QString>
 

@@ -7,7 +7,7 @@
 // under a code printed on every page: all of them in one transaction once the pass
 // over the rows completed, none when it was cancelled.
 
-#include "common/dictionary/krave/linearschemes.h"
+#include "families/cattle/dictionary/linearschemes.h"
 
 #include "platform/report/row.h"
 

@@ -7,7 +7,7 @@
 // CR LF, never quoted. A value wider than its column is written whole; a missing
 // date is an empty field; a TAB, CR or LF inside a text is written as a blank.
 
-#include "common/dictionary/krave/linearschemes.h"
+#include "families/cattle/dictionary/linearschemes.h"
 
 #include "platform/data/error.h"
 

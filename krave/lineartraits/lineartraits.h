@@ -5,7 +5,7 @@
 // a list, print, form, export or take-over needs to know of that trait, so that none
 // of them spells a mapping out on its own.
 
-#include "common/dictionary/krave/linearschemes.h"
+#include "families/cattle/dictionary/linearschemes.h"
 
 #include <QString>
 #include <QStringView>

@@ -4,7 +4,7 @@
 
 #include "farmfiles.h"
 
-#include "common/cattle/farmlist.h"
+#include "families/cattle/farmlist.h"
 #include "platform/report/safefilename.h"
 #include "milkrecording_p.h"
 #include "milkrecordingprofile.h"

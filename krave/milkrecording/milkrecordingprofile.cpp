@@ -1,6 +1,6 @@
 #include "milkrecordingprofile.h"
 
-#include "common/cattle/milkfills.h"
+#include "families/cattle/milkfills.h"
 
 namespace krave {
 

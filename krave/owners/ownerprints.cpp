@@ -2,7 +2,7 @@
 
 #include "owneranimals.h"
 
-#include "common/cattle/ownerlistlayout.h"
+#include "families/cattle/ownerlistlayout.h"
 #include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"

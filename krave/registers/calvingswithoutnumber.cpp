@@ -14,7 +14,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "krave/calvings/calvings.h"
-#include "common/cattle/calvinglistfills.h"
+#include "families/cattle/calvinglistfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "common/owners/ownerquery.h"

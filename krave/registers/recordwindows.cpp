@@ -8,7 +8,7 @@
 #include "calvingregisterprofile.h"
 #include "registerdialog.h"
 
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "common/birthregister/heifers.h"
 #include "common/birthregister/tattoos.h"
 #include "platform/ui/appstate.h"

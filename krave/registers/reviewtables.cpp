@@ -1,6 +1,6 @@
 #include "reviewtables.h"
 
-#include "common/cattle/reproductionreviewfills.h"
+#include "families/cattle/reproductionreviewfills.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "animalidchange.h"
 
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 
 namespace krave {
 

@@ -1,6 +1,6 @@
 #include "browsegrla.h"
 
-#include "common/cattle/animallistwindow.h"
+#include "families/cattle/animallistwindow.h"
 
 #include "animallistquery.h"
 #include "penlistprint.h"

@@ -4,7 +4,7 @@
 // rule, narrowed by query-by-example over forty fields, with its totals
 // counted by the database and the prints and exports of what it shows.
 
-#include "common/cattle/animallistwindow.h"
+#include "families/cattle/animallistwindow.h"
 
 namespace krave {
 

@@ -4,7 +4,7 @@
 #include "smalllists.h"
 
 #include "common/registry/listprintcolumns.h"
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

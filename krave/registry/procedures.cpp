@@ -9,7 +9,7 @@
 #include "smalllists.h"
 #include "updategrla.h"
 
-#include "common/cattle/animalqueryfields.h"
+#include "families/cattle/animalqueryfields.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"

@@ -1,6 +1,6 @@
 #include "registerbatch.h"
 
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "common/registry/registerbatches.h"

@@ -1,6 +1,6 @@
 #include "registernumber.h"
 
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 
 #include "platform/data/error.h"
 

@@ -10,7 +10,7 @@
 #include "registryprocedures_p.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"

@@ -8,7 +8,7 @@
 
 #include "common/owners/queryaction.h"
 #include "common/registry/registrywindows.h"
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"

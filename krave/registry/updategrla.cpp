@@ -1,7 +1,7 @@
 #include "updategrla.h"
 
 #include "calvingrow.h"
-#include "common/dictionary/krave/linearscores.h"
+#include "families/cattle/dictionary/linearscores.h"
 #include "registernumber.h"
 
 #include "krave_dict/tables/ABIKOVI.h"

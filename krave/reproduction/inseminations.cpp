@@ -4,7 +4,7 @@
 
 #include "reproductionprocedures_p.h"
 
-#include "common/cattle/reproductionfills.h"
+#include "families/cattle/reproductionfills.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -6,7 +6,7 @@
 #include "reproductionprints.h"
 #include "reproductionprocedures_p.h"
 
-#include "common/cattle/reproductionfills.h"
+#include "families/cattle/reproductionfills.h"
 #include "krave_dict/dictionary.h"
 #include "common/reproduction/reproductionprocedures.h"
 #include "platform/report/viewreport.h"

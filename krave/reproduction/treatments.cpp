@@ -3,7 +3,7 @@
 #include "reproductionprints.h"
 #include "reproductionprocedures_p.h"
 
-#include "common/cattle/reproductionfills.h"
+#include "families/cattle/reproductionfills.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"

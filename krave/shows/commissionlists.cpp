@@ -10,7 +10,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "common/cattle/commissionlines.h"
+#include "families/cattle/commissionlines.h"
 #include "common/shows/showyear.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"

@@ -5,7 +5,7 @@
 
 #include "commissionprints.h"
 
-#include "common/cattle/linefill.h"
+#include "families/cattle/linefill.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

@@ -1,6 +1,6 @@
 #include "showprofile.h"
 
-#include "common/cattle/showfills.h"
+#include "families/cattle/showfills.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"

@@ -7,7 +7,7 @@
 
 #include "krave/calvings/books.h"
 
-#include "common/cattle/youngstockfills.h"
+#include "families/cattle/youngstockfills.h"
 #include "common/youngstock/youngstockprocedures.h"
 
 namespace krave {

@@ -1,7 +1,7 @@
 #pragma once
 // Ovce's plain place picker SelectMESTA ("IZABERI MESTO", by code or by name)
 // of the owners' windows; the places' list, form and print are the small
-// ruminants' (common/codelists/flockcodelists.h).
+// ruminants' (families/flock/codelists/flockcodelists.h).
 
 namespace ui { class ProcedureRegistry; }
 

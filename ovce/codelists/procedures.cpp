@@ -23,8 +23,8 @@
 
 #include "common/codelists/assistantsprint.h"
 #include "common/codelists/codelistprofile.h"
-#include "common/codelists/flockcodelists.h"
-#include "common/codelists/flocklists.h"
+#include "families/flock/codelists/flockcodelists.h"
+#include "families/flock/codelists/flocklists.h"
 #include "common/codelists/organisationlists.h"
 #include "common/codelists/ownercodelists.h"
 #include "common/codelists/placelists.h"

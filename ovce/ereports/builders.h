@@ -5,7 +5,7 @@
 // commission records (EIOKZ), culled sheep (EIIZLUCEN_O) and pairings
 // (EISPAR_O).
 
-#include "common/ereports/smallruminants.h"
+#include "families/flock/ereports/smallruminants.h"
 
 namespace ovce::ereports {
 

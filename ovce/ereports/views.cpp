@@ -1,7 +1,7 @@
 #include "builders.h"
 #include "procedures.h"
 
-#include "common/ereports/smallruminantviews.h"
+#include "families/flock/ereports/smallruminantviews.h"
 
 namespace ovce {
 

@@ -3,9 +3,9 @@
 // as the e-extract under a new code that goes into the line with its counts; a print
 // after "Ne" empties the line's code and counts. IspisIzvodaNalog prints the owner's
 // extract, IspisDopunaNalog the sheep marked for the supplement. The prints are the
-// small ruminants' of common/extracts/flockextractprint.h over Ovce's tables and words.
+// small ruminants' of families/flock/extracts/flockextractprint.h over Ovce's tables and words.
 
-#include "common/extracts/flockextractprint.h"
+#include "families/flock/extracts/flockextractprint.h"
 
 namespace ui { class ProcedureRegistry; }
 

@@ -3,9 +3,9 @@
 // the lines' codes by owner, holding, breed and code, counted by herd-book part),
 // SpecifikacijaIzvodAP (the lines with a code for the subsidies) and SpecifikacijaIzvodROO
 // (the same by regional office), the small ruminants' of
-// common/extracts/flockextractsummaries.h; IspisIzvodZbirniROOkod has no function of its own.
+// families/flock/extracts/flockextractsummaries.h; IspisIzvodZbirniROOkod has no function of its own.
 
-#include "common/extracts/flockextractsummaries.h"
+#include "families/flock/extracts/flockextractsummaries.h"
 
 namespace ovce::extracts {
 

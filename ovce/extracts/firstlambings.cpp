@@ -3,7 +3,7 @@
 #include "firstlambings.h"
 #include "extractprint.h"
 
-#include "common/extracts/firstbirthwindow.h"
+#include "families/flock/extracts/firstbirthwindow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 // Ovce's extract orders: the order windows of common/extracts/lineorderwindows.h over
 // Ovce's tables, and IzvodPoNalogu, the sheep of one owner's extract.
 
-#include "common/extracts/flocklineactions.h"
+#include "families/flock/extracts/flocklineactions.h"
 #include "common/extracts/lineorderwindows.h"
 #include "ovce_dict/tables/IZVNAL.h"
 #include "ovce_dict/tables/IZVSTAV.h"

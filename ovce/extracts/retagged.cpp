@@ -1,10 +1,10 @@
 // IspisRemarkiraniGrla: the re-tagged sheep of the period, in the order chosen, the list's
-// query narrowing it once (common/registry/flock/retaglog.h).
+// query narrowing it once (families/flock/registry/retaglog.h).
 
 #include "retagged.h"
 
 #include "common/registry/animalprofile.h"
-#include "common/registry/flock/retaglog.h"
+#include "families/flock/registry/retaglog.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/REMARK.h"
 #include "ovce_dict/tables/VLASNICI.h"

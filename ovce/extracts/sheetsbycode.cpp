@@ -8,7 +8,7 @@
 #include "ovce/pedigree-sheets/procedures.h"
 #include "ovce_dict/tables/IZVSTAV.h"
 
-#include "common/certificates/flocklineruns.h"
+#include "families/flock/certificates/flocklineruns.h"
 #include "common/frame/ruminantsettings.h"
 
 #include "platform/core/clippedtext.h"

@@ -11,7 +11,7 @@
 
 #include "common/frame/dayshift.h"
 #include "common/frame/drawnicons.h"
-#include "common/frame/flockshell.h"
+#include "families/flock/frame/flockshell.h"
 #include "common/frame/registration.h"
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/updatertray.h"

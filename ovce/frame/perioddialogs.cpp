@@ -2,7 +2,7 @@
 
 #include "ovce_dict/tables/Rase.h"
 
-#include "common/frame/flockperioddialogs.h"
+#include "families/flock/frame/flockperioddialogs.h"
 
 namespace ovce {
 

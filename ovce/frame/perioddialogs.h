@@ -1,5 +1,5 @@
 #pragma once
-// Ovce's period dialogs, the small flocks' (common/frame/flockperioddialogs.h):
+// Ovce's period dialogs, the small flocks' (families/flock/frame/flockperioddialogs.h):
 // OdDoDatuma ("ODREDI PERIOD", the period with a calendar beside each date)
 // and OdDoDatumaRasa (the same with the breed, looked up in Rase and chosen in
 // "BrowseRase"), and the copies dialog IzborBrojaKopija ("ODREDI BROJ

@@ -1,8 +1,8 @@
 #pragma once
 // The period and the first-lambing switch of a regular request's fill, which
-// PeriodZaHB edits (common/requests/flockperiod.h).
+// PeriodZaHB edits (families/flock/requests/flockperiod.h).
 
-#include "common/requests/flockperiod.h"
+#include "families/flock/requests/flockperiod.h"
 
 namespace ovce::herdbook {
 

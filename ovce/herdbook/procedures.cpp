@@ -4,7 +4,7 @@
 #include "requesttraits.h"
 #include "sheetruns.h"
 
-#include "common/requests/flockwindows.h"
+#include "families/flock/requests/flockwindows.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The printed herd-book request (common/requests/flockprint.h) and the
-// request letter over the sheep register (common/requests/flockletter.h).
+// The printed herd-book request (families/flock/requests/flockprint.h) and the
+// request letter over the sheep register (families/flock/requests/flockletter.h).
 // requestLetter prints a whole request or, with `oneOwner`, the owner line's
 // sheep; requestOwnerSummary is the summary of the request's owners;
 // sheepLetter lists the sheep due for a request, `owner` empty: the whole

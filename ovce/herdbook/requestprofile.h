@@ -5,7 +5,7 @@
 // rows, the head's totals, the send of the lines under the request's number,
 // and the registry that issues the numbers.
 
-#include "common/requests/flockprofile.h"
+#include "families/flock/requests/flockprofile.h"
 
 namespace data { class Dialect; }
 

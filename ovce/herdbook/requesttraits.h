@@ -11,7 +11,7 @@
 #include "ovce_dict/tables/ZAHTEVHBS.h"
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
-#include "common/requests/flockprofile.h"
+#include "families/flock/requests/flockprofile.h"
 
 namespace ovce::herdbook {
 

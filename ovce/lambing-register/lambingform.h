@@ -6,7 +6,7 @@
 
 #include "lambingprofile.h"
 
-#include "common/calvings/flockbirthform.h"
+#include "families/flock/calvings/flockbirthform.h"
 
 namespace ovce {
 

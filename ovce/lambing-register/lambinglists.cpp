@@ -3,9 +3,9 @@
 #include "lambingform.h"
 #include "lambingprofile.h"
 
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvingregister/flockregister.h"
 
-#include "common/calvings/flockbirthlists.h"
+#include "families/flock/calvings/flockbirthlists.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"

@@ -1,6 +1,6 @@
 #include "lambingprofile.h"
 
-#include "common/calvings/flockbirthlayout.h"
+#include "families/flock/calvings/flockbirthlayout.h"
 
 using namespace Qt::StringLiterals;
 

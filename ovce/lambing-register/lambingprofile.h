@@ -4,11 +4,11 @@
 // limits and texts, the tables by role and the words of the birth windows
 // and of the register.
 
-#include "common/calvings/flockbirthrecords.h"
-#include "common/calvings/flockbirthsave.h"
-#include "common/calvings/flockbirthwords.h"
+#include "families/flock/calvings/flockbirthrecords.h"
+#include "families/flock/calvings/flockbirthsave.h"
+#include "families/flock/calvings/flockbirthwords.h"
 #include "common/calvings/kinship.h"
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvingregister/flockregister.h"
 #include "ovce_dict/tables/AMESTA.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/AVLASNICI.h"
@@ -28,7 +28,7 @@ common::FlockBirthTables lambingTables();
 const common::FlockBirthWords &lambingWords();
 const common::FlockRegisterWords &lambingRegisterWords();
 
-// The record types and declarations of the birth windows (common/calvings/flockbirthlists.h).
+// The record types and declarations of the birth windows (families/flock/calvings/flockbirthlists.h).
 struct LambingRecords : common::FlockBirthRecords<PJAG, Ovce, AOVCE, OvceAlias, Rase, VLASNICI, MESTA, Sluzbe, AVLASNICI,
                                                   AMESTA, SluzbeAlias>
 {

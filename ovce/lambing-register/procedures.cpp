@@ -3,7 +3,7 @@
 #include "closedregister.h"
 #include "lambinglists.h"
 
-#include "common/calvings/flockbirthrules.h"
+#include "families/flock/calvings/flockbirthrules.h"
 
 namespace ovce {
 

@@ -1,6 +1,6 @@
 #include "registerentry.h"
 
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvingregister/flockregister.h"
 
 namespace ovce {
 

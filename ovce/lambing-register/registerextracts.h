@@ -1,10 +1,10 @@
 #pragma once
 // The register's extract for tattooing of one owner ("SPISAK ZA TETOVIRANJE")
-// over Ovce's records (common/calvingregister/flockregister.h): the owner's
+// over Ovce's records (families/flock/calvingregister/flockregister.h): the owner's
 // lambings with their parents, their marks for a lamb no longer in use
 // ("!!!") and for a service no mating plan of the dam covers ("***").
 
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvingregister/flockregister.h"
 
 namespace ovce {
 

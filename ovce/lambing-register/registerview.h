@@ -1,11 +1,11 @@
 #pragma once
 // The lambing register of one breed for the working period over Ovce's
-// records (common/calvingregister/flockregister.h): the view every reader of
+// records (families/flock/calvingregister/flockregister.h): the view every reader of
 // it joins (the dam, the lamb's owner with his place and office, the owner at
 // registration with his), the prints in the three layouts and the text
 // export. A row whose remark begins with "X" is in none of them.
 
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvingregister/flockregister.h"
 
 namespace ovce {
 

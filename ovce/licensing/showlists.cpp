@@ -16,7 +16,7 @@
 #include "ovce_dict/tables/TSQLVAR.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/shows/flocklicensing.h"
+#include "families/flock/shows/flocklicensing.h"
 
 using namespace Qt::StringLiterals;
 

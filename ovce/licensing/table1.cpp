@@ -11,7 +11,7 @@
 #include "ovce_dict/tables/T1OVCE.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/shows/flocktable1tables.h"
+#include "families/flock/shows/flocktable1tables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include "ovce/registry/sheepprofile.h"
 
-#include "common/matingplans/flockplantables.h"
-#include "common/matingplans/matingplanprofile.h"
-#include "common/matingplans/matingplanwindows.h"
+#include "families/flock/matingplans/flockplantables.h"
+#include "families/flock/matingplans/matingplanprofile.h"
+#include "families/flock/matingplans/matingplanwindows.h"
 #include "ovce_dict/tables/AMESTA.h"
 #include "ovce_dict/tables/KPROD.h"
 #include "ovce_dict/tables/MESTA.h"

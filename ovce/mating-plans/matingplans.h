@@ -1,6 +1,6 @@
 #pragma once
 // Ovce's mating plans: its declaration to the mating-plan engine
-// (common/matingplans) and the procedures registered from it.
+// (families/flock/matingplans) and the procedures registered from it.
 
 namespace common::matingplans {
 struct MatingPlanProfile;

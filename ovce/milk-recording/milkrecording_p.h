@@ -14,7 +14,7 @@
 #include "ovce_dict/tables/UPARENO.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/milkrecording/flockseasontables.h"
+#include "families/flock/milkrecording/flockseasontables.h"
 
 namespace ovce::Internal {
 

@@ -1,7 +1,7 @@
 #include "milkruns.h"
 
 #include "common/laboratory/seasonwindows.h"
-#include "common/laboratory/smallruminantprofile.h"
+#include "families/flock/laboratory/smallruminantprofile.h"
 
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/HBZAHTEV.h"

@@ -5,6 +5,7 @@
 
 #include "common/laboratory/seasonwindows.h"
 #include "common/lactationlists/factortables.h"
+#include "families/flock/lactationlists/smallruminantfactors.h"
 #include "common/lactationlists/seasonclosedlist.h"
 #include "common/lactationlists/seasonwindows.h"
 #include "common/milkrecording/seasoncontrolsheet.h"

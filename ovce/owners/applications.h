@@ -5,7 +5,7 @@
 // autochthonous sheep), `IspisPrijaveOF`, `IspisprijaveOF_A` (natural person),
 // chosen in "IZBOR PRIJAVE" (`IzborPrijave`).
 
-#include "common/owners/flockapplications.h"
+#include "families/flock/owners/flockapplications.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -3,7 +3,7 @@
 // through, by code, into "Vlasnici_<organisation>.txt" in the data root (the
 // name made safe for any file system): tab-separated, code page 1250, CR LF,
 // under its header line. A failed write and a cancel are told, never as done
-// (common/owners/flockowners.h registers it).
+// (families/flock/owners/flockowners.h registers it).
 
 #include "platform/data/error.h"
 

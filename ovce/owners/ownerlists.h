@@ -1,6 +1,6 @@
 #pragma once
 // Ovce's owner lists: the owner register "EVIDENCIJA VLASNIKA" (BrowseVLASNICI,
-// also every form's owner picker; common/owners/flockowners.h over Ovce's
+// also every form's owner picker; families/flock/owners/flockowners.h over Ovce's
 // tables), the pickers "IZABERI VLASNIKA" of the active sheep owners and of
 // all owners, and the breeders' picker "EVIDENCIJA ODGAJIVAČA".
 

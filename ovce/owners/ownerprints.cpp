@@ -2,8 +2,8 @@
 
 #include "ovceowners.h"
 
-#include "common/owners/flockownerforms.h"
-#include "common/owners/flockownerprints.h"
+#include "families/flock/owners/flockownerforms.h"
+#include "families/flock/owners/flockownerprints.h"
 
 #include "ovce_dict/tables/MESTA.h"
 #include "platform/data/session.h"

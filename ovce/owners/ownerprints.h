@@ -5,10 +5,10 @@
 // over the owner (Ispis_koo_ovce, IspisZahtevZem, IspisPodsticaj and the
 // priced IspisPodsticajAP after "PODSTICAJ", PostavkePodsticaj) and the
 // register's contract merged. The contract's print, the link to the central
-// registry and its holdings are common/owners/flockowners.h's.
+// registry and its holdings are families/flock/owners/flockowners.h's.
 
 #include "common/letters/officialforms.h"
-#include "common/owners/flockownerprints.h"
+#include "families/flock/owners/flockownerprints.h"
 
 #include <QtCore/QString>
 

@@ -4,7 +4,7 @@
 #include "ownerlists.h"
 #include "ownerprints.h"
 
-#include "common/owners/flockowners.h"
+#include "families/flock/owners/flockowners.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;

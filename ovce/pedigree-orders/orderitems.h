@@ -4,7 +4,7 @@
 // rows), its register number, category and show, the selling owner's office,
 // the organisation and the buyer.
 
-#include "common/extracts/flockpedigree.h"
+#include "families/flock/extracts/flockpedigree.h"
 
 #include "platform/data/error.h"
 

@@ -6,7 +6,7 @@
 #include "ovce/pedigree-sheets/batchwindows.h"
 #include "ovce/pedigree-sheets/procedures.h"
 
-#include "common/certificates/flocklineruns.h"
+#include "families/flock/certificates/flocklineruns.h"
 #include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"

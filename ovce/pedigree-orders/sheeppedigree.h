@@ -1,8 +1,8 @@
 #pragma once
 // Ovce's tables and words for the small ruminants' pedigree orders
-// (common/extracts/flockpedigreeorders.h).
+// (families/flock/extracts/flockpedigreeorders.h).
 
-#include "common/extracts/flockpedigreeorders.h"
+#include "families/flock/extracts/flockpedigreeorders.h"
 
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/EIPEDN.h"

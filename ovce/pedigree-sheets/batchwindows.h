@@ -1,10 +1,10 @@
 #pragma once
 // The two runs of many pedigree sheets, Ovce2PDF over the flock of the owner
 // in the session's VLASNICI buffer and OvceSve2PDF over the whole register:
-// the small ruminants' run windows (common/certificates/flocksheetruns.h)
+// the small ruminants' run windows (families/flock/certificates/flocksheetruns.h)
 // over Ovce's tables.
 
-#include "common/certificates/flocksheetruns.h"
+#include "families/flock/certificates/flocksheetruns.h"
 
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"

@@ -5,7 +5,7 @@
 
 #include "ovce_dict/tables/Ovce.h"
 
-#include "common/certificates/flocksheetprocedures.h"
+#include "families/flock/certificates/flocksheetprocedures.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"

@@ -1,7 +1,7 @@
 #include "sheets.h"
 
 #include "common/certificates/certificateform.h"
-#include "common/certificates/flocksheets.h"
+#include "families/flock/certificates/flocksheets.h"
 
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/AVLASNICI.h"

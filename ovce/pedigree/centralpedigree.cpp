@@ -5,7 +5,7 @@
 
 #include "pedigreelinks.h"
 
-#include "common/registry/flock/flockpedigree.h"
+#include "families/flock/registry/flockpedigree.h"
 #include "ovce_dict/tables/OOO.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/POREKLO_O.h"

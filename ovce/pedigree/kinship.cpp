@@ -1,11 +1,11 @@
-// Ovce's kinship checks of a ram (common/registry/flock/flockkinship.h): by
+// Ovce's kinship checks of a ram (families/flock/registry/flockkinship.h): by
 // ID (SrodstvoOvceID, TetovirSrodstvoID) and by tattoo (SrodstvoOvce,
 // TetovirSrodstvo), the ram picker IzaberiOvcuSrodstvo and the print
 // IspisSrodstvaO, over the sheep register and its third buffer AOVCE.
 
 #include "pedigreelinks.h"
 
-#include "common/registry/flock/flockkinship.h"
+#include "families/flock/registry/flockkinship.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"

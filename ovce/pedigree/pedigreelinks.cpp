@@ -1,6 +1,6 @@
 #include "pedigreelinks.h"
 
-#include "common/registry/flock/flockpedigree.h"
+#include "families/flock/registry/flockpedigree.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"
 

@@ -3,7 +3,7 @@
 #include "pedigreelinks.h"
 #include "registryancestors.h"
 
-#include "common/registry/flock/flockpedigree.h"
+#include "families/flock/registry/flockpedigree.h"
 
 namespace ovce {
 

@@ -1,6 +1,6 @@
 #include "registryancestors.h"
 
-#include "common/registry/flock/flockpedigree.h"
+#include "families/flock/registry/flockpedigree.h"
 #include "ovce_dict/tables/OVCEGOO.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/OvceAlias.h"

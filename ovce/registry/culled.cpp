@@ -7,9 +7,9 @@
 
 #include "sheepprofile.h"
 
-#include "common/registry/flock/culledflocklayout.h"
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/tattoochange.h"
+#include "families/flock/registry/culledflocklayout.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/tattoochange.h"
 #include "ovce_dict/tables/IZLUCENO.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"

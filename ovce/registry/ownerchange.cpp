@@ -1,5 +1,5 @@
 // Ovce's declaration of the flock register's owner changes
-// (common/registry/flock/flockownerchangewindows.h): the sheep list one sheep
+// (families/flock/registry/flockownerchangewindows.h): the sheep list one sheep
 // is chosen from (PromenaVlasnika1, its ID tab stepping), its move to a new
 // owner (MenjajVlasnika) and the move of a whole flock (PromenaVlasnika).
 
@@ -7,8 +7,8 @@
 
 #include "sheepprofile.h"
 
-#include "common/registry/flock/flockownerchangewindows.h"
-#include "common/registry/flock/flockprofile.h"
+#include "families/flock/registry/flockownerchangewindows.h"
+#include "families/flock/registry/flockprofile.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 
 using namespace Qt::StringLiterals;

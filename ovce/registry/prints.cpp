@@ -1,5 +1,5 @@
 // Ovce's declaration of the flock register's prints and export
-// (common/registry/flock/flockprintlayouts.h): the sheep's columns with the
+// (families/flock/registry/flockprintlayouts.h): the sheep's columns with the
 // sex, birth and show's number before the last lambing or service, then the
 // sire's and the dam's under the origin's heading to the sheet's edge; the
 // export's running number a child, a declaration and an empty root for an
@@ -7,7 +7,7 @@
 
 #include "prints.h"
 
-#include "common/registry/flock/flockprintlayouts.h"
+#include "families/flock/registry/flockprintlayouts.h"
 #include "common/roles/rolemap.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/MESTA.h"

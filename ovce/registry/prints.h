@@ -5,8 +5,8 @@
 // buffer, in Cyrillic) and ExportOvceXML (that owner's sheep into the data
 // root's XML folder). Each takes the query a list handed over, once.
 
-#include "common/registry/flockexport.h"
-#include "common/registry/flockprints.h"
+#include "families/flock/registry/flockexport.h"
+#include "families/flock/registry/flockprints.h"
 
 namespace ui {
 class ProcedureRegistry;

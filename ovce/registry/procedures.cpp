@@ -6,10 +6,10 @@
 #include "sheepprofile.h"
 #include "transfer.h"
 
-#include "common/registry/flock/flockform.h"
-#include "common/registry/flock/flockregister.h"
-#include "common/registry/flock/ownerflock.h"
-#include "common/registry/flock/registryanimals.h"
+#include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flockregister.h"
+#include "families/flock/registry/ownerflock.h"
+#include "families/flock/registry/registryanimals.h"
 
 namespace ovce {
 

@@ -2,7 +2,7 @@
 
 #include "sheepprofile.h"
 
-#include "common/registry/flock/productionrecords.h"
+#include "families/flock/registry/productionrecords.h"
 #include "ovce_dict/tables/OPROIZ.h"
 
 using namespace Qt::StringLiterals;

@@ -8,8 +8,8 @@
 
 #include "sheepprofile.h"
 
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/flockretagging.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/flockretagging.h"
 #include "ovce_dict/tables/KMLEKO.h"
 #include "ovce_dict/tables/KPROIZ.h"
 #include "ovce_dict/tables/KZAPO_NS.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Ovce's tattoo and identifier changes (common/registry/flock/flockretagging.h):
+// Ovce's tattoo and identifier changes (families/flock/registry/flockretagging.h):
 // the sheep list they are chosen from (PromenaTetovira), the tattoo change
 // (MenjajTetovir), the identifier change (MenjajID) with the sheep's
 // catalogue of references, and the re-tag log (BrowseRemark) with the

@@ -4,8 +4,8 @@
 
 #include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/flocktakeover.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/flocktakeover.h"
 #include "common/registry/takeover.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/MESTA.h"

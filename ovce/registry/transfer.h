@@ -6,7 +6,7 @@
 // to the new owner with their lambings and production; another's imports the
 // sheep, their lambings (a ram's offspring too), production and a ram's
 // mating plans. The engine is common/registry's take-over, declared
-// through the flock programs' common/registry/flock/flocktakeover.h.
+// through the flock programs' families/flock/registry/flocktakeover.h.
 
 namespace common {
 struct TakeOverDeclaration;

@@ -5,7 +5,7 @@
 
 #include "showtraits_p.h"
 
-#include "common/shows/flocksheetprint.h"
+#include "families/flock/shows/flocksheetprint.h"
 
 namespace ovce {
 

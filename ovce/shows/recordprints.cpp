@@ -2,7 +2,7 @@
 
 #include "showtraits_p.h"
 
-#include "common/shows/flockrecordwindows.h"
+#include "families/flock/shows/flockrecordwindows.h"
 
 namespace ovce {
 

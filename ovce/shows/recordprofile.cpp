@@ -11,8 +11,8 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/roles/rolemap.h"
-#include "common/shows/flockprofiles.h"
-#include "common/shows/flockshowfill.h"
+#include "families/flock/shows/flockprofiles.h"
+#include "families/flock/shows/flockshowfill.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include "procedures.h"
 #include "showtraits_p.h"
 
-#include "common/shows/flockrecordwindows.h"
+#include "families/flock/shows/flockrecordwindows.h"
 
 namespace ovce {
 

@@ -2,7 +2,7 @@
 
 #include "showtraits_p.h"
 
-#include "common/shows/flockregistrywindows.h"
+#include "families/flock/shows/flockregistrywindows.h"
 
 namespace ovce {
 

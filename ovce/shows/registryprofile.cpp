@@ -10,7 +10,7 @@
 #include "ovce_dict/tables/VLASNICI.h"
 
 #include "common/roles/rolemap.h"
-#include "common/shows/flockprofiles.h"
+#include "families/flock/shows/flockprofiles.h"
 #include "platform/data/session.h"
 
 using namespace Qt::StringLiterals;

@@ -4,8 +4,8 @@
 // measurement and eight class slots, the wool rows, the owners and offices,
 // the two summaries' work tables, and the made-up wool and shearing days.
 
-#include "common/shows/flockrecords.h"
-#include "common/shows/registryshows.h"
+#include "families/flock/shows/flockrecords.h"
+#include "families/flock/shows/registryshows.h"
 
 namespace data { class Session; }
 

@@ -11,7 +11,7 @@
 
 #include "ovce_dict/tables/Ovce.h"
 
-#include "common/shows/flockregistrywindows.h"
+#include "families/flock/shows/flockregistrywindows.h"
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"

@@ -1,6 +1,6 @@
 #include "svinjefinance.h"
 
-#include "common/finance/flockfinance.h"
+#include "common/finance/invoiceprint.h"
 
 namespace svinje {
 

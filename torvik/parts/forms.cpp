@@ -1,7 +1,7 @@
 #include "forms.h"
 
 #include "common/lactation/lactation.h"
-#include "common/dictionary/krave/linearscores.h"
+#include "families/cattle/dictionary/linearscores.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

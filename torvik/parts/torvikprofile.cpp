@@ -2,9 +2,9 @@
 
 #include "farm.h"
 
-#include "common/dictionary/krave/databasefolder.h"
-#include "common/dictionary/krave/schemasteps.h"
-#include "common/dictionary/krave/shellrecords.h"
+#include "families/cattle/dictionary/databasefolder.h"
+#include "families/cattle/dictionary/schemasteps.h"
+#include "families/cattle/dictionary/shellrecords.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/databaseopening.h"
 #include "common/frame/shelltables.h"

@@ -20,7 +20,7 @@
 #include "goveda_dict/tables/RNAP.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/cattle/ownerfills.h"
+#include "families/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
 #include "common/owners/ownerquery.h"
 #include "common/shows/table1report.h"

@@ -13,7 +13,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "common/herdcounts/healthreview.h"
 
 #include "platform/core/daynumber.h"

@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "common/herdcounts/herdcount.h"
 #include "common/herdcounts/herdcountprint.h"
 

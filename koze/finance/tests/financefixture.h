@@ -1,5 +1,5 @@
 #pragma once
-// Koze's finance on each engine (common/finance/tests/flock/flockfinancefixture.h):
+// Koze's finance on each engine (families/flock/tests/finance/flockfinancefixture.h):
 // the finance procedures registered over Koze's registry with the stand-ins,
 // the small organisation over Koze's tables and the windows' own session.
 
@@ -17,7 +17,7 @@
 #include "koze_dict/tables/STUPLAT.h"
 #include "koze_dict/tables/Usluge.h"
 #include "koze_dict/tables/VLASNICI.h"
-#include "common/finance/tests/flock/flockfinancefixture.h"
+#include "families/flock/tests/finance/flockfinancefixture.h"
 
 #include "platform/data/tabledef.h"
 

@@ -1,5 +1,5 @@
 // Koze's invoices on each engine, written once with the other small-ruminant
-// program's (common/finance/tests/flock/flockfinancecases.h): line amounts in
+// program's (families/flock/tests/finance/flockfinancecases.h): line amounts in
 // decimals, numbering, the posting and its debit kept until posted again, a
 // failed posting, and the invoice prints as text; and Koze's own services'
 // list with its print.

@@ -1,5 +1,5 @@
 // Koze's payment slips on each engine, written once with the other
-// small-ruminant program's (common/finance/tests/flock/flockfinancecases.h): the
+// small-ruminant program's (families/flock/tests/finance/flockfinancecases.h): the
 // live goats of every active owner charged (yearlings only when asked), the
 // purpose lines byte for byte, the charges posted once under the order's Z
 // number, the order numbers that cannot be posted, a locked order, the form's

@@ -10,7 +10,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
-#include "common/calvings/flockbirthrules.h"
+#include "families/flock/calvings/flockbirthrules.h"
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"

@@ -10,7 +10,7 @@
 
 #include "koze/kidding-register/kiddingprofile.h"
 
-#include "common/calvings/flockbirthform.h"
+#include "families/flock/calvings/flockbirthform.h"
 #include "koze_dict/tables/OvceAlias.h"
 #include "koze_dict/tables/SPARN.h"
 #include "koze_dict/tables/SPARS.h"

@@ -12,7 +12,7 @@
 
 #include "koze/kidding-register/kiddingprofile.h"
 
-#include "common/calvings/flockbirthlists.h"
+#include "families/flock/calvings/flockbirthlists.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

@@ -3,7 +3,7 @@
 // order; tattoos compared with their case and without trailing blanks; an
 // empty buck's side compared with nothing.
 
-#include "common/calvings/flockbirthform.h"
+#include "families/flock/calvings/flockbirthform.h"
 #include "common/calvings/kinship.h"
 
 #include <gtest/gtest.h>

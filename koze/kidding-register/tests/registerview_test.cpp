@@ -10,7 +10,7 @@
 
 #include "koze/kidding-register/kiddingprofile.h"
 
-#include "common/calvingregister/flockregister.h"
+#include "families/flock/calvingregister/flockregister.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/SPARN.h"
 #include "koze_dict/tables/SPARS.h"

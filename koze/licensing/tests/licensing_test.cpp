@@ -14,7 +14,7 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/shows/flocklicensing.h"
+#include "families/flock/shows/flocklicensing.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"

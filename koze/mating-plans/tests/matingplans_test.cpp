@@ -9,8 +9,8 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
-#include "common/matingplans/planyear.h"
-#include "common/matingplans/quarterchoice.h"
+#include "families/flock/matingplans/planyear.h"
+#include "families/flock/matingplans/quarterchoice.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/SPARN.h"
 #include "koze_dict/tables/SPARS.h"

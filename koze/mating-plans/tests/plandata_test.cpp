@@ -6,9 +6,9 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/pairkinship.h"
-#include "common/matingplans/plancreation.h"
-#include "common/matingplans/planfill.h"
+#include "families/flock/matingplans/pairkinship.h"
+#include "families/flock/matingplans/plancreation.h"
+#include "families/flock/matingplans/planfill.h"
 #include "platform/data/exec.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
-#include "common/matingplans/matingplanprofile.h"
+#include "families/flock/matingplans/matingplanprofile.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"

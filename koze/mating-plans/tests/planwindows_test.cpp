@@ -9,9 +9,9 @@
 
 #include "koze_dict/tables/T1.h"
 
-#include "common/matingplans/planfill.h"
-#include "common/matingplans/plancreation.h"
-#include "common/matingplans/planprints.h"
+#include "families/flock/matingplans/planfill.h"
+#include "families/flock/matingplans/plancreation.h"
+#include "families/flock/matingplans/planprints.h"
 #include "platform/data/exec.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

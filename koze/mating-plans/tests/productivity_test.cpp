@@ -4,8 +4,8 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/flockproductivity.h"
-#include "common/matingplans/progenytest.h"
+#include "families/flock/matingplans/flockproductivity.h"
+#include "families/flock/matingplans/progenytest.h"
 #include "koze_dict/tables/KPROIZ.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

@@ -7,9 +7,9 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/barrenfemales.h"
-#include "common/matingplans/summaries.h"
-#include "common/matingplans/summaryprints.h"
+#include "families/flock/matingplans/barrenfemales.h"
+#include "families/flock/matingplans/summaries.h"
+#include "families/flock/matingplans/summaryprints.h"
 #include "koze_dict/tables/SPAR_ON.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "platform/core/picture.h"

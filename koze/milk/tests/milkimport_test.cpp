@@ -7,7 +7,7 @@
 #include "milkfixture.h"
 
 #include "common/laboratory/seasonwindows.h"
-#include "common/laboratory/smallruminantprofile.h"
+#include "families/flock/laboratory/smallruminantprofile.h"
 #include "koze/milk/milkruns.h"
 
 #include "checkedpages.h"

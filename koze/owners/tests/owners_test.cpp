@@ -17,8 +17,8 @@
 #include "common/frame/registration.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmhandoff.h"
-#include "common/owners/flockownerforms.h"
-#include "common/owners/flockownerprints.h"
+#include "families/flock/owners/flockownerforms.h"
+#include "families/flock/owners/flockownerprints.h"
 #include "common/owners/holdinglistwindow.h"
 #include "common/owners/registrylink.h"
 

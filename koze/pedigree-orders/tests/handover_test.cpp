@@ -15,7 +15,7 @@
 
 #include "koze/pedigree-orders/goatpedigree.h"
 
-#include "common/extracts/flockhandover.h"
+#include "families/flock/extracts/flockhandover.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/codetakeoverwindow.h"
 #include "common/registry/takeover.h"

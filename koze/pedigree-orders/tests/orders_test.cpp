@@ -16,8 +16,8 @@
 
 #include "koze/pedigree-orders/goatpedigree.h"
 
-#include "common/extracts/flockhandover.h"
-#include "common/extracts/flockpedigree.h"
+#include "families/flock/extracts/flockhandover.h"
+#include "families/flock/extracts/flockpedigree.h"
 
 #include "codelistdriver.h"
 #include "platform/core/clock.h"

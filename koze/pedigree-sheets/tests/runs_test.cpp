@@ -13,7 +13,7 @@
 
 #include "koze_dict/tables/EIZVODO.h"
 
-#include "common/certificates/flocksheetruns.h"
+#include "families/flock/certificates/flocksheetruns.h"
 #include "common/frame/ruminantsettings.h"
 #include "common/owners/ownerquery.h"
 

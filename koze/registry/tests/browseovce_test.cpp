@@ -3,7 +3,7 @@
 // buck and of a doe, the text-block spin box at 1 on every opening, the
 // counters under a query, and an empty list's buttons.
 
-#include "common/registry/flock/flockregister.h"
+#include "families/flock/registry/flockregister.h"
 
 #include "registerfixture.h"
 #include "koze_dict/tables/MESTA.h"

@@ -9,7 +9,7 @@
 
 #include "koze/registry/culled.h"
 
-#include "common/registry/flock/culledflock.h"
+#include "families/flock/registry/culledflock.h"
 #include "koze_dict/tables/IZLUCENO.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"

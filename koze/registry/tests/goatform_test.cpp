@@ -6,7 +6,7 @@
 // buck's old owner's on "Da" and the production rows always, a refused save
 // that changes nothing, and a dam that cannot be deleted.
 
-#include "common/registry/flock/flockform.h"
+#include "families/flock/registry/flockform.h"
 
 #include "registerfixture.h"
 #include "koze_dict/tables/OPROIZ.h"

@@ -4,7 +4,7 @@
 // through IzborSmotre: the show report, or with the supplement box ticked
 // the supplement the answer chooses.
 
-#include "common/registry/flock/ownerflock.h"
+#include "families/flock/registry/ownerflock.h"
 
 #include "registerfixture.h"
 #include "koze_dict/tables/Ovce.h"

@@ -13,8 +13,8 @@
 #include "koze/registry/goatprofile.h"
 
 #include "common/registry/animalidchange.h"
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/tattoochange.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/tattoochange.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/KMLEKO.h"
 #include "koze_dict/tables/KPROIZ.h"

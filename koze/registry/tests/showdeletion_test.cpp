@@ -8,7 +8,7 @@
 
 #include "koze/registry/showdeletion.h"
 
-#include "common/shows/ownershowremoval.h"
+#include "families/flock/shows/ownershowremoval.h"
 #include "koze_dict/tables/Ovce.h"
 
 #include "platform/ui/windowcontroller.h"

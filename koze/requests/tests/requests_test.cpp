@@ -14,8 +14,8 @@
 
 #include "common/owners/ownerquery.h"
 #include "common/requests/centralexchange.h"
-#include "common/requests/flockperiod.h"
-#include "common/requests/flockprint.h"
+#include "families/flock/requests/flockperiod.h"
+#include "families/flock/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "qstringprinter.h"
 

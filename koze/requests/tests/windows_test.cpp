@@ -18,7 +18,7 @@
 #include "koze_dict/tables/ZAHTEVHBS.h"
 #include "koze_dict/tables/ZAHTEVHBV.h"
 
-#include "common/requests/flockperiod.h"
+#include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "procedurewindows.h"
 #include "qstringprinter.h"

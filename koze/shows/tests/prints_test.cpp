@@ -18,9 +18,9 @@
 #include "koze_dict/tables/SMOTRAROO.h"
 #include "koze_dict/tables/SMOTRAVLA.h"
 
-#include "common/shows/flockrecordwindows.h"
-#include "common/shows/flockregistrywindows.h"
-#include "common/shows/flocksheetprint.h"
+#include "families/flock/shows/flockrecordwindows.h"
+#include "families/flock/shows/flockregistrywindows.h"
+#include "families/flock/shows/flocksheetprint.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"

@@ -6,7 +6,7 @@
 #include "common/admin/passwordchange.h"
 #include "common/frame/profile.h"
 #include "krave/admin/procedures.h"
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 
 #include "platform/data/connection.h"
 #include "platform/ui/appstate.h"

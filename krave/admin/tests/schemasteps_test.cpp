@@ -1,7 +1,7 @@
 // Krave's schema upgrade steps on a database an older program made.
 #include "admintestsupport.h"
 
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 
 #include "common/frame/databaseopening.h"
 #include "krave_dict/reproduction.h"

@@ -1,6 +1,6 @@
 #include "kravefixture.h"
 
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/framerights.h"
 #include "common/frame/main.h"

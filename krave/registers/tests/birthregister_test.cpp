@@ -5,7 +5,7 @@
 
 #include "kravetestsupport.h"
 
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave/registers/breedmerge.h"
 #include "krave/registers/calvingregisterprofile.h"
 #include "krave_dict/tables/GRLA.h"

@@ -10,7 +10,7 @@
 #include "herdcount.h"
 #include "sqlhelpers.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
 #include "krave/frame/perioddialogs.h"
 #include "krave_dict/tables/GRLA.h"

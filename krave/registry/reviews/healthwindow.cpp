@@ -5,7 +5,7 @@
 
 #include "healthreview.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"

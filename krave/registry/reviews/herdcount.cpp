@@ -1,6 +1,6 @@
 #include "herdcount.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 
 namespace krave::reviews {
 

@@ -4,7 +4,7 @@
 
 #include "herdcount.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "common/herdcounts/herdcountprint.h"
 
 namespace krave::reviews {

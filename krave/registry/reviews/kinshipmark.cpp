@@ -1,7 +1,7 @@
 #include "kinshipmark.h"
 
 #include "common/registry/registerbatches.h"
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 

@@ -1,7 +1,7 @@
 #include "takeover.h"
 
-#include "common/cattle/takeoverfills.h"
-#include "common/dictionary/krave/cowprofile.h"
+#include "families/cattle/takeoverfills.h"
+#include "families/cattle/dictionary/cowprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/YYZL.h"
 #include "krave_dict/tables/ZLaktac.h"

@@ -9,7 +9,7 @@
 #include "krave/registry/browsegrla.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/updategrla.h"
-#include "common/dictionary/krave/linearscores.h"
+#include "families/cattle/dictionary/linearscores.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Ovce's side of the finance tests it shares with the other small-ruminant
-// program (common/finance/tests/flock/flockfinancecases.h): its fixture, finance and
+// program (families/flock/tests/finance/flockfinancecases.h): its fixture, finance and
 // record types, its services' table, its organisation's name and the letter
 // its balances merge (markers taken as whole words in any letter case).
 
@@ -18,7 +18,7 @@
 #include "ovce_dict/tables/STUPLAT.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/finance/tests/flock/flockfinancecases.h"
+#include "families/flock/tests/finance/flockfinancecases.h"
 
 #include <QtCore/QString>
 

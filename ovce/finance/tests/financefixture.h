@@ -1,5 +1,5 @@
 #pragma once
-// Ovce's finance on each engine (common/finance/tests/flock/flockfinancefixture.h):
+// Ovce's finance on each engine (families/flock/tests/finance/flockfinancefixture.h):
 // the finance procedures registered over Ovce's registry with the stand-ins,
 // the small organisation over Ovce's tables and the windows' own session.
 
@@ -17,7 +17,7 @@
 #include "ovce_dict/tables/STUPLAT.h"
 #include "ovce_dict/tables/USLUGE.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "common/finance/tests/flock/flockfinancefixture.h"
+#include "families/flock/tests/finance/flockfinancefixture.h"
 
 #include "platform/data/tabledef.h"
 

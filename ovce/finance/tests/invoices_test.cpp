@@ -1,5 +1,5 @@
 // Ovce's invoices on each engine, written once with the other small-ruminant
-// program's (common/finance/tests/flock/flockfinancecases.h) where they agree: line
+// program's (families/flock/tests/finance/flockfinancecases.h) where they agree: line
 // amounts in decimals, numbering, the posting and its debit kept until posted
 // again, a failed posting, and the invoice prints as text; and Ovce's own:
 // the due date, a line's prices from its service, the services' list without

@@ -1,5 +1,5 @@
 // Ovce's ledger on each engine, written once with the other small-ruminant
-// program's (common/finance/tests/flock/flockfinancecases.h): a line charged by
+// program's (families/flock/tests/finance/flockfinancecases.h): a line charged by
 // heads, the invoice payments of an order's range, the ledger card (its owner
 // looked up, the order "ZZ" made once) and the owners' list that opens it, the
 // balances with their debtors and letters merged with the markers as whole

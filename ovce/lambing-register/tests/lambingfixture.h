@@ -9,7 +9,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
-#include "common/calvings/flockbirthrules.h"
+#include "families/flock/calvings/flockbirthrules.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PJAG.h"

@@ -13,8 +13,8 @@
 #include "ovce_dict/tables/T1OVCE.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/shows/flocktable1tables.h"
-#include "common/shows/tests/flocktable1run.h"
+#include "families/flock/shows/flocktable1tables.h"
+#include "families/flock/tests/shows/flocktable1run.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"

@@ -3,7 +3,7 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/barrenfemales.h"
+#include "families/flock/matingplans/barrenfemales.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"

@@ -3,9 +3,9 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/plancreation.h"
-#include "common/matingplans/planfill.h"
-#include "common/matingplans/planyear.h"
+#include "families/flock/matingplans/plancreation.h"
+#include "families/flock/matingplans/planfill.h"
+#include "families/flock/matingplans/planyear.h"
 #include "ovce_dict/tables/T1.h"
 #include "platform/data/exec.h"
 

@@ -10,9 +10,9 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
-#include "common/matingplans/matingplanprofile.h"
-#include "common/matingplans/planfill.h"
-#include "common/matingplans/plancreation.h"
+#include "families/flock/matingplans/matingplanprofile.h"
+#include "families/flock/matingplans/planfill.h"
+#include "families/flock/matingplans/plancreation.h"
 #include "ovce_dict/tables/T1.h"
 #include "platform/data/exec.h"
 #include "ovce_dict/tables/MESTA.h"

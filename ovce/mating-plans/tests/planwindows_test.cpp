@@ -5,8 +5,8 @@
 #include "planfixture.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/matingplans/planprints.h"
-#include "common/matingplans/planyear.h"
+#include "families/flock/matingplans/planprints.h"
+#include "families/flock/matingplans/planyear.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/SPAR_OA.h"
 #include "platform/report/textrenderer.h"

@@ -3,7 +3,7 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/flockproductivity.h"
+#include "families/flock/matingplans/flockproductivity.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

@@ -3,7 +3,7 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/progenytest.h"
+#include "families/flock/matingplans/progenytest.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"

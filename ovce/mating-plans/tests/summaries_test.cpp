@@ -5,9 +5,9 @@
 
 #include "planfixture.h"
 
-#include "common/matingplans/planyear.h"
-#include "common/matingplans/summaries.h"
-#include "common/matingplans/summaryprints.h"
+#include "families/flock/matingplans/planyear.h"
+#include "families/flock/matingplans/summaries.h"
+#include "families/flock/matingplans/summaryprints.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

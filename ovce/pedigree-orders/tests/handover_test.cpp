@@ -16,7 +16,7 @@
 #include "ovce/pedigree-orders/procedures.h"
 #include "ovce/registry/transfer.h"
 
-#include "common/extracts/flockhandover.h"
+#include "families/flock/extracts/flockhandover.h"
 #include "common/owners/registrylink.h"
 #include "common/registry/takeover.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"

@@ -8,7 +8,7 @@
 #include "ovce/pedigree-orders/handover.h"
 #include "ovce/pedigree-orders/requestview.h"
 
-#include "common/extracts/flockhandover.h"
+#include "families/flock/extracts/flockhandover.h"
 #include "ovce_dict/tables/EIPEDN.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PEDO.h"

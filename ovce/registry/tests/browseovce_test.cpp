@@ -4,7 +4,7 @@
 // database's own count under a locator and a query, the query's fields and
 // the query handed to the register's print.
 
-#include "common/registry/flock/flockregister.h"
+#include "families/flock/registry/flockregister.h"
 #include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"

@@ -11,7 +11,7 @@
 
 #include "ovce/registry/culled.h"
 
-#include "common/registry/flock/culledflock.h"
+#include "families/flock/registry/culledflock.h"
 #include "ovce_dict/tables/IZLUCENO.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"

@@ -7,8 +7,8 @@
 // owner, tattoo and birth day, moving nothing with a changed owner, and
 // writing nothing when the sheep is refused.
 
-#include "common/registry/flock/flockform.h"
-#include "common/registry/flock/ownerflock.h"
+#include "families/flock/registry/flockform.h"
+#include "families/flock/registry/ownerflock.h"
 #include "common/owners/ownerquery.h"
 #include "ovce/registry/sheepprofile.h"
 

@@ -12,8 +12,8 @@
 #include "ovce/registry/sheepprofile.h"
 
 #include "common/registry/animalidchange.h"
-#include "common/registry/flock/flockprofile.h"
-#include "common/registry/flock/tattoochange.h"
+#include "families/flock/registry/flockprofile.h"
+#include "families/flock/registry/tattoochange.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/KMLEKO.h"
 #include "ovce_dict/tables/KPROIZ.h"

@@ -4,7 +4,7 @@
 // parents' identifiers, and an owner change that moves the lambing rows (on
 // "Da") and the production rows in the transaction that writes the sheep.
 
-#include "common/registry/flock/flockform.h"
+#include "families/flock/registry/flockform.h"
 
 #include "registerfixture.h"
 #include "ovce_dict/tables/AVLASNICI.h"

@@ -10,7 +10,7 @@
 
 #include "ovce_dict/tables/PJAG.h"
 
-#include "common/shows/flocksummary.h"
+#include "families/flock/shows/flocksummary.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"

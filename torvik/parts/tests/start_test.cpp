@@ -12,7 +12,7 @@
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/versioncheck.h"
 #include "common/owners/farmhandoff.h"
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/DRVLOG.h"

@@ -12,7 +12,7 @@
 
 #include "common/frame/runprogram.h"
 
-#include "common/dictionary/krave/schemasteps.h"
+#include "families/cattle/dictionary/schemasteps.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 

@@ -1,7 +1,7 @@
 #include "golden.h"
 #include "reviewsfixture.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "krave/registry/reviews/culledlist.h"
 #include "krave/registry/reviews/culledprint.h"
 #include "krave_dict/tables/SPERIOD.h"

@@ -1,7 +1,7 @@
 #include "golden.h"
 #include "reviewsfixture.h"
 
-#include "common/cattle/herdcountfills.h"
+#include "families/cattle/herdcountfills.h"
 #include "krave/registry/reviews/healthreview.h"
 #include "krave/codelists/placecorrection.h"
 #include "krave_dict/tables/LECENJE.h"

@@ -1,0 +1,92 @@
+cmake_minimum_required(VERSION 3.20)
+# The layer rule's cases (cmake -P): who may use whom, and a small project
+# whose engine includes a family's header refused at its configuration.
+#   cmake -DHERDBOOK_ROOT=<project> -DWORK=<scratch folder> -P layers_test.cmake
+set(PROJECT_SOURCE_DIR ${HERDBOOK_ROOT})
+include(${HERDBOOK_ROOT}/cmake/Layers.cmake)
+set(failures 0)
+
+# path -> layer
+foreach(case
+        "platform/data/view.h=platform"
+        "common/owners/ownerquery.h=common"
+        "families/flock/shows/flocksummary.h=family:flock"
+        "families/cattle/dictionary/cowprofile.h=family:cattle"
+        "koze/registry/showdeletion.cpp=program:koze"
+        "konji/frame/main.cpp=program:konji"
+        "tools/dictgen/main.cpp=tools"
+        "bench/ui/ui_bench.cpp="
+        "tests/finance/x.cpp="
+        "QtCore/QString=")
+    string(REPLACE "=" ";" parts "${case}")
+    list(GET parts 0 path)
+    list(LENGTH parts n)
+    set(want "")
+    if(n GREATER 1)
+        list(GET parts 1 want)
+    endif()
+    herdbook_layer_of(${path} got)
+    if(NOT got STREQUAL want)
+        message(SEND_ERROR "layer of ${path}: ${got}, expected ${want}")
+        math(EXPR failures "${failures}+1")
+    endif()
+endforeach()
+
+# user, used -> allowed
+foreach(case
+        "program:koze family:flock ON"
+        "program:ovce family:flock ON"
+        "program:torvik family:cattle ON"
+        "program:goveda family:cattle ON"
+        "program:koze family:cattle OFF"
+        "program:svinje family:flock OFF"
+        "program:koze program:ovce OFF"
+        "program:goveda program:krave OFF"
+        "program:krave common ON"
+        "family:flock common ON"
+        "family:flock family:cattle OFF"
+        "family:cattle program:krave OFF"
+        "common family:flock OFF"
+        "common program:krave OFF"
+        "common platform ON"
+        "platform common OFF"
+        "platform tools ON"
+        "tools common ON"
+        "tools program:krave OFF")
+    string(REPLACE " " ";" parts "${case}")
+    list(GET parts 0 user)
+    list(GET parts 1 used)
+    list(GET parts 2 want)
+    herdbook_layer_allows(${user} ${used} got)
+    if(NOT got STREQUAL want)
+        message(SEND_ERROR "${user} using ${used}: ${got}, expected ${want}")
+        math(EXPR failures "${failures}+1")
+    endif()
+endforeach()
+
+# A project laid out as ours: an engine in common/ including a flock header
+# stops the configuration, naming the include; the same include from Koze
+# configures.
+function(configure_sample name includer expect_failure)
+    set(dir ${WORK}/${name})
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir}/cmake ${dir}/common/shows ${dir}/families/flock/shows ${dir}/koze/shows)
+    file(COPY ${HERDBOOK_ROOT}/cmake/Layers.cmake DESTINATION ${dir}/cmake)
+    file(WRITE ${dir}/families/flock/shows/flocksummary.h "#pragma once\n")
+    file(WRITE ${dir}/${includer} "#include \"families/flock/shows/flocksummary.h\"\nint used() { return 0; }\n")
+    get_filename_component(folder ${includer} DIRECTORY)
+    file(WRITE ${dir}/${folder}/CMakeLists.txt "add_library(sample STATIC ${dir}/${includer})\n")
+    file(WRITE ${dir}/CMakeLists.txt "cmake_minimum_required(VERSION 3.20)\nproject(sample CXX)\n"
+        "include(cmake/Layers.cmake)\nadd_subdirectory(${folder})\nherdbook_check_layers()\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${dir} -B ${dir}/build
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(expect_failure)
+        if(rc EQUAL 0 OR NOT err MATCHES "${includer} \\(common\\) includes families/flock/shows/flocksummary.h")
+            message(SEND_ERROR "${name}: the engine's include was not refused:\n${err}")
+        endif()
+    elseif(NOT rc EQUAL 0)
+        message(SEND_ERROR "${name}: refused:\n${err}")
+    endif()
+endfunction()
+configure_sample(engine common/shows/showengine.cpp ON)
+configure_sample(program koze/shows/showprofile.cpp OFF)

@@ -1,0 +1,18 @@
+#include "ownercontracts.h"
+
+#include "common/letters/letterprint.h"
+
+#include "platform/ui/reportui/reportrunner.h"
+
+namespace common {
+
+ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
+{
+    const LetterQueue &queue = LetterQueue::of(call.session);
+    if (queue.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    LetterPrint print(call.name, queue.documents());
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+} // namespace common

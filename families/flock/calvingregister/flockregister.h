@@ -1,0 +1,555 @@
+#pragma once
+// The register of a small ruminant's births for one breed and period, as its
+// reader sees it: the books (the breeds) after the period dialog with the
+// main organisation and the period's duplicate identifiers, the register's
+// list edited in place through the birth form's service, its print choice and
+// three layouts, and the text export. Over the program's record types (the
+// traits `R` of families/flock/calvings/flockbirthlists.h, which also names
+// BreederOwners, BreederPlaces and BreederOffices, the second buffers of the
+// owners, places and offices for the owner at registration, and
+// registerWords()), registered by registerFlockRegisterWindows<R>.
+// A row whose remark begins with "X" is in none of them.
+
+#include "families/flock/calvings/flockbirthform.h"
+#include "common/calvings/kinship.h"
+
+#include "platform/core/clippedtext.h"
+#include "platform/core/clock.h"
+#include "platform/data/condition.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+namespace common {
+
+// The program's words of the register's windows and prints.
+struct FlockRegisterWords
+{
+    QString booksTitle = QString();        // Ovce's "IZABERI KNJIGU REGISTRA JAGNJENJA"
+    QString viewButton = QString();        // "&VIDI REGISTAR JAGNJENJA"
+    QString duplicatesNotice = QString();  // "U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"
+    QString listTitle = QString();         // "REGISTAR JAGNJENJA"
+    QString queryFamily = QString();       // the saved queries' name
+    QString printChoice = QString();       // the procedure "&ISPIS" starts
+    // The list's thirteenth column: its heading, the births' field and picture.
+    QString noteHeading = QString();
+    int noteField = -1;
+    QString notePicture = QString();
+    // The Latin layout's title and column headings.
+    QString latinTitle = QString();        // "REGISTAR JAGNJENJA"
+    QString latinTattoo = QString();       // "Tetovir broj\njagnjeta"
+    QString latinSex = QString();          // "Pol\njagnjeta"
+    QString latinDay = QString();          // "Datum\njagnjenja"
+    QString latinType = QString();         // "Tip\njagnjenja"
+    QString latinWeight = QString();       // "na\njagnjenju"
+    // The Cyrillic layouts' title and headings.
+    QString cyrillicTitle = QString();     // "РЕГИСТАР ЈАГЊЕЊА"
+    QString cyrillicTypeSexDay = QString(); // "ТИП\nПОЛ\nДатум јагњења"
+    QString cyrillicWeight = QString();    // "на\nјагњењу"
+    QString newerYoung = QString();        // "Ј А Г Њ Е"
+    QString newerWeight = QString();       // "јагњењу\n30 дана"
+    // The extract for tattooing.
+    QString extractYoung = QString();      // "J A G NJ E"
+    QString extractBirth = QString();      // "JAGNJENJE"
+    QString extractWeights = QString();    // "jagnjenju  30 dana\nDatum  zalučenju"
+    bool extractPagesPerBreed = false;     // each breed on its pages, numbered from 1, counted alone
+    bool extractMaleDamPlanned = false;    // the detailed form marks no service of a dam held as a male
+};
+
+// The view's tables in join order.
+enum FlockRegisterTable {
+    FlockRegYoung = 0,
+    FlockRegDam,
+    FlockRegOwner,
+    FlockRegPlace,
+    FlockRegOffice,
+    FlockRegBreeder,
+    FlockRegBreederPlace,
+    FlockRegBreederOffice,
+};
+
+// The breed's rows of the period in the register (no "X" remark), the
+// numbered ones only when asked.
+struct FlockRegisterSelection
+{
+    QString breed;
+    qint32 from = 0;
+    qint32 to = 0;
+    QString query = QString();   // the list's query in the filter language
+    bool numberedOnly = false;
+};
+
+// The tables the register's own statements name, by the labels of the
+// program's record types (flockRegisterTables<R>()): the births, the second
+// buffer of the animals the parents are found in, the owners at registration
+// and their places.
+struct FlockRegisterTables
+{
+    QString births;
+    QString parents;
+    QString breederOwners;
+    QString breederPlaces;
+    QString parentsPrefix;   // the animals' field prefix in a view's rows ("OVC")
+};
+
+template<class R>
+FlockRegisterTables flockRegisterTables()
+{
+    return {QString::fromLatin1(R::Births::def().label), QString::fromLatin1(R::Sires::def().label),
+            QString::fromLatin1(R::BreederOwners::def().label), QString::fromLatin1(R::BreederPlaces::def().label),
+            QString::fromLatin1(R::Sires::def().prefix)};
+}
+
+// An animal's identifier and herd-book number: by the identifier the row
+// holds, else by the young's owner and the tattoo (empty when not found).
+struct FlockRegisterParent
+{
+    QString id;
+    QString herdBook;
+};
+FlockRegisterParent findFlockRegisterParent(data::Session &session, const FlockRegisterTables &tables, const QString &id,
+                                            const QString &owner, const QString &tattoo);
+template<class R>
+FlockRegisterParent findFlockRegisterParent(data::Session &session, const QString &id, const QString &owner,
+                                            const QString &tattoo)
+{
+    return findFlockRegisterParent(session, flockRegisterTables<R>(), id, owner, tattoo);
+}
+// The note of a young: its remark, else a word for its use ("priplod" or
+// "tov" by whether it has an identifier where the use says nothing else).
+QString flockYoungNote(const QString &remark, const QString &use, const QString &young);
+
+// The pairs (dam, young's identifier) of the identifiers of at least 8
+// characters that more than one birth of the period carries: every row
+// carrying them, whatever its day, one pair per dam, by dam.
+QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &tables, qint32 from,
+                                                 qint32 to, QString *error = nullptr);
+template<class R>
+QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, qint32 from, qint32 to,
+                                                 QString *error = nullptr)
+{
+    return flockDuplicateIds(session, flockRegisterTables<R>(), from, to, error);
+}
+
+// The main organisation whose register layout the prints take: "NS" (the
+// start's) or "BG", as the register's period dialog left it.
+QString flockRegisterOffice();
+void setFlockRegisterOffice(const QString &office);
+
+enum class FlockRegisterLayout { Latin, Cyrillic, Newer };
+// "NS" before 1 October 2016: Latin; "NS" from then on: the newer layout;
+// otherwise the Cyrillic one.
+FlockRegisterLayout flockRegisterLayout(const QString &office, qint32 from);
+// The newer layout's closing message: the rows printed without the parents'
+// keys (empty when none).
+QString flockMissingKeysMessage(int rows);
+
+// The register's extract for tattooing of one owner ("SPISAK ZA TETOVIRANJE").
+struct FlockExtractRequest
+{
+    QString owner;
+    qint32 from = 0;
+    qint32 to = 0;
+    bool onlyTagged = false;     // only young with an identification number
+    bool shortForm = false;
+    QString query = QString();   // the flock list's query, over the dam's row
+};
+
+// The register rows without an owner take their owner at registration
+// (every owner's rows); a failure is told by the caller.
+data::Result fillFlockMissingOwners(data::Session &session, const FlockRegisterTables &tables);
+template<class R>
+data::Result fillFlockMissingOwners(data::Session &session)
+{
+    return fillFlockMissingOwners(session, flockRegisterTables<R>());
+}
+
+// The process-wide choice of the extract's window: only young with an ear tag.
+bool &flockOnlyTagged();
+
+namespace Internal {
+report::ReportDefinition flockExtractLayout(bool shortForm, const FlockRegisterWords &words);
+void prepareFlockExtract(report::ViewReport &print, data::Session &session, const FlockRegisterTables &tables,
+                         const FlockExtractRequest &request, const FlockRegisterWords &words);
+// The extract's run: the list's query, the period, the owners filled, the print.
+ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegisterTables &tables, bool shortForm,
+                                 const QString &owner,
+                                 const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &print);
+// IzborSpiskaZaTetoviranje.
+void registerFlockExtractChoice(ui::ProcedureRegistry &registry);
+data::Condition flockSelectionFilter(const FlockRegisterSelection &s, int breed, int day, int number);
+data::Condition flockNoKeysFilter();
+// The export's lines straight from one statement (no query narrows them).
+data::Result streamFlockRegisterText(data::Session &session, const FlockRegisterTables &tables,
+                                     const FlockRegisterSelection &s, const QString &path,
+                                     const std::function<bool(int)> &progress, bool *cancelled);
+// The export's lines of a view (a query narrows them); `line` gives a row's fields.
+data::Result writeFlockRegisterView(data::View &view, const QString &path,
+                                    const std::function<QStringList(const data::ViewRow &)> &line,
+                                    const std::function<bool(int)> &progress, bool *cancelled);
+QStringList flockRegisterLine(const data::View &view, const data::ViewRow &row, const QList<int> &fields,
+                              const QList<int> &breederFields, int breederPlaceName);
+report::ReportDefinition flockRegisterLayoutDefinition(FlockRegisterLayout layout, const QString &breed,
+                                                       const FlockRegisterWords &words);
+void prepareFlockRegisterPrint(report::ViewReport &print, data::Session &session, const FlockRegisterTables &tables,
+                               FlockRegisterLayout layout,
+                               const FlockRegisterSelection &selection, int copies);
+// The print run: the copies asked for the Cyrillic layouts, the printer set back
+// to one copy, the newer layout's count of rows without keys.
+ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegisterLayout layout,
+                                       const std::function<FlockRegisterSelection(const QString &)> &selection,
+                                       const std::function<std::unique_ptr<report::ViewReport>(
+                                           const FlockRegisterSelection &, int)> &print,
+                                       const std::function<int(const FlockRegisterSelection &)> &withoutKeys);
+ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
+                                        const std::function<FlockRegisterSelection(const QString &)> &selection,
+                                        const std::function<data::Result(const FlockRegisterSelection &,
+                                                                         const QString &, const std::function<bool(int)> &,
+                                                                         bool *)> &write);
+ui::ResponseCode chooseFlockExportName(const ui::ProcedureCall &call);
+void warnRegisterKinship(const QList<KinshipMatch> &matches);
+bool askRegisterKinship();
+// The list with the legends of its colours under the grid.
+ui::ResponseCode runFlockRegisterList(const ui::ProcedureCall &call, ui::ListDeclaration declaration);
+ui::RowColours flockRegisterColours(const data::View &view, const data::ViewRow &row, int damKey, int sireKey,
+                                    int weaned);
+void addFlockRegisterActions(ui::ListDeclaration &d, const FlockRegisterWords &words);
+void addFlockRegisterQuery(ui::ListDeclaration &d);
+// OdDoDatumaReg, ProveraDuplihIDRegistar, VidiDuple, ProveraDuplihID.
+void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegisterTables &tables,
+                                const FlockRegisterWords &words);
+} // namespace Internal
+
+// The view's joins in the order of FlockRegisterTable, each handed to
+// `join(table, kind, on, from)` (a data::View's or a ui::ListDeclaration's).
+template<class R, class Join>
+void forEachFlockRegisterJoin(const Join &join)
+{
+    using B = typename R::Births::Field;
+    using Owners = typename R::Owners;
+    using Places = typename R::Places;
+    using Offices = typename R::Offices;
+    using BOwners = typename R::BreederOwners;
+    using BPlaces = typename R::BreederPlaces;
+    using BOffices = typename R::BreederOffices;
+    constexpr data::View::Join outer = data::View::Join::LeftOuter;
+    join(R::Dams::def(), outer, QList<QPair<int, int>>{{B::IDM, R::Dams::Field::ACS}}, 0);
+    join(Owners::def(), outer, QList<QPair<int, int>>{{B::SH_VLASNIKA, Owners::Field::SH_VLASNIKA}}, 0);
+    join(Places::def(), outer, QList<QPair<int, int>>{{Owners::Field::SH_MESTA, Places::Field::SH_MESTA}}, FlockRegOwner);
+    join(Offices::def(), outer, QList<QPair<int, int>>{{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}},
+         FlockRegPlace);
+    join(BOwners::def(), outer, QList<QPair<int, int>>{{B::REGVLASNIK, BOwners::Field::SH_VLASNIKA}}, 0);
+    join(BPlaces::def(), outer, QList<QPair<int, int>>{{BOwners::Field::SH_MESTA, BPlaces::Field::SH_MESTA}},
+         FlockRegBreeder);
+    join(BOffices::def(), outer, QList<QPair<int, int>>{{BPlaces::Field::SH_SLUZBE, BOffices::Field::SH_SLUZBE}},
+         FlockRegBreederPlace);
+}
+
+template<class R>
+void joinFlockRegisterView(data::View &view)
+{
+    forEachFlockRegisterJoin<R>([&view](const data::TableDef &table, data::View::Join kind,
+                                        const QList<QPair<int, int>> &on, int from) { view.join(table, kind, on, from); });
+}
+
+template<class R>
+data::Condition flockSelectionFilter(const FlockRegisterSelection &s)
+{
+    using B = typename R::Births::Field;
+    return Internal::flockSelectionFilter(s, B::RASA, B::DATUM, B::BROJ_REGISTRA);
+}
+
+// Writes the selection's lines to `path` (replaced): fifteen fields separated
+// by ";", code page 1250, CR LF, no header. A ";", CR or LF inside a value is
+// written as a blank. `progress(percent)` false stops (the lines written stay,
+// `cancelled` says so).
+template<class R>
+data::Result writeFlockRegisterText(data::Session &session, const FlockRegisterSelection &selection,
+                                    const QString &path, const std::function<bool(int)> &progress = {},
+                                    bool *cancelled = nullptr)
+{
+    using Births = typename R::Births;
+    using B = typename Births::Field;
+    if (cancelled)
+        *cancelled = false;
+    if (selection.query.trimmed().isEmpty()) {
+        if (data::Result r = session.access<Births>().open(); !r)
+            return r;
+        return Internal::streamFlockRegisterText(session, flockRegisterTables<R>(), selection, path, progress, cancelled);
+    }
+    data::View view(session, Births::def());
+    joinFlockRegisterView<R>(view);
+    view.orderByKey(Births::Key::PO_REGISTRU);
+    QString error;
+    const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
+    if (!query)
+        return data::Error(data::BackEndError, error);
+    view.setFilter(flockSelectionFilter<R>(selection) && *query);
+    const QList<int> fields{B::BROJ_REGISTRA, B::GODREG, B::TETOVIR, B::POL, B::DATUM, B::DATUMZ, B::TIP,
+                            B::TETOVIR_O, B::TETOVIR_M, B::TEZINA, B::TEZINA30, B::TEZINAZ, B::KLASA, B::MANA};
+    using BO = typename R::BreederOwners::Field;
+    const QList<int> breeder{BO::IME, BO::ADRESA};
+    const int placeName = R::BreederPlaces::Field::NAZIV;
+    return Internal::writeFlockRegisterView(
+        view, path, [&](const data::ViewRow &row) { return Internal::flockRegisterLine(view, row, fields, breeder, placeName); },
+        progress, cancelled);
+}
+
+// The print of the selection in a layout, the copies set on its request.
+template<class R>
+std::unique_ptr<report::ViewReport> flockRegisterPrint(data::Session &session, FlockRegisterLayout layout,
+                                                       const FlockRegisterSelection &selection, int copies = 1)
+{
+    using Births = typename R::Births;
+    auto print = std::make_unique<report::ViewReport>(
+        session, Births::def(),
+        Internal::flockRegisterLayoutDefinition(layout, core::clipped(selection.breed), R::registerWords()));
+    joinFlockRegisterView<R>(print->view());
+    print->view().orderByKey(Births::Key::PO_REGISTRU);
+    FlockRegisterSelection s = selection;
+    s.numberedOnly = layout == FlockRegisterLayout::Cyrillic;
+    print->setBaseFilter(flockSelectionFilter<R>(s));
+    Internal::prepareFlockRegisterPrint(*print, session, flockRegisterTables<R>(), layout, selection, copies);
+    return print;
+}
+
+// The rows of the selection (its query too) without either parent's key.
+template<class R>
+int flockRowsWithoutKeys(data::Session &session, const FlockRegisterSelection &s)
+{
+    data::View view(session, R::Births::def());
+    joinFlockRegisterView<R>(view);
+    data::Condition filter = flockSelectionFilter<R>(s) && Internal::flockNoKeysFilter();
+    if (!s.query.trimmed().isEmpty()) {
+        QString error;
+        if (const std::optional<data::Condition> q = report::filterLanguage(view)(s.query, &error))
+            filter = filter && *q;
+    }
+    view.setFilter(filter);
+    qint64 rows = 0;
+    if (!view.open() || !view.count(&rows))
+        return 0;
+    return int(rows);
+}
+
+namespace Internal {
+
+template<class R>
+FlockRegisterSelection currentFlockSelection(data::Session &session, const QString &query)
+{
+    const ui::Period p = ui::AppState::instance().period();
+    return {.breed = core::clipped(session.record<typename R::Breeds>().RASA), .from = p.from, .to = p.to,
+            .query = query};
+}
+
+// Every edit goes through the birth form's service: its refusal of a young's
+// identifier another row carries, its transaction; then the kinship question.
+template<class R>
+data::Result writeFlockRegisterRow(ui::RowWrite write, data::Session &session)
+{
+    using Births = typename R::Births;
+    using Dams = typename R::Dams;
+    using Sires = typename R::Sires;
+    data::TableAccess &table = session.access<Births>();
+    Births &r = session.record<Births>();
+    if (write == ui::RowWrite::Delete)
+        return table.remove();
+    const bool insert = write == ui::RowWrite::Insert;
+    FlockBirthSave service(session, R::tables(), R::profile());
+    if (insert && core::clipped(r.RECNO).isEmpty())
+        r.RECNO = service.newRowId(core::Clock::current());
+    FlockBirthWrite w;
+    w.insert = insert;
+    w.rowId = r.RECNO;
+    w.young = r.ACS;
+    w.dam = r.IDM;
+    w.day = r.DATUM;
+    w.updateDam = insert;
+    w.writeRow = [&] { return insert ? table.insert() : table.update(); };
+    const FlockBirthResult result = service.save(w);
+    if (!result.saved())
+        return data::Error(data::BackEndError, result.message);
+    if (askRegisterKinship()) {
+        Dams &dam = session.record<Dams>();
+        Sires &sire = session.record<Sires>();
+        dam.ACS = r.IDM;
+        sire.ACS = r.IDO;
+        data::TableAccess &dams = session.access<Dams>();
+        data::TableAccess &sires = session.access<Sires>();
+        // A parent missing from the register is compared as an empty pedigree.
+        if (!(dams.open() && dams.fetch(Dams::Key::PO_ACS)))
+            dam = Dams();
+        if (!(sires.open() && sires.fetch(Sires::Key::PO_ACS)))
+            sire = Sires();
+        warnRegisterKinship(kinshipMatches(KinshipForm::Warning, r.TETOVIR_O, flockPedigree(sire), flockPedigree(dam)));
+    }
+    return {};
+}
+
+} // namespace Internal
+
+// VidiRegistarJagnjenja's declaration: the breed's register for the period.
+template<class R>
+ui::ListDeclaration flockRegisterList(data::Session &session)
+{
+    using namespace Qt::StringLiterals;
+    using Births = typename R::Births;
+    using P = typename Births::Field;
+    const FlockRegisterWords &w = R::registerWords();
+    ui::ListDeclaration d;
+    d.title = w.listTitle;
+    d.table<Births>();
+    const ui::Period p = ui::AppState::instance().period();
+    const QString breed = core::clipped(session.record<typename R::Breeds>().RASA);
+    forEachFlockRegisterJoin<R>([&d](const data::TableDef &table, data::View::Join kind,
+                                     const QList<QPair<int, int>> &on, int from) { d.join(table, kind, on, from); });
+    d.value(u"RASA_REG"_s, [breed] { return breed; });
+    d.value(u"OD_REG"_s, [p] { return p.from; });
+    d.value(u"DO_REG"_s, [p] { return p.to; });
+    d.filter = u"PJA:RASA = RASA_REG AND PJA:DATUM >= OD_REG AND PJA:DATUM <= DO_REG AND UPPER(SUB(PJA:MANA, 1, 1)) <> 'X'"_s;
+    d.order(u"&1) BROJ"_s, Births::Key::PO_REGISTRU).locatorField = P::DATUM;
+    d.column(u"ŠIFRA"_s, P::REGVLASNIK, u"@s4"_s);
+    d.column(u"VLASNIK"_s, R::BreederOwners::Field::IME, u"@s25"_s, FlockRegBreeder).editable = false;
+    d.column(u"TETOVIR"_s, P::TETOVIR, u"@s12"_s);
+    d.column(u"ID"_s, P::ACS, u"@s20"_s);
+    d.column(u"BROJ"_s, P::BROJ_REGISTRA, u"@n6b"_s).group = u"BROJ REGISTRA"_s;
+    d.column(u"GODINA"_s, P::GODREG, u"@n04"_s).group = u"BROJ REGISTRA"_s;
+    d.column(u"DATUM"_s, P::DATUM, u"@d5"_s);
+    d.column(u"POL"_s, P::POL, u"@s1"_s);
+    d.column(u"TETOVIR O"_s, P::TETOVIR_O, u"@s12"_s);
+    d.column(u"TETOVIR M"_s, P::TETOVIR_M, u"@s12"_s);
+    d.column(u"TIP"_s, P::TIP, u"@s1"_s);
+    d.column(u"TEZINA"_s, P::TEZINA, u"@n5.2"_s);
+    d.column(w.noteHeading, w.noteField, w.notePicture);
+    d.column(u"NAPOMENA"_s, P::MANA, u"@s15"_s);
+    d.editInPlace = true;
+    d.storeSortOrder = true;
+    d.queryFamily = w.queryFamily;
+    Internal::addFlockRegisterQuery(d);
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        return Internal::flockRegisterColours(list.view(), row, P::MKLJUC, P::OKLJUC, P::DATUMZ);
+    };
+    data::Session *db = &session;
+    d.writeRow = [db](ui::RecordListView &, ui::RowWrite write, const data::ViewRow *) {
+        return Internal::writeFlockRegisterRow<R>(write, *db);
+    };
+    Internal::addFlockRegisterActions(d, w);
+    return d;
+}
+
+// The extract of the request's owner, young and period.
+template<class R>
+std::unique_ptr<report::ViewReport> flockExtractPrint(data::Session &session, const FlockExtractRequest &request)
+{
+    using Births = typename R::Births;
+    using P = typename Births::Field;
+    auto print = std::make_unique<report::ViewReport>(
+        session, Births::def(), Internal::flockExtractLayout(request.shortForm, R::registerWords()));
+    joinFlockRegisterView<R>(print->view());
+    print->view().orderByKey(Births::Key::PO_REGISTRU);
+    data::Condition filter = data::Condition::between(FlockRegYoung, P::DATUM, request.from, request.to)
+                             && data::Condition::sql(QStringLiteral("UPPER(COALESCE({t0}.MANA, '')) NOT LIKE 'X%'"))
+                             && data::Condition::compare(FlockRegYoung, P::SH_VLASNIKA, data::Condition::Op::Equal,
+                                                         request.owner);
+    if (request.onlyTagged)
+        filter = filter && data::Condition::sql(QStringLiteral("COALESCE({t0}.ACS, '') <> ''"));
+    print->setBaseFilter(filter);
+    Internal::prepareFlockExtract(*print, session, flockRegisterTables<R>(), request, R::registerWords());
+    return print;
+}
+
+// IzborKnjige's declaration: the register's books, the breeds.
+template<class R>
+ui::ListDeclaration flockRegisterBooks()
+{
+    using namespace Qt::StringLiterals;
+    using Breeds = typename R::Breeds;
+    const FlockRegisterWords &w = R::registerWords();
+    ui::ListOf<Breeds> d;
+    d.title = w.booksTitle;
+    d.order(u"&1) Rasa"_s, Breeds::Key::PO_RASI);
+    d.column(u"RASA"_s, Breeds::F::RASA, u"@s25"_s);
+    d.preparation.ask = u"OdDoDatumaReg"_s;
+    d.action({.name = u"viewRegister"_s, .text = w.viewButton, .procedure = u"VidiRegistarJagnjenja"_s,
+              .withCurrentRow = true});
+    return d;
+}
+
+// IzborKnjige, OdDoDatumaReg, ProveraDuplihIDRegistar, VidiDuple,
+// ProveraDuplihID, VidiRegistarJagnjenja, the print choice (the words'
+// printChoice), IspisRegistraJagnjenja, IspisRegistraJagnjenjaBG,
+// IspisRegistraJagnjenjaNov, IzaberiDatoteku, RegJag2TXT, IzborSpiskaZaTetoviranje,
+// IzvodRegistraNov and IzvodRegistraNov_Skracen.
+template<class R>
+void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
+{
+    using namespace Qt::StringLiterals;
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    const FlockRegisterWords &w = R::registerWords();
+    Internal::registerFlockRegisterEntry(registry, flockRegisterTables<R>(), w);
+    registry.add(u"IzborKnjige"_s, K::ListWindow, S::OwnSession,
+                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, flockRegisterBooks<R>()); });
+    registry.add(u"VidiRegistarJagnjenja"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? Internal::runFlockRegisterList(call, flockRegisterList<R>(*call.session))
+                            : ui::ResponseCode::Cancelled;
+    });
+    const auto print = [](FlockRegisterLayout layout) {
+        return [layout](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            data::Session &s = *call.session;
+            return Internal::runFlockRegisterPrint(
+                call, layout, [&s](const QString &q) { return Internal::currentFlockSelection<R>(s, q); },
+                [&s, layout](const FlockRegisterSelection &sel, int copies) {
+                    return flockRegisterPrint<R>(s, layout, sel, copies);
+                },
+                [&s](const FlockRegisterSelection &sel) { return flockRowsWithoutKeys<R>(s, sel); });
+        };
+    };
+    registry.add(w.printChoice, K::Report, S::CallersSession, [print](const ui::ProcedureCall &call) {
+        return print(flockRegisterLayout(flockRegisterOffice(), ui::AppState::instance().period().from))(call);
+    });
+    registry.add(u"IspisRegistraJagnjenja"_s, K::Report, S::CallersSession, print(FlockRegisterLayout::Latin));
+    registry.add(u"IspisRegistraJagnjenjaBG"_s, K::Report, S::CallersSession, print(FlockRegisterLayout::Cyrillic));
+    registry.add(u"IspisRegistraJagnjenjaNov"_s, K::Report, S::CallersSession, print(FlockRegisterLayout::Newer));
+    registry.add(u"IzaberiDatoteku"_s, K::Form, S::CallersSession, &Internal::chooseFlockExportName);
+    registry.add(u"RegJag2TXT"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        data::Session &s = *call.session;
+        return Internal::runFlockRegisterExport(
+            call, [&s](const QString &q) { return Internal::currentFlockSelection<R>(s, q); },
+            [&s](const FlockRegisterSelection &sel, const QString &path, const std::function<bool(int)> &progress,
+                 bool *cancelled) { return writeFlockRegisterText<R>(s, sel, path, progress, cancelled); });
+    }, ui::DataUse::Reads);
+    Internal::registerFlockExtractChoice(registry);
+    for (const bool shortForm : {false, true})
+        registry.add(shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s, K::Report, S::CallersSession,
+                     [shortForm](const ui::ProcedureCall &call) {
+                         if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         data::Session &s = *call.session;
+                         return Internal::runFlockExtract(
+                             call, flockRegisterTables<R>(), shortForm, core::clipped(s.record<typename R::Owners>().SH_VLASNIKA),
+                             [&s](const FlockExtractRequest &request) { return flockExtractPrint<R>(s, request); });
+                     },
+                     ui::DataUse::Writes);
+}
+
+} // namespace common

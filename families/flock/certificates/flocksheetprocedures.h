@@ -1,0 +1,145 @@
+#pragma once
+// The procedures of a flock program's pedigree sheets: each sheet by its name
+// to its output, the names declared without a body, and the two dispatchers
+// MListGrla (the preview) and MListGrla2PDF (the PDF file) that open the sheet
+// the animal in the session's buffers gets. The program declares its sheets
+// and how it prints them, once, in a FlockSheetProcedures of static lifetime:
+//
+//     static const common::FlockSheetProcedures<SheetKind> procedures{
+//         .sheets = {{"MListOvca", SheetKind::Ewe, common::SheetOutput::Preview}, ...},
+//         .print = ..., .file = ..., .dispatched = &dispatchedSheetProcedure, .animalId = ..., .declared = {...}};
+//     common::registerFlockSheetProcedures(registry, procedures);
+//     common::writeFlockSheet(procedures, session, printer, stop, parent, path, error);
+
+#include "common/certificates/sheetreport.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace common {
+
+// One sheet's procedure: its name, the program's kind of sheet and the output.
+template<class Kind>
+struct FlockSheetName
+{
+    const char *name;
+    Kind kind;
+    SheetOutput output;
+};
+
+template<class Kind>
+struct FlockSheetProcedures
+{
+    QList<FlockSheetName<Kind>> sheets;
+    // The sheet of the animal in the session's buffers to the output; `error`
+    // set when its file or print was not made.
+    std::function<ui::ResponseCode(data::Session &, Kind, SheetOutput, StopRequest *, QWidget *, QString *)> print;
+    // The file the sheet of the animal in the session's buffers goes to.
+    std::function<QString(data::Session &, Kind, SheetOutput)> file;
+    // The sheet procedure the animal in the session's buffers gets (empty: none).
+    std::function<QString(data::Session &, SheetOutput)> dispatched;
+    // The identifier of the animal in the session's buffers.
+    std::function<QString(data::Session &)> animalId;
+    // The sheets declared without a body ("not defined" when called).
+    QStringList declared;
+    // A dispatch to no procedure makes nothing and counts as done (the
+    // dispatchers answer Cancelled); else it is a procedure not defined.
+    bool noneIsDone = false;
+};
+
+namespace flocksheetprocedures {
+
+template<class Kind>
+const FlockSheetName<Kind> *sheetNamed(const FlockSheetProcedures<Kind> &p, const QString &procedure)
+{
+    for (const FlockSheetName<Kind> &s : p.sheets)
+        if (procedure.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+// A sheet's procedure: the sheet printed, a file not made told.
+template<class Kind>
+ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::ProcedureCall &call,
+                          const FlockSheetName<Kind> &sheet)
+{
+    StopRequest stop;
+    QString error;
+    const ui::ResponseCode response = p.print(*call.session, sheet.kind, sheet.output, &stop, call.caller, &error);
+    if (!error.isEmpty())
+        ui::MessageBox::show(QStringLiteral("Nije kreirana datoteka %1: %2")
+                                 .arg(p.file(*call.session, sheet.kind, sheet.output), error),
+                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+    return response;
+}
+
+} // namespace flocksheetprocedures
+
+// What MListGrla2PDF does, for a window that owns its output choice and its
+// stop request: the sheet the animal in the session's buffers gets, to its
+// PDF file or (`printer`) to the printer. `path` is the animal's identifier,
+// or the file the PDF goes to. False, with `error`, when it was not made: a
+// file not written, an animal no longer in the register, a sheet that is not
+// defined; no sheet at all is done when the program says so.
+template<class Kind>
+bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session, bool printer, StopRequest *stop,
+                     QWidget *parent, QString *path, QString *error)
+{
+    const SheetOutput output = printer ? SheetOutput::Printer : SheetOutput::Pdf;
+    const QString procedure = p.dispatched(session, output);
+    if (path)
+        *path = p.animalId(session);
+    if (procedure.isEmpty() && p.noneIsDone)
+        return true;
+    const FlockSheetName<Kind> *sheet = flocksheetprocedures::sheetNamed(p, procedure);
+    if (!sheet) {
+        if (error)
+            *error = QStringLiteral("The Procedure %1 has not been defined.").arg(procedure);
+        return false;
+    }
+    if (path && output == SheetOutput::Pdf)
+        *path = p.file(session, sheet->kind, output);
+    QString failure;
+    p.print(session, sheet->kind, output, stop, parent, &failure);
+    if (failure.isEmpty())
+        return true;
+    if (error)
+        *error = failure;
+    return false;
+}
+
+// Registers each sheet, the sheets declared without a body, MListGrla and
+// MListGrla2PDF; `p` outlives the registry.
+template<class Kind>
+void registerFlockSheetProcedures(ui::ProcedureRegistry &r, const FlockSheetProcedures<Kind> &p)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    for (const FlockSheetName<Kind> &sheet : p.sheets)
+        r.add(QString::fromLatin1(sheet.name), K::Report, S::CallersSession,
+              [&p, &sheet](const ui::ProcedureCall &call) { return flocksheetprocedures::runSheet(p, call, sheet); });
+    for (const QString &name : p.declared)
+        r.add(name, K::Report, S::CallersSession,
+              [name](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
+    const auto dispatch = [&r, &p](const ui::ProcedureCall &call, SheetOutput output) {
+        const QString procedure = p.dispatched(*call.session, output);
+        if (procedure.isEmpty() && p.noneIsDone)
+            return ui::ResponseCode::Cancelled;
+        return r.call(procedure, ui::RequestCode::None, call, call.caller);
+    };
+    r.add(QStringLiteral("MListGrla"), K::Process, S::CallersSession,
+          [dispatch](const ui::ProcedureCall &call) { return dispatch(call, SheetOutput::Preview); });
+    r.add(QStringLiteral("MListGrla2PDF"), K::Process, S::CallersSession,
+          [dispatch](const ui::ProcedureCall &call) { return dispatch(call, SheetOutput::Pdf); });
+}
+
+} // namespace common

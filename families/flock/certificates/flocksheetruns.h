@@ -1,0 +1,187 @@
+#pragma once
+// The small ruminants' two runs of many pedigree sheets: over the flock of
+// the owner in the session's owner buffer (the program's "Ovce2PDF") and
+// over the whole register ("OvceSve2PDF"). Each window owns its choices (the
+// tattoo range, its check boxes and, over an owner's flock, "Samo ispis na
+// štampaču"), the list's query handed to it and its stop request: a sheet's
+// own Cancel asks "Zaustavi kreiranje maticnih listova?". An animal is left
+// out when it is outside the range, culled (unless "Izlučena grla"), a
+// yearling (unless "Šilježad"), or fails a ticked condition ("UZ IZVOD",
+// "UZ DOPUNU IZVODA", "UZ ZAHTEV ZA HB"); the query then lets it through when
+// it gives "1" or nothing. A program declares its tables through `T`
+// (T::Animals, T::Owners, T::Places, T::Offices, T::Breeds) and how the
+// current animal's sheet is made.
+//
+//     common::registerFlockSheetRuns<Tables>(registry, &writeDispatchedSheet);
+
+#include "common/certificates/pdfrunwindow.h"
+#include "common/certificates/runrows.h"
+
+#include "common/owners/ownerquery.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QSet>
+#include <QtWidgets/QCheckBox>
+
+#include <functional>
+
+namespace common {
+
+enum class FlockSheetRun { Owner, Register };
+
+// Makes the current animal's sheet for the printer or its PDF file.
+using FlockSheetWriter = std::function<bool(data::Session &session, bool printer, StopRequest *stop, QWidget *parent,
+                                            QString *path, QString *error)>;
+
+// The run's window; an empty title is "MATIČNI LISTOVI".
+PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title = QString());
+
+// The flags an animal of the register is chosen by.
+struct FlockRunAnimal
+{
+    QString tattoo, herdBook;
+    qint32 culled = 0;                    // the culling day
+    bool yearling = false, outOfShows = false, outOfExtracts = false, outOfHerdBook = false, supplement = false;
+};
+
+struct FlockRunChoices
+{
+    bool extract = false;      // UZ IZVOD
+    bool supplement = false;   // UZ DOPUNU IZVODA
+    bool herdBook = false;     // UZ ZAHTEV ZA HB
+    bool culled = false;       // Izlučena grla
+    bool yearlings = false;    // Šilježad
+};
+
+bool flockRunLeavesOut(const FlockRunAnimal &a, const FlockRunChoices &c);
+
+template<class T>
+class FlockSheetRunWindow : public PdfRunWindow
+{
+public:
+    // `write` makes the current animal's sheet (a test may give its own).
+    using Writer = std::function<bool(bool printer, StopRequest &stop, QString *path, QString *error)>;
+
+    FlockSheetRunWindow(FlockSheetRun run, data::Session &session, const QString &query, FlockSheetWriter dispatch,
+                        QWidget *parent = nullptr, Writer writer = {}, const QString &title = QString())
+        : PdfRunWindow(flockSheetRunMember(run, title), parent), m_run(run), m_session(session)
+    {
+        using Animals = typename T::Animals;
+        using Owners = typename T::Owners;
+        using Places = typename T::Places;
+        using Offices = typename T::Offices;
+        const auto add = [this](const char *name, const char *text) {
+            auto *box = new QCheckBox(QString::fromUtf8(text));
+            box->setObjectName(QString::fromLatin1(name));
+            addField(box);
+        };
+        add("SVE", "UZ IZVOD");
+        add("AUTOM", "UZ DOPUNU IZVODA");
+        add("ZAHB_BROJEVE", "UZ ZAHTEV ZA HB");
+        add("IDU_IZLUCENA", "Izlučena grla");
+        add("IDU_SILJEZE", "Šilježad");
+        if (run == FlockSheetRun::Owner)
+            add("STAMPAC", "Samo ispis na štampaču");
+        data::Session *s = &session;
+        const auto text = [](const char *t) { return QString::fromLatin1(t); };
+        const QString animals = QString::fromLatin1(Animals::def().label);
+        Work work;
+        work.filter = [s, query](PdfRun &pdf) {
+            return pdf.setFilter(query, *s,
+                                 {&Animals::def(), &Owners::def(), &Places::def(), &Offices::def(), &T::Breeds::def()});
+        };
+        work.walk = [this, s, animals, text](const PdfRun::Visit &visit, QString *error) {
+            const FlockRunChoices c{.extract = box(text("SVE"))->isChecked(),
+                                    .supplement = box(text("AUTOM"))->isChecked(),
+                                    .herdBook = box(text("ZAHB_BROJEVE"))->isChecked(),
+                                    .culled = box(text("IDU_IZLUCENA"))->isChecked(),
+                                    .yearlings = box(text("IDU_SILJEZE"))->isChecked()};
+            const QString from = this->from();
+            const QString to = this->to();
+            const bool owner = m_run == FlockSheetRun::Owner;
+            const QString sql =
+                owner ? text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o AND TETOVIR >= :f AND TETOVIR <= :t "
+                             "ORDER BY TETOVIR, ACS")
+                            .arg(animals)
+                      : text("SELECT * FROM {%1} WHERE TETOVIR >= :f AND TETOVIR <= :t ORDER BY TETOVIR, ACS").arg(animals);
+            QVariantMap values{{text("f"), from}, {text("t"), to}};
+            if (owner)
+                values.insert(text("o"), s->record<Owners>().SH_VLASNIKA.trimmed());
+            return walkRunRows<Animals>(
+                *s, sql, values,
+                [&](const Animals &a) {
+                    showAnimal(a.TETOVIR);
+                    const QString tattoo = a.TETOVIR.trimmed();
+                    const FlockRunAnimal flags{.tattoo = tattoo,
+                                               .herdBook = a.HB,
+                                               .culled = a.DATUMIZL,
+                                               .yearling = a.SILJEZE != 0,
+                                               .outOfShows = a.IZBACISASMOTRE != 0,
+                                               .outOfExtracts = a.IZBACISAIZVODA != 0,
+                                               .outOfHerdBook = a.IZBACISAHBSPISKA != 0,
+                                               .supplement = a.FLAG1 != 0};
+                    if (tattoo < from || tattoo > to || flockRunLeavesOut(flags, c))
+                        return true;
+                    return visit(a.ACS);
+                },
+                error);
+        };
+        // The animal as the register holds it now; one gone meanwhile passes
+        // on to the writer, which counts it as not made rather than print another.
+        work.prepare = [this, s, animals, text](const QVariant &id) {
+            if (makeRunRowCurrent<Animals>(*s, text("SELECT * FROM {%1} WHERE ACS = :id").arg(animals), {{text("id"), id}})) {
+                if (m_run == FlockSheetRun::Register)
+                    makeRunRowCurrent<Owners>(*s,
+                                              text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o")
+                                                  .arg(QString::fromLatin1(Owners::def().label)),
+                                              {{text("o"), s->record<Animals>().SH_VLASNIKA}});
+                makeRunRowCurrent<Places>(
+                    *s, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(QString::fromLatin1(Places::def().label)),
+                    {{text("m"), s->record<Owners>().SH_MESTA}});
+                makeRunRowCurrent<Offices>(
+                    *s, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :r").arg(QString::fromLatin1(Offices::def().label)),
+                    {{text("r"), s->record<Places>().SH_SLUZBE}});
+            } else {
+                s->record<Animals>().ACS = id.toString();
+                m_missing.insert(id.toString());
+            }
+            return true;
+        };
+        work.write = [this, s, writer, dispatch, text](const QVariant &id, StopRequest &stop, QString *path,
+                                                        QString *error) {
+            if (m_missing.contains(id.toString())) {
+                *path = id.toString();
+                *error = QString::fromUtf8("grlo nije u registru");
+                return false;
+            }
+            const bool printer = m_run == FlockSheetRun::Owner && box(text("STAMPAC"))->isChecked();
+            if (writer)
+                return writer(printer, stop, path, error);
+            return dispatch(*s, printer, &stop, this, path, error);
+        };
+        setWork(std::move(work));
+    }
+
+    QCheckBox *box(const QString &name) const { return findChild<QCheckBox *>(name); }
+
+private:
+    FlockSheetRun m_run;
+    data::Session &m_session;
+    QSet<QString> m_missing;
+};
+
+template<class T>
+void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, const QString &title = QString())
+{
+    for (FlockSheetRun run : {FlockSheetRun::Owner, FlockSheetRun::Register})
+        r.add(flockSheetRunMember(run).procedure, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+              [run, dispatch, title](const ui::ProcedureCall &call) {
+                  FlockSheetRunWindow<T> window(run, *call.session, takeListQuery(*call.session), dispatch, call.caller, {},
+                                                title);
+                  return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+              });
+}
+
+} // namespace common

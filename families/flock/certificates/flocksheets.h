@@ -1,0 +1,172 @@
+#pragma once
+// The small ruminants' pedigree sheet of the animal in the session's
+// buffers (the animal in its register buffer, its owner in VLASNICI, the
+// owner's place in MESTA): the animal read again by its identifier, its
+// breeder, the ancestor block, then the female's litters or the sire's
+// offspring by register year, and the production rows. A program declares
+// its tables through `T` (T::Animals, T::Breeders, T::Owners, T::Places,
+// T::Offices, T::Litters, T::Production; FlockSheetTables names them) and the
+// rest in a FlockSheetProfile.
+//
+//     using Tables = common::FlockSheetTables<Ovce, AVLASNICI, VLASNICI, MESTA, Sluzbe, PJAG, OPROIZ>;
+//     const common::SheetContent content = common::flockSheetContent<Tables>(session, profile, male);
+//     const QString procedure = common::flockSheetProcedure<Tables>(session, dispatch, SheetOutput::Pdf);
+
+#include "common/certificates/ancestorblock.h"
+#include "common/certificates/offspringyears.h"
+#include "common/certificates/runrows.h"
+#include "common/certificates/sheetdispatch.h"
+#include "common/certificates/sheetreport.h"
+
+#include "platform/data/session.h"
+
+namespace common {
+
+struct FlockSheetProfile
+{
+    const AncestorBlockProfile *ancestry = nullptr;
+    const OffspringProfile *offspring = nullptr;
+    // The production rows: those whose `productionKey` is the animal's
+    // identifier, in `productionOrder`; the heading band and the line band.
+    QString productionKey, productionOrder;
+    QString productionHeading = QStringLiteral("PRODHEAD"), productionLine = QStringLiteral("PROD");
+    // A male's sheet lists its production rows too; without them its
+    // offspring section closes the sheet.
+    bool maleProduction = true;
+};
+
+// The record types a flock program's sheet reads: the register, the breeders
+// (the owners' second buffer), the owners, places and offices, the litters
+// and the production rows.
+template<class AnimalsT, class BreedersT, class OwnersT, class PlacesT, class OfficesT, class LittersT,
+         class ProductionT>
+struct FlockSheetTables
+{
+    using Animals = AnimalsT;
+    using Breeders = BreedersT;
+    using Owners = OwnersT;
+    using Places = PlacesT;
+    using Offices = OfficesT;
+    using Litters = LittersT;
+    using Production = ProductionT;
+};
+
+namespace flocksheets {
+
+// The ancestor block as both flock programs read it over their register
+// `animals` (and its second buffer `ancestors`), the outside ancestors, the
+// litters and the production rows averaged by `productionValue`: the
+// positions' tattoos TETOVIR_O and TETOVIR_M, identifiers under "_ID", the
+// identifier, herd book, birth, pedigree, class, mass and fertility (by the
+// standard litter shares) of each, the outside ancestors up to the sixth
+// position. The program appends its production's values and says whether it
+// looks an ancestor up by identifier first.
+AncestorBlockProfile ancestry(const data::TableDef &animals, const data::TableDef &ancestors,
+                              const data::TableDef &outside, const data::TableDef &litters,
+                              const data::TableDef &production, const QString &productionValue);
+
+// The small ruminants' sire offspring over their litter register (IDO,
+// GODREG, KLASA, POL, TIP, UPOTREBA, TEZINA): classes I to III, an unclassed
+// young of use "P" (or none) in the first class, litters from the shares J 1,
+// B 0.5, T 0.333, "4" 0.25, uses P, Z and U.
+OffspringProfile offspring(const data::TableDef &litters);
+// The litter shares of the small ruminants' litter types.
+QList<LitterShare> litterShares();
+
+// A sire's year as the offspring line's PRI: values.
+report::Row offspringRow(const OffspringYear &year);
+
+// A record's fields under `prefix`.
+template<class Record>
+report::Row recordRow(const Record &record, const QString &prefix)
+{
+    report::Row row;
+    putRecordFields(row, Record::def(), &record, prefix);
+    return row;
+}
+
+template<class Record>
+QString labelOf()
+{
+    return QString::fromLatin1(Record::def().label);
+}
+
+template<class Record>
+QString prefixOf()
+{
+    return QString::fromLatin1(Record::def().prefix);
+}
+
+} // namespace flocksheets
+
+template<class T>
+SheetContent flockSheetContent(data::Session &session, const FlockSheetProfile &p, bool male)
+{
+    using Animals = typename T::Animals;
+    using Litters = typename T::Litters;
+    using Production = typename T::Production;
+    const auto text = [](const char *s) { return QString::fromLatin1(s); };
+    SheetContent content;
+    const QString id = session.record<Animals>().ACS;
+    if (!makeRunRowCurrent<Animals>(session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()),
+                                    {{text("id"), id}}))
+        return content;
+    const Animals animal = session.record<Animals>();
+    report::Row &row = content.row;
+    putRecordFields(row, Animals::def(), &animal, flocksheets::prefixOf<Animals>());
+    row.set(text("VLA:IME"), session.record<typename T::Owners>().IME);
+    row.set(text("MES:NAZIV"), session.record<typename T::Places>().NAZIV);
+    QString breeder;
+    if (!animal.ODGAJIVAC.trimmed().isEmpty())
+        breeder = runRecords<typename T::Breeders>(
+                      session, text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(flocksheets::labelOf<typename T::Breeders>()),
+                      {{text("o"), animal.ODGAJIVAC.trimmed()}})
+                      .value(0)
+                      .IME;
+    row.set(text("AVL:IME"), breeder);
+    fillAncestorBlock(session, *p.ancestry, &animal).putInto(row);
+    content.band = text("SHEET");
+
+    SheetSection first;
+    if (male) {
+        first = {text("OFFHEAD"), text("OFF"), {}, {}};
+        for (const OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
+            first.rows.append(flocksheets::offspringRow(y));
+    } else {
+        first = {text("LAMBHEAD"), text("LAMB"), {}, {}};
+        for (const Litters &young :
+             runRecords<Litters>(session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
+                                 {{text("id"), animal.ACS}}))
+            first.rows.append(flocksheets::recordRow(young, flocksheets::prefixOf<Litters>()));
+    }
+    if (male && !p.maleProduction) {
+        first.closing = text("CLOSING");
+        content.sections = {first};
+        return content;
+    }
+    SheetSection production{p.productionHeading, p.productionLine, {}, text("CLOSING")};
+    for (const Production &r : runRecords<Production>(
+             session, text("SELECT * FROM {%1} WHERE %2 = :id ORDER BY %3").arg(flocksheets::labelOf<Production>(), p.productionKey, p.productionOrder),
+             {{text("id"), animal.ACS}}))
+        production.rows.append(flocksheets::recordRow(r, flocksheets::prefixOf<Production>()));
+    content.sections = {first, production};
+    return content;
+}
+
+// Makes the owner's place and its office current (cleared when missing)
+// and answers the sheet procedure the animal gets for `output`.
+template<class T>
+QString flockSheetProcedure(data::Session &session, const SheetDispatch &dispatch, SheetOutput output)
+{
+    using Places = typename T::Places;
+    using Offices = typename T::Offices;
+    const auto text = [](const char *s) { return QString::fromLatin1(s); };
+    makeRunRowCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
+                              {{text("m"), session.record<typename T::Owners>().SH_MESTA}});
+    makeRunRowCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
+                               {{text("s"), session.record<Places>().SH_SLUZBE}});
+    return dispatchedSheet(dispatch, session.record<typename T::Animals>().POL, session.record<Offices>().NS_BG,
+                           output);
+}
+
+} // namespace common

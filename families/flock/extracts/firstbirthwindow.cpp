@@ -1,0 +1,136 @@
+#include "firstbirthwindow.h"
+#include "common/extracts/orderwindows.h"
+
+#include "common/frame/dateentry.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace common::extracts {
+
+namespace {
+
+class FirstBirthMarking : public ui::WindowController
+{
+public:
+    FirstBirthMarking(const ui::ProcedureCall &call, const FirstBirthWindow &declaration)
+        : WindowController(call, ui::ProcedureKind::Form), m_declaration(declaration)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        auto *page = new QWidget;
+        page->setWindowTitle(m_declaration.title);
+        const ui::Period period = ui::AppState::instance().period();
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(12);
+        const auto dateRow = [&](const QString &label, const char *name, qint32 day, int row) {
+            auto *entry = new common::DateEntry(page);
+            entry->setObjectName(QLatin1String(name));
+            entry->setDay(day);
+            auto *prompt = new QLabel(label, page);
+            prompt->setBuddy(entry);
+            auto *pick = new QPushButton(u"..."_s, page);
+            pick->setAutoDefault(false);
+            pick->setFixedWidth(32);
+            QObject::connect(pick, &QPushButton::clicked, entry, [entry, page] {
+                if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(entry->day(), page))
+                    entry->setDay(*chosen);
+            });
+            grid->addWidget(prompt, row, 0);
+            grid->addWidget(entry, row, 1);
+            grid->addWidget(pick, row, 2);
+            return entry;
+        };
+        m_from = dateRow(u"OD DANA"_s, "ODDATUMA", period.from, 0);
+        m_to = dateRow(u"DO DANA"_s, "DODATUMA", period.to, 1);
+        m_clear = new QCheckBox(u"UKLONI PRETHODNO POSTAVLJENE OZNAKE"_s, page);
+        m_clear->setObjectName(u"UKLONISTARE"_s);
+        auto *ok = new QPushButton(u"&OK"_s, page);
+        auto *cancel = new QPushButton(u"&Cancel"_s, page);
+        ok->setObjectName(u"ok"_s);
+        cancel->setObjectName(u"cancel"_s);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        for (QPushButton *button : {ok, cancel}) {
+            button->setAutoDefault(false);
+            buttons->addWidget(button);
+        }
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(new QLabel(m_declaration.firstLine, page));
+        layout->addWidget(new QLabel(m_declaration.secondLine, page));
+        layout->addLayout(grid);
+        layout->addWidget(m_clear);
+        layout->addLayout(buttons);
+        setWidget(page);
+        QObject::connect(ok, &QPushButton::clicked, ok, [this] {
+            mark();
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        if (navigator())
+            navigator()->excludeControl(ok);
+        return 0;
+    }
+
+private:
+    // The office's pass first, then the organisation's, as the order form's scope says.
+    void mark()
+    {
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period period = state.period();
+        bool ok = false;
+        if (const qint32 day = m_from->day(&ok); ok)
+            period.from = day;
+        if (const qint32 day = m_to->day(&ok); ok)
+            period.to = day;
+        state.setPeriod(period);
+        const OwnerFill &fill = orderparts::ownerFill();
+        QList<int> passes;
+        if (fill.office && fill.officeCode != 0)
+            passes << fill.officeCode;
+        if (fill.organisation)
+            passes << 0;
+        for (const int office : passes) {
+            const FirstBirthOutcome out = markFlockFirstBirths(
+                *session(), *m_declaration.tables,
+                {.from = period.from, .to = period.to, .office = office, .clearFirst = m_clear->isChecked()});
+            if (!out.cleared)
+                ui::MessageBox::show(QString::number(out.cleared.error().code()) + u'#' + QChar::fromLatin1(out.step) + u' '
+                                         + out.cleared.text(),
+                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            if (!out.result)
+                ui::MessageBox::show(u"# "_s + out.result.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+        }
+    }
+
+    FirstBirthWindow m_declaration;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    QCheckBox *m_clear = nullptr;
+};
+
+} // namespace
+
+void registerFirstBirthWindow(ui::ProcedureRegistry &registry, const FirstBirthWindow &window)
+{
+    registry.add(window.procedure, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [window](const ui::ProcedureCall &call) { return (new FirstBirthMarking(call, window))->execute(); });
+}
+
+} // namespace common::extracts

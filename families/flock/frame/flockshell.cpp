@@ -1,0 +1,27 @@
+#include "flockshell.h"
+
+#include "common/frame/drawnicons.h"
+#include "common/frame/profile.h"
+#include "common/frame/ruminantsettings.h"
+
+namespace common {
+
+void declareFlockShell(Profile &p)
+{
+    p.folderBase = core::DataRoot::UserBase::AppData;
+    p.programIcon = &icons::recordCard;
+    p.exactVersion = true;
+    p.offerUpdateWhenCurrent = true;
+    p.blockList = false;
+    // Everybody works as the administrator: the program has no users' login.
+    p.userLogin = false;
+    p.hiddenUnlockKey = false;
+    p.settingRows = ruminantSettingRows();
+    p.organisationNameRow = 2;
+    // The rows are shared with the other programs of the organisation: no
+    // caption is written over.
+    p.captionKeptRow = 0;
+    p.registrationSetting = QString::fromLatin1(ruminantSettings::kRegistrationNumber);
+}
+
+} // namespace common

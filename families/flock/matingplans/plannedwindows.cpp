@@ -1,0 +1,246 @@
+#include "windowsupport.h"
+
+#include "matingplanprofile.h"
+#include "pairkinship.h"
+
+#include "families/flock/registry/flockprofile.h"
+#include "common/roles/rolemap.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <optional>
+
+namespace common::matingplans {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+using J = data::View::Join;
+using Request = ui::RequestCode;
+using Response = ui::ResponseCode;
+using namespace Internal;
+
+// ---- the females of one period ----
+
+class Planned : public ui::ListWindow
+{
+public:
+    Planned(const ui::ProcedureCall &call, const MatingPlanProfile &p) : ListWindow(call), m_p(p) {}
+
+    bool deleteAllShown() const { return m_deleteAll; }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const PlannedFields &f = m_p.plan;
+        const data::TableDef *sp = m_p.planned;
+        const flock::FlockProfile &fl = *m_p.flock;
+        d.title = m_p.words.plannedTitle;
+        d.primary = sp;
+        const int female = d.join(*fl.animalsAgain, J::LeftOuter, {{f.female, fl.identifier}});
+        d.form = m_p.names.plannedForm;
+        const struct { const char *name; int field; } values[] = {
+            {"MALE", m_p.period.male}, {"YEAR", m_p.period.year}, {"QUARTER", m_p.period.quarter}, {"FROM", m_p.period.from}};
+        for (const auto &v : values)
+            d.value(QString::fromLatin1(v.name), [this, field = v.field] { return get(*session(), m_p.periods, field); });
+        d.filter = QStringLiteral("%1 = MALE AND %2 = YEAR AND %3 = QUARTER AND %4 = FROM")
+                       .arg(filterField(sp, f.male), filterField(sp, f.year), filterField(sp, f.quarter),
+                            filterField(sp, f.from));
+        d.order(QStringLiteral("&1) ID"), f.key).locatorField = f.female;
+        d.column(m_p.words.femaleColumn, f.female, QStringLiteral("@s20"));
+        d.column(QStringLiteral("VLASNIK"), f.owner, QStringLiteral("@s4"));
+        d.column(QStringLiteral("TETOVIR"), f.tattoo, QStringLiteral("@s12"));
+        d.column(QStringLiteral("RASA"), fl.fields.breed, QStringLiteral("@s25"), female);
+        d.column(QStringLiteral("DATUM R"), fl.birth, QStringLiteral("@d6"), female);
+        const int from = f.from, born = fl.birth;
+        const bool blankUnborn = m_p.ageBlankWithoutBirth;
+        // The age on the from-day; none for a female without a birth day when the program says so.
+        const auto age = [from, born, female, blankUnborn](const ui::RecordListView &list,
+                                                           const data::ViewRow &row) -> std::optional<int> {
+            const int birth = list.view().value(row, female, born).toInt();
+            if (blankUnborn && birth == 0)
+                return std::nullopt;
+            return list.view().value(row, 0, from).toInt() - birth;
+        };
+        ui::ListColumn &c = d.computed(QStringLiteral("STAROST"), QString(),
+                                       blankUnborn ? QStringLiteral("@n-7b") : QStringLiteral("@n-7"));
+        c.value = [age](const ui::RecordListView &list, const data::ViewRow &row) {
+            const std::optional<int> a = age(list, row);
+            return a ? QVariant(*a) : QVariant();
+        };
+        d.column(QStringLiteral("NAPOMENA"), f.note, QStringLiteral("@s30"));
+        const int limit = m_p.age;
+        d.rowColours = [age, limit](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours colours;
+            if (const std::optional<int> a = age(list, row); a && *a < limit) {
+                colours.text = kYoungRed;
+                colours.selectedBackground = kYoungRed;
+            }
+            return colours;
+        };
+        d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = m_p.names.periodPrint});
+        d.action({.name = QStringLiteral("deleteAll"), .text = QStringLiteral("OBRIŠI SVE"),
+                  .run = [this](ui::ListWindow &, const data::FilterExpression &) { deleteAll(); },
+                  .needsRows = false, .inMenu = false, .visible = [this] { return m_deleteAll; }});
+    }
+
+    int startup() override
+    {
+        const int r = ListWindow::startup();
+        if (r != 0)
+            return r;
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(m_p.words.maleLabel));
+        row->addWidget(new QLabel(get(*session(), m_p.periods, m_p.period.male).toString()));
+        row->addWidget(new QLabel(picture("@d6").format(get(*session(), m_p.flock->animals, m_p.flock->birth))));
+        totalLabel(*this, QStringLiteral("UKGRLA"), "@n-7", row);
+        row->addStretch();
+        topArea()->addLayout(row);
+        return 0;
+    }
+
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        // Ctrl+D anywhere in the window shows "OBRIŠI SVE".
+        qApp->installEventFilter(new KeyWatch(window(), QKeyCombination(Qt::ControlModifier, Qt::Key_D), [this] {
+            m_deleteAll = true;
+            updateButtons();
+        }));
+    }
+
+    void primeRecord() override
+    {
+        data::Session &s = *session();
+        primeFromPeriod(s, m_p);
+    }
+
+private:
+    // Every female of the period, without a question.
+    void deleteAll()
+    {
+        const Period p = bufferedPeriod(*session(), m_p);
+        const PlannedFields &f = m_p.plan;
+        const data::TableDef &sp = *m_p.planned;
+        const data::Result r = data::exec(
+            *session(), QStringLiteral("DELETE FROM {%1} WHERE %2 = :male AND %3 = :year AND %4 = :quarter AND %5 = :from")
+                            .arg(label(sp), fieldColumn(sp, f.male), fieldColumn(sp, f.year), fieldColumn(sp, f.quarter),
+                                 fieldColumn(sp, f.from)),
+            {{QStringLiteral("male"), p.male.trimmed()}, {QStringLiteral("year"), p.year},
+             {QStringLiteral("quarter"), p.quarter}, {QStringLiteral("from"), p.from}});
+        if (!r)
+            ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
+                                 ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, window());
+        m_deleteAll = false;
+        updateButtons();
+    }
+
+    const MatingPlanProfile &m_p;
+    bool m_deleteAll = false;
+};
+
+// One female of a period, checked for kinship with the male.
+class PlannedForm : public ui::FormWindow
+{
+public:
+    PlannedForm(const ui::ProcedureCall &call, const MatingPlanProfile &p) : FormWindow(call), m_p(p) {}
+
+protected:
+    void declare() override
+    {
+        const PlannedFields &f = m_p.plan;
+        setTable(*m_p.planned, QStringLiteral("Form ") + QString::fromLatin1(m_p.planned->label));
+        addTab(QStringLiteral("&1) General"));
+        entry(m_p.words.plannedFemalePrompt, f.female, QStringLiteral("@s20"))
+            .lookup(femaleLookup(m_p))
+            .onAccepted([this](ui::FormField &field) {
+                if (field.editValue().toString().trimmed().isEmpty())
+                    return true;
+                checkFemale();
+                return true;
+            });
+        entry(QStringLiteral("VLASNIK:"), f.owner, QStringLiteral("@s4"));
+        entry(QStringLiteral("TETOVIR"), f.tattoo, QStringLiteral("@s12"));
+        entry(QStringLiteral("NAPOMENA:"), f.note, QStringLiteral("@s30"));
+        m_checking = new QLabel(QStringLiteral("PROVERA SRODSTVA..."));
+        m_checking->setObjectName(QStringLiteral("checking"));
+        addControl(m_checking);
+        m_mark = ui::namedButton(QStringLiteral("SRODSTVO"), QStringLiteral("kinship"));
+        addControl(m_mark);
+    }
+
+    void onRefresh() override
+    {
+        if (!m_opened) {
+            m_checking->setVisible(false);
+            m_mark->setVisible(false);
+            m_opened = true;
+        }
+    }
+
+    void primeRecord() override
+    {
+        data::Session &s = *session();
+        primeFromPeriod(s, m_p);
+        const flock::FlockProfile &fl = *m_p.flock;
+        put(s, fl.breeders, fl.related.ownerCode, get(s, m_p.periods, m_p.period.owner));
+    }
+
+private:
+    // The female found: her owner and tattoo, and the kinship warning.
+    void checkFemale()
+    {
+        data::Session &s = *session();
+        const flock::FlockProfile &f = *m_p.flock;
+        m_mark->setVisible(false);
+        put(s, m_p.planned, m_p.plan.owner, get(s, f.animalsAgain, f.owner));
+        put(s, m_p.planned, m_p.plan.tattoo, get(s, f.animalsAgain, f.fields.tattoo));
+        field(m_p.plan.owner)->reload();
+        field(m_p.plan.tattoo)->reload();
+        m_checking->setVisible(true);
+        const QString kinship = pairKinship(s, m_p, get(s, m_p.planned, m_p.plan.male).toString(),
+                                            get(s, f.animalsAgain, f.identifier).toString());
+        m_checking->setVisible(false);
+        if (kinship == QLatin1String("OK"))
+            return;
+        m_mark->setVisible(true);
+        ui::MessageBox::show(kinship, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
+    }
+
+    const MatingPlanProfile &m_p;
+    QLabel *m_checking = nullptr;
+    QPushButton *m_mark = nullptr;
+    bool m_opened = false;
+};
+
+
+} // namespace
+
+void Internal::registerPlannedWindows(ui::ProcedureRegistry &registry, const MatingPlanProfile &p)
+{
+    const PlanProcedures &n = p.names;
+    const MatingPlanProfile *profile = &p;
+    registry.add(n.planned, K::ListWindow, S::CallersSession,
+                 [profile](const ui::ProcedureCall &call) { return (new Planned(call, *profile))->execute(); });
+    registry.add({n.plannedForm, K::Form, S::CallersSession,
+                  [profile](const ui::ProcedureCall &call) { return (new PlannedForm(call, *profile))->execute(); },
+                  ui::DataUse::Writes});
+}
+
+} // namespace common::matingplans
