@@ -1,6 +1,6 @@
 #include "columnadditions.h"
 
-#include "schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kRefusalsKept = 20;
 
-int oldFieldIndex(const OldFileLayout &layout, const char *name)
-{
-    for (int i = 0; i < layout.fieldCount; ++i)
-        if (qstricmp(layout.fields[i].name, name) == 0)
-            return i;
-    return -1;
-}
-
 bool notCarried(const OldFileLayout &layout, const char *field)
 {
     const QStringList skipped = QString::fromLatin1(layout.notCarried).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -33,36 +25,6 @@ bool notCarried(const OldFileLayout &layout, const char *field)
 }
 
 } // namespace
-
-OldDataRow::OldDataRow(data::Session &session, const data::TableDef &def) : m_access(session.access(def)), m_def(def)
-{
-}
-
-void OldDataRow::clear()
-{
-    m_access.clearBuffer();
-    m_refusal = {};
-}
-
-bool OldDataRow::set(const char *name, const QVariant &value)
-{
-    const int i = m_def.fieldIndex(name);
-    if (i < 0)
-        return false;
-    if (data::Result r = data::setFieldValue(m_def, m_access.buffer(), i, value); !r && m_refusal)
-        m_refusal = r;
-    return true;
-}
-
-int OldRecord::field(const char *name) const
-{
-    return oldFieldIndex(layout, name);
-}
-
-bool OldRecord::isFile(const char *file) const
-{
-    return qstricmp(layout.file, file) == 0;
-}
 
 struct OldDataMigration::Private
 {

@@ -5,7 +5,7 @@
 // left out, others of another type); the set keeps the fields and layouts
 // for as long as it lives.
 
-#include "oldfiles.h"
+#include "common/schema/oldfiles.h"
 
 #include <QtCore/QList>
 

@@ -7,7 +7,7 @@
 // what they did, table by table, then runs the profile's refresh. The hint
 // lines are the profile's.
 #include "procedures.h"
-#include "schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 #include "common/frame/framerights.h"
 #include "common/frame/profile.h"

@@ -9,8 +9,8 @@
 
 #include "shelltables.h"
 
-#include "common/admin/migration.h"
-#include "common/admin/schemasteps.h"
+#include "common/schema/oldfilemigration.h"
+#include "common/schema/schemasteps.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/schemaupgrade.h"

@@ -5,7 +5,7 @@
 // differ begin alike (the animals, the owners, the offices, the breeds) or
 // differ only in the table they feed (the show lists): their shared fields
 // are here, and a program names what its records carry after them.
-#include "common/admin/oldfiles.h"
+#include "common/schema/oldfiles.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -2,9 +2,9 @@
 // The 29 files of Goveda's previous program generation: their record layouts
 // (data in oldfilelayouts.cpp), in the order the take-over reads them. The
 // record format, its decoding and the readers are the shell's
-// (common/admin/oldfiles.h).
+// (common/schema/oldfiles.h).
 
-#include "common/admin/oldfiles.h"
+#include "common/schema/oldfiles.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

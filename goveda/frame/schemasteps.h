@@ -6,7 +6,7 @@
 // of the rows already there, and rebuilds the tables whose columns hold
 // another kind of value, keeping the old rows under a backup name. The start
 // runs what a database has not had yet; the conversion window shows them.
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 namespace goveda {
 

@@ -4,7 +4,7 @@
 // filled in, run in order at the opening before any window and again, a
 // version's steps, from File / "Errorcode 47" (ZZZErrorcode47).
 
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 namespace rudiv {
 

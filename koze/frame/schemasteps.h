@@ -6,7 +6,7 @@
 // declared to the tables that lack them, with the fills of the rows already
 // there. The start runs what a database has not had yet; the conversion
 // window (ZZZErrorcode47) runs a typed version's step again and shows them.
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 namespace koze {
 

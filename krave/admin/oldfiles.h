@@ -1,9 +1,9 @@
 #pragma once
 // The files of Krave's previous program generation: their record layouts (data
 // in oldfilelayouts.cpp). The record format, its decoding and the readers are
-// the shell's (common/admin/oldfiles.h).
+// the shell's (common/schema/oldfiles.h).
 
-#include "common/admin/oldfiles.h"
+#include "common/schema/oldfiles.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

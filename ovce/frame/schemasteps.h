@@ -4,7 +4,7 @@
 // runs what a database has not had yet, and the conversion window
 // (ZZZErrorcode47) shows them. There is one: the sheep register's class
 // column KL4 takes three characters ("III") where older databases kept one.
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 namespace ovce {
 

@@ -5,7 +5,7 @@
 // the refresh the conversion window (ZZZErrorcode47) runs after them: every
 // commission line takes the regional organisation of its owner's place.
 
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 namespace svinje {
 

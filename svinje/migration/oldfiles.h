@@ -6,7 +6,7 @@
 // number, a memo kept beside the record); the layouts are made from the
 // dictionary with those differences, so no field is listed twice.
 
-#include "common/admin/oldfiles.h"
+#include "common/schema/oldfiles.h"
 
 #include <QtCore/QList>
 

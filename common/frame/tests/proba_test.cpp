@@ -5,7 +5,7 @@
 
 #include "shellfixture.h"
 
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
 

@@ -3,7 +3,7 @@
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
 
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 #include "platform/data/schemaupgrade.h"
 #include "platform/ui/menudeclaration.h"

@@ -5,10 +5,10 @@
 // there, and reports every table it changed; the step that rebuilds tables does
 // so only for tables whose columns hold another kind of value than declared.
 // The profile carries them (schemaSteps()); the runner and the conversion
-// window are the shell's (common/admin/schemasteps.h), and the start runs
+// window are the shell's (common/schema/schemasteps.h), and the start runs
 // what a database has not had yet when it opens the organisation's database,
 // before any table is opened.
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 namespace krave {
 

@@ -12,7 +12,7 @@
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
 #include "common/admin/passwordchange.h"
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 #include "common/admin/tests/support/failingstep.h"
 
 #include "platform/data/connection.h"

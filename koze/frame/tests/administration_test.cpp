@@ -10,7 +10,7 @@
 #include "koze_dict/tables/Ovce.h"
 
 #include "common/admin/passwordchange.h"
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"

@@ -9,7 +9,7 @@
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/Ovce.h"
 
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"

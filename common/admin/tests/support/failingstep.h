@@ -3,7 +3,7 @@
 // to fail once it has done all its work, as a step that breaks at its very end
 // would, so that a test sees what the step's transaction undoes.
 
-#include "common/admin/schemasteps.h"
+#include "common/schema/schemasteps.h"
 
 #include "platform/data/error.h"
 

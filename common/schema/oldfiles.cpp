@@ -277,4 +277,12 @@ void FlatOldFileReader::close()
     d->count = 0;
 }
 
+int oldFieldIndex(const OldFileLayout &layout, const char *name)
+{
+    for (int i = 0; i < layout.fieldCount; ++i)
+        if (qstricmp(layout.fields[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
 } // namespace common

@@ -110,4 +110,7 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// The index of a field of the layout (case ignored), or -1.
+int oldFieldIndex(const OldFileLayout &layout, const char *name);
+
 } // namespace common
