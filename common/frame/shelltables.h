@@ -248,24 +248,15 @@ private:
 
 } // namespace detail
 
+namespace detail {
+
+// The organisation's number file, the probe and the start log.
 template<class Records>
-ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
+void fillNumberAndLog(ShellTables &t)
 {
     using Probe = typename Records::Probe;
     using NumberFile = typename Records::NumberFile;
-    using CheckFile = typename Records::CheckFile;
     using StartLog = typename Records::StartLog;
-    using Settings = typename Records::Settings;
-    using Locks = typename Records::Locks;
-    using Assistants = typename Records::Assistants;
-    using Versions = typename Records::Versions;
-    using Requests = typename Records::Requests;
-    using BlockList = typename Records::BlockList;
-
-    ShellTables t;
-    t.dictionary = &dictionary;
-    t.numberFileName = QString::fromLatin1(NumberFile::def().label);
-    t.checkFileName = QString::fromLatin1(CheckFile::def().label);
 
     t.openProbe = [](data::Session &session) {
         data::TableAccess &probe = session.access<Probe>();
@@ -318,6 +309,14 @@ ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
         log.close();
         return written ? StartLogWrite::Written : StartLogWrite::Refused;
     };
+}
+
+// The settings rows and the locked periods.
+template<class Records>
+void fillSettings(ShellTables &t)
+{
+    using Settings = typename Records::Settings;
+    using Locks = typename Records::Locks;
 
     t.readSettings = [](data::Session &session, const QList<SettingSeed> &seeds) {
         QMap<int, QString> values;
@@ -393,6 +392,13 @@ ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
             table.close();
         };
     }
+}
+
+// The assistants' logins and passwords.
+template<class Records>
+void fillAssistants(ShellTables &t)
+{
+    using Assistants = typename Records::Assistants;
 
     t.findAssistant = [](data::Session &session, int code) -> std::optional<Assistant> {
         data::TableAccess &table = session.access<Assistants>();
@@ -421,6 +427,25 @@ ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
         return written;
     };
     t.bufferedAssistant = [](data::Session &session) { return int(session.record<Assistants>().SHASIST); };
+}
+
+} // namespace detail
+
+template<class Records>
+ShellTables shellTables(const data::Dictionary &dictionary, int checkRow = 1)
+{
+    using CheckFile = typename Records::CheckFile;
+    using Versions = typename Records::Versions;
+    using Requests = typename Records::Requests;
+    using BlockList = typename Records::BlockList;
+
+    ShellTables t;
+    t.dictionary = &dictionary;
+    t.numberFileName = QString::fromLatin1(Records::NumberFile::def().label);
+    t.checkFileName = QString::fromLatin1(CheckFile::def().label);
+    detail::fillNumberAndLog<Records>(t);
+    detail::fillSettings<Records>(t);
+    detail::fillAssistants<Records>(t);
 
     t.versionDatabase = [&dictionary](const data::ConnectionSettings &settings) -> std::unique_ptr<VersionDatabase> {
         return std::make_unique<detail::VersionTables<Versions, Requests, BlockList>>(dictionary, settings);

@@ -84,6 +84,110 @@ const Lactation *lactationOf(const Candidate &c, int number)
     return nullptr;
 }
 
+// The place's living animals without a class, with their lactations and
+// their first young-stock row, read in three statements.
+data::Result readCandidates(data::Session &session, const ClassTables &tables, const QString &place,
+                            QList<Candidate> &list, QHash<QString, Young> &young)
+{
+    const ClassTables::Animals &a = tables.animals;
+    const ClassTables::Lactations &l = tables.lactations;
+    const ClassTables::YoungStock &y = tables.youngStock;
+    const QString A = QLatin1Char('{') + a.table + QLatin1Char('}');
+    // The living animals of the place without a class, as the register's rows
+    // are tested one by one (status, culling day, place, class).
+    const QString candidates = QStringLiteral("COALESCE(g.%1, '') <> :culled AND COALESCE(g.%2, 0) = 0 "
+                                              "AND COALESCE(g.%3, '') = :place AND COALESCE(g.%4, '') = ''")
+                                   .arg(a.status, a.cullingDay, a.place, a.klass);
+    auto bindCandidates = [&](data::Statement &st) {
+        st.bind(QStringLiteral("culled"), tables.culledStatus);
+        st.bind(QStringLiteral("place"), place.trimmed());
+    };
+
+    QHash<QString, int> index;
+    {
+        data::Statement st(session, QStringLiteral("SELECT g.%3, g.%4, g.%5, g.%6, g.%7, g.%8, g.%9, m.%3, m.%10 "
+                                                   "FROM %1 g LEFT JOIN %1 m ON m.%3 = g.%5 WHERE %2 ORDER BY g.%3")
+                                        .arg(A, candidates, a.identifier, a.breed, a.dam, a.sire, a.lastLactation, a.parity,
+                                             a.young)
+                                        .arg(a.klass));
+        bindCandidates(st);
+        if (data::Result r = st.exec(); !r)
+            return r;
+        while (st.next()) {
+            Candidate c;
+            c.idg = st.value(0).toString();
+            c.breed = st.value(1).toString();
+            c.dam = st.value(2).toString().trimmed();
+            c.sire = st.value(3).toString().trimmed();
+            c.lastLactation = st.value(4).toInt();
+            c.parity = st.value(5).toInt();
+            c.heifer = st.value(6).toInt() != 0;
+            c.damFound = !st.value(7).isNull() && !c.dam.isEmpty();
+            c.damClass = st.value(8).toString();
+            index.insert(c.idg, int(list.size()));
+            list.append(c);
+        }
+    }
+    {
+        data::Statement st(session, QStringLiteral("SELECT z.%4, z.%5, z.%6, z.%7, z.%8 FROM {%1} z "
+                                                   "JOIN %2 g ON g.%9 = z.%4 WHERE %3 ORDER BY z.%4, z.%5")
+                                        .arg(l.table, A, candidates, l.animal, l.number, l.day, l.milk, l.fat, a.identifier));
+        bindCandidates(st);
+        if (data::Result r = st.exec(); !r)
+            return r;
+        while (st.next())
+            if (const auto it = index.constFind(st.value(0).toString()); it != index.constEnd())
+                list[*it].lactations.append({st.value(1).toInt(), st.value(2).toInt(), st.value(3).toInt(), st.value(4).toInt()});
+    }
+    {
+        data::Statement st(session, QStringLiteral("SELECT p.%4, p.%5, p.%6, p.%7, p.%8 FROM {%1} p "
+                                                   "JOIN %2 g ON g.%9 = p.%4 WHERE %3 ORDER BY p.%4, p.%6, p.%7, p.%8")
+                                        .arg(y.table, A, candidates, y.animal, y.born, y.book, y.year, y.number, a.identifier));
+        bindCandidates(st);
+        if (data::Result r = st.exec(); !r)
+            return r;
+        while (st.next())
+            if (!young.contains(st.value(0).toString()))
+                young.insert(st.value(0).toString(),
+                             {st.value(1).toInt(), st.value(2).toString(), st.value(3).toInt(), st.value(4).toLongLong()});
+    }
+    return {};
+}
+
+// The lactation the class is read from: the last one, or the one before when
+// the last closed after the evaluation day, or the first when the last is missing.
+const Lactation *classLactation(const Candidate &c, qint32 day)
+{
+    int n = c.lastLactation;
+    if (const Lactation *last = lactationOf(c, n)) {
+        if (last->day > day)
+            n = c.lastLactation - 1;
+    } else if (!c.lactations.isEmpty()) {
+        n = c.lactations.first().number;
+    }
+    return lactationOf(c, n);
+}
+
+// The class the animal's yield in lactation `l` gives her: elite when the first
+// three lactations together reach it, "III" under an unknown dam or sire.
+QString classOfYield(const ClassRules &rules, const Candidate &c, const Lactation &l)
+{
+    QString klasa = yieldClass(rules, c.breed, l.milk, l.fat);
+    if (klasa == QStringLiteral("IA") && c.parity >= rules.eliteParity) {
+        int milk = 0, fat = 0;
+        for (const Lactation &each : c.lactations)
+            if (each.number >= 1 && each.number <= 3) {
+                milk += each.milk;
+                fat += each.fat;
+            }
+        if (reachesElite(rules, c.breed, milk, fat))
+            klasa = QStringLiteral("E");
+    }
+    if (c.dam.toUpper() == rules.unknownDam || c.sire.toUpper() == rules.unknownSire)
+        klasa = QStringLiteral("III");
+    return klasa;
+}
+
 } // namespace
 
 ClassRunResult determineClasses(data::Session &session, const QString &place, qint32 day,
@@ -112,73 +216,13 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
             return out;
         }
     }
-    const QString A = QLatin1Char('{') + a.table + QLatin1Char('}');
-    // The living animals of the place without a class, as the register's rows
-    // are tested one by one (status, culling day, place, class).
-    const QString candidates = QStringLiteral("COALESCE(g.%1, '') <> :culled AND COALESCE(g.%2, 0) = 0 "
-                                              "AND COALESCE(g.%3, '') = :place AND COALESCE(g.%4, '') = ''")
-                                   .arg(a.status, a.cullingDay, a.place, a.klass);
-    auto bindCandidates = [&](data::Statement &st) {
-        st.bind(QStringLiteral("culled"), tables.culledStatus);
-        st.bind(QStringLiteral("place"), place.trimmed());
-    };
-
     QList<Candidate> list;
-    QHash<QString, int> index;
-    {
-        data::Statement st(session, QStringLiteral("SELECT g.%3, g.%4, g.%5, g.%6, g.%7, g.%8, g.%9, m.%3, m.%10 "
-                                                   "FROM %1 g LEFT JOIN %1 m ON m.%3 = g.%5 WHERE %2 ORDER BY g.%3")
-                                        .arg(A, candidates, a.identifier, a.breed, a.dam, a.sire, a.lastLactation, a.parity,
-                                             a.young)
-                                        .arg(a.klass));
-        bindCandidates(st);
-        if (data::Result r = st.exec(); !r) {
-            out.result = r;
-            return out;
-        }
-        while (st.next()) {
-            Candidate c;
-            c.idg = st.value(0).toString();
-            c.breed = st.value(1).toString();
-            c.dam = st.value(2).toString().trimmed();
-            c.sire = st.value(3).toString().trimmed();
-            c.lastLactation = st.value(4).toInt();
-            c.parity = st.value(5).toInt();
-            c.heifer = st.value(6).toInt() != 0;
-            c.damFound = !st.value(7).isNull() && !c.dam.isEmpty();
-            c.damClass = st.value(8).toString();
-            index.insert(c.idg, int(list.size()));
-            list.append(c);
-        }
-    }
-    {
-        data::Statement st(session, QStringLiteral("SELECT z.%4, z.%5, z.%6, z.%7, z.%8 FROM {%1} z "
-                                                   "JOIN %2 g ON g.%9 = z.%4 WHERE %3 ORDER BY z.%4, z.%5")
-                                        .arg(l.table, A, candidates, l.animal, l.number, l.day, l.milk, l.fat, a.identifier));
-        bindCandidates(st);
-        if (data::Result r = st.exec(); !r) {
-            out.result = r;
-            return out;
-        }
-        while (st.next())
-            if (const auto it = index.constFind(st.value(0).toString()); it != index.constEnd())
-                list[*it].lactations.append({st.value(1).toInt(), st.value(2).toInt(), st.value(3).toInt(), st.value(4).toInt()});
-    }
     QHash<QString, Young> young;
-    {
-        data::Statement st(session, QStringLiteral("SELECT p.%4, p.%5, p.%6, p.%7, p.%8 FROM {%1} p "
-                                                   "JOIN %2 g ON g.%9 = p.%4 WHERE %3 ORDER BY p.%4, p.%6, p.%7, p.%8")
-                                        .arg(y.table, A, candidates, y.animal, y.born, y.book, y.year, y.number, a.identifier));
-        bindCandidates(st);
-        if (data::Result r = st.exec(); !r) {
-            out.result = r;
-            return out;
-        }
-        while (st.next())
-            if (!young.contains(st.value(0).toString()))
-                young.insert(st.value(0).toString(),
-                             {st.value(1).toInt(), st.value(2).toString(), st.value(3).toInt(), st.value(4).toLongLong()});
+    if (data::Result r = readCandidates(session, tables, place, list, young); !r) {
+        out.result = r;
+        return out;
     }
+    const QString A = QLatin1Char('{') + a.table + QLatin1Char('}');
     out.animals = int(list.size());
 
     out.result = data::Transaction::run(session, [&]() -> data::Result {
@@ -193,29 +237,8 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
         for (const Candidate &c : list) {
             if (progress)
                 progress(++done, int(list.size()));
-            // The lactation: the last one, or the one before when the last closed
-            // after the evaluation day, or the first when the last is missing.
-            int n = c.lastLactation;
-            if (const Lactation *last = lactationOf(c, n)) {
-                if (last->day > day)
-                    n = c.lastLactation - 1;
-            } else if (!c.lactations.isEmpty()) {
-                n = c.lactations.first().number;
-            }
-            if (const Lactation *l = lactationOf(c, n)) {
-                QString klasa = yieldClass(rules, c.breed, l->milk, l->fat);
-                if (klasa == QStringLiteral("IA") && c.parity >= rules.eliteParity) {
-                    int milk = 0, fat = 0;
-                    for (const Lactation &each : c.lactations)
-                        if (each.number >= 1 && each.number <= 3) {
-                            milk += each.milk;
-                            fat += each.fat;
-                        }
-                    if (reachesElite(rules, c.breed, milk, fat))
-                        klasa = QStringLiteral("E");
-                }
-                if (c.dam.toUpper() == rules.unknownDam || c.sire.toUpper() == rules.unknownSire)
-                    klasa = QStringLiteral("III");
+            if (const Lactation *l = classLactation(c, day)) {
+                const QString klasa = classOfYield(rules, c, *l);
                 if (data::Result r = yieldClassed.exec({{QStringLiteral("klasa"), klasa}, {QStringLiteral("day"), day},
                                                         {QStringLiteral("idg"), c.idg}});
                     !r)

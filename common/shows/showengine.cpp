@@ -56,28 +56,21 @@ StepResult ShowEngine::refusal(ShowWork work, const QString &alsoMissing) const
     return out;
 }
 
-QString ShowEngine::inOrder() const
+namespace {
+
+QString braced(const QString &label)
 {
-    const LineColumns &l = m_profile.lines;
-    return QStringLiteral(" WHERE %1 = :y AND %2 = :m AND %3 = :owner").arg(l.year, l.mark, l.owner);
+    return QLatin1Char('{') + label + QLatin1Char('}');
 }
 
-StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOverScope scope)
+// The take-over's INSERT ... SELECT of an owner's animals into new lines (the
+// values it binds beside the order's added to `insertValues`).
+QString takeOverInsert(const ShowProfile &p, const data::Dialect &d, Values &insertValues)
 {
-    if (StepResult refused = refusal(ShowWork::TakeOver); !refused.ok())
-        return refused;
-    const data::Dialect &d = m_session.dialect();
-    const ShowProfile &p = m_profile;
     const LineColumns &l = p.lines;
     const AnimalColumns &a = p.animals;
-    const QString L = t(l.table);
-    const QString A = t(a.table);
-    const QString newLines = inOrder() + QStringLiteral(" AND %1 = %2").arg(l.number).arg(kNewLine);
-    Values values = orderValues(order);
-    values += {{QStringLiteral("day"), visitDay}};
-
-    Values insertValues = values;
-    insertValues += {{QStringLiteral("culled"), p.culledStatus}};
+    const QString L = braced(l.table);
+    const QString A = braced(a.table);
     // The line's columns and what each takes: `G` the animal, `V` its owner,
     // `M` the owner's place, `H` the owner's holding of the animal.
     QStringList columns, taken;
@@ -136,15 +129,91 @@ StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOver
         take(p.startValues[i].first, QLatin1Char(':') + name);
         insertValues += {{name, p.startValues[i].second}};
     }
-    QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 G JOIN %5 V ON V.%6 = G.%7 "
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 G JOIN %5 V ON V.%6 = G.%7 "
                                     "JOIN %8 M ON M.%9 = V.%10 ")
-                         .arg(L, columns.join(QStringLiteral(", ")), taken.join(QStringLiteral(", ")), A, t(p.owners.table),
-                              p.owners.code, a.owner, t(p.places.table), p.places.code)
+                         .arg(L, columns.join(QStringLiteral(", ")), taken.join(QStringLiteral(", ")), A, braced(p.owners.table),
+                              p.owners.code, a.owner, braced(p.places.table), p.places.code)
                          .arg(p.owners.place)
                      + QStringLiteral("LEFT JOIN %1 H ON H.%2 = G.%3 AND H.%4 = G.%5 "
                                       "WHERE G.%3 = :owner AND (COALESCE(G.%6, '') <> :culled OR G.%7 > :day)")
-                           .arg(t(p.holdings.table), p.holdings.owner, a.owner, p.holdings.holding, a.holding, a.status,
+                           .arg(braced(p.holdings.table), p.holdings.owner, a.owner, p.holdings.holding, a.holding, a.status,
                                 a.cullingDay);
+}
+
+// The statements that complete the new lines after the take-over, each with
+// its mark: the dam's second identifier, book and part, the sire's name, the
+// last service, birth and natural mating, and the lines' numbers cleared.
+QList<std::pair<QString, QString>> completingStatements(const ShowProfile &p, const QString &newLines, bool *withMatings)
+{
+    const LineColumns &l = p.lines;
+    const AnimalColumns &a = p.animals;
+    const QString L = braced(l.table);
+    const QString A = braced(a.table);
+QList<std::pair<QString, QString>> completing;
+    if (p.damFromSecondId && !l.dam.isEmpty() && !l.secondDam.isEmpty())
+        completing.append({QStringLiteral("A11"), QStringLiteral("UPDATE %1 SET %2 = %3%4 AND (%2 IS NULL OR %2 = '')")
+                                                      .arg(L, l.dam, l.secondDam, newLines)});
+    if (!l.dam.isEmpty() && !l.damBook.isEmpty() && !a.book.isEmpty()) {
+        const QString dam = QStringLiteral("FROM %1 D WHERE D.%2 = %3.%4").arg(A, a.identifier, L, l.dam);
+        QString set = QStringLiteral("%1 = (SELECT D.%2 %3)").arg(l.damBook, a.book, dam);
+        if (!l.damPart.isEmpty() && !a.part.isEmpty())
+            set += QStringLiteral(", %1 = (SELECT D.%2 %3)").arg(l.damPart, a.part, dam);
+        completing.append({QStringLiteral("A1"), QStringLiteral("UPDATE %1 SET %2%3 AND (%4 IS NULL OR %4 = '') "
+                                                                "AND EXISTS (SELECT 1 %5)")
+                                                     .arg(L, set, newLines, l.damBook, dam)});
+    }
+    if (const ShowProfile::Sires &s = p.sires; !s.table.isEmpty() && !l.sire.isEmpty()) {
+        const QString sire = QStringLiteral("FROM %1 B WHERE B.%2 = %3.%4").arg(braced(s.table), s.book, L, l.sire);
+        completing.append({QStringLiteral("D"), QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT B.%3 %4), ''), "
+                                                               "%5 = COALESCE((SELECT B.%6 %4), '')%7")
+                                                    .arg(L, l.sireName, s.name, sire, l.sireIdentifier, s.identifier, newLines)});
+    }
+    // The last dated event of the line's animal on or before the visit.
+    auto lastDated = [&](const DatedEvents &e, const QString &into, const QString &more) {
+        return QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT MAX(P.%3) FROM %4 P WHERE P.%5 = %1.%6 "
+                              "AND P.%3 > 0 AND P.%3 <= %1.%7), 0)%8%9")
+            .arg(L, into, e.day, braced(e.table), e.animal, l.identifier, l.showDay, newLines, more);
+    };
+    if (!p.services.table.isEmpty() && !l.lastService.isEmpty())
+        completing.append({QStringLiteral("E"), lastDated(p.services, l.lastService, QString())});
+    // A male's last date is its last natural mating, where the program keeps them.
+    const bool matings = *withMatings = !p.matings.table.isEmpty() && !a.sex.isEmpty();
+    const QString male = QStringLiteral("EXISTS (SELECT 1 FROM %1 G WHERE G.%2 = %3.%4 AND G.%5 = :male)")
+                             .arg(A, a.identifier, L, l.identifier, a.sex);
+    if (!p.births.table.isEmpty() && !l.lastBirth.isEmpty())
+        completing.append({QStringLiteral("F"), lastDated(p.births, l.lastBirth, matings ? QStringLiteral(" AND NOT ") + male
+                                                                                         : QString())});
+    if (matings && !l.lastBirth.isEmpty())
+        completing.append({QStringLiteral("F1"), lastDated(p.matings, l.lastBirth, QStringLiteral(" AND ") + male)});
+    completing.append({QStringLiteral("Z"), QStringLiteral("UPDATE %1 SET %2 = 0%3").arg(L, l.number, newLines)});
+    return completing;
+}
+
+} // namespace
+
+QString ShowEngine::inOrder() const
+{
+    const LineColumns &l = m_profile.lines;
+    return QStringLiteral(" WHERE %1 = :y AND %2 = :m AND %3 = :owner").arg(l.year, l.mark, l.owner);
+}
+
+StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOverScope scope)
+{
+    if (StepResult refused = refusal(ShowWork::TakeOver); !refused.ok())
+        return refused;
+    const data::Dialect &d = m_session.dialect();
+    const ShowProfile &p = m_profile;
+    const LineColumns &l = p.lines;
+    const AnimalColumns &a = p.animals;
+    const QString L = t(l.table);
+    const QString A = t(a.table);
+    const QString newLines = inOrder() + QStringLiteral(" AND %1 = %2").arg(l.number).arg(kNewLine);
+    Values values = orderValues(order);
+    values += {{QStringLiteral("day"), visitDay}};
+
+    Values insertValues = values;
+    insertValues += {{QStringLiteral("culled"), p.culledStatus}};
+    QString insert = takeOverInsert(p, d, insertValues);
     QString insertMark = QStringLiteral("A");
     if (scope == TakeOverScope::NotShownThisYear) {
         if (a.lastShowDay.isEmpty())
@@ -162,43 +231,8 @@ StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOver
             failed = inserted;
             return inserted.result;
         }
-        QList<std::pair<QString, QString>> completing;
-        if (p.damFromSecondId && !l.dam.isEmpty() && !l.secondDam.isEmpty())
-            completing.append({QStringLiteral("A11"), QStringLiteral("UPDATE %1 SET %2 = %3%4 AND (%2 IS NULL OR %2 = '')")
-                                                          .arg(L, l.dam, l.secondDam, newLines)});
-        if (!l.dam.isEmpty() && !l.damBook.isEmpty() && !a.book.isEmpty()) {
-            const QString dam = QStringLiteral("FROM %1 D WHERE D.%2 = %3.%4").arg(A, a.identifier, L, l.dam);
-            QString set = QStringLiteral("%1 = (SELECT D.%2 %3)").arg(l.damBook, a.book, dam);
-            if (!l.damPart.isEmpty() && !a.part.isEmpty())
-                set += QStringLiteral(", %1 = (SELECT D.%2 %3)").arg(l.damPart, a.part, dam);
-            completing.append({QStringLiteral("A1"), QStringLiteral("UPDATE %1 SET %2%3 AND (%4 IS NULL OR %4 = '') "
-                                                                    "AND EXISTS (SELECT 1 %5)")
-                                                         .arg(L, set, newLines, l.damBook, dam)});
-        }
-        if (const ShowProfile::Sires &s = p.sires; !s.table.isEmpty() && !l.sire.isEmpty()) {
-            const QString sire = QStringLiteral("FROM %1 B WHERE B.%2 = %3.%4").arg(t(s.table), s.book, L, l.sire);
-            completing.append({QStringLiteral("D"), QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT B.%3 %4), ''), "
-                                                                   "%5 = COALESCE((SELECT B.%6 %4), '')%7")
-                                                        .arg(L, l.sireName, s.name, sire, l.sireIdentifier, s.identifier, newLines)});
-        }
-        // The last dated event of the line's animal on or before the visit.
-        auto lastDated = [&](const DatedEvents &e, const QString &into, const QString &more) {
-            return QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT MAX(P.%3) FROM %4 P WHERE P.%5 = %1.%6 "
-                                  "AND P.%3 > 0 AND P.%3 <= %1.%7), 0)%8%9")
-                .arg(L, into, e.day, t(e.table), e.animal, l.identifier, l.showDay, newLines, more);
-        };
-        if (!p.services.table.isEmpty() && !l.lastService.isEmpty())
-            completing.append({QStringLiteral("E"), lastDated(p.services, l.lastService, QString())});
-        // A male's last date is its last natural mating, where the program keeps them.
-        const bool matings = !p.matings.table.isEmpty() && !a.sex.isEmpty();
-        const QString male = QStringLiteral("EXISTS (SELECT 1 FROM %1 G WHERE G.%2 = %3.%4 AND G.%5 = :male)")
-                                 .arg(A, a.identifier, L, l.identifier, a.sex);
-        if (!p.births.table.isEmpty() && !l.lastBirth.isEmpty())
-            completing.append({QStringLiteral("F"), lastDated(p.births, l.lastBirth, matings ? QStringLiteral(" AND NOT ") + male
-                                                                                             : QString())});
-        if (matings && !l.lastBirth.isEmpty())
-            completing.append({QStringLiteral("F1"), lastDated(p.matings, l.lastBirth, QStringLiteral(" AND ") + male)});
-        completing.append({QStringLiteral("Z"), QStringLiteral("UPDATE %1 SET %2 = 0%3").arg(L, l.number, newLines)});
+        bool matings = false;
+        const QList<std::pair<QString, QString>> completing = completingStatements(p, newLines, &matings);
         Values completingValues = values;
         if (matings)
             completingValues += {{QStringLiteral("male"), p.maleSex}};
