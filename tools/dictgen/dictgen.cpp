@@ -272,74 +272,28 @@ public:
                 table = nullptr;
                 block = nullptr;
             } else if (word == "table") {
-                tables.push_back(Table{});
-                table = &tables.back();
+                table = &newTable(stem, where);
                 block = nullptr;
-                table->file = stem;
-                table->where = where;
                 if (t.size() < 2)
                     fail(where, "table without a label");
                 table->label = t[1];
                 tableWords(*table, t, 2, where);
             } else if (word == "alias") {
-                // alias <Label> of <Table> prefix <P> [keyprefix <K>]
-                tables.push_back(Table{});
-                table = &tables.back();
+                table = &newTable(stem, where);
                 block = nullptr;
-                table->file = stem;
-                table->where = where;
-                if (t.size() < 4 || t[2] != "of")
-                    fail(where, "write: alias <label> of <table> prefix <prefix>");
-                table->label = t[1];
-                table->aliasOf = t[3];
-                for (size_t i = 4; i < t.size(); ++i) {
-                    if (t[i] == "prefix" && i + 1 < t.size())
-                        table->prefix = t[++i];
-                    else if (t[i] == "keyprefix" && i + 1 < t.size())
-                        table->keyPrefix = t[++i];
-                    else
-                        fail(where, "unknown word '" + t[i] + "' in an alias");
-                }
-                if (table->prefix.empty())
-                    fail(where, "alias without a prefix");
-                if (table->keyPrefix.empty())
-                    table->keyPrefix = table->prefix;
+                aliasWords(*table, t, where);
             } else if (word == "import") {
                 // import <Label> from <shared file stem>
-                tables.push_back(Table{});
-                table = &tables.back();
+                table = &newTable(stem, where);
                 block = nullptr;
-                table->file = stem;
-                table->where = where;
                 if (t.size() != 4 || t[2] != "from")
                     fail(where, "write: import <label> from <shared file>");
                 table->label = t[1];
                 table->importFrom = t[3];
             } else if (word == "layout") {
-                // layout <Label> from <file stem> [prefix <P>] [sql <name>] [file <name>] [shared]
-                tables.push_back(Table{});
-                table = &tables.back();
+                table = &newTable(stem, where);
                 block = nullptr;
-                table->file = stem;
-                table->where = where;
-                if (t.size() < 4 || t[2] != "from")
-                    fail(where, "write: layout <label> from <file> [prefix <p>] [sql <name>] [file <name>] [shared]");
-                table->label = t[1];
-                table->importFrom = t[3];
-                table->layoutOnly = true;
-                for (size_t i = 4; i < t.size(); ++i) {
-                    const bool more = i + 1 < t.size();
-                    if (t[i] == "prefix" && more)
-                        table->layoutPrefix = t[++i];
-                    else if (t[i] == "sql" && more)
-                        table->layoutSql = unquote(t[++i]);
-                    else if (t[i] == "file" && more)
-                        table->layoutFile = unquote(t[++i]);
-                    else if (t[i] == "shared")
-                        table->keepName = true;
-                    else
-                        fail(where, "unknown word '" + t[i] + "' in a layout");
-                }
+                layoutWords(*table, t, where);
             } else if (word == "block") {
                 if (t.size() != 2)
                     fail(where, "write: block <name>");
@@ -382,15 +336,7 @@ public:
             } else if (word == "lookup") {
                 if (!table)
                     fail(where, "a lookup outside a table");
-                if (t.size() != 5)
-                    fail(where, "write: lookup <field label> <field number> <table> <key>");
-                Lookup l;
-                l.label = t[1];
-                l.number = std::atoi(t[2].c_str());
-                l.table = t[3];
-                l.key = t[4];
-                l.where = where;
-                table->lookups.push_back(l);
+                table->lookups.push_back(parseLookup(t, where));
             } else if (table) {
                 tableWords(*table, t, 0, where);
             } else {
@@ -400,6 +346,74 @@ public:
         // An import needs no 'end' of its own.
         if ((table && table->importFrom.empty()) || block)
             fail(path.string(), "missing 'end' at the end of the file");
+    }
+
+    // A new table (also an alias, an import or a layout) of the file `stem`.
+    Table &newTable(const std::string &stem, const std::string &where)
+    {
+        tables.push_back(Table{});
+        Table &table = tables.back();
+        table.file = stem;
+        table.where = where;
+        return table;
+    }
+
+    // alias <Label> of <Table> prefix <P> [keyprefix <K>]
+    static void aliasWords(Table &table, const std::vector<std::string> &t, const std::string &where)
+    {
+        if (t.size() < 4 || t[2] != "of")
+            fail(where, "write: alias <label> of <table> prefix <prefix>");
+        table.label = t[1];
+        table.aliasOf = t[3];
+        for (size_t i = 4; i < t.size(); ++i) {
+            if (t[i] == "prefix" && i + 1 < t.size())
+                table.prefix = t[++i];
+            else if (t[i] == "keyprefix" && i + 1 < t.size())
+                table.keyPrefix = t[++i];
+            else
+                fail(where, "unknown word '" + t[i] + "' in an alias");
+        }
+        if (table.prefix.empty())
+            fail(where, "alias without a prefix");
+        if (table.keyPrefix.empty())
+            table.keyPrefix = table.prefix;
+    }
+
+    // layout <Label> from <file stem> [prefix <P>] [sql <name>] [file <name>] [shared]
+    static void layoutWords(Table &table, const std::vector<std::string> &t, const std::string &where)
+    {
+        if (t.size() < 4 || t[2] != "from")
+            fail(where, "write: layout <label> from <file> [prefix <p>] [sql <name>] [file <name>] [shared]");
+        table.label = t[1];
+        table.importFrom = t[3];
+        table.layoutOnly = true;
+        for (size_t i = 4; i < t.size(); ++i) {
+            const bool more = i + 1 < t.size();
+            if (t[i] == "prefix" && more)
+                table.layoutPrefix = t[++i];
+            else if (t[i] == "sql" && more)
+                table.layoutSql = unquote(t[++i]);
+            else if (t[i] == "file" && more)
+                table.layoutFile = unquote(t[++i]);
+            else if (t[i] == "shared")
+                table.keepName = true;
+            else
+                fail(where, "unknown word '" + t[i] + "' in a layout");
+        }
+    }
+
+    // lookup <field label> <field number> <table> <key>
+    static Lookup parseLookup(const std::vector<std::string> &t, const std::string &where)
+    {
+        if (t.size() != 5)
+            fail(where, "write: lookup <field label> <field number> <table> <key>");
+        Lookup l;
+        l.label = t[1];
+        l.number = std::atoi(t[2].c_str());
+        l.table = t[3];
+        l.key = t[4];
+        l.where = where;
+        return l;
     }
 
     void tableWords(Table &table, const std::vector<std::string> &t, size_t i, const std::string &where)
