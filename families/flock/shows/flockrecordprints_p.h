@@ -1,0 +1,276 @@
+#pragma once
+// The commission record's prints and the registration of the records' procedures, of flockrecordwindows.h.
+// Included by flockrecordwindows.h, in this order.
+
+namespace common::shows::flock {
+
+template<class T>
+std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session, bool autochthonous)
+{
+    using namespace Qt::StringLiterals;
+    using KZAPO_N_NS = typename T::Heads;
+    using KZAPO_NS = typename T::Items;
+    using VLASNICI = typename T::Owners;
+    using MESTA = typename T::Places;
+    using Sluzbe = typename T::Offices;
+    using C = data::Condition;
+    using report::Band;
+    using report::Item;
+    const FlockShowWords &words = T::words();
+    const KZAPO_N_NS head = session.record<KZAPO_N_NS>();
+    const QString name = autochthonous ? u"IspisZapisnikaOA_NS"_s : u"IspisZapisnikaO_NS"_s;
+    report::ReportDefinition def(name);
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(6, 6, 6, 6);
+    const QString supplement = head.OZNAKA != 0 ? u"ДОПУНА-%1"_s.arg(head.OZNAKA % 10) : QString();
+    Band &top = def.addBand(Band::pageHeader(60));
+    top.add(Item::text(0, 0, u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s).bold())
+        .add(Item::text(0, 5, setting(u"NAZIVFIRME"_s)))
+        .add(Item::text(0, 10, setting(u"ADRESA"_s)))
+        .add(Item::text(0, 15, setting(u"MESTO"_s)))
+        .add(Item::text(20, 20, u"М.П."_s))
+        .add(Item::text(200, 0, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s).bold())
+        .add(Item::text(200, 5, session.record<Sluzbe>().NAZIV1.trimmed()))
+        .add(Item::text(220, 20, u"М.П."_s))
+        .add(Item::text(120, 22, supplement))
+        .add(Item::text(95, 27, u"К О М И С И Ј С К И   З А П И С Н И К"_s).points(12).bold())
+        .add(Item::text(20, 35, u"селекцијске смотре %1 %2 расе одржане дана %3"_s.arg(
+                                    words.printSpecies, head.RASA.trimmed(), core::Picture::cached(u"@D5"_s).format(head.DATUM))))
+        .add(Item::text(20, 40, u"код одгајивача %1, адреса %2 место %3"_s.arg(session.record<VLASNICI>().IME.trimmed(),
+                                                                              session.record<VLASNICI>().ADRESA.trimmed(),
+                                                                              session.record<MESTA>().NAZIV.trimmed())));
+    struct Heading
+    {
+        double x;
+        QString title;
+        QStringList lines;
+    };
+    const Heading headings[] = {{0, u"Р.бр."_s, {}},
+                                {10, u"Г Р Л О"_s, {u"Тетовир број"_s, u"ИД број"_s, u"ХБ број"_s}},
+                                {50, QString(), {u"Датум рођења"_s, u"Година и број регистра"_s, u"Категорија"_s}},
+                                {88, QString(), {u"Маса (кг)"_s, words.printYield, u"Класа"_s}},
+                                {108, u"Пол"_s, {}},
+                                {116, u"Отац"_s, {u"Тетовир број"_s, u"ИД број"_s, u"ХБ број"_s}},
+                                {150, u"Мајка"_s, {u"Тетовир број"_s, u"ИД број"_s, u"ХБ број"_s}},
+                                {184, u"Подаци о ХИД-у"_s, {u"ХИД"_s, u"Адреса"_s, u"Место"_s}},
+                                {226, u"Промена ИД броја"_s, {u"Стари ИД број"_s, u"Нови ИД број"_s, u"Датум промене"_s}},
+                                {262, u"Напомена"_s, {}}};
+    top.add(Item::box(0, 44, 285, 16));
+    for (const Heading &h : headings) {
+        top.add(Item::text(h.x + 1, 45, h.title).points(7).bold());
+        for (int i = 0; i < h.lines.size(); ++i)
+            top.add(Item::text(h.x + 1, 49 + 3.5 * i, h.lines[i]).points(7));
+    }
+
+    Band &item = def.addBand(Band::detail(18));
+    item.add(Item::box(0, 0, 285, 18));
+    const struct
+    {
+        double x;
+        const char *fields[3];
+        const char *pictures[3];
+    } columns[] = {{0, {"", "REDBR", ""}, {"", "@n6", ""}},
+                   {10, {"TETOVIR", "ID", "HB"}, {"@s12", "@s20", "@s13"}},
+                   {50, {"DATUMR", "REGBR", "KATEGORIJA"}, {"@d6.", "@s20", "@s20"}},
+                   {88, {"MASA", "VUNA_MLEKO", "KLASA"}, {"@n10.2B", "@n10.2B", "@s3"}},
+                   {108, {"", "POL", ""}, {"", "@s1", ""}},
+                   {116, {"TETOVIR_O", "ID_O", "HB_O"}, {"@s15", "@s20", "@s15"}},
+                   {150, {"TETOVIR_M", "ID_M", "HB_M"}, {"@s15", "@s20", "@s15"}},
+                   {184, {"HID", "HIDADRESA", "HIDMESTO"}, {"@s12", "@s50", "@s50"}},
+                   {226, {"STARIID", "NOVIID", "DATUM_REMARK"}, {"@s20", "@s20", "@D5B"}},
+                   {262, {"NAPOMENA", "", ""}, {"@s30", "", ""}}};
+    for (const auto &c : columns)
+        for (int line = 0; line < 3; ++line)
+            if (*c.fields[line])
+                item.add(Item::field(c.x + 1, 1 + 5.5 * line, QString::fromLatin1(c.fields[line]),
+                                     QString::fromLatin1(c.pictures[line]))
+                             .points(7)
+                             .width(c.x == 184 ? 40 : 0));
+
+    if (autochthonous) {
+        Band &end = def.addBand(Band::reportFooter(30));
+        const QString organisations[] = {u"ОСНОВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s, u"РЕГИОНАЛНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s,
+                                         u"ГЛАВНА ОДГАЈИВАЧКА ОРГАНИЗАЦИЈА"_s};
+        for (int i = 0; i < 3; ++i) {
+            const double x = 10 + 95 * i;
+            end.add(Item::text(x, 4, organisations[i]).points(8))
+                .add(Item::line(x, 18, x + 60, 18))
+                .add(Item::text(x + 25, 20, u"М.П."_s));
+        }
+    } else {
+        const bool mainSigns = signedByMainOrganisation(session, head.RASA);
+        Band &end = def.addBand(Band::reportFooter(40));
+        end.add(Item::text(0, 3, u"Укупно:"_s)).add(Item::total(25, 3, report::TotalKind::Count, u"TETOVIR"_s, u"@n13"_s));
+        const std::pair<QString, QString> counts[] = {{words.printGrownFemales, u"UKOVCA"_s},
+                                                      {u"Шиљежад:"_s, u"UKSILJ"_s},
+                                                      {u"Движад:"_s, u"UKDVISKA"_s},
+                                                      {words.printGrownMales, u"UKOVAN"_s},
+                                                      {u"Подмладак:"_s, u"UKGRLA"_s}};
+        double y = 9;
+        for (const auto &[label, field] : counts) {
+            end.add(Item::text(0, y, label)).add(Item::field(25, y, field, u"@n6"_s));
+            y += 5;
+        }
+        if (mainSigns)
+            end.add(Item::text(110, 20, QString(35, u'_'))).add(Item::text(110, 25, u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s));
+        end.add(Item::text(210, 3, u"Чланови комисије:"_s));
+        for (int i = 1; i <= 3; ++i)
+            end.add(Item::text(210, 3 + 8 * i, u"%1.)"_s.arg(i))).add(Item::line(218, 5 + 8 * i, 280, 5 + 8 * i));
+    }
+    Band &foot = def.addBand(Band::pageFooter(8));
+    foot.add(Item::text(250, 2, u"Strana"_s)).add(Item::pageNumber(265, 2));
+
+    auto print = std::make_unique<report::ViewReport>(session, KZAPO_NS::def(), def);
+    print->controller().setDocumentInfo(flockRecordDocument());
+    print->view().orderByKey(KZAPO_NS::Key::PO_REDBR);
+    using F = typename KZAPO_NS::F;
+    print->setBaseFilter(C::compare(0, F::GODINA.index, C::Op::Equal, head.GODINA)
+                         && C::compare(0, F::OZNAKA.index, C::Op::Equal, head.OZNAKA)
+                         && C::compare(0, F::SH_VLASNIKA.index, C::Op::Equal, head.SH_VLASNIKA.trimmed())
+                         && C::compare(0, F::RASA.index, C::Op::Equal, head.RASA.trimmed()));
+    print->setStartValues({{u"UKOVCA"_s, 0}, {u"UKSILJ"_s, 0}, {u"UKDVISKA"_s, 0}, {u"UKOVAN"_s, 0}, {u"UKGRLA"_s, 0}});
+    data::Session *s = &session;
+    print->onRecord([head, autochthonous, s, &words](report::ReportEngine &e, const report::Row &row) {
+        if (autochthonous) {
+            // The items' holdings first, before each item prints; a failure is told and the print goes on.
+            FlockRecords records(*s, T::recordProfile(), core::Clock::current());
+            (void)records.fillHoldings(keyOf(head), true, QString());
+        }
+        const QString oldId = row.value(u"STARI_ID"_s).toString().trimmed();
+        const QString id = row.value(u"ID"_s).toString().trimmed();
+        const bool changed = !oldId.isEmpty() && oldId != id;
+        e.setValue(u"STARIID"_s, changed ? oldId : QString());
+        e.setValue(u"NOVIID"_s, changed ? id : QString());
+        const int category = row.value(u"VRSTA"_s).toInt();
+        const QString text = categoryText(words, category, row.value(u"DATUMR"_s).toInt(), head.DATUM);
+        e.setValue(u"KATEGORIJA"_s, text);
+        const QString count = category == 1             ? u"UKOVCA"_s
+                              : text == u"ŠILJEŽE"_s    ? u"UKSILJ"_s
+                              : text == u"DVISKA"_s     ? u"UKDVISKA"_s
+                              : category == 3           ? u"UKOVAN"_s
+                              : category == 4           ? u"UKGRLA"_s
+                                                        : QString();
+        if (!count.isEmpty())
+            e.setValue(count, e.value(count).toInt() + 1);
+    });
+    return print;
+}
+
+template<class T>
+std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, int year, bool byName)
+{
+    using namespace Qt::StringLiterals;
+    using KZAPO_N_NS = typename T::Heads;
+    using VLASNICI = typename T::Owners;
+    using MESTA = typename T::Places;
+    using Sluzbe = typename T::Offices;
+    using F = typename KZAPO_N_NS::F;
+    using C = data::Condition;
+    using report::Band;
+    using report::Item;
+    const FlockShowWords &words = T::words();
+    report::ColumnReport r;
+    r.name = u"SpisakSmotriO"_s;
+    r.header = {Item::text(0, 0, setting(u"NAZIVFIRME"_s)), report::titleText(40, 8, words.yearsTitle),
+                Item::text(175, 8, u"%1"_s.arg(year, 4, 10, QLatin1Char('0'))).bold()};
+    r.columns = {{.title = u"Šifra"_s, .field = u"SH_VLASNIKA"_s, .picture = u"@s4"_s, .x = 0},
+                 {.title = u"Vlasnik"_s, .field = u"VLA:IME"_s, .picture = u"@s25"_s, .x = 12},
+                 {.title = u"Rasa"_s, .field = u"RASA"_s, .picture = u"@s25"_s, .x = 60},
+                 {.title = u"Datum"_s, .field = u"DATUM"_s, .picture = u"@D5"_s, .x = 104},
+                 {.title = words.yearsGrownFemales, .field = u"UKOVACA"_s, .picture = u"@N7"_s, .x = 120, .width = 13},
+                 {.title = u"Šilježad"_s, .field = u"UKSILJ"_s, .picture = u"@N7"_s, .x = 135, .width = 13},
+                 {.title = words.yearsGrownMales, .field = u"UKOVAN"_s, .picture = u"@N7"_s, .x = 150, .width = 13},
+                 {.title = u"Podmladak"_s, .field = u"UKPODMLAD"_s, .picture = u"@N7"_s, .x = 165, .width = 15},
+                 {.title = u"Ukupno"_s, .field = u"UKUPNO"_s, .picture = u"@N7"_s, .x = 182, .width = 14}};
+    for (report::Column &c : r.columns)
+        c.font.points = 8;
+    const core::Clock &clock = core::Clock::current();
+    r.footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    report::ReportDefinition def = r.definition();
+    Band &end = def.addBand(Band::reportFooter(40));
+    end.add(Item::line(0, 1, 196, 1))
+        .add(Item::text(12, 2, u"Ukupno:"_s))
+        .add(Item::total(30, 2, report::TotalKind::Count, u"RASA"_s, u"@n5"_s));
+    const std::pair<double, const char *> sums[] = {{120, "UKOVACA"}, {135, "UKSILJ"}, {150, "UKOVAN"}, {165, "UKPODMLAD"},
+                                                    {182, "UKUPNO"}};
+    for (const auto &[x, field] : sums)
+        end.add(Item::total(x, 2, report::TotalKind::Sum, QString::fromLatin1(field), u"@N7"_s)
+                    .width(x == 165 ? 15 : x == 182 ? 14 : 13));
+    const QString organisations[] = {u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s, u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s,
+                                     u"GLAVNA ODGAJIVAČKA ORGANIZACIJA"_s};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 66 * i;
+        end.add(Item::text(x, 12, organisations[i]).points(7))
+            .add(Item::text(x + 25, 17, u"M.P."_s))
+            .add(Item::line(x, 32, x + 55, 32));
+    }
+    auto print = std::make_unique<report::ViewReport>(session, KZAPO_N_NS::def(), def);
+    data::View &v = print->view();
+    v.join(VLASNICI::def(), data::View::Join::LeftOuter, {{F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
+    v.join(Sluzbe::def(), data::View::Join::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, 2);
+    if (byName)
+        v.orderBy({{1, VLASNICI::F::IME.index, false}, {0, F::OZNAKA.index, false}, {0, F::RASA.index, false}});
+    else
+        v.orderBy({{0, F::SH_VLASNIKA.index, false}, {0, F::OZNAKA.index, false}, {0, F::RASA.index, false}});
+    print->setBaseFilter(C::compare(0, F::GODINA.index, C::Op::Equal, year));
+    return print;
+}
+
+// The copies asked first; the list's query taken once.
+template<class T>
+ui::ResponseCode printRecord(const ui::ProcedureCall &call, bool autochthonous)
+{
+    using namespace Qt::StringLiterals;
+    if (!call.session
+        || common::callersRegistry(call).call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+               != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    auto print = commissionRecordPrint<T>(*call.session, autochthonous);
+    print->request().copies = common::numberOfCopies();
+    print->request().pendingFilter = common::takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+// Registers the records' lists, forms and prints by the names the menu and the buttons use.
+template<class T>
+void registerFlockRecordProcedures(ui::ProcedureRegistry &r)
+{
+    using namespace Qt::StringLiterals;
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"IspisZapisnikaO_NS"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printRecord<T>(call, false); });
+    r.add(u"IspisZapisnikaOA_NS"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printRecord<T>(call, true); });
+    // The year's heads: the year of the list that started it, its query.
+    r.add(u"SpisakSmotriO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        const std::optional<QString> order = reportui::chooseOrder({u"PO SIFRI VLASNIKA"_s, u"PO VLASNIKU"_s}, call.caller);
+        if (!order) {
+            (void)common::takeListQuery(*call.session);
+            return ui::ResponseCode::Cancelled;
+        }
+        auto print = yearsRecordsPrint<T>(*call.session, call.session->record<typename T::Heads>().GODINA,
+                                          order->toUpper() == u"PO VLASNIKU"_s);
+        print->request().pendingFilter = common::takeListQuery(*call.session);
+        return reportui::runReport(print->controller(), print->request(), call.caller);
+    });
+    r.add(u"KZapisniciOvceNS"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<RecordHeads<T>>);
+    r.add(u"ZapisnikO_NS"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<RecordItems<T>>);
+    r.add(ui::FormWindow::procedure<HeadForm<T>>(u"UpdateKZAPO_N_NS"_s));
+    r.add(ui::FormWindow::procedure<ItemForm<T>>(u"UpdateKZAPO_NS"_s));
+    r.add(u"SetPreuzimanjeKZ"_s, K::Form, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new TakeOverLimit<T>(call))->execute(); });
+}
+
+// The typed holding's dialog of the heads' "UPIS HIDOVA" (`UpisIzabranogHIDsmotra`).
+template<class T>
+void registerFlockChosenHolding(ui::ProcedureRegistry &r)
+{
+    r.add(QStringLiteral("UpisIzabranogHIDsmotra"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new ChosenHolding<T>(call))->execute(); }, ui::DataUse::Writes);
+}
+
+} // namespace common::shows::flock
