@@ -65,7 +65,7 @@ struct ProcedureCall
     // The calling window; null when the frame started the procedure from its menu or toolbar.
     QWidget *caller = nullptr;
     // What the caller handed over; nothing on a start from the frame.
-    ProcedureHandover handed;
+    ProcedureHandover handed = {};
 
     // Started from the frame: its window opens in the MDI area and the start returns at once.
     // Called by another procedure: its window is modal to the caller and the call returns
