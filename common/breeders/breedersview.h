@@ -6,7 +6,6 @@
 // and the buttons that hand the list's query to the procedure they start.
 
 #include "common/breeders/breederslist.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/view.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -78,13 +77,11 @@ inline QList<ui::QueryField> breedersQueryItems()
             {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s}};
 }
 
-// Calls `procedure` with the list's query handed over; taken back afterwards,
+// Calls `procedure` with the list's query handed over with that call alone,
 // so that nothing is left for the next call.
 inline void callWithListQuery(ui::ListWindow &list, const data::FilterExpression &query, const QString &procedure)
 {
-    common::handListQuery(*list.session(), query.text());
-    list.callProcedure(procedure);
-    (void)common::takeListQuery(*list.session());
+    list.callProcedure(procedure, {.query = query.text()});
     list.list()->table()->setFocus();
 }
 

@@ -5,7 +5,6 @@
 
 #include "common/frame/dateentry.h"
 #include "common/frame/ruminantsettings.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/dataroot.h"
@@ -360,7 +359,7 @@ ui::ResponseCode runFlockBreedersPrint(const ui::ProcedureCall &call, const Floc
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
     setup.source.nameTable(session);
-    auto print = flockBreedersPrint(session, setup, detailed, common::takeListQuery(session), listBreed(session));
+    auto print = flockBreedersPrint(session, setup, detailed, call.handed.query, listBreed(session));
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -368,7 +367,7 @@ ui::ResponseCode runFlockBreedersXml(const ui::ProcedureCall &call, const FlockB
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    return writeFlockBreedersXml(*call.session, setup, common::takeListQuery(*call.session),
+    return writeFlockBreedersXml(*call.session, setup, call.handed.query,
                                  core::DataRoot::resolve(setup.words.xmlPath), call.caller)
                ? ui::ResponseCode::Completed
                : ui::ResponseCode::Cancelled;

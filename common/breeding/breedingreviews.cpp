@@ -4,7 +4,6 @@
 
 #include "breedingreviews.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
@@ -106,10 +105,7 @@ ui::ListAction reviewPrint(const QString &procedure, bool handQuery, bool needsR
 {
     return {.name = u"print"_s, .text = u"&ISPIS"_s,
             .run = [procedure, handQuery](ui::ListWindow &list, const data::FilterExpression &query) {
-                if (handQuery)
-                    handListQuery(*list.session(), query.text());
-                list.callProcedure(procedure);
-                (void)takeListQuery(*list.session());   // a print that did not run leaves nothing behind
+                list.callProcedure(procedure, {.query = handQuery ? query.text() : QString()});
             },
             .needsRows = needsRows, .rereadAfter = needsRows};
 }
@@ -164,7 +160,7 @@ ui::ResponseCode runDuePrint(const ui::ProcedureCall &call, const BreedingReview
         return ui::ResponseCode::Cancelled;
     auto print = duePrint(*call.session, program, rule, *order);
     // The due-to-dry-off print takes no query.
-    const QString query = takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (rule != DueRule::DryOff)
         print->request().pendingFilter = query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
@@ -325,7 +321,7 @@ ui::ResponseCode runServicePeriodPrint(const ui::ProcedureCall &call, const Bree
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     auto print = servicePeriodPrint(*call.session, program, which);
-    print->request().pendingFilter = takeListQuery(*call.session);
+    print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -1,7 +1,6 @@
 #include "calvinglists.h"
 
 #include "common/calvings/calvingrules.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
@@ -30,9 +29,7 @@ QString periodListDay(qint32 day)
 std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQueryTo(const QString &procedure)
 {
     return [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-        handListQuery(*list.session(), query.text());
-        list.callProcedure(procedure);
-        (void)takeListQuery(*list.session());
+        list.callProcedure(procedure, {.query = query.text()});
     };
 }
 

@@ -3,7 +3,6 @@
 #include "reportwindow.h"
 #include "requestwindow.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/roles/rolemap.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/tabledef.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -22,13 +20,6 @@
 namespace common::ereports {
 
 namespace {
-
-// Sessions live on the GUI thread, so one table of hand-offs serves them all.
-QHash<const data::Session *, ViewChoice> &handedChoices()
-{
-    static QHash<const data::Session *, ViewChoice> choices;
-    return choices;
-}
 
 SummaryChoice lastChoice()
 {
@@ -80,13 +71,8 @@ protected:
             a.text = QString::fromUtf8(print.text);
             a.run = [this, procedure = QString::fromLatin1(print.procedure), hand = print.withQuery](ui::ListWindow &list,
                                                                                           const data::FilterExpression &query) {
-                if (hand)
-                    handListQuery(*list.session(), query.text());
-                handViewChoice(*list.session(), {m_period, m_choice});
-                list.callProcedure(procedure);
-                // A print that did not run leaves nothing behind.
-                (void)takeListQuery(*list.session());
-                (void)takeViewChoice(*list.session());
+                list.callProcedure(procedure, {.query = hand ? query.text() : QString(),
+                                               .value = ViewChoice{m_period, m_choice}});
             };
             d.action(std::move(a));
         }
@@ -166,18 +152,10 @@ private:
 
 } // namespace
 
-void handViewChoice(data::Session &session, const ViewChoice &choice)
+ViewChoice viewChoiceOf(const ui::ProcedureCall &call)
 {
-    handedChoices().insert(&session, choice);
-}
-
-ViewChoice takeViewChoice(data::Session &session)
-{
-    if (auto it = handedChoices().find(&session); it != handedChoices().end()) {
-        ViewChoice c = *it;
-        handedChoices().erase(it);
-        return c;
-    }
+    if (const ViewChoice *handed = call.handed.valueAs<ViewChoice>())
+        return *handed;
     return {viewedPeriod(), lastChoice()};
 }
 

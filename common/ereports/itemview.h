@@ -38,7 +38,7 @@ struct ItemPrint
 {
     const char *text;        // "&ISPIS"
     const char *procedure;   // called on the view's session
-    bool withQuery = false;  // the view's query is handed to it (common/owners/ownerquery.h)
+    bool withQuery = false;  // the view's query is handed to it with the call
 };
 
 struct ItemViewDeclaration
@@ -59,18 +59,16 @@ struct ItemViewDeclaration
     bool breedEntry = false;
 };
 
-// What a view hands to the print or summary it starts by name (a procedure so
-// called takes no arguments): the view's period, office and breed, left with
-// the session they share and taken once.
+// What a view hands to the print or summary it starts by name, with the call:
+// the view's period, office and breed.
 struct ViewChoice
 {
     RequestPeriod period;
     SummaryChoice choice;
 };
-void handViewChoice(data::Session &session, const ViewChoice &choice);
-// The choice handed to this session, emptied; none handed: the viewed period
-// and the program's last office and breed.
-ViewChoice takeViewChoice(data::Session &session);
+// The choice handed with `call`; none handed: the viewed period and the
+// program's last office and breed.
+ViewChoice viewChoiceOf(const ui::ProcedureCall &call);
 
 ui::ResponseCode runItemView(const ui::ProcedureCall &call, const ItemViewDeclaration &declaration);
 

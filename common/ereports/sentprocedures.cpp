@@ -4,7 +4,6 @@
 #include "sentprints.h"
 #include "sentsummaries.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -19,7 +18,7 @@ namespace {
 
 ui::ResponseCode runQueried(const ui::ProcedureCall &call, report::ViewReport &print)
 {
-    print.request().pendingFilter = common::takeListQuery(*call.session);
+    print.request().pendingFilter = call.handed.query;
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
@@ -40,7 +39,7 @@ ui::ResponseCode runProductivityPrint(const ui::ProcedureCall &call, const data:
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const auto print = productivityPrint(*call.session, table, takeViewChoice(*call.session).period, texts());
+    const auto print = productivityPrint(*call.session, table, viewChoiceOf(call).period, texts());
     return runQueried(call, *print);
 }
 
@@ -48,7 +47,7 @@ ui::ResponseCode runRegisterPrint(const ui::ProcedureCall &call, const data::Tab
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const auto print = registerPrint(*call.session, table, takeViewChoice(*call.session).period, texts());
+    const auto print = registerPrint(*call.session, table, viewChoiceOf(call).period, texts());
     return runQueried(call, *print);
 }
 
@@ -59,7 +58,7 @@ ui::ResponseCode runCulledPrint(const ui::ProcedureCall &call, const data::Table
     const std::optional<QString> order = reportui::chooseOrder(culledPrintOrders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
-    const auto print = culledPrint(*call.session, table, takeViewChoice(*call.session).period, *order, texts());
+    const auto print = culledPrint(*call.session, table, viewChoiceOf(call).period, *order, texts());
     return runQueried(call, *print);
 }
 
@@ -67,7 +66,7 @@ ui::ResponseCode runOwnerSummary(const ui::ProcedureCall &call, const OwnerSumma
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const ViewChoice view = takeViewChoice(*call.session);
+    const ViewChoice view = viewChoiceOf(call);
     const std::optional<QString> order = reportui::chooseOrder(ownerSummaryOrders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
@@ -85,7 +84,7 @@ ui::ResponseCode runBreedSummary(const ui::ProcedureCall &call, const BreedSumma
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const ViewChoice view = takeViewChoice(*call.session);
+    const ViewChoice view = viewChoiceOf(call);
     tell(fillBreedSummary(*call.session, summary, view.period, view.choice), call.caller);
     ui::ResponseCode response;
     {

@@ -1,7 +1,7 @@
 #pragma once
 // The print and summary procedures a view of the rows sent starts by name:
-// each takes the view's period, office and breed (handViewChoice) and the
-// print its query (common/owners/ownerquery.h), asks its order where it has
+// each takes the view's period, office and breed (viewChoiceOf) and the
+// print its query, both handed with the call, asks its order where it has
 // one and runs the report on the caller's session.
 
 #include "platform/ui/procedureregistry.h"

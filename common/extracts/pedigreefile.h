@@ -19,7 +19,6 @@
 
 #include "common/frame/dateentry.h"
 #include "common/frame/periodlookups.h"
-#include "common/owners/ownerquery.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -518,9 +517,7 @@ private:
     {
         return {.name = name, .text = text,
                 .run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                    common::handListQuery(*list.session(), query.text());
-                    list.callProcedure(procedure);
-                    (void)common::takeListQuery(*list.session());
+                    list.callProcedure(procedure, {.query = query.text()});
                     list.list()->table()->setFocus();
                 }};
     }
@@ -539,7 +536,7 @@ private:
 static ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 {
     PedigreeSelection selection = chosenPedigree();
-    selection.query = common::takeListQuery(*call.session);
+    selection.query = call.handed.query;
     selection.queryReplaces = true;
     QList<PedigreeLine> lines;
     if (const data::Result r = readPedigree(*call.session, selection,
@@ -563,9 +560,7 @@ static ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 static ui::ResponseCode writePedigree(const ui::ProcedureCall &call)
 {
     PedigreeSelection selection = chosenPedigree();
-    selection.query = common::takeListQuery(*call.session);
-    // The query stays for whoever handed it (the list takes it back).
-    common::handListQuery(*call.session, selection.query);
+    selection.query = call.handed.query;
     const QString path = pedigreeFilePath(selection.breed, selection.office);
     const QString done = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path);
     const ui::ProcessDeclaration process{.procedure = u"PedigreFajl2txt"_s,

@@ -26,7 +26,6 @@
 #include "financetraits.h"
 
 #include "common/letters/letterqueue.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/filterexpression.h"
@@ -204,7 +203,6 @@ public:
         if (QPushButton *b = button(QStringLiteral("createLetter")))
             b->hide();
         showButtons(true);
-        (void)takeListQuery(s);
         list()->refresh();
     }
 
@@ -259,9 +257,7 @@ protected:
         d.queryButton = QStringLiteral("UPIT");
         // The print shows the rows of the list's query.
         ui::ListAction &print = d.action(QStringLiteral("ISPIS"), [](ui::ListWindow &w, const data::FilterExpression &query) {
-            handListQuery(*w.session(), query.text());
-            w.callProcedure(QStringLiteral("IspisFStanja"));
-            (void)takeListQuery(*w.session());
+            w.callProcedure(QStringLiteral("IspisFStanja"), {.query = query.text()});
         });
         print.name = QStringLiteral("print");
         print.needsRows = false;
@@ -355,7 +351,7 @@ ui::ResponseCode printBalances(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = takeListQuery(*call.session);
+    const QString query = call.handed.query;
     const ui::Period period = ui::AppState::instance().period();
     BalancesPrint balances(*call.session, R::profile(), R::organisation().name, period.from, period.to);
     report::ReportRequest request{.pendingFilter = query};

@@ -23,7 +23,6 @@
 #include "slipprint.h"
 #include "slipwindows.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -39,7 +38,7 @@ ui::ResponseCode printSlips(const ui::ProcedureCall &call, SlipPrintKind kind, b
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = withQuery ? takeListQuery(*call.session) : QString();
+    const QString query = withQuery ? call.handed.query : QString();
     const QString owner =
         kind == SlipPrintKind::OneInvoice ? call.session->record<typename R::STUPLAT>().SH_VLASNIKA.trimmed() : QString();
     SlipPrint slips(*call.session, R::profile(), R::organisation(), kind, call.session->record<typename R::NUPLAT>().BROJ, owner);
@@ -51,7 +50,7 @@ ui::ResponseCode printSlips(const ui::ProcedureCall &call, SlipPrintKind kind, b
 template<class R>
 ui::ResponseCode printInvoiceList(const ui::ProcedureCall &call)
 {
-    const QString query = call.session ? takeListQuery(*call.session) : QString();
+    const QString query = call.handed.query;
     if (!call.session
         || ui::ProcedureRegistry::program().call(R::profile().periodDialog, ui::RequestCode::None, call, call.caller)
                != ui::ResponseCode::Completed)
@@ -169,7 +168,7 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
     // The ledger card and the owners' list that opens it.
     r.add(QStringLiteral("BrowseFKartica"), K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         // The owner and period a caller handed over, else the caller's owner and the program's period.
-        if (const std::optional<LedgerCardRequest> handed = takeLedgerCard(*call.session))
+        if (const LedgerCardRequest *handed = call.handed.valueAs<LedgerCardRequest>())
             return (new LedgerCard<R>(call, handed->owner, handed->from, handed->to))->execute();
         const ui::Period period = ui::AppState::instance().period();
         return (new LedgerCard<R>(call, call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to))->execute();

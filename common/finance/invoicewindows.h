@@ -23,7 +23,6 @@
 #include "financeengine.h"
 #include "financetraits.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -227,9 +226,7 @@ ui::ListDeclaration allInvoicesDeclaration()
     if (profile.invoiceListPrint) {
         // The list's query goes with the print and serves it only.
         ui::ListAction &list = d.action(QStringLiteral("&SPISAK FAKTURA"), [](ui::ListWindow &w, const data::FilterExpression &query) {
-            handListQuery(*w.session(), query.text());
-            w.callProcedure(QStringLiteral("IspisSpiskaFaktura"));
-            (void)takeListQuery(*w.session());
+            w.callProcedure(QStringLiteral("IspisSpiskaFaktura"), {.query = query.text()});
             w.list()->table()->setFocus();
         });
         list.name = QStringLiteral("list");

@@ -14,7 +14,6 @@
 #include "invoiceprint.h"
 #include "slips.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -220,9 +219,7 @@ protected:
         d.queryButton = QStringLiteral("UPIT");
         const auto print = [this](const char *procedure) {
             return [this, procedure](ui::ListWindow &, const data::FilterExpression &query) {
-                handListQuery(*session(), query.text());
-                callProcedure(QString::fromLatin1(procedure));
-                (void)takeListQuery(*session());
+                callProcedure(QString::fromLatin1(procedure), {.query = query.text()});
                 list()->table()->setFocus();
             };
         };

@@ -37,7 +37,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QHash>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -45,6 +44,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <optional>
 
 namespace common::laboratory {
 
@@ -153,23 +154,19 @@ bool readSeasonOwner(data::Session &s, const QString &code)
 }
 
 // The owner and date a pairing list opened with: its rows and new pairings
-// keep them, whatever a later SetUpari chooses.
+// keep them, whatever a later SetUpari chooses; the pairing form it calls
+// reads them from its calling list.
 struct SeasonSelection
 {
     QString owner;
     qint32 date = 0;
 };
+// The owner and date SetUpari chose last.
 template<class T>
-QHash<const void *, SeasonSelection> &seasonSelections()
-{
-    static QHash<const void *, SeasonSelection> lists;
-    return lists;
-}
-template<class T>
-SeasonSelection seasonSelectionOf(const void *session)
+SeasonSelection chosenSeasonSelection()
 {
     const SeasonWindowState &s = *declared<T>().state;
-    return seasonSelections<T>().value(session, SeasonSelection{s.owner, s.controlDate});
+    return SeasonSelection{s.owner, s.controlDate};
 }
 
 // "KONTROLE MLEČNOSTI": the owner and the date of the pairing.
@@ -312,8 +309,8 @@ protected:
         d.column(upa, QStringLiteral("BCODE"), U::BCODE, QStringLiteral("@s13"));
         d.column(upa, QStringLiteral("MLEKO"), U::MLEKO, QStringLiteral("@n6.2B"));
         d.column(upa, QStringLiteral("STATUS"), U::STATUS_L, QStringLiteral("@s1"));
-        d.value(QStringLiteral("VLASNIK"), [this] { return seasonSelectionOf<T>(session()).owner; });
-        d.value(QStringLiteral("DATUMK"), [this] { return seasonSelectionOf<T>(session()).date; });
+        d.value(QStringLiteral("VLASNIK"), [this] { return selection().owner; });
+        d.value(QStringLiteral("DATUMK"), [this] { return selection().date; });
         d.filter = QStringLiteral("UPA:SH_VLASNIKA = VLASNIK AND UPA:DATUM = DATUMK");
         d.form = QStringLiteral("UpdateUPARENO");
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
@@ -332,10 +329,9 @@ protected:
     int startup() override
     {
         const SeasonWindowState &state = *declared<T>().state;
-        m_key = session();
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        seasonSelections<T>().insert(m_key, {state.owner, state.controlDate});
+        m_selection = SeasonSelection{state.owner, state.controlDate};
         if (QPushButton *help = button(QStringLiteral("help")))
             help->hide();
         auto *head = new QLabel(QStringLiteral("%1   %2").arg(session()->record<typename T::Owner>().IME,
@@ -358,22 +354,20 @@ protected:
 
     void primeRecord() override
     {
-        const SeasonSelection chosen = seasonSelectionOf<T>(session());
+        const SeasonSelection chosen = selection();
         auto &u = session()->record<typename T::Pairing>();
         u.SH_VLASNIKA = chosen.owner;
         u.DATUM = chosen.date;
         u.STATUS_L = QStringLiteral("A");
     }
 
-    void shutdown() override
-    {
-        seasonSelections<T>().remove(m_key);
-        ui::ListWindow::shutdown();
-    }
+public:
+    // The owner and date this list opened with; while it opens, SetUpari's.
+    SeasonSelection selection() const { return m_selection.value_or(chosenSeasonSelection<T>()); }
 
 private:
     QLabel *m_counts = nullptr;
-    const void *m_key = nullptr;
+    std::optional<SeasonSelection> m_selection;
 };
 
 // "Form UPARENO": a sample paired with an animal by its tattoo, a pick from
@@ -423,7 +417,8 @@ protected:
 
     void primeRecord() override
     {
-        const SeasonSelection chosen = seasonSelectionOf<T>(session());
+        const auto *list = dynamic_cast<const PairingList<T> *>(ui::WindowController::of(call().caller));
+        const SeasonSelection chosen = list ? list->selection() : chosenSeasonSelection<T>();
         Pairing &u = pairing();
         u.SH_VLASNIKA = chosen.owner;
         u.DATUM = chosen.date;

@@ -1,6 +1,5 @@
 #include "ownerexportrun.h"
 
-#include "ownerquery.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
@@ -16,7 +15,7 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &na
                                 const OwnerExporting &exporting)
 {
     const QString path = QDir(core::DataRoot::root()).filePath(name);
-    const QString query = takeListQuery(*call.session);
+    const QString query = call.handed.query;
     const ui::ProcessDeclaration declaration{.procedure = u"ExportVlasnici"_s,
                                              .title = title,
                                              .doneText = u"Kreirana je datoteka "_s + name,

@@ -1,10 +1,7 @@
 #pragma once
 // A list's button that starts a procedure by name with the list's query:
 // the highlighted row is loaded into the record buffers, the query is handed
-// over (ownerquery.h) for the procedure to take, whatever it leaves is taken
-// back after it, and the list reads its rows again.
-
-#include "ownerquery.h"
+// to the procedure with the call, and the list reads its rows again.
 
 #include "platform/data/filterexpression.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -19,9 +16,7 @@ inline ui::ListAction startWithListQuery(const QString &text, const QString &pro
     a.text = text;
     a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
         list.list()->loadCurrent();
-        handListQuery(*list.session(), query.text());
-        list.callProcedure(procedure);
-        (void)takeListQuery(*list.session());
+        list.callProcedure(procedure, {.query = query.text()});
         list.list()->refresh();
     };
     return a;
@@ -29,8 +24,8 @@ inline ui::ListAction startWithListQuery(const QString &text, const QString &pro
 
 // A button of an owner list that starts `procedure` by name for the
 // highlighted owner (when there is one; with `needsRows` it is disabled while
-// the list is empty); with `withQuery` the list's query is handed to it and
-// taken back afterwards, used or not.
+// the list is empty); with `withQuery` the list's query is handed to it with
+// the call.
 struct OwnerButton
 {
     const char *name;
@@ -52,11 +47,7 @@ inline ui::ListAction ownerButton(const OwnerButton &b)
         a.run = [procedure, withQuery = b.withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
             if (!list.list()->isEmpty())
                 (void)list.list()->loadCurrent();
-            if (withQuery)
-                handListQuery(*list.session(), query.text());
-            list.callProcedure(procedure);
-            if (withQuery)
-                (void)takeListQuery(*list.session());
+            list.callProcedure(procedure, {.query = withQuery ? query.text() : QString()});
         };
     }
     return a;

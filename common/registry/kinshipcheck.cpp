@@ -3,7 +3,6 @@
 #include "ancestorpositions.h"
 #include "common/roles/rolemap.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -587,7 +586,7 @@ void registerKinshipChecks(ui::ProcedureRegistry &registry, const KinshipCheckDe
         KinshipList *list = KinshipList::of(call.caller);
         if (!list || !call.session)
             return ui::ResponseCode::Cancelled;
-        auto print = kinshipPrint(*call.session, d, list->by(), list->values(), takeListQuery(*call.session));
+        auto print = kinshipPrint(*call.session, d, list->by(), list->values(), call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
 }

@@ -171,7 +171,7 @@ void registerPrintProcedures(ui::ProcedureRegistry &r, const PrintProcedures &pr
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     const PrintProfile profile = procedures.profile;
-    const auto handed = procedures.handedQuery;
+    const bool takesQuery = procedures.takesHandedQuery;
     auto wanted = [&procedures](const QString &name) { return procedures.names.contains(name); };
     for (const CardProcedure &c : kCards) {
         const QString name = QString::fromLatin1(c.name);
@@ -185,20 +185,20 @@ void registerPrintProcedures(ui::ProcedureRegistry &r, const PrintProcedures &pr
             return runPrint(*call.session, profile, kind, {}, call.caller, preview);
         });
     }
-    auto queryOf = [handed](data::Session &s) { return handed ? handed(s) : QString(); };
+    auto queryOf = [takesQuery](const ui::ProcedureCall &call) { return takesQuery ? call.handed.query : QString(); };
     // Started by name, the print takes the query its list handed over, if any.
     if (wanted(QStringLiteral("IspisSvihOsemen")))
         r.add(QStringLiteral("IspisSvihOsemen"), K::Report, S::CallersSession, [profile, queryOf](const ui::ProcedureCall &call) {
             if (!call.session)
                 return ui::ResponseCode::Cancelled;
-            return runPrint(*call.session, profile, Print::AllInseminations, {queryOf(*call.session), QString()},
+            return runPrint(*call.session, profile, Print::AllInseminations, {queryOf(call), QString()},
                             call.caller);
         });
     if (wanted(QStringLiteral("IspisOsemenGazd")))
         r.add(QStringLiteral("IspisOsemenGazd"), K::Report, S::CallersSession, [profile, queryOf](const ui::ProcedureCall &call) {
             if (!call.session)
                 return ui::ResponseCode::Cancelled;
-            const QString query = queryOf(*call.session);
+            const QString query = queryOf(call);
             const std::optional<QString> order = reportui::chooseOrder(holdingOrders(), call.caller);
             if (!order)
                 return ui::ResponseCode::Cancelled;

@@ -23,9 +23,9 @@ struct PrintProcedures
 {
     PrintProfile profile{};
     QStringList names{};   // the procedures to register
-    // The query a list handed over for a print it starts by name (taken once);
-    // none: started by name, a print has no query.
-    std::function<QString(data::Session &)> handedQuery{};
+    // Whether the prints started by name take the query a list handed over
+    // with the call; without, a print has no query.
+    bool takesHandedQuery = false;
 };
 
 void registerPrintProcedures(ui::ProcedureRegistry &registry, const PrintProcedures &procedures);

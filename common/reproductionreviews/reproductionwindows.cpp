@@ -1,6 +1,5 @@
 #include "reproductionwindows.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/roles/rolemap.h"
 
 #include "platform/data/fieldvalue.h"
@@ -89,9 +88,7 @@ protected:
         d.prepare(QStringLiteral("UnosPeriodaIns"), [this] { return fill(); }, {&t});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                      common::handListQuery(*list.session(), query.text());
-                      list.callProcedure(QStringLiteral("IspisReprod"));
-                      (void)common::takeListQuery(*list.session());
+                      list.callProcedure(QStringLiteral("IspisReprod"), {.query = query.text()});
                   }});
     }
 
@@ -149,7 +146,7 @@ ui::ResponseCode runReproductionPrint(const ui::ProcedureCall &call, const Revie
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     auto print = reproductionPrint(*call.session, tables);
-    print->request().pendingFilter = common::takeListQuery(*call.session);
+    print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -65,8 +65,7 @@ QString licenceFilter(const LicenceListProfile &p, LicenceList which, qint32 tod
 QStringList countOffspring(data::Session &session, const LicenceListProfile &p);
 
 // The member's list window.
-ui::ResponseCode runLicenceList(const ui::ProcedureCall &call, const LicenceListProfile &p, LicenceList which,
-                                std::function<void(data::Session &, const QString &)> handQuery);
+ui::ResponseCode runLicenceList(const ui::ProcedureCall &call, const LicenceListProfile &p, LicenceList which);
 
 // The member's print, narrowed by `query` (the list's, in the filter language).
 std::unique_ptr<report::ViewReport> licenceListPrint(data::Session &session, const LicenceListProfile &p,

@@ -24,9 +24,8 @@ namespace {
 class LicenceListWindow : public ui::ListWindow
 {
 public:
-    LicenceListWindow(const ui::ProcedureCall &call, const LicenceListProfile &p, LicenceList which,
-                      std::function<void(data::Session &, const QString &)> handQuery)
-        : ListWindow(call), m_p(p), m_which(which), m_handQuery(std::move(handQuery))
+    LicenceListWindow(const ui::ProcedureCall &call, const LicenceListProfile &p, LicenceList which)
+        : ListWindow(call), m_p(p), m_which(which)
     {
     }
 
@@ -64,8 +63,7 @@ protected:
         d.query(p.queryFamily, p.queryFields);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {
-                      m_handQuery(*list.session(), query.text());
-                      list.callProcedure(m_p.prints[int(m_which)]);
+                      list.callProcedure(m_p.prints[int(m_which)], {.query = query.text()});
                   },
                   .rereadAfter = false});
         // The requests sent: the period asked first, read where the filter names it.
@@ -113,15 +111,13 @@ protected:
 private:
     const LicenceListProfile &m_p;
     LicenceList m_which;
-    std::function<void(data::Session &, const QString &)> m_handQuery;
 };
 
 } // namespace
 
-ui::ResponseCode runLicenceList(const ui::ProcedureCall &call, const LicenceListProfile &p, LicenceList which,
-                                std::function<void(data::Session &, const QString &)> handQuery)
+ui::ResponseCode runLicenceList(const ui::ProcedureCall &call, const LicenceListProfile &p, LicenceList which)
 {
-    return (new LicenceListWindow(call, p, which, std::move(handQuery)))->execute();
+    return (new LicenceListWindow(call, p, which))->execute();
 }
 
 } // namespace common::shows

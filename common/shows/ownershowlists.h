@@ -126,8 +126,7 @@ namespace common::shows {
 
 // The owner's animals not shown, for the owner in the owners' buffer: asks
 // the rule ("OOO|ROO"), fills the work list and lists it; `printName` is the
-// list's print, called with the list's query handed over by `handQuery`.
-ui::ResponseCode runNotShown(const ui::ProcedureCall &call, const OwnerShowListProfile &p, const QString &printName,
-                             std::function<void(data::Session &, const QString &)> handQuery);
+// list's print, called with the list's query handed over.
+ui::ResponseCode runNotShown(const ui::ProcedureCall &call, const OwnerShowListProfile &p, const QString &printName);
 
 } // namespace common::shows

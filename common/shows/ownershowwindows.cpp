@@ -23,9 +23,8 @@ namespace {
 class NotShownList : public ui::ListWindow
 {
 public:
-    NotShownList(const ui::ProcedureCall &call, const OwnerShowListProfile &p, QString printName,
-                 std::function<void(data::Session &, const QString &)> handQuery)
-        : ListWindow(call), m_p(p), m_print(std::move(printName)), m_handQuery(std::move(handQuery))
+    NotShownList(const ui::ProcedureCall &call, const OwnerShowListProfile &p, QString printName)
+        : ListWindow(call), m_p(p), m_print(std::move(printName))
     {
     }
 
@@ -44,8 +43,7 @@ protected:
         d.total(QStringLiteral("UK"), ui::ListTotal::Count);
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {
-                      m_handQuery(*list.session(), query.text());
-                      list.callProcedure(m_print);
+                      list.callProcedure(m_print, {.query = query.text()});
                   }});
         d.prepare(QString(), [this] {
             const OwnerShowListProfile &p = m_p;
@@ -98,15 +96,13 @@ protected:
 private:
     const OwnerShowListProfile &m_p;
     QString m_print;
-    std::function<void(data::Session &, const QString &)> m_handQuery;
 };
 
 } // namespace
 
-ui::ResponseCode runNotShown(const ui::ProcedureCall &call, const OwnerShowListProfile &p, const QString &printName,
-                             std::function<void(data::Session &, const QString &)> handQuery)
+ui::ResponseCode runNotShown(const ui::ProcedureCall &call, const OwnerShowListProfile &p, const QString &printName)
 {
-    return (new NotShownList(call, p, printName, std::move(handQuery)))->execute();
+    return (new NotShownList(call, p, printName))->execute();
 }
 
 } // namespace common::shows

@@ -7,7 +7,6 @@
 #include "youngstocklist.h"
 #include "youngstockprints.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
@@ -26,14 +25,12 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-// A print started by name takes the list's query from the session.
+// A print started by name gets the list's query with the call.
 ui::ListAction printAction(const QString &name, const QString &text, const QString &procedure)
 {
     return {.name = name, .text = text,
             .run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                handListQuery(*list.session(), query.text());
-                list.callProcedure(procedure);
-                (void)takeListQuery(*list.session());   // a print that did not run leaves nothing behind
+                list.callProcedure(procedure, {.query = query.text()});
             }};
 }
 
@@ -155,7 +152,7 @@ ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institut
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
     auto print = institute ? institutePrint(s, instituteLetterhead(), t) : ownerYoungStockPrint(s, t);
-    print->request().pendingFilter = takeListQuery(s);
+    print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

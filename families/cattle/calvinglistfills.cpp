@@ -1,6 +1,5 @@
 #include "calvinglistfills.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/ui/appstate.h"

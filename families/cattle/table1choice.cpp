@@ -29,12 +29,10 @@ ui::ResponseCode chooseTable1(const ui::ProcedureCall &call,
     choices->addWidget(change);
     layout->addWidget(group);
     buttons(dialog, layout);
-    if (dialog.exec() != QDialog::Accepted) {
-        (void)common::takeListQuery(*call.session);
+    if (dialog.exec() != QDialog::Accepted)
         return ui::ResponseCode::Cancelled;
-    }
     const QString print = land->isChecked() ? u"IspisTabele1"_s : u"IspisTabele1PV"_s;
-    return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller);
+    return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller, call.handed);
 }
 
 } // namespace common::cattle

@@ -1,7 +1,7 @@
 #pragma once
 // "IZBOR TABELE 1" (IzborTabele1) of the cattle programs: Table 1 of the
 // land ("Zemljište", chosen at first) or of the change of owner ("Promena
-// vlasnika"). The list's query the caller left goes on to the print chosen
+// vlasnika"). The list's query handed with the call goes on to the print chosen
 // (IspisTabele1 or IspisTabele1PV); a Cancel drops it.
 
 #include "platform/ui/procedureregistry.h"

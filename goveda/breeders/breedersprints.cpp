@@ -5,7 +5,6 @@
 #include "breeders_p.h"
 
 #include "common/breeders/breedersview.h"
-#include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/METODE.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -149,7 +148,7 @@ namespace {
 
 ui::ResponseCode runPrint(const ui::ProcedureCall &call, BreedersPrint kind)
 {
-    auto print = breedersPrint(*call.session, kind, common::takeListQuery(*call.session));
+    auto print = breedersPrint(*call.session, kind, call.handed.query);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -1,7 +1,6 @@
 #include "ownerexport.h"
 
 #include "common/letters/ownerexport.h"
-#include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -53,7 +52,7 @@ void registerOwnerExport(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      const QString name = ownerExportFileName(ui::AppState::instance().setting(u"NAZIVFIRME"_s));
                      const QString path = QDir::current().filePath(name);
-                     const QString query = common::takeListQuery(*call.session);
+                     const QString query = call.handed.query;
                      const ui::ProcessDeclaration exporting{.procedure = u"ExportVlasnici"_s,
                                                             .title = u"Process Promene"_s,
                                                             .doneText = u"Kreirana je datoteka "_s + name,

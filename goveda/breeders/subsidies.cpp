@@ -7,7 +7,6 @@
 
 #include "common/applications/applicant.h"
 #include "common/applications/subsidysettings.h"
-#include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/IZVSTAV.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -202,18 +201,18 @@ void registerSubsidies(ui::ProcedureRegistry &registry)
         registry.add(procedureOf(form), K::Report, S::CallersSession,
                      [form](const ui::ProcedureCall &call) { return runForm(call, form, subsidyCalculation()); });
     registry.add(u"SpisakPodsticajDoj"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        auto print = sucklerCowsReport(*call.session, common::takeListQuery(*call.session));
+        auto print = sucklerCowsReport(*call.session, call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
     registry.add(u"PrijavaPodsticajaPoVrsti"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         return ui::ProcedureRegistry::program().call(
             sucklersChecked(call.caller) ? u"IspisPodsticajDoj"_s : u"IspisPodsticaj"_s, ui::RequestCode::None, call,
-            call.caller);
+            call.caller, call.handed);
     });
     registry.add(u"SpisakPodsticajaPoVrsti"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!sucklersChecked(call.caller))
             return ui::ProcedureRegistry::notDefined(u"SpisakPodsticaj"_s);
-        return ui::ProcedureRegistry::program().call(u"SpisakPodsticajDoj"_s, ui::RequestCode::None, call, call.caller);
+        return ui::ProcedureRegistry::program().call(u"SpisakPodsticajDoj"_s, ui::RequestCode::None, call, call.caller, call.handed);
     });
     registry.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const int animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;

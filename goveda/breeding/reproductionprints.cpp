@@ -3,7 +3,6 @@
 #include "families/cattle/reproductionfills.h"
 #include "goveda_dict/dictionary.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/reproduction/reproductionprocedures.h"
 
 using namespace Qt::StringLiterals;
@@ -25,7 +24,7 @@ void registerReproductionPrints(ui::ProcedureRegistry &r)
             .names = {u"IspisOsemenjavanja"_s, u"KartonOsemen"_s, u"KartonOsemenV"_s, u"KartonOsemenT"_s,
                       u"KartonOsemenTV"_s, u"IzaberiKartonO"_s, u"OsemenGazdinstvo"_s, u"IspisOsemenGazd"_s,
                       u"IspisSvihOsemen"_s, u"IspisLecenja"_s},
-            .handedQuery = [](data::Session &session) { return common::takeListQuery(session); }});
+            .takesHandedQuery = true});
 }
 
 } // namespace goveda

@@ -18,7 +18,6 @@
 
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvingfills.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -62,7 +61,7 @@ ui::ResponseCode runCalvingListPrint(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    auto print = calvingListPrint(*call.session, Of, common::takeListQuery(*call.session));
+    auto print = calvingListPrint(*call.session, Of, call.handed.query);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -327,7 +326,7 @@ void registerAllCalvingsProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        auto print = withoutNumberPrint(*call.session, common::takeListQuery(*call.session));
+        auto print = withoutNumberPrint(*call.session, call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
 }

@@ -10,7 +10,6 @@
 #include "families/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
-#include "common/owners/ownerquery.h"
 #include "common/calvings/calvingrules.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -177,7 +176,7 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         return common::exportRegister(govedaRegister(), *call.session, registerBook(*call.session),
-                                      common::takeListQuery(*call.session), call.caller);
+                                      call.handed.query, call.caller);
     });
     // The export's file name: proposed from the firm and the book, kept for the export that asked.
     r.add(QStringLiteral("IzaberiDatoteku"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -3,7 +3,6 @@
 #include "femalesheet.h"
 #include "sheetruns.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -47,14 +46,14 @@ ui::ProcedureEntry bySex(const QString &bulls, const QString &females)
 {
     return [bulls, females](const ui::ProcedureCall &call) {
         const QString name = sheetIsBulls(call.session->record<GRLA>()) ? bulls : females;
-        return ui::ProcedureRegistry::program().call(name, call.request, call, call.caller);
+        return ui::ProcedureRegistry::program().call(name, call.request, call, call.caller, call.handed);
     };
 }
 
 ui::ResponseCode runSheetWindow(const ui::ProcedureCall &call, SheetRun run)
 {
     data::Session &session = *call.session;
-    const QString query = common::takeListQuery(session);
+    const QString query = call.handed.query;
     common::PdfRunWindow window(sheetRunMember(run), call.caller);
     window.setWork(sheetRunWork(run, window, session, query));
     return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;

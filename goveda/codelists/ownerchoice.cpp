@@ -84,10 +84,9 @@ private:
     void openCard()
     {
         const ui::Period period = ui::AppState::instance().period();
-        common::handLedgerCard(*session(), {session()->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to});
-        callProcedure(u"BrowseFKartica"_s);
-        // A card that did not take its request leaves nothing behind.
-        (void)common::takeLedgerCard(*session());
+        callProcedure(u"BrowseFKartica"_s,
+                      {.value = common::LedgerCardRequest{session()->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from,
+                                                          period.to}});
         list()->table()->setFocus();
     }
 

@@ -114,7 +114,7 @@ private:
 ui::ResponseCode printFirstCalvers(const ui::ProcedureCall &call, const QString &procedure)
 {
     data::Session &s = *call.session;
-    const QString query = common::takeListQuery(s);
+    const QString query = call.handed.query;
     ExtractRun run;
     run.layout = firstCalversLayout(procedure);
     run.supplement = 9;

@@ -52,7 +52,7 @@ ui::ResponseCode chooseByKind(const ui::ProcedureCall &call, const QString &text
     if (button < 1 || button > procedures.size())
         return ui::ResponseCode::Cancelled;
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    return registry.call(procedures.at(button - 1), ui::RequestCode::None, call, call.caller);
+    return registry.call(procedures.at(button - 1), ui::RequestCode::None, call, call.caller, call.handed);
 }
 
 ui::ResponseCode chooseExtract(const ui::ProcedureCall &call)

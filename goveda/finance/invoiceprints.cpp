@@ -7,7 +7,6 @@
 
 #include "common/finance/invoiceprint.h"
 #include "common/finance/invoicerangedialog.h"
-#include "common/owners/ownerquery.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/data/session.h"
@@ -75,7 +74,7 @@ ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
 
 ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call)
 {
-    const QString query = call.session ? common::takeListQuery(*call.session) : QString();
+    const QString query = call.handed.query;
     if (!call.session || !askPeriod(call))
         return ui::ResponseCode::Cancelled;
     return invoiceList(call, QString(), query);

@@ -20,7 +20,6 @@
 #include "common/finance/postingwindows.h"
 #include "common/finance/slipprint.h"
 #include "common/finance/slipwindows.h"
-#include "common/owners/ownerquery.h"
 #include "common/finance/postingprints.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -74,7 +73,7 @@ ui::ResponseCode runSlips(const ui::ProcedureCall &call, common::SlipPrintKind k
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = withQuery ? common::takeListQuery(*call.session) : QString();
+    const QString query = withQuery ? call.handed.query : QString();
     const QString owner =
         kind == common::SlipPrintKind::OneInvoice ? call.session->record<STUPLAT>().SH_VLASNIKA.trimmed() : QString();
     common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ,
@@ -116,7 +115,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         // The owner and period a caller handed over (the owner choice), else
         // the caller's owner and the program's period.
-        if (const std::optional<common::LedgerCardRequest> handed = common::takeLedgerCard(*call.session))
+        if (const common::LedgerCardRequest *handed = call.handed.valueAs<common::LedgerCardRequest>())
             return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(handed->owner, handed->from,
                                                                                           handed->to));
         const ui::Period period = ui::AppState::instance().period();

@@ -1,7 +1,6 @@
 #include "numberrequests.h"
 
 #include "families/cattle/requestfills.h"
-#include "common/owners/ownerquery.h"
 #include "common/requests/numberrequests.h"
 
 #include "goveda_dict/dictionary.h"
@@ -106,8 +105,7 @@ protected:
             d.action({.name = u"printByOwner"_s, .text = u"ISPIS PO &VLASNICIMA"_s,
                       .run = [this](ui::ListWindow &, const data::FilterExpression &q) { printLetter(true, q); }});
             d.action(u"MATIČNI LISTOVI"_s, [this](ui::ListWindow &w, const data::FilterExpression &q) {
-                handQuery(q);
-                w.callProcedure(u"IspisMLHB_pdf"_s);
+                w.callProcedure(u"IspisMLHB_pdf"_s, {.query = q.text()});
                 w.list()->refresh();
             }).name = u"certificates"_s;
         }
@@ -126,9 +124,6 @@ protected:
     }
 
 private:
-    // The certificate run takes the query as the lists hand it over.
-    void handQuery(const data::FilterExpression &q);
-
     // The title by this window's switch, the date by this window's caller.
     void printLetter(bool byOwner, const data::FilterExpression &query)
     {
@@ -150,11 +145,6 @@ private:
     qint32 m_opened;
     QCheckBox *m_autochthonous = nullptr;
 };
-
-void GovedaNumberRequestList::handQuery(const data::FilterExpression &q)
-{
-    common::handListQuery(*session(), q.text());
-}
 
 // IspisHBZahteva, IspisHBZahtevaVL started by name: the order asked, the
 // beef title and no date, no query.

@@ -10,7 +10,6 @@
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/ownerregister.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -9,7 +9,6 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
-#include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -79,7 +78,7 @@ ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind k
         code = call.session->record<MESTA>().SH_MESTA;
     else if (kind == OwnerPrint::Kind::OwnerData)
         code = call.session->record<VLASNICI>().SH_VLASNIKA;
-    OwnerPrint print(*call.session, kind, common::takeListQuery(*call.session), code);
+    OwnerPrint print(*call.session, kind, call.handed.query, code);
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
@@ -110,7 +109,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"RListPoIzboru"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool bilingual = ui::AppState::instance().setting(u"DVOJEZICNO"_s).left(2).toUpper() == u"DA"_s;
         return ui::ProcedureRegistry::program().call(bilingual ? u"RListDM"_s : u"RListM"_s, ui::RequestCode::None, call,
-                                                     call.caller);
+                                                     call.caller, call.handed);
     });
     r.add(u"NapomeneVlasnici"_s, K::ListWindow, S::CallersSession, &openOwnerList<OwnerNotes>);
     r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(u"UpdateVLANAPOM"_s));

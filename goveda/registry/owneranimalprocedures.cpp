@@ -8,7 +8,6 @@
 
 #include "families/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
-#include "common/owners/ownerquery.h"
 #include "common/shows/textblocks.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PIZVEST.h"
@@ -41,7 +40,7 @@ namespace {
 ui::ResponseCode printOwnerAnimals(const ui::ProcedureCall &call)
 {
     // The query a list handed over is taken once, whatever the user answers.
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(OwnerAnimalsPrint::orders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
@@ -59,7 +58,7 @@ bool checksEntered(const ui::ProcedureCall &call, const QString &buttons)
 // The land and organisation tables: the two questions, then the print.
 ui::ResponseCode printTable1(const ui::ProcedureCall &call, HoldingTable1 kind)
 {
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     HoldingTable1Options options;
     options.today = ui::AppState::instance().today();
     options.checksEntered = checksEntered(call, kind == HoldingTable1::Land ? u"&Yes|&No"_s : u"Da|Ne"_s);
@@ -79,7 +78,7 @@ ui::ResponseCode printTable1(const ui::ProcedureCall &call, HoldingTable1 kind)
 
 ui::ResponseCode printChangeOfOwnerTable1(const ui::ProcedureCall &call)
 {
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder({u"PO_RB na smotri"_s, u"PO_ID4"_s}, call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
@@ -102,7 +101,7 @@ ui::ResponseCode printChangeOfOwnerTable1(const ui::ProcedureCall &call)
 ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
 {
     QString error;
-    const QList<report::Row> rows = ownerOriginRows(*call.session, common::takeListQuery(*call.session), &error);
+    const QList<report::Row> rows = ownerOriginRows(*call.session, call.handed.query, &error);
     if (!error.isEmpty()) {
         ui::MessageBox::show(u"Upit se ne može primeniti: "_s + error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                              false, call.caller);

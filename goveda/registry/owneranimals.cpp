@@ -2,7 +2,6 @@
 
 #include "animallist.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/shows/textblocks.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -90,9 +89,7 @@ ui::ListAction registerButton(const char *name, const char *text, const char *pr
         const QString called = a.procedure;
         a.run = [called](ui::ListWindow &list, const data::FilterExpression &query) {
             list.list()->loadCurrent();
-            common::handListQuery(*list.session(), query.text());
-            list.callProcedure(called);
-            (void)common::takeListQuery(*list.session());
+            list.callProcedure(called, {.query = query.text()});
         };
     }
     return a;

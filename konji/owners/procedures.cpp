@@ -10,7 +10,6 @@
 #include "common/letters/letterqueue.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
-#include "common/owners/ownerquery.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
@@ -68,7 +67,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
         r.add(QString::fromLatin1(reg.name), K::Report, S::CallersSession, [kind = reg.kind](const ui::ProcedureCall &call) {
             data::Session &s = *call.session;
             const auto print =
-                ownerRegisterPrint(s, kind, common::takeListQuery(s), s.record<VLASNICI>().SH_MESTA);
+                ownerRegisterPrint(s, kind, call.handed.query, s.record<VLASNICI>().SH_MESTA);
             return runPrint(*print, call);
         });
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
@@ -85,7 +84,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,
                                                                           u"KONJI/MAGARCI"_s,
-                                                                          common::takeListQuery(*call.session), true);
+                                                                          call.handed.query, true);
         return runWithPdfInfo(*print, call, u"IspisNeaktivnihO"_s, u"Krave"_s, true);
     });
 }

@@ -100,10 +100,9 @@ ui::ListDeclaration foalingListDeclaration(FoalingList use, const QString &range
     case FoalingList::OfPeriod: {
         d.order(u"&1) DATUM"_s, ZDREBLJ::Key::PO_DATUMU);
         d.queryFromColumns(u"ZdrebljenjaSva"_s);
-        // The print button keeps the list's query for a print; none is bound to it.
-        ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &query) {
+        // No print is bound to the print button: it hands the list's query to none.
+        ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
             list.list()->loadCurrent();
-            common::handListQuery(*list.session(), query.text());
             list.list()->refresh();
         });
         print.name = u"print"_s;

@@ -308,7 +308,7 @@ RemarkedPrint::~RemarkedPrint() = default;
 ui::ResponseCode runRemarkedPrint(const ui::ProcedureCall &call)
 {
     data::Session &session = *call.session;
-    const QString query = common::takeListQuery(session);
+    const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(RemarkedPrint::orders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;

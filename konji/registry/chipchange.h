@@ -99,7 +99,7 @@ private:
 };
 
 // IspisRemarkiranihGrla: the order, the period and the output asked; the
-// list's query handed to this call (common/owners' ownerquery.h) applied.
+// list's query handed to this call applied.
 ui::ResponseCode runRemarkedPrint(const ui::ProcedureCall &call);
 
 } // namespace rudiv

@@ -7,7 +7,6 @@
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -212,7 +211,7 @@ void registerWorkingList(ui::ProcedureRegistry &registry)
     registry.add(u"IspisRadneSmotre"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      // The caller's query serves this print only.
-                     const auto print = workingListPrint(*call.session, common::takeListQuery(*call.session));
+                     const auto print = workingListPrint(*call.session, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

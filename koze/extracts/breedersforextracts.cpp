@@ -6,7 +6,6 @@
 #include "koze_dict/tables/VLASNICI.h"
 
 #include "common/frame/ruminantsettings.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -83,7 +82,7 @@ void registerBreedersForExtracts(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     auto print = breedersForExtractsPrint(*call.session, common::takeListQuery(*call.session));
+                     auto print = breedersForExtractsPrint(*call.session, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

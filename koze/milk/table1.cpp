@@ -8,7 +8,6 @@
 #include "koze_dict/tables/T1OVCE.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "families/flock/shows/flocktable1tables.h"
 
 using namespace Qt::StringLiterals;
@@ -43,7 +42,7 @@ void registerTable1Procedures(ui::ProcedureRegistry &registry)
 {
     // The goats window's query, when it handed one, narrows the goats listed.
     common::shows::registerFlockTable1<VLASNICI, MESTA>(registry, u"IspisTabele11"_s, &flockTable1Profile,
-                                                        &common::takeListQuery);
+                                                        true);
 }
 
 } // namespace koze

@@ -1,7 +1,6 @@
 #include "ownersheets.h"
 
 #include "common/milkrecording/seasoncontrolsheet.h"
-#include "common/owners/ownerquery.h"
 
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
@@ -64,7 +63,7 @@ ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
     data::Session &s = *call.session;
     QList<report::Row> rows;
     QString error;
-    if (!workSheetRows(s, common::takeListQuery(s), &rows, &error)) {
+    if (!workSheetRows(s, call.handed.query, &rows, &error)) {
         ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }

@@ -16,7 +16,6 @@
 #include "koze_dict/tables/VLASNICI.h"
 
 #include "families/flock/codelists/flocklists.h"
-#include "common/owners/ownerquery.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/registry/holdingwindows.h"
 #include "common/registry/listprintcolumns.h"
@@ -70,7 +69,7 @@ ui::ResponseCode printHoldings(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(holdingsPrintOrders(), call.caller);
     if (!order)
         return ui::ResponseCode::Cancelled;
@@ -102,9 +101,7 @@ ui::ListDeclaration allHoldings()
     d.order(u"&1) HID"_s, HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains).locatorField = HIDOVI::Field::SH_VLASNIKA;
     d.queryFromColumns(u"BrowseHIDBrojeva"_s);
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                  common::handListQuery(*list.session(), query.text());
-                  list.callProcedure(u"IspisSpiskaHidova"_s);
-                  (void)common::takeListQuery(*list.session());
+                  list.callProcedure(u"IspisSpiskaHidova"_s, {.query = query.text()});
               }});
     return d;
 }

@@ -6,7 +6,6 @@
 #include "procedures_p.h"
 
 #include "common/breeders/breedersview.h"
-#include "common/owners/ownerquery.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/METODE.h"
@@ -301,7 +300,7 @@ namespace {
 
 ui::ResponseCode runPrint(const ui::ProcedureCall &call, BreedersPrint kind)
 {
-    auto print = breedersPrint(*call.session, kind, common::takeListQuery(*call.session));
+    auto print = breedersPrint(*call.session, kind, call.handed.query);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -309,7 +308,7 @@ ui::ResponseCode exportOdgajivaca(const ui::ProcedureCall &call)
 {
     const QString organisation = ui::AppState::instance().setting(u"NAZIVFIRME"_s);
     QString path;
-    const data::Result r = exportBreedersText(*call.session, common::takeListQuery(*call.session),
+    const data::Result r = exportBreedersText(*call.session, call.handed.query,
                                               QDir::currentPath(), organisation, &path);
     if (!r) {
         ui::MessageBox::show(u"Datoteka %1 nije kreirana: %2"_s.arg(QDir::toNativeSeparators(path), r.text()),

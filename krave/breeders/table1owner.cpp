@@ -8,7 +8,6 @@
 #include "families/cattle/table1choice.h"
 #include "procedures_p.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/shows/table1report.h"
 #include "krave/shows/table1print.h"
 #include "krave_dict/tables/GRLA.h"
@@ -107,7 +106,7 @@ common::shows::Table1 ownerTable(const ui::ProcedureCall &call, const common::sh
                                  QString *error, bool inWindow)
 {
     const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (inWindow)
         return readTable1InWindow(*call.session, owner, query, options, call.caller, error);
     return readTable1(*call.session, owner, query, options, error);
@@ -178,10 +177,8 @@ bool chooseOrder(QWidget *parent, ChangeOfOwnerOrder *order)
 ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
 {
     ChangeOfOwnerOrder order = ChangeOfOwnerOrder::ShowNumber;
-    if (!chooseOrder(call.caller, &order)) {
-        (void)common::takeListQuery(*call.session);
+    if (!chooseOrder(call.caller, &order))
         return ui::ResponseCode::Cancelled;
-    }
     common::shows::Table1Options options;
     options.today = ui::AppState::instance().today();
     options.checksEntered = askChecks(call.caller, u"&Yes|&No"_s);

@@ -2,7 +2,6 @@
 
 #include "common/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -96,7 +95,7 @@ ui::ResponseCode runCalvingPrint(const ui::ProcedureCall &call, CalvingListPrint
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     // The owners' list hands its query along; the tattooing list reads none.
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (kind == CalvingListPrint::Kind::Tattooing
         && ui::ProcedureRegistry::program().call(u"UnosPerioda"_s, ui::RequestCode::None, call, call.caller)
                != ui::ResponseCode::Completed)

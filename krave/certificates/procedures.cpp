@@ -7,7 +7,6 @@
 #include "pedigreereport.h"
 #include "recordchooser.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave/codelists/codelistvalues.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
@@ -105,7 +104,7 @@ ui::ResponseCode writeCertificate(const ui::ProcedureCall &call, const QStringLi
 
 ui::ResponseCode runWindow(const ui::ProcedureCall &call, CertificatePdfRunWindow::Kind kind)
 {
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     CertificatePdfRunWindow window(kind, *call.session, query, call.caller);
     // Called by name: the code the current extract order was sent under.
     if (kind == CertificatePdfRunWindow::Kind::Code)
@@ -196,7 +195,7 @@ ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankReco
 // shown at the end, also after a cancel.
 ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 {
-    PedigreeReport pedigree(*call.session, common::takeListQuery(*call.session));
+    PedigreeReport pedigree(*call.session, call.handed.query);
     if (!pedigree.prepare()) {
         ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + pedigree.errorText(), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
@@ -214,7 +213,7 @@ ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 
 ui::ResponseCode callByName(ui::ProcedureRegistry &registry, const ui::ProcedureCall &call, const QString &name)
 {
-    return registry.call(name, ui::RequestCode::None, call, call.caller);
+    return registry.call(name, ui::RequestCode::None, call, call.caller, call.handed);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "kravefinance.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/VLASNICI.h"
 
@@ -68,7 +67,7 @@ ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
 
 ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call)
 {
-    const QString query = call.session ? common::takeListQuery(*call.session) : QString();
+    const QString query = call.handed.query;
     if (!call.session || !askPeriod(call))
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();

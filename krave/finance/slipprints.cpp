@@ -4,7 +4,6 @@
 #include "kravefinance.h"
 
 #include "common/finance/slips.h"
-#include "common/owners/ownerquery.h"
 
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/MESTA.h"
@@ -104,7 +103,7 @@ ui::ResponseCode runSlips(const ui::ProcedureCall &call, SlipPrint kind, bool wi
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = withQuery ? common::takeListQuery(*call.session) : QString();
+    const QString query = withQuery ? call.handed.query : QString();
     const QString owner = kind == SlipPrint::OneInvoice ? call.session->record<STUPLAT>().SH_VLASNIKA.trimmed() : QString();
     common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ,
                             owner);

@@ -9,7 +9,6 @@
 #include "lactationprocedures_p.h"
 
 #include "common/lactationlists/closedlactationlist.h"
-#include "common/owners/ownerquery.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/QSpisak.h"
@@ -188,9 +187,7 @@ protected:
                  {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s}});
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                      common::handListQuery(*list.session(), query.text());
-                      list.callProcedure(u"IspisQSpisakLakt"_s);
-                      (void)common::takeListQuery(*list.session());
+                      list.callProcedure(u"IspisQSpisakLakt"_s, {.query = query.text()});
                       list.list()->table()->setFocus();
                   },
                   .needsRows = false});
@@ -239,7 +236,7 @@ private:
 ui::ResponseCode ispisQSpisakLakt(const ui::ProcedureCall &call)
 {
     auto print = breederProductionPrint(*call.session);
-    print->request().pendingFilter = common::takeListQuery(*call.session);
+    print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -275,9 +272,7 @@ ui::ResponseCode qVlasLakt(const ui::ProcedureCall &call)
                   }});
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                      common::handListQuery(*list.session(), query.text());
-                      list.callProcedure(u"IspisLaktacijaVlasnika"_s);
-                      (void)common::takeListQuery(*list.session());
+                      list.callProcedure(u"IspisLaktacijaVlasnika"_s, {.query = query.text()});
                   }});
     });
 }

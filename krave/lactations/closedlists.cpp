@@ -11,7 +11,6 @@
 
 #include "common/frame/perioddialogs.h"
 #include "common/lactationlists/closedlactationlist.h"
-#include "common/owners/ownerquery.h"
 #include "krave/frame/lockedperiods.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -80,9 +79,7 @@ ui::ListAction queryAction(const QString &name, const QString &text, const QStri
 {
     return {.name = name, .text = text,
             .run = [procedure, after](ui::ListWindow &list, const data::FilterExpression &query) {
-                common::handListQuery(*list.session(), query.text());
-                list.callProcedure(procedure);
-                (void)common::takeListQuery(*list.session());
+                list.callProcedure(procedure, {.query = query.text()});
                 if (after)
                     after();
                 list.list()->table()->setFocus();

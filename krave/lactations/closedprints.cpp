@@ -5,7 +5,6 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
-#include "common/owners/ownerquery.h"
 #include "krave/youngstock/youngstockprints.h"
 #include "krave_dict/tables/EIZL_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -342,7 +341,7 @@ namespace {
 
 ui::ResponseCode run(ClosedLactationPrint &print, const ui::ProcedureCall &call, int copies = 1)
 {
-    print.request().pendingFilter = common::takeListQuery(*call.session);
+    print.request().pendingFilter = call.handed.query;
     print.request().copies = copies;
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }

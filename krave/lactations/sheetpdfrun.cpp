@@ -8,7 +8,6 @@
 #include "sheetpdfrun.h"
 #include "lactationprocedures_p.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -191,7 +190,7 @@ private:
 
 ui::ResponseCode vrtiPrListove(const ui::ProcedureCall &call)
 {
-    SheetPdfRunWindow window(*call.session, common::takeListQuery(*call.session), call.caller);
+    SheetPdfRunWindow window(*call.session, call.handed.query, call.caller);
     window.exec();
     return ui::ResponseCode::Completed;
 }

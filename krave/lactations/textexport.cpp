@@ -1,7 +1,6 @@
 #include "textexport.h"
 #include "lactationprocedures_p.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
@@ -199,7 +198,7 @@ ui::ResponseCode zlakt2txt(const ui::ProcedureCall &call)
     ui::AppState &state = ui::AppState::instance();
     const ui::Period p = state.period();
     const ClosedExportRequest request{state.setting(u"NAZIVFIRME"_s).trimmed(), p.from, p.to,
-                                      common::takeListQuery(s)};
+                                      call.handed.query};
     const QString name = closedExportName(request.firm);
     const QString path = closedExportFolder() + u'/' + name;
     const ui::ProcessDeclaration process{.procedure = u"Zlakt2txt"_s, .title = u"Process Promene"_s,

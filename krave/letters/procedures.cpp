@@ -13,7 +13,6 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/IZVSTAV.h"
 #include "krave_dict/tables/PISMA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -203,17 +202,17 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return reportui::runReportPreview(print.controller(), print.request(), call.caller);
     });
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerPrint(*call.session, false, common::takeListQuery(*call.session), call.caller);
+        return runOwnerPrint(*call.session, false, call.handed.query, call.caller);
     });
     r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerPrint(*call.session, true, common::takeListQuery(*call.session), call.caller);
+        return runOwnerPrint(*call.session, true, call.handed.query, call.caller);
     });
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         OwnerPrint print(*call.session, OwnerPrint::Kind::DataSheet);
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerExport(*call.session, common::takeListQuery(*call.session), call.caller);
+        return runOwnerExport(*call.session, call.handed.query, call.caller);
     });
     r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
         const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);

@@ -8,7 +8,7 @@
 //   PreuzmiDRegistar.
 //
 // Called by name, the owner prints and the export take the query the owners'
-// list handed over (common::takeListQuery), every active cattle owner when
+// list handed over with the call, every active cattle owner when
 // there is none; runOwnerPrint and runOwnerExport take a query directly
 // (filter language over VLA, ASI, MES, TRE, SLU).
 

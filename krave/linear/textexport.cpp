@@ -2,7 +2,6 @@
 
 #include "krave/lineartraits/lineartraits.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -213,7 +212,7 @@ ui::ResponseCode exportProcedure(const ui::ProcedureCall &call, LinearScheme sch
 {
     data::Session &s = *call.session;
     const LinearExportRequest request{scheme, ui::AppState::instance().setting(u"NAZIVFIRME"_s),
-                                      common::takeListQuery(s)};
+                                      call.handed.query};
     const QString name = linearExportName(scheme);
     const QString path = core::DataRoot::root() + u'/' + name;
     const ui::ProcessDeclaration process{.procedure = call.name, .doneText = u"Kreirana je datoteka "_s + name};

@@ -6,7 +6,6 @@
 #include "milkrecording_p.h"
 #include "owneranimals.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
@@ -163,9 +162,7 @@ protected:
                              .inMenu = b.inMenu, .withCurrentRow = true, .rereadAfter = b.reread};
             if (b.withQuery)
                 a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                    common::handListQuery(*list.session(), query.text());
-                    list.callProcedure(procedure);
-                    (void)common::takeListQuery(*list.session());
+                    list.callProcedure(procedure, {.query = query.text()});
                 };
             d.action(std::move(a));
         }

@@ -152,7 +152,7 @@ void registerWorkLists(ui::ProcedureRegistry &registry)
     }
     const auto dispatch = [&registry](const ui::ProcedureCall &call) {
         const QString owner = call.session ? call.session->record<VLASNICI>().SH_VLASNIKA : QString();
-        return registry.call(ownerWorkList(owner), ui::RequestCode::None, call, call.caller);
+        return registry.call(ownerWorkList(owner), ui::RequestCode::None, call, call.caller, call.handed);
     };
     registry.add(u"RListVlasnikPoJeziku"_s, K::Process, S::CallersSession, dispatch);
     // The owners' list calls the same choice by this name.

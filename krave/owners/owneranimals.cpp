@@ -1,6 +1,5 @@
 #include "owneranimals.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
@@ -275,9 +274,7 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
         if (b.withQuery) {
             // The print receives the list's query: its own filter narrowed by it.
             a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                common::handListQuery(*list.session(), query.text());
-                list.callProcedure(procedure);
-                (void)common::takeListQuery(*list.session());
+                list.callProcedure(procedure, {.query = query.text()});
             };
         }
         if (procedure == QLatin1String("NapomenaZaGrlo")) {

@@ -9,7 +9,6 @@
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/AVlasnici.h"

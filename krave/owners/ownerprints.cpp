@@ -3,7 +3,6 @@
 #include "owneranimals.h"
 
 #include "families/cattle/ownerlistlayout.h"
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -226,7 +225,7 @@ namespace {
 ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerRegisterPrint::Kind kind)
 {
     data::Session &session = *call.session;
-    const QString query = common::takeListQuery(session);
+    const QString query = call.handed.query;
     QString order;
     if (const QStringList orders = OwnerRegisterPrint::orders(kind); !orders.isEmpty()) {
         const std::optional<QString> chosen = reportui::chooseOrder(orders, call.caller);

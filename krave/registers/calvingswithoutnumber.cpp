@@ -17,7 +17,6 @@
 #include "families/cattle/calvinglistfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -109,7 +108,7 @@ void registerWithoutNumberProcedures(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         auto print = withoutNumberPrint(*call.session);
-        print->request().pendingFilter = common::takeListQuery(*call.session);
+        print->request().pendingFilter = call.handed.query;
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
 }

@@ -14,7 +14,6 @@
 
 #include "common/breeders/flockbreederslist.h"
 #include "common/frame/ruminantsettings.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -219,7 +218,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     auto print = breedersPrint(*call.session, BreedersPrint::ForExtracts, common::takeListQuery(*call.session));
+                     auto print = breedersPrint(*call.session, BreedersPrint::ForExtracts, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     registry.add(u"ExportSpecifikacijaOdgajivacaXML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,

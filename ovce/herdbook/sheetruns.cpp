@@ -8,7 +8,6 @@
 #include "ovce/pedigree-sheets/procedures.h"
 
 #include "families/flock/certificates/flocklineruns.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
@@ -57,7 +56,7 @@ namespace {
 ui::ResponseCode runSheets(const ui::ProcedureCall &call, bool ownerLine)
 {
     data::Session &s = *call.session;
-    const QString query = common::takeListQuery(s);
+    const QString query = call.handed.query;
     common::PdfRunWindow window(sheetRunMember(ownerLine), call.caller);
     auto *printer = new QCheckBox(ownerLine ? u"Samo ispis na štampaču"_s : u"Ispis samo na štampaču"_s);
     printer->setObjectName(u"STAMPAC"_s);

@@ -7,7 +7,6 @@
 #include "ovce/pedigree-sheets/procedures.h"
 
 #include "families/flock/certificates/flocklineruns.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
@@ -63,7 +62,7 @@ void registerOrderSheetProcedures(ui::ProcedureRegistry &registry)
     // The order stands in the caller's PEDO_N buffer.
     registry.add(u"IzborOvce2PDF"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     OrderSheetsWindow window(*call.session, common::takeListQuery(*call.session), call.caller);
+                     OrderSheetsWindow window(*call.session, call.handed.query, call.caller);
                      return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed
                                                                : ui::ResponseCode::Cancelled;
                  });

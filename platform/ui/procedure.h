@@ -1,10 +1,12 @@
 #pragma once
 // What a procedure is started with and what it answers: the request code a
-// caller passes (insert, change, delete, select, view), the response it gets
-// back (completed or cancelled), and the session the procedure works in.
+// caller passes (insert, change, delete, select, view), what the caller hands
+// over with the call, the response it gets back (completed or cancelled), and
+// the session the procedure works in.
 
 #include <QtCore/QString>
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -32,6 +34,25 @@ enum class SessionUse {
     CallersSession  // only ever called by another procedure: works in the caller's session
 };
 
+// What a caller hands to the procedure it calls by name, with that one call
+// and for it alone: the pending query of a list (its text; empty when none or
+// blank) and, where the two procedures agree on one, a value of a type of
+// their own (the owner and period a card opens with, the choice a view made).
+// A procedure started from the menu gets nothing; one it calls in turn gets
+// only what it hands on itself.
+struct ProcedureHandover
+{
+    QString query = {};
+    std::any value = {};
+
+    // The value handed over when it is a T, else null.
+    template<class T>
+    const T *valueAs() const
+    {
+        return std::any_cast<T>(&value);
+    }
+};
+
 // One start of a procedure: handed to its entry operation.
 struct ProcedureCall
 {
@@ -43,6 +64,8 @@ struct ProcedureCall
     Frame *frame = nullptr;
     // The calling window; null when the frame started the procedure from its menu or toolbar.
     QWidget *caller = nullptr;
+    // What the caller handed over; nothing on a start from the frame.
+    ProcedureHandover handed = {};
 
     // Started from the frame: its window opens in the MDI area and the start returns at once.
     // Called by another procedure: its window is modal to the caller and the call returns

@@ -149,7 +149,8 @@ ResponseCode ProcedureRegistry::start(const QString &name, Frame *frame)
 }
 
 ResponseCode ProcedureRegistry::call(const QString &name, RequestCode request,
-                                     const ProcedureCall &caller, QWidget *callerWindow)
+                                     const ProcedureCall &caller, QWidget *callerWindow,
+                                     ProcedureHandover handed)
 {
     ProcedureInfo info;
     {
@@ -171,6 +172,9 @@ ResponseCode ProcedureRegistry::call(const QString &name, RequestCode request,
     call.frame = caller.frame;
     // A called window is modal to its caller, also when the caller gave no window.
     call.caller = parent;
+    call.handed = std::move(handed);
+    if (call.handed.query.trimmed().isEmpty())
+        call.handed.query.clear();
     const ResponseCode response = info.entry(call);
     return response == ResponseCode::None ? ResponseCode::Cancelled : response;
 }

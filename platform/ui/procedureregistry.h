@@ -49,11 +49,12 @@ public:
     // before the procedure asks or writes anything; so does call().
     ResponseCode start(const QString &name, Frame *frame);
 
-    // Calls a procedure on the caller's session with a request code and returns
-    // its response once its window has ended. An unknown name shows message 30
-    // and answers cancelled.
+    // Calls a procedure on the caller's session with a request code and what
+    // the caller hands over (the called procedure reads it from its call's
+    // `handed`; a blank query is handed as none), and returns its response once
+    // its window has ended. An unknown name shows message 30 and answers cancelled.
     ResponseCode call(const QString &name, RequestCode request, const ProcedureCall &caller,
-                      QWidget *callerWindow);
+                      QWidget *callerWindow, ProcedureHandover handed = {});
 
     // Shows the "procedure not defined" message for `name` and answers cancelled:
     // the body of a placeholder procedure.

@@ -123,11 +123,11 @@ void WindowController::finishOn(QAbstractButton *button, ResponseCode response)
         m_navigator->excludeControl(button);
 }
 
-ResponseCode WindowController::callProcedure(const QString &name, RequestCode request)
+ResponseCode WindowController::callProcedure(const QString &name, RequestCode request, ProcedureHandover handed)
 {
     ProcedureRegistry &registry = m_call.frame ? m_call.frame->procedures()
                                                : ProcedureRegistry::program();
-    return registry.call(name, request, m_call, m_window ? m_window.data() : m_content.data());
+    return registry.call(name, request, m_call, m_window ? m_window.data() : m_content.data(), std::move(handed));
 }
 
 int WindowController::startup()

@@ -28,6 +28,8 @@
 #include <QtCore/QSize>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+
 class QAbstractButton;
 class QEventLoop;
 class QWidget;
@@ -73,9 +75,15 @@ public:
     void finishOn(QAbstractButton *button, ResponseCode response);
 
     // Calls another procedure on this window's session with a request code
-    // (a list's Insert, Change, Delete, View; a lookup's Select) and returns
-    // its response; its window is modal to this one.
-    ResponseCode callProcedure(const QString &name, RequestCode request = RequestCode::None);
+    // (a list's Insert, Change, Delete, View; a lookup's Select) and what this
+    // window hands it (a list's query, a typed value), and returns its
+    // response; its window is modal to this one.
+    ResponseCode callProcedure(const QString &name, RequestCode request = RequestCode::None,
+                               ProcedureHandover handed = {});
+    ResponseCode callProcedure(const QString &name, ProcedureHandover handed)
+    {
+        return callProcedure(name, RequestCode::None, std::move(handed));
+    }
 
     // A report or process window counts among the running reports while open.
     void setCountsAsRunningReport(bool counts) { m_countsAsReport = counts; }

@@ -11,7 +11,6 @@
 
 #include "common/breeders/breedersview.h"
 #include "common/breeders/flockbreedersoutput.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clippedtext.h"
@@ -290,7 +289,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      data::Session &s = *call.session;
-                     const auto print = breedersBreakdownPrint(s, common::takeListQuery(s), br::listBreed(s));
+                     const auto print = breedersBreakdownPrint(s, call.handed.query, br::listBreed(s));
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

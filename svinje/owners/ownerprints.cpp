@@ -11,7 +11,6 @@
 #include "common/letters/ownerexport.h"
 #include "common/owners/ownerexportrun.h"
 #include "common/owners/ownerlistprint.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
@@ -370,7 +369,7 @@ void registerOwnerPrints(ui::ProcedureRegistry &registry)
     for (const OwnerList kind : {OwnerList::ByName, OwnerList::ByCode, OwnerList::OfPlace})
         registry.add(QString::fromLatin1(listName(kind)), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
             data::Session &s = *call.session;
-            const auto print = ownerListReport(s, kind, s.record<MESTA>().SH_MESTA, common::takeListQuery(s));
+            const auto print = ownerListReport(s, kind, s.record<MESTA>().SH_MESTA, call.handed.query);
             return reportui::runReport(print->controller(), print->request(), call.caller);
         });
     registry.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

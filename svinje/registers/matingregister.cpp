@@ -413,7 +413,7 @@ ui::ResponseCode runPrint(const ui::ProcedureCall &call, MatingRegister kind)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     MatingSelection s = selectionFor(*call.session, kind);
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (kind == MatingRegister::Numbered || kind == MatingRegister::Book)
         s.query = query;
     if (kind == MatingRegister::Owner) {
@@ -432,7 +432,7 @@ ui::ResponseCode exportText(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     MatingSelection s = selectionFor(*call.session, MatingRegister::Regional);
-    s.query = common::takeListQuery(*call.session);
+    s.query = call.handed.query;
     if (procedures(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;

@@ -304,7 +304,7 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
                              const auto print = registerPrint(
                                  *call.session, {.kind = kind, .newer = newer, .book = book.KNJIGA.trimmed(),
                                                  .bookName = book.NAZIV, .from = period.from, .to = period.to,
-                                                 .query = common::takeListQuery(*call.session)});
+                                                 .query = call.handed.query});
                              print->request().copies = std::max(1, common::numberOfCopies());
                              return reportui::runReport(print->controller(), print->request(), call.caller);
                          });
@@ -312,7 +312,7 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     const QString query = common::takeListQuery(*call.session);
+                     const QString query = call.handed.query;
                      const std::optional<QString> order = reportui::chooseOrder(ownerRegisterOrders(), call.caller);
                      if (!order)
                          return ui::ResponseCode::Cancelled;

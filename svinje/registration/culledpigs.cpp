@@ -13,7 +13,6 @@
 
 #include "svinje/registers/registerxml.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -83,8 +82,7 @@ protected:
         d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
-                      common::handListQuery(*w.session(), query.text());
-                      (void)w.callProcedure(u"IspisIzlucenihSvinja"_s);
+                      (void)w.callProcedure(u"IspisIzlucenihSvinja"_s, {.query = query.text()});
                   }});
         declaration = d;
     }
@@ -249,7 +247,7 @@ void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     const QString query = common::takeListQuery(*call.session);
+                     const QString query = call.handed.query;
                      const std::optional<QString> order =
                          reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
                      if (!order)

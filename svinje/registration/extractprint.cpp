@@ -9,7 +9,6 @@
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
@@ -166,7 +165,7 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, ExtractKind kind)
     selection.from = period.from;
     selection.to = period.to;
     auto printed = std::make_shared<QList<ExtractRow>>();
-    const auto print = extractPrint(s, selection, owner.IME, owner.BPG, owner.HID, common::takeListQuery(s), printed);
+    const auto print = extractPrint(s, selection, owner.IME, owner.BPG, owner.HID, call.handed.query, printed);
     print->request().copies = std::max(1, common::numberOfCopies());
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
     common::setNumberOfCopies(1);

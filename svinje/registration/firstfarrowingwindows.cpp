@@ -13,7 +13,6 @@
 
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -158,8 +157,7 @@ protected:
         d.queryFromColumns(u"RegistarPrasenja"_s);
         const auto start = [](const char *name) {
             return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
-                common::handListQuery(*w.session(), query.text());
-                (void)w.callProcedure(procedure);
+                (void)w.callProcedure(procedure, {.query = query.text()});
             };
         };
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = start("IspisPrvopraskinja")});
@@ -251,7 +249,7 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
                      selection.from = p.from;
                      selection.to = p.to;
                      const auto print =
-                         firstFarrowingPrint(*call.session, selection, common::takeListQuery(*call.session));
+                         firstFarrowingPrint(*call.session, selection, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,

@@ -11,7 +11,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/statement.h"
@@ -48,8 +47,7 @@ void lineColumns(ui::ListOf<L> &d)
 std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQuery(const QString &print)
 {
     return [print](ui::ListWindow &w, const data::FilterExpression &query) {
-        common::handListQuery(*w.session(), query.text());
-        (void)w.callProcedure(print);
+        (void)w.callProcedure(print, {.query = query.text()});
     };
 }
 

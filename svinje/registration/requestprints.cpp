@@ -8,7 +8,6 @@
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -166,7 +165,7 @@ ui::ResponseCode runPrint(const ui::ProcedureCall &call, RequestPrintKind kind)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const auto print = printOf<T>(*call.session, kind, common::takeListQuery(*call.session));
+    const auto print = printOf<T>(*call.session, kind, call.handed.query);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -13,7 +13,6 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/tablerelations.h"
@@ -226,8 +225,7 @@ protected:
                   .inMenu = false});
         const auto print = [](const char *name) {
             return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
-                common::handListQuery(*w.session(), query.text());
-                (void)w.callProcedure(procedure);
+                (void)w.callProcedure(procedure, {.query = query.text()});
             };
         };
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = print(T::ownersPrint)});

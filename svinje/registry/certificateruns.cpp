@@ -7,7 +7,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/certificates/runrows.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"

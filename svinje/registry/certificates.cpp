@@ -11,7 +11,6 @@
 
 #include "common/certificates/certificateform.h"
 #include "common/certificates/certificateoutput.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
@@ -640,7 +639,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         const PigCertificate kind = certificateOf(*call.session, call.session->record<SVINJE>());
-        return ui::ProcedureRegistry::program().call(procedureOf(kind), call.request, call, call.caller);
+        return ui::ProcedureRegistry::program().call(procedureOf(kind), call.request, call, call.caller, call.handed);
     });
     for (const PigCertificate kind : {PigCertificate::Sow, PigCertificate::Gilt, PigCertificate::Boar})
         r.add(procedureOf(kind), K::Report, S::CallersSession,
@@ -649,9 +648,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         data::Session &session = *call.session;
-        // The list's query stays for the next print.
-        const QString query = common::takeListQuery(session);
-        common::handListQuery(session, query);
+        const QString query = call.handed.query;
         PigCertificateRunWindow window(session, session.record<VLASNICI>().SH_VLASNIKA, query, call.caller);
         return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
     });
@@ -675,7 +672,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
     r.add(u"ProizListSvinje"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool boar = call.session && call.session->record<SVINJE>().POL.trimmed() == u"M"_s;
         return ui::ProcedureRegistry::program().call(boar ? u"ProizListN"_s : u"ProizListK"_s, call.request, call,
-                                                     call.caller);
+                                                     call.caller, call.handed);
     });
     for (const char *name : {"ProizListK", "ProizListN"})
         r.add(QString::fromLatin1(name), K::Report, S::CallersSession,

@@ -279,9 +279,7 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
         a.run = [this, procedure, clearsBreeds](ui::ListWindow &, const data::FilterExpression &q) {
             list()->loadCurrent();
             handSwitches();
-            common::handListQuery(*session(), q.text());
-            callProcedure(procedure);
-            (void)common::takeListQuery(*session());
+            callProcedure(procedure, {.query = q.text()});
             if (clearsBreeds && m_allBreeds)
                 m_allBreeds->setChecked(false);
             list()->refresh();

@@ -3,7 +3,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
@@ -213,7 +212,7 @@ void registerPigPrints(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      // The list's query is taken once: the next print starts without it.
-                     const QString query = common::takeListQuery(*call.session);
+                     const QString query = call.handed.query;
                      const auto print = pigListPrint(*call.session, ownerOf(*call.session), query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });

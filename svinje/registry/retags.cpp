@@ -7,7 +7,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "common/registry/animalidchange.h"
 
@@ -182,7 +181,7 @@ ui::ResponseCode printRetags(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
     if (!order || !askPeriod(call))
         return ui::ResponseCode::Cancelled;

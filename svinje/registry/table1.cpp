@@ -12,7 +12,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/shows/table1report.h"
 #include "common/shows/table1window.h"
 
@@ -323,7 +322,7 @@ ui::ResponseCode runTable1(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
     // The list's query is taken whatever the answers, so the next print starts without it.
-    const QString query = common::takeListQuery(s);
+    const QString query = call.handed.query;
     const std::optional<QString> chosen = reportui::chooseOrder(pigTable1Orders(), call.caller);
     if (!chosen)
         return ui::ResponseCode::Cancelled;

@@ -11,7 +11,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/calvingregister/filenamedialog.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/data/session.h"
@@ -136,7 +135,7 @@ ui::ResponseCode exportAll(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
@@ -174,7 +173,7 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
                          if (!call.session)
                              return ui::ResponseCode::Cancelled;
                          const auto print = litterPrint(
-                             *call.session, periodSelection(common::takeListQuery(*call.session), unweaned));
+                             *call.session, periodSelection(call.handed.query, unweaned));
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
     }

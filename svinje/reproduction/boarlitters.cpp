@@ -10,7 +10,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/frame/perioddialogs.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -235,7 +234,7 @@ void registerBoarLitters(ui::ProcedureRegistry &registry)
                      const SVINJE &boar = call.session->record<SVINJE>();
                      const LitterSelection selection{boar.SH_ODG.trimmed(), boar.TETOVIR.trimmed(), boarPeriodStart(),
                                                      ui::AppState::instance().period().to,
-                                                     common::takeListQuery(*call.session)};
+                                                     call.handed.query};
                      const auto print = litterPrint(*call.session, selection);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });

@@ -8,7 +8,6 @@
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -168,7 +167,7 @@ void registerExpectedFarrowings(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();
                      const auto print = expectedFarrowingsPrint(*call.session, period.from, period.to,
-                                                                common::takeListQuery(*call.session));
+                                                                call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

@@ -8,7 +8,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -105,7 +104,7 @@ ui::ResponseCode runMatingPrint(const ui::ProcedureCall &call, MatingSide side)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     // The list's query is taken once: the next print starts without it.
-    const QString query = common::takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (registryOf(call).call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();

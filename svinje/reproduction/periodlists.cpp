@@ -11,7 +11,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/data/condition.h"
@@ -338,7 +337,7 @@ void registerPeriodLists(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();
                      const auto print = allMatingsPrint(*call.session, period.from, period.to,
-                                                        common::takeListQuery(*call.session));
+                                                        call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     for (const bool weanings : {false, true})
@@ -348,7 +347,7 @@ void registerPeriodLists(ui::ProcedureRegistry &registry)
                              return ui::ResponseCode::Cancelled;
                          const ui::Period period = ui::AppState::instance().period();
                          const auto print = litterRegisterPrint(*call.session, weanings, period.from, period.to,
-                                                                common::takeListQuery(*call.session));
+                                                                call.handed.query);
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
 }

@@ -17,7 +17,6 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/shows/commissionprint.h"
 
 #include "platform/core/daynumber.h"
@@ -478,7 +477,7 @@ ui::ResponseCode runRecord(const ui::ProcedureCall &call, MakeRecord make, const
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
-    const QString query = common::takeListQuery(session);
+    const QString query = call.handed.query;
     common::shows::CommissionPrintRun run;
     run.sends = false;
     run.asksCopies = true;

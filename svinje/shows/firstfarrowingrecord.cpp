@@ -15,7 +15,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/shows/commissionprint.h"
 
 #include "platform/data/condition.h"
@@ -226,7 +225,7 @@ void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
                      const FirstFarrowingSelection list = firstFarrowingSelection();
                      const ui::Period p = ui::AppState::instance().period();
                      const FirstFarrowingRecordChoice choice{p.from, p.to, list.service, list.owner, p.reportDate,
-                                                             false, common::takeListQuery(session)};
+                                                             false, call.handed.query};
                      auto numbers = std::make_shared<QList<SlotNumber>>();
                      common::shows::CommissionPrintRun run;
                      run.sends = false;

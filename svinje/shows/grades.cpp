@@ -10,7 +10,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -236,7 +235,7 @@ void registerGrades(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      const QString id = call.session->record<OCENES>().ID;
-                     const auto print = gradesPrint(*call.session, id, common::takeListQuery(*call.session));
+                     const auto print = gradesPrint(*call.session, id, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
     registry.add(u"PrenosOcena"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,

@@ -262,7 +262,7 @@ void registerLines(ui::ProcedureRegistry &registry)
                          const QString target = byType(s.record<KZNAL>().TIP, print);
                          if (target.isEmpty())
                              return ui::ResponseCode::Completed;
-                         return registry.call(target, ui::RequestCode::None, call, call.caller);
+                         return registry.call(target, ui::RequestCode::None, call, call.caller, call.handed);
                      });
 }
 

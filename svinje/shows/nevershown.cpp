@@ -14,7 +14,6 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -180,7 +179,7 @@ void registerNeverShown(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     const auto print = neverShownPrint(*call.session, common::takeListQuery(*call.session));
+                     const auto print = neverShownPrint(*call.session, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

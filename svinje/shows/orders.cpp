@@ -10,7 +10,6 @@
 #include "svinje_dict/tables/Rase.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -357,7 +356,7 @@ void registerOrders(ui::ProcedureRegistry &registry)
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      const int year = call.session->record<KZNAL>().GODINA;
-                     const auto print = ordersPrint(*call.session, year, common::takeListQuery(*call.session));
+                     const auto print = ordersPrint(*call.session, year, call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

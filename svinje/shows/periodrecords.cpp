@@ -19,7 +19,6 @@
 
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
-#include "common/owners/ownerquery.h"
 #include "common/shows/commissionprint.h"
 
 #include "platform/data/condition.h"
@@ -752,8 +751,8 @@ private:
     QLabel *m_toDistance = nullptr;
 };
 
-// The owner of the calling list with the address and place it prints.
-PeriodRecordChoice choiceOf(data::Session &session)
+// The owner of the calling list with the address and place it prints, and the query it handed.
+PeriodRecordChoice choiceOf(data::Session &session, const QString &query)
 {
     PeriodRecordChoice c;
     c.owner = session.record<VLASNICI>().SH_VLASNIKA;
@@ -772,7 +771,7 @@ PeriodRecordChoice choiceOf(data::Session &session)
     const CommissionSwitches switches = commissionSwitches(session);
     c.allBreeds = switches.allBreeds;
     c.scores = switches.writeGrades;
-    c.query = common::takeListQuery(session);
+    c.query = query;
     return c;
 }
 
@@ -785,7 +784,7 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
     if (!call.session || registryOf(call).call(dialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
-    const PeriodRecordChoice choice = choiceOf(session);
+    const PeriodRecordChoice choice = choiceOf(session, call.handed.query);
     common::shows::CommissionPrintRun run;
     run.sends = false;
     run.pdfTitle = u"Report"_s;
@@ -803,7 +802,7 @@ ui::ResponseCode runExport(const ui::ProcedureCall &call, CommissionExportKind k
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     data::Session &session = *call.session;
-    PeriodRecordChoice choice = choiceOf(session);
+    PeriodRecordChoice choice = choiceOf(session, call.handed.query);
     if (registryOf(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;

@@ -10,7 +10,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/VOREZ.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -258,7 +257,7 @@ void registerBoarResults(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();
                      const auto print = boarResultsPrint(*call.session, period.from, period.to, *order,
-                                                         common::takeListQuery(*call.session));
+                                                         call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

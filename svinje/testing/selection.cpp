@@ -5,7 +5,6 @@
 
 #include "svinje_dict/tables/ODABRANO.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
@@ -122,7 +121,7 @@ void registerSelection(ui::ProcedureRegistry &registry)
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();
                      const auto print = selectionPrint(*call.session, period.from, period.to,
-                                                       common::takeListQuery(*call.session));
+                                                       call.handed.query);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

@@ -9,7 +9,6 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/periodlookups.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -842,7 +841,7 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
                                  const QString &owner,
                                  const std::function<std::unique_ptr<report::ViewReport>(const FlockExtractRequest &)> &makePrint)
 {
-    const QString query = takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (callersRegistry(call).call(u"OdDoDatuma"_s, ui::RequestCode::None, call, call.caller)
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
@@ -1028,7 +1027,7 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
             return ui::ResponseCode::Cancelled;
         copies = numberOfCopies();
     }
-    const FlockRegisterSelection s = selection(takeListQuery(*call.session));
+    const FlockRegisterSelection s = selection(call.handed.query);
     std::unique_ptr<report::ViewReport> print = makePrint(s, copies);
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
     ui::AppState::instance().printer().setCopyCount(1);
@@ -1066,7 +1065,7 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
                                                                          const QString &, const std::function<bool(int)> &,
                                                                          bool *)> &write)
 {
-    const QString query = takeListQuery(*call.session);
+    const QString query = call.handed.query;
     if (callersRegistry(call).call(u"IzaberiDatoteku"_s, ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed
         || exportFileName().isEmpty())
@@ -1177,13 +1176,11 @@ void addFlockRegisterActions(ui::ListDeclaration &d, const FlockRegisterWords &w
 {
     const QString choice = words.printChoice;
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = [choice](ui::ListWindow &w, const data::FilterExpression &q) {
-                  handListQuery(*w.session(), q.text());
-                  w.callProcedure(choice);
+                  w.callProcedure(choice, {.query = q.text()});
               }, .needsRows = false});
     d.action({.name = u"export"_s, .text = u"EKSPORT >>> .txt"_s,
               .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
-                  handListQuery(*w.session(), q.text());
-                  w.callProcedure(u"RegJag2TXT"_s);
+                  w.callProcedure(u"RegJag2TXT"_s, {.query = q.text()});
               },
               .withCurrentRow = true});
 }

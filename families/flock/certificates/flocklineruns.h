@@ -16,7 +16,6 @@
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
@@ -271,7 +270,7 @@ void registerFlockLineRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch, 
         r.add(flockLineRunMember(run, setup.folderText).procedure, ui::ProcedureKind::PlainWindow,
               ui::SessionUse::CallersSession, [run, dispatch, setup](const ui::ProcedureCall &call) {
                   // Only the owners' list hands its query; the others' runs take none.
-                  const QString query = run == FlockLineRun::RequestOwner ? takeListQuery(*call.session) : QString();
+                  const QString query = run == FlockLineRun::RequestOwner ? call.handed.query : QString();
                   FlockLineRunWindow<T> window(run, *call.session, query, dispatch, setup, call.caller);
                   return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
               });

@@ -134,7 +134,7 @@ void registerFlockSheetProcedures(ui::ProcedureRegistry &r, const FlockSheetProc
         const QString procedure = p.dispatched(*call.session, output);
         if (procedure.isEmpty() && p.noneIsDone)
             return ui::ResponseCode::Cancelled;
-        return r.call(procedure, ui::RequestCode::None, call, call.caller);
+        return r.call(procedure, ui::RequestCode::None, call, call.caller, call.handed);
     };
     r.add(QStringLiteral("MListGrla"), K::Process, S::CallersSession,
           [dispatch](const ui::ProcedureCall &call) { return dispatch(call, SheetOutput::Preview); });

@@ -17,7 +17,6 @@
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
@@ -178,7 +177,7 @@ void registerFlockSheetRuns(ui::ProcedureRegistry &r, FlockSheetWriter dispatch,
     for (FlockSheetRun run : {FlockSheetRun::Owner, FlockSheetRun::Register})
         r.add(flockSheetRunMember(run).procedure, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
               [run, dispatch, title](const ui::ProcedureCall &call) {
-                  FlockSheetRunWindow<T> window(run, *call.session, takeListQuery(*call.session), dispatch, call.caller, {},
+                  FlockSheetRunWindow<T> window(run, *call.session, call.handed.query, dispatch, call.caller, {},
                                                 title);
                   return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
               });

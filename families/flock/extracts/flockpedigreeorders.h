@@ -319,7 +319,7 @@ struct FlockPedigreeOrders
         ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
         const QString sheet = words().sheetDispatcher.isEmpty() ? flockpedigree::itemSheet(words(), animal.POL, office.NS_BG)
                                                                 : words().sheetDispatcher;
-        return registry.call(sheet, ui::RequestCode::None, call, call.caller);
+        return registry.call(sheet, ui::RequestCode::None, call, call.caller, call.handed);
     }
 
 // ---- the request print ----
@@ -362,7 +362,7 @@ struct FlockPedigreeOrders
             return ui::ResponseCode::Cancelled;
         ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
         return registry.call(flockpedigree::requestProcedure(call.session->record<PEDO_N>().NS_BG), ui::RequestCode::None,
-                             call, call.caller);
+                             call, call.caller, call.handed);
     }
 
     static ui::ResponseCode printNoviSadRequest(const ui::ProcedureCall &call)

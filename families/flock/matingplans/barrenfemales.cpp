@@ -4,7 +4,6 @@
 #include "printsupport.h"
 #include "windowsupport.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
@@ -258,7 +257,7 @@ void Internal::registerBarrenFemaleWindows(ui::ProcedureRegistry &registry, cons
                  [profile](const ui::ProcedureCall &call) { return (new BarrenList(call, *profile))->execute(); });
     registry.add(p.barren.print, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [profile](const ui::ProcedureCall &call) {
         data::Session &s = *call.session;
-        auto print = barrenFemalesPrint(s, *profile, periodFrom(), periodTo(), takeListQuery(s));
+        auto print = barrenFemalesPrint(s, *profile, periodFrom(), periodTo(), call.handed.query);
         return runPrint(call, *print);
     });
 }

@@ -8,7 +8,6 @@
 #include "planyear.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/owners/ownerquery.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
 
@@ -186,8 +185,6 @@ Response periodPrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
 Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p, bool allOwners)
 {
     data::Session &s = *call.session;
-    if (allOwners)
-        (void)takeListQuery(s);
     ui::ProcedureCall dialog = call;
     dialog.name = p.names.yearQuarter;
     dialog.request = Request::None;
@@ -204,7 +201,7 @@ Response femalePrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
 {
     data::Session &s = *call.session;
     const FemaleRowFields &r = p.femaleRow;
-    const QString query = takeListQuery(s);
+    const QString query = call.handed.query;
     const QString owner = get(s, r.table, r.owner).toString();
     QString ownerName;
     {

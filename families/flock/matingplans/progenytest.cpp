@@ -4,7 +4,6 @@
 #include "printsupport.h"
 #include "windowsupport.h"
 
-#include "common/owners/ownerquery.h"
 #include "families/flock/registry/flockprofile.h"
 
 #include "platform/data/condition.h"
@@ -100,7 +99,7 @@ void Internal::registerProgenyTestWindows(ui::ProcedureRegistry &registry, const
     registry.add(p.progeny.queryProcedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [profile](const ui::ProcedureCall &call) {
                      data::Session &s = *call.session;
-                     auto print = progenyTestPrint(s, *profile, ProgenyRows::Query, QString(), takeListQuery(s));
+                     auto print = progenyTestPrint(s, *profile, ProgenyRows::Query, QString(), call.handed.query);
                      return runPrint(call, *print);
                  });
 }

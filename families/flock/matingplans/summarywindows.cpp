@@ -6,7 +6,6 @@
 #include "summaryprints.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
@@ -432,7 +431,7 @@ private:
 Response officeSummaryProcedure(const ui::ProcedureCall &call, const MatingPlanProfile &p)
 {
     data::Session &s = *call.session;
-    const QString query = takeListQuery(s);
+    const QString query = call.handed.query;
     const std::optional<QString> order = reportui::chooseOrder(officeSummaryOrders(p), call.caller);
     if (!order)
         return Response::Cancelled;
@@ -461,7 +460,7 @@ Response pairingListProcedure(const ui::ProcedureCall &call, const MatingPlanPro
         row = bufferedSummaryRow(s, p, SummaryKind::ByMale);
     else if (member != PairingList::Office)
         row = bufferedSummaryRow(s, p, SummaryKind::ByQuarter);
-    const QString query = member == PairingList::Day && p.dayListTakesQuery ? takeListQuery(s) : QString();
+    const QString query = member == PairingList::Day && p.dayListTakesQuery ? call.handed.query : QString();
     auto print = pairingListPrint(s, p, member, row, chosenSummary(), order, query);
     return runPrint(call, *print, copies);
 }

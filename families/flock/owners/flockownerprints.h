@@ -92,7 +92,7 @@ void registerFlockOwnerLists(ui::ProcedureRegistry &r)
             const QString place = kind == FlockOwnerList::OfPlace
                                       ? listedPlace(call, call.session->record<typename T::Places>().SH_MESTA)
                                       : QString();
-            const auto print = flockOwnerListReport<T>(*call.session, kind, place, takeListQuery(*call.session));
+            const auto print = flockOwnerListReport<T>(*call.session, kind, place, call.handed.query);
             return reportui::runReport(print->controller(), print->request(), call.caller);
         });
     r.add(QStringLiteral("IspisPodatakaV"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -35,7 +35,6 @@
 #include "common/owners/ownercontracts.h"
 #include "common/owners/ownerexportrun.h"
 #include "common/owners/ownerprofile.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "common/owners/registrylink.h"
 
@@ -619,7 +618,7 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = inactiveBreedersPrint<Owners, Places>(*call.session, Owners::Key::PO_IMENU,
-                                                                 T::setup().species, takeListQuery(*call.session));
+                                                                 T::setup().species, call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
     r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -5,7 +5,6 @@
 
 #include "flockprofile.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
@@ -120,7 +119,7 @@ void registerCulledFlockPrint(ui::ProcedureRegistry &registry, const QString &na
     registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&d](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        auto print = culledFlockPrint(*call.session, d, common::takeListQuery(*call.session));
+        auto print = culledFlockPrint(*call.session, d, call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "common/roles/rolemap.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -356,12 +355,12 @@ void registerFlockPrints(ui::ProcedureRegistry &registry, const FlockPrintProced
         return session.access(*t.owners).sqlValue(t.ownerCode).toString();
     };
     registry.add(p.registerPrint.procedure, K::Report, S::CallersSession, [p](const ui::ProcedureCall &call) {
-        const QString query = takeListQuery(*call.session);
+        const QString query = call.handed.query;
         FlockRegisterPrint print(*call.session, p.tables, p.registerPrint, flockPrintHeading(), query);
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     registry.add(p.ownerPrint.procedure, K::Report, S::CallersSession, [p, owner](const ui::ProcedureCall &call) {
-        const QString query = takeListQuery(*call.session);
+        const QString query = call.handed.query;
         FlockOwnerPrint print(*call.session, p.tables, p.ownerPrint, flockPrintHeading(), owner(*call.session), query);
         return runFlockOwnerPrint(print, call.caller);
     });

@@ -2,7 +2,6 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/roles/rolemap.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QHash>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -101,13 +99,11 @@ data::Result OwnerFlock::refreshLastBirths(data::Session &session, const FlockPr
 
 namespace {
 
-// The supplement box handed to the show's dispatcher, as the list's query is
-// (sessions live on the GUI thread): taken once.
-QHash<const data::Session *, bool> &handedSupplements()
+// The supplement box handed to the show's dispatcher with the call, beside the list's query.
+struct ShowSupplement
 {
-    static QHash<const data::Session *, bool> supplements;
-    return supplements;
-}
+    bool ticked = false;
+};
 
 // The show list, or with the supplement box ticked the supplement the answer chooses.
 void runShowChoice(const ShowChoice &c, bool supplement, QWidget *parent,
@@ -129,10 +125,11 @@ void OwnerFlock::registerShowChoice(ui::ProcedureRegistry &registry, const Flock
         return;
     registry.add(profile.showChoice.procedure, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [&profile](const ui::ProcedureCall &call) {
-                     const bool supplement = call.session && handedSupplements().take(call.session.get());
+                     const ShowSupplement *handed = call.handed.valueAs<ShowSupplement>();
+                     const bool supplement = handed && handed->ticked;
                      runShowChoice(profile.showChoice, supplement, call.caller, [&call](const QString &name) {
                          ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-                         (void)r.call(name, ui::RequestCode::None, call, call.caller);
+                         (void)r.call(name, ui::RequestCode::None, call, call.caller, {.query = call.handed.query});
                      });
                      return ui::ResponseCode::Completed;
                  });
@@ -214,9 +211,7 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
                 a.procedure.clear();
                 a.run = [this](ui::ListWindow &, const data::FilterExpression &query) {
                     list()->loadCurrent();
-                    common::handListQuery(*session(), query.text());
-                    showList();
-                    (void)common::takeListQuery(*session());
+                    showList(query.text());
                     list()->refresh();
                 };
             }
@@ -224,18 +219,16 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
     d.showTotals(u"@n6"_s);
 }
 
-void OwnerFlock::showList()
+void OwnerFlock::showList(const QString &query)
 {
     // The dispatcher of its own takes the box handed over; else the list asks.
     const ShowChoice &c = m_profile.showChoice;
     const bool supplement = m_supplement && m_supplement->isChecked();
     if (!c.procedure.isEmpty()) {
-        handedSupplements().insert(session(), supplement);
-        callProcedure(c.procedure);
-        handedSupplements().remove(session());
+        callProcedure(c.procedure, {.query = query, .value = ShowSupplement{supplement}});
         return;
     }
-    runShowChoice(c, supplement, widget(), [this](const QString &name) { callProcedure(name); });
+    runShowChoice(c, supplement, widget(), [this, query](const QString &name) { callProcedure(name, {.query = query}); });
 }
 
 int OwnerFlock::startup()

@@ -48,7 +48,7 @@ protected:
     int startup() override;
 
 private:
-    void showList();
+    void showList(const QString &query);
 
     const FlockProfile &m_profile;
     FlockHub *m_hub = nullptr;

@@ -1,7 +1,6 @@
 #include "retaglog.h"
 
 #include "common/frame/ruminantsettings.h"
-#include "common/owners/ownerquery.h"
 #include "common/owners/queryaction.h"
 #include "common/registry/animalidchange.h"
 #include "common/roles/rolemap.h"
@@ -189,7 +188,7 @@ void registerFlockRetagLogPrint(ui::ProcedureRegistry &registry, const FlockReta
                          return ui::ResponseCode::Cancelled;
                      const ui::Period period = ui::AppState::instance().period();
                      auto print = flockRetagLogPrint(*call.session, log, *order, period.from, period.to);
-                     print->request().pendingFilter = common::takeListQuery(*call.session);
+                     print->request().pendingFilter = call.handed.query;
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

@@ -17,7 +17,6 @@
 #include "flockparts.h"
 #include "flockperiod.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
@@ -154,7 +153,7 @@ struct FlockLetters
                                  return ui::ResponseCode::Cancelled;
                              data::Session &s = *call.session;
                              auto print = letter(s, oneOwner ? core::clipped(s.record<VLASNICI>().SH_VLASNIKA) : QString());
-                             print->request().pendingFilter = common::takeListQuery(s);
+                             print->request().pendingFilter = call.handed.query;
                              return reportui::runReport(print->controller(), print->request(), call.caller);
                          });
     }

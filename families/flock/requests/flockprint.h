@@ -17,7 +17,6 @@
 #include "flockparts.h"
 
 #include "common/frame/copiesdialog.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -220,7 +219,7 @@ struct FlockPrints
                          if (!call.session)
                              return ui::ResponseCode::Cancelled;
                          auto print = requestOwnerSummary(*call.session);
-                         print->request().pendingFilter = common::takeListQuery(*call.session);
+                         print->request().pendingFilter = call.handed.query;
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
         for (const bool oneOwner : {false, true})
@@ -233,7 +232,7 @@ struct FlockPrints
                                  return ui::ResponseCode::Cancelled;
                              auto print = requestLetter(*call.session, oneOwner);
                              print->request().copies = common::numberOfCopies();
-                             print->request().pendingFilter = common::takeListQuery(*call.session);
+                             print->request().pendingFilter = call.handed.query;
                              report::PdfReportWriter writer;
                              if (configurePdf(writer, oneOwner))
                                  print->controller().setPdfWriter(&writer);

@@ -127,8 +127,7 @@ protected:
                   .withCurrentRow = true});
         d.action({.name = u"sheets"_s, .text = u"&MATIČNI LISTOVI"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
-                      common::handListQuery(*w.session(), query.text());
-                      w.callProcedure(u"IzborOvce4HB"_s);
+                      w.callProcedure(u"IzborOvce4HB"_s, {.query = query.text()});
                   },
                   .withCurrentRow = true});
         declaration = d;
@@ -413,8 +412,7 @@ protected:
         d.action({.name = u"lines"_s, .text = u"&STAVKE ZAHTEVA"_s, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
         d.action({.name = u"ownerSummary"_s, .text = u"S&PECIFIKACIJA"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
-                      common::handListQuery(*w.session(), query.text());
-                      w.callProcedure(u"IspisSpecifikacijeHB"_s);
+                      w.callProcedure(u"IspisSpecifikacijeHB"_s, {.query = query.text()});
                   },
                   .withCurrentRow = true});
         if (t->ownersList)
@@ -537,8 +535,7 @@ protected:
         // The print and the sheets take the list's query.
         const auto withQuery = [](const QString &procedure) {
             return [procedure](ui::ListWindow &w, const data::FilterExpression &query) {
-                common::handListQuery(*w.session(), query.text());
-                w.callProcedure(procedure);
+                w.callProcedure(procedure, {.query = query.text()});
             };
         };
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withQuery(u"IspisZahtevaHBV"_s)});

@@ -40,7 +40,6 @@
 #include "flockprofile.h"
 #include "common/requests/requestwindows.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"

@@ -38,7 +38,7 @@ bool yearSet(const FlockLicensingProfiles &p, QWidget *parent)
 
 ui::ResponseCode runList(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print)
 {
-    print->request().pendingFilter = common::takeListQuery(*call.session);
+    print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -155,7 +155,7 @@ void registerFlockShowLists(ui::ProcedureRegistry &r, const FlockLicensingProfil
     r.add(w.notShown, K::ListWindow, S::CallersSession, [&p](const ui::ProcedureCall &call) {
         if (!yearSet(p, call.caller))
             return ui::ResponseCode::Cancelled;
-        return runNotShown(call, p.shows, p.words.notShownPrint, &common::handListQuery);
+        return runNotShown(call, p.shows, p.words.notShownPrint);
     });
     r.add(w.notShownPrint, K::Report, S::CallersSession,
           [name = w.notShownPrint](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
@@ -167,7 +167,7 @@ void registerFlockLicenceLists(ui::ProcedureRegistry &r, const FlockLicensingPro
     for (int i = 0; i < 6; ++i) {
         const auto which = LicenceList(i);
         r.add(p.procedures[i], K::ListWindow, S::OwnSession, [&p, which](const ui::ProcedureCall &call) {
-            return runLicenceList(call, p, which, &common::handListQuery);
+            return runLicenceList(call, p, which);
         });
         // The print of the list that calls it, on its session, narrowed by its query.
         r.add(p.prints[i], K::Report, S::CallersSession, [&p, which](const ui::ProcedureCall &call) {
@@ -175,7 +175,7 @@ void registerFlockLicenceLists(ui::ProcedureRegistry &r, const FlockLicensingPro
                 return ui::ResponseCode::Cancelled;
             const ui::Period period = ui::AppState::instance().period();
             auto print = licenceListPrint(*call.session, p, which, core::Clock::current().today(), period.from, period.to,
-                                          common::takeListQuery(*call.session));
+                                          call.handed.query);
             return reportui::runReport(print->controller(), print->request(), call.caller);
         });
     }
@@ -188,7 +188,7 @@ void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfile
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         QString error;
-        const QList<SireLine> lines = flockSireLines(*call.session, profiles, common::takeListQuery(*call.session), &error);
+        const QList<SireLine> lines = flockSireLines(*call.session, profiles, call.handed.query, &error);
         if (!error.isEmpty()) {
             ui::MessageBox::show(error, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
             return ui::ResponseCode::Cancelled;

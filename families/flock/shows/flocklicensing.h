@@ -18,7 +18,6 @@
 #include "common/shows/sirelist.h"
 #include "common/shows/textblocks.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/form/formwindow.h"
@@ -313,7 +312,7 @@ void registerFlockSelectionReports(ui::ProcedureRegistry &r)
     using S = ui::SessionUse;
     const auto run = [](const ui::ProcedureCall &call, bool licensing) {
         // The query handed over belongs to this print, printed or not.
-        const QString query = call.session ? common::takeListQuery(*call.session) : QString();
+        const QString query = call.handed.query;
         return runSelectionReport<typename T::Animals, typename T::Texts>(call, flockLicensing<T>().selection, licensing,
                                                                           query);
     };

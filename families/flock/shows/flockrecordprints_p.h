@@ -228,7 +228,7 @@ ui::ResponseCode printRecord(const ui::ProcedureCall &call, bool autochthonous)
         return ui::ResponseCode::Cancelled;
     auto print = commissionRecordPrint<T>(*call.session, autochthonous);
     print->request().copies = common::numberOfCopies();
-    print->request().pendingFilter = common::takeListQuery(*call.session);
+    print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -248,13 +248,11 @@ void registerFlockRecordProcedures(ui::ProcedureRegistry &r)
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         const std::optional<QString> order = reportui::chooseOrder({u"PO SIFRI VLASNIKA"_s, u"PO VLASNIKU"_s}, call.caller);
-        if (!order) {
-            (void)common::takeListQuery(*call.session);
+        if (!order)
             return ui::ResponseCode::Cancelled;
-        }
         auto print = yearsRecordsPrint<T>(*call.session, call.session->record<typename T::Heads>().GODINA,
                                           order->toUpper() == u"PO VLASNIKU"_s);
-        print->request().pendingFilter = common::takeListQuery(*call.session);
+        print->request().pendingFilter = call.handed.query;
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
     r.add(u"KZapisniciOvceNS"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<RecordHeads<T>>);

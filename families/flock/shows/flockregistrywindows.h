@@ -556,7 +556,7 @@ std::unique_ptr<report::ViewReport> showRowsPrint(data::Session &session, bool o
 inline ui::ResponseCode runPrint(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print, bool withQuery)
 {
     if (withQuery)
-        print->request().pendingFilter = common::takeListQuery(*call.session);
+        print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -71,18 +71,18 @@ FlockTable1Owner flockTable1Owner(data::Session &s)
 }
 
 // Registers `name` (the owner's flock window's "TABELA 1") over the owner and
-// place in the caller's buffers; `query`, when given, takes the list's query
-// handed over with the call.
+// place in the caller's buffers; with `takesQuery` the list's query handed
+// over with the call narrows the animals listed.
 template<class Owner, class Place>
 void registerFlockTable1(ui::ProcedureRegistry &registry, const QString &name, const FlockTable1Profile &(*profile)(),
-                         std::function<QString(data::Session &)> query = {})
+                         bool takesQuery = false)
 {
     registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [profile, query](const ui::ProcedureCall &call) {
+                 [profile, takesQuery](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      data::Session &s = *call.session;
-                     return runFlockTable1(call, profile(), flockTable1Owner<Owner, Place>(s), query ? query(s) : QString());
+                     return runFlockTable1(call, profile(), flockTable1Owner<Owner, Place>(s), takesQuery ? call.handed.query : QString());
                  });
 }
 

@@ -8,7 +8,6 @@
 #include "goveda/breeding/inseminations.h"
 #include "goveda/breeding/procedures.h"
 #include "goveda/breeding/treatments.h"
-#include "common/owners/ownerquery.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -393,7 +392,7 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
     program.remove(u"IspisSvihOsemen"_s);
     program.add(u"IspisSvihOsemen"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                 [&](const ui::ProcedureCall &call) {
-                    handed << common::takeListQuery(*call.session);
+                    handed << call.handed.query;
                     return ResponseCode::Completed;
                 });
     run<ui::ListWindow>(u"SvaOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) {
@@ -402,7 +401,7 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
         for (int i = 0; i < list.declaration().actions.size(); ++i)
             if (list.declaration().actions[i].text == "&ISPIS"_L1)
                 list.runAction(i);
-        EXPECT_EQ(common::takeListQuery(*list.session()), QString());
+        EXPECT_EQ(uitest::handedToNextCall(list.call()).query, QString());
     });
     EXPECT_EQ(handed, QStringList{u"OSE:IDG = 'RS200'"_s});
 }

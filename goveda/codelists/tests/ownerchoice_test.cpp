@@ -25,6 +25,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QApplication>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace goveda_codelists_test;
 using ui::RequestCode;
@@ -53,7 +55,8 @@ protected:
                      });
         registry.add(u"BrowseFKartica"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                      [this](const ui::ProcedureCall &call) {
-                         cards << common::takeLedgerCard(*call.session);
+                         const auto *handed = call.handed.valueAs<common::LedgerCardRequest>();
+                         cards << (handed ? std::optional(*handed) : std::nullopt);
                          return ResponseCode::Cancelled;
                      });
     }
@@ -99,7 +102,9 @@ TEST_F(GovedaOwnerChoice, TheCardGetsTheOwnerAndThePeriod)
     EXPECT_EQ(cards[0]->from, core::dayNumber(2026, 1, 1));
     EXPECT_EQ(cards[0]->to, core::dayNumber(2026, 6, 30));
     // Nothing is left for a card opened later.
-    EXPECT_FALSE(common::takeLedgerCard(*session).has_value());
+    callWindow(u"BrowseFKartica"_s, RequestCode::None);
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_FALSE(cards[1].has_value());
 }
 
 TEST_F(GovedaOwnerChoice, AnEmptyOwnerListHasNoCardToOpen)

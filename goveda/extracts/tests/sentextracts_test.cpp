@@ -12,7 +12,6 @@
 #include "goveda/extracts/firstcalvers.h"
 #include "goveda/extracts/organisation.h"
 #include "goveda/extracts/procedures.h"
-#include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -431,7 +430,7 @@ TEST_P(GovedaSentExtractsTest, TheFirstCalversListHandsItsQueryToThePrints)
             QString handed;
             registry.remove(print);
             registry.add(print, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&handed](const ui::ProcedureCall &call) {
-                handed = common::takeListQuery(*call.session);
+                handed = call.handed.query;
                 return ui::ResponseCode::Completed;
             });
             w.button(print == u"IspisIzvodaPrvotelki"_s ? u"extract"_s : u"extractOOO"_s)->click();

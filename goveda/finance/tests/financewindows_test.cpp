@@ -109,13 +109,14 @@ protected:
     }
 
     template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act,
+                     const ui::ProcedureHandover &handed = {})
     {
         ui::ProcedureCall caller;
         caller.name = u"Test"_s;
         caller.session = windows;
         return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr, handed);
         });
     }
 
@@ -308,14 +309,23 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesType
     EXPECT_TRUE(opened);
     // An owner and period handed over by the owner choice hold over the caller's (once).
     windows->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
-    common::handLedgerCard(*windows, {u"0001"_s, day + 2, day + 2});
+    opened = false;
+    run<ui::ListWindow>(
+        u"BrowseFKartica"_s, RequestCode::None,
+        [&](ui::ListWindow &w) {
+            opened = true;
+            EXPECT_EQ(w.list()->rowCount(), 2);
+        },
+        {.value = common::LedgerCardRequest{u"0001"_s, day + 2, day + 2}});
+    EXPECT_TRUE(opened);
+    // A card opened later gets none of it: the caller's owner over the program's period.
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     opened = false;
     run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
         opened = true;
-        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.list()->rowCount(), 3);
     });
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(common::takeLedgerCard(*windows).has_value());
 }
 
 TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)

@@ -28,7 +28,6 @@
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/farmhandoff.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -140,7 +139,7 @@ protected:
                                              [this, name, answer, effect, recorded](const ui::ProcedureCall &c) {
                                                  if (!recorded)
                                                      return answer;
-                                                 const QString query = common::takeListQuery(*c.session);
+                                                 const QString query = c.handed.query;
                                                  called << name + u':' + c.session->record<VLASNICI>().SH_VLASNIKA.trimmed() +
                                                                (query.isEmpty() ? QString() : u'|' + query);
                                                  if (effect)
@@ -335,7 +334,7 @@ TEST_P(RegisterTest, ActiveCattleOwnersByTabWithTheirColours)
         EXPECT_TRUE(called[1].startsWith(u"IzborVrsteIzvoda:0005|"_s)) << called[1].toStdString();
         EXPECT_TRUE(called[1].contains(u"PIROT"_s));
         EXPECT_EQ(called[2], u"NapomeneVlasnici:0005"_s);
-        EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
+        EXPECT_TRUE(uitest::handedToNextCall(windows).query.isEmpty());
 
         // An empty list: the owner's buttons are off, the first tab's print, "UGOVOR" and "VIDI GRLA" stay on.
         ASSERT_TRUE(w.setQuery(u"UPPER(MES:NAZIV) = 'NIGDE'"_s));

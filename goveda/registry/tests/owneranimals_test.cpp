@@ -22,7 +22,6 @@
 
 #include "families/cattle/ownerfills.h"
 #include "common/owners/originlist.h"
-#include "common/owners/ownerquery.h"
 #include "common/shows/table1report.h"
 
 #include "platform/core/daynumber.h"

@@ -26,7 +26,6 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/registry/registernumber.h"
 
 #include "platform/core/clock.h"
@@ -374,7 +373,7 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
     for (const QString &name : names)
         ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                                              [&](const ui::ProcedureCall &call) {
-                                                 handed << call.name + u':' + common::takeListQuery(*call.session);
+                                                 handed << call.name + u':' + call.handed.query;
                                                  return ResponseCode::Completed;
                                              });
     run<BrowseGrla>(u"BrowseGrla"_s, RequestCode::None, [&](BrowseGrla &w) {
@@ -382,7 +381,7 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
         for (int i = 0; i < w.declaration().actions.size(); ++i)
             if (w.declaration().actions[i].text == "M. LISTOVI"_L1 || w.declaration().actions[i].text == "T1"_L1)
                 w.runAction(i);
-        EXPECT_EQ(common::takeListQuery(*w.session()), QString());
+        EXPECT_EQ(uitest::handedToNextCall(w.call()).query, QString());
     });
     for (const QString &name : names)
         ui::ProcedureRegistry::program().remove(name);

@@ -9,7 +9,6 @@
 #include "common/letters/letterqueue.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
-#include "common/owners/ownerquery.h"
 #include "konji/owners/ownercontract.h"
 #include "konji/owners/ownerlist.h"
 #include "konji/owners/ownerprints.h"
@@ -225,7 +224,7 @@ TEST_P(RudivOwnerPrints, ListQueryServesOnePrint)
         registry.remove(QString::fromLatin1(print));
         registry.add(QString::fromLatin1(print), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                      [&queries](const ui::ProcedureCall &c) {
-                         queries << common::takeListQuery(*c.session);
+                         queries << c.handed.query;
                          return ResponseCode::Completed;
                      });
     }
@@ -234,7 +233,7 @@ TEST_P(RudivOwnerPrints, ListQueryServesOnePrint)
         w.list()->setOrder(0);
         ASSERT_TRUE(w.setQuery(u"UPPER(MES:NAZIV) = 'SOMBOR'"_s));
         w.runAction(u"printName"_s);
-        EXPECT_TRUE(common::takeListQuery(*w.session()).isEmpty());
+        EXPECT_TRUE(uitest::handedToNextCall(w.call()).query.isEmpty());
     });
     callWindow(u"IspisVlasnikaSifra"_s, RequestCode::None);
     ASSERT_EQ(queries.size(), 2);

@@ -13,7 +13,6 @@
 
 #include "rudiv_dict/tables/REMARK.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/tableaccess.h"
@@ -222,8 +221,12 @@ TEST_P(RudivChipChange, TheListHandsItsQueryToThePrintOnce)
     }));
     QStringList taken;
     stubOut(u"IspisRemarkiranihGrla"_s);
-    stub = [&](const QString &, const ui::ProcedureCall &call) {
-        taken << common::takeListQuery(*call.session) << common::takeListQuery(*call.session);
+    stubOut(u"DrugiIspis"_s);
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        taken << call.handed.query;
+        // What the print calls in turn is handed nothing.
+        if (name == u"IspisRemarkiranihGrla"_s)
+            (void)registry.call(u"DrugiIspis"_s, RequestCode::None, call, call.caller);
         return ResponseCode::Completed;
     };
     callWindow(u"SpisakRemarkGrla"_s, RequestCode::None, [&](ui::WindowController &c) {

@@ -8,7 +8,6 @@
 #include "koze_dict/tables/QSpisak.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
@@ -16,6 +15,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,8 +86,7 @@ TEST_P(KozeBreedersForExtracts, ActiveOwnersOfTenAndMoreOrThoseTheListsQueryName
 {
     report::testing::expectMatchesGolden(print(QString()), QStringLiteral(HERDBOOK_TEST_DATA "/IspisSpiskaZaIzvod.txt"));
     // The list's query alone: the inactive owner and the one short print, once.
-    common::handListQuery(*session, u"QSP:UKIZVOD < 10 OR VLA:NEAKTIVAN = 1"_s);
-    const QString queried = print(common::takeListQuery(*session));
+    const QString queried = print(u"QSP:UKIZVOD < 10 OR VLA:NEAKTIVAN = 1"_s);
     report::testing::expectMatchesGolden(queried, QStringLiteral(HERDBOOK_TEST_DATA "/IspisSpiskaZaIzvodUpit.txt"));
-    EXPECT_TRUE(common::takeListQuery(*session).isEmpty());
+    EXPECT_TRUE(uitest::handedToNextCall(*session).query.isEmpty());
 }

@@ -7,7 +7,6 @@
 // services, a service entered for him with the calendar year, and the two
 // prints against their references, the list's query narrowing the first.
 
-#include "common/owners/ownerquery.h"
 #include "kiddingfixture.h"
 
 #include "koze/kidding-register/kiddingprofile.h"
@@ -81,7 +80,7 @@ TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)
     // The progeny test gets the list's query.
     QString handed;
     registry.add(u"BioTest"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
-        handed = common::takeListQuery(*call.session);
+        handed = call.handed.query;
         return ui::ResponseCode::Completed;
     });
     callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {

@@ -8,7 +8,6 @@
 #include "koze/pedigree-sheets/ownersheets.h"
 
 #include "common/milkrecording/seasoncontrolsheet.h"
-#include "common/owners/ownerquery.h"
 
 #include "koze_dict/tables/KMLEKO.h"
 

@@ -15,7 +15,6 @@
 
 #include "families/flock/certificates/flocksheetruns.h"
 #include "common/frame/ruminantsettings.h"
-#include "common/owners/ownerquery.h"
 
 #include "platform/ui/procedureregistry.h"
 

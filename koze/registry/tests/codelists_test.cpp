@@ -17,7 +17,6 @@
 #include "koze_dict/tables/RaseGOO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"

@@ -18,7 +18,6 @@
 #include "koze_dict/tables/VLASNICI.h"
 #include "windowdriver.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -383,25 +382,24 @@ protected:
         GoatPrints::TearDown();
     }
 
-    ui::ResponseCode call(const QString &name)
+    ui::ResponseCode call(const QString &name, const QString &query = QString())
     {
         ui::ProcedureCall caller;
         caller.name = u"OvceVlasnika"_s;
         caller.session = windows;
-        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+        return registry.call(name, ui::RequestCode::None, caller, nullptr, {.query = query});
     }
 
     // Starts the print `name` with `query` handed over; answers the output
     // dialog (or cancels it) and gives the previewed pages' text.
     QString print(const QString &name, const QString &query, bool cancel = false)
     {
-        common::handListQuery(*windows, query);
         QString printed;
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
         poll.start();
-        (void)call(name);
+        (void)call(name, query);
         poll.stop();
         uitest::settle();
         return printed;
@@ -418,18 +416,18 @@ TEST_P(GoatPrintProcedures, PrintsTakeTheHandedQueryOnce)
 {
     report::testing::expectMatchesGolden(print(u"IspisSveOvce"_s, u"OVC:SH_VLASNIKA = '0002'"_s),
                                          golden("register_0002_preview.txt"));
-    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    EXPECT_EQ(uitest::handedToNextCall(windows).query, QString());
     report::testing::expectMatchesGolden(print(u"IspisSveOvce"_s, QString()), golden("register_all_preview.txt"));
 
     EXPECT_EQ(print(u"IspisSveOvce"_s, u"OVC:SH_VLASNIKA = '0002'"_s, true), QString());
-    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    EXPECT_EQ(uitest::handedToNextCall(windows).query, QString());
 
     pickOwner(*windows, "0001");
     const QString bucks = print(u"IspisOvceVlasnika"_s, u"OVC:POL = 'M'"_s);
     EXPECT_TRUE(bucks.contains(u"СПИСАК КОЗА"_s)) << bucks.toStdString();
     EXPECT_TRUE(bucks.contains(u"B10"_s));
     EXPECT_FALSE(bucks.contains(u"D01"_s));
-    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    EXPECT_EQ(uitest::handedToNextCall(windows).query, QString());
 }
 
 // The export writes the owner's file, its code made safe for the name, into

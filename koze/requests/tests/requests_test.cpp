@@ -12,7 +12,6 @@
 #include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Rase.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/requests/centralexchange.h"
 #include "families/flock/requests/flockperiod.h"
 #include "families/flock/requests/flockprint.h"
@@ -27,6 +26,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "reportgolden.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace koze;
@@ -510,11 +511,12 @@ TEST_P(GoatRequestsTest, TheSummaryAppliesTheOwnersListsQueryOnce)
     ASSERT_TRUE(fill(8, Kind::Regular, selection(true)).ok());   // two goats of each owner
     session->record<ZAHTEVHB>().BROJ = 8;
     session->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 8, 1);
-    common::handListQuery(*session, u"UPPER(VLA:SH_MESTA) = '21'"_s);
+    // The owners' list's query, handed to one print.
+    QString handed = u"UPPER(VLA:SH_MESTA) = '21'"_s;
     for (const char *golden : {"owner-summary-one-place.txt", "owner-summary-all.txt"}) {
         SCOPED_TRACE(golden);
         auto print = requestOwnerSummary(*session);
-        print->request().pendingFilter = common::takeListQuery(*session);
+        print->request().pendingFilter = std::exchange(handed, QString());
         report::TextRenderer out;
         ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
         EXPECT_TRUE(print->request().pendingFilter.isEmpty());

@@ -14,7 +14,6 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "common/owners/ownerquery.h"
 #include "krave/breeders/procedures_p.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -235,7 +234,6 @@ protected:
     // answers the printed pages' text (empty when nothing was printed).
     QString run(const QString &query, const char *table, int order = 0, bool cancel = false)
     {
-        common::handListQuery(*shared, query);
         QString printed;
         QTimer poll;
         poll.setInterval(5);
@@ -270,7 +268,8 @@ protected:
         ui::ProcedureCall caller;
         caller.name = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
         caller.session = shared;
-        (void)ui::ProcedureRegistry::program().call(u"IzborTabele1"_s, ui::RequestCode::None, caller, nullptr);
+        (void)ui::ProcedureRegistry::program().call(u"IzborTabele1"_s, ui::RequestCode::None, caller, nullptr,
+                                                    {.query = query});
         poll.stop();
         uitest::settle();
         return printed;
@@ -295,7 +294,7 @@ TEST_P(OwnerTable1WindowTest, LandTableAppliesTheHandedOverQueryOnce)
     for (const char *id : {"C100", "F900", "T366"})
         EXPECT_FALSE(printed.contains(QString::fromLatin1(id))) << id << qPrintable(printed);
     // The query was taken: the next print has the owner's every animal.
-    EXPECT_TRUE(common::takeListQuery(*shared).isEmpty());
+    EXPECT_TRUE(uitest::handedToNextCall(shared).query.isEmpty());
     const QString whole = run(QString(), "land");
     EXPECT_TRUE(whole.contains(u"C100"_s)) << qPrintable(whole);
 }
@@ -313,14 +312,14 @@ TEST_P(OwnerTable1WindowTest, ChangeOfOwnerTableAppliesTheQueryInTheChosenOrder)
         ASSERT_GE(a, 0);
         ASSERT_GE(b, 0);
         EXPECT_LT(a, b) << qPrintable(printed);
-        EXPECT_TRUE(common::takeListQuery(*shared).isEmpty());
+        EXPECT_TRUE(uitest::handedToNextCall(shared).query.isEmpty());
     }
 }
 
 TEST_P(OwnerTable1WindowTest, ACancelledChoiceLeavesNoQueryForTheNextPrint)
 {
     EXPECT_TRUE(run(u"GRL:JUNICA = 1"_s, "land", 0, true).isEmpty());
-    EXPECT_TRUE(common::takeListQuery(*shared).isEmpty());
+    EXPECT_TRUE(uitest::handedToNextCall(shared).query.isEmpty());
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 
 #include "common/frame/framerights.h"
 #include "common/frame/profile.h"
-#include "common/owners/ownerquery.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"

@@ -5,7 +5,6 @@
 #include "krave/linear/procedures.h"
 #include "krave/linear/textexport.h"
 
-#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
@@ -147,8 +146,7 @@ TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndSaysSoWhe
     krave::registerLinearProcedures(registry);
     ui::ProcedureCall caller;
     caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
-    common::handListQuery(*session, u"GRL:IDG = 'RS999'"_s);
-    registry.call(u"ExportLOHF"_s, ui::RequestCode::None, caller, nullptr);
+    registry.call(u"ExportLOHF"_s, ui::RequestCode::None, caller, nullptr, {.query = u"GRL:IDG = 'RS999'"_s});
     QFile f(root.filePath(u"LO_HF.txt"_s));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 1);   // the header alone: the query held

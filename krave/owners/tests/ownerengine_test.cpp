@@ -5,7 +5,6 @@
 #include "ownersfixture.h"
 
 #include "common/owners/ownerengine.h"
-#include "common/owners/ownerquery.h"
 #include "krave/owners/kraveowners.h"
 #include "krave/owners/ownerwindows.h"
 #include "krave_dict/tables/Fakture.h"
@@ -16,8 +15,12 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -62,12 +65,22 @@ TEST(MilkingInterval, EveningAfterMorning)
 TEST(OwnerQueryHandOff, TakenOnceAndOnlyBySession)
 {
     const data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    data::Session one(krave::dictionary(), settings);
-    data::Session other(krave::dictionary(), settings);
-    common::handListQuery(one, QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
-    EXPECT_TRUE(common::takeListQuery(other).isEmpty());
-    EXPECT_EQ(common::takeListQuery(one), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
-    EXPECT_TRUE(common::takeListQuery(one).isEmpty());
+    const auto one = std::make_shared<data::Session>(krave::dictionary(), settings);
+    const auto other = std::make_shared<data::Session>(krave::dictionary(), settings);
+    ui::ProcedureRegistry registry;
+    QStringList taken;
+    registry.add(QStringLiteral("IspisVlasnikaMesto"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&taken](const ui::ProcedureCall &call) {
+                     taken << call.handed.query;
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall list;
+    list.session = one;
+    registry.call(QStringLiteral("IspisVlasnikaMesto"), ui::RequestCode::None, list, nullptr,
+                  {.query = QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'")});
+    EXPECT_TRUE(uitest::handedToNextCall(other).query.isEmpty());
+    EXPECT_EQ(taken, QStringList{QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'")});
+    EXPECT_TRUE(uitest::handedToNextCall(one).query.isEmpty());
 }
 
 class OwnerEngineTest : public ownerstest::OwnersTest

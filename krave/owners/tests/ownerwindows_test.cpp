@@ -12,7 +12,6 @@
 #include "common/owners/farmhandoff.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
-#include "common/owners/ownerquery.h"
 #include "krave/owners/owneranimals.h"
 #include "krave/owners/ownerform.h"
 #include "krave/owners/ownerlists.h"
@@ -115,7 +114,7 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
     QString handed = QStringLiteral("<not called>");
     ui::ProcedureRegistry::program().add(QStringLiteral("IspisVlasnikaSifra"), ui::ProcedureKind::Report,
                                          ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
-                                             handed = common::takeListQuery(*c.session);
+                                             handed = c.handed.query;
                                              return ResponseCode::Completed;
                                          });
     names << QStringLiteral("IspisVlasnikaSifra");
@@ -148,7 +147,7 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
         w.runAction(QStringLiteral("printCode"));
         EXPECT_EQ(handed, w.currentQuery().text());
         EXPECT_FALSE(handed.isEmpty());
-        EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
+        EXPECT_TRUE(uitest::handedToNextCall(windows).query.isEmpty());
 
         // The deletion stays hidden until the alert key, and hides again after deleting the highlighted owner.
         EXPECT_FALSE(w.deleteShown());

@@ -5,7 +5,6 @@
 
 #include "windowdriver.h"
 #include "common/frame/copiesdialog.h"
-#include "common/owners/ownerquery.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/registrywindows.h"
@@ -480,7 +479,7 @@ TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
     QString handed, animal;
     ui::ProcedureRegistry::program().add(QStringLiteral("MLGrla2PDF"), ui::ProcedureKind::Process,
                                          ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
-                                             handed = common::takeListQuery(*call.session);
+                                             handed = call.handed.query;
                                              animal = call.session->record<GRLA>().IDG.trimmed();
                                              return ResponseCode::Completed;
                                          });
@@ -658,7 +657,7 @@ TEST_F(RegistryUiTest, ExportsAndCertificatesTakeTheListsQuery)
     for (const QString &name : names)
         ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                                              [&](const ui::ProcedureCall &call) {
-                                                 handed << call.name + u':' + common::takeListQuery(*call.session);
+                                                 handed << call.name + u':' + call.handed.query;
                                                  return ResponseCode::Completed;
                                              });
     run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
@@ -668,7 +667,7 @@ TEST_F(RegistryUiTest, ExportsAndCertificatesTakeTheListsQuery)
                 if (w.declaration().actions[i].text == QLatin1String(text))
                     w.runAction(i);
         // Nothing is left over for a procedure started later.
-        EXPECT_EQ(common::takeListQuery(*w.session()), QString());
+        EXPECT_EQ(uitest::handedToNextCall(w.call()).query, QString());
     });
     for (const QString &name : names)
         ui::ProcedureRegistry::program().remove(name);

@@ -10,7 +10,6 @@
 
 #include "common/ereports/itemview.h"
 #include "common/ereports/requestwindow.h"
-#include "common/owners/ownerquery.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIREGO.h"
@@ -213,8 +212,8 @@ TEST_P(PeriodList, TheViewsOfficeAndBreedGoToTheSummaryItStarts)
     ui::ProcedureRegistry::program().remove(u"Ispis_EI_KP_Spec"_s);
     ui::ProcedureRegistry::program().add(u"Ispis_EI_KP_Spec"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                             [&handed](const ui::ProcedureCall &call) {
-                                handed = common::ereports::takeViewChoice(*call.session);
-                                EXPECT_EQ(common::takeListQuery(*call.session), QString());
+                                handed = common::ereports::viewChoiceOf(call);
+                                EXPECT_EQ(call.handed.query, QString());
                                 return ui::ResponseCode::Completed;
                             });
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIKP_O"_s, ui::RequestCode::None, shared, [](ui::ListWindow &view) {

@@ -9,7 +9,6 @@
 #include "ovce_dict/tables/PIZVEST.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
@@ -153,15 +152,15 @@ TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
     sheep(u"T1"_s, u"M"_s, 0, QString());
     windows->record<Ovce>().ACS = u"RS-T1"_s;
     windows->record<PIZVEST>().RBI = 9;
-    common::handListQuery(*windows, u"OVC:POL = 'M'"_s);
     ui::ProcedureCall caller;
     caller.name = u"Frame"_s;
     caller.session = windows;
     caller.frame = frame.get();
-    EXPECT_EQ(registry.call(u"IzvestajOdabir"_s, ui::RequestCode::None, caller, frame.get()), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(registry.call(u"IzvestajOdabir"_s, ui::RequestCode::None, caller, frame.get(), {.query = u"OVC:POL = 'M'"_s}),
+              ui::ResponseCode::Cancelled);
     ASSERT_EQ(messages->messages().size(), 1);
     EXPECT_EQ(messages->messages().first().text, u"Ne postoji tekst za izveštaj broj 9."_s);
-    EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
+    EXPECT_TRUE(uitest::handedToNextCall(caller).query.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLicensingWindows, HB_ENGINES);

@@ -15,7 +15,6 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/list/totalsbar.h"
 
@@ -357,7 +356,7 @@ TEST_P(OvceRegister, EachQueryFieldNarrowsTheListAndReachesThePrint)
     QStringList handed;
     registry.add(u"IspisSveOvce"_s, ui::ProcedureKind::Report,
                                          ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
-                                             handed << common::takeListQuery(*call.session);
+                                             handed << call.handed.query;
                                              return ResponseCode::Completed;
                                          });
     const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Register);

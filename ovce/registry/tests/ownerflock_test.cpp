@@ -9,7 +9,6 @@
 
 #include "families/flock/registry/flockform.h"
 #include "families/flock/registry/ownerflock.h"
-#include "common/owners/ownerquery.h"
 #include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"
@@ -211,7 +210,7 @@ TEST_P(OvceOwnerFlock, EachQueryFieldNamesTheFlocksViewAndReachesThePrint)
     QStringList handed;
     registry.add(u"IspisOvceVlasnika"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [&](const ui::ProcedureCall &call) {
-                     handed << common::takeListQuery(*call.session);
+                     handed << call.handed.query;
                      return ResponseCode::Completed;
                  });
     const QList<ui::QueryField> fields = common::flock::flockQueryFields(sheepProfile(), common::flock::Hub::Flock);

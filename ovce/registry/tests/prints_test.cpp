@@ -5,7 +5,6 @@
 
 #include "printsfixture.h"
 
-#include "common/owners/ownerquery.h"
 #include "platform/core/dataroot.h"
 #include "platform/report/previewmodel.h"
 #include "platform/report/reportcontroller.h"
@@ -317,25 +316,24 @@ protected:
 
     QByteArray savedRoot;
 
-    ui::ResponseCode call(const QString &name)
+    ui::ResponseCode call(const QString &name, const QString &query = QString())
     {
         ui::ProcedureCall caller;
         caller.name = u"OvceVlasnika"_s;
         caller.session = windows;
-        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+        return registry.call(name, ui::RequestCode::None, caller, nullptr, {.query = query});
     }
 
     // Starts the print `name` with `query` handed over; answers the output
     // dialog (or cancels it) and gives the previewed pages' text.
     QString print(const QString &name, const QString &query, bool cancel = false)
     {
-        common::handListQuery(*windows, query);
         QString printed;
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] { answerPrintDialogs(cancel, &printed); });
         poll.start();
-        (void)call(name);
+        (void)call(name, query);
         poll.stop();
         uitest::settle();
         return printed;
@@ -352,10 +350,10 @@ TEST_P(OvcePrintProcedures, PrintsTakeTheHandedQueryOnceForTheOwnerInTheBuffer)
     const QString rams = print(u"IspisOvceVlasnika"_s, u"OVC:POL = 'M'"_s);
     EXPECT_TRUE(rams.contains(u"R10"_s)) << rams.toStdString();
     EXPECT_FALSE(rams.contains(u"E01"_s)) << rams.toStdString();
-    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    EXPECT_EQ(uitest::handedToNextCall(windows).query, QString());
 
     EXPECT_EQ(print(u"IspisSveOvce"_s, u"OVC:SH_VLASNIKA = '0002'"_s, true), QString());
-    EXPECT_EQ(common::takeListQuery(*windows), QString());
+    EXPECT_EQ(uitest::handedToNextCall(windows).query, QString());
     // The next print has no query left: every living sheep.
     const QString all = print(u"IspisSveOvce"_s, QString());
     for (const char *tattoo : {"E01", "E02", "E03", "R10", "Y01", "R01", "E90"})

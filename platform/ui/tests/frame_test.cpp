@@ -181,6 +181,70 @@ TEST_F(FrameTest, WindowCallsAFormOnItsOwnSession)
     EXPECT_EQ(f.mdiArea()->subWindowList().size(), 1);
 }
 
+// What a called procedure is handed is exactly what its caller gave with that
+// call: a start from the menu, a call that hands nothing (also a blank query)
+// and a call the called procedure makes in turn get nothing.
+TEST_F(FrameTest, CalledProcedureReceivesWhatItsCallerHandedAndAMenuStartNothing)
+{
+    struct CardChoice
+    {
+        QString owner;
+        int year = 0;
+    };
+    struct Received
+    {
+        QString name;
+        QString query;
+        bool hasValue = false;
+        CardChoice card;
+    };
+    QList<Received> received;
+    const auto record = [&received](const ui::ProcedureCall &call) {
+        const CardChoice *card = call.handed.valueAs<CardChoice>();
+        received.append({call.name, call.handed.query, call.handed.value.has_value(), card ? *card : CardChoice{}});
+        return ui::ResponseCode::Completed;
+    };
+    registry.add(QStringLiteral("PrimiUpit"), ui::ProcedureKind::Report, ui::SessionUse::OwnSession, record);
+    registry.add(QStringLiteral("PrimiPaProsledi"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [this, record](const ui::ProcedureCall &call) {
+                     record(call);
+                     return registry.call(QStringLiteral("PrimiUpit"), ui::RequestCode::None, call, call.caller);
+                 });
+
+    ui::Frame &f = openFrame();
+    EXPECT_EQ(f.startProcedure(QStringLiteral("PrimiUpit")), ui::ResponseCode::Completed);
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    ui::WindowController *window = f.activeController();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->callProcedure(QStringLiteral("PrimiUpit"),
+                                    {.query = QStringLiteral("VLA:MESTO = 'Novi Sad' "),
+                                     .value = CardChoice{QStringLiteral("0017"), 2026}}),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(window->callProcedure(QStringLiteral("PrimiUpit"), ui::RequestCode::View), ui::ResponseCode::Completed);
+    EXPECT_EQ(window->callProcedure(QStringLiteral("PrimiUpit"), {.query = QStringLiteral("   ")}),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(window->callProcedure(QStringLiteral("PrimiPaProsledi"), {.query = QStringLiteral("GRL:POL = 'Z'")}),
+              ui::ResponseCode::Completed);
+
+    ASSERT_EQ(received.size(), 6);
+    EXPECT_EQ(received[0].name, QStringLiteral("PrimiUpit"));
+    EXPECT_TRUE(received[0].query.isEmpty());
+    EXPECT_FALSE(received[0].hasValue);
+    EXPECT_EQ(received[1].query, QStringLiteral("VLA:MESTO = 'Novi Sad' "));
+    EXPECT_TRUE(received[1].hasValue);
+    EXPECT_EQ(received[1].card.owner, QStringLiteral("0017"));
+    EXPECT_EQ(received[1].card.year, 2026);
+    for (int i : {2, 3}) {
+        EXPECT_TRUE(received[i].query.isEmpty()) << i;
+        EXPECT_FALSE(received[i].hasValue) << i;
+    }
+    EXPECT_EQ(received[4].name, QStringLiteral("PrimiPaProsledi"));
+    EXPECT_EQ(received[4].query, QStringLiteral("GRL:POL = 'Z'"));
+    EXPECT_EQ(received[5].name, QStringLiteral("PrimiUpit"));
+    EXPECT_TRUE(received[5].query.isEmpty());
+    EXPECT_FALSE(received[5].hasValue);
+}
+
 TEST_F(FrameTest, WindowPlacementSurvivesRestart)
 {
     {

@@ -15,7 +15,6 @@
 
 #include "svinje/owners/procedures.h"
 
-#include "common/owners/ownerquery.h"
 #include "common/owners/ownerregisterwindow.h"
 
 #include <QtTest/QTest>
@@ -52,7 +51,7 @@ protected:
                   [this, name](const ui::ProcedureCall &call) {
                       data::Session &s = *call.session;
                       reached[QString::fromLatin1(name)] = {s.record<VLASNICI>().SH_VLASNIKA, s.record<MESTA>().SH_MESTA,
-                                                           s.record<Knjige>().KNJIGA, common::takeListQuery(s),
+                                                           s.record<Knjige>().KNJIGA, call.handed.query,
                                                            s.record<Sluzbe>().SH_SLUZBE, s.record<Asist>().SHASIST};
                       return ResponseCode::Completed;
                   });
@@ -228,7 +227,7 @@ TEST_P(SvinjeOwners, AQueryReachesThePrintWithoutTheSwitch)
         EXPECT_EQ(reached.value(u"IspisVlasnikaIme"_s).query, query);
         EXPECT_EQ(reached.value(u"ExportVlasnici"_s).query, query);
         EXPECT_TRUE(reached.value(u"SvinjeVlasnika"_s).query.isEmpty());
-        EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
+        EXPECT_TRUE(uitest::handedToNextCall(windows).query.isEmpty());
     });
 }
 

@@ -9,7 +9,6 @@
 
 #include "svinje/registry/pigprints.h"
 
-#include "common/owners/ownerquery.h"
 
 #include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
@@ -72,7 +71,7 @@ TEST_P(SvinjePigPrints, RegistersPrintTakesTheQueryAndThePigsOwnerOnce)
     registry.remove(u"IspisSvinje"_s);
     registry.add(u"IspisSvinje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [&](const ui::ProcedureCall &call) {
-                     handed << call.session->record<VLASNICI>().SH_VLASNIKA + u'|' + common::takeListQuery(*call.session);
+                     handed << call.session->record<VLASNICI>().SH_VLASNIKA + u'|' + call.handed.query;
                      return ui::ResponseCode::Completed;
                  });
     callWindow(u"BrowseSvinje"_s, RequestCode::None, [&](ui::WindowController &c) {
@@ -82,7 +81,7 @@ TEST_P(SvinjePigPrints, RegistersPrintTakesTheQueryAndThePigsOwnerOnce)
         QApplication::processEvents();
         ASSERT_TRUE(moveTo(w, u"106"_s, 1));
         click(w, u"IspisSvinje"_s);
-        EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());   // taken back after the print
+        EXPECT_TRUE(uitest::handedToNextCall(windows).query.isEmpty());   // nothing outlives the print
     });
     EXPECT_EQ(handed, QStringList{u"0003|SVI:POL = 'M'"_s});
 }

@@ -1,5 +1,7 @@
 #include "windowdriver.h"
 
+#include "platform/ui/procedureregistry.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QApplication>
@@ -8,6 +10,32 @@
 #include <utility>
 
 namespace uitest {
+
+ui::ProcedureHandover handedToNextCall(const ui::ProcedureCall &caller)
+{
+    ui::ProcedureRegistry registry;
+    ui::ProcedureHandover handed;
+    registry.add(QStringLiteral("SledeciPoziv"), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&handed](const ui::ProcedureCall &call) {
+                     handed = call.handed;
+                     return ui::ResponseCode::Completed;
+                 });
+    (void)registry.call(QStringLiteral("SledeciPoziv"), ui::RequestCode::None, caller, nullptr);
+    return handed;
+}
+
+ui::ProcedureHandover handedToNextCall(const std::shared_ptr<data::Session> &session)
+{
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = session;
+    return handedToNextCall(caller);
+}
+
+ui::ProcedureHandover handedToNextCall(data::Session &session)
+{
+    return handedToNextCall(std::shared_ptr<data::Session>(&session, [](data::Session *) {}));
+}
 
 QList<QWidget *> visibleTopLevels()
 {

@@ -22,10 +22,18 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 
 class QEvent;
 
 namespace uitest {
+
+// What a procedure that `caller` calls next, handing it nothing, receives:
+// nothing, as what a window hands over goes with its one call. A test that a
+// list's query or a window's choice did not outlive its call asks it.
+ui::ProcedureHandover handedToNextCall(const ui::ProcedureCall &caller);
+ui::ProcedureHandover handedToNextCall(const std::shared_ptr<data::Session> &session);
+ui::ProcedureHandover handedToNextCall(data::Session &session);
 
 // The top-level widgets on the screen now.
 QList<QWidget *> visibleTopLevels();
