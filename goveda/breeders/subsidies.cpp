@@ -212,7 +212,8 @@ void registerSubsidies(ui::ProcedureRegistry &registry)
     registry.add(u"SpisakPodsticajaPoVrsti"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!sucklersChecked(call.caller))
             return ui::ProcedureRegistry::notDefined(u"SpisakPodsticaj"_s);
-        return ui::ProcedureRegistry::program().call(u"SpisakPodsticajDoj"_s, ui::RequestCode::None, call, call.caller, call.handed);
+        return ui::ProcedureRegistry::program().call(u"SpisakPodsticajDoj"_s, ui::RequestCode::None, call, call.caller,
+                                                     call.handed);
     });
     registry.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const int animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;

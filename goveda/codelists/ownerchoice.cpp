@@ -84,9 +84,8 @@ private:
     void openCard()
     {
         const ui::Period period = ui::AppState::instance().period();
-        callProcedure(u"BrowseFKartica"_s,
-                      {.value = common::LedgerCardRequest{session()->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from,
-                                                          period.to}});
+        const QString owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
+        callProcedure(u"BrowseFKartica"_s, {.value = common::LedgerCardRequest{owner, period.from, period.to}});
         list()->table()->setFocus();
     }
 

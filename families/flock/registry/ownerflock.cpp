@@ -228,7 +228,8 @@ void OwnerFlock::showList(const QString &query)
         callProcedure(c.procedure, {.query = query, .value = ShowSupplement{supplement}});
         return;
     }
-    runShowChoice(c, supplement, widget(), [this, query](const QString &name) { callProcedure(name, {.query = query}); });
+    runShowChoice(c, supplement, widget(),
+                  [this, query](const QString &name) { callProcedure(name, {.query = query}); });
 }
 
 int OwnerFlock::startup()

@@ -82,7 +82,8 @@ void registerFlockTable1(ui::ProcedureRegistry &registry, const QString &name, c
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
                      data::Session &s = *call.session;
-                     return runFlockTable1(call, profile(), flockTable1Owner<Owner, Place>(s), takesQuery ? call.handed.query : QString());
+                     return runFlockTable1(call, profile(), flockTable1Owner<Owner, Place>(s),
+                                           takesQuery ? call.handed.query : QString());
                  });
 }
 

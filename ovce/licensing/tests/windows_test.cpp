@@ -156,7 +156,8 @@ TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
     caller.name = u"Frame"_s;
     caller.session = windows;
     caller.frame = frame.get();
-    EXPECT_EQ(registry.call(u"IzvestajOdabir"_s, ui::RequestCode::None, caller, frame.get(), {.query = u"OVC:POL = 'M'"_s}),
+    EXPECT_EQ(registry.call(u"IzvestajOdabir"_s, ui::RequestCode::None, caller, frame.get(),
+                            {.query = u"OVC:POL = 'M'"_s}),
               ui::ResponseCode::Cancelled);
     ASSERT_EQ(messages->messages().size(), 1);
     EXPECT_EQ(messages->messages().first().text, u"Ne postoji tekst za izveštaj broj 9."_s);
