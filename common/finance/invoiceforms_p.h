@@ -1,0 +1,243 @@
+#pragma once
+// The invoice's form and an invoice line's form (InvoiceForm, InvoiceLineForm) of invoicewindows.h.
+// Included by invoicewindows.h where it stands.
+
+namespace common {
+
+// The owner's invoice form (`UpdateFakture`): a new invoice is the owner's of
+// the session's owner buffer; `withOwner` (`UpdateSveFakture`) asks the owner.
+template<class R, bool withOwner = false>
+class InvoiceForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using Fakture = typename R::Fakture;
+    using VLASNICI = typename R::VLASNICI;
+
+    void declare() override
+    {
+        setTable<Fakture>(QStringLiteral("Form Fakture"));
+        addTab(QStringLiteral("&1) General"));
+        ui::FormField &number = entry(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
+        if (R::profile().typedInvoiceNumbers)
+            number.required();
+        if constexpr (withOwner)
+            entry(QStringLiteral("Sifra vlasnika"), Fakture::Field::SH_VLASNIKA, QStringLiteral("@s4"))
+                .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), ownerCodeKey<R>(), QStringLiteral("BrowseVLASNICI"))
+                .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
+                .required();
+        // An invoice has a date: one without is refused.
+        date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"))
+            .required()
+            .onAccepted([this](ui::FormField &) {
+                dueOnTheDate();
+                return true;
+            });
+        date(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
+        entry(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
+    }
+
+    void primeRecord() override
+    {
+        if constexpr (!withOwner)
+            record<Fakture>().SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
+    }
+
+    int startup() override
+    {
+        if (Internal::refusePostedChange<R>(*session(), record<Fakture>().BROJ, formRequest()))
+            return 1;
+        return FormWindow::startup();
+    }
+
+    bool save() override
+    {
+        // A typed number stands or falls by the invoices' unique key.
+        if (formRequest() != ui::RequestCode::Insert || R::profile().typedInvoiceNumbers)
+            return FormWindow::save();
+        Fakture &invoice = record<Fakture>();
+        if (invoice.BROJ != 0) {
+            // A typed number is kept as typed, unless another invoice has it.
+            data::Result found;
+            const QVariant other = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj")
+                                                                .arg(R::profile().invoices),
+                                                {{QStringLiteral("broj"), invoice.BROJ}}, &found);
+            if (found && other.toInt() > 0) {
+                ui::MessageBox::show(QStringLiteral("Faktura sa tim rednim brojem već postoji!"), QString(),
+                                     ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+                cancelButton()->setFocus();
+                return false;
+            }
+            return FormWindow::save();
+        }
+        const FinanceEngine engine(*session(), R::profile());
+        for (int attempt = 0; attempt < Internal::kNumberingAttempts; ++attempt) {
+            qint32 number = 0;
+            if (data::Result r = engine.nextInvoiceNumber(&number); !r) {
+                showError(r.error().message().title, r.error().message().text);
+                return false;
+            }
+            invoice.BROJ = number;
+            const data::Result r = relations().insert();
+            if (r)
+                return true;
+            if (r.code() != data::DuplicateKey) {
+                invoice.BROJ = 0;
+                showError(r.error().message().title, r.error().message().text);
+                return false;
+            }
+            // Another workstation saved this number a moment ago: take the next one.
+        }
+        invoice.BROJ = 0;
+        showError(QString(), QStringLiteral("Broj fakture nije dodeljen: pokušajte ponovo."));
+        return false;
+    }
+
+private:
+    // A new invoice falls due on its date when the date is accepted. OK's
+    // pass over the fields keeps a due date the user typed: it fills only an
+    // empty one, or the one it gave before.
+    void dueOnTheDate()
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return;
+        ui::FormField *due = field(Fakture::Field::VALUTA);
+        if (!due)
+            return;
+        takeScreen();
+        const qint32 typed = record<Fakture>().VALUTA;
+        if (isAcceptingAll() && typed != 0 && typed != m_dueGiven)
+            return;
+        m_dueGiven = record<Fakture>().DATUM;
+        due->setEditValue(m_dueGiven);
+        due->commit();
+    }
+
+    qint32 m_dueGiven = 0;   // the due date the form gave from the invoice's date
+};
+
+// The line form (`UpdateStavkeF`): a new line takes the prices of the service
+// it names, once per service chosen (the final check on OK does not undo a
+// price the user typed); the line's amounts come from its price with VAT and
+// the service's rate as it stands when the line is saved.
+template<class R>
+class InvoiceLineForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using Fakture = typename R::Fakture;
+    using StavkeF = typename R::StavkeF;
+    using Usluge = typename R::Usluge;
+
+    void declare() override
+    {
+        setTable<StavkeF>(QStringLiteral("Form StavkeF"));
+        addTab(QStringLiteral("&1) General"));
+        ui::FieldLookup service;
+        service.code = ui::fieldOf(Usluge::F::ARTIKAL);
+        service.key = Usluge::Key::Po_Artiklu;
+        service.picker = QStringLiteral("BrowseUsluge");
+        entry(QStringLiteral("Artikal"), StavkeF::Field::ARTIKAL, QStringLiteral("@s5"))
+            .lookup(service)
+            .show(ui::fieldOf(Usluge::F::NAZIV), QStringLiteral("@s30"))
+            .required()
+            .onAccepted([this](ui::FormField &) {
+                priceFromService();
+                return true;
+            });
+        entry(QStringLiteral("Kolicina"), StavkeF::Field::KOLICINA, QStringLiteral("@n-12.2"))
+            .show(ui::fieldOf(Usluge::F::JM), QStringLiteral("@s3"));
+        entry(QStringLiteral("Cena"), StavkeF::Field::CENA, QStringLiteral("@n-12.2"));
+        entry(QStringLiteral("Cena sa PDV-om"), StavkeF::Field::CENAPDV, QStringLiteral("@n-12.2"));
+    }
+
+    void primeRecord() override { record<StavkeF>().BROJ = record<Fakture>().BROJ; }
+
+    int startup() override
+    {
+        const qint32 number = formRequest() == ui::RequestCode::Insert ? record<Fakture>().BROJ : record<StavkeF>().BROJ;
+        if (Internal::refusePostedChange<R>(*session(), number, formRequest()))
+            return 1;
+        return FormWindow::startup();
+    }
+
+    // A service chosen with the lookup button prices the line as a typed one does.
+    void onLookupPicked(ui::FormField &field) override
+    {
+        if (field.fieldIndex() == StavkeF::Field::ARTIKAL)
+            priceFromService();
+    }
+
+    void beforeSave() override
+    {
+        StavkeF &line = record<StavkeF>();
+        const Fakture &invoice = record<Fakture>();
+        Usluge &service = record<Usluge>();
+        data::TableAccess &services = session()->access<Usluge>();
+        if (services.open()) {
+            service.ARTIKAL = line.ARTIKAL;
+            (void)services.fetch(Usluge::Key::Po_Artiklu);
+        }
+        const core::Decimal rate = money(service.STOPA, 2);
+        const LineAmounts a = lineAmounts(money(line.CENAPDV, 4), rate, money(line.KOLICINA, 4));
+        line.CENA = a.netPrice.toDouble();
+        line.IZNOS = a.net.toDouble();
+        line.IZNOSSAPDV = a.gross.toDouble();
+        line.IZNOSPDV = a.vat.toDouble();
+        line.STOPA = rate.toDouble();
+        line.SH_VLASNIKA = invoice.SH_VLASNIKA;
+        line.DATUM = invoice.DATUM;
+        if (formRequest() == ui::RequestCode::Insert)
+            line.RECNO = invoiceLineIdentity();
+    }
+
+    // The line and its invoice's totals change together.
+    bool save() override
+    {
+        const qint32 number = record<StavkeF>().BROJ;
+        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+            data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
+            if (!saved)
+                return saved;
+            return FinanceEngine(*session(), R::profile()).storeInvoiceTotals(number);
+        });
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void priceFromService()
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return;
+        takeScreen();
+        const QString code = record<StavkeF>().ARTIKAL.trimmed();
+        if (code.isEmpty() || code == m_pricedFor)
+            return;
+        const Usluge &service = record<Usluge>();
+        if (service.ARTIKAL.trimmed().compare(code, Qt::CaseInsensitive) != 0)
+            return;
+        m_pricedFor = code;
+        const LineAmounts a = lineAmounts(money(service.CENA, 4), money(service.STOPA, 2), core::Decimal(0));
+        // Into the record too: the refresh after the field is left shows the record.
+        if (ui::FormField *f = field(StavkeF::Field::CENAPDV)) {
+            f->setEditValue(money(service.CENA, 4).toDouble());
+            f->commit();
+        }
+        if (ui::FormField *f = field(StavkeF::Field::CENA)) {
+            f->setEditValue(a.netPrice.toDouble());
+            f->commit();
+        }
+    }
+
+    QString m_pricedFor;   // the service whose prices the line took last
+};
+
+} // namespace common

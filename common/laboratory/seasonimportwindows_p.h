@@ -1,0 +1,199 @@
+#pragma once
+// The import window and the send list (ImportWindow, SendList) of seasonwindows.h.
+// Included by seasonwindows.h where it stands.
+
+namespace common::laboratory {
+namespace Internal {
+
+// "PREUZMI REZULTATE IZ KVIRNA": the file, the options, the hidden retroactive mode.
+template<class T>
+class ImportWindow : public ui::WindowController
+{
+public:
+    explicit ImportWindow(const ui::ProcedureCall &call) : ui::WindowController(call, ui::ProcedureKind::PlainWindow) {}
+
+protected:
+    int startup() override
+    {
+        SeasonWindowState &state = *declared<T>().state;
+        state.again = false;
+        state.retroactive = false;
+        state.controlDate = 0;
+        setWindowTitle(QStringLiteral("PREUZMI REZULTATE IZ KVIRNA"));
+        auto *w = new QWidget;
+        m_file = new QLineEdit(state.resultFile, w);
+        m_file->setObjectName(QStringLiteral("file"));
+        m_file->setMaxLength(149);
+        m_file->setMinimumWidth(420);
+        auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pick"), w);
+        m_again = new QCheckBox(QString::fromUtf8("AKO SU REZULTATI VEĆ UNETI - UPIŠI IH PONOVO"), w);
+        m_again->setObjectName(QStringLiteral("again"));
+        m_retroactive = new QCheckBox(QStringLiteral("KVIRN RETROAKTIVO"), w);
+        m_retroactive->setObjectName(QStringLiteral("retroactive"));
+        m_dateLabel = new QLabel(QStringLiteral("Datum kontrole"), w);
+        m_date = new common::DateEntry(w);
+        m_date->setObjectName(QStringLiteral("controlDate"));
+        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
+        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
+        auto *grid = new QGridLayout(w);
+        grid->addWidget(new QLabel(QStringLiteral("Ime datoteke sa rezultatima:"), w), 0, 0, 1, 3);
+        grid->addWidget(m_file, 1, 0, 1, 2);
+        grid->addWidget(pick, 1, 2);
+        grid->addWidget(m_again, 2, 0, 1, 3);
+        grid->addWidget(m_retroactive, 3, 0, 1, 3);
+        grid->addWidget(m_dateLabel, 4, 0);
+        grid->addWidget(m_date, 4, 1);
+        grid->addLayout(ui::buttonRow({ok, cancel}), 5, 0, 1, 3);
+        setWidget(w);
+        m_retroactive->hide();
+        m_dateLabel->hide();
+        m_date->hide();
+        // Ctrl+L shows the retroactive mode until the window closes.
+        auto *key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), w);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this] { m_retroactive->show(); });
+        connect(m_retroactive, &QCheckBox::toggled, this, [this](bool on) {
+            m_dateLabel->setVisible(on);
+            m_date->setVisible(on);
+        });
+        connect(pick, &QPushButton::clicked, this, [this] {
+            const QString chosen = ui::FileDialogs::openFile(QStringLiteral("Izaberi datoteku"), core::DataRoot::kvirn(),
+                                                             QStringLiteral("Text files (*.txt)"), window());
+            if (!chosen.isEmpty())
+                m_file->setText(chosen);
+        });
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        SeasonWindowState &state = *declared<T>().state;
+        state.resultFile = m_file->text();
+        state.again = m_again->isChecked();
+        state.retroactive = m_retroactive->isChecked();
+        state.controlDate = m_date->text().trimmed().isEmpty()
+                                ? 0
+                                : core::Picture::cached(QStringLiteral("@d6")).deformatDate(m_date->text().trimmed());
+        ui::ProcedureCall run = call();
+        run.caller = window();
+        // The retroactive mode needs its date: without one the window stays open.
+        if (runSeasonImport<T>(run) == ui::ResponseCode::Cancelled && state.retroactive && state.controlDate == 0)
+            return;
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QLineEdit *m_file = nullptr;
+    QCheckBox *m_again = nullptr;
+    QCheckBox *m_retroactive = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLineEdit *m_date = nullptr;
+};
+
+// The file of the period's pairings that the list's query lets through. A
+// cancelled pass keeps the lines written so far and says the file is not
+// whole; a file that cannot be written is told.
+template<class T>
+ui::ResponseCode writeSeasonSendFile(data::Session &session, const data::Condition &query, QWidget *parent)
+{
+    const SeasonWindows &w = declared<T>();
+    const ui::Period period = ui::AppState::instance().period();
+    const QString path = QDir(core::DataRoot::kvirn()).filePath(sendFileName(w.sendRules.prefix, period.from, period.to));
+    w.state->resultFile = path;
+    const ui::ProcessDeclaration look{.procedure = QStringLiteral("txt_za_slanje"), .title = QStringLiteral("Process UPARENO"),
+                                      .doneText = QString(), .cancelledText = QString()};
+    data::Result written;
+    bool stopped = false;
+    ui::runProcess(look, [&](ui::ProcessRun &run) {
+        qint64 lines = 0;
+        written = writeSendFile(session, path, period.from, period.to, query,
+                                [&](qint64) {
+                                    stopped = !run.keepGoing();
+                                    return !stopped;
+                                },
+                                &lines, w.sendProfile, w.sendRules);
+        return data::Result();
+    }, parent);
+    if (!written) {
+        seasonTell(QStringLiteral("Datoteka nije kreirana: ") + written.text(), true, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    // A cancelled run says that its file is incomplete.
+    ui::MessageBox::show((stopped ? QStringLiteral("Prekinuto, datoteka nije potpuna: ")
+                                  : QStringLiteral("Kreirana je datoteka "))
+                             + path.trimmed(),
+                         QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, parent);
+    return stopped ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+}
+
+// "UNETE KONTROLE U IZABRANOM PERIODU": the period's pairings with their owners.
+template<class T>
+class SendList : public ui::ListWindow
+{
+public:
+    using ui::ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        using Pairing = typename T::Pairing;
+        using Owner = typename T::Owner;
+        using U = typename Pairing::F;
+        d.title = QStringLiteral("UNETE KONTROLE U IZABRANOM PERIODU");
+        d.preparation.ask = declared<T>().periodDialog;
+        const auto upa = d.table<Pairing>();
+        const auto owner = d.join<Owner>(upa, data::View::Join::LeftOuter, {{U::SH_VLASNIKA, Owner::F::SH_VLASNIKA}});
+        d.order(QString::fromUtf8("&1) ŠIFRA"), T::pairingsByOwner, ui::LocatorKind::Incremental);
+        d.column(upa, QStringLiteral("SIFRA"), U::SH_VLASNIKA, QStringLiteral("@s4"));
+        d.column(owner, QStringLiteral("VLASNIK"), Owner::F::IME, QStringLiteral("@s25"));
+        d.column(upa, QStringLiteral("DATUM"), U::DATUM, QStringLiteral("@D5"));
+        d.column(upa, QStringLiteral("ID4"), U::CS4, QStringLiteral("@N04B"));
+        d.column(upa, QStringLiteral("ID"), U::IDG, QStringLiteral("@s12"));
+        d.column(upa, QStringLiteral("BCODE"), U::BCODE, QStringLiteral("@s13"));
+        d.column(upa, QStringLiteral("MLEKO"), U::MLEKO, QStringLiteral("@n6.2"));
+        d.column(upa, QStringLiteral("MM"), U::MM, QStringLiteral("@n5.2"));
+        d.column(upa, QStringLiteral("PROTEINI"), U::PROTEINI, QStringLiteral("@n5.2"));
+        d.column(upa, QStringLiteral("S"), U::STATUS_L, QStringLiteral("@s1"));
+        d.queryFamily = QStringLiteral("SveKontroleVL");
+        d.queryFields = {{QStringLiteral("VLASNIK"), QStringLiteral("UPPER(VLA:IME)"), QStringLiteral("@s25")},
+                         {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("UPPER(UPA:SH_VLASNIKA)"), QStringLiteral("@s4")},
+                         {QStringLiteral("DATUM"), QStringLiteral("UPA:DATUM"), QStringLiteral("@D5")},
+                         {QStringLiteral("ID4"), QStringLiteral("UPPER(UPA:CS4)"), QStringLiteral("@N04B")},
+                         {QStringLiteral("BCODE"), QStringLiteral("UPPER(UPA:BCODE)"), QStringLiteral("@s13")},
+                         {QStringLiteral("MLEKO"), QStringLiteral("UPA:MLEKO"), QStringLiteral("@n6.2")},
+                         {QStringLiteral("MM"), QStringLiteral("UPA:MM"), QStringLiteral("@n5.2")},
+                         {QStringLiteral("PROTEINI"), QStringLiteral("UPA:PROTEINI"), QStringLiteral("@n5.2")},
+                         {QStringLiteral("STATUS"), QStringLiteral("UPPER(UPA:STATUS_L)"), QStringLiteral("@s1")}};
+        d.queryButton = QStringLiteral("&UPIT");
+        d.value(QStringLiteral("ODDATUMA"), [] { return ui::AppState::instance().period().from; });
+        d.value(QStringLiteral("DODATUMA"), [] { return ui::AppState::instance().period().to; });
+        d.filter = QStringLiteral("UPA:DATUM >= ODDATUMA AND UPA:DATUM <= DODATUMA AND UPA:IDG <> '' AND UPA:BCODE <> ''");
+        d.action({.name = QStringLiteral("send"), .text = QStringLiteral("PRIPREMI ZA SLANJE"),
+                  .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                      data::Session &s = *list.session();
+                      writeSeasonSendFile<T>(s, query.isEmpty() ? data::Condition() : query.condition(s.dialect()),
+                                             list.window());
+                  }});
+    }
+
+    int startup() override
+    {
+        if (const int r = ui::ListWindow::startup(); r != 0)
+            return r;
+        // Closed through its title bar.
+        for (const char *name : {"select", "close", "help"})
+            if (QPushButton *b = button(QString::fromLatin1(name)))
+                b->hide();
+        const ui::Period p = ui::AppState::instance().period();
+        const core::Picture &date = core::Picture::cached(QStringLiteral("@D6."));
+        auto *range = new QLabel(QStringLiteral("od %1   do %2").arg(date.format(p.from), date.format(p.to)));
+        range->setObjectName(QStringLiteral("period"));
+        topArea()->addWidget(range);
+        return 0;
+    }
+};
+
+} // namespace Internal
+} // namespace common::laboratory
