@@ -48,10 +48,10 @@ protected:
         };
         int n = 0;
         for (const auto &e : ewes) {
-            ASSERT_TRUE(sheep({e.id, e.tattoo, e.owner, e.sex, day(2020, 3, 1), "PRAMENKA", e.culled},
+            ASSERT_TRUE(animal({e.id, e.tattoo, e.owner, e.sex, day(2020, 3, 1), "PRAMENKA", e.culled},
                               [&](ovce::Ovce &o) { o.SILJEZE = e.yearling ? 1 : 0; o.KLASA = u"I"_s; }));
             if (e.lambed) {
-                ASSERT_TRUE(lambing(u"L%1"_s.arg(++n), QString::fromLatin1(e.id), u"RS0000000010"_s, e.lambed - 150,
+                ASSERT_TRUE(birth(u"L%1"_s.arg(++n), QString::fromLatin1(e.id), u"RS0000000010"_s, e.lambed - 150,
                                     e.lambed, u"J"_s, QString::fromLatin1(e.tattoo), QString::fromLatin1(e.owner)));
             }
         }
