@@ -264,11 +264,6 @@ protected:
     }
 
     const PrintOwner owner{u"0001"_s, u"Odgajivac 0001"_s, u"Novi Sad"_s};
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
-    }
 };
 
 TEST_P(PlanPrints, APlansDoes)

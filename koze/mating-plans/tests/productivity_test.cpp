@@ -56,13 +56,6 @@ protected:
             r.MLEKA_KG = kg;
         });
     }
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
     void SetUp() override
     {
         PlanTest::SetUp();

@@ -95,18 +95,6 @@ protected:
         EXPECT_TRUE(r) << r.text().toStdString();
         return rows(u"SELECT %1 FROM {%2} ORDER BY %1"_s.arg(columns, table));
     }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
-    }
 };
 
 TEST_P(Summaries, ByBuckDoeAndQuarterWithQuarterFiveCounted)

@@ -63,13 +63,6 @@ protected:
         registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
 };
 
 TEST_P(Barren, ListsLivingAdultEwesOfActiveOwnersWithoutALambingInThePeriod)

@@ -300,11 +300,6 @@ protected:
         ASSERT_TRUE(birth(u"L3"_s, u"RS0000000601"_s, ram, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
         ASSERT_TRUE(birth(u"L4"_s, u"RS0000000604"_s, ram, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
     }
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
-    }
 };
 
 TEST_P(PlanPrints, AnOwnersPairingsOfTheWholeYearGroupedPerRamAndOwner)

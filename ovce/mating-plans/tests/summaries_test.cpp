@@ -163,18 +163,6 @@ protected:
         return out;
     }
 
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
-    }
-
     // Opens the summary by office through its choice (typed into the dialog), acts on it.
     void officeSummary(const QString &year, const QString &quarter, const QString &office, const QString &owner,
                        const std::function<void(ui::ListWindow &)> &act)

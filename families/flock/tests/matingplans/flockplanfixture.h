@@ -3,7 +3,8 @@
 // flock (two owners with a place, the two breeds, a male of each owner, the
 // first of the first breed with a sire, a dam and a licence), the clock at 1
 // March 2025, the working year 2025, the plans' procedures on the windows' own
-// session and every message answered and recorded. T names the program's
+// session, every message answered and recorded, and a print's text against
+// the program's checked-in rendering. T names the program's
 // engine test (Engine), its name and firm, its plans' procedures
 // (registerPlans) and profile, its record types (Animal, MESTA, VLASNICI,
 // Rase, SPARN, SPARS, PJAG) and its flock's words: the place (placeCode,
@@ -18,6 +19,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -248,6 +250,20 @@ protected:
         return out;
     }
 
+    // A print's whole text, run to its end.
+    QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    // A print's text against the program's checked-in rendering `file` (HERDBOOK_TEST_DATA).
+    static void golden(const QString &text, const QString &file)
+    {
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+
     QStringList rows(const QString &sql)
     {
         QStringList out;
@@ -275,7 +291,7 @@ protected:
 
 // The plans' windows over a program's plan fixture Base: the first owner and
 // his male in the buffers, as the owner's flock leaves them, and the helpers
-// that reach a window's widgets and render its prints.
+// that reach a window's widgets.
 template<class Base>
 class PlanWindowFixture : public Base
 {
@@ -307,13 +323,6 @@ protected:
         for (const QLabel *l : w.window()->findChildren<QLabel *>())
             out << l->text();
         return out;
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
     }
 };
 
