@@ -10,6 +10,7 @@
 #include "koze_dict/dictionary.h"
 
 #include "families/flock/tests/extracts/flockpedigreeorderfixture.h"
+#include "koze_dict/tables/PEDO_N.h"
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
 
@@ -22,8 +23,10 @@ using flockpedigreeordertest::lines;
 struct OrdersTraits
 {
     using Engine = kozetest::EngineTest;
+    using PEDO_N = koze::PEDO_N;
     static inline const QString name = QStringLiteral("Koze");
     static inline const QString programName = QStringLiteral("Koze");
+    static inline const QString ordersTitle = QStringLiteral("IZRADA PEDIGREA - KOZE");
     static void registerOrders(ui::ProcedureRegistry &registry) { koze::registerPedigreeOrderProcedures(registry); }
 };
 

@@ -8,6 +8,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 
 #include "families/flock/tests/extracts/flockpedigreeorderfixture.h"
+#include "ovce_dict/tables/PEDO_N.h"
 
 #include <QtCore/QString>
 
@@ -18,8 +19,10 @@ using flockpedigreeordertest::lines;
 struct OrdersTraits
 {
     using Engine = ovcetest::EngineTest;
+    using PEDO_N = ovce::PEDO_N;
     static inline const QString name = QStringLiteral("Ovce");
     static inline const QString programName;
+    static inline const QString ordersTitle = QStringLiteral("IZRADA PEDIGREA - OVCE");
     static void registerOrders(ui::ProcedureRegistry &registry) { ovce::registerPedigreeOrderProcedures(registry); }
 };
 
