@@ -20,6 +20,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"

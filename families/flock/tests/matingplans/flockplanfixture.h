@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
