@@ -5,6 +5,7 @@
 // marked for the supplement; both counted under the list, their print started from it.
 // `T` names the program's record types `Animals` and `OrderLines`.
 
+#include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"

@@ -6,6 +6,7 @@
 // the file byte for byte and through xmllint, and a folder it cannot write.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/extracts/flockstatefixture.h"
 #include "windowdriver.h"
 
 #include "koze/breeders/breeders.h"
@@ -138,21 +139,17 @@ QStringList handCounts(const QString &breed)
     return out;
 }
 
-class KozeBreeders : public kozetest::EngineTest
+class KozeBreeders : public flockextracttest::StateFixture<kozetest::EngineTest>
 {
 protected:
-    void SetUp() override
+    KozeBreeders() : StateFixture(u"Koze"_s, QDateTime(QDate(2026, 12, 20), QTime(10, 30))) {}
+
+    void addRows(data::Session &s) override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza & Co"_s);
         state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
         state->setSetting(u"MESTO"_s, u"Sombor"_s);
         br::setLastBreed(QString());
-        data::Session &s = *session;
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"RS Sombor"_s; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 7; });
@@ -187,8 +184,7 @@ protected:
     void TearDown() override
     {
         br::setLastBreed(QString());
-        state.reset();
-        EngineTest::TearDown();
+        StateFixture::TearDown();
     }
 
     QStringList counts()
@@ -223,10 +219,6 @@ protected:
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
         return text.text();
     }
-
-    core::FixedClock clock{QDateTime(QDate(2026, 12, 20), QTime(10, 30))};
-    core::ClockOverride clockGuard{clock};
-    std::unique_ptr<ui::AppState> state;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // alone which owners print, for that print only.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/extracts/flockstatefixture.h"
 #include "koze/extracts/breedersforextracts.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/QSpisak.h"
@@ -23,18 +24,14 @@ namespace {
 
 using namespace koze;
 
-class KozeBreedersForExtracts : public kozetest::EngineTest
+class KozeBreedersForExtracts : public flockextracttest::StateFixture<kozetest::EngineTest>
 {
 protected:
-    void SetUp() override
+    KozeBreedersForExtracts() : StateFixture(u"Koze"_s, QDateTime(QDate(2025, 8, 20), QTime(10, 30))) {}
+
+    void addRows(data::Session &s) override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor"_s);
-        data::Session &s = *session;
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         const struct { const char16_t *code, *name; int inactive, withHb, withRb, onExtracts; } owners[] = {
             {u"0001", u"Petrović Petar", 0, 8, 2, 10},   // just enough
@@ -58,11 +55,6 @@ protected:
             }));
         }
     }
-    void TearDown() override
-    {
-        state.reset();
-        EngineTest::TearDown();
-    }
 
     QString print(const QString &query)
     {
@@ -72,10 +64,6 @@ protected:
         EXPECT_EQ(p->controller().run(p->request()), report::ReportOutcome::Completed);
         return text.text();
     }
-
-    core::FixedClock clock{QDateTime(QDate(2025, 8, 20), QTime(10, 30))};
-    core::ClockOverride clockGuard{clock};
-    std::unique_ptr<ui::AppState> state;
 };
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "families/flock/tests/extracts/flockextractprintfixture.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -59,12 +60,6 @@ QDateTime sendingTime()
     return QDateTime(core::dateOf(81234), QTime(12, 40, 32, 90));
 }
 
-class NoOutput : public report::OutputChooser
-{
-public:
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return std::nullopt; }
-};
-
 // The output chooser's answer: a PDF file.
 class ToFile : public report::OutputChooser
 {
@@ -77,23 +72,27 @@ public:
     QString fileName;
 };
 
-class KozeExtractPrint : public kozetest::EngineTest
+struct KozePrints
+{
+    using Engine = kozetest::EngineTest;
+    using Animal = Ovce;
+    using PJAG = koze::PJAG;
+    static inline const QString name = u"Koze"_s;
+    static inline const QString breed = u"SANSKA"_s;
+    static QDateTime clockTime() { return sendingTime(); }
+    static std::unique_ptr<ex::FlockExtractPrint> extractPrint(data::Session &session, bool supplement)
+    {
+        return std::make_unique<ex::FlockExtractPrint>(session, extracts::printProfile(), supplement, nullptr);
+    }
+};
+
+using flockextracttest::NoOutput;
+
+class KozeExtractPrint : public flockextracttest::ExtractPrintFixture<KozePrints>
 {
 protected:
-    KozeExtractPrint() : clock(sendingTime()) {}
-
-    void SetUp() override
+    void addRows(data::Session &s) override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
-        for (const auto &[name, value] : {std::pair{u"MATICNIBROJ"_s, u"08123456"_s}, {u"NAZIVFIRME"_s, u"ООО Сомбор"_s},
-                                          {u"ADRESA"_s, u"Венац 5"_s}, {u"MESTO"_s, u"Сомбор"_s},
-                                          {u"TELEFONI"_s, u"025/111-222"_s}, {u"GODINA"_s, u"2025"_s}})
-            state->setSetting(name, value);
-        data::Session &s = *session;
         // Two regional offices; owners 1 and 2 in the first's place, 3 and the parents'
         // owner 4 in the second's.
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"ROO Sombor"_s; o.MATBROJ = u"07000007"_s; });
@@ -125,72 +124,38 @@ protected:
         // part A, a doe of part C with an RB number, two without a part; a doe of a breed
         // not in the list; culled, left out of the extracts, of the shows and without a
         // number, none of those on the extract.
-        goat(u"K101"_s, u"Ž"_s, u"B"_s, u"HB-101"_s, day(2019, 2, 1));
-        goat(u"K102"_s, u"Ž"_s, u"B"_s, u"rb-102"_s, day(2020, 3, 4), [](Ovce &o) { o.O_HB = u"HB-5"_s; o.O_ID = u"K999"_s; });
-        goat(u"K103"_s, u"Ž"_s, u"B"_s, u"HB-103"_s, day(2021, 1, 9));
-        goat(u"K104"_s, u"Ž"_s, u"A"_s, u"HB-104"_s, day(2018, 5, 6), [](Ovce &o) { o.RASA = u"BURSKA"_s; });
-        goat(u"K105"_s, u"M"_s, u"A"_s, u"HB-105"_s, day(2018, 5, 5), [](Ovce &o) { o.RASA = u"ALPINA"_s; });
-        goat(u"K106"_s, u"Ž"_s, u"C"_s, u"RB-106"_s, day(2019, 6, 1));
-        goat(u"K107"_s, u"Ž"_s, QString(), u"RB-107"_s, day(2019, 7, 1));
-        goat(u"K108"_s, u"Ž"_s, QString(), u"HB-108"_s, day(2019, 8, 1));
-        goat(u"K109"_s, u"Ž"_s, u"A"_s, u"HB-109"_s, day(2018, 1, 1), [](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
-        goat(u"K110"_s, u"Ž"_s, u"A"_s, u"HB-110"_s, day(2018, 1, 2), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
-        goat(u"K111"_s, u"Ž"_s, u"A"_s, QString(), day(2018, 1, 3));
-        goat(u"K112"_s, u"Ž"_s, u"A"_s, u"HB-112"_s, day(2018, 1, 4), [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+        animal(u"K101"_s, u"Ž"_s, u"B"_s, u"HB-101"_s, day(2019, 2, 1));
+        animal(u"K102"_s, u"Ž"_s, u"B"_s, u"rb-102"_s, day(2020, 3, 4), [](Ovce &o) { o.O_HB = u"HB-5"_s; o.O_ID = u"K999"_s; });
+        animal(u"K103"_s, u"Ž"_s, u"B"_s, u"HB-103"_s, day(2021, 1, 9));
+        animal(u"K104"_s, u"Ž"_s, u"A"_s, u"HB-104"_s, day(2018, 5, 6), [](Ovce &o) { o.RASA = u"BURSKA"_s; });
+        animal(u"K105"_s, u"M"_s, u"A"_s, u"HB-105"_s, day(2018, 5, 5), [](Ovce &o) { o.RASA = u"ALPINA"_s; });
+        animal(u"K106"_s, u"Ž"_s, u"C"_s, u"RB-106"_s, day(2019, 6, 1));
+        animal(u"K107"_s, u"Ž"_s, QString(), u"RB-107"_s, day(2019, 7, 1));
+        animal(u"K108"_s, u"Ž"_s, QString(), u"HB-108"_s, day(2019, 8, 1));
+        animal(u"K109"_s, u"Ž"_s, u"A"_s, u"HB-109"_s, day(2018, 1, 1), [](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
+        animal(u"K110"_s, u"Ž"_s, u"A"_s, u"HB-110"_s, day(2018, 1, 2), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
+        animal(u"K111"_s, u"Ž"_s, u"A"_s, QString(), day(2018, 1, 3));
+        animal(u"K112"_s, u"Ž"_s, u"A"_s, u"HB-112"_s, day(2018, 1, 4), [](Ovce &o) { o.IZBACISASMOTRE = 1; });
         // Owner 2: a doe and a buck; owner 3: five goats; owner 4: the parents and three more.
-        goat(u"K201"_s, u"Ž"_s, u"A"_s, u"HB-201"_s, day(2020, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
-        goat(u"K202"_s, u"M"_s, u"B"_s, u"HB-202"_s, day(2019, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"K201"_s, u"Ž"_s, u"A"_s, u"HB-201"_s, day(2020, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"K202"_s, u"M"_s, u"B"_s, u"HB-202"_s, day(2019, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
         for (int i = 1; i <= 5; ++i)
-            goat(u"K30%1"_s.arg(i), u"Ž"_s, i % 2 ? u"A"_s : u"B"_s, u"HB-30%1"_s.arg(i), day(2020, 5, i),
+            animal(u"K30%1"_s.arg(i), u"Ž"_s, i % 2 ? u"A"_s : u"B"_s, u"HB-30%1"_s.arg(i), day(2020, 5, i),
                  [](Ovce &o) { o.SH_VLASNIKA = u"0003"_s; });
-        goat(u"K900"_s, u"M"_s, u"A"_s, u"HB-900"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
-        goat(u"K901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
+        animal(u"K900"_s, u"M"_s, u"A"_s, u"HB-900"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
+        animal(u"K901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
         for (int i = 2; i <= 5; ++i)
-            goat(u"K90%1"_s.arg(i), u"Ž"_s, u"A"_s, u"HB-90%1"_s.arg(i), day(2016, 1, i), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
+            animal(u"K90%1"_s.arg(i), u"Ž"_s, u"A"_s, u"HB-90%1"_s.arg(i), day(2016, 1, i), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
         ASSERT_TRUE(data::exec(s, u"UPDATE {Ovce} SET O_ID = 'K900', M_ID = 'K901', TETOVIR_O = '900', TETOVIR_M = '901', "
                                   "BROJ_REGISTRA = 17, GODREG = 2019, HID = 'RS0001', RBNASMOTRI = 12 WHERE ACS = 'K101'"_s));
         // K101 kidded on 1 March 2023 and 5 March 2024 by K105, served on 1 October 2022
         // and 2023.
-        kidding(u"1"_s, u"K101"_s, u"K105"_s, day(2023, 3, 1), day(2022, 10, 1));
-        kidding(u"2"_s, u"K101"_s, u"K105"_s, day(2024, 3, 5), day(2023, 10, 1));
+        birth(u"1"_s, u"K101"_s, u"K105"_s, day(2023, 3, 1), day(2022, 10, 1));
+        birth(u"2"_s, u"K101"_s, u"K105"_s, day(2024, 3, 5), day(2023, 10, 1));
         order(12, day(2025, 8, 20), 0);
         for (const char16_t *owner : {u"0001", u"0002", u"0003"})
             line(12, QString::fromUtf16(owner));
         select(12, u"0001"_s);
-    }
-    void TearDown() override
-    {
-        ui::MessageBox::setResponder({});
-        state.reset();
-        EngineTest::TearDown();
-    }
-
-    void goat(const QString &id, const QString &sex, const QString &part, const QString &herdBook, qint32 born,
-              const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = id;
-            o.TETOVIR = id.right(3);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.POL = sex;
-            o.DEO = part;
-            o.HB = herdBook;
-            o.DATUM = born;
-            o.RASA = u"SANSKA"_s;
-            if (more)
-                more(o);
-        }));
-    }
-    void kidding(const QString &recno, const QString &dam, const QString &sire, qint32 on, qint32 served)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = recno;
-            p.IDM = dam;
-            p.IDO = sire;
-            p.DATUM = on;
-            p.DATUM_O = served;
-            p.SH_VLASNIKA = u"0001"_s;
-        }));
     }
     void order(qint32 number, qint32 date, qint32 cutOff)
     {
@@ -221,34 +186,6 @@ protected:
         ASSERT_TRUE(session->access<IZVSTAV>().fetch(IZVSTAV::Key::PO_BROJU));
     }
 
-    struct Run
-    {
-        report::ReportOutcome outcome;
-        QString text;
-        QString code;
-    };
-    Run print(int answer, bool supplement = false, bool cancelTarget = false)
-    {
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(answer);
-        ex::FlockExtractPrint p(*session, extracts::printProfile(), supplement, nullptr);
-        report::TextRenderer text;
-        NoOutput none;
-        if (cancelTarget)
-            p.setOutputChooser(&none);
-        else
-            p.setFixedOutput(&text);
-        report::ReportRequest request;
-        const report::ReportOutcome outcome = p.run(request);
-        return {outcome, text.text(), p.code()};
-    }
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
     QString lineOf(const QString &owner, qint32 number = 12)
     {
         return rows(u"SELECT KOD, BROJ_GRLA, UKUPNO_B, UKUPNO_C FROM {IZVSTAV} WHERE BROJ = :b AND SH_VLASNIKA = :o"_s,
@@ -257,10 +194,6 @@ protected:
     }
     QString golden(const char *name) const { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(name); }
 
-    core::FixedClock clock;
-    core::ClockOverride clockGuard{clock};
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::MessageRecorder> messages;
 };
 
 const QString kCode = u"00012-81234-4563210"_s;
@@ -459,7 +392,7 @@ TEST_P(KozeExtractPrint, TheOwnersWorkingExtractAndSupplement)
     // identifier says, and a kidding of hers known by her tattoo alone; the culled K109 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '105', O_ID = 'K900' WHERE ACS = 'K103'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K109'"_s));
-    kidding(u"3"_s, QString(), QString(), day(2024, 3, 1), 0);
+    birth(u"3"_s, QString(), QString(), day(2024, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '103' WHERE RECNO = '3'"_s));
     // K101 shown by another organisation: its name after the ordinal on the working extract.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET NAZIVOOO_SMOTRA = 'OOO Kula' WHERE ACS = 'K101'"_s));

@@ -4,25 +4,15 @@
 // no copies taken as one; a doe in one plan of a from-day only, whatever the
 // buck, and a plan with does that cannot be deleted.
 
-#include "koze/mating-plans/procedures.h"
-
-#include "koze/dictionary/tests/kozeenginetest.h"
-#include "windowdriver.h"
+#include "planfixture.h"
 
 #include "families/flock/matingplans/planyear.h"
 #include "families/flock/matingplans/quarterchoice.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/SPARN.h"
 #include "koze_dict/tables/SPARS.h"
-#include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QLineEdit>
@@ -35,55 +25,12 @@ namespace {
 using common::matingplans::chosenYearQuarter;
 using common::matingplans::setChosenYearQuarter;
 
-qint32 day(int y, int m, int d)
-{
-    return core::dayNumber(y, m, d);
-}
+using koze_plans_test::day;
 
-class KozeMatingPlans : public kozetest::EngineTest
+// The mating plans' fixture of Koze's plans tests (planfixture.h).
+class KozeMatingPlans : public koze_plans_test::PlanTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Koze.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        koze::registerMatingPlanProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    ui::ProcedureCall caller()
-    {
-        ui::ProcedureCall c;
-        c.name = u"Frame"_s;
-        c.session = windows;
-        c.frame = frame.get();
-        c.caller = frame.get();
-        return c;
-    }
-
     // Runs the dialog, types into its fields and presses `button`.
     ui::ResponseCode dialog(const QString &quarter, const QString &copies, const QString &button, int *copiesOut,
                             QString *yearShown = nullptr)
@@ -104,14 +51,6 @@ protected:
                 return common::matingplans::askYearQuarter(d, u"GODINA"_s, copiesOut);
             });
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 TEST_P(KozeMatingPlans, TheQuarterRuleOnOneDay)

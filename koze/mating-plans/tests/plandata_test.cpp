@@ -30,23 +30,23 @@ TEST_P(PlanData, ThePlansOfAQuarterFromTheKiddings)
           {"RK0000000404", day(2020, 1, 1)}, {"RK0000000405", day(2020, 1, 1)}, {"RK0000000406", day(2020, 1, 1)},
           {"RK0000000407", day(2020, 1, 1)}});
     // Twins: one line.
-    ASSERT_TRUE(kidding(u"A1"_s, u"RK0000000401"_s, buck, in, day(2024, 3, 10), u"B"_s, u"0401"_s));
-    ASSERT_TRUE(kidding(u"A2"_s, u"RK0000000401"_s, buck, in, day(2024, 3, 10), u"B"_s, u"0401"_s));
+    ASSERT_TRUE(birth(u"A1"_s, u"RK0000000401"_s, buck, in, day(2024, 3, 10), u"B"_s, u"0401"_s));
+    ASSERT_TRUE(birth(u"A2"_s, u"RK0000000401"_s, buck, in, day(2024, 3, 10), u"B"_s, u"0401"_s));
     // Two singles by two bucks: one line, the later kidding's buck.
-    ASSERT_TRUE(kidding(u"B1"_s, u"RK0000000402"_s, buck, in, day(2024, 3, 1), u"J"_s, u"0402"_s));
-    ASSERT_TRUE(kidding(u"B2"_s, u"RK0000000402"_s, other, day(2023, 10, 20), day(2024, 3, 20), u"J"_s, u"0402"_s));
+    ASSERT_TRUE(birth(u"B1"_s, u"RK0000000402"_s, buck, in, day(2024, 3, 1), u"J"_s, u"0402"_s));
+    ASSERT_TRUE(birth(u"B2"_s, u"RK0000000402"_s, other, day(2023, 10, 20), day(2024, 3, 20), u"J"_s, u"0402"_s));
     // A buck the register does not hold: his line, no plan.
-    ASSERT_TRUE(kidding(u"C1"_s, u"RK0000000403"_s, u"XK0000000001"_s, in, day(2024, 3, 12), u"J"_s, u"0403"_s));
+    ASSERT_TRUE(birth(u"C1"_s, u"RK0000000403"_s, u"XK0000000001"_s, in, day(2024, 3, 12), u"J"_s, u"0403"_s));
     // The quarter's edges: 30 September and 1 January out, 31 December in.
-    ASSERT_TRUE(kidding(u"D1"_s, u"RK0000000404"_s, buck, day(2023, 9, 30), day(2024, 2, 20), u"J"_s, u"0404"_s));
-    ASSERT_TRUE(kidding(u"D2"_s, u"RK0000000404"_s, buck, day(2024, 1, 1), day(2024, 5, 20), u"J"_s, u"0404"_s));
-    ASSERT_TRUE(kidding(u"E1"_s, u"RK0000000405"_s, buck, to, day(2024, 5, 25), u"T"_s, u"0405"_s));
+    ASSERT_TRUE(birth(u"D1"_s, u"RK0000000404"_s, buck, day(2023, 9, 30), day(2024, 2, 20), u"J"_s, u"0404"_s));
+    ASSERT_TRUE(birth(u"D2"_s, u"RK0000000404"_s, buck, day(2024, 1, 1), day(2024, 5, 20), u"J"_s, u"0404"_s));
+    ASSERT_TRUE(birth(u"E1"_s, u"RK0000000405"_s, buck, to, day(2024, 5, 25), u"T"_s, u"0405"_s));
     // A line by hand for the quarter's first day keeps the doe out.
-    ASSERT_TRUE(kidding(u"F1"_s, u"RK0000000406"_s, buck, in, day(2024, 3, 11), u"J"_s, u"0406"_s));
+    ASSERT_TRUE(birth(u"F1"_s, u"RK0000000406"_s, buck, in, day(2024, 3, 11), u"J"_s, u"0406"_s));
     ASSERT_TRUE(line(other, 2024, 1, f, u"RK0000000406"_s, u"0406"_s, u"0001"_s, u"rucno"_s));
     // No buck's or no doe's identifier: no line.
-    ASSERT_TRUE(kidding(u"G1"_s, u"RK0000000407"_s, QString(), in, day(2024, 3, 11), u"J"_s, u"0407"_s));
-    ASSERT_TRUE(kidding(u"G2"_s, QString(), buck, in, day(2024, 3, 11), u"J"_s, u"0408"_s));
+    ASSERT_TRUE(birth(u"G1"_s, u"RK0000000407"_s, QString(), in, day(2024, 3, 11), u"J"_s, u"0407"_s));
+    ASSERT_TRUE(birth(u"G2"_s, QString(), buck, in, day(2024, 3, 11), u"J"_s, u"0408"_s));
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
@@ -66,7 +66,7 @@ TEST_P(PlanData, ThePlansOfAQuarterFromTheKiddings)
 TEST_P(PlanData, TheCandidatesByTheBucksBreedKinshipAndLatestPlan)
 {
     const qint32 from = day(2024, 10, 1);
-    ASSERT_TRUE(goat({"RK0000000020", "BR", "0001", "M", day(2021, 1, 1), "RUSKA BELA"}));
+    ASSERT_TRUE(animal({"RK0000000020", "BR", "0001", "M", day(2021, 1, 1), "RUSKA BELA"}));
     const struct { const char *acs, *tattoo; qint32 born; const char *breed, *sire; } goats[] = {
         {"RK0000000101", "R211", from - 211, "RUSKA BELA", ""},
         {"RK0000000102", "R210", from - 210, "RUSKA BELA", ""},
@@ -77,11 +77,11 @@ TEST_P(PlanData, TheCandidatesByTheBucksBreedKinshipAndLatestPlan)
         {"RK0000000107", "S300", from - 300, "SANSKA", ""},
     };
     for (const auto &g : goats)
-        ASSERT_TRUE(goat({g.acs, g.tattoo, "0001", "Ž", g.born, g.breed, 0, g.sire}));
+        ASSERT_TRUE(animal({g.acs, g.tattoo, "0001", "Ž", g.born, g.breed, 0, g.sire}));
     // RSAM's latest plan is this buck's own in the period, RELS's another buck's.
     ASSERT_TRUE(line(u"RK0000000020"_s, 2025, 1, from + 20, u"RK0000000104"_s, u"RSAM"_s));
     ASSERT_TRUE(line(other, 2025, 1, from + 10, u"RK0000000105"_s, u"RELS"_s));
-    ASSERT_TRUE(kidding(u"L1"_s, u"RK0000000104"_s, other, day(2023, 9, 1), day(2024, 2, 1), u"J"_s, u"RSAM"_s));
+    ASSERT_TRUE(birth(u"L1"_s, u"RK0000000104"_s, other, day(2023, 9, 1), day(2024, 2, 1), u"J"_s, u"RSAM"_s));
 
     const Period young{u"RK0000000020"_s, 2025, 1, from, day(2024, 12, 31), u"0001"_s};
     ASSERT_TRUE(fillSelection(*windows, profile(), young));
@@ -102,16 +102,16 @@ TEST_P(PlanData, TakingAllByAgeBreedAndOverlap)
     const qint32 from = second.from;
     does({{"RK0000000201", from - 300}, {"RK0000000202", from - 301}, {"RK0000000203", from - 400},
           {"RK0000000204", from - 400}, {"RK0000000205", from - 400}});
-    ASSERT_TRUE(goat({"RK0000000206", "0206", "0001", "Ž", from - 400, "RUSKA BELA"}));
-    ASSERT_TRUE(goat({"RK0000000207", "0207", "0001", "M", from - 400}));
-    ASSERT_TRUE(goat({"RK0000000208", "0208", "0001", "Ž", from - 400, "SANSKA", day(2024, 12, 1)}));
-    ASSERT_TRUE(goat({"RK0000000209", "0209", "0002", "Ž", from - 400}));
+    ASSERT_TRUE(animal({"RK0000000206", "0206", "0001", "Ž", from - 400, "RUSKA BELA"}));
+    ASSERT_TRUE(animal({"RK0000000207", "0207", "0001", "M", from - 400}));
+    ASSERT_TRUE(animal({"RK0000000208", "0208", "0001", "Ž", from - 400, "SANSKA", day(2024, 12, 1)}));
+    ASSERT_TRUE(animal({"RK0000000209", "0209", "0002", "Ž", from - 400}));
     // 0203: another plan that ends within the new one; 0204: one that holds it whole; 0205: one that ended before.
-    ASSERT_TRUE(plan(other, 2025, 1, day(2024, 12, 1), day(2025, 1, 15)));
+    ASSERT_TRUE(period(other, 2025, 1, day(2024, 12, 1), day(2025, 1, 15)));
     ASSERT_TRUE(line(other, 2025, 1, day(2024, 12, 1), u"RK0000000203"_s, u"0203"_s));
-    ASSERT_TRUE(plan(other, 2025, 1, day(2024, 12, 2), day(2025, 4, 30)));
+    ASSERT_TRUE(period(other, 2025, 1, day(2024, 12, 2), day(2025, 4, 30)));
     ASSERT_TRUE(line(other, 2025, 1, day(2024, 12, 2), u"RK0000000204"_s, u"0204"_s));
-    ASSERT_TRUE(plan(other, 2025, 1, day(2024, 11, 1), day(2024, 12, 31)));
+    ASSERT_TRUE(period(other, 2025, 1, day(2024, 11, 1), day(2024, 12, 31)));
     ASSERT_TRUE(line(other, 2025, 1, day(2024, 11, 1), u"RK0000000205"_s, u"0205"_s));
     int taken = 0;
     ASSERT_TRUE(takeAll(*windows, profile(), second, &taken));
@@ -126,8 +126,8 @@ TEST_P(PlanData, CopyingAQuarterLeavesOutTheCulledAndFailsWholeOnAPlannedDoe)
     const qint32 old = day(2024, 10, 1);
     const Period second{buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31), u"0001"_s};
     does({{"RK0000000301", day(2022, 1, 1)}, {"RK0000000303", day(2022, 1, 1)}});
-    ASSERT_TRUE(goat({"RK0000000302", "0302", "0001", "Ž", day(2022, 1, 1), "SANSKA", day(2024, 12, 1)}));
-    ASSERT_TRUE(plan(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(animal({"RK0000000302", "0302", "0001", "Ž", day(2022, 1, 1), "SANSKA", day(2024, 12, 1)}));
+    ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
     ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000301"_s, u"0301"_s, u"0001"_s, u"prva"_s));
     ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000302"_s, u"0302"_s));
     ASSERT_TRUE(copyPeriod(*windows, profile(), second, 2025, 1, old));
@@ -143,11 +143,11 @@ TEST_P(PlanData, CopyingAQuarterLeavesOutTheCulledAndFailsWholeOnAPlannedDoe)
 TEST_P(PlanData, ThePairsKinshipNamesTheLastMatch)
 {
     // The buck is her father and her mother's father: the later test names him.
-    ASSERT_TRUE(goat({"RK0000000501", "K1", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "B1", "", "B1"}));
-    ASSERT_TRUE(goat({"RK0000000502", "K2", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "B1"}));
-    ASSERT_TRUE(goat({"RK0000000503", "K3", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "S9", "D9"}));
+    ASSERT_TRUE(animal({"RK0000000501", "K1", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "B1", "", "B1"}));
+    ASSERT_TRUE(animal({"RK0000000502", "K2", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "B1"}));
+    ASSERT_TRUE(animal({"RK0000000503", "K3", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "S9", "D9"}));
     // The buck's own father is hers.
-    ASSERT_TRUE(goat({"RK0000000504", "K4", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "S1"}));
+    ASSERT_TRUE(animal({"RK0000000504", "K4", "0001", "Ž", day(2022, 1, 1), "SANSKA", 0, "S1"}));
     const struct { const char *doe; QString found; } cases[] = {
         {"RK0000000501", u"O MO - Srodstvo ?B1"_s},
         {"RK0000000502", u"O O - Srodstvo? B1"_s},
@@ -162,7 +162,7 @@ TEST_P(PlanData, ThePairsKinshipNamesTheLastMatch)
 TEST_P(PlanData, TheUnpairedDoesOfAYearOrQuarter)
 {
     does({{"RK0000000601", day(2023, 2, 1)}, {"RK0000000602", day(2023, 2, 1)}, {"RK0000000604", day(2023, 2, 1)}});
-    ASSERT_TRUE(goat({"RK0000000603", "0603", "0001", "Ž", day(2023, 2, 1), "SANSKA", day(2024, 5, 1)}));
+    ASSERT_TRUE(animal({"RK0000000603", "0603", "0001", "Ž", day(2023, 2, 1), "SANSKA", day(2024, 5, 1)}));
     ASSERT_TRUE(line(buck, 2025, 2, day(2025, 1, 1), u"RK0000000601"_s, u"0601"_s));
     ASSERT_TRUE(line(buck, 2025, 5, day(2025, 1, 2), u"RK0000000604"_s, u"0604"_s));
     const struct { int quarter; QStringList ids; } cases[] = {

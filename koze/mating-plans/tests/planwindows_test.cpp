@@ -38,43 +38,8 @@ using namespace common::matingplans;
 using ui::RequestCode;
 using N = koze::SPARN::Field;
 
-class PlanWindows : public PlanTest
+class PlanWindows : public flockplantest::PlanWindowFixture<PlanTest>
 {
-protected:
-    void SetUp() override
-    {
-        PlanTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        currentOwner(u"0001"_s);
-        currentGoat(buck);
-    }
-
-    template<class W> W *child(ui::WindowController &w, const QString &name)
-    {
-        return w.window()->findChild<W *>(name);
-    }
-
-    static bool typeAndAccept(ui::FormWindow &form, int field, const QString &text)
-    {
-        form.field(field)->typeText(text);
-        return form.field(field)->accept();
-    }
-
-    static QStringList labels(ui::WindowController &w)
-    {
-        QStringList out;
-        for (const QLabel *l : w.window()->findChildren<QLabel *>())
-            out << l->text();
-        return out;
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
 };
 
 TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithoutAKey)
@@ -92,7 +57,7 @@ TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithou
     const QString warning = u"Jarac nema dozvolu ili mu je istekla"_s;
     for (const QString &set : {u"DATUMVAZENJAD = %1"_s.arg(day(2025, 3, 30)), u"BROJDOZVOLE = '', DATUMVAZENJAD = 0"_s}) {
         ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET %1 WHERE ACS = :a"_s.arg(set), {{u"a"_s, buck}}));
-        currentGoat(buck);
+        currentAnimal(buck);
         callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
             ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
             EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"31.03.25"_s));
@@ -100,7 +65,7 @@ TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithou
     }
     EXPECT_EQ(shownMessages().count(warning), 2);
     ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET KLJUC = 0 WHERE ACS = :a"_s, {{u"a"_s, buck}}));
-    currentGoat(buck);
+    currentAnimal(buck);
     EXPECT_EQ(registry.call(u"UpdateSPARN"_s, RequestCode::Insert, caller(), frame.get()), ui::ResponseCode::Cancelled);
     EXPECT_EQ(shownMessages().last(), u"Jarac nije povezan sa GOO, unesite mu ključ!"_s);
 }
@@ -109,11 +74,11 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
 {
     const qint32 old = day(2024, 10, 1), from = day(2025, 1, 1);
     does({{"RK0000000301", day(2022, 1, 1)}, {"RK0000000302", day(2022, 1, 1)}});
-    ASSERT_TRUE(plan(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
     ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000301"_s, u"0301"_s));
     ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000302"_s, u"0302"_s));
     ASSERT_TRUE(line(other, 2025, 2, from, u"RK0000000302"_s, u"0302"_s));
-    currentGoat(buck);
+    currentAnimal(buck);
     callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
         child<QCheckBox>(form, u"copy"_s)->setChecked(true);
@@ -135,7 +100,7 @@ TEST_P(PlanWindows, TheChosenDoesAreStoredWithThePlan)
 {
     does({{"RK0000000801", day(2022, 1, 1)}, {"RK0000000802", day(2022, 1, 1)}, {"RK0000000803", day(2022, 1, 1)}});
     ASSERT_TRUE(line(other, 2025, 2, day(2025, 1, 10), u"RK0000000803"_s, u"0803"_s));
-    currentGoat(buck);
+    currentAnimal(buck);
     callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
         uitest::callAndAct<ui::ListWindow>(
@@ -169,9 +134,9 @@ TEST_P(PlanWindows, TheChosenDoesAreStoredWithThePlan)
 
 TEST_P(PlanWindows, TheBucksPlansListQuarterFiveAndKeepAPlanWithDoes)
 {
-    ASSERT_TRUE(plan(buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
-    ASSERT_TRUE(plan(buck, 2025, 5, day(2025, 1, 2), day(2025, 3, 31)));
-    ASSERT_TRUE(plan(other, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(period(buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(period(buck, 2025, 5, day(2025, 1, 2), day(2025, 3, 31)));
+    ASSERT_TRUE(period(other, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
     ASSERT_TRUE(line(buck, 2025, 5, day(2025, 1, 2), u"RK0000000701"_s, u"0701"_s));
     callWindow<ui::ListWindow>(u"SparivanjeOvce"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.window()->windowTitle(), u"SPARIVANJE - KOZE"_s);
@@ -200,7 +165,7 @@ TEST_P(PlanWindows, TheBucksPlansListQuarterFiveAndKeepAPlanWithDoes)
 
 TEST_P(PlanWindows, TheCandidatesShowTheirNote)
 {
-    ASSERT_TRUE(plan(buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
+    ASSERT_TRUE(period(buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
     currentPlan(buck, 2025, 2, day(2025, 1, 1));
     callWindow<ui::ListWindow>(u"IzaberiSparivanje"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_TRUE(labels(list).contains(u"manje od 210 dana"_s));
@@ -211,11 +176,11 @@ TEST_P(PlanWindows, TheCandidatesShowTheirNote)
 TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
 {
     const qint32 from = day(2025, 1, 1);
-    ASSERT_TRUE(goat({"RK0000000901", "P299", "0001", "Ž", from - 299}));
-    ASSERT_TRUE(goat({"RK0000000902", "P300", "0001", "Ž", from - 300}));
-    ASSERT_TRUE(goat({"RK0000000903", "P0", "0001", "Ž", 0}));
-    ASSERT_TRUE(plan(buck, 2025, 2, from, day(2025, 3, 31)));
-    currentGoat(buck);
+    ASSERT_TRUE(animal({"RK0000000901", "P299", "0001", "Ž", from - 299}));
+    ASSERT_TRUE(animal({"RK0000000902", "P300", "0001", "Ž", from - 300}));
+    ASSERT_TRUE(animal({"RK0000000903", "P0", "0001", "Ž", 0}));
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    currentAnimal(buck);
     for (const char *doe : {"RK0000000901", "RK0000000902", "RK0000000903"})
         ASSERT_TRUE(line(buck, 2025, 2, from, QString::fromLatin1(doe), QString::fromLatin1(doe + 8)));
     currentPlan(buck, 2025, 2, from);
@@ -246,8 +211,8 @@ TEST_P(PlanWindows, APlansDoesTheirAgeAndTheDeleteAllAfterCtrlD)
 TEST_P(PlanWindows, TheCreationAsksThenTells)
 {
     does({{"RK0000000951", day(2020, 1, 1)}});
-    ASSERT_TRUE(kidding(u"A1"_s, u"RK0000000951"_s, buck, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"0951"_s));
-    currentGoat(buck);
+    ASSERT_TRUE(birth(u"A1"_s, u"RK0000000951"_s, buck, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"0951"_s));
+    currentAnimal(buck);
     const auto run = [&](int answer) {
         messages->setAnswer(answer);
         return callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
@@ -275,35 +240,30 @@ protected:
         PlanWindows::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(goat({"RK0000000601", "T1", "0001", "Ž", day(2022, 2, 1)}));
-        ASSERT_TRUE(goat({"RK0000000602", "T2", "0001", "Ž", 0}));
-        ASSERT_TRUE(goat({"RK0000000603", "T3", "0002", "Ž", day(2021, 4, 1), "RUSKA BELA"}));
-        ASSERT_TRUE(goat({"RK0000000604", "T4", "0001", "Ž", day(2020, 6, 1)}));
-        ASSERT_TRUE(goat({"RK0000000605", "T5", "0001", "Ž", day(2020, 6, 1), "SANSKA", day(2024, 6, 1)}));
+        ASSERT_TRUE(animal({"RK0000000601", "T1", "0001", "Ž", day(2022, 2, 1)}));
+        ASSERT_TRUE(animal({"RK0000000602", "T2", "0001", "Ž", 0}));
+        ASSERT_TRUE(animal({"RK0000000603", "T3", "0002", "Ž", day(2021, 4, 1), "RUSKA BELA"}));
+        ASSERT_TRUE(animal({"RK0000000604", "T4", "0001", "Ž", day(2020, 6, 1)}));
+        ASSERT_TRUE(animal({"RK0000000605", "T5", "0001", "Ž", day(2020, 6, 1), "SANSKA", day(2024, 6, 1)}));
         const qint32 q1 = day(2024, 10, 1), q2 = day(2025, 1, 1), q3 = day(2025, 4, 1);
-        ASSERT_TRUE(plan(buck, 2025, 1, q1, day(2024, 12, 31)));
-        ASSERT_TRUE(plan(buck, 2025, 2, q2, day(2025, 3, 31)));
-        ASSERT_TRUE(plan(buck, 2025, 3, q3, day(2025, 6, 30)));
-        ASSERT_TRUE(plan(other, 2025, 2, q2, day(2025, 3, 31), u"0002"_s));
+        ASSERT_TRUE(period(buck, 2025, 1, q1, day(2024, 12, 31)));
+        ASSERT_TRUE(period(buck, 2025, 2, q2, day(2025, 3, 31)));
+        ASSERT_TRUE(period(buck, 2025, 3, q3, day(2025, 6, 30)));
+        ASSERT_TRUE(period(other, 2025, 2, q2, day(2025, 3, 31), u"0002"_s));
         ASSERT_TRUE(line(buck, 2025, 1, q1, u"RK0000000601"_s, u"T1"_s));
         ASSERT_TRUE(line(buck, 2025, 1, q1, u"RK0000000603"_s, u"T3"_s, u"0002"_s));
         ASSERT_TRUE(line(buck, 2025, 2, q2, u"RK0000000604"_s, u"T4"_s));
         ASSERT_TRUE(line(buck, 2025, 3, q3, u"RK0000000601"_s, u"T1"_s));
         ASSERT_TRUE(line(other, 2025, 2, q2, u"RK0000000602"_s, u"T2"_s));
         // T1 kidded before the first from-day and after it; T4 only after hers.
-        ASSERT_TRUE(kidding(u"L1"_s, u"RK0000000601"_s, buck, day(2023, 9, 1), day(2024, 2, 3), u"J"_s, u"T1"_s));
-        ASSERT_TRUE(kidding(u"L2"_s, u"RK0000000601"_s, buck, day(2024, 3, 1), day(2024, 10, 1), u"J"_s, u"T1"_s));
-        ASSERT_TRUE(kidding(u"L3"_s, u"RK0000000601"_s, buck, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
-        ASSERT_TRUE(kidding(u"L4"_s, u"RK0000000604"_s, buck, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
-        currentGoat(buck);
+        ASSERT_TRUE(birth(u"L1"_s, u"RK0000000601"_s, buck, day(2023, 9, 1), day(2024, 2, 3), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(birth(u"L2"_s, u"RK0000000601"_s, buck, day(2024, 3, 1), day(2024, 10, 1), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(birth(u"L3"_s, u"RK0000000601"_s, buck, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(birth(u"L4"_s, u"RK0000000604"_s, buck, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
+        currentAnimal(buck);
     }
 
     const PrintOwner owner{u"0001"_s, u"Odgajivac 0001"_s, u"Novi Sad"_s};
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
-    }
 };
 
 TEST_P(PlanPrints, APlansDoes)

@@ -56,20 +56,13 @@ protected:
             r.MLEKA_KG = kg;
         });
     }
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
     void SetUp() override
     {
         PlanTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         // K1: a single kid, a twin pair and a triplet litter: three kiddings; two lactations of 2024 and one of 2023.
-        ASSERT_TRUE(goat({"RK0000000101", "K1", "0001", "Ž", day(2019, 2, 1), "SANSKA", 0, "B1", "D9"},
+        ASSERT_TRUE(animal({"RK0000000101", "K1", "0001", "Ž", day(2019, 2, 1), "SANSKA", 0, "B1", "D9"},
                          [](koze::Ovce &o) { o.MASA = 61.5; }));
         ASSERT_TRUE(kid("RK0000000101", "K1", day(2023, 11, 2), "J", 3.5, 18));
         for (int i = 0; i < 2; ++i)
@@ -80,11 +73,11 @@ protected:
         ASSERT_TRUE(milk("RK0000000101", 2024, 2, 120));
         ASSERT_TRUE(milk("RK0000000101", 2023, 3, 999));
         // K2: an "X" kid counts nowhere, her other kid once; her mass from the latest weighed measurement.
-        ASSERT_TRUE(goat({"RK0000000102", "K2", "0001", "Ž", day(2020, 2, 1)}, [](koze::Ovce &o) { o.TEZ2 = 48; }));
+        ASSERT_TRUE(animal({"RK0000000102", "K2", "0001", "Ž", day(2020, 2, 1)}, [](koze::Ovce &o) { o.TEZ2 = 48; }));
         ASSERT_TRUE(kid("RK0000000102", "K2", day(2024, 3, 1), "J", 4, 20, "X uginulo"));
         ASSERT_TRUE(kid("RK0000000102", "K2", day(2024, 3, 2), "J"));
         // K3: no kidding in the period: not printed.
-        ASSERT_TRUE(goat({"RK0000000103", "K3", "0001", "Ž", day(2020, 2, 1)}));
+        ASSERT_TRUE(animal({"RK0000000103", "K3", "0001", "Ž", day(2020, 2, 1)}));
         ASSERT_TRUE(kid("RK0000000103", "K3", to + 1, "J"));
     }
 };

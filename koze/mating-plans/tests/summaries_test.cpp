@@ -63,14 +63,14 @@ protected:
                 r.IME = u"Odgajivac "_s + QString::fromLatin1(code);
                 r.SH_MESTA = u"22000"_s;
             }));
-        ASSERT_TRUE(goat({"RK0000000012", "B3", "0011", "M", day(2020, 5, 1)}));
+        ASSERT_TRUE(animal({"RK0000000012", "B3", "0011", "M", day(2020, 5, 1)}));
         const struct { const char *doe, *owner; } goats[] = {
             {"RK0000000101", "0011"}, {"RK0000000102", "0011"}, {"RK0000000103", "0012"}, {"RK0000000104", "0012"},
             {"RK0000000105", "0001"}, {"RK0000000106", "0002"}, {"RK0000000107", "0002"}, {"RK0000000108", "0011"},
             {"RK0000000109", "0099"},
         };
         for (const auto &g : goats)
-            ASSERT_TRUE(goat({g.doe, g.doe + 8, g.owner, "Ž", day(2021, 1, 1)}));
+            ASSERT_TRUE(animal({g.doe, g.doe + 8, g.owner, "Ž", day(2021, 1, 1)}));
         const struct { QString male; int year, quarter; qint32 from; const char *doe, *owner; } lines[] = {
             {buck, 2025, 2, q2, "RK0000000101", "0011"},         {buck, 2025, 2, q2, "RK0000000102", "0011"},
             {buck, 2025, 2, q2, "RK0000000103", "0012"},         {buck, 2025, 2, q2, "RK0000000104", "0012"},
@@ -86,7 +86,7 @@ protected:
              {std::tuple{buck, q2, day(2025, 3, 31), "0001"}, std::tuple{other, q2, day(2025, 3, 31), "0002"},
               std::tuple{other, q2 + 14, day(2025, 3, 31), "0002"}, std::tuple{third, q2 + 1, day(2025, 3, 31), "0011"},
               std::tuple{unknown, q2, day(2025, 3, 31), "0099"}})
-            ASSERT_TRUE(plan(male, 2025, male == third && from == q2 + 1 ? 5 : 2, from, to, QString::fromLatin1(owner)));
+            ASSERT_TRUE(period(male, 2025, male == third && from == q2 + 1 ? 5 : 2, from, to, QString::fromLatin1(owner)));
     }
 
     QStringList filled(SummaryKind kind, const QString &columns, const QString &table, const SummaryChoice &c = {})
@@ -94,18 +94,6 @@ protected:
         const data::Result r = fillSummary(*windows, profile(), kind, c);
         EXPECT_TRUE(r) << r.text().toStdString();
         return rows(u"SELECT %1 FROM {%2} ORDER BY %1"_s.arg(columns, table));
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
     }
 };
 
@@ -280,13 +268,13 @@ TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
 {
     const qint32 from = day(2024, 10, 1), to = day(2025, 2, 28);
     ASSERT_TRUE(data::exec(*windows, u"UPDATE {VLASNICI} SET NEAKTIVAN = 1 WHERE SH_VLASNIKA = '0012'"_s));
-    ASSERT_TRUE(goat({"RK0000000201", "Y1", "0001", "Ž", day(2024, 3, 1)}, [](koze::Ovce &o) { o.SILJEZE = 1; }));
-    ASSERT_TRUE(goat({"RK0000000202", "C1", "0001", "Ž", day(2021, 3, 1), "SANSKA", day(2024, 12, 1)}));
+    ASSERT_TRUE(animal({"RK0000000201", "Y1", "0001", "Ž", day(2024, 3, 1)}, [](koze::Ovce &o) { o.SILJEZE = 1; }));
+    ASSERT_TRUE(animal({"RK0000000202", "C1", "0001", "Ž", day(2021, 3, 1), "SANSKA", day(2024, 12, 1)}));
     // Kiddings on both bounds, a day outside, one without the doe's identifier.
-    ASSERT_TRUE(kidding(u"K1"_s, u"RK0000000101"_s, buck, 0, from, u"J"_s, u"0101"_s, u"0011"_s));
-    ASSERT_TRUE(kidding(u"K2"_s, u"RK0000000102"_s, buck, 0, to, u"J"_s, u"0102"_s, u"0011"_s));
-    ASSERT_TRUE(kidding(u"K3"_s, u"RK0000000105"_s, buck, 0, to + 1, u"J"_s, u"0105"_s));
-    ASSERT_TRUE(kidding(u"K4"_s, QString(), buck, 0, from + 5, u"J"_s, u"0106"_s, u"0002"_s));
+    ASSERT_TRUE(birth(u"K1"_s, u"RK0000000101"_s, buck, 0, from, u"J"_s, u"0101"_s, u"0011"_s));
+    ASSERT_TRUE(birth(u"K2"_s, u"RK0000000102"_s, buck, 0, to, u"J"_s, u"0102"_s, u"0011"_s));
+    ASSERT_TRUE(birth(u"K3"_s, u"RK0000000105"_s, buck, 0, to + 1, u"J"_s, u"0105"_s));
+    ASSERT_TRUE(birth(u"K4"_s, QString(), buck, 0, from + 5, u"J"_s, u"0106"_s, u"0002"_s));
     EXPECT_TRUE(fillBarrenFemales(*windows, profile(), from, to).isEmpty());
     // Not males, yearlings, the culled, an inactive owner's (0012) or an owner without a row (0099).
     EXPECT_EQ(rows(u"SELECT IDG FROM {SPISAKOJ} ORDER BY IDG"_s),

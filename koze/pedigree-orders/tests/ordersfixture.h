@@ -1,101 +1,38 @@
 #pragma once
-// Koze's pedigree orders on each engine: the goats' tables, the process-wide
-// managers, the orders' procedures on the windows' own session, a frame they
-// are called through, every message answered and recorded, and a failure
-// forced on a table's statements.
+// Koze's pedigree orders on each engine
+// (families/flock/tests/extracts/flockpedigreeorderfixture.h): its tables, its
+// orders' procedures and its name in the state; and a failure forced on a
+// table's statements.
 
 #include "koze/pedigree-orders/procedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/dictionary.h"
-#include "windowdriver.h"
 
+#include "families/flock/tests/extracts/flockpedigreeorderfixture.h"
+#include "koze_dict/tables/PEDO_N.h"
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
-#include <functional>
-#include <memory>
-#include <string>
+#include <QtCore/QString>
 
 namespace koze_orders_test {
 
-// A list as a failure message shows it: a line each.
-inline std::string lines(const QStringList &list)
-{
-    return list.join(u'\n').toStdString();
-}
+using flockpedigreeordertest::lines;
 
-class OrdersTest : public kozetest::EngineTest
+struct OrdersTraits
+{
+    using Engine = kozetest::EngineTest;
+    using PEDO_N = koze::PEDO_N;
+    static inline const QString name = QStringLiteral("Koze");
+    static inline const QString programName = QStringLiteral("Koze");
+    static inline const QString ordersTitle = QStringLiteral("IZRADA PEDIGREA - KOZE");
+    static void registerOrders(ui::ProcedureRegistry &registry) { koze::registerPedigreeOrderProcedures(registry); }
+};
+
+class OrdersTest : public flockpedigreeordertest::OrdersFixture<OrdersTraits>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Koze"));
-        state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("M12"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Koze.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        koze::registerPedigreeOrderProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    // Calls the list `name` as `callerName` does and acts once on it.
-    ui::ResponseCode callList(const QString &name, ui::RequestCode request, const std::function<void(ui::ListWindow &)> &act,
-                              const QString &callerName = QStringLiteral("Frame"))
-    {
-        ui::ProcedureCall caller;
-        caller.name = callerName;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
-    // A procedure called as `callerName` does, on the windows' session.
-    ui::ResponseCode callProcedure(const QString &name, const QString &callerName, ui::RequestCode request = ui::RequestCode::None)
-    {
-        ui::ProcedureCall caller;
-        caller.name = callerName;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return registry.call(name, request, caller, frame.get());
-    }
-
-    // The texts of the messages shown so far.
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
     // Every statement of `event` on `table` of `on`'s connection fails from now on.
     void failOn(data::Session &on, const QString &table, const QString &event)
     {
@@ -120,13 +57,6 @@ protected:
             (void)data::exec(on, sql);
         }
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 
 private:
     int m_triggers = 0;

@@ -32,13 +32,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
-        goat("RS-3", "T-03", [](Ovce &o) { o.TETOVIR_O = u"T-BUCK"_s; });
-        goat("RS-1", "T-01");
-        goat("RS-Y", "T-02", [](Ovce &o) { o.SILJEZE = 1; });
-        goat("RS-C", "T-04", [&](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
-        goat("RS-M", "T-05", [](Ovce &o) { o.POL = u"M"_s; });
-        goat("RS-S", "T-06", [](Ovce &o) { o.IZBACISASMOTRE = 1; });
-        goat("RS-O", "T-07", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal("RS-3", "T-03", [](Ovce &o) { o.TETOVIR_O = u"T-BUCK"_s; });
+        animal("RS-1", "T-01");
+        animal("RS-Y", "T-02", [](Ovce &o) { o.SILJEZE = 1; });
+        animal("RS-C", "T-04", [&](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
+        animal("RS-M", "T-05", [](Ovce &o) { o.POL = u"M"_s; });
+        animal("RS-S", "T-06", [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+        animal("RS-O", "T-07", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
     }
     QStringList ids(const QString &query)
     {
@@ -87,7 +87,7 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
         k.JUTRO = 1.25;
         k.VECE = 0.75;
     });
-    kid([&](PJAG &p) {
+    birth([&](PJAG &p) {
         p.IDM = u"RS-1"_s;
         p.DATUM = day(2024, 2, 20);
     });

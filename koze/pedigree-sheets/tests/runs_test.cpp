@@ -61,13 +61,13 @@ protected:
             return;
         state->setSetting(QString::fromLatin1(common::ruminantSettings::kRegistrationNumber), u"08123456"_s);
         for (int i = 1; i <= 40; ++i)
-            goat(qPrintable(rs(i)), qPrintable(u"K%1"_s.arg(i, 2, 10, QChar(u'0'))), [&](Ovce &o) {
+            animal(qPrintable(rs(i)), qPrintable(u"K%1"_s.arg(i, 2, 10, QChar(u'0'))), [&](Ovce &o) {
                 o.SH_VLASNIKA = i <= 25 ? u"0001"_s : u"0002"_s;
                 o.POL = i % 5 == 0 ? u"M"_s : u"Ž"_s;
                 o.HB = u"HB%1"_s.arg(i);
             });
         // A goat whose owner is no longer there; RS99 is in no register.
-        goat("RS41", "K41", [](Ovce &o) { o.SH_VLASNIKA = u"0009"_s; });
+        animal("RS41", "K41", [](Ovce &o) { o.SH_VLASNIKA = u"0009"_s; });
 
         // The extract: RS01..RS10 and RS99 sent under code A7; another code's
         // row and another organisation's are not the line's.

@@ -34,7 +34,7 @@ protected:
         CertificateTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        goat("RS-BUCK", "T-BUCK", [&](Ovce &o) {
+        animal("RS-BUCK", "T-BUCK", [&](Ovce &o) {
             o.POL = u"M"_s;
             o.HB = u"HB-B"_s;
             o.RASA = u"Sanska"_s;
@@ -47,11 +47,11 @@ protected:
             o.TETOVIR_M = u"T-DAM"_s;
             o.M_ID = u"RS-DAM"_s;
         });
-        goat("RS-DAM", "T-DAM", [&](Ovce &o) {
+        animal("RS-DAM", "T-DAM", [&](Ovce &o) {
             o.HB = u"HB-D"_s;
             o.MASA = 61.5;
         });
-        goat("RS-DOE", "T-DOE", [&](Ovce &o) {
+        animal("RS-DOE", "T-DOE", [&](Ovce &o) {
             o.HB = u"HB-1"_s;
             o.BROJPEDIGREA = u"P-9"_s;
             o.ODGAJIVAC = u"0003"_s;
@@ -97,7 +97,7 @@ protected:
 
 TEST_P(CertificatesTest, DoeWithHerKiddingsAndLactations)
 {
-    kid([&](PJAG &p) {
+    birth([&](PJAG &p) {
         p.IDM = u"RS-DOE"_s;
         p.DATUM = day(2022, 3, 1);
         p.DATUM_O = day(2021, 10, 2);
@@ -125,7 +125,7 @@ TEST_P(CertificatesTest, BuckWithHisOffspringByYear)
         {2023, "B", "I", "P"}, {2023, "B", "II", "Z"}, {2023, "T", "", "P"}, {2023, "T", "", "Z"},
         {2023, "T", "III", ""}, {0, "", "", "U"}};
     for (const auto &y : young)
-        kid([&](PJAG &p) {
+        birth([&](PJAG &p) {
             p.IDO = u"RS-BUCK"_s;
             p.GODREG = y.year;
             p.TIP = s(y.type);
@@ -143,9 +143,9 @@ TEST_P(CertificatesTest, BuckWithHisOffspringByYear)
 // where all three tattoos are known.
 TEST_P(CertificatesTest, AncestorPrecedence)
 {
-    goat("RS-GS", "T-OO", [&](Ovce &o) { o.POL = u"M"_s; });
+    animal("RS-GS", "T-OO", [&](Ovce &o) { o.POL = u"M"_s; });
     kids("IDO", "RS-GS", {"J", "J", ""});
-    goat("RS-X", "T-X", [&](Ovce &o) {
+    animal("RS-X", "T-X", [&](Ovce &o) {
         o.TETOVIR_O = u"T-BUCK"_s;
         o.O_ID = u"RS-BUCK"_s;
         o.O_HB = u"HB-STORED"_s;
@@ -276,7 +276,7 @@ TEST(CertificateDispatch, BySexOfficeAndOutput)
 
 TEST_P(CertificatesTest, DispatchedCertificatesOfBothOffices)
 {
-    goat("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    animal("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
     current("RS-BG", "0002");
     QString path, error;
     // The PDF file: not made, by name; printed: nothing at all, and counted.

@@ -16,6 +16,7 @@
 #include "families/flock/requests/flockperiod.h"
 #include "families/flock/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/requests/flockrequestfixture.h"
 #include "qstringprinter.h"
 
 #include "platform/core/clock.h"
@@ -49,7 +50,14 @@ const QString kOrg = u"1234567890"_s;
 //  8 a culled doe, marked
 //  9 a doe excluded from the herd-book lists
 // 10 a doe that first kidded in 2026
-class GoatRequestsTest : public kozetest::EngineTest
+struct RequestTables
+{
+    using Engine = kozetest::EngineTest;
+    using Animal = Ovce;
+    using OVCEGOO = koze::OVCEGOO;
+};
+
+class GoatRequestsTest : public flockrequesttest::RequestFixture<RequestTables>
 {
 protected:
     void SetUp() override
@@ -144,15 +152,6 @@ protected:
     {
         return rq::fillRequestLines(*session, requestProfile(session->dialect(), kind), QString(), number, sel,
                                     remove);
-    }
-    QString lines(int number)
-    {
-        return rows(u"SELECT ID FROM {ZAHTEVHBS} WHERE BROJ = :b ORDER BY ID"_s, {{u"b"_s, number}}).join(u' ');
-    }
-    void clear()
-    {
-        exec(u"DELETE FROM {ZAHTEVHBV}"_s);
-        exec(u"DELETE FROM {ZAHTEVHBS}"_s);
     }
 };
 
@@ -303,19 +302,7 @@ protected:
         ASSERT_EQ(sent.status, rq::SendOutcome::Sent) << sent.message.toStdString();
         // RS-Č-1 by its ear tag in another case; RSK12345 by its identifier without the first three
         // characters; G104 refused; G204 not in the registry.
-        struct Entry { int key; const char *tag, *id; int number; const char *part, *refusal; };
-        for (const Entry e : {Entry{501, "rs-č-1", "", 1234, "B ", ""}, Entry{502, "X", "12345", 88, "C", ""},
-                              Entry{503, "G104", "", 0, "", "nije za upis"}})
-            datatest::insertRow<OVCEGOO>(*session, [&](OVCEGOO &r) {
-                r.GRLO = e.key;
-                r.OTAC = e.key + 1000;
-                r.MAJKA = e.key + 2000;
-                r.USNAMARKICA = QString::fromUtf8(e.tag);
-                r.ID_BROJ = QString::fromLatin1(e.id);
-                r.GME_HB = e.number;
-                r.GME_DEO = QString::fromLatin1(e.part);
-                r.ODBIJENO_OPIS = QString::fromUtf8(e.refusal);
-            });
+        registryEntries({{501, "rs-č-1", "", 1234, "B ", ""}, {502, "X", "12345", 88, "C", ""}, {503, "G104", "", 0, "", "nije za upis"}});
     }
     rq::RequestProfile profile() const { return requestProfile(session->dialect(), Kind::Regular); }
 };
@@ -393,30 +380,11 @@ TEST_P(GoatNumbers, AnIncompleteTakeBackKeepsTheRequestProcessed)
 
 TEST_P(GoatRequestsTest, PartsFollowTheNumberAndAFilledPartStays)
 {
-    struct Case { const char *number, *part, *culled, *expected; };
-    const Case cases[] = {{"RB12", "", "", "C"}, {"rb3", "", "x", "C"}, {"123", "", "x", "B"},
-                          {"RB7", "A", "", "A"}, {"55", "A", "", "A"}, {"", "", "", ""}};
-    exec(u"DELETE FROM {PJAG}"_s);
-    exec(u"DELETE FROM {Ovce}"_s);
-    int n = 0;
-    for (const Case &c : cases)
-        datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
-            r.ACS = u"P"_s + QString::number(++n);
-            r.SH_VLASNIKA = u"000"_s + QString::number(1 + n % 4);
-            r.HB = QString::fromLatin1(c.number);
-            r.DEO = QString::fromLatin1(c.part);
-            r.DATUMIZL = *c.culled ? 80000 : 0;
-        });
-    exec(u"UPDATE {Ovce} SET HB = NULL, DEO = NULL WHERE ACS = 'P6'"_s);
-    const rq::StepResult first = rq::fillParts(*session, GoatRequests::tables().animals, u"HB"_s, u"DEO"_s);
-    ASSERT_TRUE(first.ok()) << first.message().toStdString();
-    EXPECT_EQ(first.rows, 3);
-    QStringList expected;
-    n = 0;
-    for (const Case &c : cases)
-        expected << u"P%1|%2"_s.arg(++n).arg(QString::fromLatin1(c.expected));
-    EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s), expected);
-    EXPECT_EQ(rq::fillParts(*session, GoatRequests::tables().animals, u"HB"_s, u"DEO"_s).rows, 0);
+    // Culled animals and NULL numbers and parts too.
+    const flockrequesttest::PartCase cases[] = {{"0002", "RB12", "", false, false, "C"}, {"0003", "rb3", "", true, false, "C"},
+                                                {"0004", "123", "", true, false, "B"},   {"0001", "RB7", "A", false, false, "A"},
+                                                {"0002", "55", "A", false, false, "A"},  {"0003", "", "", false, true, ""}};
+    partsFollowTheNumberAndAFilledPartStays(cases, GoatRequests::tables().animals, 3);
 }
 
 // The prints, each compared whole with its rendering: the request grouped by

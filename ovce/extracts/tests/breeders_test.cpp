@@ -4,6 +4,7 @@
 // order owners' file byte for byte and through xmllint.
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/extracts/flockstatefixture.h"
 #include "ovce/extracts/breeders.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/IZVNAL.h"
@@ -38,19 +39,15 @@ namespace {
 using namespace ovce;
 namespace ov = ovce::extracts;
 
-class OvceBreeders : public ovcetest::EngineTest
+class OvceBreeders : public flockextracttest::StateFixture<ovcetest::EngineTest>
 {
 protected:
-    void SetUp() override
+    OvceBreeders() : StateFixture(u"Ovce"_s, QDateTime(QDate(2025, 8, 20), QTime(10, 30))) {}
+
+    void addRows(data::Session &s) override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor & Co"_s);
         ov::setBreedersBreed(QString());
-        data::Session &s = *session;
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<METODE>(s, [](METODE &m) { m.SHMETODE = 1; m.OPISW = u"Čista rasa & prinos"_s; });
@@ -104,8 +101,7 @@ protected:
     void TearDown() override
     {
         ov::setBreedersBreed(QString());
-        state.reset();
-        EngineTest::TearDown();
+        StateFixture::TearDown();
     }
 
     QStringList counts()
@@ -133,10 +129,6 @@ protected:
         report::testing::runTool(u"xmllint"_s, {u"--noout"_s, path}, &code);
         EXPECT_EQ(code, 0) << name.toStdString();
     }
-
-    core::FixedClock clock{QDateTime(QDate(2025, 8, 20), QTime(10, 30))};
-    core::ClockOverride clockGuard{clock};
-    std::unique_ptr<ui::AppState> state;
 };
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "families/flock/tests/extracts/flockextractprintfixture.h"
 
 #include "qstringprinter.h"
 
@@ -52,29 +53,27 @@ qint32 day(int y, int m, int d)
     return core::dayNumber(y, m, d);
 }
 
-class NoOutput : public report::OutputChooser
+struct OvcePrints
 {
-public:
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return std::nullopt; }
+    using Engine = ovcetest::EngineTest;
+    using Animal = Ovce;
+    using PJAG = ovce::PJAG;
+    static inline const QString name = u"Ovce"_s;
+    static inline const QString breed = u"PRAMENKA"_s;
+    static QDateTime clockTime() { return QDateTime(QDate(2025, 8, 20), QTime(10, 30, 15)); }
+    static std::unique_ptr<ex::FlockExtractPrint> extractPrint(data::Session &session, bool supplement)
+    {
+        return std::make_unique<extracts::ExtractPrint>(session, supplement, nullptr);
+    }
 };
 
-class OvceExtractPrint : public ovcetest::EngineTest
+using flockextracttest::NoOutput;
+
+class OvceExtractPrint : public flockextracttest::ExtractPrintFixture<OvcePrints>
 {
 protected:
-    OvceExtractPrint() : clock(QDateTime(QDate(2025, 8, 20), QTime(10, 30, 15))) {}
-
-    void SetUp() override
+    void addRows(data::Session &s) override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
-        for (const auto &[name, value] : {std::pair{u"MATICNIBROJ"_s, u"08123456"_s}, {u"NAZIVFIRME"_s, u"ООО Сомбор"_s},
-                                          {u"ADRESA"_s, u"Венац 5"_s}, {u"MESTO"_s, u"Сомбор"_s},
-                                          {u"TELEFONI"_s, u"025/111-222"_s}, {u"GODINA"_s, u"2025"_s}})
-            state->setSetting(name, value);
-        data::Session &s = *session;
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"ROO Sombor"_s; o.MATBROJ = u"07000007"_s; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Сомбор"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<VLASNICI>(s, [](VLASNICI &v) {
@@ -94,60 +93,26 @@ protected:
         });
         // Three ewes of part B, a ram and a ewe of part A; a culled ewe, one left out of the
         // extracts and one without a number, none of them on the extract.
-        sheep(u"RS100"_s, u"Ž"_s, u"B"_s, u"HB-77"_s, day(2019, 2, 1));
-        sheep(u"RS101"_s, u"Ž"_s, u"B"_s, u"rb-12"_s, day(2020, 3, 4));
-        sheep(u"RS102"_s, u"Ž"_s, u"B"_s, u"HB-79"_s, day(2021, 1, 9));
-        sheep(u"RS103"_s, u"M"_s, u"A"_s, u"HB-80"_s, day(2018, 5, 5));
-        sheep(u"RS104"_s, u"Ž"_s, u"A"_s, u"HB-81"_s, day(2018, 5, 6), [](Ovce &o) { o.RASA = u"SOLCANKA"_s; });
-        sheep(u"RS105"_s, u"Ž"_s, u"A"_s, u"HB-82"_s, day(2018, 5, 7), [](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
-        sheep(u"RS106"_s, u"Ž"_s, u"A"_s, u"HB-83"_s, day(2018, 5, 8), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
-        sheep(u"RS107"_s, u"Ž"_s, u"A"_s, QString(), day(2018, 5, 9));
+        animal(u"RS100"_s, u"Ž"_s, u"B"_s, u"HB-77"_s, day(2019, 2, 1));
+        animal(u"RS101"_s, u"Ž"_s, u"B"_s, u"rb-12"_s, day(2020, 3, 4));
+        animal(u"RS102"_s, u"Ž"_s, u"B"_s, u"HB-79"_s, day(2021, 1, 9));
+        animal(u"RS103"_s, u"M"_s, u"A"_s, u"HB-80"_s, day(2018, 5, 5));
+        animal(u"RS104"_s, u"Ž"_s, u"A"_s, u"HB-81"_s, day(2018, 5, 6), [](Ovce &o) { o.RASA = u"SOLCANKA"_s; });
+        animal(u"RS105"_s, u"Ž"_s, u"A"_s, u"HB-82"_s, day(2018, 5, 7), [](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
+        animal(u"RS106"_s, u"Ž"_s, u"A"_s, u"HB-83"_s, day(2018, 5, 8), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
+        animal(u"RS107"_s, u"Ž"_s, u"A"_s, QString(), day(2018, 5, 9));
         // The parents: RS100's sire and dam numbers from the register.
-        sheep(u"RS900"_s, u"M"_s, u"A"_s, u"HB-900"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
-        sheep(u"RS901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"RS900"_s, u"M"_s, u"A"_s, u"HB-900"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"RS901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
         ASSERT_TRUE(data::exec(s, u"UPDATE {Ovce} SET O_ID = 'RS900', M_ID = 'RS901', TETOVIR_O = '900', "
                                   "TETOVIR_M = '901', BROJ_REGISTRA = 17, GODREG = 2019, HID = 'RS0001', RBNASMOTRI = 12 "
                                   "WHERE ACS = 'RS100'"_s));
         ASSERT_TRUE(data::exec(s, u"UPDATE {Ovce} SET O_HB = 'HB-5', O_ID = 'RS999' WHERE ACS = 'RS101'"_s));
         // RS100 lambed on 1 March 2020 and 5 March 2022; RS103 served on 1 October 2021
         // (lambing 1 March 2022) and 1 October 2019 (lambing 1 March 2020).
-        lambing(u"1"_s, u"RS100"_s, u"RS103"_s, day(2020, 3, 1), day(2019, 10, 1));
-        lambing(u"2"_s, u"RS100"_s, u"RS103"_s, day(2022, 3, 5), day(2021, 10, 1));
+        birth(u"1"_s, u"RS100"_s, u"RS103"_s, day(2020, 3, 1), day(2019, 10, 1));
+        birth(u"2"_s, u"RS100"_s, u"RS103"_s, day(2022, 3, 5), day(2021, 10, 1));
         order(31, day(2025, 8, 20), 0);
-    }
-    void TearDown() override
-    {
-        ui::MessageBox::setResponder({});
-        state.reset();
-        EngineTest::TearDown();
-    }
-
-    void sheep(const QString &id, const QString &sex, const QString &part, const QString &herdBook, qint32 born,
-               const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = id;
-            o.TETOVIR = id.right(3);
-            o.SH_VLASNIKA = u"0001"_s;
-            o.POL = sex;
-            o.DEO = part;
-            o.HB = herdBook;
-            o.DATUM = born;
-            o.RASA = u"PRAMENKA"_s;
-            if (more)
-                more(o);
-        }));
-    }
-    void lambing(const QString &recno, const QString &dam, const QString &sire, qint32 on, qint32 served)
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
-            p.RECNO = recno;
-            p.IDM = dam;
-            p.IDO = sire;
-            p.DATUM = on;
-            p.DATUM_O = served;
-            p.SH_VLASNIKA = u"0001"_s;
-        }));
     }
     // The order and its line of owner 0001 in the table and in the buffers.
     void order(qint32 number, qint32 date, qint32 cutOff, const QString &code = QString())
@@ -166,40 +131,8 @@ protected:
         }));
     }
 
-    struct Run
-    {
-        report::ReportOutcome outcome;
-        QString text;
-        QString code;
-    };
-    Run print(int answer, bool supplement = false, bool cancelTarget = false)
-    {
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(answer);
-        extracts::ExtractPrint p(*session, supplement, nullptr);
-        report::TextRenderer text;
-        NoOutput none;
-        if (cancelTarget)
-            p.setOutputChooser(&none);
-        else
-            p.setFixedOutput(&text);
-        report::ReportRequest request;
-        const report::ReportOutcome outcome = p.run(request);
-        return {outcome, text.text(), p.code()};
-    }
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
     QString line() { return rows(u"SELECT KOD, BROJ_GRLA, UKUPNO_B, UKUPNO_C FROM {IZVSTAV} WHERE BROJ = 31"_s).value(0); }
 
-    core::FixedClock clock;
-    core::ClockOverride clockGuard{clock};
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::MessageRecorder> messages;
 };
 
 } // namespace
@@ -435,7 +368,7 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
     // identifier says, and a lambing of hers known by her tattoo alone; the culled RS105 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '103', O_ID = 'RS900' WHERE ACS = 'RS102'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'RS105'"_s));
-    lambing(u"3"_s, QString(), QString(), day(2023, 3, 1), 0);
+    birth(u"3"_s, QString(), QString(), day(2023, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '102' WHERE RECNO = '3'"_s));
     for (const auto &[supplement, golden] : {std::pair{false, "IzvodOvce.txt"}, {true, "DopunaIzvodaO.txt"}}) {
         SCOPED_TRACE(golden);

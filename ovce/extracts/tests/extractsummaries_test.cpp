@@ -7,6 +7,7 @@
 #include "qstringprinter.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/extracts/flockstatefixture.h"
 #include "ovce/extracts/extractsummaries.h"
 #include "ovce_dict/tables/EIZVODO.h"
 #include "ovce_dict/tables/IZVNAL.h"
@@ -30,20 +31,16 @@ namespace {
 using namespace ovce;
 namespace ov = ovce::extracts;
 
-class OvceExtractSummaries : public ovcetest::EngineTest
+class OvceExtractSummaries : public flockextracttest::StateFixture<ovcetest::EngineTest>
 {
 protected:
-    void SetUp() override
+    OvceExtractSummaries() : StateFixture(u"Ovce"_s, QDateTime(QDate(2025, 8, 20), QTime(10, 30))) {}
+
+    void addRows(data::Session &s) override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
         state->setSetting(u"MATICNIBROJ"_s, u"08123456"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Sombor"_s);
         state->setSetting(u"GODINA"_s, u"2025"_s);
-        data::Session &s = *session;
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 3; o.NAZIV1 = u"ROO Kula"_s; });
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"ROO Sombor"_s; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
@@ -100,11 +97,6 @@ protected:
         sent(u"08999999"_s, u"0001"_s, u"BPG0001"_s, u"00031-A"_s, u"A"_s, u"HB:11"_s);  // another organisation
         sent(u"08123456"_s, u"0001"_s, u"BPG0001"_s, u"00030-X"_s, u"A"_s, u"HB:12"_s);  // another order's code
     }
-    void TearDown() override
-    {
-        state.reset();
-        EngineTest::TearDown();
-    }
 
     void expectPrint(report::ReportController &controller, report::ReportRequest &request, const char *golden)
     {
@@ -113,10 +105,6 @@ protected:
         EXPECT_EQ(controller.run(request), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(golden));
     }
-
-    core::FixedClock clock{QDateTime(QDate(2025, 8, 20), QTime(10, 30))};
-    core::ClockOverride clockGuard{clock};
-    std::unique_ptr<ui::AppState> state;
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 
 #include "common/requests/centralexchange.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/requests/flockrequestfixture.h"
 #include "qstringprinter.h"
 
 #include "platform/core/clock.h"
@@ -45,7 +46,14 @@ namespace {
 
 const QString kOrg = u"1234567890"_s;
 
-class HerdBookRequests : public ovcetest::EngineTest
+struct RequestTables
+{
+    using Engine = ovcetest::EngineTest;
+    using Animal = Ovce;
+    using OVCEGOO = ovce::OVCEGOO;
+};
+
+class HerdBookRequests : public flockrequesttest::RequestFixture<RequestTables>
 {
 protected:
     void SetUp() override
@@ -132,15 +140,6 @@ protected:
         rq::StepResult r = rq::fillRequestLines(*session, requestProfile(session->dialect(), kind), QString(), number, sel, remove);
         EXPECT_TRUE(r.ok()) << r.message().toStdString();
         return r;
-    }
-    QString lines(int number)
-    {
-        return rows(u"SELECT ID FROM {ZAHTEVHBS} WHERE BROJ = :b ORDER BY ID"_s, {{u"b"_s, number}}).join(u' ');
-    }
-    void clear()
-    {
-        exec(u"DELETE FROM {ZAHTEVHBV}"_s);
-        exec(u"DELETE FROM {ZAHTEVHBS}"_s);
     }
 };
 
@@ -276,21 +275,9 @@ protected:
         exec(u"UPDATE {Ovce} SET ACS = 'RSA12345' WHERE ACS = 'E2'"_s);
         const rq::SendOutcome sent = rq::sendByNumber(*session, profile(), 1, {kOrg, 100, 0, {}});
         ASSERT_EQ(sent.status, rq::SendOutcome::Sent) << sent.message.toStdString();
-        struct Entry { int key; const char *tag, *id; int number; const char *part, *refusal; };
         // E1's ear tag differs in case and in "Č"; E2 is found by its identifier from the
         // fourth character; R1 is refused; E3 is not in the registry.
-        for (const Entry e : {Entry{501, "rs-č-1", "", 1234, "B ", ""}, Entry{502, "X", "12345", 0, "", ""},
-                              Entry{503, "R1", "", 0, "", "nije za upis"}})
-            datatest::insertRow<OVCEGOO>(*session, [&](OVCEGOO &r) {
-                r.GRLO = e.key;
-                r.OTAC = e.key + 1000;
-                r.MAJKA = e.key + 2000;
-                r.USNAMARKICA = QString::fromUtf8(e.tag);
-                r.ID_BROJ = QString::fromLatin1(e.id);
-                r.GME_HB = e.number;
-                r.GME_DEO = QString::fromLatin1(e.part);
-                r.ODBIJENO_OPIS = QString::fromUtf8(e.refusal);
-            });
+        registryEntries({{501, "rs-č-1", "", 1234, "B ", ""}, {502, "X", "12345", 0, "", ""}, {503, "R1", "", 0, "", "nije za upis"}});
     }
     rq::RequestProfile profile() const { return requestProfile(session->dialect(), RequestKind::Regular); }
     QStringList central()
@@ -357,26 +344,10 @@ TEST_P(HerdBookNumbers, AFailingSheepWriteLeavesTheRequestUnfetchedAndARerunComp
 
 TEST_P(HerdBookRequests, PartsFollowTheNumberAndAFilledPartStays)
 {
-    struct Case { const char *number, *part, *expected; };
-    const Case cases[] = {{"RB12", "", "C"}, {"rb12", "", "C"}, {"123", "", "B"}, {"RB7", "A", "A"}, {"", "", ""}};
-    exec(u"DELETE FROM {PJAG}"_s);
-    exec(u"DELETE FROM {Ovce}"_s);
-    int n = 0;
-    for (const Case &c : cases)
-        datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
-            r.ACS = u"P"_s + QString::number(++n);
-            r.HB = QString::fromLatin1(c.number);
-            r.DEO = QString::fromLatin1(c.part);
-        });
-    const rq::StepResult first = rq::fillParts(*session, u"Ovce"_s, u"HB"_s, u"DEO"_s);
-    ASSERT_TRUE(first.ok()) << first.message().toStdString();
-    EXPECT_EQ(first.rows, 3);
-    QStringList expected;
-    n = 0;
-    for (const Case &c : cases)
-        expected << u"P%1|%2"_s.arg(++n).arg(QString::fromLatin1(c.expected));
-    EXPECT_EQ(rows(u"SELECT ACS, DEO FROM {Ovce} ORDER BY ACS"_s), expected);
-    EXPECT_EQ(rq::fillParts(*session, u"Ovce"_s, u"HB"_s, u"DEO"_s).rows, 0);
+    const flockrequesttest::PartCase cases[] = {{"", "RB12", "", false, false, "C"}, {"", "rb12", "", false, false, "C"},
+                                                {"", "123", "", false, false, "B"},  {"", "RB7", "A", false, false, "A"},
+                                                {"", "", "", false, false, ""}};
+    partsFollowTheNumberAndAFilledPartStays(cases, u"Ovce"_s, 3);
 }
 
 } // namespace

@@ -48,10 +48,10 @@ protected:
         };
         int n = 0;
         for (const auto &e : ewes) {
-            ASSERT_TRUE(sheep({e.id, e.tattoo, e.owner, e.sex, day(2020, 3, 1), "PRAMENKA", e.culled},
+            ASSERT_TRUE(animal({e.id, e.tattoo, e.owner, e.sex, day(2020, 3, 1), "PRAMENKA", e.culled},
                               [&](ovce::Ovce &o) { o.SILJEZE = e.yearling ? 1 : 0; o.KLASA = u"I"_s; }));
             if (e.lambed) {
-                ASSERT_TRUE(lambing(u"L%1"_s.arg(++n), QString::fromLatin1(e.id), u"RS0000000010"_s, e.lambed - 150,
+                ASSERT_TRUE(birth(u"L%1"_s.arg(++n), QString::fromLatin1(e.id), u"RS0000000010"_s, e.lambed - 150,
                                     e.lambed, u"J"_s, QString::fromLatin1(e.tattoo), QString::fromLatin1(e.owner)));
             }
         }
@@ -62,13 +62,6 @@ protected:
         // The period dialog as completed with the period above.
         registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
     }
 };
 

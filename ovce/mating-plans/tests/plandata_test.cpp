@@ -35,23 +35,23 @@ protected:
 TEST_P(PlanData, SelectionOffersTheBreedsOlderEwesWithoutKinshipOrAnotherRam)
 {
     // A ram of a breed beginning with "R", and a from-day of 1 October.
-    ASSERT_TRUE(sheep({"RS0000000020", "RR", "0001", "M", day(2021, 1, 1), "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000020", "RR", "0001", "M", day(2021, 1, 1), "ROMANOVSKA"}));
     const Period first{u"RS0000000020"_s, 2025, 1, day(2024, 10, 1), day(2024, 12, 31), u"0001"_s};
     const qint32 from = first.from;
-    ASSERT_TRUE(sheep({"RS0000000101", "E211", "0001", "Ž", from - 211, "ROMANOVSKA"}));
-    ASSERT_TRUE(sheep({"RS0000000102", "E210", "0001", "Ž", from - 210, "ROMANOVSKA"}));
-    ASSERT_TRUE(sheep({"RS0000000103", "E250", "0001", "Ž", from - 250, "ROMANOVSKA"}));
-    ASSERT_TRUE(sheep({"RS0000000104", "ER", "0001", "Ž", from - 400, "ROMANOVSKA", 0, "RR"}));
-    ASSERT_TRUE(sheep({"RS0000000105", "EP", "0001", "Ž", from - 400, "ROMANOVSKA"}));
-    ASSERT_TRUE(sheep({"RS0000000106", "EQ", "0001", "Ž", from - 400, "ROMANOVSKA"}));
-    ASSERT_TRUE(sheep({"RS0000000107", "EC", "0001", "Ž", from - 400, "ROMANOVSKA", from - 5}));
-    ASSERT_TRUE(sheep({"RS0000000108", "EB", "0001", "Ž", from - 400, "PRAMENKA"}));
-    ASSERT_TRUE(sheep({"RS0000000109", "EO", "0002", "Ž", from - 400, "ROMANOVSKA"}));
-    ASSERT_TRUE(sheep({"RS0000000110", "EX", "0001", "", from - 400, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000101", "E211", "0001", "Ž", from - 211, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000102", "E210", "0001", "Ž", from - 210, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000103", "E250", "0001", "Ž", from - 250, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000104", "ER", "0001", "Ž", from - 400, "ROMANOVSKA", 0, "RR"}));
+    ASSERT_TRUE(animal({"RS0000000105", "EP", "0001", "Ž", from - 400, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000106", "EQ", "0001", "Ž", from - 400, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000107", "EC", "0001", "Ž", from - 400, "ROMANOVSKA", from - 5}));
+    ASSERT_TRUE(animal({"RS0000000108", "EB", "0001", "Ž", from - 400, "PRAMENKA"}));
+    ASSERT_TRUE(animal({"RS0000000109", "EO", "0002", "Ž", from - 400, "ROMANOVSKA"}));
+    ASSERT_TRUE(animal({"RS0000000110", "EX", "0001", "", from - 400, "ROMANOVSKA"}));
     // EP's latest pairing is another ram's, starting in the period; EQ's is this ram's own.
     ASSERT_TRUE(planned(other, 2025, 1, from + 10, u"RS0000000105"_s, u"0001"_s, u"EP"_s));
     ASSERT_TRUE(planned(u"RS0000000020"_s, 2025, 1, from + 20, u"RS0000000106"_s, u"0001"_s, u"EQ"_s));
-    ASSERT_TRUE(lambing(u"L1"_s, u"RS0000000106"_s, other, day(2023, 9, 1), day(2024, 2, 1), u"J"_s, u"EQ"_s));
+    ASSERT_TRUE(birth(u"L1"_s, u"RS0000000106"_s, other, day(2023, 9, 1), day(2024, 2, 1), u"J"_s, u"EQ"_s));
 
     ASSERT_TRUE(fillSelection(*windows, profile(), first));
     EXPECT_EQ(rows(u"SELECT RB, ID, TETOVIR, SMOTRA, OVAN, DATUM, DATUMPJ FROM {T1} ORDER BY ID"_s),
@@ -78,7 +78,7 @@ TEST_P(PlanData, TakingAllLeavesOutAnEweOfAnOverlappingPeriod)
         {"RS0000000205", "WO3", from - 400},
     };
     for (const auto &e : ewes)
-        ASSERT_TRUE(sheep({e.acs, e.tattoo, "0001", "Ž", e.born}));
+        ASSERT_TRUE(animal({e.acs, e.tattoo, "0001", "Ž", e.born}));
     // WO1: another ram's period began before and ends inside the new one;
     // WO2: another's period holds the whole new one; WO3: one that ended before.
     ASSERT_TRUE(period(other, 2025, 1, day(2024, 12, 1), day(2025, 1, 15)));
@@ -98,8 +98,8 @@ TEST_P(PlanData, TakingAllLeavesOutAnEweOfAnOverlappingPeriod)
 TEST_P(PlanData, CopyingAPeriodLeavesOutTheCulled)
 {
     const qint32 old = day(2024, 10, 1);
-    ASSERT_TRUE(sheep({"RS0000000301", "C1", "0001", "Ž", day(2022, 1, 1)}));
-    ASSERT_TRUE(sheep({"RS0000000302", "C2", "0001", "Ž", day(2022, 1, 1), "PRAMENKA", day(2024, 12, 1)}));
+    ASSERT_TRUE(animal({"RS0000000301", "C1", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(animal({"RS0000000302", "C2", "0001", "Ž", day(2022, 1, 1), "PRAMENKA", day(2024, 12, 1)}));
     ASSERT_TRUE(period(ram, 2025, 1, old, day(2024, 12, 31)));
     ASSERT_TRUE(planned(ram, 2025, 1, old, u"RS0000000301"_s, u"0001"_s, u"C1"_s, u"prva"_s));
     ASSERT_TRUE(planned(ram, 2025, 1, old, u"RS0000000302"_s, u"0001"_s, u"C2"_s));
@@ -118,16 +118,16 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const char *id : {"RS0000000401", "RS0000000402", "RS0000000403", "RS0000000404"})
-            ASSERT_TRUE(sheep({id, id + 8, "0001", "Ž", day(2020, 1, 1)}));
+            ASSERT_TRUE(animal({id, id + 8, "0001", "Ž", day(2020, 1, 1)}));
         const qint32 in = day(2024, 10, 15);
         // Twins of one dam and sire; two singles of one dam by two rams, the later by R2.
-        ASSERT_TRUE(lambing(u"A1"_s, u"RS0000000401"_s, ram, in, day(2025, 3, 10), u"B"_s, u"0401"_s));
-        ASSERT_TRUE(lambing(u"A2"_s, u"RS0000000401"_s, ram, in, day(2025, 3, 10), u"B"_s, u"0401"_s));
-        ASSERT_TRUE(lambing(u"B1"_s, u"RS0000000402"_s, ram, in, day(2025, 3, 1), u"J"_s, u"0402"_s));
-        ASSERT_TRUE(lambing(u"B2"_s, u"RS0000000402"_s, other, day(2024, 10, 20), day(2025, 3, 20), u"J"_s, u"0402"_s));
+        ASSERT_TRUE(birth(u"A1"_s, u"RS0000000401"_s, ram, in, day(2025, 3, 10), u"B"_s, u"0401"_s));
+        ASSERT_TRUE(birth(u"A2"_s, u"RS0000000401"_s, ram, in, day(2025, 3, 10), u"B"_s, u"0401"_s));
+        ASSERT_TRUE(birth(u"B1"_s, u"RS0000000402"_s, ram, in, day(2025, 3, 1), u"J"_s, u"0402"_s));
+        ASSERT_TRUE(birth(u"B2"_s, u"RS0000000402"_s, other, day(2024, 10, 20), day(2025, 3, 20), u"J"_s, u"0402"_s));
         // A sire outside the register; a service outside the quarter.
-        ASSERT_TRUE(lambing(u"C1"_s, u"RS0000000403"_s, u"XX0000000001"_s, in, day(2025, 3, 12), u"J"_s, u"0403"_s));
-        ASSERT_TRUE(lambing(u"D1"_s, u"RS0000000404"_s, ram, day(2024, 9, 30), day(2025, 2, 20), u"J"_s, u"0404"_s));
+        ASSERT_TRUE(birth(u"C1"_s, u"RS0000000403"_s, u"XX0000000001"_s, in, day(2025, 3, 12), u"J"_s, u"0403"_s));
+        ASSERT_TRUE(birth(u"D1"_s, u"RS0000000404"_s, ram, day(2024, 9, 30), day(2025, 2, 20), u"J"_s, u"0404"_s));
     }
 
     QStringList periods()
@@ -140,8 +140,8 @@ TEST_P(Creation, OneEweRowPerDamAndARamRowPerRegisteredSire)
 {
     const qint32 f = day(2024, 10, 1), d = day(2024, 12, 31);
     // Hand rows: a ewe put to R2 on the quarter's first day, one of R1 later in the quarter, R1's own period.
-    ASSERT_TRUE(sheep({"RS0000000405", "0405", "0001", "Ž", day(2020, 1, 1)}));
-    ASSERT_TRUE(lambing(u"E1"_s, u"RS0000000405"_s, ram, day(2024, 11, 1), day(2025, 4, 1), u"J"_s, u"0405"_s));
+    ASSERT_TRUE(animal({"RS0000000405", "0405", "0001", "Ž", day(2020, 1, 1)}));
+    ASSERT_TRUE(birth(u"E1"_s, u"RS0000000405"_s, ram, day(2024, 11, 1), day(2025, 4, 1), u"J"_s, u"0405"_s));
     ASSERT_TRUE(planned(other, 2025, 1, f, u"RS0000000405"_s, u"0001"_s, u"0405"_s, u"rucno"_s));
     ASSERT_TRUE(period(ram, 2025, 1, f, day(2024, 11, 30), u"0001"_s, u"moj"_s));
 
@@ -161,7 +161,7 @@ TEST_P(Creation, AFailedStepLeavesThePlansAsTheyWere)
 {
     ASSERT_TRUE(createFromBirths(*windows, profile(), 2025, 1).ok());
     const QStringList before = plannedRows() + periods();
-    ASSERT_TRUE(lambing(u"F1"_s, u"RS0000000404"_s, other, day(2024, 11, 5), day(2025, 4, 1), u"T"_s, u"0404"_s));
+    ASSERT_TRUE(birth(u"F1"_s, u"RS0000000404"_s, other, day(2024, 11, 5), day(2025, 4, 1), u"T"_s, u"0404"_s));
     for (int step : {12, 23, 3}) {
         SCOPED_TRACE(step);
         const CreationOutcome outcome = createFromBirths(*windows, profile(), 2025, 1, {}, step);
@@ -182,7 +182,7 @@ TEST_P(PlanData, UnmatedEwesOfTheOwnerInAYearOrQuarter)
         {"RS0000000507", "U7", "0001", "Ž", 0},
     };
     for (const auto &x : flock)
-        ASSERT_TRUE(sheep({x.acs, x.tattoo, x.owner, x.sex, day(2023, 2, 1), "PRAMENKA", x.culled}));
+        ASSERT_TRUE(animal({x.acs, x.tattoo, x.owner, x.sex, day(2023, 2, 1), "PRAMENKA", x.culled}));
     // U1 paired in quarter 2, U5 under another owner code, U7 in quarter 5 (taken over).
     ASSERT_TRUE(planned(ram, 2025, 2, day(2025, 1, 1), u"RS0000000501"_s, u"0001"_s, u"U1"_s));
     ASSERT_TRUE(planned(ram, 2025, 2, day(2025, 1, 1), u"RS0000000505"_s, u"0002"_s, u"U5"_s));

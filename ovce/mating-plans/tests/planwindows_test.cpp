@@ -32,37 +32,10 @@ using namespace common::matingplans;
 using ui::RequestCode;
 using N = ovce::SPARN::Field;
 
-class PlanWindows : public PlanTest
+class PlanWindows : public flockplantest::PlanWindowFixture<PlanTest>
 {
 protected:
     const QString ram = u"RS0000000010"_s;
-
-    void SetUp() override
-    {
-        PlanTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        currentOwner(u"0001"_s);
-        currentSheep(ram);
-    }
-
-    template<class W> W *child(ui::WindowController &w, const QString &name)
-    {
-        return w.window()->findChild<W *>(name);
-    }
-
-    static bool typeAndAccept(ui::FormWindow &form, int field, const QString &text)
-    {
-        form.field(field)->typeText(text);
-        return form.field(field)->accept();
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
 };
 
 TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
@@ -92,7 +65,7 @@ TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
     EXPECT_FALSE(shownMessages().contains(warning));
     ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET DATUMVAZENJAD = :d WHERE ACS = :a"_s,
                            {{u"d"_s, day(2025, 3, 30)}, {u"a"_s, ram}}));
-    currentSheep(ram);
+    currentAnimal(ram);
     callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
         EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"31.03.25"_s));
@@ -103,7 +76,7 @@ TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
 TEST_P(PlanWindows, ARamWithoutARegistryKeyGetsNoForm)
 {
     ASSERT_TRUE(data::exec(*windows, u"UPDATE {Ovce} SET KLJUC = 0 WHERE ACS = :a"_s, {{u"a"_s, ram}}));
-    currentSheep(ram);
+    currentAnimal(ram);
     EXPECT_EQ(registry.call(u"UpdateSPARN"_s, RequestCode::Insert, caller(), frame.get()), ui::ResponseCode::Cancelled);
     EXPECT_EQ(shownMessages(), QStringList{u"Ovan nije povezan sa GOO, unesti mu ključ!"_s});
 }
@@ -111,9 +84,9 @@ TEST_P(PlanWindows, ARamWithoutARegistryKeyGetsNoForm)
 TEST_P(PlanWindows, MarkedEwesAreStoredWithTheirPeriodOrNotAtAll)
 {
     for (int i = 0; i < 40; ++i)
-        ASSERT_TRUE(sheep({QStringLiteral("RS%1").arg(700 + i, 10, 10, QLatin1Char('0')).toLatin1().constData(),
+        ASSERT_TRUE(animal({QStringLiteral("RS%1").arg(700 + i, 10, 10, QLatin1Char('0')).toLatin1().constData(),
                            QStringLiteral("M%1").arg(i).toLatin1().constData(), "0001", "Ž", day(2022, 1, 1)}));
-    currentSheep(ram);
+    currentAnimal(ram);
     const auto fill = [&](ui::FormWindow &form, int expected) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
         uitest::callAndAct<ui::ListWindow>(
@@ -149,8 +122,8 @@ TEST_P(PlanWindows, MarkedEwesAreStoredWithTheirPeriodOrNotAtAll)
 TEST_P(PlanWindows, AnEweAddedByHandIsStoredAfterTheKinshipMessage)
 {
     // Her sire is the ram.
-    ASSERT_TRUE(sheep({"RS0000000801", "K1", "0001", "Ž", day(2022, 1, 1), "PRAMENKA", 0, "R1"}));
-    currentSheep(ram);
+    ASSERT_TRUE(animal({"RS0000000801", "K1", "0001", "Ž", day(2022, 1, 1), "PRAMENKA", 0, "R1"}));
+    currentAnimal(ram);
     ASSERT_TRUE(period(ram, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));
     windows->record<ovce::SPARN>().ID = ram;
     windows->record<ovce::SPARN>().GODINA = 2025;
@@ -181,8 +154,8 @@ TEST_P(PlanWindows, AnEweAddedByHandIsStoredAfterTheKinshipMessage)
 
 TEST_P(PlanWindows, APeriodsEwesHideTheirDeleteAllUntilCtrlD)
 {
-    ASSERT_TRUE(sheep({"RS0000000901", "P1", "0001", "Ž", day(2024, 1, 1) - 299}));
-    currentSheep(ram);
+    ASSERT_TRUE(animal({"RS0000000901", "P1", "0001", "Ž", day(2024, 1, 1) - 299}));
+    currentAnimal(ram);
     ASSERT_TRUE(period(ram, 2025, 2, day(2024, 1, 1), day(2024, 3, 31)));
     ASSERT_TRUE(planned(ram, 2025, 2, day(2024, 1, 1), u"RS0000000901"_s, u"0001"_s, u"P1"_s));
     windows->record<ovce::SPARN>().ID = ram;
@@ -251,8 +224,8 @@ TEST_P(PlanWindows, ARamsPeriodsLeaveOutQuarterFiveAndAChangeEditsOnlyTheDescrip
 
 TEST_P(PlanWindows, TheCreationAsksThenTells)
 {
-    ASSERT_TRUE(sheep({"RS0000000951", "C1", "0001", "Ž", day(2020, 1, 1)}));
-    ASSERT_TRUE(lambing(u"A1"_s, u"RS0000000951"_s, ram, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"C1"_s));
+    ASSERT_TRUE(animal({"RS0000000951", "C1", "0001", "Ž", day(2020, 1, 1)}));
+    ASSERT_TRUE(birth(u"A1"_s, u"RS0000000951"_s, ram, day(2024, 10, 15), day(2025, 3, 10), u"J"_s, u"C1"_s));
     const auto run = [&](int answer) {
         messages->setAnswer(answer);
         return callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
@@ -272,8 +245,8 @@ TEST_P(PlanWindows, TheCreationAsksThenTells)
 
 TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
 {
-    ASSERT_TRUE(sheep({"RS0000000961", "N1", "0001", "Ž", day(2022, 1, 1)}));
-    ASSERT_TRUE(sheep({"RS0000000962", "N2", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(animal({"RS0000000961", "N1", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(animal({"RS0000000962", "N2", "0001", "Ž", day(2022, 1, 1)}));
     ASSERT_TRUE(planned(ram, 2025, 2, day(2025, 1, 1), u"RS0000000962"_s, u"0001"_s, u"N2"_s));
     const auto open = [&](const QString &quarter, int rowsShown) {
         uitest::callAndAct<ui::ListWindow>(
@@ -307,10 +280,10 @@ protected:
         PlanWindows::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(sheep({"RS0000000601", "T1", "0001", "Ž", day(2022, 2, 1)}));
-        ASSERT_TRUE(sheep({"RS0000000602", "T2", "0001", "Ž", 0}));
-        ASSERT_TRUE(sheep({"RS0000000603", "T3", "0002", "Ž", day(2021, 4, 1), "ROMANOVSKA"}));
-        ASSERT_TRUE(sheep({"RS0000000604", "T4", "0001", "Ž", day(2020, 6, 1)}));
+        ASSERT_TRUE(animal({"RS0000000601", "T1", "0001", "Ž", day(2022, 2, 1)}));
+        ASSERT_TRUE(animal({"RS0000000602", "T2", "0001", "Ž", 0}));
+        ASSERT_TRUE(animal({"RS0000000603", "T3", "0002", "Ž", day(2021, 4, 1), "ROMANOVSKA"}));
+        ASSERT_TRUE(animal({"RS0000000604", "T4", "0001", "Ž", day(2020, 6, 1)}));
         const qint32 q1 = day(2024, 10, 1), q2 = day(2025, 1, 1);
         ASSERT_TRUE(period(ram, 2025, 1, q1, day(2024, 12, 31)));
         ASSERT_TRUE(period(ram, 2025, 1, day(2024, 11, 1), day(2024, 12, 31)));
@@ -322,15 +295,10 @@ protected:
         ASSERT_TRUE(planned(ram, 2025, 2, q2, u"RS0000000604"_s, u"0001"_s, u"T4"_s));
         ASSERT_TRUE(planned(u"RS0000000011"_s, 2025, 5, q2, u"RS0000000601"_s, u"0001"_s, u"T1"_s));
         // T1 lambed before and after the first from-day, T4 only after hers.
-        ASSERT_TRUE(lambing(u"L1"_s, u"RS0000000601"_s, ram, day(2023, 9, 1), day(2024, 2, 3), u"J"_s, u"T1"_s));
-        ASSERT_TRUE(lambing(u"L2"_s, u"RS0000000601"_s, ram, day(2024, 3, 1), day(2024, 9, 20), u"J"_s, u"T1"_s));
-        ASSERT_TRUE(lambing(u"L3"_s, u"RS0000000601"_s, ram, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
-        ASSERT_TRUE(lambing(u"L4"_s, u"RS0000000604"_s, ram, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
-    }
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+        ASSERT_TRUE(birth(u"L1"_s, u"RS0000000601"_s, ram, day(2023, 9, 1), day(2024, 2, 3), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(birth(u"L2"_s, u"RS0000000601"_s, ram, day(2024, 3, 1), day(2024, 9, 20), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(birth(u"L3"_s, u"RS0000000601"_s, ram, day(2024, 10, 5), day(2025, 2, 25), u"J"_s, u"T1"_s));
+        ASSERT_TRUE(birth(u"L4"_s, u"RS0000000604"_s, ram, day(2024, 8, 1), day(2025, 1, 5), u"J"_s, u"T4"_s));
     }
 };
 

@@ -42,7 +42,7 @@ protected:
     bool ewe(const char *id, const char *tattoo, qint32 culled = 0, const char *breed = "PRAMENKA",
              const std::function<void(ovce::Ovce &)> &more = {})
     {
-        return sheep({id, tattoo, "0001", "Ž", day(2019, 2, 1), breed, culled, "OT", "MT"}, more);
+        return animal({id, tattoo, "0001", "Ž", day(2019, 2, 1), breed, culled, "OT", "MT"}, more);
     }
 
     void SetUp() override

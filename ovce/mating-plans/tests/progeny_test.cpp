@@ -54,13 +54,6 @@ protected:
         ASSERT_TRUE(lamb("0001", r2, "R2", day(2024, 1, 6), "M6"));
         ASSERT_TRUE(lamb("0002", "", "", day(2024, 1, 7), "M7"));
     }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
 };
 
 TEST_P(Progeny, ARamsLambsByDateInRunsOfOwnerAndSire)

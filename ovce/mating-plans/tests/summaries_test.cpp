@@ -81,12 +81,12 @@ protected:
                 r.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(o.code);
                 r.SH_MESTA = QString::fromLatin1(o.place);
             }));
-        ASSERT_TRUE(sheep({"RS0000000012", "R3", "0001", "M", day(2020, 5, 1)}));
-        ASSERT_TRUE(sheep({"RS0000000013", "R4", "0011", "M", day(2020, 5, 1)}));
+        ASSERT_TRUE(animal({"RS0000000012", "R3", "0001", "M", day(2020, 5, 1)}));
+        ASSERT_TRUE(animal({"RS0000000013", "R4", "0011", "M", day(2020, 5, 1)}));
         const char *owner3[] = {"0011", "0012", "0013"};
         for (int i = 1; i <= 60; ++i) {
             const QByteArray id = ewe(i).toLatin1(), tattoo = u"E%1"_s.arg(i).toLatin1();
-            ASSERT_TRUE(sheep({id.constData(), tattoo.constData(), owner3[i % 3], "Ž", day(2020, 1, 1) + i}));
+            ASSERT_TRUE(animal({id.constData(), tattoo.constData(), owner3[i % 3], "Ž", day(2020, 1, 1) + i}));
             registered.insert(ewe(i));
             const int year = 2024 + i % 2, quarter = 1 + (i / 2) % 4;
             add({rams[i % 5], year, quarter, quarterDays(year, quarter).from, ewe(i), QString::fromLatin1(owner3[i % 3]),
@@ -161,18 +161,6 @@ protected:
             out << row.join(u'|');
         }
         return out;
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
-    void golden(const QString &text, const QString &file)
-    {
-        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
     }
 
     // Opens the summary by office through its choice (typed into the dialog), acts on it.
@@ -456,7 +444,7 @@ TEST_P(Summaries, APairingListGroupsARamsFlocksOnOneFromDayEachNumberedAndPagedF
     const qint32 from = quarterDays(2024, 3).from;
     for (int i : {7, 8})
         add({rams[3], 2024, 3, from, ewe(60 + i), i == 7 ? u"0011"_s : u"0012"_s, u"F%1"_s.arg(i)});
-    ASSERT_TRUE(sheep({"RS0000001067", "F7", "0011", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(animal({"RS0000001067", "F7", "0011", "Ž", day(2022, 1, 1)}));
     ASSERT_TRUE(period(rams[3], 2024, 3, from, quarterDays(2024, 3).to, u"0011"_s));
     SummaryRow row;
     row.year = 2024;

@@ -92,22 +92,6 @@ protected:
                 }
             }));
     }
-
-    // A new order through the list's "Insert": `number` and the seller typed, OK.
-    void newOrder(const QString &number, const QString &owner, const std::function<void(ui::FormWindow &)> &more = {})
-    {
-        callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &list) {
-            uitest::withForm(list, u"insert"_s, u"UpdatePEDO_N"_s, [&](ui::FormWindow &form) {
-                uitest::enter(form, PEDO_N::Field::BROJ, number);
-                auto *ownerEdit = form.window()->findChild<QLineEdit *>(u"owner"_s);
-                ownerEdit->setText(owner);
-                emit ownerEdit->editingFinished();
-                if (more)
-                    more(form);
-                form.pressOk();
-            });
-        });
-    }
 };
 
 TEST_P(OvceOrderForm, NumbersNewOrdersAndRefusesATakenNumber)
@@ -190,33 +174,17 @@ TEST_P(OvceOrderForm, TakesTheSheepMarkedInTheChoice)
     ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"Pramenka"_s; }));
     exec(u"UPDATE {Ovce} SET RASA = 'Pramenka'"_s);
     exec(u"UPDATE {Ovce} SET RASA = 'Virtemberg' WHERE ACS = 'RS03'"_s);
-    const auto choose = [&](ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act) {
-        auto *button = form.window()->findChild<QPushButton *>(u"choose"_s);
-        ASSERT_TRUE(button && button->isVisibleTo(form.window()));
-        uitest::callAndAct<ui::WindowController>(
-            u"IzaberiStavkePedigrea"_s, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] {
-                button->click();
-                return ui::ResponseCode::Completed;
-            });
-    };
-    const auto shown = [](ui::ListWindow &list) {
-        QStringList out;
-        for (int i = 0; i < list.list()->rowCount(); ++i)
-            out << list.list()->row(i)->texts.value(0).trimmed() + u'|' + list.list()->row(i)->texts.value(4).trimmed();
-        return out;
-    };
     QStringList first, second;
     QString count;
     newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
         uitest::enter(form, PEDO_N::Field::RASA, u"Pramenka"_s);
-        choose(form, [&](ui::ListWindow &list) {
-            first = shown(list);
+        chooseItems(form, [&](ui::ListWindow &list) {
+            first = itemsShown(list);
             list.runAction(u"markAll"_s);
             list.list()->setCurrentIndex(0);   // RS01 turned over again
             list.callUpdate(RequestCode::Change);
         });
-        choose(form, [&](ui::ListWindow &list) { second = shown(list); });
+        chooseItems(form, [&](ui::ListWindow &list) { second = itemsShown(list); });
         count = form.window()->findChild<QLabel *>(u"BROJIZABRANIH"_s)->text();
     });
     EXPECT_EQ(lines(first), lines({u"RS01|0"_s, u"RS02|0"_s}));   // not the culled, not the other breed

@@ -1,92 +1,33 @@
 #pragma once
-// The pedigree orders' windows on each engine: Ovce's tables, the
-// process-wide managers, the orders' procedures on the windows' own session,
-// a frame they are called through, and every message answered and recorded.
+// Ovce's pedigree orders' windows on each engine
+// (families/flock/tests/extracts/flockpedigreeorderfixture.h): its tables and
+// its orders' procedures, the state carrying no program name.
 
 #include "ovce/pedigree-orders/procedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "windowdriver.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
+#include "families/flock/tests/extracts/flockpedigreeorderfixture.h"
+#include "ovce_dict/tables/PEDO_N.h"
 
-#include <functional>
-#include <string>
-#include <memory>
+#include <QtCore/QString>
 
 namespace ovce_orders_test {
 
-// A list as a failure message shows it: a line each.
-inline std::string lines(const QStringList &list)
+using flockpedigreeordertest::lines;
+
+struct OrdersTraits
 {
-    return list.join(u'\n').toStdString();
-}
+    using Engine = ovcetest::EngineTest;
+    using PEDO_N = ovce::PEDO_N;
+    static inline const QString name = QStringLiteral("Ovce");
+    static inline const QString programName;
+    static inline const QString ordersTitle = QStringLiteral("IZRADA PEDIGREA - OVCE");
+    static void registerOrders(ui::ProcedureRegistry &registry) { ovce::registerPedigreeOrderProcedures(registry); }
+};
 
-class OrdersTest : public ovcetest::EngineTest
+class OrdersTest : public flockpedigreeordertest::OrdersFixture<OrdersTraits>
 {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("M12"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Ovce.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ovce::registerPedigreeOrderProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    // Calls the list `name` as `callerName` does and acts once on it.
-    ui::ResponseCode callList(const QString &name, ui::RequestCode request, const std::function<void(ui::ListWindow &)> &act,
-                              const QString &callerName = QStringLiteral("Frame"))
-    {
-        ui::ProcedureCall caller;
-        caller.name = callerName;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
-            [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
-    // The texts of the messages shown so far.
-    QStringList shownMessages() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace ovce_orders_test

@@ -36,7 +36,7 @@ protected:
     void litters(const char *owner, const char *tattoo, bool sire, std::initializer_list<const char *> types)
     {
         for (const char *type : types)
-            lamb([&](PJAG &p) {
+            birth([&](PJAG &p) {
                 p.SH_VLASNIKA = s(owner);
                 (sire ? p.TETOVIR_O : p.TETOVIR_M) = s(tattoo);
                 p.TIP = s(type);
@@ -48,7 +48,7 @@ TEST_P(AncestorBlockTest, EachPositionFromItsFirstSource)
 {
     const qint32 born = day(2018, 3, 1);
     // The sire, of the same owner: his stored herd-book number wins, the rest is his own row's.
-    sheep("RS-SIRE", "T-SIRE", [&](Ovce &o) {
+    animal("RS-SIRE", "T-SIRE", [&](Ovce &o) {
         o.POL = u"M"_s;
         o.HB = u"HB-REG"_s;
         o.DATUM = born;
@@ -58,7 +58,7 @@ TEST_P(AncestorBlockTest, EachPositionFromItsFirstSource)
     });
     litters("0001", "T-SIRE", true, {"B", "B", "J"});
     // The sire's sire, under another owner, found by the stored identifier alone.
-    sheep("RS-OO", "T-OO", [](Ovce &o) {
+    animal("RS-OO", "T-OO", [](Ovce &o) {
         o.SH_VLASNIKA = u"0002"_s;
         o.POL = u"M"_s;
         o.VUNA = 0;
@@ -67,10 +67,10 @@ TEST_P(AncestorBlockTest, EachPositionFromItsFirstSource)
     wool("0002", "T-OO", 4, 2020);
     wool("0002", "T-OO", 6, 2021);
     // The sire's dam: registered, her lambs of unknown litter only.
-    sheep("RS-OM", "T-OM", [](Ovce &o) { o.PLODN = 0; });
+    animal("RS-OM", "T-OM", [](Ovce &o) { o.PLODN = 0; });
     litters("0001", "T-OM", false, {"", ""});
     // A great-grandparent registered with no wool anywhere: no average.
-    sheep("RS-OOM", "T-OOM");
+    animal("RS-OOM", "T-OOM");
     wool("0001", "T-OOM", 9, 2020);
     // The dam only among the outside ancestors, with her parents' tattoos.
     datatest::insertRow<PODPOR_O>(*session, [](PODPOR_O &p) {
@@ -84,9 +84,9 @@ TEST_P(AncestorBlockTest, EachPositionFromItsFirstSource)
         p.PLODNOST = 1.8;
     });
     // What an empty tattoo or identifier would have found.
-    sheep("", "", [](Ovce &o) { o.HB = u"WRONG"_s; });
+    animal("", "", [](Ovce &o) { o.HB = u"WRONG"_s; });
 
-    const Ovce ewe = sheep("RS-EWE", "T-EWE", [&](Ovce &o) {
+    const Ovce ewe = animal("RS-EWE", "T-EWE", [&](Ovce &o) {
         o.TETOVIR_O = u"T-SIRE"_s;
         o.O_HB = u"HB-STORED"_s;
         o.OO_ID = u"RS-OO"_s;
@@ -134,12 +134,12 @@ TEST_P(AncestorBlockTest, OutsideAncestorsNeedAllThreeTattoos)
         p.M = u"T-MM"_s;
         p.HB = u"HB-DAM"_s;
     });
-    const Ovce noGrandsire = sheep("RS-1", "T1", [](Ovce &o) {
+    const Ovce noGrandsire = animal("RS-1", "T1", [](Ovce &o) {
         o.TETOVIR_M = u"T-DAM"_s;
         o.MM = u"T-MM"_s;
     });
     EXPECT_TRUE(block(noGrandsire).value(u"HB"_s, 2).toString().trimmed().isEmpty());
-    const Ovce all = sheep("RS-2", "T2", [](Ovce &o) {
+    const Ovce all = animal("RS-2", "T2", [](Ovce &o) {
         o.TETOVIR_M = u"T-DAM"_s;
         o.MO = u"T-MO"_s;
         o.MM = u"T-MM"_s;
@@ -168,7 +168,7 @@ protected:
     void lambs(const char *ram, qint16 year, std::initializer_list<const char *> types)
     {
         for (const char *type : types)
-            lamb([&](PJAG &p) {
+            birth([&](PJAG &p) {
                 p.IDO = s(ram);
                 p.GODREG = year;
                 p.TIP = s(type);
@@ -214,7 +214,7 @@ TEST_P(OffspringTest, ClassSexUseAndWeight)
         {"E", "P", "M", 4.0}, {"E", "Z", "M", 0}, {"II", "z", "Ž", 0}, {"III", "X", "m", 0}, {"", "", "Ž", 0},
         {"I", "U", "M", 0}};
     for (const auto &r : rows)
-        lamb([&](PJAG &p) {
+        birth([&](PJAG &p) {
             p.IDO = u"R9"_s;
             p.GODREG = 2024;
             p.TIP = u"J"_s;
@@ -240,7 +240,7 @@ TEST_P(OffspringTest, ClassSexUseAndWeight)
 TEST_P(OffspringTest, WeightsWithoutOneLowerTheAverage)
 {
     for (double w : {4.0, 0.0})
-        lamb([&](PJAG &p) {
+        birth([&](PJAG &p) {
             p.IDO = u"R5"_s;
             p.GODREG = 2024;
             p.TIP = u"B"_s;

@@ -28,23 +28,23 @@ protected:
         SheetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        sheep("A1", "T1", [](Ovce &o) {
+        animal("A1", "T1", [](Ovce &o) {
             o.HB = u"H1"_s;
             o.FLAG1 = 1;
         });
-        sheep("A2", "T2", [](Ovce &o) { o.POL = u"M"_s; });
-        sheep("A3", "T3", [&](Ovce &o) {
+        animal("A2", "T2", [](Ovce &o) { o.POL = u"M"_s; });
+        animal("A3", "T3", [&](Ovce &o) {
             o.HB = u"H3"_s;
             o.DATUMIZL = day(2024, 1, 5);
             o.FLAG1 = 1;
         });
-        sheep("A4", "T4", [](Ovce &o) { o.SILJEZE = 1; });
-        sheep("A5", "T5", [](Ovce &o) {
+        animal("A4", "T4", [](Ovce &o) { o.SILJEZE = 1; });
+        animal("A5", "T5", [](Ovce &o) {
             o.HB = u"H5"_s;
             o.IZBACISAIZVODA = 1;
         });
-        sheep("B1", "T0", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
-        sheep("Z9", "ZZZZZZZ");
+        animal("B1", "T0", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal("Z9", "ZZZZZZZ");
         session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     }
 
@@ -171,7 +171,7 @@ TEST_P(RunsTest, EachWindowOwnsItsOutput)
 TEST_P(RunsTest, ARamOfASecondLayoutOfficeIsNotMade)
 {
     ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(u"OVCE"_s)));
-    sheep("B2", "T00", [](Ovce &o) {
+    animal("B2", "T00", [](Ovce &o) {
         o.SH_VLASNIKA = u"0002"_s;
         o.POL = u"M"_s;
     });

@@ -41,13 +41,13 @@ protected:
             return;
         ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(u"OVCE"_s)));
         owner("0003", "Breeder Jovan", "00001");
-        sheep("RS-SIRE", "T-SIRE", [](Ovce &o) {
+        animal("RS-SIRE", "T-SIRE", [](Ovce &o) {
             o.POL = u"M"_s;
             o.HB = u"HB-S"_s;
             o.KLASA = u"E"_s;
             o.MASA = 85.5;
         });
-        sheep("RS-EWE", "T-EWE", [&](Ovce &o) {
+        animal("RS-EWE", "T-EWE", [&](Ovce &o) {
             o.KLJUC = 123456;
             o.DEO = u"A"_s;
             o.HB = u"HB-1"_s;
@@ -96,7 +96,7 @@ TEST_P(SheetsTest, EweWithoutLambingsOrProduction)
 
 TEST_P(SheetsTest, EweInHerPdfFileAndInTheSecondLayout)
 {
-    lamb([&](PJAG &p) {
+    birth([&](PJAG &p) {
         p.IDM = u"RS-EWE"_s;
         p.DATUM = day(2022, 3, 1);
         p.GODREG = 2022;
@@ -104,7 +104,7 @@ TEST_P(SheetsTest, EweInHerPdfFileAndInTheSecondLayout)
         p.POL = u"M"_s;
         p.TEZINA = 4.2;
     });
-    lamb([&](PJAG &p) {
+    birth([&](PJAG &p) {
         p.IDM = u"RS-EWE"_s;
         p.DATUM = day(2022, 3, 1);
         p.GODREG = 2022;
@@ -128,7 +128,7 @@ TEST_P(SheetsTest, EweInHerPdfFileAndInTheSecondLayout)
 TEST_P(SheetsTest, RamWithHisOffspringByYear)
 {
     for (qint16 year : {2023, 2022, 2023})
-        lamb([&](PJAG &p) {
+        birth([&](PJAG &p) {
             p.IDO = u"RS-SIRE"_s;
             p.GODREG = year;
             p.TIP = u"B"_s;
@@ -179,7 +179,7 @@ TEST_P(SheetsTest, PdfFilesWithTheirInformation)
 // Cancel is no stop request of a run.
 TEST_P(SheetsTest, TheSecondLayoutsPdfOutputAsksForTheTarget)
 {
-    sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    animal("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
     current("RS-BG", "0002");
     const QString file = currentSheetFile(*session);
     bool pick = false;
@@ -211,7 +211,7 @@ TEST_P(SheetsTest, TheSecondLayoutsPdfOutputAsksForTheTarget)
 // stop request; the second layout's PDF output leaves it.
 TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
 {
-    sheep("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    animal("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
     QWidget parent;
     QString title, button, tip;
     const auto cancelSoon = [&] {
@@ -280,7 +280,7 @@ TEST(SheetDispatch, BySexLayoutAndOutput)
 
 TEST_P(SheetsTest, TheDispatchReadsThePlaceAndOffice)
 {
-    sheep("RS-BGRAM", "T-BG", [](Ovce &o) {
+    animal("RS-BGRAM", "T-BG", [](Ovce &o) {
         o.POL = u"M"_s;
         o.SH_VLASNIKA = u"0002"_s;
     });

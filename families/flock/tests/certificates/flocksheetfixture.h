@@ -1,0 +1,149 @@
+#pragma once
+// A small-ruminant program's database on each engine for the pedigree sheets'
+// and certificates' tests: the program's offices, places and owners, the
+// program's state, messages answered, and helpers that add animals and births
+// and set an animal with its owner and place in the buffers. The data root is
+// the test's folder, so the sheets' files stay in it. T names the program's
+// engine test (Engine), its record types (Animal, MESTA, PJAG, Sluzbe,
+// VLASNICI), its organisation (offices, places, owners) and the mailing-list
+// folders its sheets need made under the data root (mailingFolders).
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace flocksheettest {
+
+struct Office
+{
+    qint16 code;
+    const char *layout;
+};
+
+struct Place
+{
+    const char *code, *name;
+    qint16 office;
+};
+
+struct Owner
+{
+    const char *code, *name, *place;
+};
+
+template<class T>
+class SheetFixture : public T::Engine
+{
+protected:
+    using Engine = typename T::Engine;
+    using Animal = typename T::Animal;
+    using MESTA = typename T::MESTA;
+    using PJAG = typename T::PJAG;
+    using Sluzbe = typename T::Sluzbe;
+    using VLASNICI = typename T::VLASNICI;
+
+    void SetUp() override
+    {
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        qputenv("HERDBOOK_DATA_ROOT", this->folder.path().toUtf8());
+        for (const QString &program : T::mailingFolders)
+            ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(program)));
+        state = std::make_unique<ui::AppState>();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        for (const Office &o : T::offices)
+            office(o.code, o.layout);
+        for (const Place &p : T::places)
+            place(p.code, p.name, p.office);
+        for (const Owner &o : T::owners)
+            owner(o.code, o.name, o.place);
+    }
+    void TearDown() override
+    {
+        messages.reset();
+        state.reset();
+        qunsetenv("HERDBOOK_DATA_ROOT");
+        Engine::TearDown();
+    }
+
+    static qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
+    static QString s(const char *text) { return QString::fromUtf8(text); }
+
+    void office(qint16 code, const char *layout)
+    {
+        datatest::insertRow<Sluzbe>(*this->session, [&](Sluzbe &o) {
+            o.SH_SLUZBE = code;
+            o.NAZIV1 = s("Služba ") + QString::number(code);
+            o.NS_BG = s(layout);
+        });
+    }
+    void place(const char *code, const char *name, qint16 office)
+    {
+        datatest::insertRow<MESTA>(*this->session, [&](MESTA &m) {
+            m.SH_MESTA = s(code);
+            m.NAZIV = s(name);
+            m.SH_SLUZBE = office;
+        });
+    }
+    void owner(const char *code, const char *name, const char *place)
+    {
+        datatest::insertRow<VLASNICI>(*this->session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = s(code);
+            v.IME = s(name);
+            v.SH_MESTA = s(place);
+        });
+    }
+    // A female of owner 0001, as `fill` completes her; the row as written.
+    template<class Fill>
+    Animal animal(const char *acs, const char *tattoo, Fill &&fill)
+    {
+        Animal out;
+        datatest::insertRow<Animal>(*this->session, [&](Animal &o) {
+            o.ACS = s(acs);
+            o.TETOVIR = s(tattoo);
+            o.SH_VLASNIKA = s("0001");
+            o.POL = s("Ž");
+            fill(o);
+            out = o;
+        });
+        return out;
+    }
+    Animal animal(const char *acs, const char *tattoo) { return animal(acs, tattoo, [](Animal &) {}); }
+    // A birth of owner 0001 under the next record number, as `fill` completes it.
+    template<class Fill>
+    void birth(Fill &&fill)
+    {
+        datatest::insertRow<PJAG>(*this->session, [&](PJAG &p) {
+            p.RECNO = QString::number(++recno);
+            p.SH_VLASNIKA = s("0001");
+            fill(p);
+        });
+    }
+    // The animal `acs` with its owner and the owner's place in the buffers, as the lists leave them.
+    void current(const char *acs, const char *ownerCode = "0001")
+    {
+        data::Session &session = *this->session;
+        datatest::fetchRow<Animal>(session, Animal::def().primaryKey(), [&](Animal &o) { o.ACS = s(acs); });
+        datatest::fetchRow<VLASNICI>(session, VLASNICI::def().primaryKey(), [&](VLASNICI &v) { v.SH_VLASNIKA = s(ownerCode); });
+        datatest::fetchRow<MESTA>(session, MESTA::def().primaryKey(),
+                                  [&](MESTA &m) { m.SH_MESTA = session.record<VLASNICI>().SH_MESTA; });
+    }
+
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    int recno = 0;
+};
+
+} // namespace flocksheettest

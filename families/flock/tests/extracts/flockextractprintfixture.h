@@ -1,0 +1,139 @@
+#pragma once
+// A small-ruminant program's extract prints on each engine: the program's
+// state with the organisation's settings in Cyrillic (Sombor), the clock fixed
+// where the program's tests want it, helpers that add animals of owner 0001
+// and their births, and the extract of the order line in the buffers printed
+// as text after an answer (or its output cancelled). T names the program's
+// engine test (Engine), its name, its record types (Animal, PJAG), the breed
+// its animals take unless told (breed), the clock's time (clockTime) and the
+// extract's print over the session's buffers (extractPrint).
+
+#include "families/flock/extracts/flockextractprint.h"
+#include "platform/core/clock.h"
+#include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
+#include "platform/report/reportservices.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace flockextracttest {
+
+// The output chooser's answer when the output is given up.
+class NoOutput : public report::OutputChooser
+{
+public:
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return std::nullopt; }
+};
+
+template<class T>
+class ExtractPrintFixture : public T::Engine
+{
+protected:
+    using Engine = typename T::Engine;
+    using Animal = typename T::Animal;
+    using PJAG = typename T::PJAG;
+
+    ExtractPrintFixture() : clock(T::clockTime()) {}
+
+    void SetUp() override
+    {
+        using namespace Qt::StringLiterals;
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(T::name);
+        for (const auto &[name, value] : {std::pair{u"MATICNIBROJ"_s, u"08123456"_s}, {u"NAZIVFIRME"_s, u"ООО Сомбор"_s},
+                                          {u"ADRESA"_s, u"Венац 5"_s}, {u"MESTO"_s, u"Сомбор"_s},
+                                          {u"TELEFONI"_s, u"025/111-222"_s}, {u"GODINA"_s, u"2025"_s}})
+            state->setSetting(name, value);
+        addRows(*this->session);
+    }
+    // The program's offices, owners, animals and orders, added after the settings.
+    virtual void addRows(data::Session &s) = 0;
+    void TearDown() override
+    {
+        ui::MessageBox::setResponder({});
+        state.reset();
+        Engine::TearDown();
+    }
+
+    // An animal of owner 0001 and of the program's breed, its tattoo the number's last three.
+    void animal(const QString &id, const QString &sex, const QString &part, const QString &herdBook, qint32 born,
+                const std::function<void(Animal &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &o) {
+            o.ACS = id;
+            o.TETOVIR = id.right(3);
+            o.SH_VLASNIKA = QStringLiteral("0001");
+            o.POL = sex;
+            o.DEO = part;
+            o.HB = herdBook;
+            o.DATUM = born;
+            o.RASA = T::breed;
+            if (more)
+                more(o);
+        }));
+    }
+    // A birth of owner 0001 and its service.
+    void birth(const QString &recno, const QString &dam, const QString &sire, qint32 on, qint32 served)
+    {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*this->session, [&](PJAG &p) {
+            p.RECNO = recno;
+            p.IDM = dam;
+            p.IDO = sire;
+            p.DATUM = on;
+            p.DATUM_O = served;
+            p.SH_VLASNIKA = QStringLiteral("0001");
+        }));
+    }
+
+    struct Run
+    {
+        report::ReportOutcome outcome;
+        QString text;
+        QString code;
+    };
+    // The extract (or the supplement) printed with every question answered `answer`.
+    Run print(int answer, bool supplement = false, bool cancelTarget = false)
+    {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(answer);
+        const std::unique_ptr<common::extracts::FlockExtractPrint> p = T::extractPrint(*this->session, supplement);
+        report::TextRenderer text;
+        NoOutput none;
+        if (cancelTarget)
+            p->setOutputChooser(&none);
+        else
+            p->setFixedOutput(&text);
+        report::ReportRequest request;
+        const report::ReportOutcome outcome = p->run(request);
+        return {outcome, text.text(), p->code()};
+    }
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    core::FixedClock clock;
+    core::ClockOverride clockGuard{clock};
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::MessageRecorder> messages;
+};
+
+} // namespace flockextracttest

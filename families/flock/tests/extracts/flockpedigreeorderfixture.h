@@ -1,0 +1,161 @@
+#pragma once
+// A small-ruminant program's pedigree orders on each engine: its tables, the
+// process-wide managers, the orders' procedures on the windows' own session, a
+// frame they are called through, and every message answered and recorded. T
+// names the program's engine test (Engine), its name (the INI file's), the
+// name its state carries (programName, empty for none), its orders'
+// procedures (registerOrders), its orders' record (PEDO_N) and the orders'
+// list's title (ordersTitle).
+
+#include "platform/ui/tests/support/codelistdriver.h"
+#include "platform/ui/tests/support/windowdriver.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace flockpedigreeordertest {
+
+// A list as a failure message shows it: a line each.
+inline std::string lines(const QStringList &list)
+{
+    return list.join(u'\n').toStdString();
+}
+
+template<class T>
+class OrdersFixture : public T::Engine
+{
+protected:
+    using Engine = typename T::Engine;
+    using PEDO_N = typename T::PEDO_N;
+
+    void SetUp() override
+    {
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        windows = this->newSession();
+        ASSERT_TRUE(windows->connect());
+        state = std::make_unique<ui::AppState>();
+        if (!T::programName.isEmpty())
+            state->setProgramName(T::programName);
+        state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("M12"));
+        ini = std::make_unique<ui::IniManager>(this->folder.filePath(T::name + QStringLiteral(".INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        T::registerOrders(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        windows.reset();
+        Engine::TearDown();
+    }
+
+    // Calls the list `name` as `callerName` does and acts once on it.
+    ui::ResponseCode callList(const QString &name, ui::RequestCode request, const std::function<void(ui::ListWindow &)> &act,
+                              const QString &callerName = QStringLiteral("Frame"))
+    {
+        ui::ProcedureCall caller;
+        caller.name = callerName;
+        caller.session = windows;
+        caller.frame = frame.get();
+        return uitest::callAndAct<ui::WindowController>(
+            name, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
+            [&] { return registry.call(name, request, caller, frame.get()); });
+    }
+
+    // A procedure called as `callerName` does, on the windows' session.
+    ui::ResponseCode callProcedure(const QString &name, const QString &callerName, ui::RequestCode request = ui::RequestCode::None)
+    {
+        ui::ProcedureCall caller;
+        caller.name = callerName;
+        caller.session = windows;
+        caller.frame = frame.get();
+        return registry.call(name, request, caller, frame.get());
+    }
+
+    // A new order through the orders' list's "Insert": `number` and the seller typed, OK.
+    void newOrder(const QString &number, const QString &owner, const std::function<void(ui::FormWindow &)> &more = {})
+    {
+        using namespace Qt::StringLiterals;
+        callList(u"PedigreNaloziO"_s, ui::RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.window()->windowTitle(), T::ordersTitle);
+            uitest::withForm(list, u"insert"_s, u"UpdatePEDO_N"_s, [&](ui::FormWindow &form) {
+                uitest::enter(form, PEDO_N::Field::BROJ, number);
+                auto *ownerEdit = form.window()->findChild<QLineEdit *>(u"owner"_s);
+                ownerEdit->setText(owner);
+                emit ownerEdit->editingFinished();
+                if (more)
+                    more(form);
+                form.pressOk();
+            });
+        });
+    }
+
+    // The items' picker the order form's "choose" opens, acted on once.
+    static void chooseItems(ui::FormWindow &form, const std::function<void(ui::ListWindow &)> &act)
+    {
+        using namespace Qt::StringLiterals;
+        auto *button = form.window()->findChild<QPushButton *>(u"choose"_s);
+        ASSERT_TRUE(button && button->isVisibleTo(form.window()));
+        uitest::callAndAct<ui::WindowController>(
+            u"IzaberiStavkePedigrea"_s, [&](ui::WindowController &c) { act(*qobject_cast<ui::ListWindow *>(&c)); },
+            [&] {
+                button->click();
+                return ui::ResponseCode::Completed;
+            });
+    }
+    // The picker's rows as "<first column>|<fifth column>".
+    static QStringList itemsShown(ui::ListWindow &list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            out << list.list()->row(i)->texts.value(0).trimmed() + u'|' + list.list()->row(i)->texts.value(4).trimmed();
+        return out;
+    }
+
+    // The texts of the messages shown so far.
+    QStringList shownMessages() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace flockpedigreeordertest

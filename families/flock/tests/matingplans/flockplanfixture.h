@@ -1,0 +1,330 @@
+#pragma once
+// A small-ruminant program's mating plans on each engine: its tables, a small
+// flock (two owners with a place, the two breeds, a male of each owner, the
+// first of the first breed with a sire, a dam and a licence), the clock at 1
+// March 2025, the working year 2025, the plans' procedures on the windows' own
+// session, every message answered and recorded, and a print's text against
+// the program's checked-in rendering. T names the program's
+// engine test (Engine), its name and firm, its plans' procedures
+// (registerPlans) and profile, its record types (Animal, MESTA, VLASNICI,
+// Rase, SPARN, SPARS, PJAG) and its flock's words: the place (placeCode,
+// placeName), the owners' names (ownerPrefix), the breeds and the two males
+// (their numbers and tattoos, the first's licence).
+
+#include "platform/ui/tests/support/windowdriver.h"
+
+#include "families/flock/matingplans/matingplanprofile.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tests/support/dictionarytest.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTime>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace flockplantest {
+
+inline qint32 day(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+template<class T>
+class PlanFixture : public T::Engine
+{
+protected:
+    using Traits = T;
+    using Engine = typename T::Engine;
+    using Animal = typename T::Animal;
+    using MESTA = typename T::MESTA;
+    using VLASNICI = typename T::VLASNICI;
+    using Rase = typename T::Rase;
+    using SPARN = typename T::SPARN;
+    using SPARS = typename T::SPARS;
+    using PJAG = typename T::PJAG;
+
+    void SetUp() override
+    {
+        using namespace Qt::StringLiterals;
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 3, 1), QTime(10, 30)), 11);
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        windows = this->newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(T::name);
+        state->setSetting(u"GODINA"_s, u"2025"_s);
+        state->setSetting(u"NAZIVFIRME"_s, T::firm);
+        ini = std::make_unique<ui::IniManager>(this->folder.filePath(T::name + u".INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        T::registerPlans(registry);
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        flock();
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        clockGuard.reset();
+        Engine::TearDown();
+    }
+
+    const common::matingplans::MatingPlanProfile &profile() const { return T::profile(); }
+
+    // An animal of the register: its number, tattoo, owner, sex and birth,
+    // breed, culling, the parents' tattoos and the dam's sire's.
+    struct Entry
+    {
+        const char *acs, *tattoo, *owner, *sex;
+        qint32 born;
+        const char *breed = T::breeds[0];
+        qint32 culled = 0;
+        const char *sire = "", *dam = "", *mo = "";
+    };
+
+    bool animal(const Entry &x, const std::function<void(Animal &)> &more = {})
+    {
+        return datatest::insertRow<Animal>(*windows, [&](Animal &o) {
+            o.ACS = QString::fromLatin1(x.acs);
+            o.TETOVIR = QString::fromLatin1(x.tattoo);
+            o.SH_VLASNIKA = QString::fromLatin1(x.owner);
+            o.POL = QString::fromUtf8(x.sex);
+            o.DATUM = x.born;
+            o.RASA = QString::fromLatin1(x.breed);
+            o.DATUMIZL = x.culled;
+            o.TETOVIR_O = QString::fromLatin1(x.sire);
+            o.TETOVIR_M = QString::fromLatin1(x.dam);
+            o.MO = QString::fromLatin1(x.mo);
+            o.HB = QStringLiteral("HB-") + QString::fromLatin1(x.tattoo);
+            o.KLJUC = 7;
+            if (more)
+                more(o);
+        });
+    }
+
+    void flock()
+    {
+        data::Session &s = *windows;
+        ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &m) {
+            m.SH_MESTA = T::placeCode;
+            m.NAZIV = T::placeName;
+        }));
+        for (const char *code : {"0001", "0002"})
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = T::ownerPrefix + QString::fromLatin1(code);
+                r.SH_MESTA = T::placeCode;
+            }));
+        for (const char *breed : T::breeds)
+            ASSERT_TRUE(datatest::insertRow<Rase>(s, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
+        ASSERT_TRUE(animal({T::males[0][0], T::males[0][1], "0001", "M", day(2021, 5, 1), T::breeds[0], 0, "S1", "D1"},
+                           [](Animal &o) { o.BROJDOZVOLE = T::licence; }));
+        ASSERT_TRUE(animal({T::males[1][0], T::males[1][1], "0002", "M", day(2021, 5, 2)}));
+    }
+
+    // The male and the owner as the owner's flock leaves them in the session's buffers.
+    void currentAnimal(const QString &acs)
+    {
+        data::TableAccess &t = windows->access<Animal>();
+        ASSERT_TRUE(t.open());
+        windows->record<Animal>().ACS = acs;
+        ASSERT_TRUE(t.fetch(Animal::Key::PO_ACS));
+    }
+
+    void currentOwner(const QString &code)
+    {
+        data::TableAccess &t = windows->access<VLASNICI>();
+        ASSERT_TRUE(t.open());
+        windows->record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(t.fetch(VLASNICI::Key::PO_SHVLASNIKA));
+        data::TableAccess &m = windows->access<MESTA>();
+        ASSERT_TRUE(m.open());
+        windows->record<MESTA>().SH_MESTA = T::placeCode;
+        ASSERT_TRUE(m.fetch(MESTA::Key::PO_SIFRI));
+    }
+
+    // A male's mating period (SPARN).
+    bool period(const QString &male, int year, int quarter, qint32 from, qint32 to, const QString &owner = QStringLiteral("0001"),
+                const QString &text = QString())
+    {
+        return datatest::insertRow<SPARN>(*windows, [&](SPARN &n) {
+            n.ID = male;
+            n.GODINA = qint16(year);
+            n.KVARTAL = quint8(quarter);
+            n.ODDANA = from;
+            n.DODANA = to;
+            n.SH_VLASNIKA = owner;
+            n.OPIS = text;
+        });
+    }
+
+    // A female planned in a male's period (SPARS).
+    bool planned(const QString &male, int year, int quarter, qint32 from, const QString &female, const QString &owner,
+                 const QString &tattoo, const QString &note = QString())
+    {
+        return datatest::insertRow<SPARS>(*windows, [&](SPARS &r) {
+            r.ID = male;
+            r.GODINA = qint16(year);
+            r.KVARTAL = quint8(quarter);
+            r.ODDANA = from;
+            r.ID_OVCE = female;
+            r.SH_VLASNIKA = owner;
+            r.TETOVIR = tattoo;
+            r.NAPOMENA = note;
+        });
+    }
+
+    // A birth of the register (PJAG) with its service.
+    bool birth(const QString &recno, const QString &dam, const QString &sire, qint32 service, qint32 born,
+               const QString &type, const QString &damTattoo = QStringLiteral("E1"), const QString &owner = QStringLiteral("0001"))
+    {
+        return datatest::insertRow<PJAG>(*windows, [&](PJAG &p) {
+            p.RECNO = recno;
+            p.SH_VLASNIKA = owner;
+            p.REGVLASNIK = owner;
+            p.IDM = dam;
+            p.IDO = sire;
+            p.TETOVIR_M = damTattoo;
+            p.DATUM_O = service;
+            p.DATUM = born;
+            p.TIP = type;
+        });
+    }
+
+    ui::ProcedureCall caller()
+    {
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("Frame");
+        c.session = windows;
+        c.frame = frame.get();
+        c.caller = frame.get();
+        return c;
+    }
+
+    template<class W>
+    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        const ui::ProcedureCall c = caller();
+        return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
+    }
+
+    QStringList shownMessages() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // A print's whole text, run to its end.
+    QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    // A print's text against the program's checked-in rendering `file` (HERDBOOK_TEST_DATA).
+    static void golden(const QString &text, const QString &file)
+    {
+        report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
+    }
+
+    QStringList rows(const QString &sql)
+    {
+        QStringList out;
+        data::Statement st(*windows, sql);
+        EXPECT_TRUE(st.exec()) << sql.toStdString();
+        while (st.next()) {
+            QStringList row;
+            for (int i = 0; i < st.columnCount(); ++i)
+                row << st.value(i).toString().trimmed();
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+// The plans' windows over a program's plan fixture Base: the first owner and
+// his male in the buffers, as the owner's flock leaves them, and the helpers
+// that reach a window's widgets.
+template<class Base>
+class PlanWindowFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        using namespace Qt::StringLiterals;
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        this->currentOwner(u"0001"_s);
+        this->currentAnimal(QString::fromLatin1(Base::Traits::males[0][0]));
+    }
+
+    template<class W> W *child(ui::WindowController &w, const QString &name)
+    {
+        return w.window()->findChild<W *>(name);
+    }
+
+    static bool typeAndAccept(ui::FormWindow &form, int field, const QString &text)
+    {
+        form.field(field)->typeText(text);
+        return form.field(field)->accept();
+    }
+
+    static QStringList labels(ui::WindowController &w)
+    {
+        QStringList out;
+        for (const QLabel *l : w.window()->findChildren<QLabel *>())
+            out << l->text();
+        return out;
+    }
+};
+
+} // namespace flockplantest
