@@ -216,6 +216,67 @@ bool ListWindow::userMayOnlyLook() const
     return check(query) != FormAccess::Full;
 }
 
+namespace {
+
+// The tabs of the list's orders; the key's own caption, where the dictionary
+// gives one, says what an order is for.
+QTabBar *orderTabs(const ListDeclaration &decl, QWidget *parent)
+{
+    auto *tabs = new QTabBar(parent);
+    tabs->setObjectName(QStringLiteral("orders"));
+    for (const ListSortOrder &o : decl.orders) {
+        const int tab = tabs->addTab(o.tab);
+        const data::TableDef *primary = decl.primary;
+        if (primary && o.key >= 0 && o.key < primary->keyCount && primary->keys[o.key].caption)
+            tabs->setTabToolTip(tab, QString::fromUtf8(primary->keys[o.key].caption));
+    }
+    tabs->setVisible(!decl.orders.isEmpty());
+    return tabs;
+}
+
+QLineEdit *locatorField(QWidget *parent)
+{
+    auto *locator = new QLineEdit(parent);
+    locator->setObjectName(QStringLiteral("locator"));
+    locator->setPlaceholderText(QStringLiteral("Traži"));
+    locator->setToolTip(QStringLiteral("Kucajte početak vrednosti po kojoj je lista poređana"));
+    return locator;
+}
+
+// Shown while a query narrows the list, with the way back to all of it
+// (`showAll`); hidden at first.
+QWidget *narrowedStrip(QWidget *parent, QObject *context, const std::function<void()> &showAll)
+{
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("narrowed"));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *note = new QLabel(QStringLiteral("Lista je sužena upitom: prikazani su samo redovi koji ga ispunjavaju."), strip);
+    note->setObjectName(QStringLiteral("narrowedNote"));
+    auto *clear = new QPushButton(QStringLiteral("Prikaži sve"), strip);
+    clear->setObjectName(QStringLiteral("clearQuery"));
+    clear->setAutoDefault(false);
+    clear->setToolTip(QStringLiteral("Poništava upit i prikazuje celu listu"));
+    QObject::connect(clear, &QPushButton::clicked, context, showAll);
+    row->addWidget(note);
+    row->addWidget(clear);
+    row->addStretch(1);
+    strip->hide();
+    return strip;
+}
+
+// The grid in the window: however small the window is made, a few rows stay in sight.
+void placeGrid(QTableView *table, QWidget *parent)
+{
+    table->setParent(parent);
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
+                            + 5 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    table->setMinimumWidth(240);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+} // namespace
+
 void ListWindow::build()
 {
     const bool select = request() == RequestCode::Select;
@@ -233,55 +294,20 @@ void ListWindow::build()
     d->list->setReadOnly(viewOnly || !d->decl.editInPlace);
     d->list->setRecordPrimer([this] { primeRecord(); });
 
-    d->tabs = new QTabBar(content);
-    d->tabs->setObjectName(QStringLiteral("orders"));
-    for (const ListSortOrder &o : d->decl.orders) {
-        const int tab = d->tabs->addTab(o.tab);
-        // The key's own caption, where the dictionary gives one, says what the order is for.
-        const data::TableDef *primary = d->decl.primary;
-        if (primary && o.key >= 0 && o.key < primary->keyCount && primary->keys[o.key].caption)
-            d->tabs->setTabToolTip(tab, QString::fromUtf8(primary->keys[o.key].caption));
-    }
-    d->tabs->setVisible(!d->decl.orders.isEmpty());
+    d->tabs = orderTabs(d->decl, content);
     layout->addWidget(d->tabs);
 
-    d->locator = new QLineEdit(content);
-    d->locator->setObjectName(QStringLiteral("locator"));
-    d->locator->setPlaceholderText(QStringLiteral("Traži"));
-    d->locator->setToolTip(QStringLiteral("Kucajte početak vrednosti po kojoj je lista poređana"));
+    d->locator = locatorField(content);
     layout->addWidget(d->locator);
 
-    // Shown while a query narrows the list, with the way back to all of it.
-    d->narrowed = new QWidget(content);
-    d->narrowed->setObjectName(QStringLiteral("narrowed"));
-    {
-        auto *row = new QHBoxLayout(d->narrowed);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto *note = new QLabel(QStringLiteral("Lista je sužena upitom: prikazani su samo redovi koji ga ispunjavaju."),
-                                d->narrowed);
-        note->setObjectName(QStringLiteral("narrowedNote"));
-        auto *clear = new QPushButton(QStringLiteral("Prikaži sve"), d->narrowed);
-        clear->setObjectName(QStringLiteral("clearQuery"));
-        clear->setAutoDefault(false);
-        clear->setToolTip(QStringLiteral("Poništava upit i prikazuje celu listu"));
-        connect(clear, &QPushButton::clicked, this, [this] {
-            setQuery(QString());
-            d->list->table()->setFocus();
-        });
-        row->addWidget(note);
-        row->addWidget(clear);
-        row->addStretch(1);
-    }
-    d->narrowed->hide();
+    d->narrowed = narrowedStrip(content, this, [this] {
+        setQuery(QString());
+        d->list->table()->setFocus();
+    });
     layout->addWidget(d->narrowed);
 
     QTableView *table = d->list->table();
-    table->setParent(content);
-    // However small the window is made, a few rows stay in sight.
-    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
-                            + 5 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
-    table->setMinimumWidth(240);
-    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    placeGrid(table, content);
     layout->addWidget(table, 1);
     d->bottom = new QVBoxLayout;
     layout->addLayout(d->bottom);
