@@ -114,17 +114,17 @@ FrameRights logIn(data::Session &session, ui::AppState &state, QWidget *parent)
         everybody.administrator = true;
         everybody.confirmed = true;
         state.setLogin(everybody);
-        return {true, true};
+        return {.loggedIn = true, .administrator = true};
     }
     // Until a login succeeds nobody is logged in: no assistant's code and no rights.
     state.setLogin(ui::Login{});
     const std::optional<Credentials> typed = askCredentials(parent);
     if (!typed)
-        return {false, false};
+        return {.loggedIn = false, .administrator = false};
 
     const std::optional<Assistant> assistant = p.tables.findAssistant(session, typed->assistant);
     if (!assistant || !passwordMatches(assistant->password, typed->password))
-        return {false, false};
+        return {.loggedIn = false, .administrator = false};
     // A password of older data kept in the clear is stored hashed from now on
     // (when that fails it is hashed at the next login).
     if (!assistant->password.isEmpty() && !isHashedPassword(assistant->password))

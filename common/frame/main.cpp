@@ -199,7 +199,7 @@ Main::Outcome Main::start()
     if (!services().remoteDisplay && updateEndsProgram(checkVersion(), atStart))
         return Outcome::Halted;
 
-    FrameRights rights{true, true};
+    FrameRights rights{.loggedIn = true, .administrator = true};
     if (services().useDatabase) {
         DatabaseOpening opening(installation, folder);
         opening.setSchemaUpgrade(d->upgrade);
@@ -241,7 +241,7 @@ Main::Outcome Main::start()
         image.reset();
         // Nobody is logged in until the login has run.
         state.setLogin(ui::Login{});
-        rights = FrameRights{false, false};
+        rights = FrameRights{.loggedIn = false, .administrator = false};
     } else {
         ui::Login login;
         login.user = QStringLiteral("99");

@@ -41,13 +41,13 @@ constexpr int placeTab = 2;
 // The register's buttons for the highlighted owner, in the order they stand;
 // in the pop-up menu by their menu order.
 const common::OwnerButton kRegisterButtons[] = {
-    {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 2},
-    {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 5},
-    {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 4},
-    {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 3},
-    {"horses", "VIDI KONJE", "KonjiVlasnika", false, false, false},
-    {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 7},
-    {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 9},
+    {.name = "registration", .text = "PRIJAVA", .procedure = "IzborPrijave", .menuOrder = 2},
+    {.name = "export", .text = "EKSPORT >>> .txt", .procedure = "ExportVlasnici", .withQuery = true, .menuOrder = 5},
+    {.name = "ownerData", .text = "PODACI O VLASNIKU", .procedure = "IspisPodatakaV", .menuOrder = 4},
+    {.name = "subsidy", .text = "PODSTICAJ", .procedure = "IspisPodsticaj", .menuOrder = 3},
+    {.name = "horses", .text = "VIDI KONJE", .procedure = "KonjiVlasnika", .needsRows = false, .inMenu = false},
+    {.name = "landRequest", .text = "ZAHTEV ZEM.", .procedure = "IspisZahtevZem", .menuOrder = 7},
+    {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .menuOrder = 9},
 };
 
 ui::RowColours linkColours(bool inactive, qint32 centralId)
@@ -145,9 +145,9 @@ void BrowseVlasnici::declare(ui::ListDeclaration &declaration)
     declareRegister(d);
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
-    const common::OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
-                                          {"printCode", "ISPIS", "IspisVlasnikaSifra", true, true, true, 1},
-                                          {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true, true, 1}};
+    const common::OwnerButton prints[] = {{.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = false, .withQuery = true, .inMenu = false},
+                                          {.name = "printCode", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true, .menuOrder = 1},
+                                          {.name = "printPlace", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true, .menuOrder = 1}};
     for (int tab = 0; tab < 3; ++tab)
         d.action(common::ownerButton(prints[tab])).visible = onTab(tab);
     for (const common::OwnerButton &b : kRegisterButtons)

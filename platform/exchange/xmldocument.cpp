@@ -238,7 +238,7 @@ struct XmlDocument::Private
     bool created = false;
     QString version = QStringLiteral("1.0");
     QString encoding;
-    Output output{core::CodePage::Cp1250, true, false};
+    Output output{.codePage = core::CodePage::Cp1250, .asciiOnly = true, .inlineValues = false};
     QString root;
     QList<Element> items;
     QString error;
@@ -256,7 +256,7 @@ struct XmlDocument::Private
     bool acceptName(const QString &given, const char *what, QString *name)
     {
         *name = validName(given);
-        if (isWritableName(*name, Output{core::CodePage::Utf8, false, false}))
+        if (isWritableName(*name, Output{.codePage = core::CodePage::Utf8, .asciiOnly = false, .inlineValues = false}))
             return true;
         error = QStringLiteral("\"%1\" is not a valid XML %2 name.").arg(given, QLatin1String(what));
         if (refused.isEmpty())
@@ -397,7 +397,7 @@ bool XmlDocument::isEmpty() const
 
 QString xmlText(const QString &text, core::CodePage codePage, bool attribute)
 {
-    return escaped(trimmedRight(text), Output{codePage, false, false}, attribute);
+    return escaped(trimmedRight(text), Output{.codePage = codePage, .asciiOnly = false, .inlineValues = false}, attribute);
 }
 
 QByteArray XmlDocument::toBytes() const

@@ -43,7 +43,7 @@ const common::OwnerButton kOwnerButtons[] = {
     {"application", "PRI&JAVA", "BrowsePrijava"},
     {"pigs", "VIDI &SVINJE", "SvinjeVlasnika"},
     {"measuring", "Z&AHTEV ŠALIRANJE", "SpisakSaliranje"},
-    {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true},
+    {.name = "export", .text = "EKSPORT >>> .txt", .procedure = "ExportVlasnici", .withQuery = true},
     {"results", "U&NOS REZULTATA", "RezultatiTestaV"},
     {"workSheet", "RADNI &LIST", "IspisRadnogLista"},
     {"landRequest", "&ZAHTEV ZEMLJA", "IspisZahtevaZem"},

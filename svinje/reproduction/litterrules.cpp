@@ -46,7 +46,7 @@ LitterMating litterMating(data::Session &session, const QString &owner, const QS
     st.bind(u"day"_s, day);
     if (!st.exec() || !st.next())
         return out;
-    out = {true, day, st.value(0).toString().trimmed(), st.value(1).toString().trimmed()};
+    out = {.found = true, .day = day, .breeder = st.value(0).toString().trimmed(), .boar = st.value(1).toString().trimmed()};
     return out;
 }
 

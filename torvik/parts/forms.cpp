@@ -44,11 +44,11 @@ BreedTabs breedTabs(const QString &breed)
 {
     const QString first = breed.trimmed().left(1).toUpper();
     if (first == u"S")
-        return {false, true, false};
+        return {.holstein = false, .simmental = true, .brownSwiss = false};
     if (first == u"B")
-        return {false, false, true};
+        return {.holstein = false, .simmental = false, .brownSwiss = true};
     if (first == u"H" || first == u"R")
-        return {true, false, false};
+        return {.holstein = true, .simmental = false, .brownSwiss = false};
     return {};
 }
 

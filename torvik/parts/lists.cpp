@@ -667,12 +667,12 @@ ui::ResponseCode openList(const ui::ProcedureCall &call)
 
 ui::ResponseCode openCowTestDays(const ui::ProcedureCall &call)
 {
-    return (new TestDays(call, {false, 0, u"RB"_s}))->execute();
+    return (new TestDays(call, {.closed = false, .dateAbove = 0, .numberHeader = u"RB"_s}))->execute();
 }
 
 ui::ResponseCode openClosedTestDays(const ui::ProcedureCall &call)
 {
-    return (new TestDays(call, {true, 1, u"RBR"_s}))->execute();
+    return (new TestDays(call, {.closed = true, .dateAbove = 1, .numberHeader = u"RBR"_s}))->execute();
 }
 
 } // namespace
