@@ -1,14 +1,14 @@
 #include "parts.h"
 
-#include "konji/codelists/procedures.h"
-#include "konji/finance/procedures.h"
+#include "konji/codelists/codelistprocedures.h"
+#include "konji/finance/financeprocedures.h"
 #include "konji/frame/rudivprocedures.h"
-#include "konji/herdbook/procedures.h"
-#include "konji/owners/procedures.h"
-#include "konji/origin/procedures.h"
-#include "konji/registers/procedures.h"
-#include "konji/registry/procedures.h"
-#include "konji/shows/procedures.h"
+#include "konji/herdbook/herdbookprocedures.h"
+#include "konji/owners/ownerprocedures.h"
+#include "konji/origin/originprocedures.h"
+#include "konji/registers/registerprocedures.h"
+#include "konji/registry/registryprocedures.h"
+#include "konji/shows/showprocedures.h"
 
 #include "platform/ui/procedureregistry.h"
 

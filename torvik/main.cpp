@@ -1,7 +1,7 @@
 // Torvik: the farm program. One dairy farm views its own cows in its breeding
 // organisation's database.
 
-#include "torvik/parts/procedures.h"
+#include "torvik/parts/torvikprocedures.h"
 #include "torvik/parts/torvikprofile.h"
 
 #include "common/frame/profile.h"

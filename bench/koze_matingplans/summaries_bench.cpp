@@ -10,7 +10,7 @@
 
 #include "bench/support/keptdata.h"
 #include "families/flock/matingplans/summaries.h"
-#include "koze/mating-plans/procedures.h"
+#include "koze/mating-plans/matingplanprocedures.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"

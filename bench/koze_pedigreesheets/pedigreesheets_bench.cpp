@@ -13,7 +13,7 @@
 #include "bench/support/keptdata.h"
 #include "bench/support/rawsheet.h"
 
-#include "koze/pedigree-sheets/procedures.h"
+#include "koze/pedigree-sheets/pedigreesheetprocedures.h"
 #include "koze/pedigree-sheets/sheetlayouts.h"
 #include "koze/pedigree-sheets/sheetruns.h"
 

@@ -3,7 +3,7 @@
 // old-file layouts) over into the organisation's database under the
 // "Converting File" progress window and shows the summary per file.
 #include "migration.h"
-#include "procedures.h"
+#include "adminprocedures.h"
 
 #include "common/frame/framerights.h"
 #include "common/frame/profile.h"

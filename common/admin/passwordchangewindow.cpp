@@ -2,7 +2,7 @@
 // server changes the password of the login the program is connected under.
 // On the embedded database there is no such login and the procedure says so.
 #include "passwordchange.h"
-#include "procedures.h"
+#include "adminprocedures.h"
 
 #include "platform/core/serbiantext.h"
 #include "platform/data/session.h"

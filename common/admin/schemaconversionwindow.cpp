@@ -6,7 +6,7 @@
 // (the start does so itself when its login may alter the tables), and shows
 // what they did, table by table, then runs the profile's refresh. The hint
 // lines are the profile's.
-#include "procedures.h"
+#include "adminprocedures.h"
 #include "common/schema/schemasteps.h"
 
 #include "common/frame/framerights.h"

@@ -3,7 +3,7 @@
 #include "connectionwindow.h"
 #include "databaseopening.h"
 #include "framerights.h"
-#include "procedures.h"
+#include "shellprocedures.h"
 #include "profile.h"
 #include "services.h"
 #include "login.h"

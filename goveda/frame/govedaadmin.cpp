@@ -4,7 +4,7 @@
 #include "schemasteps.h"
 #include "shellrecords.h"
 
-#include "common/admin/procedures.h"
+#include "common/admin/adminprocedures.h"
 #include "common/frame/profile.h"
 #include "common/frame/remotehelp.h"
 #include "common/frame/rightswindows.h"

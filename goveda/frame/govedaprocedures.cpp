@@ -11,7 +11,7 @@
 
 #include "common/frame/lockedperiods.h"
 #include "common/frame/periodlookups.h"
-#include "common/frame/procedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/settingswindows.h"
 #include "common/frame/viewpermission.h"
 

@@ -4,8 +4,8 @@
 #include "rudivmenu.h"
 #include "shellrecords.h"
 
-#include "common/admin/procedures.h"
-#include "common/frame/procedures.h"
+#include "common/admin/adminprocedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/remotehelp.h"
 #include "common/frame/settingswindows.h"
 #include "common/frame/singleinstance.h"

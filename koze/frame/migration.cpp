@@ -3,7 +3,7 @@
 #include "koze_dict/dictionary.h"
 
 #include "common/admin/oldlayouts.h"
-#include "common/admin/procedures.h"
+#include "common/admin/adminprocedures.h"
 
 #include "platform/core/serbiantext.h"
 #include "platform/data/session.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "requestprocedures.h"
 
 #include "goatrequests.h"
 

@@ -4,7 +4,7 @@
 #include "migration.h"
 #include "families/cattle/dictionary/schemasteps.h"
 
-#include "common/admin/procedures.h"
+#include "common/admin/adminprocedures.h"
 #include "common/frame/profile.h"
 
 #include "platform/ui/procedureregistry.h"

@@ -4,7 +4,7 @@
 #include "families/cattle/dictionary/shellrecords.h"
 
 #include "common/frame/lockedperiods.h"
-#include "common/frame/procedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/rightswindows.h"
 #include "common/frame/settingswindows.h"
 

@@ -5,7 +5,7 @@
 #include "extractprint.h"
 
 #include "ovce/pedigree-sheets/batchwindows.h"
-#include "ovce/pedigree-sheets/procedures.h"
+#include "ovce/pedigree-sheets/pedigreesheetprocedures.h"
 #include "ovce_dict/tables/IZVSTAV.h"
 
 #include "families/flock/certificates/flocklineruns.h"

@@ -4,9 +4,9 @@
 
 #include "ovce_dict/tables/OOOSIFRE.h"
 
-#include "common/admin/procedures.h"
+#include "common/admin/adminprocedures.h"
 #include "common/frame/clientinstaller.h"
-#include "common/frame/procedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/remotehelp.h"
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/settingswindows.h"

@@ -5,7 +5,7 @@
 #include "ovce_dict/tables/ZAHTEVHBV.h"
 
 #include "ovce/pedigree-sheets/batchwindows.h"
-#include "ovce/pedigree-sheets/procedures.h"
+#include "ovce/pedigree-sheets/pedigreesheetprocedures.h"
 
 #include "families/flock/certificates/flocklineruns.h"
 

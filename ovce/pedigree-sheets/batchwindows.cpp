@@ -1,6 +1,6 @@
 #include "batchwindows.h"
 
-#include "procedures.h"
+#include "pedigreesheetprocedures.h"
 
 namespace ovce {
 

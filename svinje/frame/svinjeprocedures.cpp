@@ -2,8 +2,8 @@
 
 #include "shellrecords.h"
 
-#include "common/admin/procedures.h"
-#include "common/frame/procedures.h"
+#include "common/admin/adminprocedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/settingswindows.h"
 
 #include "platform/ui/procedureregistry.h"

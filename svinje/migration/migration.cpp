@@ -5,7 +5,7 @@
 #include "svinje/frame/schemasteps.h"
 #include "svinje_dict/dictionary.h"
 
-#include "common/admin/procedures.h"
+#include "common/admin/adminprocedures.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/serbiantext.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The shows' windows and prints, registered by procedures.cpp.
+// The shows' windows and prints, registered by showprocedures.cpp.
 
 #include <QtCore/QString>
 

@@ -3,7 +3,7 @@
 
 #include "probaprofile.h"
 
-#include "common/frame/procedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/profile.h"
 #include "common/frame/runprogram.h"
 

@@ -5,7 +5,7 @@
 #include "programfixture.h"
 
 #include "common/frame/lockedperiods.h"
-#include "common/frame/procedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/rightswindows.h"
 #include "common/frame/settingswindows.h"
 

@@ -14,7 +14,7 @@
 #include "rudiv_dict/tables/Ugovori.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
-#include "konji/codelists/procedures.h"
+#include "konji/codelists/codelistprocedures.h"
 
 
 using namespace Qt::StringLiterals;

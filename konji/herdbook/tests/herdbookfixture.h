@@ -6,8 +6,8 @@
 
 #include "konji/registry/tests/horsefixture.h"
 
-#include "konji/herdbook/procedures.h"
-#include "konji/registry/procedures.h"
+#include "konji/herdbook/herdbookprocedures.h"
+#include "konji/registry/registryprocedures.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/Sluzbe.h"
 #include "rudiv_dict/tables/ZAHTEVHB.h"

@@ -7,8 +7,8 @@
 
 #include "centralfixture.h"
 
-#include "konji/origin/procedures.h"
-#include "konji/registry/procedures.h"
+#include "konji/origin/originprocedures.h"
+#include "konji/registry/registryprocedures.h"
 
 #include "rudiv_dict/tables/POREKLOAlias.h"
 

@@ -6,7 +6,7 @@
 #include "centralfixture.h"
 
 #include "konji/origin/keyfetch.h"
-#include "konji/origin/procedures.h"
+#include "konji/origin/originprocedures.h"
 
 #include "common/registry/registrykeys.h"
 

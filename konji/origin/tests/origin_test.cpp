@@ -6,7 +6,7 @@
 
 #include "konji/registry/tests/horsefixture.h"
 
-#include "konji/origin/procedures.h"
+#include "konji/origin/originprocedures.h"
 
 #include "rudiv_dict/tables/POREKLOAlias.h"
 

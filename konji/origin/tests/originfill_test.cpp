@@ -9,7 +9,7 @@
 
 #include "konji/registry/tests/horsefixture.h"
 
-#include "konji/origin/procedures.h"
+#include "konji/origin/originprocedures.h"
 
 #include "platform/core/daynumber.h"
 

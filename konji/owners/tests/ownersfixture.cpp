@@ -1,7 +1,7 @@
 #include "ownersfixture.h"
 
-#include "konji/codelists/procedures.h"
-#include "konji/owners/procedures.h"
+#include "konji/codelists/codelistprocedures.h"
+#include "konji/owners/ownerprocedures.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"

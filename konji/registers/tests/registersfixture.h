@@ -6,7 +6,7 @@
 
 #include "konji/registry/tests/horsefixture.h"
 
-#include "konji/registers/procedures.h"
+#include "konji/registers/registerprocedures.h"
 
 #include "platform/core/clock.h"
 

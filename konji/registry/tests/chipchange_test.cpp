@@ -9,7 +9,7 @@
 #include "horsefixture.h"
 
 #include "konji/registry/chipchange.h"
-#include "konji/registry/procedures.h"
+#include "konji/registry/registryprocedures.h"
 
 #include "rudiv_dict/tables/REMARK.h"
 

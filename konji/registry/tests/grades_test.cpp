@@ -6,7 +6,7 @@
 #include "horsefixture.h"
 
 #include "konji/registry/grades.h"
-#include "konji/registry/procedures.h"
+#include "konji/registry/registryprocedures.h"
 
 #include "platform/ui/list/recordlistview.h"
 

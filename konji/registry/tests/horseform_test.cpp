@@ -9,7 +9,7 @@
 #include "horsefixture.h"
 
 #include "konji/registry/horseform.h"
-#include "konji/registry/procedures.h"
+#include "konji/registry/registryprocedures.h"
 
 #include "rudiv_dict/tables/POREKLOAlias.h"
 

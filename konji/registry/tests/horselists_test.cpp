@@ -10,7 +10,7 @@
 
 #include "konji/frame/rudivprocedures.h"
 #include "konji/registry/horselist.h"
-#include "konji/registry/procedures.h"
+#include "konji/registry/registryprocedures.h"
 
 #include "platform/ui/list/recordlistview.h"
 

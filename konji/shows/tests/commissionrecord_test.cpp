@@ -6,7 +6,7 @@
 // without a question; a new row filled from the horse its chip names.
 
 #include "konji/registry/tests/horsefixture.h"
-#include "konji/shows/procedures.h"
+#include "konji/shows/showprocedures.h"
 
 #include "rudiv_dict/tables/MERE.h"
 #include "rudiv_dict/tables/OCENE.h"

@@ -7,7 +7,7 @@
 // form code; a supplement's numbering cancelled in its start numbers.
 
 #include "konji/registry/tests/horsefixture.h"
-#include "konji/shows/procedures.h"
+#include "konji/shows/showprocedures.h"
 
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/SMOTRAN.h"

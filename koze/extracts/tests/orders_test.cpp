@@ -6,7 +6,7 @@
 // the order form's scope.
 
 #include "koze/dictionary/tests/kozeenginetest.h"
-#include "koze/extracts/procedures.h"
+#include "koze/extracts/extractprocedures.h"
 #include "common/extracts/orderwindows.h"
 #include "koze_dict/tables/IZVNAL.h"
 #include "koze_dict/tables/IZVODI_OVERENI.h"

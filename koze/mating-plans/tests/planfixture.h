@@ -5,7 +5,7 @@
 // tests: does of the first owner, the plan a buck's list leaves in the
 // buffer, a planned doe by tattoo and the planned lines as text.
 
-#include "koze/mating-plans/procedures.h"
+#include "koze/mating-plans/matingplanprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 

@@ -4,7 +4,7 @@
 // orders' procedures and its name in the state; and a failure forced on a
 // table's statements.
 
-#include "koze/pedigree-orders/procedures.h"
+#include "koze/pedigree-orders/pedigreeorderprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/dictionary.h"

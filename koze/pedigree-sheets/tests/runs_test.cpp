@@ -8,7 +8,7 @@
 
 #include "sheetfixture.h"
 
-#include "koze/pedigree-sheets/procedures.h"
+#include "koze/pedigree-sheets/pedigreesheetprocedures.h"
 #include "koze/pedigree-sheets/sheetruns.h"
 
 #include "koze_dict/tables/EIZVODO.h"

@@ -5,7 +5,7 @@
 
 #include "sheetfixture.h"
 
-#include "koze/pedigree-sheets/procedures.h"
+#include "koze/pedigree-sheets/pedigreesheetprocedures.h"
 #include "koze/pedigree-sheets/sheetlayouts.h"
 #include "koze/pedigree-sheets/sheets.h"
 

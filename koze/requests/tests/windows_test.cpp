@@ -5,7 +5,7 @@
 // its take-back listing the goats the registry lacks once with their count;
 // the goat picker's colours; and the part fill.
 
-#include "koze/requests/procedures.h"
+#include "koze/requests/requestprocedures.h"
 
 #include "koze_dict/tables/HBBROJ.h"
 #include "koze_dict/tables/MESTA.h"

@@ -4,7 +4,7 @@
 // the first sharing a tattoo), the clock standing at 1 June 2025 with a
 // seeded random source, lambings and records written row by row.
 
-#include "ovce/batches/procedures.h"
+#include "ovce/batches/batchprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 

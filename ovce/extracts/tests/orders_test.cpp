@@ -4,7 +4,7 @@
 // clears, the supplement's.
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
-#include "ovce/extracts/procedures.h"
+#include "ovce/extracts/extractprocedures.h"
 #include "ovce_dict/tables/IZVNAL.h"
 #include "ovce_dict/tables/IZVSTAV.h"
 #include "ovce_dict/tables/MESTA.h"

@@ -7,7 +7,7 @@
 // owner's lines' hidden clear-all, the sheep picker and the sheets' runs.
 
 #include "ovce/herdbook/fillperiod.h"
-#include "ovce/herdbook/procedures.h"
+#include "ovce/herdbook/herdbookprocedures.h"
 #include "ovce/herdbook/sheetruns.h"
 
 #include "ovce_dict/tables/HBBROJ.h"

@@ -13,7 +13,7 @@
 #include "ordersfixture.h"
 
 #include "ovce/pedigree-orders/handover.h"
-#include "ovce/pedigree-orders/procedures.h"
+#include "ovce/pedigree-orders/pedigreeorderprocedures.h"
 #include "ovce/registry/transfer.h"
 
 #include "families/flock/extracts/flockhandover.h"

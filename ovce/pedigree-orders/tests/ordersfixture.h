@@ -3,7 +3,7 @@
 // (families/flock/tests/extracts/flockpedigreeorderfixture.h): its tables and
 // its orders' procedures, the state carrying no program name.
 
-#include "ovce/pedigree-orders/procedures.h"
+#include "ovce/pedigree-orders/pedigreeorderprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 

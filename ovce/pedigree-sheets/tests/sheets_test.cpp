@@ -6,7 +6,7 @@
 
 #include "sheetfixture.h"
 
-#include "ovce/pedigree-sheets/procedures.h"
+#include "ovce/pedigree-sheets/pedigreesheetprocedures.h"
 #include "ovce/pedigree-sheets/sheets.h"
 
 #include "platform/core/dataroot.h"

@@ -15,7 +15,7 @@
 #include "svinje_dict/tables/XPRIJVA.h"
 
 #include "svinje/owners/applications.h"
-#include "svinje/owners/procedures.h"
+#include "svinje/owners/ownerprocedures.h"
 
 #include "common/owners/ownerregisterwindow.h"
 

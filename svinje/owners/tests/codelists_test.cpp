@@ -17,7 +17,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "svinje/owners/procedures.h"
+#include "svinje/owners/ownerprocedures.h"
 
 #include "common/codelists/placesprint.h"
 

@@ -11,7 +11,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/owners/contracts.h"
-#include "svinje/owners/procedures.h"
+#include "svinje/owners/ownerprocedures.h"
 
 #include "common/codelists/contractform.h"
 #include "common/letters/letterprint.h"

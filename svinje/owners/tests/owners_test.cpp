@@ -13,7 +13,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "svinje/owners/procedures.h"
+#include "svinje/owners/ownerprocedures.h"
 
 #include "common/owners/ownerregisterwindow.h"
 

@@ -12,7 +12,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/owners/ownerprints.h"
-#include "svinje/owners/procedures.h"
+#include "svinje/owners/ownerprocedures.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"

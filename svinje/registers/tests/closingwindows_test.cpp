@@ -13,7 +13,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/registers/closingwindows.h"
-#include "svinje/registers/procedures.h"
+#include "svinje/registers/registerprocedures.h"
 #include "svinje/registers/xmlperiod.h"
 
 #include "common/frame/dateentry.h"

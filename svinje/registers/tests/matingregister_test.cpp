@@ -16,7 +16,7 @@
 
 #include "svinje/registers/matingregister.h"
 #include "svinje/registers/matingvalues.h"
-#include "svinje/registers/procedures.h"
+#include "svinje/registers/registerprocedures.h"
 #include "svinje/registers/registerxml.h"
 
 #include "platform/core/dataroot.h"

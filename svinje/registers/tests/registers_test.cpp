@@ -10,7 +10,7 @@
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/SPRAS.h"
 
-#include "svinje/registers/procedures.h"
+#include "svinje/registers/registerprocedures.h"
 
 #include "common/frame/dateentry.h"
 

@@ -13,7 +13,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "svinje/registers/procedures.h"
+#include "svinje/registers/registerprocedures.h"
 #include "svinje/registers/registerprints.h"
 #include "svinje/registers/registerxml.h"
 #include "svinje/registers/xmlperiod.h"

@@ -5,7 +5,7 @@
 
 #include "svinje/owners/tests/codelistfixture.h"
 
-#include "svinje/registration/procedures.h"
+#include "svinje/registration/registrationprocedures.h"
 
 #include "svinje_dict/tables/SVINJEGOO.h"
 

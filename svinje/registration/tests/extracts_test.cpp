@@ -8,7 +8,7 @@
 
 #include "svinje/registration/extractprint.h"
 #include "svinje/registration/extracts.h"
-#include "svinje/registration/procedures.h"
+#include "svinje/registration/registrationprocedures.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"

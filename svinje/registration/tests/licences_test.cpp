@@ -7,7 +7,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 
 #include "svinje/registration/licences.h"
-#include "svinje/registration/procedures.h"
+#include "svinje/registration/registrationprocedures.h"
 
 #include "svinje_dict/tables/NDOZVOLE.h"
 #include "svinje_dict/tables/SDOZVOLE.h"

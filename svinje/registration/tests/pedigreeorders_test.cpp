@@ -9,7 +9,7 @@
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/pedigreeorders.h"
-#include "svinje/registration/procedures.h"
+#include "svinje/registration/registrationprocedures.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/PEDNS.h"

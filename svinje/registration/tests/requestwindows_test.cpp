@@ -6,8 +6,8 @@
 
 #include "svinje/owners/tests/codelistfixture.h"
 
-#include "svinje/owners/procedures.h"
-#include "svinje/registration/procedures.h"
+#include "svinje/owners/ownerprocedures.h"
+#include "svinje/registration/registrationprocedures.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/PRIPUST.h"

@@ -6,7 +6,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
-#include "svinje/registration/procedures.h"
+#include "svinje/registration/registrationprocedures.h"
 #include "svinje/registration/requestprints.h"
 #include "svinje/registration/requestxml.h"
 

@@ -9,7 +9,7 @@
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJE.h"
 
-#include "svinje/registry/procedures.h"
+#include "svinje/registry/registryprocedures.h"
 
 #include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"

@@ -14,7 +14,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "svinje/registry/procedures.h"
+#include "svinje/registry/registryprocedures.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"

@@ -8,7 +8,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
-#include "svinje/registry/procedures.h"
+#include "svinje/registry/registryprocedures.h"
 #include "svinje/registry/table1.h"
 
 #include "svinje_dict/tables/ODABRANO.h"

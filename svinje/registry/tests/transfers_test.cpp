@@ -9,7 +9,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 
 #include "svinje/frame/svinjeprofile.h"
-#include "svinje/registry/procedures.h"
+#include "svinje/registry/registryprocedures.h"
 #include "svinje/registry/transfers.h"
 
 #include "svinje_dict/tables/PEDNS.h"

@@ -6,7 +6,7 @@
 #include "litterfixture.h"
 
 #include "svinje/reproduction/litterrules.h"
-#include "svinje/testing/procedures.h"
+#include "svinje/testing/testingprocedures.h"
 
 #include "svinje_dict/tables/ODABRANO.h"
 

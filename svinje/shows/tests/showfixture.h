@@ -7,7 +7,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 
 #include "svinje/shows/pigshows.h"
-#include "svinje/shows/procedures.h"
+#include "svinje/shows/showprocedures.h"
 
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/MESTA.h"

@@ -8,7 +8,7 @@
 #include "svinje/owners/tests/codelistfixture.h"
 
 #include "svinje/testing/musforms.h"
-#include "svinje/testing/procedures.h"
+#include "svinje/testing/testingprocedures.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/PRIPUST.h"

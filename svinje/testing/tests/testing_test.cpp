@@ -5,7 +5,7 @@
 
 #include "svinje/owners/tests/codelistfixture.h"
 
-#include "svinje/testing/procedures.h"
+#include "svinje/testing/testingprocedures.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
 #include "svinje_dict/tables/ODABRANO.h"

@@ -4,7 +4,7 @@
 // empty; the version check and the remote display.
 
 #include "torvik/parts/farm.h"
-#include "torvik/parts/procedures.h"
+#include "torvik/parts/torvikprocedures.h"
 #include "torvik/parts/torvikprofile.h"
 
 #include "common/frame/connectionwindow.h"

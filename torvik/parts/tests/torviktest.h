@@ -7,7 +7,7 @@
 #include "windowdriver.h"
 
 #include "torvik/parts/farm.h"
-#include "torvik/parts/procedures.h"
+#include "torvik/parts/torvikprocedures.h"
 #include "torvik/parts/torvikprofile.h"
 
 #include "common/frame/runprogram.h"

@@ -5,7 +5,7 @@
 //   torvik_screenshots <folder>
 
 #include "torvik/parts/farm.h"
-#include "torvik/parts/procedures.h"
+#include "torvik/parts/torvikprocedures.h"
 #include "torvik/parts/torvikprofile.h"
 
 #include "common/frame/main.h"

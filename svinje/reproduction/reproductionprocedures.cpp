@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "reproductionprocedures.h"
 
 #include "alllitters.h"
 #include "boarlitters.h"

@@ -2,7 +2,7 @@
 // allowed on a pig yet neither listed nor printed; the pigs only look the
 // number up, so a reason changed or deleted changes no pig.
 
-#include "procedures.h"
+#include "registryprocedures.h"
 
 #include "certificates.h"
 #include "originlink.h"

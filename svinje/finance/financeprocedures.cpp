@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "financeprocedures.h"
 
 #include "svinjefinance.h"
 

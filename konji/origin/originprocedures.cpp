@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "originprocedures.h"
 
 #include "centralhorses.h"
 #include "keyfetch.h"

@@ -4,7 +4,7 @@
 // shell (the assistants); the breeds, culling reasons, methods and places are
 // declared here over the code-list pattern, as the horses' tables are their own.
 
-#include "procedures.h"
+#include "codelistprocedures.h"
 
 #include "holdings.h"
 

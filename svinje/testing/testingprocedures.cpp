@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "testingprocedures.h"
 
 #include "measuringrequest.h"
 #include "musforms.h"

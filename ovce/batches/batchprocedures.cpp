@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "batchprocedures.h"
 
 #include "common/reproductionreviews/registerbatchwindows.h"
 #include "common/reproductionreviews/showtakeover.h"

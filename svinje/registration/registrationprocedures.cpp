@@ -4,7 +4,7 @@
 // is the registry's to decide: a refused write is told and the form stays.
 // A pick leaves the chosen pig in the SVINJEGOO buffer for the pig form.
 
-#include "procedures.h"
+#include "registrationprocedures.h"
 
 #include "extractprint.h"
 #include "firstfarrowings.h"

@@ -3,7 +3,7 @@
 // with their full text, the breeds by name (unique in any letter case), the
 // places joined with their organisation, and the assistants of the shell.
 
-#include "procedures.h"
+#include "ownerprocedures.h"
 
 #include "applications.h"
 #include "contracts.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "pedigreeorderprocedures.h"
 
 #include "ordersheets.h"
 #include "sheeppedigree.h"

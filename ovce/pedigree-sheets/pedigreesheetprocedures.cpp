@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "pedigreesheetprocedures.h"
 
 #include "batchwindows.h"
 #include "sheets.h"

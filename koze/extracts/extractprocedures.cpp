@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "extractprocedures.h"
 #include "breedersforextracts.h"
 #include "extractprints.h"
 #include "extractprofile.h"

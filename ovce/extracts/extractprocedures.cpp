@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "extractprocedures.h"
 #include "breeders.h"
 #include "extractprint.h"
 #include "firstlambings.h"

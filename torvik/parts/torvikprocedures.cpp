@@ -1,9 +1,9 @@
-#include "procedures.h"
+#include "torvikprocedures.h"
 
 #include "forms.h"
 #include "lists.h"
 
-#include "common/frame/procedures.h"
+#include "common/frame/shellprocedures.h"
 #include "common/frame/services.h"
 
 #include "platform/ui/messagebox.h"

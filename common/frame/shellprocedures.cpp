@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "shellprocedures.h"
 
 #include "profile.h"
 #include "services.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "matingplanprocedures.h"
 
 #include "koze/registry/goatprofile.h"
 

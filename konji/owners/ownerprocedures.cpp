@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "ownerprocedures.h"
 
 #include "applicationchoice.h"
 #include "officialforms.h"

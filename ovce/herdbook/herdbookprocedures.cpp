@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "herdbookprocedures.h"
 
 #include "requestprint.h"
 #include "requesttraits.h"

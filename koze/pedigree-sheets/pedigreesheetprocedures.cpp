@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "pedigreesheetprocedures.h"
 
 #include "ownersheets.h"
 #include "sheetruns.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "registerprocedures.h"
 
 #include "books.h"
 #include "closing.h"

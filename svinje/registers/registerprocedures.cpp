@@ -6,7 +6,7 @@
 // book buffer, to the register it opens; the period of the program stays the
 // last one chosen, the next dialog's default.
 
-#include "procedures.h"
+#include "registerprocedures.h"
 
 #include "closingwindows.h"
 #include "matingregister.h"
