@@ -98,7 +98,7 @@ protected:
 
     void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
     {
-        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.RASA = u"SANSKA"_s;
             p.REGVLASNIK = u"0001"_s;
             p.GODREG = 2024;
@@ -215,7 +215,7 @@ TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
         {"8", "RK0000000004", "RK0000009003", in},  {"9", "RK0000000004", "RK0000009003", in},  // one dam's line
     };
     for (const Row &r : rows)
-        ASSERT_TRUE(kidding(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
+        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
                             [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
     QStringList got;
     for (const auto &p : common::flockDuplicateIds<koze::KiddingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31)))

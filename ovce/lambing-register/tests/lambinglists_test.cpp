@@ -46,17 +46,17 @@ protected:
 
 TEST_P(OvceLambingLists, TheLambingsListLeavesOutUnknownDamsAndColoursTheRows)
 {
-    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
+    ASSERT_TRUE(birth(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"B"_s;
         p.DATUMZ = day(2025, 2, 1);
         p.UPOTREBA = u"U"_s;
     }));
-    ASSERT_TRUE(lambing(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"C"_s;
         p.TETOVIR_M = u"..."_s;
     }));
-    ASSERT_TRUE(lambing(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"D"_s;
         p.DATUMZ = day(2025, 2, 1);
         p.UPOTREBA = u"P"_s;
@@ -74,7 +74,7 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 {
     // Two lambings of E1 by R1 (his sire is hers), a third outside the period.
     for (auto [recno, on] : {std::pair{"1", day(2025, 1, 5)}, std::pair{"2", day(2025, 1, 6)}, std::pair{"3", day(2025, 3, 1)}})
-        ASSERT_TRUE(lambing(QString::fromLatin1(recno), u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(QString::fromLatin1(recno), u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.TETOVIR = u"L"_s + QString::fromLatin1(recno);
             p.TETOVIR_O = u"R1"_s;
         }));
@@ -104,7 +104,7 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 
 TEST_P(OvceLambingLists, ThePickersListRamsOnly)
 {
-    currentSheep(u"RS0000000001"_s);
+    currentAnimal(u"RS0000000001"_s);
     callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
         EXPECT_EQ(texts(w, 0), (QStringList{u"R1"_s, u"R3"_s}));
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
@@ -129,7 +129,7 @@ TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
         {"8", "RS0000000004", "RS0000009003", in},  {"9", "RS0000000004", "RS0000009003", in},  // twins of one dam
     };
     for (const Row &r : rows)
-        ASSERT_TRUE(lambing(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
+        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
                             [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
     const auto pairs = ovce::duplicateLambIds(*session, day(2025, 1, 1), day(2025, 12, 31));
     QStringList got;
@@ -145,7 +145,7 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
     state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
     state->setSetting(u"MESTO"_s, u"Sombor"_s);
-    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
         p.IDO = u"RS0000000010"_s;
         p.DATUM_O = day(2024, 8, 5);
         p.POL = u"M"_s;
@@ -154,15 +154,15 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
         p.GODREG = 2025;
         p.PRIMEDBA = u"prvi"_s;
     }));
-    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
         p.IDO = u"RS0000000010"_s;
         p.TETOVIR_M = u"E2"_s;
         p.POL = u"Ž"_s;
         p.TEZINA = 3.5;
     }));
     // A row with the ram's tattoo but no identifier is not his.
-    ASSERT_TRUE(lambing(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
-    currentSheep(u"RS0000000010"_s);
+    ASSERT_TRUE(birth(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
+    currentAnimal(u"RS0000000010"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 2);
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
@@ -190,7 +190,7 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
     });
     EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RS0000000010|2025"_s});
     // A ram without services: an empty list and no print.
-    currentSheep(u"RS0000000011"_s);
+    currentAnimal(u"RS0000000011"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 0);
         EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
@@ -213,7 +213,7 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
         EXPECT_FALSE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
     });
     for (auto [recno, dam] : {std::pair{"1", "RS0000000001"}, std::pair{"2", "RS0000000002"}})
-        ASSERT_TRUE(lambing(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
+        ASSERT_TRUE(birth(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
                             [](PJAG &p) { p.ACS = u"RS0000009001"_s; }));
     callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(rowsShown(w), 2);

@@ -87,7 +87,7 @@ protected:
 
     void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
     {
-        ASSERT_TRUE(lambing(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.RASA = u"PRAMENKA"_s;
             p.REGVLASNIK = u"0001"_s;
             p.GODREG = 2024;
