@@ -35,10 +35,7 @@ class OvceInvoicesTest : public flockfinancetest::FinanceCases<ovcetest::Finance
 {
 };
 
-TEST_P(OvceInvoicesTest, NewInvoicesAreNumberedAndATakenNumberRefused)
-{
-    newInvoicesAreNumberedAndATakenNumberRefused();
-}
+FLOCK_INVOICE_CASES(OvceInvoicesTest)
 
 TEST_P(OvceInvoicesTest, ADueDateTypedOnANewInvoiceIsKept)
 {
@@ -135,21 +132,6 @@ TEST_P(OvceInvoicesTest, TheServicesListShowsNoPrint)
     EXPECT_TRUE(opened);
 }
 
-TEST_P(OvceInvoicesTest, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)
-{
-    linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly();
-}
-
-TEST_P(OvceInvoicesTest, AFailedPostingChangesNothingAndIsTold)
-{
-    aFailedPostingChangesNothingAndIsTold();
-}
-
-TEST_P(OvceInvoicesTest, InvoicePrintsAsText)
-{
-    invoicePrintsAsText();
-}
-
 // The totals' lines of a rendering: the VAT labels and the total to pay, with their figures.
 QStringList vatLines(const QString &text)
 {
@@ -210,11 +192,6 @@ TEST_P(OvceInvoicesTest, InvoiceWithSlipKeepsTheSlipAtItsPlaceOnTheFirstPage)
             }
         }
     }
-}
-
-TEST_P(OvceInvoicesTest, InvoiceListsAsText)
-{
-    invoiceListsAsText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceInvoicesTest, HB_ENGINES);

@@ -786,3 +786,41 @@ protected:
 };
 
 } // namespace flockfinancetest
+
+// The finance tests both programs run alike, declared for a program's suite
+// over FinanceCases (FLOCK_LEDGER_CASES, FLOCK_INVOICE_CASES) or SlipsCases
+// (FLOCK_SLIP_CASES); each program's own tests stand beside them.
+#define FLOCK_FINANCE_CASE(Suite, Name, body) \
+    TEST_P(Suite, Name)                       \
+    {                                         \
+        body();                               \
+    }
+
+#define FLOCK_LEDGER_CASES(Suite)                                                                   \
+    FLOCK_FINANCE_CASE(Suite, ALineChargedByHeadsIsCutToItsThirtyCharacters,                        \
+                       aLineChargedByHeadsIsCutToItsThirtyCharacters)                               \
+    FLOCK_FINANCE_CASE(Suite, AnOrderPostsThePaymentsOfItsInvoiceRange, anOrderPostsThePaymentsOfItsInvoiceRange) \
+    FLOCK_FINANCE_CASE(Suite, ACardLooksItsOwnerUpAndMakesItsOrderOnce, aCardLooksItsOwnerUpAndMakesItsOrderOnce) \
+    FLOCK_FINANCE_CASE(Suite, TheOwnersListAsksThePeriodAndOpensTheCard, theOwnersListAsksThePeriodAndOpensTheCard) \
+    FLOCK_FINANCE_CASE(Suite, BalancesWithDebtorsAndLettersMerged, balancesWithDebtorsAndLettersMerged) \
+    FLOCK_FINANCE_CASE(Suite, ALetterThatCannotBeMadeIsTold, aLetterThatCannotBeMadeIsTold)         \
+    FLOCK_FINANCE_CASE(Suite, BalancesOfTheWorkTable, balancesOfTheWorkTable)                       \
+    FLOCK_FINANCE_CASE(Suite, OpeningBalanceCarriesTheNetBalanceOnce, openingBalanceCarriesTheNetBalanceOnce) \
+    FLOCK_FINANCE_CASE(Suite, LedgerPrintsAsText, ledgerPrintsAsText)
+
+#define FLOCK_INVOICE_CASES(Suite)                                                                  \
+    FLOCK_FINANCE_CASE(Suite, NewInvoicesAreNumberedAndATakenNumberRefused,                         \
+                       newInvoicesAreNumberedAndATakenNumberRefused)                                \
+    FLOCK_FINANCE_CASE(Suite, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly,                \
+                       linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)                       \
+    FLOCK_FINANCE_CASE(Suite, AFailedPostingChangesNothingAndIsTold, aFailedPostingChangesNothingAndIsTold) \
+    FLOCK_FINANCE_CASE(Suite, InvoicePrintsAsText, invoicePrintsAsText)                             \
+    FLOCK_FINANCE_CASE(Suite, InvoiceListsAsText, invoiceListsAsText)
+
+#define FLOCK_SLIP_CASES(Suite)                                                                     \
+    FLOCK_FINANCE_CASE(Suite, LiveAnimalsOfActiveOwnersAreCharged, liveAnimalsOfActiveOwnersAreCharged) \
+    FLOCK_FINANCE_CASE(Suite, ChargesPostedOnceUnderTheOrdersNumber, chargesPostedOnceUnderTheOrdersNumber) \
+    FLOCK_FINANCE_CASE(Suite, AnOrderAboveFourDigitsIsNotPosted, anOrderAboveFourDigitsIsNotPosted) \
+    FLOCK_FINANCE_CASE(Suite, ALockedOrderRefusesItsSlipsAndItsPosting, aLockedOrderRefusesItsSlipsAndItsPosting) \
+    FLOCK_FINANCE_CASE(Suite, TheSlipFormCountsCowsAndHeifersByName, theSlipFormCountsCowsAndHeifersByName) \
+    FLOCK_FINANCE_CASE(Suite, SlipsPrintAsText, slipsPrintAsText)
