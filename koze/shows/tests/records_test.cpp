@@ -231,7 +231,7 @@ TEST_P(KozeRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"05 2 3"_s, u"10 1 1"_s, u"20 1 2"_s, u"30 3 4"_s}));
     EXPECT_EQ(run.missing, QStringList{u"G9"_s});
-    const Ovce g = goat(u"G1"_s);
+    const Ovce g = storedAnimal(u"G1"_s);
     EXPECT_EQ(g.RBNASMOTRI, 2);
     EXPECT_EQ(g.DATUMSMOTRE, show);
     EXPECT_DOUBLE_EQ(g.MASA, 61.5);

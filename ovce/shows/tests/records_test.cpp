@@ -48,7 +48,7 @@ protected:
             l.RECNO = u"R%1"_s.arg(++n);
             l.IDM = dam;
             l.SH_VLASNIKA = u"V1"_s;
-            l.TETOVIR_M = sheep(dam).TETOVIR;
+            l.TETOVIR_M = storedAnimal(dam).TETOVIR;
             l.DATUM = on;
         }));
     }
@@ -329,7 +329,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"01 2 53"_s, u"02 1 51"_s, u"03 1 52"_s, u"04 1 50"_s}));
     EXPECT_EQ(run.missing, QStringList{u"RS99"_s});   // told to the user by the head form
-    const Ovce first = sheep(u"RS01"_s);
+    const Ovce first = storedAnimal(u"RS01"_s);
     EXPECT_EQ(first.RBNASMOTRI, 53);
     EXPECT_EQ(first.DATUMSMOTRE, show);
     EXPECT_EQ(first.KLASA, u"E"_s);
@@ -341,12 +341,12 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     EXPECT_EQ(first.GOD1, 2023);
     EXPECT_EQ(first.RBSMOTRA1, 53);
     EXPECT_EQ(woolRows(u"RS01"_s), QStringList{u"2023 %1 4 01"_s.arg(show - 10)});
-    const Ovce second = sheep(u"RS02"_s);
+    const Ovce second = storedAnimal(u"RS02"_s);
     EXPECT_EQ(second.KLASA, u"I"_s);
     EXPECT_EQ(second.GOD8, 2017);            // eight other years: no class slot
     EXPECT_DOUBLE_EQ(second.VUNA, 0);        // the item's wool 0 is the register's, its wool rows untouched
     EXPECT_TRUE(woolRows(u"RS02"_s).isEmpty());
-    const Ovce third = sheep(u"RS03"_s);
+    const Ovce third = storedAnimal(u"RS03"_s);
     EXPECT_EQ(third.GOD4, 2023);
     EXPECT_EQ(third.KL4, u"IIA"_s);
 
@@ -358,7 +358,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     run = records->number(record, show, day(2023, 4, 1), 0);
     ASSERT_TRUE(run.ok());
     EXPECT_EQ(items(record), (QStringList{u"01 2 4"_s, u"02 1 2"_s, u"03 1 3"_s, u"04 1 1"_s}));
-    EXPECT_EQ(sheep(u"RS01"_s).GOD2, 0);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).GOD2, 0);
     EXPECT_EQ(woolRows(u"RS01"_s), QStringList{u"2023 %1 4 01"_s.arg(day(2023, 4, 1))});
     // Numbers past 65,535 are refused and nothing changes.
     run = records->number(record, show, 0, 65533);
