@@ -6,6 +6,8 @@
 
 #include "showsfixture.h"
 
+#include "families/flock/tests/shows/flockrecordsfixture.h"
+
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
@@ -23,16 +25,21 @@ using namespace ovce_shows_test;
 using common::shows::FlockRecords;
 using common::shows::RecordKey;
 
-class OvceRecords : public ShowsTest
+struct RecordTraits
+{
+    using Item = KZAPO_NS;
+    static common::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
+    static constexpr int itemNumber = 7;
+};
+
+class OvceRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
 {
 protected:
     void SetUp() override
     {
-        ShowsTest::SetUp();
+        RecordsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        records = std::make_unique<FlockRecords>(*session, recordProfile(), draws);
-        ASSERT_TRUE(records->open());
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"21000"_s;
             m.SH_SLUZBE = 3;
@@ -53,22 +60,6 @@ protected:
         }));
     }
 
-    // The record's items: "tattoo category number" in tattoo order.
-    QStringList items(const RecordKey &r)
-    {
-        data::Statement st(*session, u"SELECT TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} WHERE GODINA = :y AND OZNAKA = :m "
-                                     "AND SH_VLASNIKA = :o AND RASA = :r ORDER BY TETOVIR"_s);
-        st.bind(u"y"_s, r.year);
-        st.bind(u"m"_s, r.mark);
-        st.bind(u"o"_s, r.owner);
-        st.bind(u"r"_s, r.breed);
-        QStringList out;
-        if (st.exec())
-            while (st.next())
-                out << u"%1 %2 %3"_s.arg(st.value(0).toString().trimmed()).arg(st.value(1).toInt()).arg(st.value(2).toInt());
-        return out;
-    }
-
     KZAPO_NS item(const QString &tattoo)
     {
         data::Statement st(*session, u"SELECT * FROM {KZAPO_NS} WHERE TETOVIR = :t"_s);
@@ -79,28 +70,8 @@ protected:
         return i;
     }
 
-    void addItem(const RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
-                 const std::function<void(KZAPO_NS &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = qint16(r.year);
-            i.OZNAKA = quint8(r.mark);
-            i.SH_VLASNIKA = r.owner;
-            i.RASA = r.breed;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
-            i.REDBR = 7;
-            if (more)
-                more(i);
-        }));
-    }
-
     const qint32 show = day(2023, 5, 10);
     const RecordKey record{2023, 0, u"V1"_s, u"Pramenka"_s};
-    LowDraws draws;
-    std::unique_ptr<FlockRecords> records;
 };
 
 TEST_P(OvceRecords, TakesTheOwnersLivingSheepOfTheBreedBornByTheLimitWithTheirCategories)
