@@ -37,6 +37,10 @@ struct ImportTraits
     static constexpr const char *protein = "3.10";
     static constexpr const char *fat = "4.20";
     static constexpr auto importResultFile = &koze::importResultFile;
+    static constexpr auto computeLactation = &koze::computeLactation;
+    static inline const QString header = kHeader;
+    static constexpr const char *retroProtein = "3.1";
+    static constexpr const char *retroFat = "4.0";
 };
 
 class KozeMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
@@ -197,43 +201,7 @@ TEST_P(KozeMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"5.5"_s});
 }
 
-TEST_P(KozeMilkImport, TheRetroactiveModeNeedsItsDateAndFindsTheGoatByItsIdentifier)
-{
-    const QString path = writeFile(u"retro.txt"_s, {kHeader, line("X001", "3.1", "4.0", "", "RS0000000001"),
-                                                    line("X002", "3.1", "4.0", "", "RS0000000099")});
-    lab::SeasonImportOptions o;
-    o.retroactive = true;
-    EXPECT_FALSE(import(path, o).result);
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"0"_s});
-
-    o.controlDate = day(2024, 4, 1);
-    const lab::SeasonImport r = import(path, o);
-    ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    // Half of the tenth column is the sampled milking; no pairing is read or written.
-    EXPECT_EQ(column(u"SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}"_s),
-              QStringList{u"X001|RS0000000001|%1|0.8"_s.arg(day(2024, 4, 1))});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|X002|Nema barkoda ?|0"_s});
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"0"_s});
-}
-
-TEST_P(KozeMilkImport, AFailedWriteLeavesItsLineUnbookedAndListed)
-{
-    const QString path = writeFile(u"w.txt"_s, {kHeader, line("B006"), line("B007")});
-    const lab::SeasonImport r = import(path, {}, [&](const QString &id, int year, int number) -> data::Result {
-        if (column(u"SELECT COUNT(*) FROM {KMLEKO}"_s).value(0) == u"2"_s)
-            return data::Error(data::AccessDenied, u"injected"_s);
-        return koze::computeLactation(*session, id, year, number);
-    });
-    ASSERT_TRUE(r.result);
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_EQ(column(u"SELECT BCODE FROM {KMLEKO}"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|B007|Uzorak nije upisan !|1"_s});
-}
+FLOCK_MILK_IMPORT_CASES(KozeMilkImport, ImportTraits)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkImport, HB_ENGINES);
 

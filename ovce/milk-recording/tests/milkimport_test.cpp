@@ -34,6 +34,10 @@ struct ImportTraits
     static constexpr const char *protein = "5.10";
     static constexpr const char *fat = "6.20";
     static constexpr auto importResultFile = &ovce::importResultFile;
+    static constexpr auto computeLactation = &ovce::computeLactation;
+    static inline const QString header = u"H"_s;
+    static constexpr const char *retroProtein = "5.1";
+    static constexpr const char *retroFat = "6.0";
 };
 
 class OvceMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
@@ -146,46 +150,7 @@ TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"7.5"_s});
 }
 
-TEST_P(OvceMilkImport, TheRetroactiveModeNeedsItsDateAndFindsTheEweByHerIdentifier)
-{
-    const QString path = writeFile(u"retro.txt"_s, {u"H"_s, line("X001", "5.1", "6.0", "", "RS0000000001"),
-                                                    line("X002", "5.1", "6.0", "", "RS0000000099")});
-    lab::SeasonImportOptions o;
-    o.retroactive = true;
-    const ovce::MilkImport refused = import(path, o);
-    EXPECT_FALSE(refused.result);
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"0"_s});
-    EXPECT_TRUE(QFileInfo::exists(path));
-
-    o.controlDate = day(2024, 4, 1);
-    const ovce::MilkImport r = import(path, o);
-    ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    // Half of the tenth column is the sampled milking; no pairing is read or written.
-    EXPECT_EQ(column(u"SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}"_s),
-              QStringList{u"X001|RS0000000001|%1|0.8"_s.arg(day(2024, 4, 1))});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|X002|Nema barkoda ?|0"_s});
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"0"_s});
-}
-
-TEST_P(OvceMilkImport, AFailedWriteLeavesItsLineUnbookedAndListed)
-{
-    const QString path = writeFile(u"w.txt"_s, {u"H"_s, line("B006"), line("B007")});
-    const ovce::MilkImport r = import(path, {}, [&](const QString &id, int year, int number) -> data::Result {
-        // The second line's step fails: its rows are rolled back.
-        if (column(u"SELECT COUNT(*) FROM {KMLEKO}"_s).value(0) == u"2"_s)
-            return data::Error(data::AccessDenied, u"injected"_s);
-        return ovce::computeLactation(*session, id, year, number);
-    });
-    ASSERT_TRUE(r.result);
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_EQ(column(u"SELECT BCODE FROM {KMLEKO}"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|B007|Uzorak nije upisan !|1"_s});
-}
+FLOCK_MILK_IMPORT_CASES(OvceMilkImport, ImportTraits)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceMilkImport, HB_ENGINES);
 

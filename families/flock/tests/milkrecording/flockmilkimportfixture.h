@@ -16,6 +16,7 @@
 #include "families/flock/laboratory/smallruminantprofile.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -68,3 +69,51 @@ protected:
 };
 
 } // namespace flockmilktest
+
+// The import cases both programs test alike, for the suite `Suite` over a
+// MilkImportFixture whose P also names the file's header line (header), the
+// protein and fat of the retroactive lines (retroProtein, retroFat) and the
+// program's lactation computation (computeLactation).
+#define FLOCK_MILK_IMPORT_CASES(Suite, P)                                                                                        \
+    TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
+    {                                                                                                                            \
+        const QString path = writeFile(QStringLiteral("retro.txt"),                                                              \
+                                       {P::header, line("X001", P::retroProtein, P::retroFat, "", "RS0000000001"),               \
+                                        line("X002", P::retroProtein, P::retroFat, "", "RS0000000099")});                        \
+        common::laboratory::SeasonImportOptions o;                                                                               \
+        o.retroactive = true;                                                                                                    \
+        const common::laboratory::SeasonImport refused = import(path, o);                                                        \
+        EXPECT_FALSE(refused.result);                                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{QStringLiteral("0")});                    \
+        EXPECT_TRUE(QFileInfo::exists(path));                                                                                    \
+                                                                                                                                 \
+        o.controlDate = flockmilktest::day(2024, 4, 1);                                                                          \
+        const common::laboratory::SeasonImport r = import(path, o);                                                              \
+        ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
+        EXPECT_EQ(r.booked, 1);                                                                                                  \
+        /* Half of the tenth column is the sampled milking; no pairing is read or written. */                                    \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}")),                                        \
+                  QStringList{QStringLiteral("X001|RS0000000001|%1|0.8").arg(flockmilktest::day(2024, 4, 1))});                  \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
+                  QStringList{QStringLiteral("3|X002|Nema barkoda ?|0")});                                                       \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("0")}); \
+    }                                                                                                                            \
+                                                                                                                                 \
+    TEST_P(Suite, AFailedWriteLeavesItsLineUnbookedAndListed)                                                                    \
+    {                                                                                                                            \
+        const QString path = writeFile(QStringLiteral("w.txt"), {P::header, line("B006"), line("B007")});                        \
+        const common::laboratory::SeasonImport r =                                                                               \
+            import(path, {}, [&](const QString &id, int year, int number) -> data::Result {                                      \
+                /* The second line's step fails: its rows are rolled back. */                                                    \
+                if (column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")).value(0) == QStringLiteral("2"))                     \
+                    return data::Error(data::AccessDenied, QStringLiteral("injected"));                                          \
+                return P::computeLactation(*session, id, year, number, nullptr, {});                                             \
+            });                                                                                                                  \
+        ASSERT_TRUE(r.result);                                                                                                   \
+        EXPECT_EQ(r.booked, 1);                                                                                                  \
+        EXPECT_FALSE(r.archived);                                                                                                \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {KMLEKO}")), QStringList{QStringLiteral("B006")});                    \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("B006")}); \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
+                  QStringList{QStringLiteral("3|B007|Uzorak nije upisan !|1")});                                                 \
+    }
