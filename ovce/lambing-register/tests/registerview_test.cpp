@@ -8,8 +8,10 @@
 #include "lambingfixture.h"
 
 #include "ovce/lambing-register/registerextracts.h"
+#include "ovce/lambing-register/lambingprofile.h"
 #include "ovce/lambing-register/registerview.h"
 
+#include "families/flock/calvingregister/flockregister.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/SPARN.h"
 #include "ovce_dict/tables/SPARS.h"
@@ -126,30 +128,30 @@ TEST_P(OvceRegisterView, ThePrintsAsText)
 {
     struct Case
     {
-        ovce::RegisterLayout layout;
+        common::FlockRegisterLayout layout;
         const char *golden;
         int copies;
-    } cases[] = {{ovce::RegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
-                 {ovce::RegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
-                 {ovce::RegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
+    } cases[] = {{common::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
+                 {common::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
+                 {common::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.golden);
-        std::unique_ptr<report::ViewReport> print = ovce::registerPrint(*windows, c.layout, selection(), 3);
+        std::unique_ptr<report::ViewReport> print = common::flockRegisterPrint<ovce::LambingRecords>(*windows, c.layout, selection(), 3);
         EXPECT_EQ(print->request().copies, c.copies);
         report::TextRenderer text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
     }
-    EXPECT_EQ(ovce::missingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
-    EXPECT_TRUE(ovce::missingKeysMessage(0).isEmpty());
+    EXPECT_EQ(common::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
+    EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
 }
 
 TEST_P(OvceRegisterView, TheLayoutByOfficeAndPeriod)
 {
-    EXPECT_EQ(ovce::registerLayout(u"NS"_s, day(2016, 9, 30)), ovce::RegisterLayout::Latin);
-    EXPECT_EQ(ovce::registerLayout(u"NS"_s, day(2016, 10, 1)), ovce::RegisterLayout::Newer);
-    EXPECT_EQ(ovce::registerLayout(u"BG"_s, day(2016, 9, 30)), ovce::RegisterLayout::Cyrillic);
-    EXPECT_EQ(ovce::registerLayout(u"BG"_s, day(2024, 1, 1)), ovce::RegisterLayout::Cyrillic);
+    EXPECT_EQ(common::flockRegisterLayout(u"NS"_s, day(2016, 9, 30)), common::FlockRegisterLayout::Latin);
+    EXPECT_EQ(common::flockRegisterLayout(u"NS"_s, day(2016, 10, 1)), common::FlockRegisterLayout::Newer);
+    EXPECT_EQ(common::flockRegisterLayout(u"BG"_s, day(2016, 9, 30)), common::FlockRegisterLayout::Cyrillic);
+    EXPECT_EQ(common::flockRegisterLayout(u"BG"_s, day(2024, 1, 1)), common::FlockRegisterLayout::Cyrillic);
 }
 
 TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
