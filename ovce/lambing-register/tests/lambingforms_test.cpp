@@ -9,7 +9,7 @@
 
 #include "lambingfixture.h"
 
-#include "ovce/lambing-register/lambingform.h"
+#include "families/flock/calvings/flockbirthform.h"
 #include "ovce/lambing-register/lambingprofile.h"
 
 #include "ovce_dict/tables/OvceAlias.h"
@@ -29,7 +29,7 @@ using ui::ResponseCode;
 
 namespace {
 
-using ovce::LambingForm;
+using LambingForm = common::FlockBirthForm<ovce::LambingRecords>;
 using ovce::PJAG;
 using P = PJAG::Field;
 using ovce_lambing_test::day;

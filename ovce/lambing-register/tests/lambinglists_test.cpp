@@ -7,8 +7,10 @@
 
 #include "lambingfixture.h"
 
-#include "ovce/lambing-register/lambinglists.h"
-#include "ovce/lambing-register/registerentry.h"
+#include "ovce/lambing-register/lambingprofile.h"
+
+#include "families/flock/calvingregister/flockregister.h"
+#include "families/flock/calvings/flockbirthlists.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -131,13 +133,13 @@ TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
     for (const Row &r : rows)
         ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
                             [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
-    const auto pairs = ovce::duplicateLambIds(*session, day(2025, 1, 1), day(2025, 12, 31));
+    const auto pairs = common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31));
     QStringList got;
     for (const auto &p : pairs)
         got << p.first + u"|"_s + p.second;
     EXPECT_EQ(got, (QStringList{u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s, u"RS0000000003|RS0000009002"_s,
                                 u"RS0000000004|RS0000009003"_s}));
-    EXPECT_TRUE(ovce::duplicateLambIds(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
+    EXPECT_TRUE(common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
 }
 
 TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
@@ -169,7 +171,7 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
     });
     for (bool book : {false, true}) {
         SCOPED_TRACE(book);
-        std::unique_ptr<report::ViewReport> print = ovce::servicesPrint(*windows, windows->record<ovce::Ovce>(), book);
+        std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<ovce::LambingRecords>(*windows, windows->record<ovce::Ovce>(), book);
         ASSERT_TRUE(print);
         report::TextRenderer text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
@@ -235,7 +237,7 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(ok, ResponseCode::Completed);
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(state->period().from, day(2025, 1, 5));
-    EXPECT_EQ(ovce::registerOffice(), u"BG"_s);
+    EXPECT_EQ(common::flockRegisterOffice(), u"BG"_s);
     const ResponseCode cancelled =
         callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
             w.widget()->findChild<QLineEdit *>(u"to"_s)->setText(u"20/02/25"_s);

@@ -7,7 +7,6 @@
 
 #include "lambingfixture.h"
 
-#include "ovce/lambing-register/registerextracts.h"
 #include "ovce/lambing-register/lambingprofile.h"
 #include "ovce/lambing-register/registerview.h"
 
@@ -199,14 +198,14 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
         p.SH_VLASNIKA = QString();
         p.REGVLASNIK = u"0002"_s;
     });
-    ASSERT_TRUE(ovce::fillMissingOwners(*session));
+    ASSERT_TRUE(common::fillFlockMissingOwners<ovce::LambingRecords>(*session));
     EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{u"0002"_s});
     for (const bool shortForm : {false, true})
         for (const bool tagged : {false, true}) {
             const QString name = (shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s)
                                  + (tagged ? u"_markica"_s : QString());
             SCOPED_TRACE(name.toStdString());
-            std::unique_ptr<report::ViewReport> print = ovce::extractPrint(
+            std::unique_ptr<report::ViewReport> print = common::flockExtractPrint<ovce::LambingRecords>(
                 *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .onlyTagged = tagged,
                            .shortForm = shortForm});
             report::TextRenderer text;
