@@ -7,6 +7,8 @@
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkselect.h"
+
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
 
 #include "koze/milk/milk_p.h"
@@ -44,18 +46,7 @@ protected:
     // Loads the lactation and its goat into the windows' buffers.
     void select(const char *acs, int year, int number)
     {
-        koze::KPROIZ &l = windows->record<koze::KPROIZ>();
-        l = koze::KPROIZ();
-        l.ID = QString::fromLatin1(acs);
-        l.GODINA = qint16(year);
-        l.RBLAKT = qint16(number);
-        ASSERT_TRUE(windows->access<koze::KPROIZ>().open());
-        ASSERT_TRUE(windows->access<koze::KPROIZ>().fetch(koze::KPROIZ::Key::PO_ID));
-        koze::Ovce &o = windows->record<koze::Ovce>();
-        o = koze::Ovce();
-        o.ACS = QString::fromLatin1(acs);
-        ASSERT_TRUE(windows->access<koze::Ovce>().open());
-        ASSERT_TRUE(windows->access<koze::Ovce>().fetch(koze::Ovce::Key::PO_ACS));
+        flockmilktest::selectLactation<koze::KPROIZ, koze::Ovce>(*windows, acs, year, number);
     }
 
     // A sample of each owner on 20 March 2024, then the pairing form whose
