@@ -11,6 +11,7 @@
 #include "ovce/lambing-register/registerview.h"
 
 #include "families/flock/calvingregister/flockregister.h"
+#include "families/flock/tests/calvings/flockregisterviewcases.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/SPARN.h"
 #include "ovce_dict/tables/SPARS.h"
@@ -125,33 +126,12 @@ TEST_P(OvceRegisterView, TheTextExportByteForByte)
 
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
-    struct Case
-    {
-        common::FlockRegisterLayout layout;
-        const char *golden;
-        int copies;
-    } cases[] = {{common::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
-                 {common::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
-                 {common::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.golden);
-        std::unique_ptr<report::ViewReport> print = common::flockRegisterPrint<ovce::LambingRecords>(*windows, c.layout, selection(), 3);
-        EXPECT_EQ(print->request().copies, c.copies);
-        report::TextRenderer text;
-        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
-    }
+    flockbirthtest::expectRegisterPrints<ovce::LambingRecords>(*windows, selection());
     EXPECT_EQ(common::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
     EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
 }
 
-TEST_P(OvceRegisterView, TheLayoutByOfficeAndPeriod)
-{
-    EXPECT_EQ(common::flockRegisterLayout(u"NS"_s, day(2016, 9, 30)), common::FlockRegisterLayout::Latin);
-    EXPECT_EQ(common::flockRegisterLayout(u"NS"_s, day(2016, 10, 1)), common::FlockRegisterLayout::Newer);
-    EXPECT_EQ(common::flockRegisterLayout(u"BG"_s, day(2016, 9, 30)), common::FlockRegisterLayout::Cyrillic);
-    EXPECT_EQ(common::flockRegisterLayout(u"BG"_s, day(2024, 1, 1)), common::FlockRegisterLayout::Cyrillic);
-}
+FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)
 
 TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
 {
