@@ -40,14 +40,6 @@ using koze_kidding_test::day;
 
 class KozeKiddingLists : public koze_kidding_test::KiddingTest
 {
-protected:
-    static QStringList texts(const ui::ListWindow &w, int column)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(column).trimmed();
-        return out;
-    }
 };
 
 TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)

@@ -36,14 +36,6 @@ using ovce_lambing_test::day;
 
 class OvceLambingLists : public ovce_lambing_test::LambingTest
 {
-protected:
-    static QStringList texts(const ui::ListWindow &w, int column)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(column).trimmed();
-        return out;
-    }
 };
 
 TEST_P(OvceLambingLists, TheLambingsListLeavesOutUnknownDamsAndColoursTheRows)

@@ -24,6 +24,8 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -197,6 +199,15 @@ protected:
                 row << st.value(i).toString().trimmed();
             out << row.join(QLatin1Char('|'));
         }
+        return out;
+    }
+
+    // The texts of a list's column, row by row.
+    static QStringList texts(const ui::ListWindow &w, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(column).trimmed();
         return out;
     }
 
