@@ -2,6 +2,8 @@
 // Koze's e-reports: the periods' list, the period's form, the views of the
 // rows sent, their prints and summaries, registered by name.
 
+#include "families/flock/ereports/flocksummaries.h"
+
 class QString;
 
 namespace ui {
@@ -29,7 +31,7 @@ namespace ereports {
 // The goats' headings in the prints of the rows sent, under the organisation's name.
 common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
 
-enum class OwnerSummaryKind { Productivity, ProductivityDetailed, Culled };
+using OwnerSummaryKind = common::ereports::FlockOwnerSummaryKind;
 const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
 
 void registerViews(ui::ProcedureRegistry &registry);

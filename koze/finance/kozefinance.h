@@ -6,8 +6,7 @@
 // count, yearlings are the young ones) and the letters merged case-sensitive,
 // each marker in turn over the whole text.
 
-#include "common/finance/financeprofile.h"
-#include "common/finance/invoiceprint.h"
+#include "families/flock/finance/flockfinance.h"
 
 #include "koze_dict/tables/FAKTURE.h"
 #include "koze_dict/tables/FNALOG.h"
@@ -22,7 +21,6 @@
 #include "koze_dict/tables/VLASNICI.h"
 
 namespace common {
-class LetterQueue;
 class TemplateMerge;
 }
 
@@ -34,28 +32,13 @@ const common::FinanceProfile &financeProfile();
 // the text, one after another in the order of the balance letter.
 const common::TemplateMerge &letterMerge();
 
-struct KozeFinance
+struct KozeFinance : common::FlockFinance<KozeFinance, FAKTURE, FPROMENE, FNALOG, STAVKEF, Usluge, VLASNICI, NUPLAT, STUPLAT,
+                                          FSTANJA, MESTA, Sluzbe>
 {
-    using Fakture = koze::FAKTURE;
-    using FPromene = koze::FPROMENE;
-    using FNalog = koze::FNALOG;
-    using StavkeF = koze::STAVKEF;
-    using Usluge = koze::Usluge;
-    using VLASNICI = koze::VLASNICI;
-    using NUPLAT = koze::NUPLAT;
-    using STUPLAT = koze::STUPLAT;
-    using FStanja = koze::FSTANJA;
-    using MESTA = koze::MESTA;
-    using Sluzbe = koze::Sluzbe;
-    static constexpr int ownerCodeKey = koze::VLASNICI::Key::PO_SHVLASNIKA;
     // The services' list prints them ("ISPIS", a procedure not defined).
     static constexpr bool servicesPrint = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
-    static common::FinanceOrganisation organisation();
-    // The balances work table "#zzz_fstanja" named on the session.
-    static void nameWorkTable(data::Session &session);
-    static bool mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &owner,
-                            const QString &templateName, qint32 documentDate);
+    static const common::TemplateMerge &letterMerge() { return koze::letterMerge(); }
 };
 
 } // namespace koze

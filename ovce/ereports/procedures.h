@@ -1,5 +1,7 @@
 #pragma once
 
+#include "families/flock/ereports/flocksummaries.h"
+
 namespace ui {
 class ProcedureRegistry;
 }
@@ -28,7 +30,7 @@ void registerEReportSummaries(ui::ProcedureRegistry &registry);
 // The headings of the sheep in the prints of the rows sent, under the organisation's name.
 common::ereports::SentPrintTexts sentPrintTexts(const QString &organisation);
 
-enum class OwnerSummaryKind { Productivity, ProductivityDetailed, Culled };
+using OwnerSummaryKind = common::ereports::FlockOwnerSummaryKind;
 const common::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind);
 const common::ereports::BreedSummary &lambingRegisterSummary();
 

@@ -1,5 +1,9 @@
 #include "flockfinance.h"
 
+#include "common/finance/balanceswindows.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+
 namespace common {
 
 FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
@@ -21,6 +25,11 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.reportFailedLetters = true;
     p.invoiceWithSlipIsInvoice = true;
     return p;
+}
+
+void nameFlockBalancesTable(data::Session &session, const data::TableDef &balances)
+{
+    session.setName(data::NameVar{balances.nameVariable}, QString::fromLatin1(kBalancesTable));
 }
 
 } // namespace common

@@ -42,7 +42,7 @@ QVariantMap recordValues(const RecordKey &record)
 }
 
 // A statement's answer with its values bound.
-data::Result exec(data::Session &session, const QString &sql, const QVariantMap &values, int *rows = nullptr)
+data::Result execBound(data::Session &session, const QString &sql, const QVariantMap &values, int *rows = nullptr)
 {
     data::Statement st(session, sql);
     st.bind(values);
@@ -308,7 +308,7 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
             if (row[ShowDay].toInt() == 0 || core::yearOf(row[ShowDay].toInt()) != record.year)
                 continue;
             const QVariantMap values = itemValues(record, day, row, Fill::Rebuild);
-            if (data::Transaction::run(m_session, [&] { return exec(m_session, insert, values); }))
+            if (data::Transaction::run(m_session, [&] { return execBound(m_session, insert, values); }))
                 ++out.written;
         }
         return out;
@@ -324,7 +324,7 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
             } else if (row[Born].toInt() > bornBy) {
                 continue;
             }
-            if (data::Result r = exec(m_session, insert, itemValues(record, day, row, Fill::TakeOver)); !r)
+            if (data::Result r = execBound(m_session, insert, itemValues(record, day, row, Fill::TakeOver)); !r)
                 return r;
             ++out.written;
             if (progress)
@@ -546,7 +546,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                 return r;
         }
         const RecordHeadColumns &h = p.heads;
-        return exec(m_session,
+        return execBound(m_session,
                     QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = :y AND %4 = :m AND %5 = :owner AND %6 = :breed")
                         .arg(t(h.table), h.finished, h.year, h.mark, h.owner, h.breed),
                     key);

@@ -20,8 +20,11 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+#include "families/flock/tests/ereports/flocksendfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+
+#include <span>
 
 using namespace common::ereports;
 using namespace koze;
@@ -29,158 +32,61 @@ using namespace koze::ereports;
 
 namespace {
 
-const QString kUs = QStringLiteral("M12");
-const QString kOther = QStringLiteral("M99");
+using flocksendtest::kUs;
+
 const QString kDoe = QString::fromUtf8("Ž");
-const char *const kKinds[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
 
-QString markOf(const QString &kind)
+struct SendTraits
 {
-    return kind == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
-}
+    using Engine = kozetest::EngineTest;
+    using Offices = Sluzbe;
+    using Places = MESTA;
+    using Breeds = Rase;
+    using Owners = VLASNICI;
+    using Periods = EIZAHTEVOOO;
+    using Animal = Ovce;
+    using Births = PJAG;
 
-class BuildersTest : public kozetest::EngineTest
+    static const RequestProfile &profile() { return requestProfile(); }
+    static inline const QString species = QStringLiteral("Koze");
+    static inline const QString otherSpecies = QStringLiteral("Ovce");
+    static inline const QString organisation = QStringLiteral("OOO Kozar");
+    // A place name of 25 characters: the register's address keeps its first 23.
+    static inline const QString place = QStringLiteral("Bački Petrovac Selo Jug 2");
+    static inline const QString breed = QStringLiteral("Sanska");
+    static constexpr int breedId = 41;
+    static inline const QString sire = QStringLiteral("BUCK1");
+
+    static std::span<const flocksendtest::SendOwner> owners()
+    {
+        static const flocksendtest::SendOwner o[] = {{"V1", "B1", 0}, {"V2", "", 1}, {"V3", "B3", 0}, {"V4", "B4", 0}};
+        return o;
+    }
+
+    static std::span<const char *const> kinds()
+    {
+        static const char *const k[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
+        return k;
+    }
+};
+
+class BuildersTest : public flocksendtest::SendFixture<SendTraits>
 {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 3;
-            s.MATBROJ = QStringLiteral("R1");
-        }));
-        // A place name of 25 characters: the register's address keeps its first 23.
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = QStringLiteral("P1");
-            m.NAZIV = QStringLiteral("Bački Petrovac Selo Jug 2");
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
-            r.RASA = QStringLiteral("Sanska");
-            r.IDRASE = 41;
-        }));
-        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "", 1}, std::tuple{"V3", "B3", 0},
-                                               std::tuple{"V4", "B4", 0}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
-                v.SH_MESTA = QStringLiteral("P1");
-                v.BPG = QString::fromLatin1(holding);
-                v.NEAKTIVAN = quint8(inactive);
-                v.IDPO_O = 700;
-            }));
-        // Our periods, the other organisation's and the sheep's under the same kinds and marks.
-        for (const char *kind : kKinds) {
-            const QString k = QString::fromLatin1(kind);
-            for (const auto &[org, species] : {std::pair{kUs, QStringLiteral("Koze")}, std::pair{kOther, QStringLiteral("Koze")},
-                                               std::pair{kUs, QStringLiteral("Ovce")}})
-                ASSERT_TRUE(datatest::insertRow<EIZAHTEVOOO>(*session, [&](EIZAHTEVOOO &p) {
-                    p.IDOOO = org;
-                    p.VRSTA = k;
-                    p.OZNAKAPERIODA = markOf(k);
-                    p.GRLA = species;
-                    p.ODDATUMA = from;
-                    p.DODATUMA = to;
-                    p.AKTUELAN = 1;
-                    p.UKUPNOSTAVKI = 5;
-                }));
-        }
-    }
-
-    void goat(const QString &acs, const QString &sex, const std::function<void(Ovce &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = QStringLiteral("T") + acs;
-            o.SH_VLASNIKA = QStringLiteral("V1");
-            o.POL = sex;
-            o.RASA = QStringLiteral("Sanska");
-            o.DATUM = core::dayNumber(2020, 2, 1);
-            o.HB = QStringLiteral("HB") + acs;
-            o.DEO = QStringLiteral("A");
-            o.KLJUC = 11;
-            if (more)
-                more(o);
-        }));
-    }
-
-    void kid(const QString &acs, const QString &dam, const QString &type, qint32 day, const std::function<void(PJAG &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
-            j.ACS = acs;
-            j.IDM = dam;
-            j.IDO = QStringLiteral("BUCK1");
-            j.TIP = type;
-            j.DATUM = day;
-            j.SH_VLASNIKA = QStringLiteral("V1");
-            j.REGVLASNIK = QStringLiteral("V1");
-            j.RASA = QStringLiteral("Sanska");
-            j.RECNO = acs;
-            j.POL = QStringLiteral("M");
-            if (more)
-                more(j);
-        }));
-    }
-
-    RequestPeriod period(const QString &kind)
-    {
-        RequestPeriod p;
-        EXPECT_TRUE(readRequestPeriod(*session, requestProfile(), kUs, kind, markOf(kind), &p));
-        return p;
-    }
-
-    SendOutcome send(const QString &kind, const StepHook &hook = {})
-    {
-        return sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Kozar"), kUs + QStringLiteral("  ")},
-                                 period(kind), hook);
-    }
-
-    // The other organisation's row and our earlier one in the central table.
-    void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
-    {
-        for (const QString &org : {kOther, kUs})
-            exec(QStringLiteral("INSERT INTO {%1} (IDOOO, OZNAKAPERIODA, %2) VALUES (:o, :m, %3)")
-                     .arg(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(value)),
-                 {{QStringLiteral("o"), org}, {QStringLiteral("m"), QString::fromLatin1(qstrcmp(table, "EISPAR_O") == 0 ? "2024/3" : "2024")}});
-    }
-
-    QStringList stamps()
-    {
-        return rows(QStringLiteral("SELECT IDOOO, GRLA, VRSTA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} ORDER BY IDOOO, GRLA, VRSTA"));
-    }
-
-    QString firstDay(const QString &sql)
-    {
-        const QStringList r = rows(sql);
-        return r.isEmpty() ? QString() : r[0].left(10);
-    }
-
-    const qint32 from = core::dayNumber(2024, 1, 1);
-    const qint32 to = core::dayNumber(2024, 12, 31);
 };
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
 
+FLOCK_SEND_CASES(BuildersTest)
+
 TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
 {
     RequestPeriod p = period(QStringLiteral("1"));
     EXPECT_EQ(requestRefusal(*session, requestProfile(), p), QString()) << "an inactive owner without BPG does not block";
-    const RequestTexts texts;
-    struct Case { bool locked, confirmed; QString refusal; };
-    for (const Case &c : {Case{true, false, texts.locked}, Case{false, true, texts.confirmed}, Case{true, true, texts.locked}}) {
-        p.locked = c.locked;
-        p.confirmed = c.confirmed;
-        EXPECT_EQ(requestRefusal(*session, requestProfile(), p), c.refusal);
-    }
     // The lowest active owner's code without BPG is named, for every kind.
     exec(QStringLiteral("UPDATE {VLASNICI} SET BPG = NULL WHERE SH_VLASNIKA IN ('V3', 'V4')"));
-    for (const char *kind : kKinds)
-        EXPECT_EQ(requestRefusal(*session, requestProfile(), period(QString::fromLatin1(kind))), texts.unregistered + QStringLiteral("V3"))
-            << kind;
+    expectTheGuards(p, QStringLiteral("V3"));
     // The kinds are told apart case-sensitively: "s" is no kind of the goats.
     EXPECT_EQ(requestProfile().kind(QStringLiteral("s")), nullptr);
     EXPECT_NE(requestProfile().kind(QStringLiteral("L ")), nullptr);
@@ -205,17 +111,6 @@ TEST_P(BuildersTest, TheGuardsRefuseLockedRecordedUnregisteredOwnersAndBadMarks)
     EXPECT_EQ(stamps(), before);
 }
 
-TEST_P(BuildersTest, KindsFourAndFiveSendNothing)
-{
-    const QStringList before = stamps();
-    for (const char *kind : {"4", "5"}) {
-        const SendOutcome out = send(QString::fromLatin1(kind));
-        EXPECT_FALSE(out.sent);
-        EXPECT_TRUE(out.message.isEmpty());
-    }
-    EXPECT_EQ(stamps(), before);
-}
-
 TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeighedKids)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
@@ -226,9 +121,9 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
     const Dam dams[] = {{"D1", "BB", 1}, {"D2", "BBBB", 2}, {"D3", "JBB", 2}, {"D4", "BBB", 1}, {"D5", "JQ", 1}};
     int n = 0;
     for (const Dam &d : dams) {
-        goat(QString::fromLatin1(d.id), kDoe, [](Ovce &o) { o.MASA = 52; o.VUNA = 410; });
+        animal(QString::fromLatin1(d.id), kDoe, [](Ovce &o) { o.MASA = 52; o.VUNA = 410; });
         for (const char *t = d.types; *t; ++t)
-            kid(QStringLiteral("K%1").arg(++n), QString::fromLatin1(d.id), QString(QLatin1Char(*t)), core::dayNumber(2024, 3, 1));
+            birth(QStringLiteral("K%1").arg(++n), QString::fromLatin1(d.id), QString(QLatin1Char(*t)), core::dayNumber(2024, 3, 1));
     }
     // D1's kids weighed: birth 3 and 0 (not weighed), weaning 0 and 0.
     exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 3 WHERE ACS = 'K1'"));
@@ -237,9 +132,9 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
     exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 3, TEZINAZ = 22 WHERE ACS = 'K4'"));
     exec(QStringLiteral("UPDATE {PJAG} SET TEZINA = 4 WHERE ACS = 'K5'"));
     // A kid marked X, after the period, or of another dam counts nowhere.
-    kid(QStringLiteral("KX"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 11, 1),
+    birth(QStringLiteral("KX"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 11, 1),
         [](PJAG &j) { j.MANA = QStringLiteral("X drugi"); j.TEZINA = 9; });
-    kid(QStringLiteral("KL"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2025, 1, 2));
+    birth(QStringLiteral("KL"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2025, 1, 2));
     const SendOutcome out = send(QStringLiteral("1"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.rows, 5);
@@ -259,7 +154,7 @@ TEST_P(BuildersTest, ProductivityControlCountsEachDamsKiddingsAndAveragesTheWeig
 TEST_P(BuildersTest, CommissionRecordsSendTheItemsMilkAndCutTheIdentifierAndRemark)
 {
     seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
-    goat(QStringLiteral("D1"), kDoe);
+    animal(QStringLiteral("D1"), kDoe);
     ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
         h.GODINA = 2024;
         h.SH_VLASNIKA = QStringLiteral("V1");
@@ -292,12 +187,12 @@ TEST_P(BuildersTest, CommissionRecordsSendTheItemsMilkAndCutTheIdentifierAndRema
 TEST_P(BuildersTest, TheKiddingRegisterSendsTheNumberedKidsWithTheAddress)
 {
     seedCentral("EIREGO", "ACS");
-    goat(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
-    goat(QStringLiteral("BUCK1"), QStringLiteral("M"));
+    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
+    animal(QStringLiteral("BUCK1"), QStringLiteral("M"));
     const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
-    kid(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
-    kid(QStringLiteral("K2"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
-    kid(QStringLiteral("K3"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
+    birth(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
+    birth(QStringLiteral("K2"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
+    birth(QStringLiteral("K3"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
     const SendOutcome out = send(QStringLiteral("2"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.leftOut, 1) << "the kid of a dam not in the register";
@@ -312,10 +207,10 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
 {
     seedCentral("EIIZLUCEN_O", "ID");
     const qint32 sale = core::dayNumber(2024, 6, 1);
-    goat(QStringLiteral("D1"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
-    goat(QStringLiteral("D2"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
-    goat(QStringLiteral("BUCK1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
-    goat(QStringLiteral("D3"), kDoe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
+    animal(QStringLiteral("D1"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
+    animal(QStringLiteral("D2"), kDoe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
+    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
+    animal(QStringLiteral("D3"), kDoe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
     for (const char *id : {"D1", "D2"})
         ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
             d.BROJ = 1;
@@ -327,7 +222,7 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
     int n = 0;
     for (const char *type : {"J", "B", "B", "T", "T", "T"}) {
         ++n;
-        kid(QStringLiteral("K%1").arg(n), QStringLiteral("D2"), QString::fromLatin1(type), core::dayNumber(2023, 3, n));
+        birth(QStringLiteral("K%1").arg(n), QStringLiteral("D2"), QString::fromLatin1(type), core::dayNumber(2023, 3, n));
     }
     exec(QStringLiteral("UPDATE {PJAG} SET UPOTREBA = 'U' WHERE ACS = 'K2'"));
     exec(QStringLiteral("UPDATE {PJAG} SET MANA = 'Sa manom' WHERE ACS = 'K3'"));
@@ -347,10 +242,10 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
 TEST_P(BuildersTest, MatingsSendTheQuarterOfTheMarkWithTheBucksPeriod)
 {
     seedCentral("EISPAR_O", "ID_OVNA");
-    goat(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
-    goat(QStringLiteral("BUCK2"), QStringLiteral("M"));
-    goat(QStringLiteral("D1"), kDoe);
-    goat(QStringLiteral("D2"), kDoe);
+    animal(QStringLiteral("BUCK1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
+    animal(QStringLiteral("BUCK2"), QStringLiteral("M"));
+    animal(QStringLiteral("D1"), kDoe);
+    animal(QStringLiteral("D2"), kDoe);
     const qint32 start = core::dayNumber(2024, 7, 1);
     ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
         n.ID = QStringLiteral("BUCK1");
@@ -381,7 +276,7 @@ TEST_P(BuildersTest, MatingsSendTheQuarterOfTheMarkWithTheBucksPeriod)
 TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
 {
     seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");
-    goat(QStringLiteral("D1"), kDoe, [](Ovce &o) {
+    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) {
         o.SH_VLASNIKA = QStringLiteral("V3");
         o.O_ID = QStringLiteral("OTAC1");
         o.O_TETOVIR = QStringLiteral("TO1");
@@ -415,9 +310,9 @@ TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
 
 TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
 {
-    goat(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2024, 5, 1); });
-    goat(QStringLiteral("BUCK1"), QStringLiteral("M"));
-    kid(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
+    animal(QStringLiteral("D1"), kDoe, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2024, 5, 1); });
+    animal(QStringLiteral("BUCK1"), QStringLiteral("M"));
+    birth(QStringLiteral("K1"), QStringLiteral("D1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
         [](PJAG &j) { j.BROJ_REGISTRA = 1; });
     ASSERT_TRUE(datatest::insertRow<KPROIZ>(*session, [&](KPROIZ &k) {
         k.ID = QStringLiteral("D1");
@@ -448,28 +343,7 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
         p.GODINA = 2024;
         p.KVARTAL = 3;
     }));
-    for (const char *kind : {"1", "2", "3", "S", "I", "L"}) {
-        SCOPED_TRACE(kind);
-        const QString k = QString::fromLatin1(kind);
-        const CentralReport report = requestProfile().kind(k)->report();
-        const QString central = QStringLiteral("SELECT * FROM {%1} ORDER BY 1, 2, 3, 4").arg(QString::fromLatin1(report.table->label));
-        ASSERT_TRUE(send(k).sent);
-        const QStringList first = rows(central);
-        ASSERT_EQ(first.size(), 1);
-        ASSERT_TRUE(send(k).sent);
-        EXPECT_EQ(rows(central), first);
-        exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
-        const QStringList stamped = stamps();
-        for (SendStep failing : {SendStep::Begun, SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
-            const SendOutcome out = send(k, [failing](SendStep step) {
-                return step == failing ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected"))) : data::Result();
-            });
-            EXPECT_FALSE(out.sent);
-            EXPECT_TRUE(out.message.startsWith(QStringLiteral("Transaction Error - "))) << out.message.toStdString();
-            EXPECT_EQ(rows(central), first);
-            EXPECT_EQ(stamps(), stamped);
-        }
-    }
+    expectSendsRepeatAndFailedStepsLeaveAll({"1", "2", "3", "S", "I", "L"});
     // A failed preparing step of the culled goats sends nothing.
     exec(QStringLiteral("DELETE FROM {EIIZLUCEN_O}"));
     exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 0"));
@@ -483,10 +357,6 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
     EXPECT_TRUE(failed.message.contains(QStringLiteral(" #D "))) << failed.message.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O}")), QStringList{QStringLiteral("0")});
     // The productivity control and the lactations tell their own step numbers.
-    for (const auto &[kind, step] : {std::pair{"1", " #11 "}, std::pair{"L", " #01 "}}) {
-        const SendOutcome out = send(QString::fromLatin1(kind), [](SendStep s) {
-            return s == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, QStringLiteral("x"))) : data::Result();
-        });
-        EXPECT_TRUE(out.message.contains(QString::fromLatin1(step))) << out.message.toStdString();
-    }
+    for (const auto &[kind, step] : {std::pair{"1", " #11 "}, std::pair{"L", " #01 "}})
+        expectTheStepNumberOfAFailedInsert(kind, step);
 }

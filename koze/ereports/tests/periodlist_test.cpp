@@ -19,7 +19,7 @@
 #include "koze_dict/tables/Rase.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
-#include "procedurewindows.h"
+#include "families/flock/tests/ereports/flockperiodlistfixture.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/listwindow.h"
@@ -27,71 +27,43 @@
 
 #include <QtWidgets/QPushButton>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 using namespace koze;
 
 namespace {
 
-class PeriodList : public kozetest::EngineTest
+struct PeriodListTraits
 {
-protected:
-    void SetUp() override
+    using Engine = kozetest::EngineTest;
+    using Offices = Sluzbe;
+    using Places = MESTA;
+    using Owners = VLASNICI;
+    using Breeds = Rase;
+    using Animal = Ovce;
+    using Births = PJAG;
+    using Periods = EIZAHTEVOOO;
+
+    static inline const QString name = u"Koze"_s;
+    static inline const QString organisation = u"OOO Kozar"_s;
+    static inline const QString breed = u"SANSKA"_s;
+    static inline const QString female = u"D1"_s;
+    static inline const QString young = u"K1"_s;
+    static inline const qint32 femaleCulled = core::dayNumber(2024, 4, 1);
+
+    static std::span<const flocksendtest::ListPeriod> periods()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Koze.INI"_s), &registerEReportProcedures);
-        windows->state.setSetting(u"MaticniBrojOOO"_s, u"M12"_s);
-        windows->state.setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
-        shared = newSession();
-        ASSERT_TRUE(shared->connect());
-        data::Session &s = *session;
-        datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; r.MATBROJ = u"R1"_s; });
-        datatest::insertRow<MESTA>(s, [](MESTA &r) { r.SH_MESTA = u"12"_s; r.SH_SLUZBE = 1; });
-        datatest::insertRow<VLASNICI>(s, [](VLASNICI &r) { r.SH_VLASNIKA = u"0001"_s; r.SH_MESTA = u"12"_s; r.BPG = u"B1"_s; });
-        datatest::insertRow<Rase>(s, [](Rase &r) { r.RASA = u"SANSKA"_s; r.IDRASE = 5; });
-        datatest::insertRow<Ovce>(s, [](Ovce &r) {
-            r.ACS = u"D1"_s;
-            r.SH_VLASNIKA = u"0001"_s;
-            r.POL = u"Ž"_s;
-            r.RASA = u"SANSKA"_s;
-            r.DATUMIZL = core::dayNumber(2024, 4, 1);
-        });
-        datatest::insertRow<PJAG>(s, [](PJAG &j) {
-            j.ACS = u"K1"_s;
-            j.IDM = u"D1"_s;
-            j.TIP = u"J"_s;
-            j.DATUM = core::dayNumber(2024, 3, 1);
-            j.RECNO = u"1"_s;
-        });
-        struct Period { const char *org, *species, *kind; int current; };
-        for (const Period p : {Period{"M12", "Koze", "1", 1}, Period{"M12", "Koze", "I", 1}, Period{"M12", "Koze", "L", 1},
-                               Period{"M12", "Koze", "2", 0}, Period{"M99", "Koze", "1", 1}, Period{"M12", "Ovce", "1", 1}})
-            datatest::insertRow<EIZAHTEVOOO>(s, [&](EIZAHTEVOOO &r) {
-                r.IDOOO = QString::fromLatin1(p.org);
-                r.GRLA = QString::fromLatin1(p.species);
-                r.VRSTA = QString::fromLatin1(p.kind);
-                r.OZNAKAPERIODA = u"2024"_s;
-                r.ODDATUMA = core::dayNumber(2024, 1, 1);
-                r.DODATUMA = core::dayNumber(2024, 12, 31);
-                r.AKTUELAN = quint8(p.current);
-            });
+        static const flocksendtest::ListPeriod p[] = {{"M12", "Koze", "1", 1}, {"M12", "Koze", "I", 1}, {"M12", "Koze", "L", 1},
+                                                      {"M12", "Koze", "2", 0}, {"M99", "Koze", "1", 1}, {"M12", "Ovce", "1", 1}};
+        return p;
     }
 
-    // Opens the list, selects the period of `kind` and acts on it.
-    void onPeriod(const QString &kind, const std::function<void(ui::ListWindow &)> &act)
-    {
-        EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseEIZOOO"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-            list.list()->first();
-            for (int i = 0; i < 3 && list.list()->view().value(list.list()->current()->values, 0, EIZAHTEVOOO::F::VRSTA.index)
-                                              .toString() != kind; ++i)
-                list.list()->nextRecord();
-            act(list);
-        }));
-    }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
+};
 
-    std::unique_ptr<uitest::ProcedureWindows> windows;
-    std::shared_ptr<data::Session> shared;
+class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
+{
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodList, HB_ENGINES);

@@ -14,6 +14,7 @@
 #include "koze_dict/tables/EIOKP.h"
 
 #include "checkedpages.h"
+#include "families/flock/tests/ereports/flocksentprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
@@ -27,35 +28,11 @@ using koze::ereports::OwnerSummaryKind;
 
 namespace {
 
-class SentPrints : public kozetest::EngineTest
+class SentPrints : public flocksendtest::SentPrintsTest<kozetest::EngineTest>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (!session)
-            return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 1, 20), QTime(8, 30)));
-        fixed = std::make_unique<core::ClockOverride>(*clock);
-    }
-
-    static common::ereports::RequestPeriod period()
-    {
-        common::ereports::RequestPeriod p;
-        p.organisationId = u"M12"_s;
-        p.kind = u"1"_s;
-        p.period.mark = u"2024"_s;
-        p.period.from = core::dayNumber(2024, 1, 1);
-        p.period.to = core::dayNumber(2024, 12, 31);
-        return p;
-    }
-
-    static QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer out;
-        EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
-        return out.text();
-    }
+    static common::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
+    static QString rendered(report::ViewReport &print) { return flocksendtest::renderedPrint(print); }
 
     // The summary's rendering; a text running into another or off the sheet fails.
     QString ownerSummary(OwnerSummaryKind kind, const SummaryChoice &choice, const QString &order = u"PO NAZIVU VLASNIKA"_s)
@@ -104,8 +81,6 @@ protected:
     }
 
     const common::ereports::SentPrintTexts texts = ereports::sentPrintTexts(u"OOO Kozar Kulpin"_s);
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> fixed;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentPrints, HB_ENGINES);

@@ -1,22 +1,17 @@
 #pragma once
 // Koze's side of the finance tests it shares with the other small-ruminant
-// program (families/flock/tests/finance/flockfinancecases.h): its fixture, finance and
-// record types, its services' table, its organisation's name and the letter
-// its balances merge (markers taken in their own letter case).
+// program (families/flock/tests/finance/flockfinancecases.h over
+// flockfinancefixture.h): the finance procedures registered over Koze's
+// registry, its finance and record types, its services' table, its
+// organisation's name and the letter its balances merge (markers taken in
+// their own letter case).
 
-#include "financefixture.h"
-
+#include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/finance/kozefinance.h"
+#include "koze/finance/procedures.h"
 
-#include "koze_dict/tables/FAKTURE.h"
-#include "koze_dict/tables/FNALOG.h"
-#include "koze_dict/tables/FPROMENE.h"
-#include "koze_dict/tables/FSTANJA.h"
-#include "koze_dict/tables/NUPLAT.h"
 #include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/STAVKEF.h"
-#include "koze_dict/tables/STUPLAT.h"
-#include "koze_dict/tables/VLASNICI.h"
+#include "koze_dict/tables/PISMA.h"
 
 #include "families/flock/tests/finance/flockfinancecases.h"
 
@@ -26,18 +21,12 @@ namespace kozetest {
 
 struct FinanceCasesTraits
 {
-    using Fixture = FinanceTest;
+    using Engine = EngineTest;
     using Finance = koze::KozeFinance;
-    using FAKTURE = koze::FAKTURE;
-    using FNALOG = koze::FNALOG;
-    using FPROMENE = koze::FPROMENE;
-    using FSTANJA = koze::FSTANJA;
-    using NUPLAT = koze::NUPLAT;
-    using STAVKEF = koze::STAVKEF;
-    using STUPLAT = koze::STUPLAT;
-    using VLASNICI = koze::VLASNICI;
     using Animal = koze::Ovce;
+    using Letters = koze::PISMA;
 
+    static inline const QString name = QStringLiteral("Koze");
     static inline const QString services = QStringLiteral("Usluge");
     static inline const QString firm = QStringLiteral("Savez odgajivača koza");
     static inline const QString letterTemplate = QStringLiteral(
@@ -45,6 +34,8 @@ struct FinanceCasesTraits
     static inline const QString mergedLetter =
         QStringLiteral("Postovani Petrović Petar, dugujete       150.00 din. (      200.00/       50.00). p:ime P:SALDO Petrović PetarX "
                        "Novi Sad, 01/06/24.");
+
+    static void registerFinance(ui::ProcedureRegistry &registry) { koze::registerFinanceProcedures(registry); }
 };
 
 } // namespace kozetest

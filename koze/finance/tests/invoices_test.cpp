@@ -29,15 +29,7 @@ class KozeInvoicesTest : public flockfinancetest::FinanceCases<kozetest::Finance
 {
 };
 
-TEST_P(KozeInvoicesTest, NewInvoicesAreNumberedAndATakenNumberRefused)
-{
-    newInvoicesAreNumberedAndATakenNumberRefused();
-}
-
-TEST_P(KozeInvoicesTest, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)
-{
-    linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly();
-}
+FLOCK_INVOICE_CASES(KozeInvoicesTest)
 
 // Koze's services' list prints them: "ISPIS" tells that the print is not defined.
 TEST_P(KozeInvoicesTest, TheServicesListOffersItsPrint)
@@ -52,21 +44,6 @@ TEST_P(KozeInvoicesTest, TheServicesListOffersItsPrint)
     EXPECT_TRUE(opened);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts().first().contains(u"IspisUsluga"_s)) << messageTexts().first().toStdString();
-}
-
-TEST_P(KozeInvoicesTest, AFailedPostingChangesNothingAndIsTold)
-{
-    aFailedPostingChangesNothingAndIsTold();
-}
-
-TEST_P(KozeInvoicesTest, InvoicePrintsAsText)
-{
-    invoicePrintsAsText();
-}
-
-TEST_P(KozeInvoicesTest, InvoiceListsAsText)
-{
-    invoiceListsAsText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeInvoicesTest, HB_ENGINES);

@@ -26,30 +26,7 @@ class KozeLedgerTest : public flockfinancetest::FinanceCases<kozetest::FinanceCa
 {
 };
 
-TEST_P(KozeLedgerTest, ALineChargedByHeadsIsCutToItsThirtyCharacters)
-{
-    aLineChargedByHeadsIsCutToItsThirtyCharacters();
-}
-
-TEST_P(KozeLedgerTest, AnOrderPostsThePaymentsOfItsInvoiceRange)
-{
-    anOrderPostsThePaymentsOfItsInvoiceRange();
-}
-
-TEST_P(KozeLedgerTest, ACardLooksItsOwnerUpAndMakesItsOrderOnce)
-{
-    aCardLooksItsOwnerUpAndMakesItsOrderOnce();
-}
-
-TEST_P(KozeLedgerTest, TheOwnersListAsksThePeriodAndOpensTheCard)
-{
-    theOwnersListAsksThePeriodAndOpensTheCard();
-}
-
-TEST_P(KozeLedgerTest, BalancesWithDebtorsAndLettersMergedWithTheirLetterCase)
-{
-    balancesWithDebtorsAndLettersMerged();
-}
+FLOCK_LEDGER_CASES(KozeLedgerTest)
 
 // The letters' help names the markers as the case-sensitive merge takes them.
 TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
@@ -74,26 +51,6 @@ TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
                                   u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
                                   u"Adresa --- P:Adresa"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:Duguje"_s,
                                   u"Potražuje --- P:Potrazuje"_s, u"Saldo --- P:Saldo"_s, u"Datum --- P:DATUM"_s}));
-}
-
-TEST_P(KozeLedgerTest, ALetterThatCannotBeMadeIsTold)
-{
-    aLetterThatCannotBeMadeIsTold();
-}
-
-TEST_P(KozeLedgerTest, BalancesOfTheWorkTable)
-{
-    balancesOfTheWorkTable();
-}
-
-TEST_P(KozeLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
-{
-    openingBalanceCarriesTheNetBalanceOnce();
-}
-
-TEST_P(KozeLedgerTest, LedgerPrintsAsText)
-{
-    ledgerPrintsAsText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);

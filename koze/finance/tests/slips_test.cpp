@@ -18,30 +18,7 @@ class KozeSlipsTest : public flockfinancetest::SlipsCases<kozetest::FinanceCases
 {
 };
 
-TEST_P(KozeSlipsTest, LiveGoatsOfActiveOwnersAreCharged)
-{
-    liveAnimalsOfActiveOwnersAreCharged();
-}
-
-TEST_P(KozeSlipsTest, ChargesPostedOnceUnderTheOrdersNumber)
-{
-    chargesPostedOnceUnderTheOrdersNumber();
-}
-
-TEST_P(KozeSlipsTest, AnOrderAboveFourDigitsIsNotPosted)
-{
-    anOrderAboveFourDigitsIsNotPosted();
-}
-
-TEST_P(KozeSlipsTest, ALockedOrderRefusesItsSlipsAndItsPosting)
-{
-    aLockedOrderRefusesItsSlipsAndItsPosting();
-}
-
-TEST_P(KozeSlipsTest, TheSlipFormCountsCowsAndHeifersByName)
-{
-    theSlipFormCountsCowsAndHeifersByName();
-}
+FLOCK_SLIP_CASES(KozeSlipsTest)
 
 // A debit corrected by hand: its price follows the amount over the heads, and
 // with no heads left it keeps the price it had.
@@ -66,11 +43,6 @@ TEST_P(KozeSlipsTest, ACorrectedDebitIsPricedByItsHeads)
     };
     EXPECT_EQ(correct(5, 1, 600), QStringList{u"5|1|600|100"_s});
     EXPECT_EQ(correct(0, 0, 600), QStringList{u"0|0|600|100"_s});
-}
-
-TEST_P(KozeSlipsTest, SlipsPrintAsText)
-{
-    slipsPrintAsText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSlipsTest, HB_ENGINES);

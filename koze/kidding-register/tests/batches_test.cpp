@@ -37,7 +37,7 @@ protected:
 
     void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more = {})
     {
-        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.TETOVIR = u"T"_s + recno;
             if (more)
                 more(p);

@@ -43,7 +43,7 @@ protected:
     void kid(const QString &recno, qint32 on, const QString &owner = u"0001"_s, const QString &dam = u"D1"_s,
              qint32 number = 0, int year = 0, const QString &remark = QString(), const QString &breed = kBreed)
     {
-        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.RASA = breed;
             p.REGVLASNIK = owner;
             p.TETOVIR_M = dam;

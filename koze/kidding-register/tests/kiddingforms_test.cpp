@@ -97,7 +97,7 @@ TEST_P(KozeKiddingForms, TheRowKeyKeepsItsZerosAndDrawsAgainOnACollision)
     EXPECT_GE(random, 1);
     EXPECT_LE(random, 999);
     // The same draw again meets the stored row and draws its random part anew.
-    ASSERT_TRUE(kidding(drawn, u"RK0000000001"_s, day(2025, 2, 1), u"J"_s));
+    ASSERT_TRUE(birth(drawn, u"RK0000000001"_s, day(2025, 2, 1), u"J"_s));
     core::FixedClock again(clock->now(), 3);
     const QString second = service.newRowId(again);
     EXPECT_EQ(second.left(12), drawn.left(12));
@@ -159,7 +159,7 @@ TEST_P(KozeKiddingForms, TheFormsProposeTheServiceAndTheBuckFromThePlan)
     });
     // The doe's form, with the day shift the start drew.
     state->setSetting(u"POMAKDANA"_s, u"4"_s);
-    currentGoat(u"RK0000000001"_s);
+    currentAnimal(u"RK0000000001"_s);
     callWindow<KiddingForm>(u"UpdatePJAG"_s, RequestCode::Insert, [&](KiddingForm &form) {
         type(form, P::DATUM, u"20.02.25"_s);
         ASSERT_TRUE(form.FormWindow::field(P::DATUM)->accept());
@@ -248,7 +248,7 @@ TEST_P(KozeKiddingForms, TheChecksOfAnOkAndTheirLimits)
     EXPECT_EQ(common::previousBirthDay(p, {{b, u"B"_s}, {b - 400, u"J"_s}}, b), b - 400);
     EXPECT_EQ(common::previousBirthDay(p, {{b, u"J"_s}, {b - 400, u"J"_s}}, b), b);
     // Another row's identifier is a duplicate, the row's own is not.
-    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2024, 3, 1), u"J"_s, [](PJAG &k) { k.ACS = u"RK0000000100"_s; }));
+    ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2024, 3, 1), u"J"_s, [](PJAG &k) { k.ACS = u"RK0000000100"_s; }));
     common::FlockBirthSave service(*windows, koze::kiddingTables(), p);
     EXPECT_TRUE(service.duplicateYoung(u"RK0000000100"_s, QString()));
     EXPECT_TRUE(service.duplicateYoung(u"RK0000000100"_s, u"2"_s));
@@ -290,7 +290,7 @@ TEST_P(KozeKiddingForms, AKiddingSavedWithoutASireAndOneWithItsKinshipOncePerOk)
 
 TEST_P(KozeKiddingForms, TheDoesFormEntersALitterKidAfterKid)
 {
-    currentGoat(u"RK0000000001"_s);
+    currentAnimal(u"RK0000000001"_s);
     struct Case { const char *type; int kids; qint32 on; } cases[] = {{"B", 2, day(2024, 2, 20)}, {"4", 4, day(2025, 2, 20)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);

@@ -39,31 +39,23 @@ using koze_kidding_test::day;
 
 class KozeKiddingLists : public koze_kidding_test::KiddingTest
 {
-protected:
-    static QStringList texts(const ui::ListWindow &w, int column)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(column).trimmed();
-        return out;
-    }
 };
 
 TEST_P(KozeKiddingLists, TheKiddingsListLeavesOutUnknownDamsAndColoursTheRows)
 {
     callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None,
                                [&](ui::ListWindow &w) { EXPECT_FALSE(w.button(u"kinship"_s)->isEnabled()); });
-    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(kidding(u"2"_s, u"RK0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
+    ASSERT_TRUE(birth(u"2"_s, u"RK0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"B"_s;
         p.DATUMZ = day(2025, 2, 1);
         p.UPOTREBA = u"Z"_s;
     }));
-    ASSERT_TRUE(kidding(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"C"_s;
         p.TETOVIR_M = u"..."_s;
     }));
-    ASSERT_TRUE(kidding(u"4"_s, u"RK0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"4"_s, u"RK0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"D"_s;
         p.DATUMZ = day(2025, 2, 1);
         p.UPOTREBA = u"P"_s;
@@ -98,7 +90,7 @@ TEST_P(KozeKiddingLists, PrekiniEndsTheKinshipRunAfterTheKiddingsLaterWarnings)
         {"1", "D1", day(2025, 1, 5)}, {"2", "...", day(2025, 1, 5)}, {"3", "D1", day(2025, 1, 6)},
         {"4", "D1", day(2025, 3, 1)}};
     for (const auto &r : rows)
-        ASSERT_TRUE(kidding(QString::fromLatin1(r.recno), u"RK0000000001"_s, r.on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), u"RK0000000001"_s, r.on, u"J"_s, [&](PJAG &p) {
             p.TETOVIR = u"K"_s + QString::fromLatin1(r.recno);
             p.TETOVIR_M = QString::fromLatin1(r.dam);
             p.TETOVIR_O = u"B1"_s;
@@ -129,7 +121,7 @@ TEST_P(KozeKiddingLists, TheKinshipRunFindsTheBuckByHisIdentifierFirst)
 {
     // B2 is of another owner than the kidding; his sire is the doe's.
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {Ovce} SET TETOVIR_O = 'S1' WHERE ACS = 'RK0000000011'"_s).exec());
-    ASSERT_TRUE(kidding(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"K1"_s;
         p.TETOVIR_O = u"B2"_s;
         p.IDO = u"RK0000000011"_s;
@@ -145,7 +137,7 @@ TEST_P(KozeKiddingLists, TheKinshipRunFindsTheBuckByHisIdentifierFirst)
 
 TEST_P(KozeKiddingLists, ThePickersListBucksOnly)
 {
-    currentGoat(u"RK0000000001"_s);
+    currentAnimal(u"RK0000000001"_s);
     callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"IZABERI JARCA"_s);
         EXPECT_EQ(texts(w, 0), (QStringList{u"B1"_s, u"B3"_s}));
@@ -201,7 +193,7 @@ TEST_P(KozeKiddingLists, ABucksServicesAndTheirPrints)
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Kozar"_s);
     state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
     state->setSetting(u"MESTO"_s, u"Sombor"_s);
-    ASSERT_TRUE(kidding(u"2"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"2"_s, u"RK0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
         p.IDO = u"RK0000000010"_s;
         p.DATUM_O = day(2024, 8, 5);
         p.POL = u"M"_s;
@@ -212,14 +204,14 @@ TEST_P(KozeKiddingLists, ABucksServicesAndTheirPrints)
     }));
     // Twins of one day, printed in the order of their row keys.
     for (const char *recno : {"3", "1"})
-        ASSERT_TRUE(kidding(QString::fromLatin1(recno), u"RK0000000002"_s, day(2025, 1, 9), u"4"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(QString::fromLatin1(recno), u"RK0000000002"_s, day(2025, 1, 9), u"4"_s, [&](PJAG &p) {
             p.IDO = u"RK0000000010"_s;
             p.TETOVIR_M = u"D2"_s;
             p.POL = u"Ž"_s;
             p.TEZINA = 3.5;
             p.PRIMEDBA = QString::fromLatin1(recno);
         }));
-    currentGoat(u"RK0000000010"_s);
+    currentAnimal(u"RK0000000010"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.window()->windowTitle(), u"JARENJA (PRIPUSTI)"_s);
         EXPECT_EQ(w.list()->rowCount(), 3);
@@ -251,7 +243,7 @@ TEST_P(KozeKiddingLists, ABucksServicesAndTheirPrints)
     });
     EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RK0000000010|2024"_s});
     // A buck without services: an empty list and no print.
-    currentGoat(u"RK0000000011"_s);
+    currentAnimal(u"RK0000000011"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 0);
         EXPECT_FALSE(w.button(u"print"_s)->isEnabled());

@@ -11,6 +11,7 @@
 #include "koze/kidding-register/kiddingprofile.h"
 
 #include "families/flock/calvingregister/flockregister.h"
+#include "families/flock/tests/calvings/flockregisterviewcases.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/SPARN.h"
 #include "koze_dict/tables/SPARS.h"
@@ -98,7 +99,7 @@ protected:
 
     void kid(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
     {
-        ASSERT_TRUE(kidding(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RK0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.RASA = u"SANSKA"_s;
             p.REGVLASNIK = u"0001"_s;
             p.GODREG = 2024;
@@ -138,23 +139,7 @@ TEST_P(KozeRegisterView, TheTextExportByteForByte)
 
 TEST_P(KozeRegisterView, ThePrintsAsText)
 {
-    struct Case
-    {
-        common::FlockRegisterLayout layout;
-        const char *golden;
-        int copies;
-    } cases[] = {{common::FlockRegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
-                 {common::FlockRegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
-                 {common::FlockRegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.golden);
-        std::unique_ptr<report::ViewReport> print =
-            common::flockRegisterPrint<KiddingRecords>(*windows, c.layout, selection(), 3);
-        EXPECT_EQ(print->request().copies, c.copies);
-        report::TextRenderer text;
-        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
-    }
+    flockbirthtest::expectRegisterPrints<KiddingRecords>(*windows, selection());
     // Kids 2 and 5 lack a parent's key; with one more, three.
     EXPECT_EQ(common::flockRowsWithoutKeys<KiddingRecords>(*session, selection()), 2);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET OKLJUC = 0 WHERE RECNO = '1'"_s));
@@ -164,17 +149,7 @@ TEST_P(KozeRegisterView, ThePrintsAsText)
     EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
 }
 
-TEST_P(KozeRegisterView, ThePrintChosenByOfficeAndPeriodStart)
-{
-    struct Case { const char *office; qint32 from; common::FlockRegisterLayout layout; } cases[] = {
-        {"NS", day(2016, 9, 30), common::FlockRegisterLayout::Latin},
-        {"NS", day(2016, 10, 1), common::FlockRegisterLayout::Newer},
-        {"BG", day(2016, 9, 30), common::FlockRegisterLayout::Cyrillic},
-        {"BG", day(2024, 1, 1), common::FlockRegisterLayout::Cyrillic},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(common::flockRegisterLayout(QString::fromLatin1(c.office), c.from), c.layout) << c.office << c.from;
-}
+FLOCK_REGISTER_LAYOUT_CASES(KozeRegisterView)
 
 TEST_P(KozeRegisterView, TheListShowsColoursAndEditsThroughTheKiddingService)
 {
@@ -215,7 +190,7 @@ TEST_P(KozeRegisterView, DuplicateIdentifiersOfAPeriod)
         {"8", "RK0000000004", "RK0000009003", in},  {"9", "RK0000000004", "RK0000009003", in},  // one dam's line
     };
     for (const Row &r : rows)
-        ASSERT_TRUE(kidding(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
+        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
                             [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
     QStringList got;
     for (const auto &p : common::flockDuplicateIds<koze::KiddingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31)))

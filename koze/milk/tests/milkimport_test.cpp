@@ -6,6 +6,8 @@
 
 #include "milkfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkimportfixture.h"
+
 #include "common/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
 #include "koze/milk/milkruns.h"
@@ -28,47 +30,21 @@ namespace lab = common::laboratory;
 
 const QString kHeader = u"BARCODE;ID;NAPOMENA;PROT;X;MM;Y;;;MLEKO;"_s;
 
-class KozeMilkImport : public MilkTest
+struct ImportTraits
 {
-protected:
-    void SetUp() override
-    {
-        MilkTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const qint32 d = day(2024, 3, 20);
-        pairing("B001", "RS0000000001", "K1", "0001", d, 0.8, 1);
-        pairing("B002", "RS0000000002", "K2", "0001", d, 0.9, 2);
-        pairing("B003", "! ID", "K9", "0001", d, 0.7, 3);
-        pairing("B005", "RS0000000003", "K3", "0002", d, 0.6, 1);
-        pairing("B006", "RS0000000001", "K1", "0001", day(2024, 3, 21), 0.5, 1);
-        pairing("B007", "RS0000000001", "K1", "0001", day(2024, 3, 22), 0.5, 1);
-        pairing("B008", "RS0000000001", "K1", "0001", day(2024, 3, 23), 0.5, 1);
-        // The first goat: two earlier lactations; the second: the year's second, closed.
-        lactation("RS0000000001", 2022, 1, "Z");
-        lactation("RS0000000001", 2023, 2, "Z");
-        lactation("RS0000000002", 2024, 2, "Z");
-        archive = folder.filePath(u"arh"_s);
-    }
+    static constexpr char tattoo = 'K';
+    static constexpr int closedLactation = 2;
+    static constexpr const char *protein = "3.10";
+    static constexpr const char *fat = "4.20";
+    static constexpr auto importResultFile = &koze::importResultFile;
+    static constexpr auto computeLactation = &koze::computeLactation;
+    static inline const QString header = kHeader;
+    static constexpr const char *retroProtein = "3.1";
+    static constexpr const char *retroFat = "4.0";
+};
 
-    lab::SeasonImport import(const QString &path, const lab::SeasonImportOptions &options = {},
-                             const lab::SeasonImportRun::AfterBooked &after = {})
-    {
-        lab::SeasonImportOptions o = options;
-        o.layout = lab::smallRuminantResultLayout();
-        return koze::importResultFile(*session, path, o, archive,
-                                      [this](const QString &text, bool) { told << text; }, {}, after);
-    }
-
-    static QString line(const char *barcode, const char *protein = "3.10", const char *fat = "4.20",
-                        const char *remark = "", const char *id = "", const char *milk = "1.6")
-    {
-        return u"%1;%2;%3;%4;1;%5;2;;;%6;"_s.arg(QLatin1String(barcode), QLatin1String(id), QLatin1String(remark),
-                                                QLatin1String(protein), QLatin1String(fat), QLatin1String(milk));
-    }
-
-    QString archive;
-    QStringList told;
+class KozeMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
+{
 };
 
 TEST_P(KozeMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
@@ -225,43 +201,7 @@ TEST_P(KozeMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"5.5"_s});
 }
 
-TEST_P(KozeMilkImport, TheRetroactiveModeNeedsItsDateAndFindsTheGoatByItsIdentifier)
-{
-    const QString path = writeFile(u"retro.txt"_s, {kHeader, line("X001", "3.1", "4.0", "", "RS0000000001"),
-                                                    line("X002", "3.1", "4.0", "", "RS0000000099")});
-    lab::SeasonImportOptions o;
-    o.retroactive = true;
-    EXPECT_FALSE(import(path, o).result);
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"0"_s});
-
-    o.controlDate = day(2024, 4, 1);
-    const lab::SeasonImport r = import(path, o);
-    ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    // Half of the tenth column is the sampled milking; no pairing is read or written.
-    EXPECT_EQ(column(u"SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}"_s),
-              QStringList{u"X001|RS0000000001|%1|0.8"_s.arg(day(2024, 4, 1))});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|X002|Nema barkoda ?|0"_s});
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"0"_s});
-}
-
-TEST_P(KozeMilkImport, AFailedWriteLeavesItsLineUnbookedAndListed)
-{
-    const QString path = writeFile(u"w.txt"_s, {kHeader, line("B006"), line("B007")});
-    const lab::SeasonImport r = import(path, {}, [&](const QString &id, int year, int number) -> data::Result {
-        if (column(u"SELECT COUNT(*) FROM {KMLEKO}"_s).value(0) == u"2"_s)
-            return data::Error(data::AccessDenied, u"injected"_s);
-        return koze::computeLactation(*session, id, year, number);
-    });
-    ASSERT_TRUE(r.result);
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_EQ(column(u"SELECT BCODE FROM {KMLEKO}"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|B007|Uzorak nije upisan !|1"_s});
-}
+FLOCK_MILK_IMPORT_CASES(KozeMilkImport, ImportTraits)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkImport, HB_ENGINES);
 

@@ -7,6 +7,10 @@
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkselect.h"
+
+#include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
+
 #include "koze/milk/milk_p.h"
 #include "koze/milk/milkruns.h"
 
@@ -42,18 +46,7 @@ protected:
     // Loads the lactation and its goat into the windows' buffers.
     void select(const char *acs, int year, int number)
     {
-        koze::KPROIZ &l = windows->record<koze::KPROIZ>();
-        l = koze::KPROIZ();
-        l.ID = QString::fromLatin1(acs);
-        l.GODINA = qint16(year);
-        l.RBLAKT = qint16(number);
-        ASSERT_TRUE(windows->access<koze::KPROIZ>().open());
-        ASSERT_TRUE(windows->access<koze::KPROIZ>().fetch(koze::KPROIZ::Key::PO_ID));
-        koze::Ovce &o = windows->record<koze::Ovce>();
-        o = koze::Ovce();
-        o.ACS = QString::fromLatin1(acs);
-        ASSERT_TRUE(windows->access<koze::Ovce>().open());
-        ASSERT_TRUE(windows->access<koze::Ovce>().fetch(koze::Ovce::Key::PO_ACS));
+        flockmilktest::selectLactation<koze::KPROIZ, koze::Ovce>(*windows, acs, year, number);
     }
 
     // A sample of each owner on 20 March 2024, then the pairing form whose
@@ -197,51 +190,6 @@ TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)
     EXPECT_EQ(column(u"SELECT BCODE, IDG FROM {UPARENO}"_s), QStringList{u"B300|RS0000000001"_s});
 }
 
-TEST_P(KozeMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)
-{
-    koze::milkWindowState().controlDate = day(2024, 3, 20);
-    callWindow<ui::WindowController>(u"PreuzmiIzKvirna"_s, RequestCode::None, [&](ui::WindowController &w) {
-        EXPECT_EQ(koze::milkWindowState().controlDate, 0);
-        auto *retro = w.window()->findChild<QCheckBox *>(u"retroactive"_s);
-        auto *date = w.window()->findChild<QLineEdit *>(u"controlDate"_s);
-        ASSERT_TRUE(retro && date);
-        EXPECT_FALSE(retro->isVisibleTo(w.window()));
-        w.window()->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window(), 120000));
-        QTest::keyClick(w.window()->findChild<QLineEdit *>(u"file"_s), Qt::Key_L, Qt::ControlModifier);
-        EXPECT_TRUE(retro->isVisibleTo(w.window()));
-        retro->setChecked(true);
-        EXPECT_TRUE(date->isVisibleTo(w.window()));
-        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(folder.filePath(u"none.txt"_s));
-        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
-        EXPECT_TRUE(w.isOpen());
-    });
-    EXPECT_EQ(shownMessages(), QStringList{u"Unesite datum kontrole!"_s});
-}
-
-TEST_P(KozeMilkWindows, TheRefusedLinesAreListedInLineOrderClassOneRedAndTwoGrey)
-{
-    namespace lab = common::laboratory;
-    QList<lab::Failure> rows;
-    for (const auto &[line, kind] : {std::pair{100, 0}, std::pair{2, 1}, std::pair{10, 2}})
-        rows.append({lab::failureLineNumber(line), u"B%1"_s.arg(line), u"K1"_s, u"razlog"_s, kind, QString()});
-    ASSERT_TRUE(koze::fillFailureTable(*windows, rows));
-    QStringList order, colours;
-    QString count;
-    callWindow<ui::ListWindow>(u"vidi_nk"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        ui::RecordListView &view = *list.list();
-        count = list.widget()->findChild<QLabel *>(u"count"_s)->text();
-        for (int i = 0; i < view.rowCount(); ++i) {
-            const QModelIndex cell = view.table()->model()->index(i, 1);
-            order << cell.data().toString().trimmed();
-            colours << cell.data(Qt::ForegroundRole).value<QColor>().name();
-        }
-    });
-    EXPECT_EQ(order, (QStringList{u"B2"_s, u"B10"_s, u"B100"_s}));
-    EXPECT_EQ(colours, (QStringList{u"#ff0000"_s, u"#808080"_s, u"#000000"_s}));
-    EXPECT_EQ(count, u"Ukupno uzoraka: 3"_s);
-}
-
 TEST_P(KozeMilkWindows, ClosingTheTestDaysRecomputesOnlyTheWorkingYearsLactation)
 {
     state->setSetting(u"GODINA"_s, u"2024"_s);
@@ -327,6 +275,16 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
     EXPECT_EQ(title, u"PROIZVODNJA MLEKA (KOZE)"_s);
     EXPECT_EQ(rows, 1);
 }
+
+struct WindowsCases
+{
+    static constexpr auto windowState = &koze::milkWindowState;
+    static constexpr auto fillFailureTable = &koze::fillFailureTable;
+    static inline const QString tattoo = u"K1"_s;
+    static constexpr int unbookedClass = 0;
+};
+
+FLOCK_MILK_WINDOWS_CASES(KozeMilkWindows, WindowsCases)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkWindows, HB_ENGINES);
 

@@ -6,6 +6,8 @@
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flocksamplesfixture.h"
+
 #include "koze/milk/milk_p.h"
 
 #include "checkedpages.h"
@@ -16,6 +18,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,33 +27,29 @@ namespace {
 using namespace koze_milk_test;
 using SampleTables = koze::Internal::MilkTables;
 
-class KozeSamples : public MilkWindowTest
+struct SampleTraits
 {
-protected:
-    void SetUp() override
+    static std::span<const flockmilktest::SamplePairing> pairings()
     {
-        MilkWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka organizacija"_s);
-        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
-        state->setSetting(u"MESTO"_s, u"Sombor"_s);
-        pairing("B7", "RS0000000001", "K1", "0001", day(2024, 3, 1), 1.25, 1);     // the first day
-        pairing("B2", "RS0000000002", "K2", "0001", day(2024, 3, 31), 0, 1);       // the last day, no milk
-        pairing("B3", "RS0000000001", "K1", "0001", day(2024, 4, 1), 1.0, 1);      // the day after
-        pairing("B4", "RS0000000003", "K3", "0002", day(2024, 2, 29), 1.0, 1);     // the day before
-        pairing("B5", "RS0000000008", "K8", "0009", day(2024, 3, 10), 0.75, 1);    // an owner without a row
-        pairing("B0", "RS0000000002", "K2", "0001", day(2024, 3, 1), 0.5, 2);
-        pairing("B1", "RS0000000001", "K1", "0001", day(2024, 3, 15), 2.5, 1);
-        pairing("B6", "RS0000000003", "K3", "0002", day(2024, 3, 15), 1.5, 2);
-        ui::Period p = state->period();
-        p.from = day(2024, 3, 1);
-        p.to = day(2024, 3, 31);
-        state->setPeriod(p);
-        registry.add({u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                      [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+        static const flockmilktest::SamplePairing p[] = {
+            {"B7", "RS0000000001", "K1", "0001", day(2024, 3, 1), 1.25, 1},    // the first day
+            {"B2", "RS0000000002", "K2", "0001", day(2024, 3, 31), 0, 1},      // the last day, no milk
+            {"B3", "RS0000000001", "K1", "0001", day(2024, 4, 1), 1.0, 1},     // the day after
+            {"B4", "RS0000000003", "K3", "0002", day(2024, 2, 29), 1.0, 1},    // the day before
+            {"B5", "RS0000000008", "K8", "0009", day(2024, 3, 10), 0.75, 1},   // an owner without a row
+            {"B0", "RS0000000002", "K2", "0001", day(2024, 3, 1), 0.5, 2},
+            {"B1", "RS0000000001", "K1", "0001", day(2024, 3, 15), 2.5, 1},
+            {"B6", "RS0000000003", "K3", "0002", day(2024, 3, 15), 1.5, 2},
+        };
+        return p;
     }
 };
+
+class KozeSamples : public flockmilktest::SamplesFixture<MilkWindowTest, SampleTraits>
+{
+};
+
+FLOCK_SAMPLES_CASES(KozeSamples)
 
 TEST_P(KozeSamples, TheOwnersOfThePeriodAreCountedWithBothEndsAndTheTotalFollowsTheQueryAsThePrintsSumDoes)
 {
@@ -92,18 +92,6 @@ TEST_P(KozeSamples, AnOwnersSamplesAreListedAndPrintInTheOrderChosen)
         auto samples = common::seasonOwnerSamplesPrint<SampleTables>(*windows, u"0001"_s, QString(), order);
         report::testing::expectMatchesGolden(rendered(*samples), QStringLiteral(HERDBOOK_TEST_DATA) + golden);
     }
-}
-
-TEST_P(KozeSamples, AnEmptyPeriodListsNoOwnerAndDisablesTheButtons)
-{
-    ui::Period p = state->period();
-    p.from = p.to = day(2023, 1, 1);
-    state->setPeriod(p);
-    callWindow<ui::ListWindow>(u"QSpisakUzoraka"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        EXPECT_EQ(list.list()->rowCount(), 0);
-        for (const QString &b : {u"print"_s, u"samples"_s, u"results"_s})
-            EXPECT_FALSE(list.button(b)->isEnabled()) << b.toStdString();
-    });
 }
 
 TEST_P(KozeSamples, EverySampleIsListedByOwnerAndItsPrintsSayTheyAreNotWritten)

@@ -8,6 +8,8 @@
 
 #include "showsfixture.h"
 
+#include "families/flock/tests/shows/flockrecordprintsfixture.h"
+
 #include "koze/shows/showtraits_p.h"
 
 #include "koze_dict/tables/HIDOVI.h"
@@ -31,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,30 +42,26 @@ namespace {
 using namespace koze_shows_test;
 namespace flock = common::shows::flock;
 
-class KozePrints : public ShowsTest
+struct RecordPrintsTraits
+{
+    using Heads = KZAPO_N_NS;
+    using Owners = VLASNICI;
+    using Offices = Sluzbe;
+    using Places = MESTA;
+    using Breeds = Rase;
+    static inline const QString firm = u"Savez odgajivača koza"_s;
+    static constexpr int year = 2024;
+
+    static std::span<const flockshowstest::RecordBreed> breeds()
+    {
+        static const flockshowstest::RecordBreed b[] = {{"SANSKA", 5}, {"BALKANSKA", 24}};
+        return b;
+    }
+};
+
+class KozePrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>
 {
 protected:
-    void SetUp() override
-    {
-        ShowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza"_s);
-        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
-        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
-        for (auto [breed, id] : {std::pair{"SANSKA", 5}, std::pair{"BALKANSKA", 24}})
-            ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) {
-                r.RASA = QString::fromLatin1(breed);
-                r.IDRASE = id;
-            }));
-    }
-    void TearDown() override
-    {
-        state.reset();
-        ShowsTest::TearDown();
-    }
-
     void addHead(int mark, const QString &breed, const QString &owner, int goats, int young, int bucks)
     {
         ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
@@ -97,22 +97,6 @@ protected:
         }));
     }
 
-    // The head (mark, breed) of V1 and its owner in the buffers, as the list leaves them.
-    void select(int mark, const QString &breed)
-    {
-        KZAPO_N_NS &h = session->record<KZAPO_N_NS>();
-        h.GODINA = 2024;
-        h.OZNAKA = quint8(mark);
-        h.SH_VLASNIKA = u"V1"_s;
-        h.RASA = breed;
-        ASSERT_TRUE(session->access<KZAPO_N_NS>().fetch(KZAPO_N_NS::Key::PO_GODINI));
-        session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
-        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
-        session->record<VLASNICI>().ADRESA = u"Salaš 5"_s;
-        session->record<Sluzbe>().NAZIV1 = u"ROO Novi Sad"_s;
-        session->record<MESTA>().NAZIV = u"Kać"_s;
-    }
-
     // The central rows summarised, and the office of 2024 in the buffer, as the lists leave it.
     void summariseAndSelectOffice()
     {
@@ -126,18 +110,9 @@ protected:
         ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
     }
 
-    static QString render(std::unique_ptr<report::ViewReport> print)
-    {
-        report::TextRenderer text;
-        report::ReportRequest request;
-        EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
     static QString golden(const char *name) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name); }
 
     const qint32 show = day(2024, 5, 10);
-    std::unique_ptr<ui::AppState> state;
 };
 
 TEST_P(KozePrints, PrintsASupplementsRecordWithItsCategoryCountsAndTheMainOrganisationsLine)

@@ -6,6 +6,8 @@
 
 #include "showsfixture.h"
 
+#include "families/flock/tests/shows/flockrecordsfixture.h"
+
 #include "koze_dict/tables/HIDOVI.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/KZAPO_N_NS.h"
@@ -21,38 +23,27 @@ using common::shows::FlockRecords;
 using common::shows::RecordKey;
 using common::shows::RecordRun;
 
-class KozeRecords : public ShowsTest
+struct RecordTraits
+{
+    using Item = KZAPO_NS;
+    static common::shows::FlockRecordProfile recordProfile() { return koze::recordProfile(); }
+    static constexpr int itemNumber = 0;
+};
+
+class KozeRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
 {
 protected:
     void SetUp() override
     {
-        ShowsTest::SetUp();
+        RecordsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        records = std::make_unique<FlockRecords>(*session, recordProfile(), draws);
-        ASSERT_TRUE(records->open());
         ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
             h.GODINA = 2024;
             h.SH_VLASNIKA = u"V1"_s;
             h.RASA = u"SANSKA"_s;
             h.DATUM = show;
         }));
-    }
-
-    // The record's items: "tattoo category number" in tattoo order.
-    QStringList items(const RecordKey &r)
-    {
-        data::Statement st(*session, u"SELECT TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} WHERE GODINA = :y AND OZNAKA = :m "
-                                     "AND SH_VLASNIKA = :o AND RASA = :r ORDER BY TETOVIR"_s);
-        st.bind(u"y"_s, r.year);
-        st.bind(u"m"_s, r.mark);
-        st.bind(u"o"_s, r.owner);
-        st.bind(u"r"_s, r.breed);
-        QStringList out;
-        if (st.exec())
-            while (st.next())
-                out << u"%1 %2 %3"_s.arg(st.value(0).toString().trimmed()).arg(st.value(1).toInt()).arg(st.value(2).toInt());
-        return out;
     }
 
     KZAPO_NS item(const QString &tattoo, int mark = 0)
@@ -66,27 +57,8 @@ protected:
         return i;
     }
 
-    void addItem(const RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
-                 const std::function<void(KZAPO_NS &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = qint16(r.year);
-            i.OZNAKA = quint8(r.mark);
-            i.SH_VLASNIKA = r.owner;
-            i.RASA = r.breed;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
-            if (more)
-                more(i);
-        }));
-    }
-
     const qint32 show = day(2024, 5, 10);
     const RecordKey record{2024, 0, u"V1"_s, u"SANSKA"_s};
-    LowDraws draws;
-    std::unique_ptr<FlockRecords> records;
 };
 
 TEST_P(KozeRecords, TakesTheOwnersGoatsOfTheBreedBornByTheCutOffWithTheirCategories)
@@ -231,7 +203,7 @@ TEST_P(KozeRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"05 2 3"_s, u"10 1 1"_s, u"20 1 2"_s, u"30 3 4"_s}));
     EXPECT_EQ(run.missing, QStringList{u"G9"_s});
-    const Ovce g = goat(u"G1"_s);
+    const Ovce g = storedAnimal(u"G1"_s);
     EXPECT_EQ(g.RBNASMOTRI, 2);
     EXPECT_EQ(g.DATUMSMOTRE, show);
     EXPECT_DOUBLE_EQ(g.MASA, 61.5);

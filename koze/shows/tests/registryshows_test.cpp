@@ -107,7 +107,7 @@ TEST_P(KozeRegistryShows, FindsEachRowsGoatByKeyByIdentifierOrByTattooWithinTheO
     EXPECT_EQ(failed, (QStringList{u"RS004 T4"_s, u"RS005 T5"_s, u"RS006 T6"_s}));
     EXPECT_FALSE(r.failures.last().error.isEmpty()) << "the refused number is told";
 
-    const Ovce one = goat(u"RS001"_s);
+    const Ovce one = storedAnimal(u"RS001"_s);
     EXPECT_EQ(one.KLJUC, 11);
     EXPECT_EQ(one.RBNASMOTRI, 1);
     EXPECT_EQ(one.DATUMSMOTRE, show);
@@ -125,13 +125,13 @@ TEST_P(KozeRegistryShows, FindsEachRowsGoatByKeyByIdentifierOrByTattooWithinTheO
     EXPECT_EQ(one.GOD1, 2024);
     EXPECT_EQ(one.KL1, u"I"_s);
     EXPECT_EQ(one.RBSMOTRA1, 1);
-    EXPECT_EQ(goat(u"rs002"_s).KLJUC, 12);
-    EXPECT_DOUBLE_EQ(goat(u"rs002"_s).VUNA, 0);
-    EXPECT_EQ(goat(u"X3"_s).RBNASMOTRI, 3);
-    EXPECT_EQ(goat(u"X4"_s).DATUMSMOTRE, 0);
-    EXPECT_EQ(goat(u"X5"_s).DATUMSMOTRE, 0);
-    EXPECT_EQ(goat(u"RS006"_s).DATUMSMOTRE, 0) << "nothing of a refused row is written";
-    EXPECT_EQ(goat(u"RS006"_s).GOD1, 0);
+    EXPECT_EQ(storedAnimal(u"rs002"_s).KLJUC, 12);
+    EXPECT_DOUBLE_EQ(storedAnimal(u"rs002"_s).VUNA, 0);
+    EXPECT_EQ(storedAnimal(u"X3"_s).RBNASMOTRI, 3);
+    EXPECT_EQ(storedAnimal(u"X4"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"X5"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"RS006"_s).DATUMSMOTRE, 0) << "nothing of a refused row is written";
+    EXPECT_EQ(storedAnimal(u"RS006"_s).GOD1, 0);
 }
 
 TEST_P(KozeRegistryShows, OneOwnersTakeReadsOnlyThatHoldingsRows)
@@ -142,8 +142,8 @@ TEST_P(KozeRegistryShows, OneOwnersTakeReadsOnlyThatHoldingsRows)
     addRow(u"R1"_s, 2024, u"B3"_s, u"A3"_s, u"T3"_s, 0, day(2024, 5, 1), 2);
     const common::shows::TakeResult r = take(u"R1"_s, 2024, u"B3"_s);
     EXPECT_EQ(r.read, 1);
-    EXPECT_EQ(goat(u"A3"_s).RBNASMOTRI, 2);
-    EXPECT_EQ(goat(u"A1"_s).RBNASMOTRI, 0);
+    EXPECT_EQ(storedAnimal(u"A3"_s).RBNASMOTRI, 2);
+    EXPECT_EQ(storedAnimal(u"A1"_s).RBNASMOTRI, 0);
 }
 
 // The measurement slots' years before and after a show, and the class slots.
@@ -184,7 +184,7 @@ TEST_P(KozeRegistryShows, ShiftsTheMeasurementSlotsForTheShowYear)
         (void)take(u"R1"_s, year);
     n = 0;
     for (const SlotCase &c : cases) {
-        const Ovce g = goat(u"S%1"_s.arg(++n));
+        const Ovce g = storedAnimal(u"S%1"_s.arg(++n));
         const qint32 days[] = {g.DATUMM1, g.DATUMM2, g.DATUMM3};
         const int heights[] = {g.VG1, g.VG2, g.VG3};
         for (int s = 0; s < 3; ++s) {
@@ -203,7 +203,7 @@ TEST_P(KozeRegistryShows, WritesTheLatestShowWithoutAClassSlotWhenNoneIsFree)
     });
     addRow(u"R1"_s, 2024, u"B1"_s, u"F1"_s, u"F1"_s, 0, day(2024, 5, 10), 4, [](SMOTRAGOO &r) { r.KLASA = u"IA"_s; });
     EXPECT_EQ(take(u"R1"_s, 2024).taken, 1);
-    const Ovce g = goat(u"F1"_s);
+    const Ovce g = storedAnimal(u"F1"_s);
     EXPECT_EQ(g.KLASA, u"IA"_s);
     EXPECT_EQ(g.DATUMM1, day(2024, 5, 10));
     const int years[] = {g.GOD1, g.GOD2, g.GOD3, g.GOD4, g.GOD5, g.GOD6, g.GOD7, g.GOD8};

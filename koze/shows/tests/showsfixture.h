@@ -1,8 +1,8 @@
 #pragma once
-// Koze's shows on each engine: organisation "M12" with two offices (R1 in the
-// code list as office 3, R2 as office 4), three owners V1 (holding B1), V2
-// (B2, inactive) and V3 (B3), and helpers that add central show rows, goats,
-// kiddings and lactations and read a goat back.
+// Koze's shows on each engine (families/flock/tests/shows/flockshowsfixture.h):
+// organisation "M12" with two offices (R1 in the code list as office 3, R2 as
+// office 4), three owners V1 (holding B1), V2 (B2, inactive) and V3 (B3), and
+// helpers that add central show rows, goats, kiddings and lactations.
 
 #include "koze/shows/showprofile.h"
 
@@ -14,10 +14,13 @@
 #include "koze_dict/tables/Sluzbe.h"
 #include "koze_dict/tables/VLASNICI.h"
 
+#include "families/flock/tests/shows/flockshowsfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+
+#include <span>
 
 #include <functional>
 
@@ -25,37 +28,27 @@ namespace koze_shows_test {
 
 using namespace koze;
 
-// A random source that always draws its lower bound.
-class LowDraws : public core::Clock
-{
-public:
-    qint32 random(qint32 low, qint32) override { return low; }
-};
+using flockshowstest::LowDraws;
 
-class ShowsTest : public kozetest::EngineTest
+struct ShowsTraits
 {
-protected:
-    void SetUp() override
+    using Engine = kozetest::EngineTest;
+    using Animal = Ovce;
+    using Owners = VLASNICI;
+    using Offices = Sluzbe;
+
+    static std::span<const flockshowstest::ShowOffice> offices()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        nameShowSummaries(*session);
-        for (auto [code, name, registration] : {std::tuple{3, "ROO Novi Sad", "R1"}, std::tuple{4, "ROO Sombor", "R2"}})
-            ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &s) {
-                s.SH_SLUZBE = qint16(code);
-                s.NAZIV1 = QString::fromUtf8(name);
-                s.MATBROJ = QString::fromLatin1(registration);
-            }));
-        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "B2", 1}, std::tuple{"V3", "B3", 0}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
-                v.BPG = QString::fromLatin1(holding);
-                v.NEAKTIVAN = quint8(inactive);
-            }));
+        static const flockshowstest::ShowOffice o[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
+        return o;
     }
 
+    static void nameShowSummaries(data::Session &session) { koze::nameShowSummaries(session); }
+};
+
+class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>
+{
+protected:
     // A central show row of organisation M12.
     void addRow(const QString &office, int year, const QString &holding, const QString &acs, const QString &tattoo,
                 qint32 key, qint32 day, int number, const std::function<void(SMOTRAGOO &)> &more = {})
@@ -126,18 +119,6 @@ protected:
         }));
     }
 
-    // The goat `acs` as stored (an empty record when there is none).
-    Ovce goat(const QString &acs)
-    {
-        data::Statement st(*session, QStringLiteral("SELECT * FROM {Ovce} WHERE ACS = :acs"));
-        st.bind(QStringLiteral("acs"), acs);
-        Ovce o;
-        if (st.exec() && st.next())
-            (void)st.readInto(o);
-        return o;
-    }
-
-    static qint32 day(int year, int month, int d) { return core::dayNumber(year, month, d); }
 };
 
 } // namespace koze_shows_test

@@ -147,8 +147,8 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
         EXPECT_EQ(column(w, 0), QStringList{u"R2"_s});
         EXPECT_FALSE(w.button(u"take"_s)->isVisible()) << "only the working year's show is taken";
     });
-    EXPECT_EQ(goat(u"RS001"_s).DATUMSMOTRE, show);
-    EXPECT_EQ(goat(u"RS003"_s).RBNASMOTRI, 3);
+    EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, show);
+    EXPECT_EQ(storedAnimal(u"RS003"_s).RBNASMOTRI, 3);
     const QStringList shown = shownMessages();
     EXPECT_TRUE(shown.contains(u"Preuzimanje podataka smotre za izabranu ROO?"_s));
     for (const ui::MessageRequest &m : messages->messages())
@@ -277,7 +277,7 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
         });
     });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 1"_s, u"0 02 2 2"_s}));
-    EXPECT_EQ(goat(u"RS01"_s).RBNASMOTRI, 1);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 1);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS02"_s))
         << shownMessages().join(u'\n').toStdString();
 }

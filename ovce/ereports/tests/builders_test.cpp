@@ -24,9 +24,12 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "families/flock/tests/ereports/flocksendfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+
+#include <span>
 
 using namespace common::ereports;
 using namespace ovce;
@@ -34,130 +37,52 @@ using namespace ovce::ereports;
 
 namespace {
 
-const QString kUs = QStringLiteral("M12");
-const QString kOther = QStringLiteral("M99");
+using flocksendtest::kUs;
+
 const QString kEwe = QString::fromUtf8("Ž");
 
-class BuildersTest : public ovcetest::EngineTest
+struct SendTraits
 {
-protected:
-    void SetUp() override
+    using Engine = ovcetest::EngineTest;
+    using Offices = Sluzbe;
+    using Places = MESTA;
+    using Breeds = Rase;
+    using Owners = VLASNICI;
+    using Periods = EIZAHTEVOOO;
+    using Animal = Ovce;
+    using Births = PJAG;
+
+    static const RequestProfile &profile() { return requestProfile(); }
+    static inline const QString species = QStringLiteral("Ovce");
+    static inline const QString otherSpecies = QStringLiteral("Koze");
+    static inline const QString organisation = QStringLiteral("OOO Ovčar");
+    static inline const QString place = QStringLiteral("Kulpin");
+    static inline const QString breed = QStringLiteral("Virtemberg");
+    static constexpr int breedId = 23;
+    static inline const QString sire = QStringLiteral("RAM1");
+
+    static std::span<const flocksendtest::SendOwner> owners()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 3;
-            s.MATBROJ = QStringLiteral("R1");
-        }));
-        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
-            m.SH_MESTA = QStringLiteral("P1");
-            m.NAZIV = QStringLiteral("Kulpin");
-            m.SH_SLUZBE = 3;
-        }));
-        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
-            r.RASA = QStringLiteral("Virtemberg");
-            r.IDRASE = 23;
-        }));
-        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "", 1}, std::tuple{"V3", "B3", 0}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
-                v.SH_MESTA = QStringLiteral("P1");
-                v.BPG = QString::fromLatin1(holding);
-                v.NEAKTIVAN = quint8(inactive);
-                v.IDPO_O = 700;
-            }));
-        // Our periods, the other organisation's and the goats' under the same kinds and marks.
-        for (const char *kind : {"1", "2", "3", "4", "5", "I", "S"}) {
-            const QString k = QString::fromLatin1(kind);
-            const QString mark = k == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
-            for (const auto &[org, species] : {std::pair{kUs, QStringLiteral("Ovce")}, std::pair{kOther, QStringLiteral("Ovce")},
-                                               std::pair{kUs, QStringLiteral("Koze")}})
-                ASSERT_TRUE(datatest::insertRow<EIZAHTEVOOO>(*session, [&](EIZAHTEVOOO &p) {
-                    p.IDOOO = org;
-                    p.VRSTA = k;
-                    p.OZNAKAPERIODA = mark;
-                    p.GRLA = species;
-                    p.ODDATUMA = from;
-                    p.DODATUMA = to;
-                    p.AKTUELAN = 1;
-                    p.UKUPNOSTAVKI = 5;
-                }));
-        }
+        static const flocksendtest::SendOwner o[] = {{"V1", "B1", 0}, {"V2", "", 1}, {"V3", "B3", 0}};
+        return o;
     }
 
-    void sheep(const QString &acs, const QString &sex, const std::function<void(Ovce &)> &more = {})
+    static std::span<const char *const> kinds()
     {
-        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
-            o.ACS = acs;
-            o.TETOVIR = QStringLiteral("T") + acs;
-            o.SH_VLASNIKA = QStringLiteral("V1");
-            o.POL = sex;
-            o.RASA = QStringLiteral("Virtemberg");
-            o.DATUM = core::dayNumber(2020, 2, 1);
-            o.HB = QStringLiteral("HB") + acs;
-            o.DEO = QStringLiteral("A");
-            o.KLJUC = 11;
-            if (more)
-                more(o);
-        }));
+        static const char *const k[] = {"1", "2", "3", "4", "5", "I", "S"};
+        return k;
     }
+};
 
-    void lamb(const QString &acs, const QString &dam, const QString &type, qint32 day,
-              const std::function<void(PJAG &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
-            j.ACS = acs;
-            j.IDM = dam;
-            j.IDO = QStringLiteral("RAM1");
-            j.TIP = type;
-            j.DATUM = day;
-            j.SH_VLASNIKA = QStringLiteral("V1");
-            j.REGVLASNIK = QStringLiteral("V1");
-            j.RASA = QStringLiteral("Virtemberg");
-            j.RECNO = acs;
-            j.POL = QStringLiteral("M");
-            if (more)
-                more(j);
-        }));
-    }
-
-    RequestPeriod period(const QString &kind, const QString &org = kUs)
-    {
-        RequestPeriod p;
-        const QString mark = kind == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
-        EXPECT_TRUE(readRequestPeriod(*session, requestProfile(), org, kind, mark, &p));
-        return p;
-    }
-
-    SendOutcome send(const QString &kind, const StepHook &hook = {})
-    {
-        return sendRequestPeriod(*session, requestProfile(), {QStringLiteral("OOO Ovčar"), kUs + QStringLiteral("  ")},
-                                 period(kind), hook);
-    }
-
-    // The other organisation's row and our earlier one in the central table.
-    void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
-    {
-        for (const QString &org : {kOther, kUs})
-            exec(QStringLiteral("INSERT INTO {%1} (IDOOO, OZNAKAPERIODA, %2) VALUES (:o, :m, %3)")
-                     .arg(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(value)),
-                 {{QStringLiteral("o"), org}, {QStringLiteral("m"), QString::fromLatin1(qstrcmp(table, "EISPAR_O") == 0 ? "2024/3" : "2024")}});
-    }
-
-    QStringList stamps()
-    {
-        return rows(QStringLiteral("SELECT IDOOO, GRLA, VRSTA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} ORDER BY IDOOO, GRLA, VRSTA"));
-    }
-
-    const qint32 from = core::dayNumber(2024, 1, 1);
-    const qint32 to = core::dayNumber(2024, 12, 31);
+class BuildersTest : public flocksendtest::SendFixture<SendTraits>
+{
 };
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Engines, BuildersTest, HB_ENGINES);
+
+FLOCK_SEND_CASES(BuildersTest)
 
 TEST_P(BuildersTest, TheGuardsRefuseLockedConfirmedAndUnregisteredOwners)
 {
@@ -165,17 +90,8 @@ TEST_P(BuildersTest, TheGuardsRefuseLockedConfirmedAndUnregisteredOwners)
     EXPECT_EQ(p.period.year, 2024);
     EXPECT_EQ(p.period.from, from);
     EXPECT_EQ(requestRefusal(*session, requestProfile(), p), QString()) << "an inactive owner without BPG does not block";
-    const RequestTexts texts;
-    struct Case { bool locked, confirmed; QString refusal; };
-    for (const Case &c : {Case{true, false, texts.locked}, Case{false, true, texts.confirmed}, Case{true, true, texts.locked}}) {
-        p.locked = c.locked;
-        p.confirmed = c.confirmed;
-        EXPECT_EQ(requestRefusal(*session, requestProfile(), p), c.refusal);
-    }
     exec(QStringLiteral("UPDATE {VLASNICI} SET BPG = '' WHERE SH_VLASNIKA = 'V3'"));
-    for (const char *kind : {"1", "2", "3", "4", "5", "I", "S"})
-        EXPECT_EQ(requestRefusal(*session, requestProfile(), period(QString::fromLatin1(kind))), texts.unregistered + QStringLiteral("V3"))
-            << kind;
+    expectTheGuards(p, QStringLiteral("V3"));
     // The goats' rows are their program's.
     RequestPeriod none;
     EXPECT_EQ(readRequestPeriod(*session, requestProfile(), kUs, QStringLiteral("9"), QStringLiteral("2024"), &none).code(),
@@ -187,30 +103,19 @@ TEST_P(BuildersTest, TheGuardsRefuseLockedConfirmedAndUnregisteredOwners)
     EXPECT_EQ(quarter, 0);
 }
 
-TEST_P(BuildersTest, KindsFourAndFiveSendNothing)
-{
-    const QStringList before = stamps();
-    for (const char *kind : {"4", "5"}) {
-        const SendOutcome out = send(QString::fromLatin1(kind));
-        EXPECT_FALSE(out.sent);
-        EXPECT_TRUE(out.message.isEmpty());
-    }
-    EXPECT_EQ(stamps(), before);
-}
-
 TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
     core::ClockOverride over(clock);
     seedCentral("EIOKP", "ACS");
-    sheep(QStringLiteral("E1"), kEwe);
-    sheep(QStringLiteral("E2"), kEwe);
-    lamb(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
+    animal(QStringLiteral("E1"), kEwe);
+    animal(QStringLiteral("E2"), kEwe);
+    birth(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
          [](PJAG &j) { j.TEZINA = 4; });
-    lamb(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 9, 1),
+    birth(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 9, 1),
          [](PJAG &j) { j.TEZINA = 5; });
-    lamb(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2025, 1, 2));   // after the period
-    lamb(QStringLiteral("L4"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2024, 3, 1),
+    birth(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2025, 1, 2));   // after the period
+    birth(QStringLiteral("L4"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2024, 3, 1),
          [](PJAG &j) { j.MANA = QStringLiteral("X druga"); });
     const SendOutcome out = send(QStringLiteral("1"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
@@ -233,7 +138,7 @@ TEST_P(BuildersTest, ProductivityControlSendsTheEwesThatLambedInThePeriod)
 TEST_P(BuildersTest, CommissionRecordsSendTheNumberedItemsOfTheYear)
 {
     seedCentral("EIOKZ", "ACS, IDPKPO", "'OLD', 1");
-    sheep(QStringLiteral("E1"), kEwe);
+    animal(QStringLiteral("E1"), kEwe);
     ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [](KZAPO_N_NS &h) {
         h.GODINA = 2024;
         h.SH_VLASNIKA = QStringLiteral("V1");
@@ -268,16 +173,16 @@ TEST_P(BuildersTest, CommissionRecordsSendTheNumberedItemsOfTheYear)
 TEST_P(BuildersTest, TheLambingRegisterSendsTheNumberedLambsOfThePeriod)
 {
     seedCentral("EIREGO", "ACS");
-    sheep(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
-    sheep(QStringLiteral("RAM1"), QStringLiteral("M"));
+    animal(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DEO = QStringLiteral("B"); });
+    animal(QStringLiteral("RAM1"), QStringLiteral("M"));
     const auto numbered = [](int n) { return [n](PJAG &j) { j.BROJ_REGISTRA = n; j.GODREG = 2024; }; };
-    lamb(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
-    lamb(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
-    lamb(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), [](PJAG &j) {
+    birth(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1), numbered(7));
+    birth(QStringLiteral("L2"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 3, 1), numbered(0));
+    birth(QStringLiteral("L3"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), [](PJAG &j) {
         j.BROJ_REGISTRA = 8;
         j.MANA = QStringLiteral("X");
     });
-    lamb(QStringLiteral("L4"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
+    birth(QStringLiteral("L4"), QStringLiteral("NEMA"), QStringLiteral("J"), core::dayNumber(2024, 4, 1), numbered(9));
     const SendOutcome out = send(QStringLiteral("2"));
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.leftOut, 1) << "the lamb of a dam not in the register";
@@ -294,10 +199,10 @@ TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
 {
     seedCentral("EIIZLUCEN_O", "ID");
     const qint32 sale = core::dayNumber(2024, 6, 1);
-    sheep(QStringLiteral("E1"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
-    sheep(QStringLiteral("E2"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
-    sheep(QStringLiteral("RAM1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
-    sheep(QStringLiteral("E3"), kEwe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
+    animal(QStringLiteral("E1"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 30; o.UZROK = QStringLiteral("prodata"); });
+    animal(QStringLiteral("E2"), kEwe, [&](Ovce &o) { o.DATUMIZL = sale + 31; o.UZROK = QStringLiteral("starost"); });
+    animal(QStringLiteral("RAM1"), QStringLiteral("M"), [&](Ovce &o) { o.DATUMIZL = sale; });
+    animal(QStringLiteral("E3"), kEwe, [&](Ovce &o) { o.DATUMIZL = core::dayNumber(2025, 2, 1); });   // after the period
     for (const char *id : {"E1", "E2"})
         ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [&](PEDO &d) {
             d.BROJ = 1;
@@ -306,8 +211,8 @@ TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
             d.DATUM_PROD = sale;
         }));
     // One twin litter of E2 by RAM1, one of the twins died.
-    lamb(QStringLiteral("L1"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1));
-    lamb(QStringLiteral("L2"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1), [](PJAG &j) {
+    birth(QStringLiteral("L1"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1));
+    birth(QStringLiteral("L2"), QStringLiteral("E2"), QStringLiteral("B"), core::dayNumber(2023, 3, 1), [](PJAG &j) {
         j.UPOTREBA = QStringLiteral("U");
     });
     const SendOutcome out = send(QStringLiteral("I"));
@@ -327,10 +232,10 @@ TEST_P(BuildersTest, CulledSheepLeaveOutThoseSoldWithinThirtyDays)
 TEST_P(BuildersTest, PairingsSendTheQuarterOfTheMarkWithTheRamsPeriod)
 {
     seedCentral("EISPAR_O", "ID_OVNA");
-    sheep(QStringLiteral("RAM1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
-    sheep(QStringLiteral("RAM2"), QStringLiteral("M"));
-    sheep(QStringLiteral("E1"), kEwe);
-    sheep(QStringLiteral("E2"), kEwe);
+    animal(QStringLiteral("RAM1"), QStringLiteral("M"), [](Ovce &o) { o.BROJDOZVOLE = QStringLiteral("D-17"); });
+    animal(QStringLiteral("RAM2"), QStringLiteral("M"));
+    animal(QStringLiteral("E1"), kEwe);
+    animal(QStringLiteral("E2"), kEwe);
     const qint32 start = core::dayNumber(2024, 7, 1);
     ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [&](SPARN &n) {
         n.ID = QStringLiteral("RAM1");
@@ -360,35 +265,11 @@ TEST_P(BuildersTest, PairingsSendTheQuarterOfTheMarkWithTheRamsPeriod)
 
 TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
 {
-    sheep(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2024, 5, 1); });
-    sheep(QStringLiteral("RAM1"), QStringLiteral("M"));
-    lamb(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
+    animal(QStringLiteral("E1"), kEwe, [](Ovce &o) { o.DATUMIZL = core::dayNumber(2024, 5, 1); });
+    animal(QStringLiteral("RAM1"), QStringLiteral("M"));
+    birth(QStringLiteral("L1"), QStringLiteral("E1"), QStringLiteral("J"), core::dayNumber(2024, 2, 1),
          [](PJAG &j) { j.BROJ_REGISTRA = 1; });
-    for (const char *kind : {"1", "2", "I"}) {
-        SCOPED_TRACE(kind);
-        const QString k = QString::fromLatin1(kind);
-        const CentralReport report = requestProfile().kind(k)->report();
-        const QString central = QStringLiteral("SELECT * FROM {%1} ORDER BY 1, 2, 3, 4").arg(QString::fromLatin1(report.table->label));
-        ASSERT_TRUE(send(k).sent);
-        const QStringList first = rows(central);
-        ASSERT_EQ(first.size(), 1);
-        ASSERT_TRUE(send(k).sent);
-        EXPECT_EQ(rows(central), first);
-        exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
-        const QStringList stamped = stamps();
-        for (SendStep failing : {SendStep::Begun, SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
-            const SendOutcome out = send(k, [failing](SendStep step) {
-                return step == failing ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected"))) : data::Result();
-            });
-            EXPECT_FALSE(out.sent);
-            EXPECT_TRUE(out.message.startsWith(QStringLiteral("Transaction Error - "))) << out.message.toStdString();
-            EXPECT_EQ(rows(central), first);
-            EXPECT_EQ(stamps(), stamped);
-        }
-    }
+    expectSendsRepeatAndFailedStepsLeaveAll({"1", "2", "I"});
     // The productivity control tells its own step numbers.
-    const SendOutcome out = send(QStringLiteral("1"), [](SendStep step) {
-        return step == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, QStringLiteral("x"))) : data::Result();
-    });
-    EXPECT_TRUE(out.message.contains(QStringLiteral(" #11 "))) << out.message.toStdString();
+    expectTheStepNumberOfAFailedInsert("1", " #11 ");
 }

@@ -20,7 +20,7 @@
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
-#include "procedurewindows.h"
+#include "families/flock/tests/ereports/flockperiodlistfixture.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
@@ -34,71 +34,43 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 using namespace ovce;
 
 namespace {
 
-class PeriodList : public ovcetest::EngineTest
+struct PeriodListTraits
 {
-protected:
-    void SetUp() override
+    using Engine = ovcetest::EngineTest;
+    using Offices = Sluzbe;
+    using Places = MESTA;
+    using Owners = VLASNICI;
+    using Breeds = Rase;
+    using Animal = Ovce;
+    using Births = PJAG;
+    using Periods = EIZAHTEVOOO;
+
+    static inline const QString name = u"Ovce"_s;
+    static inline const QString organisation = u"OOO Ovčar"_s;
+    static inline const QString breed = u"PRAMENKA"_s;
+    static inline const QString female = u"E1"_s;
+    static inline const QString young = u"L1"_s;
+    static constexpr qint32 femaleCulled = 0;
+
+    static std::span<const flocksendtest::ListPeriod> periods()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Ovce.INI"_s), &registerEReportProcedures);
-        windows->state.setSetting(u"MaticniBrojOOO"_s, u"M12"_s);
-        windows->state.setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
-        shared = newSession();
-        ASSERT_TRUE(shared->connect());
-        data::Session &s = *session;
-        datatest::insertRow<Sluzbe>(s, [](Sluzbe &r) { r.SH_SLUZBE = 1; r.MATBROJ = u"R1"_s; });
-        datatest::insertRow<MESTA>(s, [](MESTA &r) { r.SH_MESTA = u"12"_s; r.SH_SLUZBE = 1; });
-        datatest::insertRow<VLASNICI>(s, [](VLASNICI &r) { r.SH_VLASNIKA = u"0001"_s; r.SH_MESTA = u"12"_s; r.BPG = u"B1"_s; });
-        datatest::insertRow<Rase>(s, [](Rase &r) { r.RASA = u"PRAMENKA"_s; r.IDRASE = 5; });
-        datatest::insertRow<Ovce>(s, [](Ovce &r) {
-            r.ACS = u"E1"_s;
-            r.SH_VLASNIKA = u"0001"_s;
-            r.POL = u"Ž"_s;
-            r.RASA = u"PRAMENKA"_s;
-        });
-        datatest::insertRow<PJAG>(s, [](PJAG &j) {
-            j.ACS = u"L1"_s;
-            j.IDM = u"E1"_s;
-            j.TIP = u"J"_s;
-            j.DATUM = core::dayNumber(2024, 3, 1);
-            j.RECNO = u"1"_s;
-        });
-        struct Period { const char *org, *species, *kind; int current, locked; };
-        for (const Period p : {Period{"M12", "Ovce", "1", 1, 0}, Period{"M12", "Ovce", "3", 1, 1}, Period{"M12", "Ovce", "7", 1, 0},
-                               Period{"M12", "Ovce", "2", 0, 0}, Period{"M99", "Ovce", "1", 1, 0}, Period{"M12", "Koze", "1", 1, 0}})
-            datatest::insertRow<EIZAHTEVOOO>(s, [&](EIZAHTEVOOO &r) {
-                r.IDOOO = QString::fromLatin1(p.org);
-                r.GRLA = QString::fromLatin1(p.species);
-                r.VRSTA = QString::fromLatin1(p.kind);
-                r.OZNAKAPERIODA = u"2024"_s;
-                r.ODDATUMA = core::dayNumber(2024, 1, 1);
-                r.DODATUMA = core::dayNumber(2024, 12, 31);
-                r.AKTUELAN = quint8(p.current);
-                r.ZAKLJUCAN = quint8(p.locked);
-            });
+        static const flocksendtest::ListPeriod p[] = {{"M12", "Ovce", "1", 1, 0}, {"M12", "Ovce", "3", 1, 1}, {"M12", "Ovce", "7", 1, 0},
+                                                      {"M12", "Ovce", "2", 0, 0}, {"M99", "Ovce", "1", 1, 0}, {"M12", "Koze", "1", 1, 0}};
+        return p;
     }
 
-    // Opens the list, selects the period of `kind` and acts on it.
-    void onPeriod(const QString &kind, const std::function<void(ui::ListWindow &)> &act)
-    {
-        EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseEIZOOO"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-            list.list()->first();
-            for (int i = 0; i < 3 && list.list()->view().value(list.list()->current()->values, 0, EIZAHTEVOOO::F::VRSTA.index)
-                                              .toString() != kind; ++i)
-                list.list()->nextRecord();
-            act(list);
-        }));
-    }
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
+};
 
-    std::unique_ptr<uitest::ProcedureWindows> windows;
-    std::shared_ptr<data::Session> shared;
+class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
+{
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodList, HB_ENGINES);

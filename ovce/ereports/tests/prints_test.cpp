@@ -12,6 +12,7 @@
 #include "ovce_dict/tables/EIOKP.h"
 #include "ovce_dict/tables/EIREGO.h"
 
+#include "families/flock/tests/ereports/flocksentprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
@@ -26,23 +27,8 @@ namespace {
 class SentPrints : public ovcetest::EngineTest
 {
 protected:
-    common::ereports::RequestPeriod period() const
-    {
-        common::ereports::RequestPeriod p;
-        p.organisationId = u"M12"_s;
-        p.kind = u"1"_s;
-        p.period.mark = u"2024"_s;
-        p.period.from = core::dayNumber(2024, 1, 1);
-        p.period.to = core::dayNumber(2024, 12, 31);
-        return p;
-    }
-
-    QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer out;
-        EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
-        return out.text();
-    }
+    static common::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(u"1"_s); }
+    static QString rendered(report::ViewReport &print) { return flocksendtest::renderedPrint(print); }
 
     const common::ereports::SentPrintTexts texts = sentPrintTexts(u"OOO Ovčar Kulpin"_s);
 };

@@ -19,6 +19,7 @@
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/Sluzbe.h"
 
+#include "families/flock/tests/ereports/flocksentprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "checkedpages.h"
@@ -31,27 +32,10 @@ using common::ereports::SummaryChoice;
 
 namespace {
 
-class SentSummaries : public ovcetest::EngineTest
+class SentSummaries : public flocksendtest::SentPrintsTest<ovcetest::EngineTest>
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (!session)
-            return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 1, 20), QTime(8, 30)));
-        fixed = std::make_unique<core::ClockOverride>(*clock);
-    }
-
-    static common::ereports::RequestPeriod period()
-    {
-        common::ereports::RequestPeriod p;
-        p.organisationId = u"M12"_s;
-        p.period.mark = u"2024"_s;
-        p.period.from = core::dayNumber(2024, 1, 1);
-        p.period.to = core::dayNumber(2024, 12, 31);
-        return p;
-    }
+    static common::ereports::RequestPeriod period() { return flocksendtest::sentPeriod(); }
 
     // The rendering; a text running into another or off the sheet fails.
     QString run(report::ViewReport &print)
@@ -82,8 +66,6 @@ protected:
         return text;
     }
 
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> fixed;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentSummaries, HB_ENGINES);

@@ -35,10 +35,7 @@ class OvceInvoicesTest : public flockfinancetest::FinanceCases<ovcetest::Finance
 {
 };
 
-TEST_P(OvceInvoicesTest, NewInvoicesAreNumberedAndATakenNumberRefused)
-{
-    newInvoicesAreNumberedAndATakenNumberRefused();
-}
+FLOCK_INVOICE_CASES(OvceInvoicesTest)
 
 TEST_P(OvceInvoicesTest, ADueDateTypedOnANewInvoiceIsKept)
 {
@@ -135,21 +132,6 @@ TEST_P(OvceInvoicesTest, TheServicesListShowsNoPrint)
     EXPECT_TRUE(opened);
 }
 
-TEST_P(OvceInvoicesTest, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)
-{
-    linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly();
-}
-
-TEST_P(OvceInvoicesTest, AFailedPostingChangesNothingAndIsTold)
-{
-    aFailedPostingChangesNothingAndIsTold();
-}
-
-TEST_P(OvceInvoicesTest, InvoicePrintsAsText)
-{
-    invoicePrintsAsText();
-}
-
 // The totals' lines of a rendering: the VAT labels and the total to pay, with their figures.
 QStringList vatLines(const QString &text)
 {
@@ -167,9 +149,9 @@ TEST_P(OvceInvoicesTest, TheVatOfEveryRateStandsBesideTheSecondLabel)
          {{u"d"_s, core::dayNumber(2024, 3, 15)}});
     ASSERT_TRUE(addLine(8, 1, u"C3"_s));
     ASSERT_TRUE(addLine(8, 1));
-    common::InvoicePrint invoice(*session, ovce::financeProfile(), ovce::financeOrganisation(), 8);
+    common::InvoicePrint invoice(*session, ovce::financeProfile(), ovce::OvceFinance::organisation(), 8);
     EXPECT_EQ(vatLines(render(invoice.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38.00"_s, u"UKUPNO ZA NAPLATU | 238.00"_s}));
-    common::ProformaPrint proforma(*session, ovce::financeProfile(), ovce::financeOrganisation(), 8);
+    common::ProformaPrint proforma(*session, ovce::financeProfile(), ovce::OvceFinance::organisation(), 8);
     EXPECT_EQ(vatLines(render(proforma.print())), (QStringList{u"PDV 10%"_s, u"PDV 20% | 38,00"_s, u"Ukupno za naplatu | 238,00"_s}));
 }
 
@@ -193,7 +175,7 @@ TEST_P(OvceInvoicesTest, InvoiceWithSlipKeepsTheSlipAtItsPlaceOnTheFirstPage)
              {{u"b"_s, c.number}, {u"d"_s, core::dayNumber(2024, 3, 15)}, {u"v"_s, core::dayNumber(2024, 3, 30)}});
         for (int i = 1; i <= c.lines; ++i)
             ASSERT_TRUE(addLine(c.number, i));
-        common::ProformaPrint print(*session, ovce::financeProfile(), ovce::financeOrganisation(), c.number);
+        common::ProformaPrint print(*session, ovce::financeProfile(), ovce::OvceFinance::organisation(), c.number);
         const QString text = render(print.print());
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.golden));
         const QString firstPage = text.section(u"=== page 2"_s, 0, 0);
@@ -210,11 +192,6 @@ TEST_P(OvceInvoicesTest, InvoiceWithSlipKeepsTheSlipAtItsPlaceOnTheFirstPage)
             }
         }
     }
-}
-
-TEST_P(OvceInvoicesTest, InvoiceListsAsText)
-{
-    invoiceListsAsText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceInvoicesTest, HB_ENGINES);

@@ -15,50 +15,7 @@ class OvceLedgerTest : public flockfinancetest::FinanceCases<ovcetest::FinanceCa
 {
 };
 
-TEST_P(OvceLedgerTest, ALineChargedByHeadsIsCutToItsThirtyCharacters)
-{
-    aLineChargedByHeadsIsCutToItsThirtyCharacters();
-}
-
-TEST_P(OvceLedgerTest, AnOrderPostsThePaymentsOfItsInvoiceRange)
-{
-    anOrderPostsThePaymentsOfItsInvoiceRange();
-}
-
-TEST_P(OvceLedgerTest, ACardLooksItsOwnerUpAndMakesItsOrderOnce)
-{
-    aCardLooksItsOwnerUpAndMakesItsOrderOnce();
-}
-
-TEST_P(OvceLedgerTest, TheOwnersListAsksThePeriodAndOpensTheCard)
-{
-    theOwnersListAsksThePeriodAndOpensTheCard();
-}
-
-TEST_P(OvceLedgerTest, BalancesWithDebtorsAndLettersMergedAsWholeWords)
-{
-    balancesWithDebtorsAndLettersMerged();
-}
-
-TEST_P(OvceLedgerTest, ALetterThatCannotBeMadeIsTold)
-{
-    aLetterThatCannotBeMadeIsTold();
-}
-
-TEST_P(OvceLedgerTest, BalancesOfTheWorkTable)
-{
-    balancesOfTheWorkTable();
-}
-
-TEST_P(OvceLedgerTest, OpeningBalanceCarriesTheNetBalanceOnce)
-{
-    openingBalanceCarriesTheNetBalanceOnce();
-}
-
-TEST_P(OvceLedgerTest, LedgerPrintsAsText)
-{
-    ledgerPrintsAsText();
-}
+FLOCK_LEDGER_CASES(OvceLedgerTest)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLedgerTest, HB_ENGINES);
 

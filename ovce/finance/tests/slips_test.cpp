@@ -15,35 +15,7 @@ class OvceSlipsTest : public flockfinancetest::SlipsCases<ovcetest::FinanceCases
 {
 };
 
-TEST_P(OvceSlipsTest, LiveSheepOfActiveOwnersAreCharged)
-{
-    liveAnimalsOfActiveOwnersAreCharged();
-}
-
-TEST_P(OvceSlipsTest, ChargesPostedOnceUnderTheOrdersNumber)
-{
-    chargesPostedOnceUnderTheOrdersNumber();
-}
-
-TEST_P(OvceSlipsTest, AnOrderAboveFourDigitsIsNotPosted)
-{
-    anOrderAboveFourDigitsIsNotPosted();
-}
-
-TEST_P(OvceSlipsTest, ALockedOrderRefusesItsSlipsAndItsPosting)
-{
-    aLockedOrderRefusesItsSlipsAndItsPosting();
-}
-
-TEST_P(OvceSlipsTest, TheSlipFormCountsCowsAndHeifersByName)
-{
-    theSlipFormCountsCowsAndHeifersByName();
-}
-
-TEST_P(OvceSlipsTest, SlipsPrintAsText)
-{
-    slipsPrintAsText();
-}
+FLOCK_SLIP_CASES(OvceSlipsTest)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSlipsTest, HB_ENGINES);
 

@@ -49,7 +49,7 @@ protected:
     void lamb(const QString &recno, qint32 on, const QString &owner = u"0001"_s, const QString &dam = u"E1"_s,
               qint32 number = 0, int year = 0, const QString &remark = QString(), const QString &breed = kBreed)
     {
-        ASSERT_TRUE(lambing(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.RASA = breed;
             p.REGVLASNIK = owner;
             p.TETOVIR_M = dam;

@@ -9,7 +9,7 @@
 
 #include "lambingfixture.h"
 
-#include "ovce/lambing-register/lambingform.h"
+#include "families/flock/calvings/flockbirthform.h"
 #include "ovce/lambing-register/lambingprofile.h"
 
 #include "ovce_dict/tables/OvceAlias.h"
@@ -29,22 +29,13 @@ using ui::ResponseCode;
 
 namespace {
 
-using ovce::LambingForm;
+using LambingForm = common::FlockBirthForm<ovce::LambingRecords>;
 using ovce::PJAG;
 using P = PJAG::Field;
 using ovce_lambing_test::day;
 
 class OvceLambingForms : public ovce_lambing_test::LambingTest
 {
-protected:
-    static void type(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        ASSERT_TRUE(f) << field;
-        f->typeText(text);
-        f->take();
-        f->commit();
-    }
 };
 
 TEST_P(OvceLambingForms, ALambSavedWithItsDamsLastLambingYearAndRecordNumber)
@@ -107,8 +98,8 @@ TEST_P(OvceLambingForms, ARefusalLeavesNothingWritten)
 
 TEST_P(OvceLambingForms, ALambIdentifierOfAnotherRowIsRefusedOnInsertAndChange)
 {
-    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2024, 3, 1), u"J"_s, [](PJAG &p) { p.ACS = u"RS0000000100"_s; }));
-    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000002"_s, day(2025, 2, 1), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2024, 3, 1), u"J"_s, [](PJAG &p) { p.ACS = u"RS0000000100"_s; }));
+    ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 2, 1), u"J"_s, [](PJAG &p) {
         p.ACS = u"RS0000000200"_s;
         p.IDO = u"RS0000000010"_s;
     }));
@@ -136,7 +127,7 @@ TEST_P(OvceLambingForms, ALambIdentifierOfAnotherRowIsRefusedOnInsertAndChange)
 
 TEST_P(OvceLambingForms, AChangedLambBecomesAYearlingOfTheRegister)
 {
-    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 2, 10), u"B"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 2, 10), u"B"_s, [](PJAG &p) {
         p.ACS = u"RS0000000300"_s;
         p.TETOVIR = u"L3"_s;
         p.IDO = u"RS0000000010"_s;
@@ -199,7 +190,7 @@ TEST_P(OvceLambingForms, TheLambingDayProposesTheServiceFromTheMatingPlan)
 
 TEST_P(OvceLambingForms, TheDamsFormEntersQuadrupletsLambAfterLamb)
 {
-    currentSheep(u"RS0000000001"_s);
+    currentAnimal(u"RS0000000001"_s);
     int lambsShown = 0;
     const ResponseCode r = callWindow<LambingForm>(u"UpdatePJAG"_s, RequestCode::Insert, [&](LambingForm &form) {
         EXPECT_EQ(form.record().IDM.trimmed(), u"RS0000000001"_s);

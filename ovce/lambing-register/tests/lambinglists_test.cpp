@@ -7,8 +7,10 @@
 
 #include "lambingfixture.h"
 
-#include "ovce/lambing-register/lambinglists.h"
-#include "ovce/lambing-register/registerentry.h"
+#include "ovce/lambing-register/lambingprofile.h"
+
+#include "families/flock/calvingregister/flockregister.h"
+#include "families/flock/calvings/flockbirthlists.h"
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -34,29 +36,21 @@ using ovce_lambing_test::day;
 
 class OvceLambingLists : public ovce_lambing_test::LambingTest
 {
-protected:
-    static QStringList texts(const ui::ListWindow &w, int column)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(column).trimmed();
-        return out;
-    }
 };
 
 TEST_P(OvceLambingLists, TheLambingsListLeavesOutUnknownDamsAndColoursTheRows)
 {
-    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
-    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) { p.TETOVIR = u"A"_s; }));
+    ASSERT_TRUE(birth(u"2"_s, u"RS0000000001"_s, day(2025, 1, 6), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"B"_s;
         p.DATUMZ = day(2025, 2, 1);
         p.UPOTREBA = u"U"_s;
     }));
-    ASSERT_TRUE(lambing(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"3"_s, QString(), day(2025, 1, 7), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"C"_s;
         p.TETOVIR_M = u"..."_s;
     }));
-    ASSERT_TRUE(lambing(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"4"_s, u"RS0000000001"_s, day(2025, 1, 8), u"J"_s, [](PJAG &p) {
         p.TETOVIR = u"D"_s;
         p.DATUMZ = day(2025, 2, 1);
         p.UPOTREBA = u"P"_s;
@@ -74,7 +68,7 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 {
     // Two lambings of E1 by R1 (his sire is hers), a third outside the period.
     for (auto [recno, on] : {std::pair{"1", day(2025, 1, 5)}, std::pair{"2", day(2025, 1, 6)}, std::pair{"3", day(2025, 3, 1)}})
-        ASSERT_TRUE(lambing(QString::fromLatin1(recno), u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(QString::fromLatin1(recno), u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.TETOVIR = u"L"_s + QString::fromLatin1(recno);
             p.TETOVIR_O = u"R1"_s;
         }));
@@ -104,7 +98,7 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
 
 TEST_P(OvceLambingLists, ThePickersListRamsOnly)
 {
-    currentSheep(u"RS0000000001"_s);
+    currentAnimal(u"RS0000000001"_s);
     callWindow<ui::ListWindow>(u"SelektOvanTet"_s, RequestCode::Select, [&](ui::ListWindow &w) {
         EXPECT_EQ(texts(w, 0), (QStringList{u"R1"_s, u"R3"_s}));
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));
@@ -129,15 +123,15 @@ TEST_P(OvceLambingLists, DuplicateIdentifiersOfAPeriod)
         {"8", "RS0000000004", "RS0000009003", in},  {"9", "RS0000000004", "RS0000009003", in},  // twins of one dam
     };
     for (const Row &r : rows)
-        ASSERT_TRUE(lambing(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
+        ASSERT_TRUE(birth(QString::fromLatin1(r.recno), QString::fromLatin1(r.dam), r.on, u"J"_s,
                             [&](PJAG &p) { p.ACS = QString::fromLatin1(r.acs); }));
-    const auto pairs = ovce::duplicateLambIds(*session, day(2025, 1, 1), day(2025, 12, 31));
+    const auto pairs = common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2025, 1, 1), day(2025, 12, 31));
     QStringList got;
     for (const auto &p : pairs)
         got << p.first + u"|"_s + p.second;
     EXPECT_EQ(got, (QStringList{u"|RS0000009002"_s, u"RS0000000002|RS0000009002"_s, u"RS0000000003|RS0000009002"_s,
                                 u"RS0000000004|RS0000009003"_s}));
-    EXPECT_TRUE(ovce::duplicateLambIds(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
+    EXPECT_TRUE(common::flockDuplicateIds<ovce::LambingRecords>(*session, day(2026, 1, 1), day(2026, 12, 31)).isEmpty());
 }
 
 TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
@@ -145,7 +139,7 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Ovčar"_s);
     state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
     state->setSetting(u"MESTO"_s, u"Sombor"_s);
-    ASSERT_TRUE(lambing(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 1, 5), u"J"_s, [](PJAG &p) {
         p.IDO = u"RS0000000010"_s;
         p.DATUM_O = day(2024, 8, 5);
         p.POL = u"M"_s;
@@ -154,22 +148,22 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
         p.GODREG = 2025;
         p.PRIMEDBA = u"prvi"_s;
     }));
-    ASSERT_TRUE(lambing(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
+    ASSERT_TRUE(birth(u"2"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) {
         p.IDO = u"RS0000000010"_s;
         p.TETOVIR_M = u"E2"_s;
         p.POL = u"Ž"_s;
         p.TEZINA = 3.5;
     }));
     // A row with the ram's tattoo but no identifier is not his.
-    ASSERT_TRUE(lambing(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
-    currentSheep(u"RS0000000010"_s);
+    ASSERT_TRUE(birth(u"3"_s, u"RS0000000002"_s, day(2025, 1, 9), u"B"_s, [](PJAG &p) { p.TETOVIR_O = u"R1"_s; }));
+    currentAnimal(u"RS0000000010"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 2);
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
     });
     for (bool book : {false, true}) {
         SCOPED_TRACE(book);
-        std::unique_ptr<report::ViewReport> print = ovce::servicesPrint(*windows, windows->record<ovce::Ovce>(), book);
+        std::unique_ptr<report::ViewReport> print = common::flockServicesPrint<ovce::LambingRecords>(*windows, windows->record<ovce::Ovce>(), book);
         ASSERT_TRUE(print);
         report::TextRenderer text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
@@ -190,7 +184,7 @@ TEST_P(OvceLambingLists, ARamsServicesAndTheirPrints)
     });
     EXPECT_EQ(column(u"SELECT IDO, GODREG FROM {PJAG} WHERE TETOVIR = 'NOVO'"_s), QStringList{u"RS0000000010|2025"_s});
     // A ram without services: an empty list and no print.
-    currentSheep(u"RS0000000011"_s);
+    currentAnimal(u"RS0000000011"_s);
     callWindow<ui::ListWindow>(u"BrowsePripust"_s, RequestCode::None, [&](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 0);
         EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
@@ -213,7 +207,7 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
         EXPECT_FALSE(w.widget()->findChild<QPushButton *>(u"print"_s)->isEnabled());
     });
     for (auto [recno, dam] : {std::pair{"1", "RS0000000001"}, std::pair{"2", "RS0000000002"}})
-        ASSERT_TRUE(lambing(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
+        ASSERT_TRUE(birth(QString::fromLatin1(recno), QString::fromLatin1(dam), day(2025, 1, 10), u"J"_s,
                             [](PJAG &p) { p.ACS = u"RS0000009001"_s; }));
     callWindow<ui::WindowController>(u"ProveraDuplihID"_s, RequestCode::None, [&](ui::WindowController &w) {
         EXPECT_EQ(rowsShown(w), 2);
@@ -235,7 +229,7 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(ok, ResponseCode::Completed);
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(state->period().from, day(2025, 1, 5));
-    EXPECT_EQ(ovce::registerOffice(), u"BG"_s);
+    EXPECT_EQ(common::flockRegisterOffice(), u"BG"_s);
     const ResponseCode cancelled =
         callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
             w.widget()->findChild<QLineEdit *>(u"to"_s)->setText(u"20/02/25"_s);

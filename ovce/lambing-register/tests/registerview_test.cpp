@@ -7,9 +7,11 @@
 
 #include "lambingfixture.h"
 
-#include "ovce/lambing-register/registerextracts.h"
+#include "ovce/lambing-register/lambingprofile.h"
 #include "ovce/lambing-register/registerview.h"
 
+#include "families/flock/calvingregister/flockregister.h"
+#include "families/flock/tests/calvings/flockregisterviewcases.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/SPARN.h"
 #include "ovce_dict/tables/SPARS.h"
@@ -87,7 +89,7 @@ protected:
 
     void lamb(const QString &recno, qint32 on, const std::function<void(PJAG &)> &more)
     {
-        ASSERT_TRUE(lambing(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
+        ASSERT_TRUE(birth(recno, u"RS0000000001"_s, on, u"J"_s, [&](PJAG &p) {
             p.RASA = u"PRAMENKA"_s;
             p.REGVLASNIK = u"0001"_s;
             p.GODREG = 2024;
@@ -124,33 +126,12 @@ TEST_P(OvceRegisterView, TheTextExportByteForByte)
 
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
-    struct Case
-    {
-        ovce::RegisterLayout layout;
-        const char *golden;
-        int copies;
-    } cases[] = {{ovce::RegisterLayout::Latin, "IspisRegistraJagnjenja.txt", 1},
-                 {ovce::RegisterLayout::Cyrillic, "IspisRegistraJagnjenjaBG.txt", 3},
-                 {ovce::RegisterLayout::Newer, "IspisRegistraJagnjenjaNov.txt", 3}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.golden);
-        std::unique_ptr<report::ViewReport> print = ovce::registerPrint(*windows, c.layout, selection(), 3);
-        EXPECT_EQ(print->request().copies, c.copies);
-        report::TextRenderer text;
-        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
-        report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
-    }
-    EXPECT_EQ(ovce::missingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
-    EXPECT_TRUE(ovce::missingKeysMessage(0).isEmpty());
+    flockbirthtest::expectRegisterPrints<ovce::LambingRecords>(*windows, selection());
+    EXPECT_EQ(common::flockMissingKeysMessage(1), u"U registru postoji       1 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
+    EXPECT_TRUE(common::flockMissingKeysMessage(0).isEmpty());
 }
 
-TEST_P(OvceRegisterView, TheLayoutByOfficeAndPeriod)
-{
-    EXPECT_EQ(ovce::registerLayout(u"NS"_s, day(2016, 9, 30)), ovce::RegisterLayout::Latin);
-    EXPECT_EQ(ovce::registerLayout(u"NS"_s, day(2016, 10, 1)), ovce::RegisterLayout::Newer);
-    EXPECT_EQ(ovce::registerLayout(u"BG"_s, day(2016, 9, 30)), ovce::RegisterLayout::Cyrillic);
-    EXPECT_EQ(ovce::registerLayout(u"BG"_s, day(2024, 1, 1)), ovce::RegisterLayout::Cyrillic);
-}
+FLOCK_REGISTER_LAYOUT_CASES(OvceRegisterView)
 
 TEST_P(OvceRegisterView, TheListEditsInPlaceThroughTheLambingService)
 {
@@ -197,14 +178,14 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
         p.SH_VLASNIKA = QString();
         p.REGVLASNIK = u"0002"_s;
     });
-    ASSERT_TRUE(ovce::fillMissingOwners(*session));
+    ASSERT_TRUE(common::fillFlockMissingOwners<ovce::LambingRecords>(*session));
     EXPECT_EQ(column(u"SELECT SH_VLASNIKA FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{u"0002"_s});
     for (const bool shortForm : {false, true})
         for (const bool tagged : {false, true}) {
             const QString name = (shortForm ? u"IzvodRegistraNov_Skracen"_s : u"IzvodRegistraNov"_s)
                                  + (tagged ? u"_markica"_s : QString());
             SCOPED_TRACE(name.toStdString());
-            std::unique_ptr<report::ViewReport> print = ovce::extractPrint(
+            std::unique_ptr<report::ViewReport> print = common::flockExtractPrint<ovce::LambingRecords>(
                 *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .onlyTagged = tagged,
                            .shortForm = shortForm});
             report::TextRenderer text;

@@ -5,6 +5,8 @@
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkselect.h"
+
 #include "ovce/milk-recording/milkrecording_p.h"
 
 #include "common/lactationlists/seasonwindows.h"
@@ -62,18 +64,7 @@ protected:
     // Loads the lactation and its ewe into the windows' buffers.
     void select(const char *acs, int year, int number)
     {
-        ovce::KPROIZ &l = windows->record<ovce::KPROIZ>();
-        l = ovce::KPROIZ();
-        l.ID = QString::fromLatin1(acs);
-        l.GODINA = qint16(year);
-        l.RBLAKT = qint16(number);
-        ASSERT_TRUE(windows->access<ovce::KPROIZ>().open());
-        ASSERT_TRUE(windows->access<ovce::KPROIZ>().fetch(ovce::KPROIZ::Key::PO_ID));
-        ovce::Ovce &o = windows->record<ovce::Ovce>();
-        o = ovce::Ovce();
-        o.ACS = QString::fromLatin1(acs);
-        ASSERT_TRUE(windows->access<ovce::Ovce>().open());
-        ASSERT_TRUE(windows->access<ovce::Ovce>().fetch(ovce::Ovce::Key::PO_ACS));
+        flockmilktest::selectLactation<ovce::KPROIZ, ovce::Ovce>(*windows, acs, year, number);
     }
 
     std::unique_ptr<core::FixedClock> clock;

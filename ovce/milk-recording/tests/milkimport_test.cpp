@@ -6,6 +6,8 @@
 
 #include "milkfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkimportfixture.h"
+
 #include "common/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
 
@@ -25,47 +27,21 @@ namespace {
 using namespace ovce_milk_test;
 namespace lab = common::laboratory;
 
-class OvceMilkImport : public MilkTest
+struct ImportTraits
 {
-protected:
-    void SetUp() override
-    {
-        MilkTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const qint32 d = day(2024, 3, 20);
-        pairing("B001", "RS0000000001", "E1", "0001", d, 0.8, 1);
-        pairing("B002", "RS0000000002", "E2", "0001", d, 0.9, 2);
-        pairing("B003", "! ID", "E9", "0001", d, 0.7, 3);
-        pairing("B005", "RS0000000003", "E3", "0002", d, 0.6, 1);
-        pairing("B006", "RS0000000001", "E1", "0001", day(2024, 3, 21), 0.5, 1);
-        pairing("B007", "RS0000000001", "E1", "0001", day(2024, 3, 22), 0.5, 1);
-        pairing("B008", "RS0000000001", "E1", "0001", day(2024, 3, 23), 0.5, 1);
-        // The first ewe: two earlier lactations; the second: the year's closed.
-        lactation("RS0000000001", 2022, 1, "Z");
-        lactation("RS0000000001", 2023, 2, "Z");
-        lactation("RS0000000002", 2024, 1, "Z");
-        archive = folder.filePath(u"arh"_s);
-    }
+    static constexpr char tattoo = 'E';
+    static constexpr int closedLactation = 1;
+    static constexpr const char *protein = "5.10";
+    static constexpr const char *fat = "6.20";
+    static constexpr auto importResultFile = &ovce::importResultFile;
+    static constexpr auto computeLactation = &ovce::computeLactation;
+    static inline const QString header = u"H"_s;
+    static constexpr const char *retroProtein = "5.1";
+    static constexpr const char *retroFat = "6.0";
+};
 
-    ovce::MilkImport import(const QString &path, const lab::SeasonImportOptions &options = {},
-                            const lab::SeasonImportRun::AfterBooked &after = {})
-    {
-        lab::SeasonImportOptions o = options;
-        o.layout = ovce::resultLayout();
-        return ovce::importResultFile(*session, path, o, archive,
-                                      [this](const QString &text, bool) { told << text; }, {}, after);
-    }
-
-    static QString line(const char *barcode, const char *protein = "5.10", const char *fat = "6.20",
-                        const char *remark = "", const char *id = "")
-    {
-        return u"%1;%2;%3;%4;1;%5;2;;;1.6;"_s.arg(QLatin1String(barcode), QLatin1String(id), QLatin1String(remark),
-                                                 QLatin1String(protein), QLatin1String(fat));
-    }
-
-    QString archive;
-    QStringList told;
+class OvceMilkImport : public flockmilktest::MilkImportFixture<MilkTest, ImportTraits>
+{
 };
 
 TEST_P(OvceMilkImport, AFileGivesItsTestDaysLactationAndRefusedLinesOfEveryClass)
@@ -174,46 +150,7 @@ TEST_P(OvceMilkImport, ResultsStoredAreBookedAgainOnlyWhenAskedAndTheLactationIs
     EXPECT_EQ(column(u"SELECT MM_PROC FROM {KMLEKO}"_s), QStringList{u"7.5"_s});
 }
 
-TEST_P(OvceMilkImport, TheRetroactiveModeNeedsItsDateAndFindsTheEweByHerIdentifier)
-{
-    const QString path = writeFile(u"retro.txt"_s, {u"H"_s, line("X001", "5.1", "6.0", "", "RS0000000001"),
-                                                    line("X002", "5.1", "6.0", "", "RS0000000099")});
-    lab::SeasonImportOptions o;
-    o.retroactive = true;
-    const ovce::MilkImport refused = import(path, o);
-    EXPECT_FALSE(refused.result);
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {KMLEKO}"_s), QStringList{u"0"_s});
-    EXPECT_TRUE(QFileInfo::exists(path));
-
-    o.controlDate = day(2024, 4, 1);
-    const ovce::MilkImport r = import(path, o);
-    ASSERT_TRUE(r.result) << r.result.text().toStdString();
-    EXPECT_EQ(r.booked, 1);
-    // Half of the tenth column is the sampled milking; no pairing is read or written.
-    EXPECT_EQ(column(u"SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}"_s),
-              QStringList{u"X001|RS0000000001|%1|0.8"_s.arg(day(2024, 4, 1))});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|X002|Nema barkoda ?|0"_s});
-    EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"0"_s});
-}
-
-TEST_P(OvceMilkImport, AFailedWriteLeavesItsLineUnbookedAndListed)
-{
-    const QString path = writeFile(u"w.txt"_s, {u"H"_s, line("B006"), line("B007")});
-    const ovce::MilkImport r = import(path, {}, [&](const QString &id, int year, int number) -> data::Result {
-        // The second line's step fails: its rows are rolled back.
-        if (column(u"SELECT COUNT(*) FROM {KMLEKO}"_s).value(0) == u"2"_s)
-            return data::Error(data::AccessDenied, u"injected"_s);
-        return ovce::computeLactation(*session, id, year, number);
-    });
-    ASSERT_TRUE(r.result);
-    EXPECT_EQ(r.booked, 1);
-    EXPECT_FALSE(r.archived);
-    EXPECT_EQ(column(u"SELECT BCODE FROM {KMLEKO}"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1"_s), QStringList{u"B006"_s});
-    EXPECT_EQ(column(u"SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}"_s),
-              QStringList{u"3|B007|Uzorak nije upisan !|1"_s});
-}
+FLOCK_MILK_IMPORT_CASES(OvceMilkImport, ImportTraits)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceMilkImport, HB_ENGINES);
 

@@ -5,6 +5,8 @@
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
+
 #include "common/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/procedures.h"
@@ -89,53 +91,15 @@ TEST_P(OvceMilkWindows, ATattooThatNamesNoEweOrTwoGivesTheMark)
     });
 }
 
-TEST_P(OvceMilkWindows, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)
+struct WindowsCases
 {
-    ovce::milkWindowState().controlDate = day(2024, 3, 20);
-    callWindow<ui::WindowController>(u"PreuzmiIzKvirna"_s, RequestCode::None, [&](ui::WindowController &w) {
-        // Opening empties the date and the options.
-        EXPECT_EQ(ovce::milkWindowState().controlDate, 0);
-        auto *retro = w.window()->findChild<QCheckBox *>(u"retroactive"_s);
-        auto *date = w.window()->findChild<QLineEdit *>(u"controlDate"_s);
-        ASSERT_TRUE(retro && date);
-        EXPECT_FALSE(retro->isVisibleTo(w.window()));
-        // A window's shortcut needs its window active.
-        w.window()->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window(), 120000));
-        QTest::keyClick(w.window()->findChild<QLineEdit *>(u"file"_s), Qt::Key_L, Qt::ControlModifier);
-        EXPECT_TRUE(retro->isVisibleTo(w.window()));
-        EXPECT_FALSE(date->isVisibleTo(w.window()));
-        retro->setChecked(true);
-        EXPECT_TRUE(date->isVisibleTo(w.window()));
-        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(folder.filePath(u"none.txt"_s));
-        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
-        EXPECT_TRUE(w.isOpen());
-    });
-    EXPECT_EQ(shownMessages(), QStringList{u"Unesite datum kontrole!"_s});
-}
+    static constexpr auto windowState = &ovce::milkWindowState;
+    static constexpr auto fillFailureTable = &ovce::fillFailureTable;
+    static inline const QString tattoo = u"E1"_s;
+    static constexpr int unbookedClass = 9;
+};
 
-TEST_P(OvceMilkWindows, TheRefusedLinesAreListedInLineOrderClassOneRedAndTwoGrey)
-{
-    namespace lab = common::laboratory;
-    QList<lab::Failure> rows;
-    for (const auto &[line, kind] : {std::pair{100, 9}, std::pair{2, 1}, std::pair{10, 2}})
-        rows.append({lab::failureLineNumber(line), u"B%1"_s.arg(line), u"E1"_s, u"razlog"_s, kind, QString()});
-    ASSERT_TRUE(ovce::fillFailureTable(*windows, rows));
-    QStringList order, colours;
-    QString count;
-    callWindow<ui::ListWindow>(u"vidi_nk"_s, RequestCode::None, [&](ui::ListWindow &list) {
-        ui::RecordListView &view = *list.list();
-        count = list.widget()->findChild<QLabel *>(u"count"_s)->text();
-        for (int i = 0; i < view.rowCount(); ++i) {
-            const QModelIndex cell = view.table()->model()->index(i, 1);
-            order << cell.data().toString().trimmed();
-            colours << cell.data(Qt::ForegroundRole).value<QColor>().name();
-        }
-    });
-    EXPECT_EQ(order, (QStringList{u"B2"_s, u"B10"_s, u"B100"_s}));
-    EXPECT_EQ(colours, (QStringList{u"#ff0000"_s, u"#808080"_s, u"#000000"_s}));
-    EXPECT_EQ(count, u"Ukupno uzoraka: 3"_s);
-}
+FLOCK_MILK_WINDOWS_CASES(OvceMilkWindows, WindowsCases)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceMilkWindows, HB_ENGINES);
 

@@ -5,6 +5,8 @@
 
 #include "showsfixture.h"
 
+#include "families/flock/tests/shows/flockrecordprintsfixture.h"
+
 #include "ovce/shows/recordprints.h"
 
 #include "ovce_dict/tables/HIDOVI.h"
@@ -20,39 +22,34 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using namespace ovce_shows_test;
 
-class OvceRecordPrints : public ShowsTest
+struct RecordPrintsTraits
+{
+    using Heads = KZAPO_N_NS;
+    using Owners = VLASNICI;
+    using Offices = Sluzbe;
+    using Places = MESTA;
+    using Breeds = Rase;
+    static inline const QString firm = u"Savez odgajivača ovaca"_s;
+    static constexpr int year = 2023;
+
+    static std::span<const flockshowstest::RecordBreed> breeds()
+    {
+        static const flockshowstest::RecordBreed b[] = {{"Pramenka", 23}, {"Cigaja", 24}};
+        return b;
+    }
+};
+
+class OvceRecordPrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>
 {
 protected:
-    void SetUp() override
-    {
-        ShowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
-        state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
-        state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
-        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
-            r.RASA = u"Pramenka"_s;
-            r.IDRASE = 23;
-        }));
-        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) {
-            r.RASA = u"Cigaja"_s;
-            r.IDRASE = 24;
-        }));
-    }
-    void TearDown() override
-    {
-        state.reset();
-        ShowsTest::TearDown();
-    }
-
     void addHead(int mark, const QString &breed, const QString &owner, int count)
     {
         ASSERT_TRUE(datatest::insertRow<KZAPO_N_NS>(*session, [&](KZAPO_N_NS &h) {
@@ -85,32 +82,7 @@ protected:
         }));
     }
 
-    // The head (mark, breed) of V1 and its owner in the buffers, as the list leaves them.
-    void select(int mark, const QString &breed)
-    {
-        KZAPO_N_NS &h = session->record<KZAPO_N_NS>();
-        h.GODINA = 2023;
-        h.OZNAKA = quint8(mark);
-        h.SH_VLASNIKA = u"V1"_s;
-        h.RASA = breed;
-        ASSERT_TRUE(session->access<KZAPO_N_NS>().fetch(KZAPO_N_NS::Key::PO_GODINI));
-        session->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
-        ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
-        session->record<VLASNICI>().ADRESA = u"Salaš 5"_s;
-        session->record<Sluzbe>().NAZIV1 = u"ROO Novi Sad"_s;
-        session->record<MESTA>().NAZIV = u"Kać"_s;
-    }
-
-    static QString render(std::unique_ptr<report::ViewReport> print)
-    {
-        report::TextRenderer text;
-        report::ReportRequest request;
-        EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
-        return text.text();
-    }
-
     const qint32 show = day(2023, 5, 10);
-    std::unique_ptr<ui::AppState> state;
 };
 
 TEST_P(OvceRecordPrints, PrintsASupplementsRecordWithItsCountsAndTheMainOrganisationsSignature)

@@ -6,6 +6,8 @@
 
 #include "showsfixture.h"
 
+#include "families/flock/tests/shows/flockrecordsfixture.h"
+
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/KZAPO_NS.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
@@ -23,16 +25,21 @@ using namespace ovce_shows_test;
 using common::shows::FlockRecords;
 using common::shows::RecordKey;
 
-class OvceRecords : public ShowsTest
+struct RecordTraits
+{
+    using Item = KZAPO_NS;
+    static common::shows::FlockRecordProfile recordProfile() { return ovce::recordProfile(); }
+    static constexpr int itemNumber = 7;
+};
+
+class OvceRecords : public flockshowstest::RecordsFixture<ShowsTest, RecordTraits>
 {
 protected:
     void SetUp() override
     {
-        ShowsTest::SetUp();
+        RecordsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        records = std::make_unique<FlockRecords>(*session, recordProfile(), draws);
-        ASSERT_TRUE(records->open());
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"21000"_s;
             m.SH_SLUZBE = 3;
@@ -48,25 +55,9 @@ protected:
             l.RECNO = u"R%1"_s.arg(++n);
             l.IDM = dam;
             l.SH_VLASNIKA = u"V1"_s;
-            l.TETOVIR_M = sheep(dam).TETOVIR;
+            l.TETOVIR_M = storedAnimal(dam).TETOVIR;
             l.DATUM = on;
         }));
-    }
-
-    // The record's items: "tattoo category number" in tattoo order.
-    QStringList items(const RecordKey &r)
-    {
-        data::Statement st(*session, u"SELECT TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} WHERE GODINA = :y AND OZNAKA = :m "
-                                     "AND SH_VLASNIKA = :o AND RASA = :r ORDER BY TETOVIR"_s);
-        st.bind(u"y"_s, r.year);
-        st.bind(u"m"_s, r.mark);
-        st.bind(u"o"_s, r.owner);
-        st.bind(u"r"_s, r.breed);
-        QStringList out;
-        if (st.exec())
-            while (st.next())
-                out << u"%1 %2 %3"_s.arg(st.value(0).toString().trimmed()).arg(st.value(1).toInt()).arg(st.value(2).toInt());
-        return out;
     }
 
     KZAPO_NS item(const QString &tattoo)
@@ -79,28 +70,8 @@ protected:
         return i;
     }
 
-    void addItem(const RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
-                 const std::function<void(KZAPO_NS &)> &more = {})
-    {
-        ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &i) {
-            i.GODINA = qint16(r.year);
-            i.OZNAKA = quint8(r.mark);
-            i.SH_VLASNIKA = r.owner;
-            i.RASA = r.breed;
-            i.VRSTA = quint8(category);
-            i.TETOVIR = tattoo;
-            i.ID = id;
-            i.DATUMR = born;
-            i.REDBR = 7;
-            if (more)
-                more(i);
-        }));
-    }
-
     const qint32 show = day(2023, 5, 10);
     const RecordKey record{2023, 0, u"V1"_s, u"Pramenka"_s};
-    LowDraws draws;
-    std::unique_ptr<FlockRecords> records;
 };
 
 TEST_P(OvceRecords, TakesTheOwnersLivingSheepOfTheBreedBornByTheLimitWithTheirCategories)
@@ -329,7 +300,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     ASSERT_TRUE(run.ok()) << run.message.toStdString();
     EXPECT_EQ(items(record), (QStringList{u"01 2 53"_s, u"02 1 51"_s, u"03 1 52"_s, u"04 1 50"_s}));
     EXPECT_EQ(run.missing, QStringList{u"RS99"_s});   // told to the user by the head form
-    const Ovce first = sheep(u"RS01"_s);
+    const Ovce first = storedAnimal(u"RS01"_s);
     EXPECT_EQ(first.RBNASMOTRI, 53);
     EXPECT_EQ(first.DATUMSMOTRE, show);
     EXPECT_EQ(first.KLASA, u"E"_s);
@@ -341,12 +312,12 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     EXPECT_EQ(first.GOD1, 2023);
     EXPECT_EQ(first.RBSMOTRA1, 53);
     EXPECT_EQ(woolRows(u"RS01"_s), QStringList{u"2023 %1 4 01"_s.arg(show - 10)});
-    const Ovce second = sheep(u"RS02"_s);
+    const Ovce second = storedAnimal(u"RS02"_s);
     EXPECT_EQ(second.KLASA, u"I"_s);
     EXPECT_EQ(second.GOD8, 2017);            // eight other years: no class slot
     EXPECT_DOUBLE_EQ(second.VUNA, 0);        // the item's wool 0 is the register's, its wool rows untouched
     EXPECT_TRUE(woolRows(u"RS02"_s).isEmpty());
-    const Ovce third = sheep(u"RS03"_s);
+    const Ovce third = storedAnimal(u"RS03"_s);
     EXPECT_EQ(third.GOD4, 2023);
     EXPECT_EQ(third.KL4, u"IIA"_s);
 
@@ -358,7 +329,7 @@ TEST_P(OvceRecords, NumbersByCategoryBirthAndTattooAndWritesTheShowBack)
     run = records->number(record, show, day(2023, 4, 1), 0);
     ASSERT_TRUE(run.ok());
     EXPECT_EQ(items(record), (QStringList{u"01 2 4"_s, u"02 1 2"_s, u"03 1 3"_s, u"04 1 1"_s}));
-    EXPECT_EQ(sheep(u"RS01"_s).GOD2, 0);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).GOD2, 0);
     EXPECT_EQ(woolRows(u"RS01"_s), QStringList{u"2023 %1 4 01"_s.arg(day(2023, 4, 1))});
     // Numbers past 65,535 are refused and nothing changes.
     run = records->number(record, show, 0, 65533);

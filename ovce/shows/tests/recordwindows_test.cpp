@@ -170,7 +170,7 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
     });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 50"_s, u"0 03 2 51"_s}));
     EXPECT_EQ(head(0).GOTOV, 1);
-    EXPECT_EQ(sheep(u"RS03"_s).RBNASMOTRI, 51);
+    EXPECT_EQ(storedAnimal(u"RS03"_s).RBNASMOTRI, 51);
     EXPECT_TRUE(shownMessages().contains(u"Numerisana su grla kojih nema u matičnoj evidenciji:\nRS01"_s))
         << shownMessages().join(u'\n').toStdString();
 }

@@ -122,7 +122,7 @@ TEST_P(OvceRegistryShows, MatchesEachRowToItsSheepByIdentifierOrByTattooWithinTh
     EXPECT_EQ(result.failures[0].identifier, u"NEW003"_s);
     EXPECT_EQ(result.failures[0].tattoo, u"T3"_s);
 
-    const Ovce first = sheep(u"RS001"_s);
+    const Ovce first = storedAnimal(u"RS001"_s);
     EXPECT_EQ(first.KLJUC, 555);
     EXPECT_EQ(first.DATUMSMOTRE, show);
     EXPECT_EQ(first.RBNASMOTRI, 1);
@@ -133,22 +133,22 @@ TEST_P(OvceRegistryShows, MatchesEachRowToItsSheepByIdentifierOrByTattooWithinTh
     EXPECT_EQ(first.VG1, 70);   // 70.9 cut
     EXPECT_EQ(first.OBIM1, 9);
     EXPECT_DOUBLE_EQ(first.TEZ1, 60);
-    EXPECT_EQ(sheep(u"RS002"_s).KL1, u"I"_s);
-    EXPECT_EQ(sheep(u"RS003"_s).DATUMSMOTRE, 0);
-    EXPECT_EQ(sheep(u"RS004"_s).DATUMSMOTRE, 0);
-    EXPECT_EQ(sheep(u"RS005"_s).KL1, u"II"_s);
-    const Ovce later = sheep(u"RS006"_s);
+    EXPECT_EQ(storedAnimal(u"RS002"_s).KL1, u"I"_s);
+    EXPECT_EQ(storedAnimal(u"RS003"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"RS004"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"RS005"_s).KL1, u"II"_s);
+    const Ovce later = storedAnimal(u"RS006"_s);
     EXPECT_EQ(later.KLASA, u"E"_s);
     EXPECT_EQ(later.GOD1, 0);
-    const Ovce equal = sheep(u"RS007"_s);
+    const Ovce equal = storedAnimal(u"RS007"_s);
     EXPECT_EQ(equal.KLASA, u"III"_s);                   // three characters kept
     EXPECT_EQ(equal.RBNASMOTRI, 70007 & 0xFFFF);
-    EXPECT_EQ(sheep(u"RS008"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"RS008"_s).DATUMSMOTRE, 0);
 
     // Taken twice is taken once: the same slots, no second production row.
     const common::shows::TakeResult again = take(u"R1"_s, 2021);
     EXPECT_EQ(again.taken, 4);
-    const Ovce twice = sheep(u"RS001"_s);
+    const Ovce twice = storedAnimal(u"RS001"_s);
     EXPECT_EQ(twice.GOD2, 0);
     EXPECT_EQ(twice.DATUMM2, 0);
 }
@@ -163,8 +163,8 @@ TEST_P(OvceRegistryShows, OneOwnersTakeReadsOnlyThatOwnersRows)
     const common::shows::TakeResult result = take(u"R1"_s, 2021, u"B3"_s);
     EXPECT_EQ(result.read, 1);
     EXPECT_EQ(result.taken, 1);
-    EXPECT_EQ(sheep(u"RS001"_s).DATUMSMOTRE, 0);
-    EXPECT_EQ(sheep(u"RS031"_s).DATUMSMOTRE, show);
+    EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"RS031"_s).DATUMSMOTRE, show);
 }
 
 // The measurement slots of three dates and the show year: what each slot holds after the show.
@@ -240,14 +240,14 @@ TEST_P(OvceRegistryShows, ShiftsTheRegistersSlotsAndKeepsTheShiftOfASheepLeftAlo
     addRow(u"R1"_s, 2022, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1);
     addRow(u"R1"_s, 2022, u"B1"_s, u"RS002"_s, u"T2"_s, 0, show, 2);
     EXPECT_EQ(take(u"R1"_s, 2022).taken, 1);
-    const Ovce taken = sheep(u"RS001"_s);
+    const Ovce taken = storedAnimal(u"RS001"_s);
     EXPECT_EQ(taken.DATUMM1, day(2020, 5, 1));
     EXPECT_EQ(taken.VG1, 62);
     EXPECT_EQ(taken.ROGOVI1, 1);
     EXPECT_EQ(taken.DATUMM2, day(2021, 5, 1));
     EXPECT_EQ(taken.DATUMM3, show);
     EXPECT_DOUBLE_EQ(taken.TEZ3, 60);
-    const Ovce alone = sheep(u"RS002"_s);
+    const Ovce alone = storedAnimal(u"RS002"_s);
     EXPECT_EQ(alone.DATUMM1, day(2020, 5, 1));
     EXPECT_EQ(alone.DATUMM3, 0);
     EXPECT_EQ(alone.DATUMSMOTRE, show + 1);
@@ -275,10 +275,10 @@ TEST_P(OvceRegistryShows, WritesTheWoolRowOfTheShowYearUnderTheRegistersTattoo)
 
     EXPECT_EQ(take(u"R1"_s, 2021).taken, 3);
     EXPECT_EQ(woolRows(u"RS001"_s), QStringList{u"2021 %1 4.5 T1R"_s.arg(show - 10)});
-    EXPECT_DOUBLE_EQ(sheep(u"RS001"_s).VUNA, 4.5);
+    EXPECT_DOUBLE_EQ(storedAnimal(u"RS001"_s).VUNA, 4.5);
     EXPECT_EQ(woolRows(u"RS002"_s), QStringList{u"2021 %1 3 T2"_s.arg(show - 10)});
     EXPECT_TRUE(woolRows(u"RS003"_s).isEmpty());
-    EXPECT_DOUBLE_EQ(sheep(u"RS003"_s).VUNA, 2.5);
+    EXPECT_DOUBLE_EQ(storedAnimal(u"RS003"_s).VUNA, 2.5);
     EXPECT_EQ(take(u"R1"_s, 2021).taken, 3);
     EXPECT_EQ(woolRows(u"RS001"_s).size(), 1);
 
@@ -318,11 +318,11 @@ TEST_P(OvceRegistryShows, ASheepWhoseWoolRowFailsStaysAsItWasAndTheOthersAreTake
     ASSERT_EQ(result.failures.size(), 1);
     EXPECT_EQ(result.failures[0].identifier, u"RS003"_s);
     EXPECT_FALSE(result.failures[0].error.isEmpty());
-    const Ovce failed = sheep(u"RS003"_s);
+    const Ovce failed = storedAnimal(u"RS003"_s);
     EXPECT_EQ(failed.KLASA, u"II"_s);
     EXPECT_EQ(failed.DATUMSMOTRE, 0);
     EXPECT_EQ(failed.GOD1, 0);
-    EXPECT_EQ(sheep(u"RS004"_s).KLASA, u"E"_s);
+    EXPECT_EQ(storedAnimal(u"RS004"_s).KLASA, u"E"_s);
 }
 
 TEST_P(OvceRegistryShows, FillsMadeUpWoolByAgeAndSexForTheOfficesRowsOfEveryYear)
@@ -382,26 +382,26 @@ TEST_P(OvceRegistryShows, TakesAShowYearOutOfTheFirstSlotAfterTheFirstThatHoldsI
     addSheep(u"RS04"_s, u"04"_s, u"V1"_s, 0, withSlots({2016, 2017, 2018, 2020}));
     addSheep(u"RS05"_s, u"05"_s, u"V3"_s, 0, withSlots({2018, 2020}));   // another owner's
     EXPECT_FALSE(shows->removeShowYear(u"V1"_s, 0).ok());
-    EXPECT_EQ(sheep(u"RS02"_s).RBNASMOTRI, 99);
+    EXPECT_EQ(storedAnimal(u"RS02"_s).RBNASMOTRI, 99);
     const common::shows::StepResult r = shows->removeShowYear(u"V1"_s, 2020);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
     EXPECT_EQ(r.rows, 3);
-    EXPECT_EQ(sheep(u"RS01"_s).GOD1, 2020);
-    EXPECT_EQ(sheep(u"RS01"_s).RBNASMOTRI, 99);
-    const Ovce third = sheep(u"RS02"_s);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).GOD1, 2020);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 99);
+    const Ovce third = storedAnimal(u"RS02"_s);
     EXPECT_EQ(third.GOD3, 0);
     EXPECT_EQ(third.RBSMOTRA3, 0);
     EXPECT_TRUE(third.KL3.isEmpty());
     EXPECT_EQ(third.RBNASMOTRI, 20);
     EXPECT_EQ(third.GOD4, 2021);
-    const Ovce twice = sheep(u"RS03"_s);
+    const Ovce twice = storedAnimal(u"RS03"_s);
     EXPECT_EQ(twice.GOD2, 0);
     EXPECT_EQ(twice.GOD5, 2020);
-    const Ovce fourth = sheep(u"RS04"_s);
+    const Ovce fourth = storedAnimal(u"RS04"_s);
     EXPECT_EQ(fourth.GOD4, 0);
     EXPECT_TRUE(fourth.KL4.isEmpty());
     EXPECT_EQ(fourth.RBNASMOTRI, 30);
-    EXPECT_EQ(sheep(u"RS05"_s).GOD2, 2020);
+    EXPECT_EQ(storedAnimal(u"RS05"_s).GOD2, 2020);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegistryShows, HB_ENGINES);

@@ -72,8 +72,8 @@ TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkin
 TEST_P(OvceShowWindows, TakesTheOfficesShowOnDaAndTellsTheRowsNoSheepTook)
 {
     callList(u"SmotreROO"_s, [&](ui::ListWindow &w) { w.runAction(u"take"_s); });
-    EXPECT_EQ(sheep(u"RS001"_s).DATUMSMOTRE, day(2021, 5, 10));
-    EXPECT_EQ(sheep(u"RS031"_s).KLASA, u"II"_s);
+    EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, day(2021, 5, 10));
+    EXPECT_EQ(storedAnimal(u"RS031"_s).KLASA, u"II"_s);
     const QStringList shown = shownMessages();
     EXPECT_TRUE(shown.contains(u"Preuzimanje podataka smotre za izabranu ROO?"_s));
     EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS999 TETOVIR:T9"_s)) << shown.join(u'\n').toStdString();
@@ -93,8 +93,8 @@ TEST_P(OvceShowWindows, ListsAnOfficesOwnersAndTakesOneOwnersShow)
             w.runAction(u"take"_s);
         });
     });
-    EXPECT_EQ(sheep(u"RS031"_s).KLASA, u"II"_s);
-    EXPECT_EQ(sheep(u"RS001"_s).DATUMSMOTRE, 0);
+    EXPECT_EQ(storedAnimal(u"RS031"_s).KLASA, u"II"_s);
+    EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, 0);
 }
 
 TEST_P(OvceShowWindows, ListsAnOfficesRowsOfTheYearOrOfEveryYearAndKeepsTheWoolHidden)

@@ -1,8 +1,9 @@
 #pragma once
-// The central registry's shows of organisation "M12" on each engine: two
-// offices (R1 in the code list as office 3, R2 in none), owners V1 (holding
-// B1), V2 (B2, inactive) and V3 (B3), and helpers that add show rows and
-// sheep and read a sheep back.
+// The central registry's shows of organisation "M12" on each engine
+// (families/flock/tests/shows/flockshowsfixture.h): two offices (R1 in the
+// code list as office 3, R2 in none), owners V1 (holding B1), V2 (B2,
+// inactive) and V3 (B3), and helpers that add show rows and sheep and read a
+// sheep's wool rows.
 
 #include "ovce/shows/registryprofile.h"
 
@@ -15,45 +16,39 @@
 #include "ovce_dict/tables/Sluzbe.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include "families/flock/tests/shows/flockshowsfixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
+#include <span>
+
 namespace ovce_shows_test {
 
 using namespace ovce;
 
-// A random source that always draws its lower bound, or a fixed value.
-class LowDraws : public core::Clock
-{
-public:
-    qint32 random(qint32 low, qint32) override { return low; }
-};
+using flockshowstest::LowDraws;
 
-class ShowsTest : public ovcetest::EngineTest
+struct ShowsTraits
 {
-protected:
-    void SetUp() override
+    using Engine = ovcetest::EngineTest;
+    using Animal = Ovce;
+    using Owners = VLASNICI;
+    using Offices = Sluzbe;
+
+    static std::span<const flockshowstest::ShowOffice> offices()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        nameShowSummaries(*session);
-        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
-            s.SH_SLUZBE = 3;
-            s.NAZIV1 = QStringLiteral("ROO Novi Sad");
-            s.MATBROJ = QStringLiteral("R1");
-        }));
-        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "B2", 1}, std::tuple{"V3", "B3", 0}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
-                v.SH_VLASNIKA = QString::fromLatin1(code);
-                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
-                v.BPG = QString::fromLatin1(holding);
-                v.NEAKTIVAN = quint8(inactive);
-            }));
+        static const flockshowstest::ShowOffice o[] = {{3, "ROO Novi Sad", "R1"}};
+        return o;
     }
 
+    static void nameShowSummaries(data::Session &session) { ovce::nameShowSummaries(session); }
+};
+
+class ShowsTest : public flockshowstest::ShowsFixture<ShowsTraits>
+{
+protected:
     // A central show row of organisation M12.
     void addRow(const QString &office, int year, const QString &holding, const QString &acs, const QString &tattoo,
                 qint32 key, qint32 day, int number, const QString &klass = QStringLiteral("I"), double wool = 0,
@@ -101,17 +96,6 @@ protected:
         }));
     }
 
-    // The sheep `acs` as stored (an empty record when there is none).
-    Ovce sheep(const QString &acs)
-    {
-        data::Statement st(*session, QStringLiteral("SELECT * FROM {Ovce} WHERE ACS = :acs"));
-        st.bind(QStringLiteral("acs"), acs);
-        Ovce o;
-        if (st.exec() && st.next())
-            (void)st.readInto(o);
-        return o;
-    }
-
     // The production rows of a sheep: "year day wool" each.
     QStringList woolRows(const QString &acs)
     {
@@ -128,8 +112,6 @@ protected:
                            .arg(st.value(3).toString().trimmed());
         return out;
     }
-
-    static qint32 day(int year, int month, int d) { return core::dayNumber(year, month, d); }
 };
 
 } // namespace ovce_shows_test

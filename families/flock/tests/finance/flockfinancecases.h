@@ -1,11 +1,13 @@
 #pragma once
 // The finance tests the two small-ruminant programs share, written once over a
-// program's traits: its fixture (Fixture, a FinanceTest of its own dictionary),
-// its finance (Finance), its record types, the services' table's name, the
+// program's traits: those of its fixture (flockfinancefixture.h: its finance,
+// its animals' and letters' records, the services' table's name), the
 // organisation's name and the letter merged for the balances' debtors. Each
 // program's test file names its fixtures after these and calls the bodies from
 // its own TEST_P, so every test runs in the program's own executable over its
 // own tables; the goldens are the program's own (HERDBOOK_TEST_DATA).
+
+#include "flockfinancefixture.h"
 
 #include "common/finance/accounts.h"
 #include "common/finance/balancesprint.h"
@@ -83,19 +85,19 @@ inline void expectLineAmounts(std::span<const LineAmountsCase> cases)
 // named again here so that their member templates read as in a program's own
 // test.
 template<class T>
-class FinanceCases : public T::Fixture
+class FinanceCases : public FinanceFixture<T>
 {
 protected:
-    using Base = typename T::Fixture;
+    using Base = FinanceFixture<T>;
     using Finance = typename T::Finance;
-    using FAKTURE = typename T::FAKTURE;
-    using FNALOG = typename T::FNALOG;
-    using FPROMENE = typename T::FPROMENE;
-    using FSTANJA = typename T::FSTANJA;
-    using NUPLAT = typename T::NUPLAT;
-    using STAVKEF = typename T::STAVKEF;
-    using STUPLAT = typename T::STUPLAT;
-    using VLASNICI = typename T::VLASNICI;
+    using FAKTURE = typename Finance::Fakture;
+    using FNALOG = typename Finance::FNalog;
+    using FPROMENE = typename Finance::FPromene;
+    using FSTANJA = typename Finance::FStanja;
+    using NUPLAT = typename Finance::NUPLAT;
+    using STAVKEF = typename Finance::StavkeF;
+    using STUPLAT = typename Finance::STUPLAT;
+    using VLASNICI = typename Finance::VLASNICI;
     using Animal = typename T::Animal;
     using Balances = common::BalancesList<Finance>;
     using Base::called;
@@ -786,3 +788,41 @@ protected:
 };
 
 } // namespace flockfinancetest
+
+// The finance tests both programs run alike, declared for a program's suite
+// over FinanceCases (FLOCK_LEDGER_CASES, FLOCK_INVOICE_CASES) or SlipsCases
+// (FLOCK_SLIP_CASES); each program's own tests stand beside them.
+#define FLOCK_FINANCE_CASE(Suite, Name, body) \
+    TEST_P(Suite, Name)                       \
+    {                                         \
+        body();                               \
+    }
+
+#define FLOCK_LEDGER_CASES(Suite)                                                                   \
+    FLOCK_FINANCE_CASE(Suite, ALineChargedByHeadsIsCutToItsThirtyCharacters,                        \
+                       aLineChargedByHeadsIsCutToItsThirtyCharacters)                               \
+    FLOCK_FINANCE_CASE(Suite, AnOrderPostsThePaymentsOfItsInvoiceRange, anOrderPostsThePaymentsOfItsInvoiceRange) \
+    FLOCK_FINANCE_CASE(Suite, ACardLooksItsOwnerUpAndMakesItsOrderOnce, aCardLooksItsOwnerUpAndMakesItsOrderOnce) \
+    FLOCK_FINANCE_CASE(Suite, TheOwnersListAsksThePeriodAndOpensTheCard, theOwnersListAsksThePeriodAndOpensTheCard) \
+    FLOCK_FINANCE_CASE(Suite, BalancesWithDebtorsAndLettersMerged, balancesWithDebtorsAndLettersMerged) \
+    FLOCK_FINANCE_CASE(Suite, ALetterThatCannotBeMadeIsTold, aLetterThatCannotBeMadeIsTold)         \
+    FLOCK_FINANCE_CASE(Suite, BalancesOfTheWorkTable, balancesOfTheWorkTable)                       \
+    FLOCK_FINANCE_CASE(Suite, OpeningBalanceCarriesTheNetBalanceOnce, openingBalanceCarriesTheNetBalanceOnce) \
+    FLOCK_FINANCE_CASE(Suite, LedgerPrintsAsText, ledgerPrintsAsText)
+
+#define FLOCK_INVOICE_CASES(Suite)                                                                  \
+    FLOCK_FINANCE_CASE(Suite, NewInvoicesAreNumberedAndATakenNumberRefused,                         \
+                       newInvoicesAreNumberedAndATakenNumberRefused)                                \
+    FLOCK_FINANCE_CASE(Suite, LinesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly,                \
+                       linesPricedFromTheGrossPriceAndAPostedInvoiceViewOnly)                       \
+    FLOCK_FINANCE_CASE(Suite, AFailedPostingChangesNothingAndIsTold, aFailedPostingChangesNothingAndIsTold) \
+    FLOCK_FINANCE_CASE(Suite, InvoicePrintsAsText, invoicePrintsAsText)                             \
+    FLOCK_FINANCE_CASE(Suite, InvoiceListsAsText, invoiceListsAsText)
+
+#define FLOCK_SLIP_CASES(Suite)                                                                     \
+    FLOCK_FINANCE_CASE(Suite, LiveAnimalsOfActiveOwnersAreCharged, liveAnimalsOfActiveOwnersAreCharged) \
+    FLOCK_FINANCE_CASE(Suite, ChargesPostedOnceUnderTheOrdersNumber, chargesPostedOnceUnderTheOrdersNumber) \
+    FLOCK_FINANCE_CASE(Suite, AnOrderAboveFourDigitsIsNotPosted, anOrderAboveFourDigitsIsNotPosted) \
+    FLOCK_FINANCE_CASE(Suite, ALockedOrderRefusesItsSlipsAndItsPosting, aLockedOrderRefusesItsSlipsAndItsPosting) \
+    FLOCK_FINANCE_CASE(Suite, TheSlipFormCountsCowsAndHeifersByName, theSlipFormCountsCowsAndHeifersByName) \
+    FLOCK_FINANCE_CASE(Suite, SlipsPrintAsText, slipsPrintAsText)

@@ -4,13 +4,15 @@
 // other parts (the period dialog, the owners' and places' pickers), a small
 // organisation (two owners in Novi Sad, one service at 120 with 20 % VAT) and
 // the windows' own session. P names the program's engine test (Engine), its
-// name, its finance procedures (registerFinance), its places' record (MESTA),
-// the tables the fixture opens (tables()) and its services' table (services).
+// name, its finance procedures (registerFinance), its finance traits
+// (Finance, whose tables the fixture opens), its animals' and letters'
+// records (Animal, Letters) and its services' table (services).
 
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -20,6 +22,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
@@ -80,16 +83,25 @@ protected:
         standIn(u"OdDoDatuma"_s, [this] { return periodAnswer; });
         standIn(u"BrowseVLASNICI"_s, [this] { return ownerPickerAnswer; });
         standIn(u"SelectMESTA"_s, [this] {
-            windows->template record<typename P::MESTA>().SH_MESTA = u"11000"_s;
+            windows->template record<typename P::Finance::MESTA>().SH_MESTA = u"11000"_s;
             return ui::ResponseCode::Completed;
         });
-        for (const data::TableDef *t : P::tables())
+        for (const data::TableDef *t : tables())
             ASSERT_TRUE(this->session->access(*t).open().ok()) << t->label;
         this->exec(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, PTT) VALUES ('21000', 'Novi Sad', '21000'), ('11000', 'Beograd', '11000')"_s);
         this->exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, JMBG, BPG, PIB, BROJUGOVORA, NEAKTIVAN) VALUES "
                    u"('0017', 'Petrović Petar', '21000', 'Glavna 1', '0101970800012', '123456789012', '', 'U-12', 0), "
                    u"('0018', 'Jovanović Jovan', '11000', 'Knez Mihailova 2', '12345678', '', '101234567', '', 0)"_s);
         this->exec(u"INSERT INTO {%1} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s.arg(P::services));
+    }
+
+    // The tables the fixture opens: the finance's, the letters' and the animals'.
+    static QList<const data::TableDef *> tables()
+    {
+        using F = typename P::Finance;
+        return {&F::Fakture::def(), &F::StavkeF::def(), &F::FPromene::def(), &F::FNalog::def(), &F::Usluge::def(),
+                &F::VLASNICI::def(), &F::MESTA::def(), &P::Letters::def(), &F::NUPLAT::def(), &F::STUPLAT::def(),
+                &P::Animal::def()};
     }
 
     void TearDown() override

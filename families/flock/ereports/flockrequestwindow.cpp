@@ -1,0 +1,25 @@
+#include "flockrequestwindow.h"
+
+#include "common/ereports/requestwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace common::ereports {
+
+void registerFlockRequestWindow(ui::ProcedureRegistry &registry, const data::TableDef &periods, const RequestProfile &profile,
+                                const KindTitles &titles)
+{
+    RequestWindowDeclaration d;
+    d.periods = &periods;
+    d.profile = &profile;
+    d.form = QStringLiteral("UpdateZahtevOOO");
+    const Qt::CaseSensitivity cases = profile.kindsCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    d.progressTitle = [titles, cases](const QString &kind) {
+        for (const auto &[code, title] : titles)
+            if (kind.compare(code, cases) == 0)
+                return title;
+        return QString();
+    };
+    registerRequestWindow(registry, QStringLiteral("BrowseEIZOOO"), d);
+}
+
+} // namespace common::ereports

@@ -1,0 +1,236 @@
+#pragma once
+// The birth register's windows of a small-ruminant program on each engine:
+// the program's tables, a small flock (two owners, two females with their
+// pedigrees, three males of both owners, one culled), the clock standing at
+// the program's hour of 1 March 2025, the register's procedures on the
+// windows' own session and every message answered and recorded.
+//
+// P names the program's engine test (Engine), its record types (Animal,
+// Births, Owners, Breeds), its name, the clock's hour, the procedures it
+// registers (registerProcedures), the breed of its flock, the flock's animals
+// (flock(), a span of FlockAnimal) and the first female's tattoo (damTattoo),
+// which every birth row of the fixture carries.
+
+#include "platform/ui/tests/support/windowdriver.h"
+
+#include "families/flock/calvings/flockbirthrules.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTime>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace flockbirthtest {
+
+inline qint32 day(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+// One animal of the fixture's flock: its identifier, tattoo, owner, sex,
+// birth day, key, culling day and pedigree (sire's and dam's tattoos, the
+// grandparents' identifiers).
+struct FlockAnimal
+{
+    const char *acs, *tattoo, *owner, *sex;
+    qint32 born;
+    int key = 0;
+    qint32 culled = 0;
+    const char *sire = "", *dam = "", *oo = "", *mo = "", *mm = "";
+};
+
+template<class P>
+class BirthFixture : public P::Engine
+{
+protected:
+    using Engine = typename P::Engine;
+    using Animal = typename P::Animal;
+    using Births = typename P::Births;
+
+    void SetUp() override
+    {
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 3, 1), P::clockTime), 11);
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        common::setFlockStartupShift(5);
+        windows = this->newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(P::name);
+        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + QStringLiteral(".INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        P::registerProcedures(registry);
+        registry.add(QStringLiteral("OdDoDatuma"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [this](const ui::ProcedureCall &) { return periodAnswer; });
+        registry.setSessionFactory([this](const QString &) { return windows; });
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        flock();
+    }
+
+    void TearDown() override
+    {
+        uitest::settle();
+        frame.reset();
+        uitest::settle();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        clockGuard.reset();
+        Engine::TearDown();
+    }
+
+    void flock()
+    {
+        using Owners = typename P::Owners;
+        using Breeds = typename P::Breeds;
+        data::Session &s = *this->session;
+        for (const char *code : {"0001", "0002"})
+            ASSERT_TRUE(datatest::insertRow<Owners>(s, [&](Owners &r) {
+                r.SH_VLASNIKA = QString::fromLatin1(code);
+                r.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
+            }));
+        ASSERT_TRUE(datatest::insertRow<Breeds>(s, [](Breeds &r) { r.RASA = P::breed; }));
+        for (const FlockAnimal &x : P::flock())
+            ASSERT_TRUE(datatest::insertRow<Animal>(s, [&](Animal &o) {
+                o.ACS = QString::fromLatin1(x.acs);
+                o.TETOVIR = QString::fromLatin1(x.tattoo);
+                o.SH_VLASNIKA = QString::fromLatin1(x.owner);
+                o.POL = QString::fromUtf8(x.sex);
+                o.DATUM = x.born;
+                o.RASA = P::breed;
+                o.KLJUC = x.key;
+                o.DATUMIZL = x.culled;
+                o.SILJEZE = 1;
+                o.TETOVIR_O = QString::fromLatin1(x.sire);
+                o.TETOVIR_M = QString::fromLatin1(x.dam);
+                o.OO = QString::fromLatin1(x.oo);
+                o.MO = QString::fromLatin1(x.mo);
+                o.MM = QString::fromLatin1(x.mm);
+                o.HB = QStringLiteral("HB-") + QString::fromLatin1(x.tattoo);
+            }));
+    }
+
+    // A birth row as the register holds it.
+    bool birth(const QString &recno, const QString &dam, qint32 on, const QString &type,
+                 const std::function<void(Births &)> &more = {})
+    {
+        return datatest::insertRow<Births>(*this->session, [&](Births &p) {
+            p.RECNO = recno;
+            p.SH_VLASNIKA = QStringLiteral("0001");
+            p.IDM = dam;
+            p.TETOVIR_M = P::damTattoo;
+            p.DATUM = on;
+            p.TIP = type;
+            if (more)
+                more(p);
+        });
+    }
+
+    ui::ProcedureCall caller()
+    {
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("Frame");
+        c.session = windows;
+        c.frame = frame.get();
+        c.caller = frame.get();
+        return c;
+    }
+
+    template<class W>
+    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        const ui::ProcedureCall c = caller();
+        return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
+    }
+
+    QStringList shownMessages() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // The animal the caller stands on (the form of one dam finds her there),
+    // in the session's buffer.
+    void currentAnimal(const QString &acs)
+    {
+        data::TableAccess &t = windows->template access<Animal>();
+        ASSERT_TRUE(t.open());
+        windows->template record<Animal>().ACS = acs;
+        ASSERT_TRUE(t.fetch(Animal::Key::PO_ACS));
+    }
+
+    QStringList column(const QString &sql)
+    {
+        QStringList out;
+        data::Statement st(*this->session, sql);
+        EXPECT_TRUE(st.exec());
+        while (st.next()) {
+            QStringList row;
+            for (int i = 0; i < st.columnCount(); ++i)
+                row << st.value(i).toString().trimmed();
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    // The texts of a list's column, row by row.
+    static QStringList texts(const ui::ListWindow &w, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(column).trimmed();
+        return out;
+    }
+
+    // Types `text` into the form's field as a user does and leaves it.
+    static void type(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        f->take();
+        f->commit();
+    }
+
+    ui::ResponseCode periodAnswer = ui::ResponseCode::Completed;   // what the period dialog answers
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace flockbirthtest

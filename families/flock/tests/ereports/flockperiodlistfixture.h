@@ -1,0 +1,115 @@
+#pragma once
+// The request periods' list of a small-ruminant program as the user drives
+// it, on every engine: the program's e-report procedures on windows of their
+// own with the organisation's number and name, a second session for them, one
+// office, place, owner and breed, a female with one birth in March 2024 and
+// the periods of the year (ours, another organisation's and the other
+// species').
+//
+// P names the program's engine test (Engine), its record types (Offices,
+// Places, Owners, Breeds, Animal, Births, Periods), its name, the
+// organisation's name, the breed, the female's and the young's identifiers,
+// the female's culling day (0: not culled), the periods (periods(), a span of
+// ListPeriod) and the procedures it registers (registerProcedures).
+
+#include "platform/ui/tests/support/procedurewindows.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace flocksendtest {
+
+// A period of the list: organisation, species, kind, current and locked.
+struct ListPeriod
+{
+    const char *org, *species, *kind;
+    int current, locked = 0;
+};
+
+template<class P>
+class PeriodListFixture : public P::Engine
+{
+protected:
+    using Engine = typename P::Engine;
+    using Periods = typename P::Periods;
+
+    void SetUp() override
+    {
+        using Offices = typename P::Offices;
+        using Places = typename P::Places;
+        using Owners = typename P::Owners;
+        using Breeds = typename P::Breeds;
+        using Animal = typename P::Animal;
+        using Births = typename P::Births;
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        windows = std::make_unique<uitest::ProcedureWindows>(this->folder.filePath(P::name + QStringLiteral(".INI")),
+                                                             &P::registerProcedures);
+        windows->state.setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("M12"));
+        windows->state.setSetting(QStringLiteral("NAZIVFIRME"), P::organisation);
+        shared = this->newSession();
+        ASSERT_TRUE(shared->connect());
+        data::Session &s = *this->session;
+        datatest::insertRow<Offices>(s, [](Offices &r) { r.SH_SLUZBE = 1; r.MATBROJ = QStringLiteral("R1"); });
+        datatest::insertRow<Places>(s, [](Places &r) { r.SH_MESTA = QStringLiteral("12"); r.SH_SLUZBE = 1; });
+        datatest::insertRow<Owners>(s, [](Owners &r) {
+            r.SH_VLASNIKA = QStringLiteral("0001");
+            r.SH_MESTA = QStringLiteral("12");
+            r.BPG = QStringLiteral("B1");
+        });
+        datatest::insertRow<Breeds>(s, [](Breeds &r) { r.RASA = P::breed; r.IDRASE = 5; });
+        datatest::insertRow<Animal>(s, [](Animal &r) {
+            r.ACS = P::female;
+            r.SH_VLASNIKA = QStringLiteral("0001");
+            r.POL = QString::fromUtf8("Ž");
+            r.RASA = P::breed;
+            r.DATUMIZL = P::femaleCulled;
+        });
+        datatest::insertRow<Births>(s, [](Births &j) {
+            j.ACS = P::young;
+            j.IDM = P::female;
+            j.TIP = QStringLiteral("J");
+            j.DATUM = core::dayNumber(2024, 3, 1);
+            j.RECNO = QStringLiteral("1");
+        });
+        for (const ListPeriod &p : P::periods())
+            datatest::insertRow<Periods>(s, [&](Periods &r) {
+                r.IDOOO = QString::fromLatin1(p.org);
+                r.GRLA = QString::fromLatin1(p.species);
+                r.VRSTA = QString::fromLatin1(p.kind);
+                r.OZNAKAPERIODA = QStringLiteral("2024");
+                r.ODDATUMA = core::dayNumber(2024, 1, 1);
+                r.DODATUMA = core::dayNumber(2024, 12, 31);
+                r.AKTUELAN = quint8(p.current);
+                r.ZAKLJUCAN = quint8(p.locked);
+            });
+    }
+
+    // Opens the list, selects the period of `kind` and acts on it.
+    void onPeriod(const QString &kind, const std::function<void(ui::ListWindow &)> &act)
+    {
+        const auto select = [&](ui::ListWindow &list) {
+            list.list()->first();
+            for (int i = 0; i < 3 && list.list()->view().value(list.list()->current()->values, 0, Periods::F::VRSTA.index)
+                                              .toString() != kind; ++i)
+                list.list()->nextRecord();
+            act(list);
+        };
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QStringLiteral("BrowseEIZOOO"), ui::RequestCode::None, shared, select));
+    }
+
+    std::unique_ptr<uitest::ProcedureWindows> windows;
+    std::shared_ptr<data::Session> shared;
+};
+
+} // namespace flocksendtest

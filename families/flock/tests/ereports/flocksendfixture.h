@@ -1,0 +1,251 @@
+#pragma once
+// The e-report sends of a small-ruminant program against a central database
+// that holds the rows of another organisation and the other program's periods
+// in the same period table: the office, place, breed and owners the sends
+// join, every kind's period of ours, of the other organisation and of the
+// other species, and the sends' helpers, with the cases both programs test
+// alike (FLOCK_SEND_CASES).
+//
+// P names the program's engine test (Engine), its record types (Offices,
+// Places, Breeds, Owners, Periods, Animal, Births), its request profile
+// (profile()), its species and the other's (species, otherSpecies), the
+// organisation's name, the place's name, the breed and its number, the
+// owners (owners(), a span of SendOwner), the kinds it lists (kinds()) and
+// the male every birth names as its sire.
+
+#include "common/ereports/requestperiods.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/error.h"
+#include "platform/data/tests/support/enginetest.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+namespace flocksendtest {
+
+inline const QString kUs = QStringLiteral("M12");
+inline const QString kOther = QStringLiteral("M99");
+
+// The mark of a kind's period: the pairings' year and quarter, every other's year.
+inline QString markOf(const QString &kind)
+{
+    return kind == QLatin1String("S") ? QStringLiteral("2024/3") : QStringLiteral("2024");
+}
+
+// An owner of the fixture: code, holding number (BPG) and whether inactive.
+struct SendOwner
+{
+    const char *code, *holding;
+    int inactive;
+};
+
+template<class P>
+class SendFixture : public P::Engine
+{
+protected:
+    using Engine = typename P::Engine;
+    using Animal = typename P::Animal;
+    using Births = typename P::Births;
+
+    void SetUp() override
+    {
+        using Offices = typename P::Offices;
+        using Places = typename P::Places;
+        using Breeds = typename P::Breeds;
+        using Owners = typename P::Owners;
+        using Periods = typename P::Periods;
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        data::Session &s = *this->session;
+        ASSERT_TRUE(datatest::insertRow<Offices>(s, [](Offices &o) {
+            o.SH_SLUZBE = 3;
+            o.MATBROJ = QStringLiteral("R1");
+        }));
+        ASSERT_TRUE(datatest::insertRow<Places>(s, [](Places &m) {
+            m.SH_MESTA = QStringLiteral("P1");
+            m.NAZIV = P::place;
+            m.SH_SLUZBE = 3;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Breeds>(s, [](Breeds &r) {
+            r.RASA = P::breed;
+            r.IDRASE = P::breedId;
+        }));
+        for (const SendOwner &owner : P::owners())
+            ASSERT_TRUE(datatest::insertRow<Owners>(s, [&](Owners &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(owner.code);
+                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(owner.code);
+                v.SH_MESTA = QStringLiteral("P1");
+                v.BPG = QString::fromLatin1(owner.holding);
+                v.NEAKTIVAN = quint8(owner.inactive);
+                v.IDPO_O = 700;
+            }));
+        // Our periods, the other organisation's and the other species' under the same kinds and marks.
+        for (const char *kind : P::kinds()) {
+            const QString k = QString::fromLatin1(kind);
+            for (const auto &[org, species] : {std::pair{kUs, P::species}, std::pair{kOther, P::species},
+                                               std::pair{kUs, P::otherSpecies}})
+                ASSERT_TRUE(datatest::insertRow<Periods>(s, [&](Periods &p) {
+                    p.IDOOO = org;
+                    p.VRSTA = k;
+                    p.OZNAKAPERIODA = markOf(k);
+                    p.GRLA = species;
+                    p.ODDATUMA = from;
+                    p.DODATUMA = to;
+                    p.AKTUELAN = 1;
+                    p.UKUPNOSTAVKI = 5;
+                }));
+        }
+    }
+
+    void animal(const QString &acs, const QString &sex, const std::function<void(Animal &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Animal>(*this->session, [&](Animal &o) {
+            o.ACS = acs;
+            o.TETOVIR = QStringLiteral("T") + acs;
+            o.SH_VLASNIKA = QStringLiteral("V1");
+            o.POL = sex;
+            o.RASA = P::breed;
+            o.DATUM = core::dayNumber(2020, 2, 1);
+            o.HB = QStringLiteral("HB") + acs;
+            o.DEO = QStringLiteral("A");
+            o.KLJUC = 11;
+            if (more)
+                more(o);
+        }));
+    }
+
+    void birth(const QString &acs, const QString &dam, const QString &type, qint32 day, const std::function<void(Births &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Births>(*this->session, [&](Births &j) {
+            j.ACS = acs;
+            j.IDM = dam;
+            j.IDO = P::sire;
+            j.TIP = type;
+            j.DATUM = day;
+            j.SH_VLASNIKA = QStringLiteral("V1");
+            j.REGVLASNIK = QStringLiteral("V1");
+            j.RASA = P::breed;
+            j.RECNO = acs;
+            j.POL = QStringLiteral("M");
+            if (more)
+                more(j);
+        }));
+    }
+
+    common::ereports::RequestPeriod period(const QString &kind, const QString &org = kUs)
+    {
+        common::ereports::RequestPeriod p;
+        EXPECT_TRUE(common::ereports::readRequestPeriod(*this->session, P::profile(), org, kind, markOf(kind), &p));
+        return p;
+    }
+
+    common::ereports::SendOutcome send(const QString &kind, const common::ereports::StepHook &hook = {})
+    {
+        return common::ereports::sendRequestPeriod(*this->session, P::profile(), {P::organisation, kUs + QStringLiteral("  ")},
+                                                   period(kind), hook);
+    }
+
+    // The other organisation's row and our earlier one in the central table.
+    void seedCentral(const char *table, const char *key, const char *value = "'OLD'")
+    {
+        for (const QString &org : {kOther, kUs})
+            this->exec(QStringLiteral("INSERT INTO {%1} (IDOOO, OZNAKAPERIODA, %2) VALUES (:o, :m, %3)")
+                           .arg(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(value)),
+                       {{QStringLiteral("o"), org},
+                        {QStringLiteral("m"), QString::fromLatin1(qstrcmp(table, "EISPAR_O") == 0 ? "2024/3" : "2024")}});
+    }
+
+    QStringList stamps()
+    {
+        return this->rows(QStringLiteral("SELECT IDOOO, GRLA, VRSTA, VREME, UKUPNOSTAVKI FROM {EIZAHTEVOOO} ORDER BY IDOOO, GRLA, VRSTA"));
+    }
+
+    // The first row's first ten characters: the day of a date column.
+    QString firstDay(const QString &sql)
+    {
+        const QStringList r = this->rows(sql);
+        return r.isEmpty() ? QString() : r[0].left(10);
+    }
+
+    // A locked or confirmed period is refused, the lock told first, and so
+    // is every kind's while active owner `unregistered` has no holding number.
+    void expectTheGuards(common::ereports::RequestPeriod p, const QString &unregistered)
+    {
+        using namespace common::ereports;
+        const RequestTexts texts;
+        struct Case { bool locked, confirmed; QString refusal; };
+        for (const Case &c : {Case{true, false, texts.locked}, Case{false, true, texts.confirmed}, Case{true, true, texts.locked}}) {
+            p.locked = c.locked;
+            p.confirmed = c.confirmed;
+            EXPECT_EQ(requestRefusal(*this->session, P::profile(), p), c.refusal);
+        }
+        for (const char *kind : P::kinds())
+            EXPECT_EQ(requestRefusal(*this->session, P::profile(), period(QString::fromLatin1(kind))), texts.unregistered + unregistered)
+                << kind;
+    }
+
+    // Each kind's send, made twice, gives the same one row; a send failing
+    // at any of its steps leaves the central rows and the stamps as before.
+    void expectSendsRepeatAndFailedStepsLeaveAll(std::initializer_list<const char *> kinds)
+    {
+        using namespace common::ereports;
+        for (const char *kind : kinds) {
+            SCOPED_TRACE(kind);
+            const QString k = QString::fromLatin1(kind);
+            const CentralReport report = P::profile().kind(k)->report();
+            const QString central = QStringLiteral("SELECT * FROM {%1} ORDER BY 1, 2, 3, 4").arg(QString::fromLatin1(report.table->label));
+            ASSERT_TRUE(send(k).sent);
+            const QStringList first = this->rows(central);
+            ASSERT_EQ(first.size(), 1);
+            ASSERT_TRUE(send(k).sent);
+            EXPECT_EQ(this->rows(central), first);
+            this->exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
+            const QStringList stamped = stamps();
+            for (SendStep failing : {SendStep::Begun, SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
+                const SendOutcome out = send(k, [failing](SendStep step) {
+                    return step == failing ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected"))) : data::Result();
+                });
+                EXPECT_FALSE(out.sent);
+                EXPECT_TRUE(out.message.startsWith(QStringLiteral("Transaction Error - "))) << out.message.toStdString();
+                EXPECT_EQ(this->rows(central), first);
+                EXPECT_EQ(stamps(), stamped);
+            }
+        }
+    }
+
+    // A send failing at its insert tells the kind's own step number.
+    void expectTheStepNumberOfAFailedInsert(const char *kind, const char *step)
+    {
+        const common::ereports::SendOutcome out = send(QString::fromLatin1(kind), [](common::ereports::SendStep s) {
+            return s == common::ereports::SendStep::Inserted ? data::Result(data::Error(data::BackEndError, QStringLiteral("x")))
+                                                             : data::Result();
+        });
+        EXPECT_TRUE(out.message.contains(QString::fromLatin1(step))) << out.message.toStdString();
+    }
+
+    const qint32 from = core::dayNumber(2024, 1, 1);
+    const qint32 to = core::dayNumber(2024, 12, 31);
+};
+
+} // namespace flocksendtest
+
+// The send cases both programs test alike, for the suite `Suite` over a SendFixture.
+#define FLOCK_SEND_CASES(Suite)                                                                                                \
+    TEST_P(Suite, KindsFourAndFiveSendNothing)                                                                                 \
+    {                                                                                                                          \
+        const QStringList before = stamps();                                                                                   \
+        for (const char *kind : {"4", "5"}) {                                                                                  \
+            const common::ereports::SendOutcome out = send(QString::fromLatin1(kind));                                         \
+            EXPECT_FALSE(out.sent);                                                                                            \
+            EXPECT_TRUE(out.message.isEmpty());                                                                                \
+        }                                                                                                                      \
+        EXPECT_EQ(stamps(), before);                                                                                           \
+    }

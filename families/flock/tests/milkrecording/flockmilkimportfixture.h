@@ -1,0 +1,119 @@
+#pragma once
+// The import of the laboratory's result file in a small-ruminant program's
+// tests, on each engine: the test day of 20 March 2024 paired with the first
+// three females (a bar code whose female has no identifier among them), the
+// first female's pairings of the three days after, her two earlier
+// lactations and the second female's closed one of the year, the archive
+// folder, the import over the program's run with its messages kept, and a
+// result line as the laboratory writes it.
+//
+// Base is the program's milk fixture (flockmilktest::MilkTest over its
+// tables); P names the letter of the females' tattoos (tattoo), the number of
+// the second female's closed lactation (closedLactation), a line's default
+// protein and fat, and the program's import (importResultFile).
+
+#include "common/laboratory/seasonwindows.h"
+#include "families/flock/laboratory/smallruminantprofile.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFileInfo>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace flockmilktest {
+
+template<class Base, class P>
+class MilkImportFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        const qint32 d = day(2024, 3, 20);
+        const QByteArray f1 = QByteArray(1, P::tattoo) + '1', f2 = QByteArray(1, P::tattoo) + '2',
+                         f3 = QByteArray(1, P::tattoo) + '3', f9 = QByteArray(1, P::tattoo) + '9';
+        this->pairing("B001", "RS0000000001", f1, "0001", d, 0.8, 1);
+        this->pairing("B002", "RS0000000002", f2, "0001", d, 0.9, 2);
+        this->pairing("B003", "! ID", f9, "0001", d, 0.7, 3);
+        this->pairing("B005", "RS0000000003", f3, "0002", d, 0.6, 1);
+        this->pairing("B006", "RS0000000001", f1, "0001", day(2024, 3, 21), 0.5, 1);
+        this->pairing("B007", "RS0000000001", f1, "0001", day(2024, 3, 22), 0.5, 1);
+        this->pairing("B008", "RS0000000001", f1, "0001", day(2024, 3, 23), 0.5, 1);
+        // The first female: two earlier lactations; the second: one of the year's, closed.
+        this->lactation("RS0000000001", 2022, 1, "Z");
+        this->lactation("RS0000000001", 2023, 2, "Z");
+        this->lactation("RS0000000002", 2024, P::closedLactation, "Z");
+        archive = this->folder.filePath(QStringLiteral("arh"));
+    }
+
+    common::laboratory::SeasonImport import(const QString &path, const common::laboratory::SeasonImportOptions &options = {},
+                                            const common::laboratory::SeasonImportRun::AfterBooked &after = {})
+    {
+        common::laboratory::SeasonImportOptions o = options;
+        o.layout = common::laboratory::smallRuminantResultLayout();
+        return P::importResultFile(*this->session, path, o, archive, [this](const QString &text, bool) { told << text; }, {}, after);
+    }
+
+    static QString line(const char *barcode, const char *protein = P::protein, const char *fat = P::fat, const char *remark = "",
+                        const char *id = "", const char *milk = "1.6")
+    {
+        return QStringLiteral("%1;%2;%3;%4;1;%5;2;;;%6;")
+            .arg(QLatin1String(barcode), QLatin1String(id), QLatin1String(remark), QLatin1String(protein), QLatin1String(fat),
+                 QLatin1String(milk));
+    }
+
+    QString archive;
+    QStringList told;
+};
+
+} // namespace flockmilktest
+
+// The import cases both programs test alike, for the suite `Suite` over a
+// MilkImportFixture whose P also names the file's header line (header), the
+// protein and fat of the retroactive lines (retroProtein, retroFat) and the
+// program's lactation computation (computeLactation).
+#define FLOCK_MILK_IMPORT_CASES(Suite, P)                                                                                        \
+    TEST_P(Suite, TheRetroactiveModeNeedsItsDateAndFindsTheAnimalByItsIdentifier)                                                \
+    {                                                                                                                            \
+        const QString path = writeFile(QStringLiteral("retro.txt"),                                                              \
+                                       {P::header, line("X001", P::retroProtein, P::retroFat, "", "RS0000000001"),               \
+                                        line("X002", P::retroProtein, P::retroFat, "", "RS0000000099")});                        \
+        common::laboratory::SeasonImportOptions o;                                                                               \
+        o.retroactive = true;                                                                                                    \
+        const common::laboratory::SeasonImport refused = import(path, o);                                                        \
+        EXPECT_FALSE(refused.result);                                                                                            \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{QStringLiteral("0")});                    \
+        EXPECT_TRUE(QFileInfo::exists(path));                                                                                    \
+                                                                                                                                 \
+        o.controlDate = flockmilktest::day(2024, 4, 1);                                                                          \
+        const common::laboratory::SeasonImport r = import(path, o);                                                              \
+        ASSERT_TRUE(r.result) << r.result.text().toStdString();                                                                  \
+        EXPECT_EQ(r.booked, 1);                                                                                                  \
+        /* Half of the tenth column is the sampled milking; no pairing is read or written. */                                    \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE, ID, DATUM, JUTRO FROM {KMLEKO}")),                                        \
+                  QStringList{QStringLiteral("X001|RS0000000001|%1|0.8").arg(flockmilktest::day(2024, 4, 1))});                  \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
+                  QStringList{QStringLiteral("3|X002|Nema barkoda ?|0")});                                                       \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("0")}); \
+    }                                                                                                                            \
+                                                                                                                                 \
+    TEST_P(Suite, AFailedWriteLeavesItsLineUnbookedAndListed)                                                                    \
+    {                                                                                                                            \
+        const QString path = writeFile(QStringLiteral("w.txt"), {P::header, line("B006"), line("B007")});                        \
+        const common::laboratory::SeasonImport r =                                                                               \
+            import(path, {}, [&](const QString &id, int year, int number) -> data::Result {                                      \
+                /* The second line's step fails: its rows are rolled back. */                                                    \
+                if (column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")).value(0) == QStringLiteral("2"))                     \
+                    return data::Error(data::AccessDenied, QStringLiteral("injected"));                                          \
+                return P::computeLactation(*session, id, year, number, nullptr, {});                                             \
+            });                                                                                                                  \
+        ASSERT_TRUE(r.result);                                                                                                   \
+        EXPECT_EQ(r.booked, 1);                                                                                                  \
+        EXPECT_FALSE(r.archived);                                                                                                \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {KMLEKO}")), QStringList{QStringLiteral("B006")});                    \
+        EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("B006")}); \
+        EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
+                  QStringList{QStringLiteral("3|B007|Uzorak nije upisan !|1")});                                                 \
+    }

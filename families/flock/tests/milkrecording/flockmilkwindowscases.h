@@ -1,0 +1,73 @@
+#pragma once
+// The milk recording's window cases both flock programs test alike, for a
+// program's suite over its milk windows fixture (flockmilktest::MilkWindowTest):
+// the import window's retroactive mode and the refused lines' list.
+// FLOCK_MILK_WINDOWS_CASES(Suite, P) declares them; P names the program's
+// window state (windowState()), its failure table's fill (fillFailureTable),
+// the tattoo of its refused lines and the class of the unbooked line 100.
+
+#include "common/laboratory/laboratoryimport.h"
+#include "common/laboratory/seasonwindows.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+#define FLOCK_MILK_WINDOWS_CASES(Suite, P)                                                                                    \
+    TEST_P(Suite, TheImportWindowsRetroactiveModeShowsOnCtrlLAndNeedsItsDate)                                                 \
+    {                                                                                                                         \
+        P::windowState().controlDate = flockmilktest::day(2024, 3, 20);                                                       \
+        callWindow<ui::WindowController>(QStringLiteral("PreuzmiIzKvirna"), ui::RequestCode::None, [&](ui::WindowController &w) { \
+            /* Opening empties the date and the options. */                                                                   \
+            EXPECT_EQ(P::windowState().controlDate, 0);                                                                       \
+            auto *retro = w.window()->findChild<QCheckBox *>(QStringLiteral("retroactive"));                                  \
+            auto *date = w.window()->findChild<QLineEdit *>(QStringLiteral("controlDate"));                                   \
+            ASSERT_TRUE(retro && date);                                                                                       \
+            EXPECT_FALSE(retro->isVisibleTo(w.window()));                                                                     \
+            /* A window's shortcut needs its window active. */                                                                \
+            w.window()->window()->activateWindow();                                                                           \
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w.window()->window(), 120000));                                           \
+            QTest::keyClick(w.window()->findChild<QLineEdit *>(QStringLiteral("file")), Qt::Key_L, Qt::ControlModifier);      \
+            EXPECT_TRUE(retro->isVisibleTo(w.window()));                                                                      \
+            EXPECT_FALSE(date->isVisibleTo(w.window()));                                                                      \
+            retro->setChecked(true);                                                                                          \
+            EXPECT_TRUE(date->isVisibleTo(w.window()));                                                                       \
+            w.window()->findChild<QLineEdit *>(QStringLiteral("file"))->setText(folder.filePath(QStringLiteral("none.txt"))); \
+            w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                              \
+            EXPECT_TRUE(w.isOpen());                                                                                          \
+        });                                                                                                                   \
+        EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Unesite datum kontrole!")});                                   \
+    }                                                                                                                         \
+                                                                                                                              \
+    TEST_P(Suite, TheRefusedLinesAreListedInLineOrderClassOneRedAndTwoGrey)                                                   \
+    {                                                                                                                         \
+        namespace lab = common::laboratory;                                                                                   \
+        QList<lab::Failure> rows;                                                                                             \
+        for (const auto &[line, kind] : {std::pair{100, P::unbookedClass}, std::pair{2, 1}, std::pair{10, 2}})                \
+            rows.append({lab::failureLineNumber(line), QStringLiteral("B%1").arg(line), P::tattoo, QStringLiteral("razlog"),  \
+                         kind, QString()});                                                                                   \
+        ASSERT_TRUE(P::fillFailureTable(*windows, rows));                                                                     \
+        QStringList order, colours;                                                                                           \
+        QString count;                                                                                                        \
+        callWindow<ui::ListWindow>(QStringLiteral("vidi_nk"), ui::RequestCode::None, [&](ui::ListWindow &list) {              \
+            ui::RecordListView &view = *list.list();                                                                          \
+            count = list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text();                                      \
+            for (int i = 0; i < view.rowCount(); ++i) {                                                                       \
+                const QModelIndex cell = view.table()->model()->index(i, 1);                                                  \
+                order << cell.data().toString().trimmed();                                                                    \
+                colours << cell.data(Qt::ForegroundRole).value<QColor>().name();                                              \
+            }                                                                                                                 \
+        });                                                                                                                   \
+        EXPECT_EQ(order, (QStringList{QStringLiteral("B2"), QStringLiteral("B10"), QStringLiteral("B100")}));                 \
+        EXPECT_EQ(colours, (QStringList{QStringLiteral("#ff0000"), QStringLiteral("#808080"), QStringLiteral("#000000")}));   \
+        EXPECT_EQ(count, QStringLiteral("Ukupno uzoraka: 3"));                                                                \
+    }

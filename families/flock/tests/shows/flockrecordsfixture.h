@@ -1,0 +1,79 @@
+#pragma once
+// The commission records of a small-ruminant program's tests: the records
+// opened over the program's record profile with the low random draws, and
+// helpers that list a record's items and add one.
+//
+// Base is the program's shows fixture (over ShowsFixture); P names the items'
+// record (Item), the program's record profile (recordProfile()) and the
+// number an added item carries (itemNumber).
+
+#include "flockshowsfixture.h"
+
+#include "families/flock/shows/flockrecords.h"
+#include "platform/data/statement.h"
+#include "platform/data/tests/support/enginetest.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace flockshowstest {
+
+template<class Base, class P>
+class RecordsFixture : public Base
+{
+protected:
+    using Item = typename P::Item;
+
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        records = std::make_unique<common::shows::FlockRecords>(*this->session, P::recordProfile(), draws);
+        ASSERT_TRUE(records->open());
+    }
+
+    // The record's items: "tattoo category number" in tattoo order.
+    QStringList items(const common::shows::RecordKey &r)
+    {
+        data::Statement st(*this->session, QStringLiteral("SELECT TETOVIR, VRSTA, REDBR FROM {KZAPO_NS} WHERE GODINA = :y "
+                                                          "AND OZNAKA = :m AND SH_VLASNIKA = :o AND RASA = :r ORDER BY TETOVIR"));
+        st.bind(QStringLiteral("y"), r.year);
+        st.bind(QStringLiteral("m"), r.mark);
+        st.bind(QStringLiteral("o"), r.owner);
+        st.bind(QStringLiteral("r"), r.breed);
+        QStringList out;
+        if (st.exec())
+            while (st.next())
+                out << QStringLiteral("%1 %2 %3").arg(st.value(0).toString().trimmed()).arg(st.value(1).toInt()).arg(st.value(2).toInt());
+        return out;
+    }
+
+    void addItem(const common::shows::RecordKey &r, const QString &tattoo, const QString &id, int category, qint32 born,
+                 const std::function<void(Item &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Item>(*this->session, [&](Item &i) {
+            i.GODINA = qint16(r.year);
+            i.OZNAKA = quint8(r.mark);
+            i.SH_VLASNIKA = r.owner;
+            i.RASA = r.breed;
+            i.VRSTA = quint8(category);
+            i.TETOVIR = tattoo;
+            i.ID = id;
+            i.DATUMR = born;
+            i.REDBR = P::itemNumber;
+            if (more)
+                more(i);
+        }));
+    }
+
+    LowDraws draws;
+    std::unique_ptr<common::shows::FlockRecords> records;
+};
+
+} // namespace flockshowstest

@@ -1,0 +1,85 @@
+#pragma once
+// The central registry's shows of organisation "M12" in a small-ruminant
+// program's tests, on each engine: the show summaries' work tables named, the
+// program's regional offices, owners V1 (holding B1), V2 (B2, inactive) and
+// V3 (B3), an animal read back as stored, and a random source that always
+// draws its lower bound.
+//
+// P names the program's engine test (Engine), its record types (Animal,
+// Owners, Offices), the offices (offices(), a span of ShowOffice) and the
+// naming of its show summaries' work tables (nameShowSummaries).
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tests/support/enginetest.h"
+
+#include <QtCore/QString>
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <tuple>
+
+namespace flockshowstest {
+
+// A random source that always draws its lower bound.
+class LowDraws : public core::Clock
+{
+public:
+    qint32 random(qint32 low, qint32) override { return low; }
+};
+
+// A regional office: its code, name and registration number.
+struct ShowOffice
+{
+    int code;
+    const char *name, *registration;
+};
+
+template<class P>
+class ShowsFixture : public P::Engine
+{
+protected:
+    using Engine = typename P::Engine;
+    using Animal = typename P::Animal;
+
+    void SetUp() override
+    {
+        using Offices = typename P::Offices;
+        using Owners = typename P::Owners;
+        Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        data::Session &s = *this->session;
+        P::nameShowSummaries(s);
+        for (const ShowOffice &office : P::offices())
+            ASSERT_TRUE(datatest::insertRow<Offices>(s, [&](Offices &o) {
+                o.SH_SLUZBE = qint16(office.code);
+                o.NAZIV1 = QString::fromUtf8(office.name);
+                o.MATBROJ = QString::fromLatin1(office.registration);
+            }));
+        for (auto [code, holding, inactive] : {std::tuple{"V1", "B1", 0}, std::tuple{"V2", "B2", 1}, std::tuple{"V3", "B3", 0}})
+            ASSERT_TRUE(datatest::insertRow<Owners>(s, [&](Owners &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(code);
+                v.BPG = QString::fromLatin1(holding);
+                v.NEAKTIVAN = quint8(inactive);
+            }));
+    }
+
+    // The animal `acs` as stored (an empty record when there is none).
+    Animal storedAnimal(const QString &acs)
+    {
+        data::Statement st(*this->session, QStringLiteral("SELECT * FROM {Ovce} WHERE ACS = :acs"));
+        st.bind(QStringLiteral("acs"), acs);
+        Animal o;
+        if (st.exec() && st.next())
+            (void)st.readInto(o);
+        return o;
+    }
+
+    static qint32 day(int year, int month, int d) { return core::dayNumber(year, month, d); }
+};
+
+} // namespace flockshowstest
