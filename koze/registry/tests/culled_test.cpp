@@ -40,7 +40,7 @@ class KozeCulled : public koze_registry_test::GoatRowsTest
 protected:
     void SetUp() override
     {
-        GoatRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
@@ -60,7 +60,7 @@ protected:
     void addCulled(const QString &acs, const QString &sex, qint32 culled, const QString &owner = u"0001"_s,
                    const std::function<void(Ovce &)> &more = {})
     {
-        addGoat(acs, acs.right(3), owner, sex, [&](Ovce &o) {
+        addAnimal(acs, acs.right(3), owner, sex, [&](Ovce &o) {
             o.DATUMIZL = culled;
             if (more)
                 more(o);
@@ -79,7 +79,7 @@ protected:
     void addKids(const QString &dam, const QString &type, int count, const QString &sire = QString())
     {
         for (int i = 0; i < count; ++i)
-            addKid([&](PJAG &p) { p.IDM = dam; p.TIP = type; p.DATUM = 60 + i; p.IDO = sire; });
+            addBirth([&](PJAG &p) { p.IDM = dam; p.TIP = type; p.DATUM = 60 + i; p.IDO = sire; });
     }
 };
 
@@ -103,8 +103,8 @@ TEST_P(KozeCulled, PeriodsCulledGoatsWithTheirKiddings)
     addKids(u"D1"_s, u"B"_s, 4);
     addKids(u"D1"_s, u"T"_s, 3);
     addKids(u"D2"_s, u"B"_s, 5);
-    addKid([](PJAG &p) { p.IDM = u"D2"_s; p.TIP = u"J"_s; p.DATUM = 80; p.UPOTREBA = u"U"_s; p.IDO = u"B1"_s; });
-    addKid([](PJAG &p) { p.IDM = u"D2"_s; p.TIP = u"J"_s; p.DATUM = 70; p.MANA = u"Sa manom"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"D2"_s; p.TIP = u"J"_s; p.DATUM = 80; p.UPOTREBA = u"U"_s; p.IDO = u"B1"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"D2"_s; p.TIP = u"J"_s; p.DATUM = 70; p.MANA = u"Sa manom"_s; });
 
     // D2: 5 twins (2) and two singles; B1 sired 3 live kids and a dead one.
     const QStringList listed{u"B1/0/4/3/1/0/0/Vlasnik/Mesto"_s, u"D1/6/10/10/0/0/63/Vlasnik/Mesto"_s,
@@ -161,7 +161,7 @@ TEST_P(KozeCulled, PrintListsTheRowsInCullingOrderAsText)
     });
     addCulled(u"RS0000000002"_s, u"M"_s, core::dayNumber(2024, 1, 10));
     addCulled(u"RS0000000003"_s, u"Ž"_s, core::dayNumber(2024, 1, 20));
-    addKid([](PJAG &p) { p.IDM = u"RS0000000001"_s; p.TIP = u"J"_s; p.DATUM = core::dayNumber(2023, 2, 2); p.IDO = u"RS0000000002"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"RS0000000001"_s; p.TIP = u"J"_s; p.DATUM = core::dayNumber(2023, 2, 2); p.IDO = u"RS0000000002"_s; });
     ui::Period p;
     p.from = core::dayNumber(2024, 1, 1);
     p.to = core::dayNumber(2024, 2, 29);

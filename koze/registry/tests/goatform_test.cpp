@@ -36,7 +36,7 @@ class KozeGoatForm : public koze_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;

@@ -32,7 +32,7 @@ class KozeOwnerChange : public koze_registry_test::GoatRowsTest
 protected:
     void SetUp() override
     {
-        GoatRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString &owner : {u"0001"_s, u"0002"_s, u"0003"_s})
@@ -65,12 +65,12 @@ protected:
 
 TEST_P(KozeOwnerChange, OneGoatTakesItsKiddingsAndProductionAndItsHistoryStopsAt120)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
-    addGoat(u"RS02"_s, u"E2"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
-    addKid([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
-    addKid([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
-    addKid([](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
-    addKid([](PJAG &p) { p.TETOVIR_O = u"E2"_s; p.IDO = u"RS02"_s; });
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addAnimal(u"RS02"_s, u"E2"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
+    addBirth([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR_O = u"E2"_s; p.IDO = u"RS02"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
         p.ACS = u"RS01"_s;
         p.TETOVIR = u"E1"_s;
@@ -96,12 +96,12 @@ TEST_P(KozeOwnerChange, OneGoatTakesItsKiddingsAndProductionAndItsHistoryStopsAt
 
 TEST_P(KozeOwnerChange, HerdMovesWholeWithCulledGoatsAndParentsAsTheyAre)
 {
-    addGoat(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
-    addGoat(u"RS11"_s, u"100"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.DATUMIZL = 500; });
-    addGoat(u"RS12"_s, u"900"_s, u"0001"_s);
-    addGoat(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
-    addKid([](PJAG &p) { p.TETOVIR = u"L1"_s; });
-    addKid([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
+    addAnimal(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
+    addAnimal(u"RS11"_s, u"100"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.DATUMIZL = 500; });
+    addAnimal(u"RS12"_s, u"900"_s, u"0001"_s);
+    addAnimal(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
+    addBirth([](PJAG &p) { p.TETOVIR = u"L1"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = u"RS99"_s; p.SH_VLASNIKA = u"0001"_s; }));
 
     change(u"PromenaVlasnika"_s, u"0001"_s, u"0002"_s);
@@ -115,8 +115,8 @@ TEST_P(KozeOwnerChange, HerdMovesWholeWithCulledGoatsAndParentsAsTheyAre)
 
 TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
-    addKid([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addBirth([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
         p.ACS = u"RS01"_s;
         p.TETOVIR = u"E1"_s;
@@ -132,7 +132,7 @@ TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)
 
 TEST_P(KozeOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
     for (const QString &to : {QString(), u"9999"_s, u"0001"_s}) {
         SCOPED_TRACE(to.toStdString());
         changeOne(u"RS01"_s, to);
@@ -152,7 +152,7 @@ TEST_P(KozeOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
 // typed, is Cancel: the window closes, nothing moves and nothing is asked.
 TEST_P(KozeOwnerChange, EscClosesTheWholeFlocksWindowAsCancel)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
     const qsizetype before = messages->messages().size();
     EXPECT_TRUE(ownerchangetest::escClosesTheWholeFlocksWindow(*frame, u"0001"_s, u"0002"_s));
     EXPECT_EQ(messages->messages().size(), before);

@@ -33,7 +33,7 @@ class KozeOwnerFlock : public koze_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;

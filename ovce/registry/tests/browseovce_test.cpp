@@ -48,7 +48,7 @@ class OvceRegister : public ovce_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         flock();

@@ -44,7 +44,7 @@ class OvceCulled : public ovce_registry_test::SheepRowsTest
 protected:
     void SetUp() override
     {
-        SheepRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
@@ -65,7 +65,7 @@ protected:
     void addCulled(const QString &acs, const QString &sex, qint32 culled, const QString &owner = u"0001"_s,
                    const std::function<void(Ovce &)> &more = {})
     {
-        addSheep(acs, acs.right(3), owner, sex, [&](Ovce &o) {
+        addAnimal(acs, acs.right(3), owner, sex, [&](Ovce &o) {
             o.DATUMIZL = culled;
             if (more)
                 more(o);
@@ -99,10 +99,10 @@ TEST_P(OvceCulled, PeriodsCulledSheepWithTheirLambings)
     addSale(u"S2"_s, 120);
     addSale(u"S3"_s, 160);
     // E1: three twin rows and a single lamb, one dead, one with a defect; R1 sired two, one dead.
-    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.IDO = u"R1"_s; });
-    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.UPOTREBA = u"U"_s; p.IDO = u"R1"_s; });
-    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 80; p.MANA = u"Sa manom"_s; });
-    addLamb([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"J"_s; p.DATUM = 70; });
+    addBirth([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.IDO = u"R1"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 50; p.UPOTREBA = u"U"_s; p.IDO = u"R1"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"B"_s; p.DATUM = 80; p.MANA = u"Sa manom"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"E1"_s; p.TIP = u"J"_s; p.DATUM = 70; });
 
     const QStringList listed{u"E1/2/4/3/1/1/80/Vlasnik/Mesto"_s, u"R1/0/2/1/1/0/0/Vlasnik/Mesto"_s,
                              u"S1/0/0/0/0/0/0/Vlasnik/Mesto"_s};
@@ -152,7 +152,7 @@ TEST_P(OvceCulled, PrintListsTheRowsInCullingOrderAsText)
         o.UZROK = u"Starost"_s;
     });
     addCulled(u"RS0000000002"_s, u"M"_s, core::dayNumber(2024, 1, 10));
-    addLamb([](PJAG &p) { p.IDM = u"RS0000000001"_s; p.TIP = u"J"_s; p.DATUM = core::dayNumber(2023, 2, 2); p.IDO = u"RS0000000002"_s; });
+    addBirth([](PJAG &p) { p.IDM = u"RS0000000001"_s; p.TIP = u"J"_s; p.DATUM = core::dayNumber(2023, 2, 2); p.IDO = u"RS0000000002"_s; });
     ui::Period p;
     p.from = core::dayNumber(2024, 1, 1);
     p.to = core::dayNumber(2024, 2, 29);
@@ -174,11 +174,11 @@ TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
     addCulled(u"Y00002"_s, u"Ž"_s, 0, u"0001"_s, yearling);
     addCulled(u"Y00003"_s, u"Ž"_s, 0, u"0001"_s, yearling);
     addCulled(u"N00004"_s, u"Ž"_s, 0);
-    addLamb([](PJAG &p) { p.ACS = u"Y00001"_s; p.TETOVIR = u"T1"_s; p.DATUM = 100; });
-    addLamb([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T2"_s; p.DATUM = 150; });
-    addLamb([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T9"_s; p.DATUM = 160; });
-    addLamb([](PJAG &p) { p.ACS = u"Y00003"_s; p.TETOVIR = u"T3"_s; p.DATUM = 201; });
-    addLamb([](PJAG &p) { p.ACS = u"N00004"_s; p.TETOVIR = u"T4"_s; p.DATUM = 150; });
+    addBirth([](PJAG &p) { p.ACS = u"Y00001"_s; p.TETOVIR = u"T1"_s; p.DATUM = 100; });
+    addBirth([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T2"_s; p.DATUM = 150; });
+    addBirth([](PJAG &p) { p.ACS = u"Y00002"_s; p.TETOVIR = u"T9"_s; p.DATUM = 160; });
+    addBirth([](PJAG &p) { p.ACS = u"Y00003"_s; p.TETOVIR = u"T3"_s; p.DATUM = 201; });
+    addBirth([](PJAG &p) { p.ACS = u"N00004"_s; p.TETOVIR = u"T4"_s; p.DATUM = 150; });
     ui::Period p;
     p.from = 100;
     p.to = 200;

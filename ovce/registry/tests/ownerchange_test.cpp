@@ -32,7 +32,7 @@ class OvceOwnerChange : public ovce_registry_test::SheepRowsTest
 protected:
     void SetUp() override
     {
-        SheepRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString &owner : {u"0001"_s, u"0002"_s, u"0003"_s})
@@ -60,11 +60,11 @@ protected:
 
 TEST_P(OvceOwnerChange, OneSheepTakesItsLambingsAndProductionAndItsHistoryStopsAt120)
 {
-    addSheep(u"RS01"_s, u"E1"_s, u"0001"_s);
-    addSheep(u"RS02"_s, u"E2"_s, u"0001"_s, {}, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
-    addLamb([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
-    addLamb([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
-    addLamb([](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addAnimal(u"RS02"_s, u"E2"_s, u"0001"_s, {}, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
+    addBirth([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
         p.ACS = u"RS01"_s;
         p.TETOVIR = u"E1"_s;
@@ -90,13 +90,13 @@ TEST_P(OvceOwnerChange, OneSheepTakesItsLambingsAndProductionAndItsHistoryStopsA
 
 TEST_P(OvceOwnerChange, FlockMovesWholeWithParentsFoundWhateverTheirOrder)
 {
-    addSheep(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
-    addSheep(u"RS11"_s, u"100"_s, u"0001"_s);
-    addSheep(u"RS12"_s, u"900"_s, u"0001"_s);
-    addSheep(u"RS13"_s, u"950"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.M_ID = u"RS77"_s; });
-    addSheep(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
-    addLamb([](PJAG &p) { p.TETOVIR = u"L1"_s; });
-    addLamb([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
+    addAnimal(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
+    addAnimal(u"RS11"_s, u"100"_s, u"0001"_s);
+    addAnimal(u"RS12"_s, u"900"_s, u"0001"_s);
+    addAnimal(u"RS13"_s, u"950"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.M_ID = u"RS77"_s; });
+    addAnimal(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
+    addBirth([](PJAG &p) { p.TETOVIR = u"L1"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = u"RS99"_s; p.SH_VLASNIKA = u"0001"_s; }));
 
     change(u"PromenaVlasnika"_s, u"0001"_s, u"0002"_s);
@@ -110,7 +110,7 @@ TEST_P(OvceOwnerChange, FlockMovesWholeWithParentsFoundWhateverTheirOrder)
 
 TEST_P(OvceOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
 {
-    addSheep(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
     for (const QString &to : {QString(), u"9999"_s, u"0001"_s}) {
         SCOPED_TRACE(to.toStdString());
         changeOne(u"RS01"_s, to);
@@ -130,7 +130,7 @@ TEST_P(OvceOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
 // typed, is Cancel: the window closes, nothing moves and nothing is asked.
 TEST_P(OvceOwnerChange, EscClosesTheWholeFlocksWindowAsCancel)
 {
-    addSheep(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
     const qsizetype before = messages->messages().size();
     EXPECT_TRUE(ownerchangetest::escClosesTheWholeFlocksWindow(*frame, u"0001"_s, u"0002"_s));
     EXPECT_EQ(messages->messages().size(), before);

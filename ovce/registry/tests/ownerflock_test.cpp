@@ -51,7 +51,7 @@ class OvceOwnerFlock : public ovce_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;

@@ -39,7 +39,7 @@ class OvceSheepForm : public ovce_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;
