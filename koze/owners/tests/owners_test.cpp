@@ -616,16 +616,6 @@ protected:
             u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
         }));
     }
-
-    static QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
-            << print.controller().errorString().toStdString();
-        return text.text();
-    }
-
-    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
 };
 
 // The register under "KOZE" by name with the list's query, by code, and of

@@ -645,17 +645,6 @@ protected:
         }));
     }
 
-    // The report's text rendering.
-    static QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
-            << print.controller().errorString().toStdString();
-        return text.text();
-    }
-
-    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
-
     ui::ProcedureCall caller()
     {
         ui::ProcedureCall c;

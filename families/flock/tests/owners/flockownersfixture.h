@@ -5,7 +5,8 @@
 // MESTA, VLASNICI), its name (which also names its INI file), its code-list
 // and owner procedures (registerProcedures), how many owners the fixture
 // keeps (ownerCount) and what the program adds to the organisation, an
-// office and an owner row (settings, office, owner). The organisation is
+// office and an owner row (settings, office, owner). With it, a print
+// rendered as text and the path of a checked-in rendering. The organisation is
 // linked to the central registry as number 5, reachable; it has the offices
 // 1 "PSS Sjenica" and 2 "PSS Pirot", the places 12 Sjenica (office 1), 20
 // Babušnica and 30 Pirot (office 2), and the owners of FixtureOwner.
@@ -17,6 +18,9 @@
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
@@ -211,6 +215,18 @@ protected:
                 schema, inSchema ? table.section(u'.', 1) : table));
         }
     }
+
+    // A print's pages as text; the print is to complete.
+    static QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
+            << print.controller().errorString().toStdString();
+        return text.text();
+    }
+
+    // The checked-in rendering `file` of the program's tests.
+    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
 
     // The messages shown so far, each as "caption: text".
     QStringList shown() const
