@@ -8,18 +8,12 @@
 // and every message answered and recorded; with the helpers that drive a
 // list, its forms and their pickers.
 
-#include "windowdriver.h"
+#include "families/flock/tests/frame/flockwindowsfixture.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -29,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace flockcodeliststest {
 
@@ -37,7 +30,7 @@ inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui
 inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
 
 template<class P>
-class CodeListsFixture : public P::Engine
+class CodeListsFixture : public flockframetest::WindowsFixture<P>
 {
 protected:
     void SetUp() override
@@ -45,35 +38,20 @@ protected:
         P::Engine::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(P::name);
-        state->setOrganisationName(P::organisation);
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + QStringLiteral(".INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        P::registerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(P::frameWidth, P::frameHeight);
+        this->openWindows(&P::registerProcedures, P::frameWidth, P::frameHeight,
+                          [](ui::AppState &state) { state.setOrganisationName(P::organisation); });
+        if (this->HasFatalFailure())
+            return;
         P::fill(*this->session);
         if (this->HasFatalFailure())
             return;
         // Messages of the test only.
-        answerMessages();
+        this->answerMessages();
     }
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
+        this->closeWindows();
         P::Engine::TearDown();
     }
 
@@ -82,12 +60,7 @@ protected:
     ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
                                 const std::function<void(ui::WindowController &)> &act = {})
     {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("BrowseTest");
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+        return this->template callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
     }
 
     // Acts on the window `name` that `call` opens (a form from its list, a picker from its form).
@@ -159,29 +132,7 @@ protected:
     }
 
     // "caption: text" of every message so far.
-    QStringList shown() const
-    {
-        QStringList list;
-        for (const ui::MessageRequest &m : messages->messages())
-            list << m.caption + QStringLiteral(": ") + m.text;
-        return list;
-    }
-
-    // Forgets the messages so far; from now on each is answered with button `answer`.
-    void answerMessages(int answer = 1)
-    {
-        // One recorder at a time: the old one puts back what was before it.
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(answer);
-    }
-
-    std::shared_ptr<data::Session> windows;   // the windows' session
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+    QStringList shown() const { return this->shownWithCaptions(); }
 };
 
 } // namespace flockcodeliststest

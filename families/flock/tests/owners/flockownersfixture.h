@@ -11,7 +11,7 @@
 // 1 "PSS Sjenica" and 2 "PSS Pirot", the places 12 Sjenica (office 1), 20
 // Babušnica and 30 Pirot (office 2), and the owners of FixtureOwner.
 
-#include "windowdriver.h"
+#include "families/flock/tests/frame/flockwindowsfixture.h"
 
 #include "common/owners/registrylink.h"
 #include "platform/data/statement.h"
@@ -21,15 +21,9 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -40,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -81,7 +74,7 @@ struct FixtureOwner
 };
 
 template<class P>
-class OwnersFixture : public P::Engine
+class OwnersFixture : public flockframetest::WindowsFixture<P>
 {
 protected:
     using Sluzbe = typename P::Sluzbe;
@@ -94,19 +87,11 @@ protected:
         P::Engine::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(P::name);
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + u".INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        P::registerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
+        this->openWindows(&P::registerProcedures, 1366, 768);
+        if (this->HasFatalFailure())
+            return;
         common::setRegistryLink({.organisation = 5, .reachable = true});
-        P::settings(*state);
+        P::settings(*this->state);
 
         data::Session &s = *this->session;
         for (auto [code, name] : {std::pair{1, "PSS Sjenica"}, std::pair{2, "PSS Pirot"}})
@@ -138,26 +123,14 @@ protected:
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
+        this->closeWindows();
         common::setRegistryLink({});
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
         P::Engine::TearDown();
     }
 
     ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(ui::WindowController &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("BrowseTest");
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+        return this->template callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
     }
 
     // Acts on the owner form that a click on the list's button opens.
@@ -229,21 +202,7 @@ protected:
     static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
 
     // The messages shown so far, each as "caption: text".
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.caption + QStringLiteral(": ") + m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+    QStringList shown() const { return this->shownWithCaptions(); }
 };
 
 } // namespace flockownerstest

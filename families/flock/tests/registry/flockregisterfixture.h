@@ -3,24 +3,19 @@
 // tests, written once over the program's traits P: its engine test (Engine),
 // its name (name, which also names its INI file), its register's procedures
 // (registerProcedures), its dictionary (dictionary()) and its register and
-// births tables (Animal, Birth). RegisterFixture holds the process-wide
-// managers, the register's procedures on the windows' own session, a frame
-// they are called through, and every message answered and recorded;
+// births tables (Animal, Birth). RegisterFixture holds the windows' world of
+// the family (families/flock/tests/frame/flockwindowsfixture.h) with the
+// register's procedures, called as the frame calls them;
 // RowsFixture adds the animals and birth rows a test needs, reads the rows of
 // a statement back as text and makes statements fail on purpose.
 
-#include "windowdriver.h"
+#include "families/flock/tests/frame/flockwindowsfixture.h"
 
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tests/support/dictionarytest.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -28,12 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace flockregistrytest {
 
 template<class P>
-class RegisterFixture : public P::Engine
+class RegisterFixture : public flockframetest::WindowsFixture<P>
 {
 protected:
     void SetUp() override
@@ -41,29 +35,12 @@ protected:
         P::Engine::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        windows = this->newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(P::name);
-        ini = std::make_unique<ui::IniManager>(this->folder.filePath(P::name + QStringLiteral(".INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        P::registerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
+        this->openWindows(&P::registerProcedures, 1366, 768);
     }
 
     void TearDown() override
     {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
+        this->closeWindows();
         P::Engine::TearDown();
     }
 
@@ -71,29 +48,17 @@ protected:
     template<class W>
     ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Frame");
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, caller, frame.get()); });
+        return this->template callAs<W>(QStringLiteral("Frame"), name, request, act);
     }
 
     // The texts of the messages shown so far.
     QStringList shownMessages() const
     {
         QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
+        for (const ui::MessageRequest &m : this->messages->messages())
             out << m.text;
         return out;
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 template<class P>
