@@ -4,13 +4,17 @@
 // small-ruminant program's tests, the helpers written once over the program's
 // register traits P (flockregisterfixture.h): the window opened and acted on,
 // a row found by its tattoo, the tattoos listed, a button's visibility and
-// the database's own counts of the animals a condition takes.
+// the database's own counts of the animals a condition takes; the animal's
+// form (common::flock::FlockForm) run over an animal, typed into and read
+// back from the register.
 
 #include "flockregisterfixture.h"
 
+#include "families/flock/registry/flockform.h"
 #include "families/flock/registry/flockregister.h"
 #include "families/flock/registry/ownerflock.h"
 
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QList>
@@ -143,6 +147,44 @@ protected:
         QPushButton *b = w.button(button);
         EXPECT_TRUE(b) << button.toStdString();
         return b && b->isVisibleTo(w.widget());
+    }
+};
+
+// The animal's form, in either variant.
+template<class P>
+class AnimalFormFixture : public RegisterFixture<P>
+{
+protected:
+    using Form = common::flock::FlockForm;
+    using Animal = typename P::Animal;
+
+    // Runs the form `name` with `request` and acts on it; with `acs`, over
+    // that animal of the register (the buffer cleared first).
+    ui::ResponseCode runForm(const QString &name, ui::RequestCode request, const std::function<void(Form &)> &act,
+                             const QString &acs = {})
+    {
+        if (!acs.isEmpty()) {
+            this->windows->template record<Animal>() = Animal();
+            this->windows->template record<Animal>().ACS = acs;
+        }
+        return this->template callWindow<Form>(name, request, act);
+    }
+
+    // Types `text` into the form's entry of `field` and leaves it, which takes it.
+    static void type(Form &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        EXPECT_TRUE(f->accept()) << field;
+    }
+
+    // The register's `column` of the animal `acs`, as text.
+    QString value(const QString &acs, const QString &column)
+    {
+        return this->rows(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM {Ovce} WHERE ACS = :a"),
+                          {{QStringLiteral("a"), acs}})
+            .value(0);
     }
 };
 
