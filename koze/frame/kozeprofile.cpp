@@ -9,14 +9,11 @@
 #include "koze_dict/tables/OOOSIFRE.h"
 #include "koze_dict/tables/pkpo.h"
 
-#include "common/frame/dayshift.h"
 #include "common/frame/drawnicons.h"
 #include "families/flock/frame/flockshell.h"
 #include "common/frame/registration.h"
 #include "common/frame/ruminantsettings.h"
-#include "common/frame/updatertray.h"
 #include "common/frame/viewpermission.h"
-#include "common/owners/registrylink.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
@@ -29,23 +26,6 @@ namespace {
 QString utf8(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-void afterSettings(data::Session &session, ui::AppState &state)
-{
-    common::readRegistration<GOOLOG>(session, state, kHighestRegisteredNumber);
-    common::drawDayShift(state);
-    // The owners' colours and the writes into the central registry follow the
-    // registration and whether the registry's holdings answered at the start.
-    common::takeRegistryLink<pkpo>(session,
-                                   state.setting(QString::fromLatin1(common::registration::kNumber)).toInt());
-}
-
-void frameReady(ui::Frame &frame)
-{
-    prepareFrame(frame);
-    common::greyWhileUnregistered(frame, utf8(menus::kGoo));
-    common::addUpdaterTrayIcon(frame, QString::fromLatin1(common::kUpdaterTrayTip));
 }
 
 QIcon toolbarIcon(const QString &procedure)
@@ -89,7 +69,7 @@ common::Profile profile()
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseVLASNICI")};
     p.frame = &frameDeclaration;
-    p.frameReady = &frameReady;
+    p.frameReady = common::flockFrameReady(&prepareFrame, menus::kGoo);
     // An update accepted at the start ends the program; after the menu's check it goes on.
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.acceptedUpdateEndsStart = true;
@@ -105,7 +85,7 @@ common::Profile profile()
     p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
 
     p.tables = shellTables();
-    p.afterSettings = &afterSettings;
+    p.afterSettings = common::flockAfterSettings<GOOLOG, pkpo>(kHighestRegisteredNumber);
     p.viewAllowed = common::viewAllowedBy(common::viewSwitch<OOOSIFRE, &OOOSIFRE::DOZVOLI_K>());
     p.schemaSteps = schemaSteps();
     p.schemaUpgrade = common::upgradeAtOpening(p.schemaSteps);

@@ -3,6 +3,7 @@
 #include "common/frame/drawnicons.h"
 #include "common/frame/profile.h"
 #include "common/frame/ruminantsettings.h"
+#include "common/frame/updatertray.h"
 
 namespace common {
 
@@ -22,6 +23,16 @@ void declareFlockShell(Profile &p)
     // caption is written over.
     p.captionKeptRow = 0;
     p.registrationSetting = QString::fromLatin1(ruminantSettings::kRegistrationNumber);
+}
+
+std::function<void(ui::Frame &)> flockFrameReady(void (*prepare)(ui::Frame &), const char *registryMenu)
+{
+    const QString menu = QString::fromUtf8(registryMenu);
+    return [prepare, menu](ui::Frame &frame) {
+        prepare(frame);
+        greyWhileUnregistered(frame, menu);
+        addUpdaterTrayIcon(frame, QString::fromLatin1(kUpdaterTrayTip));
+    };
 }
 
 } // namespace common

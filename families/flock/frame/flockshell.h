@@ -10,11 +10,53 @@
 // when it is), no block list of computers, no users' login, no hidden
 // unlock key, the ruminants' setting rows with the organisation's name in
 // row 2 and no caption written over, and the registration number's setting.
+//
+// With it, the two steps of the start both programs take alike:
+//
+//     p.afterSettings = common::flockAfterSettings<GOOLOG, pkpo>(kHighestRegisteredNumber);
+//     p.frameReady = common::flockFrameReady(&prepareFrame, menus::kGoo);
+
+#include "common/frame/dayshift.h"
+#include "common/frame/registration.h"
+#include "common/owners/registrylink.h"
+
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace data {
+class Session;
+}
+namespace ui {
+class Frame;
+}
 
 namespace common {
 
 struct Profile;
 
 void declareFlockShell(Profile &profile);
+
+// Once the settings are read: the registration from the program's
+// registration file (numbers above `highestRegisteredNumber` are none), the
+// day shift drawn, and the link to the central registry whose holdings
+// (Holdings) the owners' colours and the registry's writes follow, under the
+// number registered and whether the holdings answered at the start.
+template<class RegistrationFile, class Holdings>
+std::function<void(data::Session &, ui::AppState &)> flockAfterSettings(int highestRegisteredNumber)
+{
+    return [highestRegisteredNumber](data::Session &session, ui::AppState &state) {
+        readRegistration<RegistrationFile>(session, state, highestRegisteredNumber);
+        drawDayShift(state);
+        takeRegistryLink<Holdings>(session, state.setting(QString::fromLatin1(registration::kNumber)).toInt());
+    };
+}
+
+// The frame once it is built: the program's own preparation (`prepare`),
+// its menu of the central registry (`registryMenu`, UTF-8) greyed while the
+// installation is not registered, and the updater's icon in the tray.
+std::function<void(ui::Frame &)> flockFrameReady(void (*prepare)(ui::Frame &), const char *registryMenu);
 
 } // namespace common

@@ -6,6 +6,8 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/codelists/flockcodelistsfixture.h"
+
 #include "koze/codelists/procedures.h"
 #include "koze_dict/tables/Asist.h"
 #include "koze_dict/tables/MESTA.h"
@@ -50,32 +52,22 @@ using namespace koze;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
-ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+using flockcodeliststest::asForm;
+using flockcodeliststest::asList;
 
-// Two offices (the first linked to ROO 11), two districts, places 12 and 20,
+// Koze's side of the code lists' fixture (families/flock/tests/codelists/flockcodelistsfixture.h):
+// two offices (the first linked to ROO 11), two districts, places 12 and 20,
 // three owners of place 12 with assistant 1, contract type A and method 1.
-class KozeCodeLists : public kozetest::EngineTest
+struct CodeListsTraits
 {
-protected:
-    void SetUp() override
+    using Engine = kozetest::EngineTest;
+    static inline const QString name = u"Koze"_s;
+    static inline const QString organisation = u"OOO Pirot"_s;
+    static constexpr int frameWidth = 1366;
+    static constexpr int frameHeight = 768;
+    static void registerProcedures(ui::ProcedureRegistry &registry) { registerCodeListProcedures(registry); }
+    static void fill(data::Session &s)
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
-        state->setOrganisationName(u"OOO Pirot"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Koze.INI"_s));
-        registerCodeListProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-
-        data::Session &s = *session;
         for (auto [code, name, central] : {std::tuple{1, "PSS Pirot", 11}, std::tuple{2, "PSS Niš", 0}})
             ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
                 r.SH_SLUZBE = qint16(code);
@@ -124,85 +116,11 @@ protected:
                 r.SHMETODE = 1;
                 r.OVCEKOZE = 1;
             }));
-        messages = std::make_unique<ui::MessageRecorder>(1);
     }
+};
 
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(ui::WindowController &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseTest"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
-    static void click(ui::ListWindow &list, const QString &button)
-    {
-        QPushButton *b = list.button(button);
-        ASSERT_TRUE(b) << button.toStdString();
-        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-        b->click();
-        QApplication::processEvents();
-    }
-
-    static void withForm(ui::ListWindow &list, const QString &button, const QString &form,
-                         const std::function<void(ui::FormWindow &)> &act)
-    {
-        uitest::callAndAct<ui::WindowController>(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
-            click(list, button);
-            return ResponseCode::None;
-        });
-    }
-
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f) << field;
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
-    static bool moveTo(ui::ListWindow &list, const QString &text, int column)
-    {
-        for (int i = 0; i < list.list()->rowCount(); ++i)
-            if (list.list()->row(i)->texts.value(column).trimmed() == text) {
-                list.list()->setCurrentIndex(i);
-                return true;
-            }
-        return false;
-    }
-
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.caption + u": "_s + m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+class KozeCodeLists : public flockcodeliststest::CodeListsFixture<CodeListsTraits>
+{
 };
 
 // What a list's code is to the rows that use it.

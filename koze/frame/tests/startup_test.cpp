@@ -21,6 +21,7 @@
 
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
+#include "families/flock/tests/frame/flockstartfixture.h"
 #include "common/frame/tests/shellrows.h"
 #include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
@@ -47,48 +48,21 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class KozeStart : public KozeFixture
+struct StartTraits
+{
+    using Fixture = KozeFixture;
+    using ShellRecords = koze::ShellRecords;
+    using GOOLOG = koze::GOOLOG;
+    static common::Profile profile() { return koze::profile(); }
+    static const data::Dictionary &dictionary() { return koze::dictionary(); }
+};
+
+class KozeStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
-    void SetUp() override
-    {
-        KozeFixture::SetUp();
-        core::Clock::setCurrent(&drawing);
-        common::resetServices();
-        common::services().startUpdater = [this] {
-            ++updaterRuns;
-            return true;
-        };
-        state->setUserName(u"marko"_s);
-        state->setWorkstationName(u"PC7"_s);
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        KozeFixture::TearDown();
-        core::Clock::setCurrent(&clock);
-    }
-
     void setNow(int hour, int minute)
     {
         drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(hour, minute, 0)));
-    }
-
-    common::Main::Outcome start()
-    {
-        closeWindows();
-        main.reset();
-        onWindow(u"LoginSQL"_s, [this](QWidget *w) {
-            offeredDatabase = w->findChild<QLineEdit *>(u"MSBASE"_s)->text();
-            w->findChild<QPushButton *>(u"connect"_s)->click();
-        });
-        main = std::make_unique<common::Main>(koze::profile(), registry);
-        main->setShowSplash(false);
-        const common::Main::Outcome outcome = main->start();
-        // What the frame tells once it is on the screen.
-        QApplication::processEvents();
-        return outcome;
     }
 
     // The organisation's central row with the goats' and the sheep's switches.
@@ -143,8 +117,6 @@ protected:
         return session.record<koze::CHKVER>().DATUMPROVERE;
     }
 
-    QStringList shown(const char *text) const { return messageTexts().filter(u8(text)); }
-
     // The question about the update, as last asked.
     const ui::MessageRequest *lastQuestion() const
     {
@@ -154,12 +126,6 @@ protected:
                 found = &m;
         return found;
     }
-
-    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
-    ShellRows<koze::ShellRecords, koze::GOOLOG> shell{koze::dictionary()};
-    std::unique_ptr<common::Main> main;
-    QString offeredDatabase;
-    int updaterRuns = 0;
 };
 
 TEST_F(KozeStart, FirstStartOnAnEmptyDataFolder)

@@ -6,6 +6,8 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/owners/flockownersfixture.h"
+
 #include "koze/codelists/procedures.h"
 #include "koze/frame/kozeprofile.h"
 #include "koze/owners/applications.h"
@@ -66,117 +68,37 @@ using ui::ResponseCode;
 using V = VLASNICI::Field;
 using Register = common::FlockOwnerRegister<OwnerTables>;
 
-ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
-ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+using namespace flockownerstest;
 
-const QColor grey = QColor::fromRgb(0xC0C0C0);
-const QColor red = QColor::fromRgb(0xFF0000);
-
-QByteArray rtfOf(const QString &text)
+// Koze's side of the owners' fixture (families/flock/tests/owners/flockownersfixture.h):
+// thirty owners, each with a BPG but every third; the organisation's name,
+// address, place and first staff member; office 2 known to the registry as 11.
+struct OwnersTraits
 {
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return exchange::RtfWriter::write(&doc);
-}
-
-QString plainOf(const QByteArray &rtf)
-{
-    QTextDocument doc;
-    exchange::RtfReader::read(rtf, &doc);
-    return doc.toPlainText();
-}
-
-// Owner i of 1..30: no goats every tenth, inactive every fourth, without a
-// holding in the central registry every fifth, without a BPG every third;
-// places 12, 20 and 30 in turn (12 under office 1, 20 and 30 under office 2).
-struct FixtureOwner
-{
-    int i;
-    QString code() const { return u"%1"_s.arg(i, 4, 10, QLatin1Char('0')); }
-    bool goats() const { return i % 10 != 0; }
-    bool inactive() const { return i % 4 == 0; }
-    qint32 centralId() const { return i % 5 == 0 ? 0 : 1000 + i; }
-    QString bpg() const { return i % 3 == 0 ? QString() : u"7%1"_s.arg(i, 11, 10, QLatin1Char('0')); }
-    QString place() const { return QStringList{u"12"_s, u"20"_s, u"30"_s}.at(i % 3); }
-};
-
-class KozeOwners : public kozetest::EngineTest
-{
-protected:
-    void SetUp() override
+    using Engine = kozetest::EngineTest;
+    using Sluzbe = koze::Sluzbe;
+    using MESTA = koze::MESTA;
+    using VLASNICI = koze::VLASNICI;
+    static inline const QString name = u"Koze"_s;
+    static constexpr int ownerCount = 30;
+    static void registerProcedures(ui::ProcedureRegistry &registry)
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Koze.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         koze::registerCodeListProcedures(registry);
         koze::registerOwnerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        common::setRegistryLink({.organisation = 5, .reachable = true});
+    }
+    static void settings(ui::AppState &state)
+    {
         for (auto [name, value] : {std::pair{"NAZIVFIRME", "OOO Pirot"}, std::pair{"ADRESA", "Trg 1"},
                                    std::pair{"MESTO", "Pirot"}, std::pair{"KADAR1", "Jovan Jovanović"}})
-            state->setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
-
-        data::Session &s = *session;
-        for (auto [code, name, roo] : {std::tuple{1, "PSS Sjenica", 0}, std::tuple{2, "PSS Pirot", 11}})
-            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
-                r.SH_SLUZBE = qint16(code);
-                r.NAZIV1 = QString::fromUtf8(name);
-                r.IDROO_O = roo;
-            }));
-        for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2},
-                                          std::tuple{"30", "Pirot", 2}})
-            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
-                r.SH_MESTA = QString::fromLatin1(code);
-                r.NAZIV = QString::fromUtf8(name);
-                r.SH_SLUZBE = qint16(office);
-            }));
-        for (int i = 1; i <= 30; ++i) {
-            const FixtureOwner o{i};
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
-                r.SH_VLASNIKA = o.code();
-                r.IME = u"Vlasnik %1"_s.arg(o.code());
-                r.SH_MESTA = o.place();
-                r.OVCEKOZE = o.goats() ? 1 : 0;
-                r.NEAKTIVAN = o.inactive() ? 1 : 0;
-                r.IDPO_O = o.centralId();
-                r.BPG = o.bpg();
-            }));
-        }
+            state.setSetting(QString::fromLatin1(name), QString::fromUtf8(value));
     }
+    static void office(Sluzbe &office) { office.IDROO_O = office.SH_SLUZBE == 2 ? 11 : 0; }
+    static void owner(VLASNICI &row, const flockownerstest::FixtureOwner &o) { row.BPG = o.bpg(); }
+};
 
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        common::setRegistryLink({});
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(ui::WindowController &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseTest"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
+class KozeOwners : public flockownerstest::OwnersFixture<OwnersTraits>
+{
+protected:
     // The register, every owner listed, standing on owner `code`.
     void onOwner(const QString &code, const std::function<void(Register &)> &act)
     {
@@ -188,74 +110,6 @@ protected:
             act(w);
         });
     }
-
-    static void withForm(ui::ListWindow &list, const QString &button, const std::function<void(ui::FormWindow &)> &act)
-    {
-        uitest::callAndAct<ui::WindowController>(u"UpdateVLASNICI"_s, [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
-            list.button(button)->click();
-            return ResponseCode::None;
-        });
-    }
-
-    static QStringList column(const ui::ListWindow &list, int column)
-    {
-        QStringList out;
-        for (int i = 0; i < list.list()->rowCount(); ++i)
-            out << list.list()->row(i)->texts.value(column).trimmed();
-        return out;
-    }
-
-    static bool moveTo(ui::ListWindow &list, const QString &code)
-    {
-        for (int i = 0; i < list.list()->rowCount(); ++i)
-            if (list.list()->row(i)->texts.value(0).trimmed() == code) {
-                list.list()->setCurrentIndex(i);
-                return true;
-            }
-        return false;
-    }
-
-    static QStringList owners(const std::function<bool(const FixtureOwner &)> &keep)
-    {
-        QStringList out;
-        for (int i = 1; i <= 30; ++i)
-            if (keep(FixtureOwner{i}))
-                out << FixtureOwner{i}.code();
-        return out;
-    }
-
-    // Makes the database refuse updates of the table `label`.
-    void refuseUpdates(const QString &label)
-    {
-        const QString table = data::Statement(*session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
-        const bool inSchema = table.contains(u'.');
-        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                 u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-            exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s.arg(
-                table, schema));
-        } else {
-            exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(
-                schema, inSchema ? table.section(u'.', 1) : table));
-        }
-    }
-
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.caption + u": "_s + m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 // The goat owners, only the active ones while "Samo aktivni" is ticked; grey
@@ -270,11 +124,11 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
             auto &w = static_cast<Register &>(asList(c));
             w.list()->setOrder(1);
             const QString linked = QString::number(
-                owners([](const FixtureOwner &o) { return o.goats() && !o.inactive() && o.centralId() != 0; }).size());
-            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.goats() && !o.inactive(); }));
+                owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.centralId() != 0; }).size());
+            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive(); }));
             EXPECT_EQ(w.linkedCount()->text(), linked);
             w.activeBox()->setChecked(false);
-            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.goats(); }));
+            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.keepsAnimals(); }));
             EXPECT_EQ(w.linkedCount()->text(), linked);
             for (int i = 0; i < w.list()->rowCount(); ++i) {
                 const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
@@ -284,7 +138,7 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
             // The box stays as it is when the tab changes.
             w.list()->setOrder(0);
             EXPECT_FALSE(w.activeBox()->isChecked());
-            EXPECT_EQ(w.list()->rowCount(), owners([](const FixtureOwner &o) { return o.goats(); }).size());
+            EXPECT_EQ(w.list()->rowCount(), owners([](const FixtureOwner &o) { return o.keepsAnimals(); }).size());
         });
     }
 
@@ -295,7 +149,7 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
         w.list()->setOrder(2);
         EXPECT_EQ(w.place(), u"20"_s);
         EXPECT_EQ(column(w, 0).size(),
-                  owners([](const FixtureOwner &o) { return o.goats() && !o.inactive() && o.place() == u"20"_s; }).size());
+                  owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.place() == u"20"_s; }).size());
         uitest::callAndAct<ui::WindowController>(u"BrowseMesta"_s, [&](ui::WindowController &p) {
             auto &places = asList(p);
             for (int i = 0; i < places.list()->rowCount(); ++i)
@@ -312,7 +166,7 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
         print.caller = w.widget();
         EXPECT_EQ(common::listedPlace(print, QString()), u"12"_s);
         EXPECT_EQ(column(w, 0),
-                  owners([](const FixtureOwner &o) { return o.goats() && !o.inactive() && o.place() == u"12"_s; }));
+                  owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.place() == u"12"_s; }));
     });
 }
 
@@ -762,16 +616,6 @@ protected:
             u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
         }));
     }
-
-    static QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
-            << print.controller().errorString().toStdString();
-        return text.text();
-    }
-
-    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
 };
 
 // The register under "KOZE" by name with the list's query, by code, and of

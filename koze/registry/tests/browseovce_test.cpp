@@ -6,6 +6,8 @@
 #include "families/flock/registry/flockregister.h"
 
 #include "registerfixture.h"
+
+#include "families/flock/tests/registry/flockregisterwindow.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/Rase.h"
@@ -38,12 +40,12 @@ const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseKPROIZ"_s,   u"Ispis
 const QStringList kBuckOnly = {u"KnjigaPripusta"_s, u"BioTest1"_s, u"IzvestajLicenc"_s, u"IzvestajOdabir"_s,
                                u"BrowsePripust"_s};
 
-class KozeRegister : public koze_registry_test::RegisterTest
+class KozeRegister : public flockregistrytest::RegisterWindowFixture<koze_registry_test::RegistryTraits>
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         herd();
@@ -94,61 +96,6 @@ protected:
             }));
         }
         ASSERT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"40"_s});
-    }
-
-    void withRegister(const std::function<void(BrowseOvce &)> &act)
-    {
-        bool opened = false;
-        callWindow<BrowseOvce>(u"BrowseOvce"_s, RequestCode::None, [&](BrowseOvce &w) {
-            opened = true;
-            act(w);
-        });
-        EXPECT_TRUE(opened);
-    }
-
-    static bool moveTo(BrowseOvce &w, const QString &tattoo)
-    {
-        ui::RecordListView &list = *w.list();
-        list.first();
-        for (int guard = 0; guard < 100; ++guard) {
-            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo)
-                return true;
-            const ui::ListRow *before = list.current();
-            list.nextRecord();
-            QApplication::processEvents();
-            if (list.current() == before)
-                break;
-        }
-        return false;
-    }
-
-    static QStringList tattoos(const BrowseOvce &w)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(0).trimmed();
-        return out;
-    }
-
-    static bool shown(BrowseOvce &w, const QString &button)
-    {
-        QPushButton *b = w.button(button);
-        EXPECT_TRUE(b) << button.toStdString();
-        return b && b->isVisibleTo(w.widget());
-    }
-
-    // The database's own counts, in the counters' order, of the goats that match `where`.
-    QList<qint64> counted(const QString &where)
-    {
-        const QString sql = u"SELECT COUNT(*), "
-                            "SUM(CASE WHEN SILJEZE = 1 THEN 1 ELSE 0 END), "
-                            "SUM(CASE WHEN POL <> 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END), "
-                            "SUM(CASE WHEN POL = 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END) "
-                            "FROM {Ovce} WHERE "_s + where;
-        QList<qint64> out;
-        for (const QString &v : rows(sql).value(0).split(u'|'))
-            out << v.toLongLong();
-        return out;
     }
 };
 

@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         common::setNumberOfCopies(0);
-        RegisterTest::TearDown();
+        RegisterFixture::TearDown();
     }
 
     static common::DateEntry *date(ui::WindowController &w, const char *name)

@@ -9,6 +9,8 @@
 #include "families/flock/registry/flockform.h"
 
 #include "registerfixture.h"
+
+#include "families/flock/tests/registry/flockregisterwindow.h"
 #include "koze_dict/tables/OPROIZ.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
@@ -31,12 +33,12 @@ using namespace koze;
 using UpdateOvce = common::flock::FlockForm;
 using GF = Ovce::Field;
 
-class KozeGoatForm : public koze_registry_test::RegisterTest
+class KozeGoatForm : public flockregistrytest::AnimalFormFixture<koze_registry_test::RegistryTraits>
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        AnimalFormFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;
@@ -75,29 +77,6 @@ protected:
                 p.TETOVIR_O = u"TO"_s;
                 p.TEZINA = 3.5;
             }));
-    }
-
-    ResponseCode runForm(const QString &name, RequestCode request, const std::function<void(UpdateOvce &)> &act,
-                         const QString &acs = {})
-    {
-        if (!acs.isEmpty()) {
-            windows->record<Ovce>() = Ovce();
-            windows->record<Ovce>().ACS = acs;
-        }
-        return callWindow<UpdateOvce>(name, request, act);
-    }
-
-    static void type(UpdateOvce &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        ASSERT_TRUE(f) << field;
-        f->typeText(text);
-        EXPECT_TRUE(f->accept()) << field;
-    }
-
-    QString value(const QString &acs, const QString &column)
-    {
-        return rows(u"SELECT "_s + column + u" FROM {Ovce} WHERE ACS = :a"_s, {{u"a"_s, acs}}).value(0);
     }
 
     void pickOwner(const char *code)

@@ -3,105 +3,58 @@
 // buck's sired kids stay with his old owner, the history gets each new
 // owner's name and stops at 120 characters; a herd moves whole with its culled
 // goats and the first owner's name, its parents as they are; a blank, unknown
-// or unchanged new owner moves nothing, nor does a change whose statement fails.
+// or unchanged new owner moves nothing, nor does a change whose statement
+// fails. The fixture and the tests alike in both small-ruminant programs are
+// written once (families/flock/tests/registry/flockownerchangecases.h).
 
 #include "goatrows.h"
 
-#include "common/registry/ownerchangewindow.h"
-#include "common/registry/tests/ownerchangekeys.h"
 #include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "platform/data/statement.h"
-#include "platform/ui/list/listwindow.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
+#include "families/flock/tests/registry/flockownerchangecases.h"
 
 using namespace Qt::StringLiterals;
-using ui::RequestCode;
 
 namespace {
 
 using namespace koze;
 
-class KozeOwnerChange : public koze_registry_test::GoatRowsTest
+struct OwnerChangeTraits : koze_registry_test::RegistryTraits
 {
-protected:
-    void SetUp() override
+    using OPROIZ = koze::OPROIZ;
+    using Owner = koze::VLASNICI;
+    // The pickers an unknown code opens: closed at once.
+    static void ownerPickers(ui::ProcedureRegistry &registry)
     {
-        GoatRowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (const QString &owner : {u"0001"_s, u"0002"_s, u"0003"_s})
-            ASSERT_TRUE(datatest::addOwner<VLASNICI>(*session, owner));
-        // The pickers an unknown code opens: closed at once.
         for (const QString &picker : {u"IzborVlasnika1"_s, u"IzborVlasnika2"_s}) {
             registry.remove(picker);
             registry.add(picker, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                          [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
         }
     }
-    // The owner change window of `procedure`: the first owner (when it is entered) and the new one, OK.
-    void change(const QString &procedure, const QString &first, const QString &second)
-    {
-        callWindow<common::OwnerChangeWindow>(procedure, RequestCode::None, [&](common::OwnerChangeWindow &w) {
-            if (!w.currentOwner()->isReadOnly())
-                w.currentOwner()->setText(first);
-            w.newOwner()->setText(second);
-            w.transfer();
-        });
-    }
-    void changeOne(const QString &acs, const QString &to)
-    {
-        ASSERT_TRUE(windows->access<Ovce>().open());
-        windows->record<Ovce>().ACS = acs;
-        ASSERT_TRUE(windows->access<Ovce>().fetch(Ovce::Key::PO_ACS));
-        change(u"MenjajVlasnika"_s, QString(), to);
-    }
 };
 
+class KozeOwnerChange : public flockregistrytest::OwnerChangeCases<OwnerChangeTraits>
+{
+};
+
+// The second goat a buck whose sired kid stays with his old owner.
 TEST_P(KozeOwnerChange, OneGoatTakesItsKiddingsAndProductionAndItsHistoryStopsAt120)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
-    addGoat(u"RS02"_s, u"E2"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.PROMENEVLASNIKA = QString(110, u'x'); });
-    addKid([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
-    addKid([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS99"_s; });
-    addKid([](PJAG &p) { p.TETOVIR_O = u"E1"_s; p.IDO = u"RS01"_s; });
-    addKid([](PJAG &p) { p.TETOVIR_O = u"E2"_s; p.IDO = u"RS02"_s; });
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
-        p.ACS = u"RS01"_s;
-        p.TETOVIR = u"E1"_s;
-        p.SH_VLASNIKA = u"0001"_s;
-    }));
-
-    changeOne(u"RS01"_s, u"0002"_s);
-    changeOne(u"RS01"_s, u"0003"_s);
-    changeOne(u"RS02"_s, u"0002"_s);
-    EXPECT_EQ(shownMessages(), QStringList{});
-    EXPECT_EQ(rows(u"SELECT ACS, SH_VLASNIKA, PROMENEVLASNIKA FROM {Ovce} ORDER BY ACS"_s),
-              (QStringList{u"RS01/0003/Vlasnik 0002,Vlasnik 0003,"_s, u"RS02/0002/"_s + QString(110, u'x') + u"Vlasnik 00"_s}));
-    // The doe's kidding went with her twice; the sired kids and the other dam's stayed.
-    EXPECT_EQ(rows(u"SELECT RECNO, SH_VLASNIKA FROM {PJAG} ORDER BY RECNO"_s),
-              (QStringList{u"1/0003"_s, u"2/0001"_s, u"3/0001"_s, u"4/0001"_s}));
-    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {OPROIZ}"_s), QStringList{u"0003"_s});
-    // The herd window opens with the last goat's old owner as its first.
-    callWindow<common::OwnerChangeWindow>(u"PromenaVlasnika"_s, RequestCode::None, [](common::OwnerChangeWindow &w) {
-        EXPECT_EQ(w.currentOwner()->text(), u"0001"_s);
-        EXPECT_EQ(w.currentName()->text(), u"Vlasnik 0001"_s);
-    });
+    oneAnimalTakesItsBirthsAndProductionAndItsHistoryStopsAt120(
+        u"M"_s, [&] { addBirth([](PJAG &p) { p.TETOVIR_O = u"E2"_s; p.IDO = u"RS02"_s; }); },
+        {u"1/0003"_s, u"2/0001"_s, u"3/0001"_s, u"4/0001"_s});
 }
 
 TEST_P(KozeOwnerChange, HerdMovesWholeWithCulledGoatsAndParentsAsTheyAre)
 {
-    addGoat(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
-    addGoat(u"RS11"_s, u"100"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.DATUMIZL = 500; });
-    addGoat(u"RS12"_s, u"900"_s, u"0001"_s);
-    addGoat(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
-    addKid([](PJAG &p) { p.TETOVIR = u"L1"_s; });
-    addKid([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
+    addAnimal(u"RS10"_s, u"001"_s, u"0001"_s, {}, [](Ovce &o) { o.TETOVIR_M = u"900"_s; o.TETOVIR_O = u"100"_s; });
+    addAnimal(u"RS11"_s, u"100"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.DATUMIZL = 500; });
+    addAnimal(u"RS12"_s, u"900"_s, u"0001"_s);
+    addAnimal(u"RS14"_s, u"900"_s, u"0003"_s);   // the same tattoo under another owner
+    addBirth([](PJAG &p) { p.TETOVIR = u"L1"_s; });
+    addBirth([](PJAG &p) { p.TETOVIR = u"L2"_s; p.SH_VLASNIKA = u"0003"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = u"RS99"_s; p.SH_VLASNIKA = u"0001"_s; }));
 
     change(u"PromenaVlasnika"_s, u"0001"_s, u"0002"_s);
@@ -115,8 +68,8 @@ TEST_P(KozeOwnerChange, HerdMovesWholeWithCulledGoatsAndParentsAsTheyAre)
 
 TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
-    addKid([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
+    addAnimal(u"RS01"_s, u"E1"_s, u"0001"_s);
+    addBirth([](PJAG &p) { p.TETOVIR_M = u"E1"_s; p.IDM = u"RS01"_s; });
     ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
         p.ACS = u"RS01"_s;
         p.TETOVIR = u"E1"_s;
@@ -132,31 +85,12 @@ TEST_P(KozeOwnerChange, AFailingStatementLeavesEveryRowAsItWas)
 
 TEST_P(KozeOwnerChange, BlankUnknownOrUnchangedOwnerMovesNothing)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
-    for (const QString &to : {QString(), u"9999"_s, u"0001"_s}) {
-        SCOPED_TRACE(to.toStdString());
-        changeOne(u"RS01"_s, to);
-        change(u"PromenaVlasnika"_s, u"0001"_s, to);
-    }
-    // An unknown code opens the picker first (none is registered here).
-    QStringList refusals = shownMessages();
-    refusals.removeIf([](const QString &m) { return m.startsWith(u"The Procedure IzborVlasnika2"_s); });
-    EXPECT_EQ(refusals, (QStringList{u"Unesite šifru trenutnog i novog vlasnika!"_s, u"Unesite šifru trenutnog i novog vlasnika!"_s,
-                                     u"Vlasnik sa šifrom 9999 ne postoji!"_s, u"Vlasnik sa šifrom 9999 ne postoji!"_s,
-                                     u"Trenutni i novi vlasnik moraju biti različiti!"_s,
-                                     u"Trenutni i novi vlasnik moraju biti različiti!"_s}));
-    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, PROMENEVLASNIKA FROM {Ovce}"_s), QStringList{u"0001/"_s});
+    blankUnknownOrUnchangedOwnerMovesNothing();
 }
 
-// Esc in the whole flock's window opened from the menu, the new owner
-// typed, is Cancel: the window closes, nothing moves and nothing is asked.
 TEST_P(KozeOwnerChange, EscClosesTheWholeFlocksWindowAsCancel)
 {
-    addGoat(u"RS01"_s, u"E1"_s, u"0001"_s);
-    const qsizetype before = messages->messages().size();
-    EXPECT_TRUE(ownerchangetest::escClosesTheWholeFlocksWindow(*frame, u"0001"_s, u"0002"_s));
-    EXPECT_EQ(messages->messages().size(), before);
-    EXPECT_EQ(rows(u"SELECT ACS, SH_VLASNIKA FROM {Ovce}"_s), QStringList{u"RS01/0001"_s});
+    escClosesTheWholeFlocksWindowAsCancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerChange, HB_ENGINES);

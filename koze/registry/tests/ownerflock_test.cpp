@@ -7,6 +7,8 @@
 #include "families/flock/registry/ownerflock.h"
 
 #include "registerfixture.h"
+
+#include "families/flock/tests/registry/flockregisterwindow.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/VLASNICI.h"
@@ -28,12 +30,18 @@ namespace {
 using namespace koze;
 using common::flock::OwnerFlock;
 
-class KozeOwnerFlock : public koze_registry_test::RegisterTest
+struct OwnerFlockTraits : koze_registry_test::RegistryTraits
+{
+    using VLASNICI = koze::VLASNICI;
+    static void flockOwner(koze::VLASNICI &) {}
+};
+
+class KozeOwnerFlock : public flockregistrytest::OwnerFlockWindowFixture<OwnerFlockTraits>
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        OwnerFlockWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;
@@ -65,46 +73,6 @@ protected:
             }));
     }
 
-    void withFlock(const QString &owner, const std::function<void(OwnerFlock &)> &act)
-    {
-        windows->record<VLASNICI>() = VLASNICI();
-        windows->record<VLASNICI>().SH_VLASNIKA = owner;
-        bool opened = false;
-        callWindow<OwnerFlock>(u"OvceVlasnika"_s, RequestCode::None, [&](OwnerFlock &w) {
-            opened = true;
-            act(w);
-        });
-        EXPECT_TRUE(opened);
-    }
-
-    static QStringList tattoos(const OwnerFlock &w)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(0).trimmed();
-        return out;
-    }
-
-    static bool moveTo(OwnerFlock &w, const QString &tattoo)
-    {
-        ui::RecordListView &list = *w.list();
-        list.first();
-        for (int guard = 0; guard < 20; ++guard) {
-            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo) {
-                QApplication::processEvents();
-                return true;
-            }
-            list.nextRecord();
-        }
-        return false;
-    }
-
-    static bool shown(OwnerFlock &w, const QString &button)
-    {
-        QPushButton *b = w.button(button);
-        EXPECT_TRUE(b) << button.toStdString();
-        return b && b->isVisibleTo(w.widget());
-    }
 };
 
 TEST_P(KozeOwnerFlock, ShowsTheOwnersLivingGoatsWithTheirLastKidding)

@@ -43,42 +43,42 @@ protected:
     // K3 whose sire is T.
     void addFamily()
     {
-        addGoat(u"ID-GS"_s, u"GS"_s, u"0001"_s, u"M"_s, [](Ovce &o) {
+        addAnimal(u"ID-GS"_s, u"GS"_s, u"0001"_s, u"M"_s, [](Ovce &o) {
             o.HB = u"HB-GS"_s;
             o.DATUM = 70000;
             o.KLASA = u"E"_s;
         });
-        addGoat(u"ID-GD"_s, u"GD"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
+        addAnimal(u"ID-GD"_s, u"GD"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
             o.HB = u"HB-GD"_s;
             o.MLECNOST = 120;
         });
-        addGoat(u"ID-S"_s, u"S"_s, u"0001"_s, u"M"_s, [](Ovce &o) {
+        addAnimal(u"ID-S"_s, u"S"_s, u"0001"_s, u"M"_s, [](Ovce &o) {
             o.TETOVIR_O = u"GS"_s;
             o.TETOVIR_M = u"GD"_s;
             o.HB = u"HB-S"_s;
         });
-        addGoat(u"ID-D"_s, u"D"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
+        addAnimal(u"ID-D"_s, u"D"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
             o.HB = u"HB-D"_s;
             o.MLECNOST = 140;
         });
-        addGoat(u"ID-K"_s, u"K"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
+        addAnimal(u"ID-K"_s, u"K"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
             o.TETOVIR_O = u"S"_s;
             o.TETOVIR_M = u"D"_s;
             o.O_HB = u"OLD"_s;
             o.OO = u"KEEP"_s;
         });
-        addGoat(u"ID-K2"_s, u"K2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.TETOVIR_O = u"X"_s; });
-        addGoat(u"ID-E0"_s, QString(), u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HB = u"HB-E0"_s; });
-        addGoat(u"ID-K4"_s, u"K4"_s, u"0001"_s, u"Ž"_s);
-        addGoat(u"ID-X"_s, u"X"_s, u"0002"_s, u"M"_s, [](Ovce &o) {
+        addAnimal(u"ID-K2"_s, u"K2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.TETOVIR_O = u"X"_s; });
+        addAnimal(u"ID-E0"_s, QString(), u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HB = u"HB-E0"_s; });
+        addAnimal(u"ID-K4"_s, u"K4"_s, u"0001"_s, u"Ž"_s);
+        addAnimal(u"ID-X"_s, u"X"_s, u"0002"_s, u"M"_s, [](Ovce &o) {
             o.HB = u"HB-X"_s;
             o.O_ID = u"ID-XO"_s;
             o.O_HB = u"HB-XO"_s;
         });
-        addGoat(u"ID-T1"_s, u"T"_s, u"0002"_s, u"M"_s, [](Ovce &o) { o.HB = u"HB-T1"_s; });
-        addGoat(u"ID-T2"_s, u"T"_s, u"0002"_s, u"M"_s, [](Ovce &o) { o.HB = u"HB-T2"_s; });
-        addGoat(u"ID-K3"_s, u"K3"_s, u"0002"_s, u"Ž"_s, [](Ovce &o) { o.TETOVIR_O = u"T"_s; });
-        addKid([](PJAG &j) {
+        addAnimal(u"ID-T1"_s, u"T"_s, u"0002"_s, u"M"_s, [](Ovce &o) { o.HB = u"HB-T1"_s; });
+        addAnimal(u"ID-T2"_s, u"T"_s, u"0002"_s, u"M"_s, [](Ovce &o) { o.HB = u"HB-T2"_s; });
+        addAnimal(u"ID-K3"_s, u"K3"_s, u"0002"_s, u"Ž"_s, [](Ovce &o) { o.TETOVIR_O = u"T"_s; });
+        addBirth([](PJAG &j) {
             j.ACS = u"ID-K2"_s;
             j.IDO = u"ID-X"_s;
         });
@@ -148,11 +148,11 @@ TEST_P(KozePedigree, OverwritingReplacesWhatTheLinkingFinds)
 // owner unless the row is marked "X"), then the goats' empty IDs.
 TEST_P(KozePedigree, IdsRunFindsTheKiddingsDamsByOwnerBreedAndAge)
 {
-    addGoat(u"ID-E5"_s, u"E5"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
+    addAnimal(u"ID-E5"_s, u"E5"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) {
         o.RASA = u"R1"_s;
         o.DATUM = 80000;
     });
-    addGoat(u"ID-Q"_s, u"Q"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.MM = u"E5"_s; });
+    addAnimal(u"ID-Q"_s, u"Q"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.MM = u"E5"_s; });
     const struct
     {
         const char *owner, *registerOwner, *breed;
@@ -167,7 +167,7 @@ TEST_P(KozePedigree, IdsRunFindsTheKiddingsDamsByOwnerBreedAndAge)
         {"0009", "0009", "R1", 81000, "", "", "ID-E5", "another owner's"},
     };
     for (const auto &k : kiddings)
-        addKid([&](PJAG &j) {
+        addBirth([&](PJAG &j) {
             j.ACS = u"KID-"_s + QString::number(&k - kiddings);
             j.TETOVIR_M = u"E5"_s;
             j.SH_VLASNIKA = QString::fromLatin1(k.owner);
@@ -271,7 +271,7 @@ class KozeCentralPedigree : public GoatRowsTest
 protected:
     void SetUp() override
     {
-        GoatRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const auto &[code, holder] : {std::pair{"0001", 77}, std::pair{"0002", 0}})
@@ -284,7 +284,7 @@ protected:
 
     void goat(const QString &acs, const Fields &fields)
     {
-        addGoat(acs, QString(), u"0001"_s, QString(), [&](Ovce &o) {
+        addAnimal(acs, QString(), u"0001"_s, QString(), [&](Ovce &o) {
             for (const auto &[name, value] : fields)
                 ASSERT_TRUE(data::setFieldValue(Ovce::def(), &o, Ovce::def().fieldIndex(name), value));
         });

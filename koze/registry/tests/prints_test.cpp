@@ -18,6 +18,8 @@
 #include "koze_dict/tables/VLASNICI.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/registry/flockprintsfixture.h"
+
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -47,131 +49,39 @@ namespace koze_prints_test {
 
 using namespace koze;
 
-namespace {
+using flockregistrytest::answerPrintDialogs;
+using flockregistrytest::golden;
+using flockregistrytest::rendered;
 
-QString golden(const char *file)
+// Koze's side of the prints' fixture (families/flock/tests/registry/flockprintsfixture.h):
+// the organisation in Čajetina, a doe with kiddings in another owner's
+// register only, the bucks with a licence, a breed with the characters XML
+// escapes.
+struct PrintsTraits
 {
-    return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file);
-}
+    using Engine = kozetest::EngineTest;
+    using Animal = koze::Ovce;
+    using Birth = koze::PJAG;
+    using Sluzbe = koze::Sluzbe;
+    using MESTA = koze::MESTA;
+    using VLASNICI = koze::VLASNICI;
+    using Pairs = QList<std::pair<QString, QString>>;
 
-// A print's pages as text, checked for overlapping or cut texts.
-template<class Print>
-QString rendered(Print &print, bool *printedNothing = nullptr)
-{
-    report::testing::CheckedPages pages;
-    print.controller().setFixedOutput(&pages);
-    print.controller().setCountsAsRunning(false);
-    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed)
-        << print.controller().errorString().toStdString();
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-    if (printedNothing)
-        *printedNothing = print.controller().printedNothing();
-    return pages.text();
-}
+    static inline const QString name = u"Koze"_s;
+    static inline const QString breed = u"SANSKA"_s;
+    static inline const QString addressPrefix = u"Put "_s;
+    static inline const QString birthPrefix = u"K"_s;
 
-// Answers the dialogs of a print started by name: the output dialog (accepted
-// for the printer, or cancelled) and the printer's; a preview's pages are
-// added to `printed` and the preview closed unprinted.
-void answerPrintDialogs(bool cancel, QString *printed)
-{
-    for (QWidget *top : uitest::visibleTopLevels()) {
-        if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
-            for (int i = 1; i <= preview->model().pageCount(); ++i) {
-                preview->pageBox()->setValue(i);
-                *printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
-            }
-            preview->reject();
-        } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
-            if (cancel)
-                output->reject();
-            else
-                output->accept();
-        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
-            printer->accept();
-        }
+    static Pairs organisation()
+    {
+        return {{u"NAZIVFIRME"_s, u"OOO Zlatibor"_s}, {u"ADRESA"_s, u"Trg 2"_s}, {u"MESTO"_s, u"Čajetina"_s},
+                {u"TELEFONI"_s, u"031 333 444"_s}};
     }
-}
-
-} // namespace
-
-class GoatPrints : public kozetest::EngineTest
-{
-protected:
-    void SetUp() override
+    static std::pair<QString, QString> place() { return {u"31"_s, u"Čajetina"_s}; }
+    static Pairs owners() { return {{u"0001"_s, u"Jović Mara"_s}, {u"0002"_s, u"Lukić Pera"_s}, {u"0003"_s, u"Đokić Ivan"_s}}; }
+    static QList<flockregistrytest::HerdAnimal> animals()
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        // The register's footer dates its print in the locale's own form.
-        locale = QLocale();
-        QLocale::setDefault(QLocale::c());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Koze"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"OOO Zlatibor"_s);
-        state->setSetting(u"ADRESA"_s, u"Trg 2"_s);
-        state->setSetting(u"MESTO"_s, u"Čajetina"_s);
-        state->setSetting(u"TELEFONI"_s, u"031 333 444"_s);
-        ui::Period period = state->period();
-        period.reportDate = core::dayNumber(2024, 3, 1);
-        state->setPeriod(period);
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        herd();
-    }
-
-    void TearDown() override
-    {
-        uitest::settle();
-        windows.reset();
-        messages.reset();
-        state.reset();
-        clockGuard.reset();
-        clock.reset();
-        QLocale::setDefault(locale);
-        EngineTest::TearDown();
-    }
-
-    struct Goat
-    {
-        const char *tattoo;
-        const char *acs;
-        const char *owner;
-        const char *sex;
-        int born;            // days after 1 January 2020; 0: no date
-        const char *hb = "";
-        const char *sire = "";
-        const char *sireId = "";
-        const char *sireHb = "";
-        const char *dam = "";
-        const char *damId = "";
-        const char *damHb = "";
-        int culled = 0;
-        int yearling = 0;
-        const char *breed = "SANSKA";
-    };
-
-    void herd()
-    {
-        data::Session &s = *session;
-        ASSERT_TRUE(datatest::insertRow<koze::Sluzbe>(s, [](koze::Sluzbe &r) { r.SH_SLUZBE = 1; }));
-        ASSERT_TRUE(datatest::insertRow<koze::MESTA>(s, [](koze::MESTA &r) {
-            r.SH_MESTA = u"31"_s;
-            r.NAZIV = u"Čajetina"_s;
-            r.SH_SLUZBE = 1;
-        }));
-        for (auto [code, name] : {std::pair{"0001", "Jović Mara"}, std::pair{"0002", "Lukić Pera"},
-                                  std::pair{"0003", "Đokić Ivan"}})
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
-                r.SH_VLASNIKA = QString::fromLatin1(code);
-                r.IME = QString::fromUtf8(name);
-                r.ADRESA = u"Put "_s + QString::fromLatin1(code);
-                r.SH_MESTA = u"31"_s;
-            }));
-        const qint32 base = core::dayNumber(2020, 1, 1);
-        const Goat goats[] = {
+        return {
             // Owner 0001. D01: the sire only by tattoo (not looked up), the dam's number as entered.
             {"D01", "RS0101", "0001", "Ž", 30, "123", "B01", "", "", "D90", "", "HM1"},
             // D02: no birth date and no number; the sire found by identifier, the dam by neither.
@@ -190,64 +100,28 @@ protected:
             {"D90", "RS0202", "0002", "Ž", 2, "HB-D90"},
             {"C03", "RS0301", "0003", "M", 3, "", "", "", "", "", "", "", core::dayNumber(2022, 1, 1)},
         };
-        for (const Goat &o : goats)
-            ASSERT_TRUE(datatest::insertRow<Ovce>(s, [&](Ovce &r) {
-                r.TETOVIR = QString::fromLatin1(o.tattoo);
-                r.ACS = QString::fromLatin1(o.acs);
-                r.SH_VLASNIKA = QString::fromLatin1(o.owner);
-                r.POL = QString::fromUtf8(o.sex);
-                r.DATUM = o.born ? base + o.born : 0;
-                r.HB = QString::fromLatin1(o.hb);
-                r.TETOVIR_O = QString::fromLatin1(o.sire);
-                r.O_ID = QString::fromLatin1(o.sireId);
-                r.HBOCA = QString::fromLatin1(o.sireHb);
-                r.TETOVIR_M = QString::fromLatin1(o.dam);
-                r.M_ID = QString::fromLatin1(o.damId);
-                r.HBMAJKE = QString::fromLatin1(o.damHb);
-                r.DATUMIZL = o.culled;
-                r.SILJEZE = quint8(o.yearling);
-                r.RASA = QString::fromLatin1(o.breed);
-                r.RBNASMOTRI = o.tattoo[0] == 'D' ? 7 : 0;
-                r.DATUMVAZENJAD = o.sex[0] == 'M' ? core::dayNumber(2025, 6, 30) : 0;
-                r.BROJDOZVOLE = o.sex[0] == 'M' ? QStringLiteral("L-%1").arg(QString::fromLatin1(o.tattoo)) : QString();
-            }));
-        // The kidding register: dam, sire, owner, kidding day, service day.
-        const struct { const char *dam, *sire, *owner; qint32 day, service; } kids[] = {
+    }
+    // The does stand at the show as number 7; a buck's licence runs to the end of June 2025.
+    static void animalRow(koze::Ovce &r, const flockregistrytest::HerdAnimal &o)
+    {
+        r.RBNASMOTRI = o.tattoo[0] == 'D' ? 7 : 0;
+        r.DATUMVAZENJAD = o.sex[0] == 'M' ? core::dayNumber(2025, 6, 30) : 0;
+        r.BROJDOZVOLE = o.sex[0] == 'M' ? QStringLiteral("L-%1").arg(QString::fromLatin1(o.tattoo)) : QString();
+    }
+    static QList<flockregistrytest::HerdBirth> births()
+    {
+        return {
             {"D03", "B10", "0001", core::dayNumber(2023, 2, 1), core::dayNumber(2022, 9, 1)},
             {"D03", "B10", "0001", core::dayNumber(2022, 2, 1), core::dayNumber(2022, 10, 1)},
             {"D03", "B01", "0002", core::dayNumber(2023, 12, 1), core::dayNumber(2023, 7, 1)},
             {"D04", "B01", "0002", core::dayNumber(2023, 11, 1), core::dayNumber(2023, 6, 1)},
         };
-        int row = 0;
-        for (const auto &k : kids)
-            ASSERT_TRUE(datatest::insertRow<PJAG>(s, [&](PJAG &r) {
-                r.TETOVIR_M = QString::fromLatin1(k.dam);
-                r.TETOVIR_O = QString::fromLatin1(k.sire);
-                r.SH_VLASNIKA = QString::fromLatin1(k.owner);
-                r.TETOVIR = u"K%1"_s.arg(++row);
-                r.DATUM = k.day;
-                r.DATUM_O = k.service;
-                r.RECNO = u"%1"_s.arg(row, 3, 10, QLatin1Char('0'));
-            }));
     }
+};
 
-    // Owner `code` in the owners' buffer, as the owner's goats leave him.
-    void pickOwner(data::Session &on, const char *code)
-    {
-        data::TableAccess &owners = on.access<VLASNICI>();
-        ASSERT_TRUE(owners.open());
-        on.record<VLASNICI>().SH_VLASNIKA = QString::fromLatin1(code);
-        ASSERT_TRUE(owners.fetch(VLASNICI::Key::PO_SHVLASNIKA));
-    }
-
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
+class GoatPrints : public flockregistrytest::PrintsFixture<PrintsTraits>
+{
+protected:
     QString ownerPrint(const char *owner, const QString &query = QString(), bool *printedNothing = nullptr)
     {
         common::FlockOwnerPrint print(*session, koze::goatPrintTables(), koze::ownerGoatsPrintLayout(),
@@ -263,13 +137,6 @@ protected:
                                          common::flockPrintHeading(), query);
         return rendered(print);
     }
-
-    QLocale locale;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    std::shared_ptr<data::Session> windows;
 };
 
 // The owner's goats: does before the buck, each by birth; "HB:" before a

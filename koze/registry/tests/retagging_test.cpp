@@ -1,48 +1,39 @@
-// A goat's tattoo and identifier changes on every engine: the identifier
-// moves in every reference of the catalogue but a numbered kid row and the
-// log gets one row with the login; a short new identifier beeps and is
-// taken; a failure at any statement, an identifier another goat holds
+// A goat's tattoo and identifier changes on every engine, written with the
+// other small-ruminant program's (families/flock/tests/registry/flockretaggingcases.h):
+// the identifier moves in every reference of the catalogue but a numbered kid
+// row and the log gets one row with the login; a short new identifier beeps
+// and is taken; a failure at any statement, an identifier another goat holds
 // included, leaves every table as it was and names the statement; the repeat
 // of a logged change keeps a numbered kid's own identifier and changes
 // nothing the second time; the tattoo follows a doe and a buck into their
-// owner's kiddings and production only, and a failure undoes it.
+// owner's kiddings and production only, and a failure undoes it; and the
+// log's print.
 
 #include "goatrows.h"
 
 #include "koze/registry/retagging.h"
 #include "koze/registry/goatprofile.h"
 
-#include "common/registry/animalidchange.h"
-#include "families/flock/registry/flockprofile.h"
-#include "families/flock/registry/tattoochange.h"
-#include "koze_dict/dictionary.h"
 #include "koze_dict/tables/KMLEKO.h"
 #include "koze_dict/tables/KPROIZ.h"
 #include "koze_dict/tables/KZAPO_NS.h"
 #include "koze_dict/tables/OPROIZ.h"
-#include "koze_dict/tables/Ovce.h"
-#include "koze_dict/tables/PJAG.h"
 #include "koze_dict/tables/REMARK.h"
 #include "koze_dict/tables/SPARN.h"
 #include "koze_dict/tables/SPARS.h"
 #include "koze_dict/tables/UPARENO.h"
 #include "koze_dict/tables/VLASNICI.h"
 
-#include "platform/data/exec.h"
-#include "platform/data/statement.h"
-#include "platform/data/tabledef.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
+#include "families/flock/tests/registry/flockretaggingcases.h"
+
 #include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/messagebox.h"
 #include "reportgolden.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/QShortcut>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
@@ -50,106 +41,27 @@ using ui::RequestCode;
 namespace {
 
 using namespace koze;
+using flockregistrytest::kNew;
+using flockregistrytest::kOld;
 
-const QString kOld = u"RS1000000001"_s;
-const QString kNew = u"RS9000000009"_s;
-
-class KozeRetagging : public koze_registry_test::GoatRowsTest
+struct RetaggingTraits : koze_registry_test::RegistryTraits
 {
-protected:
-    void SetUp() override
-    {
-        GoatRowsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (const QString &owner : {u"0001"_s, u"0002"_s})
-            ASSERT_TRUE(datatest::addOwner<VLASNICI>(*session, owner));
-    }
+    using KMLEKO = koze::KMLEKO;
+    using KPROIZ = koze::KPROIZ;
+    using KZAPO_NS = koze::KZAPO_NS;
+    using OPROIZ = koze::OPROIZ;
+    using SPARN = koze::SPARN;
+    using SPARS = koze::SPARS;
+    using UPARENO = koze::UPARENO;
+    using Owner = koze::VLASNICI;
+    static const common::AnimalProfile &idProfile() { return goatIdProfile(); }
+    static const common::flock::FlockProfile &profile() { return goatProfile(); }
+    // The catalogue's columns, the goat's own row among them.
+    static QList<flockregistrytest::ReferenceColumn> referenceColumns() { return flockregistrytest::renamedColumns(goatIdProfile()); }
+};
 
-    // A dozen goats around the doe kOld: kids and grandchildren that name
-    // her, her kiddings, her own kid row, a pairing plan, commission lines,
-    // production, test days, a lactation and a pairing.
-    void addFamily()
-    {
-        addGoat(kOld, u"E1"_s, u"0001"_s, u"Ž"_s);
-        addGoat(u"RS2000000002"_s, u"R1"_s, u"0001"_s, u"M"_s);
-        addGoat(u"RS3000000003"_s, u"L1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.M_ID = kOld; });
-        addGoat(u"RS3000000004"_s, u"L2"_s, u"0001"_s, u"M"_s, [](Ovce &o) { o.M_ID = kOld; });
-        // One descendant holds her in every ancestor column.
-        addGoat(u"RS4000000005"_s, u"A1"_s, u"0002"_s, u"Ž"_s, [](Ovce &o) {
-            for (QString *f : {&o.O_ID, &o.OO_ID, &o.OM_ID, &o.MO_ID, &o.MM_ID, &o.OOO_ID, &o.OOM_ID, &o.OMO_ID,
-                               &o.OMM_ID, &o.MOO_ID, &o.MOM_ID, &o.MMO_ID, &o.MMM_ID})
-                *f = kOld;
-        });
-        for (int i = 6; i <= 12; ++i)
-            addGoat(u"RS500000000%1"_s.arg(i, 2, 10, QLatin1Char('0')).right(12), u"S%1"_s.arg(i), u"0002"_s, u"Ž"_s);
-        addKid([](PJAG &p) { p.IDM = kOld; p.ACS = u"RS3000000003"_s; p.BROJ_REGISTRA = 4; });
-        addKid([](PJAG &p) { p.IDM = kOld; p.ACS = u"RS3000000004"_s; });
-        addKid([](PJAG &p) { p.ACS = kOld; p.BROJ_REGISTRA = 7; });
-        addKid([](PJAG &p) { p.IDO = kOld; });
-        ASSERT_TRUE(datatest::insertRow<SPARN>(*session, [](SPARN &s) { s.ID = u"RS2000000002"_s; }));
-        ASSERT_TRUE(datatest::insertRow<SPARS>(*session, [](SPARS &s) {
-            s.ID = u"RS2000000002"_s;
-            s.ID_OVCE = kOld;
-        }));
-        int row = 0;
-        for (auto fill : {+[](KZAPO_NS &k) { k.ID = kOld; }, +[](KZAPO_NS &k) { k.ID_O = kOld; },
-                          +[](KZAPO_NS &k) { k.ID_M = kOld; }})
-            ASSERT_TRUE(datatest::insertRow<KZAPO_NS>(*session, [&](KZAPO_NS &k) {
-                k.TETOVIR = u"K%1"_s.arg(++row);
-                fill(k);
-            }));
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = kOld; p.GODINA = 2024; }));
-        ASSERT_TRUE(datatest::insertRow<KMLEKO>(*session, [](KMLEKO &k) { k.ID = kOld; k.BCODE = u"B1"_s; }));
-        ASSERT_TRUE(datatest::insertRow<KPROIZ>(*session, [](KPROIZ &k) { k.ID = kOld; k.GODINA = 2024; }));
-        ASSERT_TRUE(datatest::insertRow<UPARENO>(*session, [](UPARENO &u) { u.IDG = kOld; u.BCODE = u"B2"_s; }));
-    }
-
-    // Every reference of the catalogue, the goat's own row included: how
-    // many hold `id`, column by column.
-    QStringList references(const QString &id)
-    {
-        QStringList out;
-        auto count = [&](const data::TableDef &t, int field) {
-            const QString column = QString::fromLatin1(t.fields[field].column);
-            const QVariant n = data::scalar(*session, u"SELECT COUNT(*) FROM {%1} WHERE %2 = :id"_s.arg(
-                                                          QString::fromLatin1(t.label), column),
-                                            {{u"id"_s, id}});
-            out << u"%1.%2=%3"_s.arg(QString::fromLatin1(t.label), column).arg(n.toInt());
-        };
-        for (const common::AnimalProfile::RenamedColumn &c : goatIdProfile().renamedColumns)
-            count(*c.table, c.field);
-        return out;
-    }
-    int logRows() { return data::scalar(*session, u"SELECT COUNT(*) FROM {REMARK}"_s).toInt(); }
-    int total(const QStringList &refs)
-    {
-        int n = 0;
-        for (const QString &r : refs)
-            n += r.section(u'=', 1).toInt();
-        return n;
-    }
-
-    // The change window of `procedure` over the goat `acs`: `value` typed, OK pressed; whether it ended.
-    bool change(const QString &procedure, const QString &acs, const QStringList &values)
-    {
-        EXPECT_TRUE(windows->access<Ovce>().open());
-        windows->record<Ovce>().ACS = acs;
-        const data::Result fetched = windows->access<Ovce>().fetch(Ovce::Key::PO_ACS);
-        EXPECT_TRUE(fetched) << fetched.text().toStdString();
-        bool ended = false;
-        callWindow<ui::WindowController>(procedure, RequestCode::None, [&](ui::WindowController &w) {
-            auto *entry = w.window()->findChild<QLineEdit *>(u"new"_s);
-            auto *ok = w.window()->findChild<QPushButton *>(u"ok"_s);
-            ASSERT_TRUE(entry && ok);
-            for (const QString &v : values) {
-                entry->setText(v);
-                ok->click();
-            }
-            ended = !w.isOpen();
-        });
-        return ended;
-    }
+class KozeRetagging : public flockregistrytest::RetaggingCases<RetaggingTraits>
+{
 };
 
 TEST_P(KozeRetagging, IdChangeMovesEveryReferenceButANumberedKidAndLogsOneRow)
@@ -174,7 +86,7 @@ TEST_P(KozeRetagging, IdChangeMovesEveryReferenceButANumberedKidAndLogsOneRow)
 
 TEST_P(KozeRetagging, ShortNewIdBeepsAndIsTaken)
 {
-    addGoat(kOld, u"E1"_s, u"0001"_s, u"Ž"_s);
+    addAnimal(kOld, u"E1"_s, u"0001"_s, u"Ž"_s);
     const int beeps = ui::MessageBox::beepCount();
     EXPECT_TRUE(change(u"MenjajID"_s, kOld, {kNew.left(11)}));
     EXPECT_GT(ui::MessageBox::beepCount(), beeps);
@@ -189,7 +101,7 @@ TEST_P(KozeRetagging, IdHeldByAnotherGoatFailsAtItsOwnRow)
 {
     addFamily();
     const QStringList before = references(kOld);
-    addGoat(kNew, u"E9"_s, u"0002"_s, u"Ž"_s);
+    addAnimal(kNew, u"E9"_s, u"0002"_s, u"Ž"_s);
     EXPECT_TRUE(change(u"MenjajID"_s, kOld, {kNew}));
     ASSERT_FALSE(shownMessages().isEmpty());
     EXPECT_TRUE(shownMessages().last().startsWith(u"Transaction Error - "_s)) << shownMessages().last().toStdString();
@@ -201,153 +113,37 @@ TEST_P(KozeRetagging, IdHeldByAnotherGoatFailsAtItsOwnRow)
 TEST_P(KozeRetagging, FailedStatementLeavesEveryTableAndNamesItsStep)
 {
     addFamily();
-    addKid([](PJAG &p) { p.ACS = kOld; });   // an unnumbered kid row of hers, for step 101
-    const QStringList before = references(kOld);
-    const struct { const char *table, *event; int step; } cases[] = {
+    addBirth([](PJAG &p) { p.ACS = kOld; });   // an unnumbered kid row of hers, for step 101
+    static constexpr flockregistrytest::FailingStep steps[] = {
         {"PJAG", "UPDATE", 1},      {"PJAG", "UPDATE OF ACS", 101}, {"Ovce", "UPDATE", 3},
         {"KZAPO_NS", "UPDATE", 20}, {"KPROIZ", "UPDATE", 23},       {"KMLEKO", "UPDATE", 24},
         {"UPARENO", "UPDATE", 25},  {"OPROIZ", "UPDATE", 26},       {"REMARK", "INSERT", 23},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.table);
-        if (isPostgres())
-            exec(u"DROP TRIGGER IF EXISTS ot_fail_%1 ON {%2}"_s.arg(QString::number(&c - cases), QString::fromLatin1(c.table)));
-        failOn(QString::fromLatin1(c.table), QString::fromLatin1(c.event));
-        EXPECT_TRUE(change(u"MenjajID"_s, kOld, {kNew}));
-        EXPECT_EQ(references(kOld), before);
-        EXPECT_EQ(total(references(kNew)), 0);
-        EXPECT_EQ(logRows(), 0);
-        ASSERT_FALSE(shownMessages().isEmpty());
-        EXPECT_TRUE(shownMessages().last().startsWith(u"Transaction Error - "_s)) << shownMessages().last().toStdString();
-        EXPECT_TRUE(shownMessages().last().contains(u" #%1 "_s.arg(c.step, 2, 10, QLatin1Char('0'))))
-            << shownMessages().last().toStdString();
-        // The next case fails further on: this table takes its statements again.
-        if (isPostgres())
-            exec(u"DROP FUNCTION pg_temp.ot_fail_now() CASCADE"_s);
-        else
-            exec(u"DROP TRIGGER ot_fail_%1"_s.arg(&c - cases + 1));
-    }
+    failedStatementLeavesEveryTableAndNamesItsStep(steps);
 }
 
 TEST_P(KozeRetagging, RepeatKeepsANumberedKidsOwnIdAndRunsTwiceToNoEffect)
 {
-    addFamily();
-    ASSERT_EQ(common::AnimalIdChange::rename(*session, goatIdProfile(), kOld, kNew, 80000).outcome,
-              common::AnimalIdChange::Outcome::Renamed);
-    // Rows written under the old identifier after the change.
-    addKid([](PJAG &p) { p.ACS = kOld; p.BROJ_REGISTRA = 5; });
-    addKid([](PJAG &p) { p.ACS = kOld; });
-    addKid([](PJAG &p) { p.IDM = kOld; p.BROJ_REGISTRA = 9; });
-    ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) { p.ACS = kOld; p.GODINA = 2025; }));
-    const int logged = logRows();
-    ASSERT_EQ(logged, 1);
-
-    callWindow<ui::ListWindow>(u"BrowseRemark"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        QPushButton *repeat = w.button(u"repeat"_s);
-        ASSERT_TRUE(repeat);
-        EXPECT_TRUE(repeat->isHidden());
-        auto *key = w.window()->findChild<QShortcut *>(u"repeatKey"_s);
-        ASSERT_TRUE(key);
-        emit key->activated();
-        EXPECT_FALSE(repeat->isHidden());
-        w.runAction(u"repeat"_s);
-        const QStringList once = references(kOld);
-        EXPECT_EQ(total(once), 2) << once.join(u' ').toStdString();   // the numbered kids' own rows
-        EXPECT_EQ(datatest::countRows<PJAG>(*session, {PJAG::Field::ACS, PJAG::Field::BROJ_REGISTRA}, {kOld, 5}), 1);
-        const QStringList after = references(kNew);
-        w.runAction(u"repeat"_s);
-        EXPECT_EQ(references(kOld), once);
-        EXPECT_EQ(references(kNew), after);
-    });
-    EXPECT_EQ(shownMessages(), QStringList(2, u"Ponovi promenu ID broja "_s + kOld + u" u "_s + kNew));
-    EXPECT_EQ(logRows(), logged);
-    EXPECT_EQ(datatest::countRows<Ovce>(*session, {Ovce::Field::ACS}, {kNew}), 1);
+    // Both numbered kid rows keep the old identifier.
+    repeatKeepsTheNumberedBirthsOwnIdAndRunsTwiceToNoEffect(2);
 }
 
-class KozeTattooChange : public KozeRetagging
+class KozeTattooChange : public flockregistrytest::TattooChangeCases<RetaggingTraits>
 {
-protected:
-    void SetUp() override
-    {
-        KozeRetagging::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addGoat(u"RS0000000100"_s, u"100"_s, u"0001"_s, u"Ž"_s);
-        addGoat(u"RS0000000200"_s, u"200"_s, u"0001"_s, u"M"_s);
-        // The buck's kids under his owner and under another owner, with the same tattoos.
-        for (const QString &owner : {u"0001"_s, u"0002"_s})
-            addGoat(u"RS00000003"_s + owner.right(2), u"3"_s + owner.right(2), owner, u"Ž"_s, [](Ovce &o) {
-                o.TETOVIR_M = u"100"_s;
-                o.TETOVIR_O = u"200"_s;
-                o.O = u"200"_s;
-                o.OO = u"200"_s;
-                o.MO = u"200"_s;
-                o.MMO = u"200"_s;
-                o.M = u"100"_s;
-            });
-        addKid([](PJAG &p) { p.TETOVIR_M = u"100"_s; p.IDM = u"RS0000000100"_s; });
-        addKid([](PJAG &p) { p.TETOVIR_M = u"100"_s; p.IDM = u"RS0000000999"_s; });
-        addKid([](PJAG &p) { p.TETOVIR_O = u"200"_s; p.IDO = u"RS0000000200"_s; });
-        addKid([](PJAG &p) { p.TETOVIR_O = u"200"_s; p.IDO = u"RS0000000200"_s; p.SH_VLASNIKA = u"0002"_s; });
-        ASSERT_TRUE(datatest::insertRow<OPROIZ>(*session, [](OPROIZ &p) {
-            p.ACS = u"RS0000000100"_s;
-            p.TETOVIR = u"100"_s;
-            p.SH_VLASNIKA = u"0001"_s;
-        }));
-    }
-    // The first row of `sql`.
-    QString rowsOf(const QString &sql) { return rows(sql).value(0); }
-    QString tattoos()
-    {
-        return rowsOf(u"SELECT (SELECT TETOVIR FROM {Ovce} WHERE ACS = 'RS0000000100'), "
-                      "(SELECT TETOVIR FROM {Ovce} WHERE ACS = 'RS0000000200'), "
-                      "(SELECT TETOVIR FROM {OPROIZ} WHERE ACS = 'RS0000000100')"_s);
-    }
-    QString kids()
-    {
-        QStringList out;
-        for (int recno = 1; recno <= 4; ++recno)
-            out << rowsOf(u"SELECT TETOVIR_M, TETOVIR_O FROM {PJAG} WHERE RECNO = '%1'"_s.arg(recno));
-        return out.join(u' ');
-    }
-    QString pedigree(const QString &acs)
-    {
-        return rowsOf(u"SELECT TETOVIR_M, M, TETOVIR_O, O, OO, MO, MMO FROM {Ovce} WHERE ACS = '%1'"_s.arg(acs));
-    }
 };
 
 TEST_P(KozeTattooChange, DoeAndBuckFollowedIntoTheirOwnersKiddingsOnly)
 {
-    EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000100"_s, {u"101"_s}));
-    EXPECT_EQ(shownMessages(), QStringList{u"Promeni tetovir 100 u 101"_s});
-    EXPECT_EQ(tattoos(), u"101/200/101"_s);
-    EXPECT_EQ(kids(), u"101/ 100/ /200 /200"_s);
-    // A doe's tattoo is not followed into her kids' pedigree.
-    EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
-
-    const common::flock::TattooChangeResult buck =
-        common::flock::changeTattoo(*session, goatProfile(), u"RS0000000200"_s, u"201"_s);
-    ASSERT_TRUE(buck.result) << buck.result.text().toStdString();
-    EXPECT_EQ(buck.rows, 1);
-    EXPECT_EQ(tattoos(), u"101/201/101"_s);
-    EXPECT_EQ(kids(), u"101/ 100/ /201 /200"_s);
-    // Other goats' pedigrees keep the tattoo they were entered with.
-    EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
-    EXPECT_EQ(pedigree(u"RS0000000302"_s), u"100/100/200/200/200/200/200"_s);
+    // The buck's tattoo is followed into his owner's kiddings, not into other goats' pedigrees.
+    femaleAndMaleFollowedUnderTheirOwnerOnly([&] {
+        EXPECT_EQ(births(), u"101/ 100/ /201 /200"_s);
+        EXPECT_EQ(pedigree(u"RS0000000301"_s), u"100/100/200/200/200/200/200"_s);
+    });
 }
 
 TEST_P(KozeTattooChange, FailureUndoesTheWholeChange)
 {
-    const QString before = tattoos() + kids() + pedigree(u"RS0000000301"_s);
-    failOn(u"Ovce"_s, u"UPDATE"_s);
-    const common::flock::TattooChangeResult r =
-        common::flock::changeTattoo(*session, goatProfile(), u"RS0000000200"_s, u"201"_s);
-    EXPECT_FALSE(r.result);
-    EXPECT_EQ(tattoos() + kids() + pedigree(u"RS0000000301"_s), before);
-    // A goat without a tattoo is not changed.
-    addGoat(u"RS0000000400"_s, QString(), u"0001"_s, u"Ž"_s);
-    EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000400"_s, {u"400"_s}));
-    EXPECT_EQ(shownMessages(), QStringList{u"Ne mogu se remarkirati neobelezena grla!"_s});
+    failureUndoesTheWholeChange();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeRetagging, HB_ENGINES);
@@ -374,7 +170,7 @@ TEST_P(KozeRetagLogPrint, PrintsThePeriodsRowsInTheOrderChosen)
         {"RS0000000003", "RS0000000001", 101, "T1"}, {"RS0000000001", "RS0000000002", 100, "T2"},
         {"RS0000000009", "RS0000000004", 99, "T4"},   {"RS0000000008", "RS0000000005", 102, "T5"}};
     for (const auto &l : logged) {
-        addGoat(QString::fromLatin1(l.newId), QString::fromLatin1(l.tattoo), u"0001"_s);
+        addAnimal(QString::fromLatin1(l.newId), QString::fromLatin1(l.tattoo), u"0001"_s);
         ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
             r.STARI_ID = QString::fromLatin1(l.oldId);
             r.NOVI_ID = QString::fromLatin1(l.newId);

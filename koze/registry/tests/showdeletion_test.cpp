@@ -27,7 +27,7 @@ class KozeShowDeletion : public koze_registry_test::GoatRowsTest
 protected:
     void SetUp() override
     {
-        GoatRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         // Slots: year/class/number; the latest number 99.
@@ -43,15 +43,15 @@ protected:
                 *numbers[slot - 1] = number;
             }
         };
-        addGoat(u"FIRST"_s, u"1"_s, u"AB01"_s, u"Ž"_s, [&](Ovce &o) { shows(o, {{1, 2024, "I", 11}, {2, 2024, "II", 12}}); });
-        addGoat(u"TWOFIVE"_s, u"2"_s, u"AB01"_s, u"Ž"_s, [&](Ovce &o) {
+        addAnimal(u"FIRST"_s, u"1"_s, u"AB01"_s, u"Ž"_s, [&](Ovce &o) { shows(o, {{1, 2024, "I", 11}, {2, 2024, "II", 12}}); });
+        addAnimal(u"TWOFIVE"_s, u"2"_s, u"AB01"_s, u"Ž"_s, [&](Ovce &o) {
             shows(o, {{1, 2022, "I", 21}, {2, 2024, "II", 22}, {3, 2023, "I", 23}, {5, 2024, "E", 25}});
         });
-        addGoat(u"FOUR"_s, u"4"_s, u"AB01"_s, u"M"_s, [&](Ovce &o) {
+        addAnimal(u"FOUR"_s, u"4"_s, u"AB01"_s, u"M"_s, [&](Ovce &o) {
             o.DATUMIZL = 500;
             shows(o, {{1, 2020, "I", 41}, {2, 2021, "I", 42}, {3, 2022, "II", 43}, {4, 2024, "II", 44}});
         });
-        addGoat(u"OTHER"_s, u"5"_s, u"AB02"_s, u"Ž"_s, [&](Ovce &o) { shows(o, {{1, 2022, "I", 51}, {2, 2024, "I", 52}}); });
+        addAnimal(u"OTHER"_s, u"5"_s, u"AB02"_s, u"Ž"_s, [&](Ovce &o) { shows(o, {{1, 2022, "I", 51}, {2, 2024, "I", 52}}); });
     }
     QStringList slotsNow()
     {

@@ -45,9 +45,9 @@ protected:
 
 TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
 {
-    addGoat(u"DAM1"_s, u"E1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HID = u"H1"_s; });
-    addGoat(u"DAM2"_s, u"E2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HID = u"H9"_s; });
-    addGoat(u"THERE"_s, u"X1"_s, u"0001"_s);
+    addAnimal(u"DAM1"_s, u"E1"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HID = u"H1"_s; });
+    addAnimal(u"DAM2"_s, u"E2"_s, u"0001"_s, u"Ž"_s, [](Ovce &o) { o.HID = u"H9"_s; });
+    addAnimal(u"THERE"_s, u"X1"_s, u"0001"_s);
     for (const auto &[owner, holding] : {std::pair{u"0001"_s, u"H1"_s}, std::pair{u"0002"_s, u"H9"_s}})
         ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
             h.SH_VLASNIKA = owner;
@@ -68,7 +68,7 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
         {"LATE", "K10", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 4, 1)},
     };
     for (const auto &c : cases)
-        addKid([&](PJAG &j) {
+        addBirth([&](PJAG &j) {
             j.ACS = QString::fromLatin1(c.acs);
             j.TETOVIR = QString::fromLatin1(c.tattoo);
             j.DATUM = c.on;
@@ -102,9 +102,9 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
 // it, and the failure is the run's result.
 TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
 {
-    addGoat(u"DAM"_s, u"E1"_s, u"0001"_s, u"Ž"_s);
+    addAnimal(u"DAM"_s, u"E1"_s, u"0001"_s, u"Ž"_s);
     for (const char *acs : {"FIRST", "SECOND", "THIRD"})
-        addKid([&](PJAG &j) {
+        addBirth([&](PJAG &j) {
             j.ACS = QString::fromLatin1(acs);
             j.TETOVIR = u"T"_s + QString::fromLatin1(acs);
             j.DATUM = day(2025, 2, 1);
@@ -122,7 +122,7 @@ TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
 // A period of 365 days between its ends runs; 366 is refused and the window stays.
 TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
 {
-    addKid([](PJAG &j) {
+    addBirth([](PJAG &j) {
         j.ACS = u"RS1"_s;
         j.TETOVIR = u"K1"_s;
         j.DATUM = day(2025, 2, 1);

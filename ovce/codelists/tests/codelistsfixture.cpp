@@ -1,7 +1,5 @@
 #include "codelistsfixture.h"
 
-#include "windowdriver.h"
-
 #include "ovce_dict/tables/Asist.h"
 #include "ovce_dict/tables/BOKSOVI.h"
 #include "ovce_dict/tables/HIDOVI.h"
@@ -19,38 +17,21 @@
 #include "ovce/codelists/procedures.h"
 #include "ovce/frame/perioddialogs.h"
 
-#include "platform/ui/list/recordlistview.h"
-
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
+#include "platform/data/tests/support/dictionarytest.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ovce_codelists_test {
 
-void CodeListFixture::SetUp()
+void CodeListsTraits::registerProcedures(ui::ProcedureRegistry &registry)
 {
-    EngineTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    windows = newSession();
-    ASSERT_TRUE(windows->connect());
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(u"Ovce"_s);
-    state->setOrganisationName(u"OOO Sjenica"_s);
-    ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-    messages = std::make_unique<ui::MessageRecorder>(1);
     ovce::registerCodeListProcedures(registry);
     ovce::registerPeriodDialogs(registry);
-    registry.setSessionFactory([this](const QString &) { return windows; });
-    frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-    frame->resize(1200, 760);
+}
 
+void CodeListsTraits::fill(data::Session &s)
+{
     using namespace ovce;
-    data::Session &s = *session;
     for (auto [code, name, central] : {std::tuple{1, "PSS Sjenica", 11}, std::tuple{2, "PSS Pirot", 0}})
         ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
             r.SH_SLUZBE = qint16(code);
@@ -125,109 +106,6 @@ void CodeListFixture::SetUp()
             r.HIDADRESA = u"Put "_s + QString::fromLatin1(hid);
             r.HIDMESTO = QString::fromUtf8(place);
         }));
-    // Messages of the test only.
-    answerMessages();
-}
-
-void CodeListFixture::TearDown()
-{
-    uitest::settle();
-    frame.reset();
-    uitest::settle();
-    messages.reset();
-    ini.reset();
-    state.reset();
-    errors.reset();
-    windows.reset();
-    EngineTest::TearDown();
-}
-
-void CodeListFixture::actOn(const QString &name, const std::function<void(ui::WindowController &)> &act,
-                            const std::function<void()> &call)
-{
-    uitest::callAndAct<ui::WindowController>(name, act, [&] {
-        call();
-        return ui::ResponseCode::None;
-    });
-}
-
-void CodeListFixture::withForm(ui::ListWindow &list, const QString &button, const QString &form,
-                               const std::function<void(ui::FormWindow &)> &act)
-{
-    actOn(form, [&](ui::WindowController &c) { act(asForm(c)); }, [&] { click(list, button); });
-}
-
-void CodeListFixture::withPicker(ui::FormWindow &form, const QString &button, const QString &picker,
-                                 const std::function<void(ui::ListWindow &)> &act)
-{
-    actOn(picker, [&](ui::WindowController &c) { act(asList(c)); },
-          [&] { form.widget()->window()->findChild<QPushButton *>(button)->click(); });
-}
-
-ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCode request,
-                                             const std::function<void(ui::WindowController &)> &act)
-{
-    ui::ProcedureCall caller;
-    caller.name = u"BrowseTest"_s;
-    caller.session = windows;
-    caller.frame = frame.get();
-    return uitest::callAndAct<ui::WindowController>(
-        name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-}
-
-void CodeListFixture::click(ui::ListWindow &list, const QString &button)
-{
-    QPushButton *b = list.button(button);
-    ASSERT_TRUE(b) << button.toStdString();
-    ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-    b->click();
-    QApplication::processEvents();
-}
-
-bool CodeListFixture::enter(ui::FormWindow &form, int field, const QString &text)
-{
-    ui::FormField *f = form.field(field);
-    EXPECT_TRUE(f) << field;
-    if (!f)
-        return false;
-    f->typeText(text);
-    return f->accept();
-}
-
-bool CodeListFixture::moveTo(ui::ListWindow &list, const QString &text, int column)
-{
-    ui::RecordListView &rows = *list.list();
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        if (rows.row(i)->texts.value(column).trimmed() == text) {
-            rows.setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-QStringList CodeListFixture::column(const ui::ListWindow &list, int column)
-{
-    QStringList out;
-    const ui::RecordListView &rows = *list.list();
-    for (int i = 0; i < rows.rowCount(); ++i)
-        out << rows.row(i)->texts.value(column).trimmed();
-    return out;
-}
-
-void CodeListFixture::answerMessages(int answer)
-{
-    // One recorder at a time: the old one puts back what was before it.
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(answer);
-}
-
-QStringList CodeListFixture::shown() const
-{
-    QStringList list;
-    for (const ui::MessageRequest &m : messages->messages())
-        list << m.caption + u": "_s + m.text;
-    return list;
 }
 
 } // namespace ovce_codelists_test

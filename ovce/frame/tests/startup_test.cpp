@@ -19,6 +19,7 @@
 #include "ovce_dict/tables/Paramet.h"
 
 #include "common/frame/main.h"
+#include "families/flock/tests/frame/flockstartfixture.h"
 #include "common/frame/tests/shellrows.h"
 #include "common/frame/registration.h"
 #include "common/frame/versioncheck.h"
@@ -47,45 +48,18 @@ namespace {
 const QString kVersion = QStringLiteral("2.0.1");
 const QString kCode = QStringLiteral("ovcesql");
 
-class OvceStart : public OvceFixture
+struct StartTraits
+{
+    using Fixture = OvceFixture;
+    using ShellRecords = ovce::ShellRecords;
+    using GOOLOG = ovce::GOOLOG;
+    static common::Profile profile() { return ovce::profile(); }
+    static const data::Dictionary &dictionary() { return ovce::dictionary(); }
+};
+
+class OvceStart : public flockframetest::StartFixture<StartTraits>
 {
 protected:
-    void SetUp() override
-    {
-        OvceFixture::SetUp();
-        common::resetServices();
-        common::services().startUpdater = [this] {
-            ++updaterRuns;
-            return true;
-        };
-        state->setUserName(QStringLiteral("marko"));
-        state->setWorkstationName(QStringLiteral("PC7"));
-        core::Clock::setCurrent(&drawing);
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        OvceFixture::TearDown();
-        core::Clock::setCurrent(&clock);
-    }
-
-    common::Main::Outcome start()
-    {
-        closeWindows();
-        main.reset();
-        onWindow(QStringLiteral("LoginSQL"), [this](QWidget *w) {
-            offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
-            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
-        });
-        main = std::make_unique<common::Main>(ovce::profile(), registry);
-        main->setShowSplash(false);
-        const common::Main::Outcome outcome = main->start();
-        // What the frame tells once it is on the screen.
-        QApplication::processEvents();
-        return outcome;
-    }
-
     void addCentralRow(const QString &registrationNumber, int allowed)
     {
         auto session = shell.session();
@@ -106,14 +80,6 @@ protected:
         EXPECT_TRUE(table.fetch(ovce::OOOSIFRE::Key::PO_ID));
         return session->record<ovce::OOOSIFRE>().DOZVOLI_O;
     }
-
-    QStringList shown(const char *text) const { return messageTexts().filter(u8(text)); }
-
-    ShellRows<ovce::ShellRecords, ovce::GOOLOG> shell{ovce::dictionary()};
-    std::unique_ptr<common::Main> main;
-    QString offeredDatabase;
-    int updaterRuns = 0;
-    DrawingClock drawing{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31)), 5};
 };
 
 TEST_F(OvceStart, FirstStartOnAnEmptyDataFolder)

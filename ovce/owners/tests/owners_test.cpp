@@ -7,6 +7,8 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
+#include "families/flock/tests/owners/flockownersfixture.h"
+
 #include "common/owners/inactivebreederswindow.h"
 #include "common/owners/centralholdings.h"
 #include "common/owners/farmhandoff.h"
@@ -81,134 +83,31 @@ using ui::RequestCode;
 using ui::ResponseCode;
 using V = VLASNICI::Field;
 
-ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
-ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+using namespace flockownerstest;
 
-const QColor grey = QColor::fromRgb(0xC0C0C0);
-const QColor red = QColor::fromRgb(0xFF0000);
-
-// Owner i of 1..40: no sheep every tenth, inactive every fourth, without a
-// holding in the central registry every fifth; places 12, 20 and 30 in turn
-// (20 and 30 under the second office).
-struct FixtureOwner
+// Ovce's side of the owners' fixture (families/flock/tests/owners/flockownersfixture.h):
+// forty owners, no organisation settings, no office or owner particulars more.
+struct OwnersTraits
 {
-    int i;
-    QString code() const { return u"%1"_s.arg(i, 4, 10, QLatin1Char('0')); }
-    bool sheep() const { return i % 10 != 0; }
-    bool inactive() const { return i % 4 == 0; }
-    qint32 centralId() const { return i % 5 == 0 ? 0 : 1000 + i; }
-    QString place() const { return QStringList{u"12"_s, u"20"_s, u"30"_s}.at(i % 3); }
-};
-
-class OvceOwners : public ovcetest::EngineTest
-{
-protected:
-    void SetUp() override
+    using Engine = ovcetest::EngineTest;
+    using Sluzbe = ovce::Sluzbe;
+    using MESTA = ovce::MESTA;
+    using VLASNICI = ovce::VLASNICI;
+    static inline const QString name = u"Ovce"_s;
+    static constexpr int ownerCount = 40;
+    static void registerProcedures(ui::ProcedureRegistry &registry)
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Ovce"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         ovce::registerCodeListProcedures(registry);
         ovce::registerOwnerProcedures(registry);
-        registry.setSessionFactory([this](const QString &) { return windows; });
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        common::setRegistryLink({.organisation = 5, .reachable = true});
-
-        data::Session &s = *session;
-        for (auto [code, name] : {std::pair{1, "PSS Sjenica"}, std::pair{2, "PSS Pirot"}})
-            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
-                r.SH_SLUZBE = qint16(code);
-                r.NAZIV1 = QString::fromUtf8(name);
-            }));
-        for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2},
-                                          std::tuple{"30", "Pirot", 2}})
-            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
-                r.SH_MESTA = QString::fromLatin1(code);
-                r.NAZIV = QString::fromUtf8(name);
-                r.SH_SLUZBE = qint16(office);
-            }));
-        for (int i = 1; i <= 40; ++i) {
-            const FixtureOwner o{i};
-            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
-                r.SH_VLASNIKA = o.code();
-                r.IME = u"Vlasnik %1"_s.arg(o.code());
-                r.SH_MESTA = o.place();
-                r.OVCEKOZE = o.sheep() ? 1 : 0;
-                r.NEAKTIVAN = o.inactive() ? 1 : 0;
-                r.IDPO_O = o.centralId();
-            }));
-        }
     }
+    static void settings(ui::AppState &) {}
+    static void office(Sluzbe &) {}
+    static void owner(VLASNICI &, const flockownerstest::FixtureOwner &) {}
+};
 
-    void TearDown() override
-    {
-        uitest::settle();
-        frame.reset();
-        uitest::settle();
-        common::setRegistryLink({});
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    ResponseCode callWindow(const QString &name, RequestCode request, const std::function<void(ui::WindowController &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseTest"_s;
-        caller.session = windows;
-        caller.frame = frame.get();
-        return uitest::callAndAct<ui::WindowController>(
-            name, act, [&] { return registry.call(name, request, caller, frame.get()); });
-    }
-
-    // Acts on the form `name` that a click on the list's button opens.
-    static void withForm(ui::ListWindow &list, const QString &button, const std::function<void(ui::FormWindow &)> &act)
-    {
-        uitest::callAndAct<ui::WindowController>(u"UpdateVLASNICI"_s, [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
-            list.button(button)->click();
-            return ResponseCode::None;
-        });
-    }
-
-    static QStringList column(const ui::ListWindow &list, int column)
-    {
-        QStringList out;
-        for (int i = 0; i < list.list()->rowCount(); ++i)
-            out << list.list()->row(i)->texts.value(column).trimmed();
-        return out;
-    }
-
-    static bool moveTo(ui::ListWindow &list, const QString &code)
-    {
-        for (int i = 0; i < list.list()->rowCount(); ++i)
-            if (list.list()->row(i)->texts.value(0).trimmed() == code) {
-                list.list()->setCurrentIndex(i);
-                return true;
-            }
-        return false;
-    }
-
-    // The codes of the fixture's owners that `keep` takes.
-    static QStringList owners(const std::function<bool(const FixtureOwner &)> &keep)
-    {
-        QStringList out;
-        for (int i = 1; i <= 40; ++i)
-            if (keep(FixtureOwner{i}))
-                out << FixtureOwner{i}.code();
-        return out;
-    }
-
+class OvceOwners : public flockownerstest::OwnersFixture<OwnersTraits>
+{
+protected:
     // Sheep of owner 0001: two in the flock, one culled before.
     void sheepOfTheFirstOwner()
     {
@@ -226,39 +125,6 @@ protected:
     {
         return rows(u"SELECT ACS, DATUMIZL, UZROK FROM {Ovce} ORDER BY ACS"_s);
     }
-
-    // Makes the database refuse updates of the table `label`.
-    void refuseUpdates(const QString &label)
-    {
-        const QString table = data::Statement(*session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
-        const bool inSchema = table.contains(u'.');
-        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                 u"END $$ LANGUAGE plpgsql"_s.arg(schema));
-            exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s.arg(
-                table, schema));
-        } else {
-            exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(
-                schema, inSchema ? table.section(u'.', 1) : table));
-        }
-    }
-
-    QStringList shown() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.caption + u": "_s + m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 // The register lists the sheep owners, only the active ones while "Samo
@@ -272,13 +138,13 @@ TEST_P(OvceOwners, RegisterFiltersColoursAndCountsItsOwners)
         callWindow(u"BrowseVLASNICI"_s, RequestCode::None, [&](ui::WindowController &c) {
             auto &w = static_cast<BrowseVLASNICI &>(asList(c));
             w.list()->setOrder(1);
-            const QStringList active = owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive(); });
+            const QStringList active = owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive(); });
             const QString linked = QString::number(
-                owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive() && o.centralId() != 0; }).size());
+                owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.centralId() != 0; }).size());
             EXPECT_EQ(column(w, 0), active);
             EXPECT_EQ(w.linkedCount()->text(), linked);
             w.activeBox()->setChecked(false);
-            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.sheep(); }));
+            EXPECT_EQ(column(w, 0), owners([](const FixtureOwner &o) { return o.keepsAnimals(); }));
             EXPECT_EQ(w.linkedCount()->text(), linked) << "the count stays of the active owners";
             for (int i = 0; i < w.list()->rowCount(); ++i) {
                 const FixtureOwner o{w.list()->row(i)->texts.value(0).toInt()};
@@ -304,7 +170,7 @@ TEST_P(OvceOwners, PlaceTabListsTheOwnersPlaceThenTheChosenOne)
         ASSERT_TRUE(moveTo(w, u"0001"_s));   // place 20
         w.list()->setOrder(2);
         EXPECT_EQ(w.place(), u"20"_s);
-        QStringList inPlace = owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive() && o.place() == u"20"_s; });
+        QStringList inPlace = owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive() && o.place() == u"20"_s; });
         EXPECT_EQ(column(w, 0).size(), inPlace.size());
         for (const QString &place : column(w, 3))
             EXPECT_EQ(place, u"Babušnica"_s);
@@ -348,7 +214,7 @@ TEST_P(OvceOwners, PickersShowTheirOwnersAndAnswerWithTheirBuffer)
         });
     };
     const QStringList all = owners([](const FixtureOwner &) { return true; });
-    EXPECT_EQ(pick("IzborVlasnika1", u"0003"_s, owners([](const FixtureOwner &o) { return o.sheep() && !o.inactive(); })),
+    EXPECT_EQ(pick("IzborVlasnika1", u"0003"_s, owners([](const FixtureOwner &o) { return o.keepsAnimals() && !o.inactive(); })),
               ResponseCode::Completed);
     EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA, u"0003"_s);
     EXPECT_EQ(pick("IzborVlasnika2", u"0010"_s, all), ResponseCode::Completed);
@@ -735,20 +601,6 @@ TEST_P(OvceOwners, ExportProcedureNamesItsFileAndTellsAFailure)
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceOwners, HB_ENGINES);
 
-QByteArray rtfOf(const QString &text)
-{
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return exchange::RtfWriter::write(&doc);
-}
-
-QString plainOf(const QByteArray &rtf)
-{
-    QTextDocument doc;
-    exchange::RtfReader::read(rtf, &doc);
-    return doc.toPlainText();
-}
-
 // The organisation and owner 0001 with every particular the prints name:
 // four holdings (the prints take the first two or three by identifier), his
 // contract and method, his place 20 in the municipality Babušnica under the
@@ -792,17 +644,6 @@ protected:
             u.NAZIVUGOVORA = u"Ugovor o kontroli"_s;
         }));
     }
-
-    // The report's text rendering.
-    static QString rendered(report::ViewReport &print)
-    {
-        report::TextRenderer text;
-        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
-            << print.controller().errorString().toStdString();
-        return text.text();
-    }
-
-    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
 
     ui::ProcedureCall caller()
     {

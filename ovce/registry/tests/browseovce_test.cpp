@@ -8,6 +8,8 @@
 #include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"
+
+#include "families/flock/tests/registry/flockregisterwindow.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "ovce_dict/tables/PIZVEST.h"
@@ -42,12 +44,12 @@ const QStringList kNeedRows = {u"BrowsePJAG"_s,     u"BrowseOPROIZ"_s,   u"Ispis
 const QStringList kRamOnly = {u"KnjigaPripusta"_s, u"BioTest1"_s, u"IzvestajLicenc"_s, u"IzvestajOdabir"_s,
                               u"BrowsePripust"_s};
 
-class OvceRegister : public ovce_registry_test::RegisterTest
+class OvceRegister : public flockregistrytest::RegisterWindowFixture<ovce_registry_test::RegistryTraits>
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         flock();
@@ -139,63 +141,6 @@ protected:
         }
         ASSERT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"30"_s});
     }
-
-    // Opens the register and acts on it; the test fails when it does not open.
-    void withRegister(const std::function<void(BrowseOvce &)> &act)
-    {
-        bool opened = false;
-        callWindow<BrowseOvce>(u"BrowseOvce"_s, RequestCode::None, [&](BrowseOvce &w) {
-            opened = true;
-            act(w);
-        });
-        EXPECT_TRUE(opened);
-    }
-
-    static bool moveTo(BrowseOvce &w, const QString &tattoo)
-    {
-        ui::RecordListView &list = *w.list();
-        list.first();
-        for (int guard = 0; guard < 100; ++guard) {
-            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo)
-                return true;
-            const ui::ListRow *before = list.current();
-            list.nextRecord();
-            QApplication::processEvents();
-            if (list.current() == before)
-                break;
-        }
-        return false;
-    }
-
-    static QStringList tattoos(const BrowseOvce &w)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(0).trimmed();
-        return out;
-    }
-
-    static bool shown(BrowseOvce &w, const QString &button)
-    {
-        QPushButton *b = w.button(button);
-        EXPECT_TRUE(b) << button.toStdString();
-        return b && b->isVisibleTo(w.widget());
-    }
-
-    // The database's own counts, in the counters' order, of the sheep that match `where`.
-    QList<qint64> counted(const QString &where, const QVariantMap &values = {})
-    {
-        const QString sql = u"SELECT COUNT(*), "
-                            "SUM(CASE WHEN SILJEZE = 1 THEN 1 ELSE 0 END), "
-                            "SUM(CASE WHEN POL <> 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END), "
-                            "SUM(CASE WHEN POL = 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END) "
-                            "FROM {Ovce} WHERE "_s + where;
-        QList<qint64> out;
-        for (const QString &v : rows(sql, values).value(0).split(u'|'))
-            out << v.toLongLong();
-        return out;
-    }
-
 };
 
 TEST_P(OvceRegister, RowsAreColouredAndOrderedByTab)

@@ -26,7 +26,7 @@ class OvceCentralSheep : public ovce_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (auto [key, tattoo, sire] : {std::tuple{10, "A120", 5}, std::tuple{11, "B7", 0}, std::tuple{12, "312", 9},

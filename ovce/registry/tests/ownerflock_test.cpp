@@ -12,6 +12,8 @@
 #include "ovce/registry/sheepprofile.h"
 
 #include "registerfixture.h"
+
+#include "families/flock/tests/registry/flockregisterwindow.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/Ovce.h"
@@ -45,12 +47,19 @@ using common::flock::FlockForm;
 using common::flock::OwnerFlock;
 using SF = Ovce::Field;
 
-class OvceOwnerFlock : public ovce_registry_test::RegisterTest
+struct OwnerFlockTraits : ovce_registry_test::RegistryTraits
+{
+    using VLASNICI = ovce::VLASNICI;
+    // The owners' list leaves the owner's name in the buffer too.
+    static void flockOwner(ovce::VLASNICI &v) { v.IME = QStringLiteral("Vlasnik ") + v.SH_VLASNIKA; }
+};
+
+class OvceOwnerFlock : public flockregistrytest::OwnerFlockWindowFixture<OwnerFlockTraits>
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        OwnerFlockWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;
@@ -91,48 +100,6 @@ protected:
                 p.IDM = QString::fromLatin1(dam);
                 p.DATUM = day;
             }));
-    }
-
-    void withFlock(const QString &owner, const std::function<void(OwnerFlock &)> &act)
-    {
-        windows->record<VLASNICI>() = VLASNICI();
-        windows->record<VLASNICI>().SH_VLASNIKA = owner;
-        windows->record<VLASNICI>().IME = u"Vlasnik "_s + owner;
-        bool opened = false;
-        callWindow<OwnerFlock>(u"OvceVlasnika"_s, RequestCode::None, [&](OwnerFlock &w) {
-            opened = true;
-            act(w);
-        });
-        EXPECT_TRUE(opened);
-    }
-
-    static QStringList tattoos(const OwnerFlock &w)
-    {
-        QStringList out;
-        for (int i = 0; i < w.list()->rowCount(); ++i)
-            out << w.list()->row(i)->texts.value(0).trimmed();
-        return out;
-    }
-
-    static bool moveTo(OwnerFlock &w, const QString &tattoo)
-    {
-        ui::RecordListView &list = *w.list();
-        list.first();
-        for (int guard = 0; guard < 20; ++guard) {
-            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo) {
-                QApplication::processEvents();
-                return true;
-            }
-            list.nextRecord();
-        }
-        return false;
-    }
-
-    static bool shown(OwnerFlock &w, const QString &button)
-    {
-        QPushButton *b = w.button(button);
-        EXPECT_TRUE(b) << button.toStdString();
-        return b && b->isVisibleTo(w.widget());
     }
 
     static void type(FlockForm &form, int field, const QString &text)

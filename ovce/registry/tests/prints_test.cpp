@@ -25,53 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace ovce_prints_test {
 
-namespace {
-
-QString golden(const char *file)
-{
-    return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file);
-}
-
-// A print's pages as text, checked for overlapping or cut texts.
-template<class Print>
-QString rendered(Print &print, bool *printedNothing = nullptr)
-{
-    report::testing::CheckedPages pages;
-    print.controller().setFixedOutput(&pages);
-    print.controller().setCountsAsRunning(false);
-    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed)
-        << print.controller().errorString().toStdString();
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
-    if (printedNothing)
-        *printedNothing = print.controller().printedNothing();
-    return pages.text();
-}
-
-// Answers the dialogs of a print started by name once: the output dialog
-// (accepted for the printer, or cancelled) and the printer's; a preview's
-// pages are added to `printed` and the preview closed unprinted.
-void answerPrintDialogs(bool cancel, QString *printed)
-{
-    for (QWidget *top : uitest::visibleTopLevels()) {
-        if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(top)) {
-            for (int i = 1; i <= preview->model().pageCount(); ++i) {
-                preview->pageBox()->setValue(i);
-                *printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
-            }
-            preview->reject();
-        } else if (auto *output = dynamic_cast<reportui::OutputTargetDialog *>(top)) {
-            if (cancel)
-                output->reject();
-            else
-                output->accept();   // the printer: the preview comes first, nothing is printed
-        } else if (auto *printer = dynamic_cast<QPrintDialog *>(top)) {
-            printer->accept();
-        }
-    }
-}
-
-} // namespace
-
 class OvcePrints : public PrintsTest
 {
 protected:
@@ -298,7 +251,7 @@ class OvcePrintProcedures : public PrintsTest
 protected:
     void SetUp() override
     {
-        PrintsTest::SetUp();
+        PrintsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ovce::registerRegistryPrints(registry);
@@ -311,7 +264,7 @@ protected:
     {
         uitest::settle();
         qputenv("HERDBOOK_DATA_ROOT", savedRoot);
-        PrintsTest::TearDown();
+        PrintsFixture::TearDown();
     }
 
     QByteArray savedRoot;

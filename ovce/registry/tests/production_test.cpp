@@ -30,7 +30,7 @@ class OvceProduction : public ovce_registry_test::RegisterTest
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (auto [acs, tattoo] : {std::pair{"RS1", "T1"}, std::pair{"RS2", "T2"}})

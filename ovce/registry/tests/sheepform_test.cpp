@@ -7,6 +7,8 @@
 #include "families/flock/registry/flockform.h"
 
 #include "registerfixture.h"
+
+#include "families/flock/tests/registry/flockregisterwindow.h"
 #include "ovce_dict/tables/AVLASNICI.h"
 #include "ovce_dict/tables/BOKSOVI.h"
 #include "ovce_dict/tables/HIDOVI.h"
@@ -34,12 +36,12 @@ using namespace ovce;
 using UpdateOvce = common::flock::FlockForm;
 using SF = Ovce::Field;
 
-class OvceSheepForm : public ovce_registry_test::RegisterTest
+class OvceSheepForm : public flockregistrytest::AnimalFormFixture<ovce_registry_test::RegistryTraits>
 {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        AnimalFormFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         data::Session &s = *session;
@@ -80,28 +82,12 @@ protected:
             }));
     }
 
+    // The register's form.
+    using AnimalFormFixture::runForm;
     ResponseCode runForm(RequestCode request, const std::function<void(UpdateOvce &)> &act, const QString &acs = {})
     {
-        if (!acs.isEmpty()) {
-            windows->record<Ovce>() = Ovce();
-            windows->record<Ovce>().ACS = acs;
-        }
-        return callWindow<UpdateOvce>(u"UpdateOvce"_s, request, act);
+        return runForm(u"UpdateOvce"_s, request, act, acs);
     }
-
-    static void type(UpdateOvce &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        ASSERT_TRUE(f) << field;
-        f->typeText(text);
-        EXPECT_TRUE(f->accept()) << field;
-    }
-
-    QString value(const QString &acs, const QString &column)
-    {
-        return rows(u"SELECT "_s + column + u" FROM {Ovce} WHERE ACS = :a"_s, {{u"a"_s, acs}}).value(0);
-    }
-
 };
 
 TEST_P(OvceSheepForm, NewSheepTakesItsRegisterYearFromTheBirthDate)

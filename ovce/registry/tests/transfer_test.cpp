@@ -60,7 +60,7 @@ class OvceTakeOver : public ovce_registry_test::SheepRowsTest
 protected:
     void SetUp() override
     {
-        SheepRowsTest::SetUp();
+        RowsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         // This organisation is number 1 in the central registry (its database another number).
@@ -123,7 +123,7 @@ protected:
                 r.RASA = breed;
                 r.IDRASE = central;
             }));
-        addSheep(u"RS0999"_s, u"E3"_s, u"0001"_s, u"Ž"_s);
+        addAnimal(u"RS0999"_s, u"E3"_s, u"0001"_s, u"Ž"_s);
         for (const data::TableDef *t : {&PJAG::def(), &OPROIZ::def(), &SPARS::def(), &SPARN::def()})
             ASSERT_TRUE(session->access(*t).open());
     }
@@ -132,7 +132,7 @@ protected:
     {
         sender.reset();
         common::setRegistryLink({});
-        SheepRowsTest::TearDown();
+        RowsFixture::TearDown();
     }
 
     void handOver(const QString &code, const QString &acs, const QString &tattoo, const QString &sex, const QString &breed,

@@ -1,0 +1,208 @@
+#pragma once
+// The owners' windows of a small-ruminant program driven as a user drives
+// them, on every engine, the fixture written once over the program's traits
+// P: its engine test (Engine), its offices, places and owners (Sluzbe,
+// MESTA, VLASNICI), its name (which also names its INI file), its code-list
+// and owner procedures (registerProcedures), how many owners the fixture
+// keeps (ownerCount) and what the program adds to the organisation, an
+// office and an owner row (settings, office, owner). With it, a print
+// rendered as text and the path of a checked-in rendering. The organisation is
+// linked to the central registry as number 5, reachable; it has the offices
+// 1 "PSS Sjenica" and 2 "PSS Pirot", the places 12 Sjenica (office 1), 20
+// Babušnica and 30 Pirot (office 2), and the owners of FixtureOwner.
+
+#include "families/flock/tests/frame/flockwindowsfixture.h"
+
+#include "common/owners/registrylink.h"
+#include "platform/data/statement.h"
+#include "platform/data/tests/support/dictionarytest.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/exchange/rtfwriter.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+namespace flockownerstest {
+
+inline ui::ListWindow &asList(ui::WindowController &c) { return *qobject_cast<ui::ListWindow *>(&c); }
+inline ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormWindow *>(&c); }
+
+inline const QColor grey = QColor::fromRgb(0xC0C0C0);
+inline const QColor red = QColor::fromRgb(0xFF0000);
+
+inline QByteArray rtfOf(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return exchange::RtfWriter::write(&doc);
+}
+
+inline QString plainOf(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    exchange::RtfReader::read(rtf, &doc);
+    return doc.toPlainText();
+}
+
+// Owner i of the fixture: keeping none of the program's animals every tenth,
+// inactive every fourth, without a holding in the central registry every
+// fifth, without a BPG every third; places 12, 20 and 30 in turn.
+struct FixtureOwner
+{
+    int i;
+    QString code() const { return QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')); }
+    bool keepsAnimals() const { return i % 10 != 0; }
+    bool inactive() const { return i % 4 == 0; }
+    qint32 centralId() const { return i % 5 == 0 ? 0 : 1000 + i; }
+    QString bpg() const { return i % 3 == 0 ? QString() : QStringLiteral("7%1").arg(i, 11, 10, QLatin1Char('0')); }
+    QString place() const { return QStringList{QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30")}.at(i % 3); }
+};
+
+template<class P>
+class OwnersFixture : public flockframetest::WindowsFixture<P>
+{
+protected:
+    using Sluzbe = typename P::Sluzbe;
+    using MESTA = typename P::MESTA;
+    using VLASNICI = typename P::VLASNICI;
+
+    void SetUp() override
+    {
+        using namespace Qt::StringLiterals;
+        P::Engine::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        this->openWindows(&P::registerProcedures, 1366, 768);
+        if (this->HasFatalFailure())
+            return;
+        common::setRegistryLink({.organisation = 5, .reachable = true});
+        P::settings(*this->state);
+
+        data::Session &s = *this->session;
+        for (auto [code, name] : {std::pair{1, "PSS Sjenica"}, std::pair{2, "PSS Pirot"}})
+            ASSERT_TRUE(datatest::insertRow<Sluzbe>(s, [&](Sluzbe &r) {
+                r.SH_SLUZBE = qint16(code);
+                r.NAZIV1 = QString::fromUtf8(name);
+                P::office(r);
+            }));
+        for (auto [code, name, office] : {std::tuple{"12", "Sjenica", 1}, std::tuple{"20", "Babušnica", 2},
+                                          std::tuple{"30", "Pirot", 2}})
+            ASSERT_TRUE(datatest::insertRow<MESTA>(s, [&](MESTA &r) {
+                r.SH_MESTA = QString::fromLatin1(code);
+                r.NAZIV = QString::fromUtf8(name);
+                r.SH_SLUZBE = qint16(office);
+            }));
+        for (int i = 1; i <= P::ownerCount; ++i) {
+            const FixtureOwner o{i};
+            ASSERT_TRUE(datatest::insertRow<VLASNICI>(s, [&](VLASNICI &r) {
+                r.SH_VLASNIKA = o.code();
+                r.IME = u"Vlasnik %1"_s.arg(o.code());
+                r.SH_MESTA = o.place();
+                r.OVCEKOZE = o.keepsAnimals() ? 1 : 0;
+                r.NEAKTIVAN = o.inactive() ? 1 : 0;
+                r.IDPO_O = o.centralId();
+                P::owner(r, o);
+            }));
+        }
+    }
+
+    void TearDown() override
+    {
+        this->closeWindows();
+        common::setRegistryLink({});
+        P::Engine::TearDown();
+    }
+
+    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request, const std::function<void(ui::WindowController &)> &act)
+    {
+        return this->template callAs<ui::WindowController>(QStringLiteral("BrowseTest"), name, request, act);
+    }
+
+    // Acts on the owner form that a click on the list's button opens.
+    static void withForm(ui::ListWindow &list, const QString &button, const std::function<void(ui::FormWindow &)> &act)
+    {
+        uitest::callAndAct<ui::WindowController>(QStringLiteral("UpdateVLASNICI"), [&](ui::WindowController &c) { act(asForm(c)); }, [&] {
+            list.button(button)->click();
+            return ui::ResponseCode::None;
+        });
+    }
+
+    static QStringList column(const ui::ListWindow &list, int column)
+    {
+        QStringList out;
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            out << list.list()->row(i)->texts.value(column).trimmed();
+        return out;
+    }
+
+    static bool moveTo(ui::ListWindow &list, const QString &code)
+    {
+        for (int i = 0; i < list.list()->rowCount(); ++i)
+            if (list.list()->row(i)->texts.value(0).trimmed() == code) {
+                list.list()->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    }
+
+    // The codes of the fixture's owners that `keep` takes.
+    static QStringList owners(const std::function<bool(const FixtureOwner &)> &keep)
+    {
+        QStringList out;
+        for (int i = 1; i <= P::ownerCount; ++i)
+            if (keep(FixtureOwner{i}))
+                out << FixtureOwner{i}.code();
+        return out;
+    }
+
+    // Makes the database refuse updates of the table `label`.
+    void refuseUpdates(const QString &label)
+    {
+        using namespace Qt::StringLiterals;
+        const QString table =
+            data::Statement(*this->session, u"SELECT 1 FROM {%1}"_s.arg(label)).sql().section(u" FROM "_s, 1).trimmed();
+        const bool inSchema = table.contains(u'.');
+        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
+        if (this->isPostgres()) {
+            this->exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                       u"END $$ LANGUAGE plpgsql"_s.arg(schema));
+            this->exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s.arg(
+                table, schema));
+        } else {
+            this->exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(
+                schema, inSchema ? table.section(u'.', 1) : table));
+        }
+    }
+
+    // A print's pages as text; the print is to complete.
+    static QString rendered(report::ViewReport &print)
+    {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
+            << print.controller().errorString().toStdString();
+        return text.text();
+    }
+
+    // The checked-in rendering `file` of the program's tests.
+    static QString golden(const char *file) { return QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file); }
+
+    // The messages shown so far, each as "caption: text".
+    QStringList shown() const { return this->shownWithCaptions(); }
+};
+
+} // namespace flockownerstest

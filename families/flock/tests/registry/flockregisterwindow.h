@@ -1,0 +1,191 @@
+#pragma once
+// The register's list window (common::flock::FlockRegister, "BrowseOvce") and
+// one owner's flock (common::flock::OwnerFlock, "OvceVlasnika") in a
+// small-ruminant program's tests, the helpers written once over the program's
+// register traits P (flockregisterfixture.h): the window opened and acted on,
+// a row found by its tattoo, the tattoos listed, a button's visibility and
+// the database's own counts of the animals a condition takes; the animal's
+// form (common::flock::FlockForm) run over an animal, typed into and read
+// back from the register.
+
+#include "flockregisterfixture.h"
+
+#include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flockregister.h"
+#include "families/flock/registry/ownerflock.h"
+
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace flockregistrytest {
+
+template<class P>
+class RegisterWindowFixture : public RegisterFixture<P>
+{
+protected:
+    using Register = common::flock::FlockRegister;
+
+    // Opens the register and acts on it; the test fails when it does not open.
+    void withRegister(const std::function<void(Register &)> &act)
+    {
+        bool opened = false;
+        this->template callWindow<Register>(QStringLiteral("BrowseOvce"), ui::RequestCode::None, [&](Register &w) {
+            opened = true;
+            act(w);
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    // Moves the register's current row to the animal with `tattoo`, paging on as the user does.
+    static bool moveTo(Register &w, const QString &tattoo)
+    {
+        ui::RecordListView &list = *w.list();
+        list.first();
+        for (int guard = 0; guard < 100; ++guard) {
+            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo)
+                return true;
+            const ui::ListRow *before = list.current();
+            list.nextRecord();
+            QApplication::processEvents();
+            if (list.current() == before)
+                break;
+        }
+        return false;
+    }
+
+    static QStringList tattoos(const Register &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    }
+
+    static bool shown(Register &w, const QString &button)
+    {
+        QPushButton *b = w.button(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        return b && b->isVisibleTo(w.widget());
+    }
+
+    // The database's own counts, in the counters' order, of the animals that match `where`.
+    QList<qint64> counted(const QString &where, const QVariantMap &values = {})
+    {
+        const QString sql = QStringLiteral("SELECT COUNT(*), "
+                                           "SUM(CASE WHEN SILJEZE = 1 THEN 1 ELSE 0 END), "
+                                           "SUM(CASE WHEN POL <> 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END), "
+                                           "SUM(CASE WHEN POL = 'M' AND SILJEZE = 0 THEN 1 ELSE 0 END) "
+                                           "FROM {Ovce} WHERE ")
+                            + where;
+        QList<qint64> out;
+        for (const QString &v : this->rows(sql, values).value(0).split(u'|'))
+            out << v.toLongLong();
+        return out;
+    }
+};
+
+// One owner's flock: P names besides its owners' table (VLASNICI) and what
+// it puts in the owner's buffer before the flock opens (flockOwner).
+template<class P>
+class OwnerFlockWindowFixture : public RegisterFixture<P>
+{
+protected:
+    using OwnerFlock = common::flock::OwnerFlock;
+    using VLASNICI = typename P::VLASNICI;
+
+    // Opens the flock of `owner` as the owners' list does, and acts on it;
+    // the test fails when it does not open.
+    void withFlock(const QString &owner, const std::function<void(OwnerFlock &)> &act)
+    {
+        VLASNICI &buffer = this->windows->template record<VLASNICI>();
+        buffer = VLASNICI();
+        buffer.SH_VLASNIKA = owner;
+        P::flockOwner(buffer);
+        bool opened = false;
+        this->template callWindow<OwnerFlock>(QStringLiteral("OvceVlasnika"), ui::RequestCode::None, [&](OwnerFlock &w) {
+            opened = true;
+            act(w);
+        });
+        EXPECT_TRUE(opened);
+    }
+
+    static QStringList tattoos(const OwnerFlock &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    }
+
+    static bool moveTo(OwnerFlock &w, const QString &tattoo)
+    {
+        ui::RecordListView &list = *w.list();
+        list.first();
+        for (int guard = 0; guard < 20; ++guard) {
+            if (list.current() && list.current()->texts.value(0).trimmed() == tattoo) {
+                QApplication::processEvents();
+                return true;
+            }
+            list.nextRecord();
+        }
+        return false;
+    }
+
+    static bool shown(OwnerFlock &w, const QString &button)
+    {
+        QPushButton *b = w.button(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        return b && b->isVisibleTo(w.widget());
+    }
+};
+
+// The animal's form, in either variant.
+template<class P>
+class AnimalFormFixture : public RegisterFixture<P>
+{
+protected:
+    using Form = common::flock::FlockForm;
+    using Animal = typename P::Animal;
+
+    // Runs the form `name` with `request` and acts on it; with `acs`, over
+    // that animal of the register (the buffer cleared first).
+    ui::ResponseCode runForm(const QString &name, ui::RequestCode request, const std::function<void(Form &)> &act,
+                             const QString &acs = {})
+    {
+        if (!acs.isEmpty()) {
+            this->windows->template record<Animal>() = Animal();
+            this->windows->template record<Animal>().ACS = acs;
+        }
+        return this->template callWindow<Form>(name, request, act);
+    }
+
+    // Types `text` into the form's entry of `field` and leaves it, which takes it.
+    static void type(Form &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        ASSERT_TRUE(f) << field;
+        f->typeText(text);
+        EXPECT_TRUE(f->accept()) << field;
+    }
+
+    // The register's `column` of the animal `acs`, as text.
+    QString value(const QString &acs, const QString &column)
+    {
+        return this->rows(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM {Ovce} WHERE ACS = :a"),
+                          {{QStringLiteral("a"), acs}})
+            .value(0);
+    }
+};
+
+} // namespace flockregistrytest
