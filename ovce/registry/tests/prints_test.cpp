@@ -11,6 +11,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "windowdriver.h"

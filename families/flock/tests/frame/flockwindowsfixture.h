@@ -10,6 +10,7 @@
 
 #include "windowdriver.h"
 
+#include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/frame.h"
