@@ -271,15 +271,6 @@ struct TableAccess::Private
         return values;
     }
 
-    // PostgreSQL aborts the whole transaction on a failed statement; a write
-    // inside a caller's transaction therefore runs under a savepoint, so that a
-    // refused row (a duplicate key) leaves the caller's transaction usable, as
-    // on the other engines.
-    bool needsSavepoint() const
-    {
-        return conn && conn->dialect().failedStatementEndsTransaction() && conn->transactionDepth() > 0;
-    }
-
     Result loadBuffer(const QVariantList &values)
     {
         Result refused;
@@ -427,14 +418,13 @@ struct TableAccess::Private
     // where the engine needs one; `affected` is the number of rows it changed.
     Result write(const QString &sql, const QVariantList &params, int *affected)
     {
-        std::optional<Transaction> tx;
-        if (needsSavepoint())
-            tx.emplace(*session);
-        SqlQuery *q = nullptr;
-        Result r = prepareAndRun(sql, params, &q);
-        if (tx)
-            r ? (void)tx->commit() : (void)tx->rollback();
-        if (!r)
+        Error e;
+        SqlQuery *q = conn->prepared(sql, &e);
+        if (!q)
+            return e;
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params[i]);
+        if (Result r = conn->execGuarded(*q); !r)
             return r;
         *affected = q->numRowsAffected();
         q->finish();
@@ -875,8 +865,10 @@ Result TableAccess::insert()
     for (int k = 0; k < t.keyCount; ++k)
         if (t.keys[k].has(KeyAutoNumber) && isBlank(t.keys[k].components[t.keys[k].componentCount - 1].field))
             autoNumber = true;
+    // An auto-numbered row is numbered and written in one transaction; any
+    // other write runs under the savepoint the engine needs (execGuarded).
     std::optional<Transaction> tx;
-    if (autoNumber || d->needsSavepoint()) {
+    if (autoNumber) {
         tx.emplace(*d->session);
         if (!tx->started())
             return tx->started();
@@ -919,7 +911,9 @@ Result TableAccess::insert()
         }
     }
     SqlQuery *q = d->insertQuery.get();
-    Result r = d->run(q, values);
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values[i]);
+    Result r = tx ? q->exec() : d->conn->execGuarded(*q);
     if (!r) {
         if (tx)
             (void)tx->rollback();   // the insert's error is the one reported
