@@ -207,6 +207,16 @@ const char *kListColumns = "SELECT t0.\"idg\", t0.\"ime\", t0.\"sh_vlasnika\", t
                            "t0.\"mleko\" FROM \"pgbench_list\".\"animal\" t0 ";
 QString listSql(const char *rest) { return QLatin1String(kListColumns) + QLatin1String(rest); }
 
+// The list window over the rows, open (its first page read).
+std::unique_ptr<ui::RecordListView> openList(benchmark::State &state)
+{
+    auto list = std::make_unique<ui::RecordListView>(listRows(), animals());
+    list->table();
+    if (!list->open())
+        state.SkipWithError("open failed");
+    return list;
+}
+
 void BM_ListOpen(benchmark::State &state)
 {
     if (skipped(state))
@@ -287,10 +297,8 @@ void BM_ListChangeTab(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    ui::RecordListView list(listRows(), animals());
-    list.table();
-    if (!list.open())
-        state.SkipWithError("open failed");
+    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    ui::RecordListView &list = *opened;
     list.locate(idg(500000));
     int tab = 0;
     for (auto _ : state) {
@@ -338,10 +346,8 @@ void BM_ListLocate(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    ui::RecordListView list(listRows(), animals());
-    list.table();
-    if (!list.open())
-        state.SkipWithError("open failed");
+    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    ui::RecordListView &list = *opened;
     int i = 0;
     for (auto _ : state) {
         i = (i + 104729) % kRows;
@@ -395,10 +401,8 @@ void BM_ListPageDown(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    ui::RecordListView list(listRows(), animals());
-    list.table();
-    if (!list.open())
-        state.SkipWithError("open failed");
+    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    ui::RecordListView &list = *opened;
     list.locate(idg(100000));
     for (auto _ : state) {
         if (list.fetchAfter() == 0)

@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -251,6 +253,39 @@ struct SqlQuery::Private
     {
         texts[size_t(index)] = text;
         markNul(index, false);
+    }
+
+    // Value `index` is the text of `parts` (each number with as many digits
+    // as given, zeros before), the i-th separator after the i-th number.
+    void keepNumbers(int index, std::initializer_list<std::pair<int, int>> parts, const char *separators)
+    {
+        QByteArray &kept = texts[size_t(index)];
+        qsizetype size = qsizetype(parts.size()) - 1;
+        for (const auto &part : parts)
+            size += part.second;
+        kept.resize(size);
+        char *out = kept.data();
+        for (const auto &[value, digits] : parts) {
+            appendDigits(out, value, digits);
+            out += digits;
+            if (*separators)
+                *out++ = *separators++;
+        }
+        markNul(index, false);
+        boundText(index, false);
+    }
+
+    // What PQexecPrepared sends: each value's text, or NULL, and its length.
+    void fillValues()
+    {
+        const size_t n = texts.size();
+        values.resize(n);
+        lengths.resize(n);
+        formats.resize(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            values[i] = nulls[i] ? nullptr : texts[i].constData();
+            lengths[i] = int(texts[i].size());
+        }
     }
 };
 
@@ -548,19 +583,9 @@ void SqlQuery::bindDate(int index, int year, int month, int day)
         d->query->bindValue(index, QDate(year, month, day));
         return;
     }
-    if (!d->canBind(index))
-        return;
     // yyyy-MM-dd, as a QDate is written.
-    QByteArray &kept = d->texts[size_t(index)];
-    kept.resize(10);
-    char *out = kept.data();
-    appendDigits(out, year, 4);
-    out[4] = '-';
-    appendDigits(out + 5, month, 2);
-    out[7] = '-';
-    appendDigits(out + 8, day, 2);
-    d->markNul(index, false);
-    d->boundText(index, false);
+    if (d->canBind(index))
+        d->keepNumbers(index, {{year, 4}, {month, 2}, {day, 2}}, "--");
 }
 
 void SqlQuery::bindTime(int index, int hour, int minute, int second, int ms)
@@ -569,21 +594,9 @@ void SqlQuery::bindTime(int index, int hour, int minute, int second, int ms)
         d->query->bindValue(index, QTime(hour, minute, second, ms));
         return;
     }
-    if (!d->canBind(index))
-        return;
     // hh:mm:ss.zzz, as both drivers write a time.
-    QByteArray &kept = d->texts[size_t(index)];
-    kept.resize(12);
-    char *out = kept.data();
-    appendDigits(out, hour, 2);
-    out[2] = ':';
-    appendDigits(out + 3, minute, 2);
-    out[5] = ':';
-    appendDigits(out + 6, second, 2);
-    out[8] = '.';
-    appendDigits(out + 9, ms, 3);
-    d->markNul(index, false);
-    d->boundText(index, false);
+    if (d->canBind(index))
+        d->keepNumbers(index, {{hour, 2}, {minute, 2}, {second, 2}, {ms, 3}}, "::.");
 }
 
 void SqlQuery::bindBlob(int index, const QByteArray &bytes)
@@ -616,15 +629,8 @@ Result SqlQuery::exec()
             return d->prepareError.isError() ? Result(d->prepareError) : Result(d->notOpen());
         d->rows.reset();
         d->row = -1;
-        const size_t n = d->texts.size();
-        d->values.resize(n);
-        d->lengths.resize(n);
-        d->formats.resize(n, 0);
-        for (size_t i = 0; i < n; ++i) {
-            d->values[i] = d->nulls[i] ? nullptr : d->texts[i].constData();
-            d->lengths[i] = int(d->texts[i].size());
-        }
-        PGresult *r = PQexecPrepared(d->pg, d->statement.constData(), int(n), d->values.data(), d->lengths.data(),
+        d->fillValues();
+        PGresult *r = PQexecPrepared(d->pg, d->statement.constData(), int(d->values.size()), d->values.data(), d->lengths.data(),
                                      d->formats.data(), 0);
         const ExecStatusType status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -666,17 +672,11 @@ Result SqlQuery::execUnderSavepoint(const QString &savepoint, const QString &rel
     }
     d->rows.reset();
     d->row = -1;
-    const size_t n = d->texts.size();
-    d->values.resize(n);
-    d->lengths.resize(n);
-    d->formats.resize(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        d->values[i] = d->nulls[i] ? nullptr : d->texts[i].constData();
-        d->lengths[i] = int(d->texts[i].size());
-    }
+    d->fillValues();
+    const int n = int(d->values.size());
     const QByteArray begin = savepoint.toUtf8(), end = release.toUtf8();
     bool sent = PQsendQueryParams(d->pg, begin.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
-                && PQsendQueryPrepared(d->pg, d->statement.constData(), int(n), d->values.data(), d->lengths.data(),
+                && PQsendQueryPrepared(d->pg, d->statement.constData(), n, d->values.data(), d->lengths.data(),
                                        d->formats.data(), 0) == 1
                 && PQsendQueryParams(d->pg, end.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     sent = PQpipelineSync(d->pg) == 1 && sent;
