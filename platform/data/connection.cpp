@@ -467,6 +467,16 @@ Result Connection::begin()
             // IMMEDIATE takes the write lock at once (waiting up to the busy
             // timeout), so that two writers never deadlock on an upgrade.
             r = control(QStringLiteral("BEGIN IMMEDIATE"));
+        } else if (d->link && d->link->pg) {
+            // The transaction and its lock wait in one round trip; Qt's driver
+            // keeps no state of its own for a transaction, so it commits and
+            // rolls back this one as its own.
+            QString sql = QStringLiteral("BEGIN");
+            if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty())
+                sql += QLatin1String("; ") + wait;
+            r = exec(sql);
+            if (!r && PQtransactionStatus(d->link->pg) != PQTRANS_IDLE)
+                (void)d->db.rollback();
         } else if (!d->db.transaction()) {
             r = errorOf(d->db.lastError());
         } else if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty()) {
