@@ -53,18 +53,19 @@ QByteArray dollarPlaceholders(const QString &sql, int *count)
     return out.toUtf8();
 }
 
-// Whether Qt's drivers bind `value` as NULL: no value, a null text or
-// byte array, an invalid date or time.
-bool boundAsNull(const QVariant &value)
+// Whether Qt's driver binds `value` as NULL: no value, a null text or byte
+// array; on PostgreSQL (`postgres`) also an invalid date or time, which
+// SQLite's driver bound as an empty text.
+bool boundAsNull(const QVariant &value, bool postgres)
 {
     if (value.isNull())
         return true;
     switch (value.userType()) {
     case QMetaType::QString: return static_cast<const QString *>(value.constData())->isNull();
     case QMetaType::QByteArray: return static_cast<const QByteArray *>(value.constData())->isNull();
-    case QMetaType::QDate: return !static_cast<const QDate *>(value.constData())->isValid();
-    case QMetaType::QTime: return !static_cast<const QTime *>(value.constData())->isValid();
-    case QMetaType::QDateTime: return !static_cast<const QDateTime *>(value.constData())->isValid();
+    case QMetaType::QDate: return postgres && !static_cast<const QDate *>(value.constData())->isValid();
+    case QMetaType::QTime: return postgres && !static_cast<const QTime *>(value.constData())->isValid();
+    case QMetaType::QDateTime: return postgres && !static_cast<const QDateTime *>(value.constData())->isValid();
     default: return false;
     }
 }
@@ -439,7 +440,7 @@ void SqlQuery::bindValue(int index, const QVariant &value)
     if (!d->canBind(index))
         return;
     // As Qt's drivers bind them: a null of any kind (a null text too) is NULL.
-    if (boundAsNull(value)) {
+    if (boundAsNull(value, d->pg != nullptr)) {
         bindNull(index);
         return;
     }
@@ -468,8 +469,9 @@ void SqlQuery::bindValue(int index, const QVariant &value)
         bindText(index, *static_cast<const QString *>(value.constData()));
         return;
     case QMetaType::QDate: {
+        // An invalid date (bound so on SQLite only) is the empty text it writes.
         const QDate date = value.toDate();
-        if (date.year() >= 0 && date.year() <= 9999)
+        if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
             bindDate(index, date.year(), date.month(), date.day());
         else
             bindText(index, date.toString(Qt::ISODate));
@@ -477,7 +479,10 @@ void SqlQuery::bindValue(int index, const QVariant &value)
     }
     case QMetaType::QTime: {
         const QTime time = value.toTime();
-        bindTime(index, time.hour(), time.minute(), time.second(), time.msec());
+        if (time.isValid())
+            bindTime(index, time.hour(), time.minute(), time.second(), time.msec());
+        else
+            bindText(index, QString(QLatin1String("")));
         return;
     }
     case QMetaType::QDateTime:
