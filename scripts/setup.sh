@@ -13,7 +13,7 @@ fi
 HERDBOOK_PACKAGES=(
     build-essential cmake ninja-build ccache lld pkg-config
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
-    libsqlite3-dev libqrencode-dev
+    libsqlite3-dev libqrencode-dev libpq-dev
     tdsodbc fonts-dejavu-core
 )
 # What the tests and benchmarks need besides (./test.sh installs these too):

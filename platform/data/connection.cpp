@@ -23,6 +23,7 @@
 
 #include <unordered_map>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace data {
@@ -282,6 +283,18 @@ Result Connection::open()
     }
     d->open = true;
     d->link = std::make_shared<Internal::QueryLink>();
+    if (s.engine == Engine::Postgres) {
+        // The data layer's statements run through libpq on the connection
+        // Qt's driver opened: one session on the server for both.
+        const QVariant handle = d->db.driver()->handle();
+        // Qt names the type by its struct (pg_conn*) or by libpq's typedef (PGconn*).
+        if (!handle.isValid()
+            || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)) {
+            close();
+            return Error(BackEndError, QStringLiteral("The PostgreSQL driver gave no handle."));
+        }
+        d->link->pg = *static_cast<pg_conn *const *>(handle.constData());
+    }
 
     if (s.engine == Engine::Sqlite) {
         sqlite3 *h = sqliteHandle(d->db);
@@ -410,6 +423,25 @@ Result Connection::exec(const QString &sql)
     return newQuery()->exec(sql);
 }
 
+Result Connection::execGuarded(SqlQuery &query)
+{
+    if (d->depth == 0 || !d->dialect->failedStatementEndsTransaction())
+        return query.exec();
+    const QString name = QStringLiteral("hb_sp%1").arg(d->depth);
+    const QString release = d->dialect->releaseSavepoint(name);
+    if (d->link && d->link->pg) {
+        QString undo = d->dialect->rollbackToSavepoint(name);
+        if (!release.isEmpty())
+            undo += QLatin1String("; ") + release;
+        return query.execUnderSavepoint(d->dialect->savepoint(name), release, undo);
+    }
+    if (Result r = begin(); !r)
+        return r;
+    const Result r = query.exec();
+    r ? (void)commit() : (void)rollback();
+    return r;
+}
+
 // Transaction statements run often (a savepoint per booked item in a batch):
 // SQLite keeps them prepared; PostgreSQL prepares none of them.
 Result Connection::control(const QString &sql)
@@ -435,6 +467,16 @@ Result Connection::begin()
             // IMMEDIATE takes the write lock at once (waiting up to the busy
             // timeout), so that two writers never deadlock on an upgrade.
             r = control(QStringLiteral("BEGIN IMMEDIATE"));
+        } else if (d->link && d->link->pg) {
+            // The transaction and its lock wait in one round trip; Qt's driver
+            // keeps no state of its own for a transaction, so it commits and
+            // rolls back this one as its own.
+            QString sql = QStringLiteral("BEGIN");
+            if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty())
+                sql += QLatin1String("; ") + wait;
+            r = exec(sql);
+            if (!r && PQtransactionStatus(d->link->pg) != PQTRANS_IDLE)
+                (void)d->db.rollback();
         } else if (!d->db.transaction()) {
             r = errorOf(d->db.lastError());
         } else if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty()) {

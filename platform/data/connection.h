@@ -52,6 +52,12 @@ public:
 
     // Runs SQL that takes no parameters and returns no rows (DDL).
     Result exec(const QString &sql);
+    // Runs a prepared statement of the data layer that may be refused (a
+    // write). Inside a transaction, on an engine whose transaction a failed
+    // statement ends, it runs under a savepoint, so that the transaction goes
+    // on after a refusal (on PostgreSQL sent with the statement in one round
+    // trip); otherwise as it is.
+    Result execGuarded(SqlQuery &query);
 
     // A prepared statement kept by the connection (generated SQL only), valid
     // until the next call; finish() it once read. nullptr when it cannot be

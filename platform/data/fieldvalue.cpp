@@ -1,5 +1,6 @@
 #include "fieldvalue.h"
 
+#include "sqlquery.h"
 #include "tabledef.h"
 
 #include "platform/core/daynumber.h"
@@ -277,6 +278,37 @@ QVariant toSql(const FieldDef &f, const void *a)
     }
     }
     return QVariant();
+}
+
+void bindField(SqlQuery &q, int index, const FieldDef &f, const void *a)
+{
+    switch (f.type) {
+    case FieldType::Byte: q.bindInteger(index, as<quint8>(a)); return;
+    case FieldType::Short: q.bindInteger(index, as<qint16>(a)); return;
+    case FieldType::UShort: q.bindInteger(index, as<quint16>(a)); return;
+    case FieldType::Long: q.bindInteger(index, as<qint32>(a)); return;
+    case FieldType::ULong: q.bindInteger(index, as<quint32>(a)); return;
+    case FieldType::Real: q.bindReal(index, as<double>(a)); return;
+    case FieldType::String:
+    case FieldType::CString:
+    case FieldType::PString:
+    case FieldType::Memo: {
+        // As toSql() makes it: cut to the field's length, trailing blanks and NULs off.
+        QStringView v(as<QString>(a));
+        if (f.maxChars > 0 && v.size() > f.maxChars)
+            v = v.left(f.maxChars);
+        qsizetype n = v.size();
+        while (n > 0 && (v[n - 1] == u' ' || v[n - 1] == QChar(0)))
+            --n;
+        q.bindText(index, v.left(n));
+        return;
+    }
+    case FieldType::Blob: q.bindBlob(index, as<QByteArray>(a)); return;
+    case FieldType::Decimal:
+    case FieldType::Date:
+    case FieldType::Time: break;
+    }
+    q.bindValue(index, toSql(f, a));
 }
 
 Result fromSql(const FieldDef &f, void *a, const QVariant &v)

@@ -9,6 +9,7 @@
 
 namespace data {
 
+class SqlQuery;
 struct FieldDef;
 struct TableDef;
 
@@ -28,6 +29,10 @@ namespace Internal {
 
 // The value to bind for the field at `address`.
 QVariant toSql(const FieldDef &field, const void *address);
+// Binds that value as the `index`-th value of `query`, straight from the
+// buffer: a text's UTF-8 written from the field itself, cut and trimmed in
+// place, a number as it is; no QVariant is made for texts and numbers.
+void bindField(SqlQuery &query, int index, const FieldDef &field, const void *address);
 // Whether `value` fits the field: whole numbers within the type's range (a
 // fraction is refused, never rounded or cut), DECIMAL
 // within its precision, dates (and day numbers) up to 31.12.9999, texts

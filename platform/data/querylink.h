@@ -2,20 +2,33 @@
 // The statements of the data layer on one opening of a connection: the
 // connection gives up every one still alive before it closes its database
 // (SQLite closes no handle that has statements left, and Qt's driver goes
-// with the database). On SQLite it also holds the sqlite3 handle they run on.
+// with the database). On SQLite it also holds the sqlite3 handle they run on,
+// on PostgreSQL libpq's connection (the one Qt's driver opened, so that Qt's
+// queries and the data layer's share the server's session: its temporary
+// tables, its transaction) with the names of its statements there.
 
 #include "sqlquery.h"
 
+#include <QtCore/QByteArray>
+
 #include <unordered_set>
+#include <vector>
 
 struct sqlite3;
+struct pg_conn;
 
 namespace data::Internal {
 
 struct QueryLink
 {
     sqlite3 *db = nullptr;   // SQLite only
+    pg_conn *pg = nullptr;   // PostgreSQL only
     std::unordered_set<SqlQuery::Private *> live;
+    // PostgreSQL: the number of the last statement prepared on the server, and
+    // the statements given up there but not yet deallocated (done in one
+    // round trip once enough have gathered, outside any transaction).
+    quint64 statements = 0;
+    std::vector<QByteArray> stale;
     // Finalizes every statement; they answer "not open" from then on.
     void giveUpAll();
 };

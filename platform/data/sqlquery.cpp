@@ -1,22 +1,84 @@
 #include "sqlquery.h"
 
 #include "connection.h"
+#include "pgrows.h"
 #include "querylink.h"
 #include "viewpage.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QTime>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
-#include <set>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace data {
+
+namespace {
+
+// A statement's text with its '?' written as PostgreSQL's $1, $2, ... (not
+// inside quotes, as Qt's drivers read them); `count` is how many there are.
+QByteArray dollarPlaceholders(const QString &sql, int *count)
+{
+    QString out;
+    out.reserve(sql.size() + sql.size() / 8);
+    QChar closing;
+    int n = 0;
+    for (const QChar ch : sql) {
+        if (!closing.isNull()) {
+            if (ch == closing)
+                closing = QChar();
+            out += ch;
+        } else if (ch == u'?') {
+            out += u'$';
+            out += QString::number(++n);
+        } else {
+            if (ch == u'\'' || ch == u'"' || ch == u'`')
+                closing = ch;
+            out += ch;
+        }
+    }
+    *count = n;
+    return out.toUtf8();
+}
+
+// Whether Qt's driver binds `value` as NULL: no value, a null text or byte
+// array; on PostgreSQL (`postgres`) also an invalid date or time, which
+// SQLite's driver bound as an empty text.
+bool boundAsNull(const QVariant &value, bool postgres)
+{
+    if (value.isNull())
+        return true;
+    switch (value.userType()) {
+    case QMetaType::QString: return static_cast<const QString *>(value.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(value.constData())->isNull();
+    case QMetaType::QDate: return postgres && !static_cast<const QDate *>(value.constData())->isValid();
+    case QMetaType::QTime: return postgres && !static_cast<const QTime *>(value.constData())->isValid();
+    case QMetaType::QDateTime: return postgres && !static_cast<const QDateTime *>(value.constData())->isValid();
+    default: return false;
+    }
+}
+
+void appendDigits(char *out, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+}
+
+} // namespace
 
 struct SqlQuery::Private
 {
@@ -24,7 +86,8 @@ struct SqlQuery::Private
     // The connection's opening it belongs to; on SQLite the statement on its handle.
     std::shared_ptr<Internal::QueryLink> link;
     sqlite3_stmt *stmt = nullptr;
-    // The texts bound, kept until they are bound anew (SQLite reads them in place).
+    // The texts bound, kept until they are bound anew (SQLite reads them in
+    // place; on PostgreSQL they are the values sent).
     std::vector<QByteArray> texts;
     bool running = false;       // stepped since the last reset
     bool rowPending = false;    // exec() read the first row; next() hands it out
@@ -32,8 +95,20 @@ struct SqlQuery::Private
     int columns = 0;            // of the prepared statement
     Error prepareError;
     // The values bound that are texts holding NUL: refused when run.
-    std::set<int> withNul;
-    // The other engines: Qt's driver.
+    std::vector<unsigned char> withNul;
+    int nulCount = 0;
+
+    // PostgreSQL: libpq on the connection of Qt's driver.
+    pg_conn *pg = nullptr;
+    QByteArray statement;       // its name on the server; empty when none is prepared
+    std::vector<unsigned char> nulls;   // per value: bound as NULL
+    std::vector<const char *> values;   // what PQexecPrepared sends
+    std::vector<int> lengths;
+    std::vector<int> formats;           // blobs go as binary, the rest as text
+    std::shared_ptr<Internal::PgRows> rows;   // the result of the last run
+    int row = -1;
+
+    // SQL Server: Qt's driver.
     std::unique_ptr<QSqlQuery> query;
 
     ~Private() { release(); }
@@ -44,14 +119,40 @@ struct SqlQuery::Private
             sqlite3_finalize(stmt);
             stmt = nullptr;
         }
+        dropStatement();
+        rows.reset();
         if (link)
             link->live.erase(this);
+    }
+
+    // The statement on the server is left to be deallocated with others.
+    void dropStatement()
+    {
+        if (!statement.isEmpty() && link && link->pg)
+            link->stale.push_back(statement);
+        statement.clear();
     }
 
     Error sqliteError(int code, const char *what) const
     {
         const QString text = link && link->db ? QString::fromUtf8(sqlite3_errmsg(link->db)) : QString();
         return conn->errorOf(QSqlError(QString::fromUtf8(what), text, QSqlError::StatementError, QString::number(code)));
+    }
+
+    // A failed PostgreSQL call as Qt's driver reported it (the server's text
+    // and its SQL state), mapped to the data layer's codes.
+    Error pgError(const PGresult *result, const char *what) const
+    {
+        QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(pg));
+        if (text.isEmpty())
+            text = QString::fromUtf8(PQerrorMessage(pg));
+        QString state;
+        if (result) {
+            state = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+            text += QStringLiteral("(%1)").arg(state);
+        }
+        return conn->errorOf(QSqlError(QStringLiteral("QPSQL: ") + QLatin1String(what), text,
+                                       QSqlError::StatementError, state));
     }
 
     Error notOpen() const { return Error(TableNotOpen, QStringLiteral("The connection is not open.")); }
@@ -80,6 +181,113 @@ struct SqlQuery::Private
         running = false;
         return e;
     }
+
+    // Room for `count` values bound, all NULL until bound.
+    void sizeValues(int count)
+    {
+        texts.assign(size_t(count), QByteArray());
+        formats.assign(size_t(count), 0);
+        withNul.assign(size_t(count), 0);
+        nulCount = 0;
+        nulls.assign(size_t(count), 1);
+    }
+
+    // Whether value `index` can be bound; on SQLite the statement is reset first.
+    bool canBind(int index)
+    {
+        if (index < 0 || size_t(index) >= texts.size())
+            return false;
+        if (stmt)
+            reset();
+        else if (statement.isEmpty())
+            return false;
+        return true;
+    }
+
+    void markNul(int index, bool nul)
+    {
+        unsigned char &m = withNul[size_t(index)];
+        if (m != (nul ? 1 : 0)) {
+            nulCount += nul ? 1 : -1;
+            m = nul ? 1 : 0;
+        }
+    }
+
+    // Value `index` is the text now in texts[index] (or its blob, `binary`).
+    void boundText(int index, bool binary)
+    {
+        const QByteArray &kept = texts[size_t(index)];
+        if (stmt) {
+            if (binary)
+                sqlite3_bind_blob(stmt, index + 1, kept.constData(), int(kept.size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_text(stmt, index + 1, kept.constData(), int(kept.size()), SQLITE_STATIC);
+            return;
+        }
+        nulls[size_t(index)] = 0;
+        formats[size_t(index)] = binary ? 1 : 0;
+    }
+
+    // The UTF-8 of `s` into texts[index]; plain ASCII, by far the most
+    // frequent, is written byte by byte. Marks a text holding NUL.
+    void keepText(int index, QStringView s)
+    {
+        QByteArray &kept = texts[size_t(index)];
+        const qsizetype n = s.size();
+        const QChar *u = s.data();
+        kept.resize(n);
+        char *out = kept.data();
+        qsizetype i = 0;
+        bool nul = false;
+        for (; i < n && u[i].unicode() < 0x80; ++i) {
+            out[i] = char(u[i].unicode());
+            nul |= u[i].unicode() == 0;
+        }
+        if (i < n) {
+            kept = s.toUtf8();
+            nul = nul || s.contains(QChar(0));
+        }
+        markNul(index, nul);
+    }
+
+    void keepLatin1(int index, const QByteArray &text)
+    {
+        texts[size_t(index)] = text;
+        markNul(index, false);
+    }
+
+    // Value `index` is the text of `parts` (each number with as many digits
+    // as given, zeros before), the i-th separator after the i-th number.
+    void keepNumbers(int index, std::initializer_list<std::pair<int, int>> parts, const char *separators)
+    {
+        QByteArray &kept = texts[size_t(index)];
+        qsizetype size = qsizetype(parts.size()) - 1;
+        for (const auto &part : parts)
+            size += part.second;
+        kept.resize(size);
+        char *out = kept.data();
+        for (const auto &[value, digits] : parts) {
+            appendDigits(out, value, digits);
+            out += digits;
+            if (*separators)
+                *out++ = *separators++;
+        }
+        markNul(index, false);
+        boundText(index, false);
+    }
+
+    // What PQexecPrepared sends: each value's text, or NULL, and its length.
+    void fillValues()
+    {
+        const size_t n = texts.size();
+        values.resize(n);
+        lengths.resize(n);
+        formats.resize(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            values[i] = nulls[i] ? nullptr : texts[i].constData();
+            lengths[i] = int(texts[i].size());
+        }
+    }
 };
 
 void Internal::QueryLink::giveUpAll()
@@ -89,23 +297,30 @@ void Internal::QueryLink::giveUpAll()
             sqlite3_finalize(p->stmt);
         p->stmt = nullptr;
         p->query.reset();
+        p->statement.clear();
+        p->rows.reset();
+        p->row = -1;
+        p->pg = nullptr;
         p->running = p->rowPending = p->onRow = false;
         p->link.reset();
     }
     live.clear();
+    stale.clear();
     db = nullptr;
+    pg = nullptr;
 }
 
 SqlQuery::SqlQuery(const Connection &conn, std::shared_ptr<Internal::QueryLink> link, const QSqlDatabase *db)
     : d(std::make_unique<Private>())
 {
     d->conn = &conn;
-    const bool sqlite = link && link->db;
+    const bool own = link && (link->db || link->pg);
     if (link) {
+        d->pg = link->pg;
         d->link = std::move(link);
         d->link->live.insert(d.get());
     }
-    if (!sqlite) {
+    if (!own) {
         d->query = std::make_unique<QSqlQuery>(*db);
         d->query->setForwardOnly(true);
     }
@@ -116,9 +331,38 @@ SqlQuery::~SqlQuery() = default;
 Result SqlQuery::prepare(const QString &sql)
 {
     d->withNul.clear();
+    d->nulCount = 0;
     if (d->query) {
         if (!d->query->prepare(sql))
             return d->prepareError = d->conn->errorOf(d->query->lastError());
+        return d->prepareError = Error();
+    }
+    if (d->pg) {
+        d->rows.reset();
+        d->row = -1;
+        d->dropStatement();
+        Internal::QueryLink &link = *d->link;
+        // Statements given up go in one round trip, outside a transaction
+        // (where a failed one would end it).
+        if (link.stale.size() >= 64 && PQtransactionStatus(d->pg) == PQTRANS_IDLE) {
+            QByteArray drop;
+            for (const QByteArray &name : link.stale)
+                drop += "DEALLOCATE " + name + ";";
+            link.stale.clear();
+            PQclear(PQexec(d->pg, drop.constData()));
+        }
+        int count = 0;
+        const QByteArray text = dollarPlaceholders(sql, &count);
+        const QByteArray name = "hb_" + QByteArray::number(++link.statements);
+        PGresult *r = PQprepare(d->pg, name.constData(), text.constData(), 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            d->prepareError = d->pgError(r, "Unable to prepare statement");
+            PQclear(r);
+            return d->prepareError;
+        }
+        PQclear(r);
+        d->statement = name;
+        d->sizeValues(count);
         return d->prepareError = Error();
     }
     if (!d->link || !d->link->db)
@@ -145,7 +389,7 @@ Result SqlQuery::prepare(const QString &sql)
     }
     if (!d->stmt)   // only a comment or blanks: nothing to run
         return d->prepareError = Error(BackEndError, QStringLiteral("No statement to run."));
-    d->texts.assign(size_t(sqlite3_bind_parameter_count(d->stmt)), QByteArray());
+    d->sizeValues(sqlite3_bind_parameter_count(d->stmt));
     d->columns = sqlite3_column_count(d->stmt);
     return d->prepareError = Error();
 }
@@ -157,6 +401,22 @@ Result SqlQuery::exec(const QString &sql)
             return d->conn->errorOf(d->query->lastError());
         return {};
     }
+    if (d->pg) {
+        // Run as it stands (schema statements too, which the server prepares not).
+        d->rows.reset();
+        d->row = -1;
+        d->dropStatement();
+        d->sizeValues(0);
+        PGresult *r = PQexec(d->pg, sql.toUtf8().constData());
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const Error e = d->pgError(r, "Unable to create query");
+            PQclear(r);
+            return e;
+        }
+        d->rows = std::make_shared<Internal::PgRows>(r);
+        return {};
+    }
     if (Result r = prepare(sql); !r)
         return r;
     return exec();
@@ -164,75 +424,202 @@ Result SqlQuery::exec(const QString &sql)
 
 void SqlQuery::bindValue(int index, const QVariant &value)
 {
-    // A text holding NUL: SQLite would store it whole and compare it as no
-    // other engine does, PostgreSQL cannot take it at all.
-    if (value.userType() == QMetaType::QString && static_cast<const QString *>(value.constData())->contains(QChar(0)))
-        d->withNul.insert(index);
+    if (d->query) {
+        // A text holding NUL: PostgreSQL and SQL Server cannot take it, SQLite
+        // would store it whole and compare it as no other engine does.
+        const bool nul = value.userType() == QMetaType::QString
+                         && static_cast<const QString *>(value.constData())->contains(QChar(0));
+        if (index >= 0) {
+            if (size_t(index) >= d->withNul.size())
+                d->withNul.resize(size_t(index) + 1, 0);
+            d->markNul(index, nul);
+        }
+        d->query->bindValue(index, value);
+        return;
+    }
+    if (!d->canBind(index))
+        return;
+    // As Qt's drivers bind them: a null of any kind (a null text too) is NULL.
+    if (boundAsNull(value, d->pg != nullptr)) {
+        bindNull(index);
+        return;
+    }
+    const int type = value.userType();
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        bindInteger(index, value.toLongLong());
+        return;
+    case QMetaType::Bool:
+        if (d->stmt)
+            bindInteger(index, value.toBool() ? 1 : 0);
+        else {
+            d->keepLatin1(index, value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+            d->boundText(index, false);
+        }
+        return;
+    case QMetaType::Double:
+        bindReal(index, value.toDouble());
+        return;
+    case QMetaType::QByteArray:
+        bindBlob(index, *static_cast<const QByteArray *>(value.constData()));
+        return;
+    case QMetaType::QString:
+        bindText(index, *static_cast<const QString *>(value.constData()));
+        return;
+    case QMetaType::QDate: {
+        // An invalid date (bound so on SQLite only) is the empty text it writes.
+        const QDate date = value.toDate();
+        if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
+            bindDate(index, date.year(), date.month(), date.day());
+        else
+            bindText(index, date.toString(Qt::ISODate));
+        return;
+    }
+    case QMetaType::QTime: {
+        const QTime time = value.toTime();
+        if (time.isValid())
+            bindTime(index, time.hour(), time.minute(), time.second(), time.msec());
+        else
+            bindText(index, QString(QLatin1String("")));
+        return;
+    }
+    case QMetaType::QDateTime:
+        // PostgreSQL's driver sends the time as UTC; SQLite's as it stands.
+        if (d->stmt)
+            bindText(index, value.toDateTime().toString(Qt::ISODateWithMs));
+        else
+            bindText(index, value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz'Z'")));
+        return;
+    default:
+        bindText(index, value.toString());
+        return;
+    }
+}
+
+void SqlQuery::bindNull(int index)
+{
+    if (d->query) {
+        d->query->bindValue(index, QVariant());
+        return;
+    }
+    if (!d->canBind(index))
+        return;
+    d->markNul(index, false);
+    if (d->stmt)
+        sqlite3_bind_null(d->stmt, index + 1);
     else
-        d->withNul.erase(index);
+        d->nulls[size_t(index)] = 1;
+}
+
+void SqlQuery::bindInteger(int index, qint64 value)
+{
+    if (d->query) {
+        d->query->bindValue(index, qlonglong(value));
+        return;
+    }
+    if (!d->canBind(index))
+        return;
+    d->markNul(index, false);
+    if (d->stmt) {
+        sqlite3_bind_int64(d->stmt, index + 1, value);
+        return;
+    }
+    // Written without a QByteArray made: the number's digits into the kept buffer.
+    QByteArray &kept = d->texts[size_t(index)];
+    char digits[24];
+    int at = int(sizeof digits);
+    quint64 n = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        digits[--at] = char('0' + n % 10);
+        n /= 10;
+    } while (n);
+    if (value < 0)
+        digits[--at] = '-';
+    kept.resize(qsizetype(sizeof digits) - at);
+    std::memcpy(kept.data(), digits + at, sizeof digits - size_t(at));
+    d->boundText(index, false);
+}
+
+void SqlQuery::bindReal(int index, double value)
+{
     if (d->query) {
         d->query->bindValue(index, value);
         return;
     }
-    if (!d->stmt || index < 0 || size_t(index) >= d->texts.size())
+    if (!d->canBind(index))
         return;
-    d->reset();
-    const int at = index + 1;
-    // As Qt's driver binds them: a null of any kind (a null text too) is NULL.
-    const int type = value.userType();
-    if (value.isNull() || (type == QMetaType::QString && value.toString().isNull())
-        || (type == QMetaType::QByteArray && value.toByteArray().isNull())) {
-        sqlite3_bind_null(d->stmt, at);
+    d->markNul(index, false);
+    if (d->stmt) {
+        sqlite3_bind_double(d->stmt, index + 1, value);
         return;
     }
-    switch (type) {
-    case QMetaType::Int:
-    case QMetaType::Bool:
-        sqlite3_bind_int(d->stmt, at, value.toInt());
-        return;
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-        sqlite3_bind_int64(d->stmt, at, value.toLongLong());
-        return;
-    case QMetaType::Double:
-        sqlite3_bind_double(d->stmt, at, value.toDouble());
-        return;
-    case QMetaType::QByteArray: {
-        QByteArray &kept = d->texts[size_t(index)];
-        kept = value.toByteArray();
-        sqlite3_bind_blob(d->stmt, at, kept.constData(), int(kept.size()), SQLITE_STATIC);
-        return;
-    }
-    default: {
-        QByteArray &kept = d->texts[size_t(index)];
-        if (type == QMetaType::QString) {
-            // Texts are nearly always plain ASCII: written straight into the kept buffer.
-            const QString &s = *static_cast<const QString *>(value.constData());
-            const qsizetype n = s.size();
-            const QChar *u = s.constData();
-            qsizetype i = 0;
-            kept.resize(n);
-            char *out = kept.data();
-            for (; i < n && u[i].unicode() < 0x80; ++i)
-                out[i] = char(u[i].unicode());
-            if (i < n)
-                kept = s.toUtf8();
-        } else if (type == QMetaType::QDateTime) {
-            kept = value.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
-        } else if (type == QMetaType::QTime) {
-            kept = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
-        } else {
-            kept = value.toString().toUtf8();
+    QByteArray &kept = d->texts[size_t(index)];
+    if (std::isnan(value))
+        kept = QByteArrayLiteral("NaN");
+    else if (std::isinf(value))
+        kept = value < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity");
+    else
+        kept = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    d->boundText(index, false);
+}
+
+void SqlQuery::bindText(int index, QStringView text)
+{
+    if (d->query) {
+        d->query->bindValue(index, text.isNull() ? QString(QLatin1String("")) : text.toString());
+        if (index >= 0) {
+            if (size_t(index) >= d->withNul.size())
+                d->withNul.resize(size_t(index) + 1, 0);
+            d->markNul(index, text.contains(QChar(0)));
         }
-        sqlite3_bind_text(d->stmt, at, kept.constData(), int(kept.size()), SQLITE_STATIC);
         return;
     }
+    if (!d->canBind(index))
+        return;
+    d->keepText(index, text);
+    d->boundText(index, false);
+}
+
+void SqlQuery::bindDate(int index, int year, int month, int day)
+{
+    if (d->query) {
+        d->query->bindValue(index, QDate(year, month, day));
+        return;
     }
+    // yyyy-MM-dd, as a QDate is written.
+    if (d->canBind(index))
+        d->keepNumbers(index, {{year, 4}, {month, 2}, {day, 2}}, "--");
+}
+
+void SqlQuery::bindTime(int index, int hour, int minute, int second, int ms)
+{
+    if (d->query) {
+        d->query->bindValue(index, QTime(hour, minute, second, ms));
+        return;
+    }
+    // hh:mm:ss.zzz, as both drivers write a time.
+    if (d->canBind(index))
+        d->keepNumbers(index, {{hour, 2}, {minute, 2}, {second, 2}, {ms, 3}}, "::.");
+}
+
+void SqlQuery::bindBlob(int index, const QByteArray &bytes)
+{
+    if (d->query) {
+        d->query->bindValue(index, bytes.isNull() ? QByteArray("") : bytes);
+        return;
+    }
+    if (!d->canBind(index))
+        return;
+    d->texts[size_t(index)] = bytes.isNull() ? QByteArray("") : bytes;
+    d->markNul(index, false);
+    d->boundText(index, true);
 }
 
 Result SqlQuery::exec()
 {
-    if (!d->withNul.empty()) {
+    if (d->nulCount > 0) {
         Error e(ValueOutOfRange, QStringLiteral("A value bound holds the character NUL."));
         e.setMessage(messages::textWithNul(QString()));
         return e;
@@ -240,6 +627,23 @@ Result SqlQuery::exec()
     if (d->query) {
         if (!d->query->exec())
             return d->conn->errorOf(d->query->lastError());
+        return {};
+    }
+    if (d->pg) {
+        if (d->statement.isEmpty())
+            return d->prepareError.isError() ? Result(d->prepareError) : Result(d->notOpen());
+        d->rows.reset();
+        d->row = -1;
+        d->fillValues();
+        PGresult *r = PQexecPrepared(d->pg, d->statement.constData(), int(d->values.size()), d->values.data(), d->lengths.data(),
+                                     d->formats.data(), 0);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const Error e = d->pgError(r, "Unable to create query");
+            PQclear(r);
+            return e;
+        }
+        d->rows = std::make_shared<Internal::PgRows>(r);
         return {};
     }
     if (!d->stmt)
@@ -253,10 +657,91 @@ Result SqlQuery::exec()
     return {};
 }
 
+Result SqlQuery::execUnderSavepoint(const QString &savepoint, const QString &release, const QString &undo)
+{
+    if (!d->pg || d->statement.isEmpty() || d->nulCount > 0)
+        return exec();   // refused or "not open" as exec() answers, before anything is sent
+    // Whatever Qt's driver left unread goes, as PQexec would drop it.
+    while (PGresult *left = PQgetResult(d->pg))
+        PQclear(left);
+    if (PQenterPipelineMode(d->pg) != 1) {
+        PGresult *r = PQexec(d->pg, savepoint.toUtf8().constData());
+        const bool begun = PQresultStatus(r) == PGRES_COMMAND_OK;
+        const Error e = begun ? Error() : d->pgError(r, "Unable to begin transaction");
+        PQclear(r);
+        if (!begun)
+            return e;
+        Result done = exec();
+        PQclear(PQexec(d->pg, (done ? release : undo).toUtf8().constData()));
+        return done;
+    }
+    d->rows.reset();
+    d->row = -1;
+    d->fillValues();
+    const int n = int(d->values.size());
+    const QByteArray begin = savepoint.toUtf8(), end = release.toUtf8();
+    bool sent = PQsendQueryParams(d->pg, begin.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
+                && PQsendQueryPrepared(d->pg, d->statement.constData(), n, d->values.data(), d->lengths.data(),
+                                       d->formats.data(), 0) == 1
+                && PQsendQueryParams(d->pg, end.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = PQpipelineSync(d->pg) == 1 && sent;
+    // The results of the three, each followed by a null, then the sync's.
+    PGresult *results[3] = {nullptr, nullptr, nullptr};
+    int at = 0;
+    for (int guard = 0; guard < 16; ++guard) {
+        PGresult *r = PQgetResult(d->pg);
+        if (!r) {
+            if (at < 3 && results[at])
+                ++at;
+            else if (!sent || PQstatus(d->pg) != CONNECTION_OK)
+                break;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (at < 3 && !results[at])
+            results[at] = r;
+        else
+            PQclear(r);
+    }
+    PQexitPipelineMode(d->pg);
+    const auto ok = [](const PGresult *r) {
+        const ExecStatusType s = PQresultStatus(r);
+        return r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK);
+    };
+    Result answer;
+    if (!ok(results[0])) {
+        answer = d->pgError(results[0], "Unable to begin transaction");
+    } else if (!ok(results[1])) {
+        answer = d->pgError(results[1], "Unable to create query");
+        // Back to the savepoint: the transaction goes on without the statement.
+        PQclear(PQexec(d->pg, undo.toUtf8().constData()));
+    } else {
+        d->rows = std::make_shared<Internal::PgRows>(results[1]);
+        results[1] = nullptr;
+        if (!ok(results[2]))
+            answer = d->pgError(results[2], "Unable to commit transaction");
+    }
+    for (PGresult *r : results)
+        if (r)
+            PQclear(r);
+    return answer;
+}
+
 bool SqlQuery::next()
 {
     if (d->query)
         return d->query->next();
+    if (d->rows) {
+        if (d->row + 1 < d->rows->rows()) {
+            ++d->row;
+            return true;
+        }
+        d->row = d->rows->rows();
+        return false;
+    }
     if (d->rowPending) {
         d->rowPending = false;
         return true;
@@ -270,6 +755,8 @@ QVariant SqlQuery::value(int column) const
 {
     if (d->query)
         return d->query->value(column);
+    if (d->rows)
+        return d->rows->value(d->row, column);
     if (!d->onRow || d->rowPending || column < 0 || column >= d->columns)
         return QVariant();
     switch (sqlite3_column_type(d->stmt, column)) {
@@ -293,6 +780,14 @@ QVariant SqlQuery::value(int column) const
 void SqlQuery::appendRow(Internal::ViewPage &page) const
 {
     const int n = page.columns;
+    if (d->rows) {
+        // The page keeps the result: its rows are the result's, in order.
+        Q_ASSERT(!page.pg || page.pg == d->rows);
+        Q_ASSERT(page.rows == d->row);
+        page.pg = d->rows;
+        ++page.rows;
+        return;
+    }
     ++page.rows;
     if (d->query) {
         for (int i = 0; i < n; ++i)
@@ -339,6 +834,8 @@ int SqlQuery::columnCount() const
 {
     if (d->query)
         return d->query->record().count();
+    if (d->pg || d->rows)
+        return d->rows ? d->rows->columns() : 0;
     return d->stmt ? d->columns : 0;
 }
 
@@ -346,6 +843,10 @@ QString SqlQuery::columnName(int column) const
 {
     if (d->query)
         return d->query->record().fieldName(column);
+    if (d->pg || d->rows)
+        return d->rows && column >= 0 && column < d->rows->columns()
+                   ? QString::fromUtf8(PQfname(d->rows->result(), column))
+                   : QString();
     if (!d->stmt || column < 0 || column >= sqlite3_column_count(d->stmt))
         return QString();
     return QString::fromUtf8(sqlite3_column_name(d->stmt, column)).remove(QLatin1Char('"'));
@@ -366,6 +867,8 @@ int SqlQuery::numRowsAffected() const
 {
     if (d->query)
         return d->query->numRowsAffected();
+    if (d->pg)
+        return d->rows ? QByteArray(PQcmdTuples(d->rows->result())).toInt() : -1;
     return d->link && d->link->db ? sqlite3_changes(d->link->db) : -1;
 }
 
@@ -375,6 +878,8 @@ void SqlQuery::finish()
         d->query->finish();
         return;
     }
+    d->rows.reset();
+    d->row = -1;
     if (d->stmt)
         d->reset();
 }

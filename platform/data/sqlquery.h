@@ -4,13 +4,18 @@
 // handle the connection holds: prepared once and reset between runs, texts
 // bound and read as UTF-8, values read as Qt's SQLite driver reads them
 // (integers as qlonglong, reals as double, texts as QString, blobs as
-// QByteArray, NULL as a null QString). On the other engines it goes through
-// Qt's driver. A statement left when its connection closes is given up (it
-// answers the connection's "not open" from then on).
+// QByteArray, NULL as a null QString). On PostgreSQL it runs through libpq on
+// the connection Qt's driver opened: prepared once on the server
+// (PQprepare), run with its values bound as UTF-8 texts (PQexecPrepared),
+// its whole result read in the one round trip and its values read from it
+// as Qt's PostgreSQL driver read them (see PgRows). On SQL Server it goes
+// through Qt's driver. A statement left when its connection closes is given
+// up (it answers the connection's "not open" from then on).
 
 #include "error.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringView>
 #include <QtCore/QVariant>
 
 #include <memory>
@@ -38,6 +43,16 @@ public:
     Result exec(const QString &sql);
     // Binds the value of the `index`-th '?' (from 0) for the next exec().
     void bindValue(int index, const QVariant &value);
+    // The same for values at hand without a QVariant (the table manager binds
+    // a record buffer's fields so): NULL, a whole number, a real, a text as it
+    // is (never NULL), a day of the calendar, a time of day, a blob.
+    void bindNull(int index);
+    void bindInteger(int index, qint64 value);
+    void bindReal(int index, double value);
+    void bindText(int index, QStringView text);
+    void bindDate(int index, int year, int month, int day);
+    void bindTime(int index, int hour, int minute, int second, int ms);
+    void bindBlob(int index, const QByteArray &bytes);
     // Runs the prepared statement with the values bound; a SELECT's first row
     // is then read by next().
     Result exec();
@@ -59,6 +74,13 @@ private:
     friend class Connection;
     friend struct Internal::QueryLink;
     struct Private;
+    // Runs the prepared statement under a savepoint of the transaction in
+    // force (`savepoint`, then `release` once it succeeded; `undo` rolls back
+    // to the savepoint and releases it when it failed), so that a refused
+    // statement leaves the transaction usable. On PostgreSQL the three go to
+    // the server in one round trip; an extra one is made only when the
+    // statement fails.
+    Result execUnderSavepoint(const QString &savepoint, const QString &release, const QString &undo);
     // `link` is the opening of the connection (on SQLite with its handle, which
     // the query then runs on); otherwise, or without one, it goes through Qt's `db`.
     SqlQuery(const Connection &conn, std::shared_ptr<Internal::QueryLink> link, const QSqlDatabase *db);

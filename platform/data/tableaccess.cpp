@@ -131,7 +131,46 @@ struct TableAccess::Private
     QString insertSql;
     std::unique_ptr<SqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
 
-    QVariantList image;  // the current row as read or written (raw values)
+    // The current row as read or written (raw values): image(). A row the
+    // last insert wrote is kept as a copy of the buffer (`inserted`) and
+    // made into values only when asked for: a batch of inserts asks for none.
+    mutable QVariantList imageValues;
+    mutable bool imagePending = false;
+    void *inserted = nullptr;
+    std::vector<void *> insertedPtrs;
+
+    const QVariantList &image() const
+    {
+        if (imagePending) {
+            imageValues.clear();
+            imageValues.reserve(def->fieldCount);
+            for (int i = 0; i < def->fieldCount; ++i)
+                imageValues << Internal::toSql(def->fields[i], insertedPtrs[size_t(i)]);
+            imagePending = false;
+        }
+        return imageValues;
+    }
+    void setImage(QVariantList values)
+    {
+        imageValues = std::move(values);
+        imagePending = false;
+    }
+    // The buffer as just inserted becomes the current row's image.
+    void keepInserted()
+    {
+        if (!inserted) {
+            inserted = def->createBuffer();
+            insertedPtrs.resize(size_t(def->fieldCount));
+            def->bindBuffer(inserted, insertedPtrs.data());
+        }
+        def->copyBuffer(inserted, buffer);
+        imagePending = true;
+    }
+    ~Private()
+    {
+        if (inserted)
+            def->destroyBuffer(inserted);
+    }
     bool hasRow = false;
     // Why the current row as read does not fit the buffer (a number past its
     // field's range written by other SQL): it is never written back.
@@ -271,22 +310,13 @@ struct TableAccess::Private
         return values;
     }
 
-    // PostgreSQL aborts the whole transaction on a failed statement; a write
-    // inside a caller's transaction therefore runs under a savepoint, so that a
-    // refused row (a duplicate key) leaves the caller's transaction usable, as
-    // on the other engines.
-    bool needsSavepoint() const
-    {
-        return conn && conn->dialect().failedStatementEndsTransaction() && conn->transactionDepth() > 0;
-    }
-
     Result loadBuffer(const QVariantList &values)
     {
         Result refused;
         for (int i = 0; i < def->fieldCount; ++i)
             if (Result r = Internal::fromSql(def->fields[i], ptrs[size_t(i)], values.value(i)); !r && refused)
                 refused = r;
-        image = values;
+        setImage(values);
         hasRow = true;
         loadRefusal = refused;
         return refused;
@@ -346,7 +376,7 @@ struct TableAccess::Private
         for (int i = 0; i < def->fieldCount; ++i) {
             if (isLarge(def->fields[i]))
                 continue;
-            const QVariant &v = image.value(i);
+            const QVariant &v = image().value(i);
             if (v.isNull()) {
                 parts << column(i) + QLatin1String(" IS NULL");
             } else {
@@ -427,14 +457,13 @@ struct TableAccess::Private
     // where the engine needs one; `affected` is the number of rows it changed.
     Result write(const QString &sql, const QVariantList &params, int *affected)
     {
-        std::optional<Transaction> tx;
-        if (needsSavepoint())
-            tx.emplace(*session);
-        SqlQuery *q = nullptr;
-        Result r = prepareAndRun(sql, params, &q);
-        if (tx)
-            r ? (void)tx->commit() : (void)tx->rollback();
-        if (!r)
+        Error e;
+        SqlQuery *q = conn->prepared(sql, &e);
+        if (!q)
+            return e;
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params[i]);
+        if (Result r = conn->execGuarded(*q); !r)
             return r;
         *affected = q->numRowsAffected();
         q->finish();
@@ -489,7 +518,7 @@ struct TableAccess::Private
             if (!hasRow && !seekPending)
                 return Error(RecordNotFound, QStringLiteral("No current row."));
             if (hasRow && !seekPending) {
-                Result r = loadPage(orderValues(image));
+                Result r = loadPage(orderValues(image()));
                 if (!r)
                     return r;
             }
@@ -501,7 +530,7 @@ struct TableAccess::Private
                 if (!r)
                     return r;
             } else if (!pageEnd) {
-                Result r = loadPage(hasRow ? orderValues(image) : QVariantList());
+                Result r = loadPage(hasRow ? orderValues(image()) : QVariantList());
                 if (!r)
                     return r;
             }
@@ -837,7 +866,7 @@ Position TableAccess::position() const
 {
     if (!d->hasRow)
         return {};
-    return Position{d->primaryValues(d->image)};
+    return Position{d->primaryValues(d->image())};
 }
 
 Result TableAccess::fetch(const Position &position)
@@ -850,7 +879,7 @@ Result TableAccess::fetch(const Position &position)
     if (pk >= 0) {
         where = d->equalTo(d->keyFields(pk));
     } else {
-        d->image = position.values;
+        d->setImage(position.values);
         params.clear();
         where = d->imageCondition(&params);
     }
@@ -875,8 +904,10 @@ Result TableAccess::insert()
     for (int k = 0; k < t.keyCount; ++k)
         if (t.keys[k].has(KeyAutoNumber) && isBlank(t.keys[k].components[t.keys[k].componentCount - 1].field))
             autoNumber = true;
+    // An auto-numbered row is numbered and written in one transaction; any
+    // other write runs under the savepoint the engine needs (execGuarded).
     std::optional<Transaction> tx;
-    if (autoNumber || d->needsSavepoint()) {
+    if (autoNumber) {
         tx.emplace(*d->session);
         if (!tx->started())
             return tx->started();
@@ -910,7 +941,6 @@ Result TableAccess::insert()
                 return r;
         }
     }
-    const QVariantList values = d->bufferValues();
     if (!d->insertQuery) {
         d->insertQuery = d->conn->newQuery();
         if (Result e = d->insertQuery->prepare(d->insertSql); !e) {
@@ -919,7 +949,9 @@ Result TableAccess::insert()
         }
     }
     SqlQuery *q = d->insertQuery.get();
-    Result r = d->run(q, values);
+    for (int i = 0; i < t.fieldCount; ++i)
+        Internal::bindField(*q, i, t.fields[i], d->ptrs[size_t(i)]);
+    Result r = tx ? q->exec() : d->conn->execGuarded(*q);
     if (!r) {
         if (tx)
             (void)tx->rollback();   // the insert's error is the one reported
@@ -931,10 +963,11 @@ Result TableAccess::insert()
     if (tx)
         if (Result c = tx->commit(); !c)
             return c;
-    d->image = values;
+    d->keepInserted();
     d->hasRow = true;
     d->loadRefusal = {};
-    d->session->changed(Change{&t, Change::Inserted, d->primaryValues(values)});
+    const int pk = t.primaryKey();
+    d->session->changed(Change{&t, Change::Inserted, pk < 0 ? d->image() : d->bufferValues(d->keyFields(pk))});
     return {};
 }
 
@@ -953,7 +986,7 @@ Result TableAccess::update()
     QStringList sets;
     QVariantList params;
     for (int i = 0; i < d->def->fieldCount; ++i)
-        if (!sameStored(d->image.value(i), values.value(i))) {
+        if (!sameStored(d->image().value(i), values.value(i))) {
             sets << d->column(i) + QLatin1String(" = ?");
             params << values.value(i);
         }
@@ -974,8 +1007,8 @@ Result TableAccess::update()
     }
     if (changed == 0)
         return d->changedByOther();
-    const QVariantList oldKey = d->primaryValues(d->image);
-    d->image = values;
+    const QVariantList oldKey = d->primaryValues(d->image());
+    d->setImage(values);
     d->session->changed(Change{d->def, Change::Changed, oldKey});
     return {};
 }
@@ -992,7 +1025,7 @@ Result TableAccess::remove()
     if (deleted == 0)
         return d->changedByOther();
     d->hasRow = false;
-    d->session->changed(Change{d->def, Change::Deleted, d->primaryValues(d->image)});
+    d->session->changed(Change{d->def, Change::Deleted, d->primaryValues(d->image())});
     return {};
 }
 
@@ -1024,7 +1057,7 @@ QString TableAccess::duplicatedKeyLabel(bool changing)
         if (changing && d->hasRow) {
             bool same = true;
             for (int i = 0; i < fields.size() && same; ++i)
-                same = d->image.value(fields[i]) == values.value(i);
+                same = d->image().value(fields[i]) == values.value(i);
             if (same)
                 continue;
         }
@@ -1099,7 +1132,7 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
 }
 
 Result TableAccess::loadRow(const QVariantList &values) { return d->loadBuffer(values); }
-QVariantList TableAccess::currentRow() const { return d->image; }
+QVariantList TableAccess::currentRow() const { return d->image(); }
 
 QVariant TableAccess::sqlValue(int field) const
 {

@@ -3,11 +3,16 @@
 // value is kept as read: its kind and its number, or where its bytes lie in
 // the page's one buffer of texts (UTF-8 as stored), and it becomes a QVariant
 // only when a row's value is asked for (a text then a QString, as SqlQuery
-// reads it). On the other engines the driver's QVariants are kept.
+// reads it). On PostgreSQL the page keeps the statement's result itself
+// (its rows are the page's rows) and reads a value from it when asked. On
+// SQL Server the driver's QVariants are kept.
+
+#include "pgrows.h"
 
 #include <QtCore/QVariant>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,12 +29,15 @@ struct ViewPage
     std::vector<Kind> kinds;
     std::vector<quint64> numbers;
     std::string bytes;              // SQLite: the texts and blobs of the page
-    std::vector<QVariant> variants; // the other engines: row after row
+    std::shared_ptr<const PgRows> pg; // PostgreSQL: the result read, row for row
+    std::vector<QVariant> variants; // SQL Server: row after row
 
     static quint64 place(size_t offset, int size) { return quint64(offset) << 32 | quint32(size); }
 
     QVariant value(int row, int column) const
     {
+        if (pg)
+            return pg->value(row, column);
         const size_t at = size_t(row) * size_t(columns) + size_t(column);
         if (!variants.empty())
             return variants[at];

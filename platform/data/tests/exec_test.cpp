@@ -329,6 +329,34 @@ TEST_P(ExecTest, ValuesKeepTheirTypeTextAndNullnessOnTheWayInAndOut)
               8);
 }
 
+// A batch that makes a statement of a new text for each row and lets it go
+// leaves the server no prepared statement for each of them: they are let go
+// there too, a few at a time, and the connection works on.
+TEST_P(ExecTest, StatementsLetGoLeaveNoPreparedStatementsBehind)
+{
+    data::Connection &c = session->connection();
+    const QString table = session->access<PLACES>().sqlName();
+    const auto serverStatements = [&c] {
+        std::unique_ptr<data::SqlQuery> q = c.newQuery();
+        EXPECT_TRUE(q->exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")));
+        return q->next() ? q->value(0).toInt() : -1;
+    };
+    const bool postgres = c.engine() == data::Engine::Postgres;
+    const int before = postgres ? serverStatements() : 0;
+    for (int i = 0; i < 300; ++i) {
+        std::unique_ptr<data::SqlQuery> q = c.newQuery();
+        ASSERT_TRUE(q->prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SIFRA <> 'x%2' AND NAZIV <> ?").arg(table).arg(i)));
+        q->bindValue(0, QStringLiteral("x"));
+        ASSERT_TRUE(q->exec());
+        ASSERT_TRUE(q->next());
+        EXPECT_EQ(q->value(0).toInt(), 3);
+    }
+    if (postgres) {
+        EXPECT_LT(serverStatements() - before, 100);
+    }
+    EXPECT_EQ(places(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);
 
 } // namespace

@@ -1,0 +1,738 @@
+// The list window and the data layer on PostgreSQL against a strict libpq
+// side on the same server and rows. Each pair runs in this one process:
+// - list open, change tab, locate, page down: the list window over
+//   1,000,000 animals (bench/ui's table), BM_List... against BM_Libpq...
+//   (BM_LibpqGridOpen besides: the first page put into a plain grid);
+// - the data layer's first page of 50 rows and a locate (bench/data's table,
+//   1,000,000 animals), BM_View... against BM_Libpq..., the view's values
+//   made only when asked for, as in bench/data;
+// - 100,000 inserts through the table manager in one transaction, each under
+//   the savepoint the data layer keeps, BM_TableAccessInsert against
+//   BM_LibpqInsert.
+// The libpq sides send the statements the data layer sends, in the same
+// order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
+// buffers made before the timed loop, every value of every row read; nothing
+// of the project or Qt runs in their timed loops. They run on a connection of
+// their own to the same database.
+// The server is HERDBOOK_PG_URL's; without it every benchmark is skipped with a
+// message. The million-row tables are made on the first run in schemas of
+// their own (pgbench_list, pgbench_data; the inserts' pgbench_insert is made
+// anew for each run) and kept.
+// Run: see bench/postgres/README.md.
+
+#include "pgdata_dict/benchdict.h"
+#include "pgdata_dict/dictionary.h"
+#include "pglist_dict/dictionary.h"
+#include "pglist_dict/uibench.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include "../support/rawgrid.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTableView>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kListPage = 100;
+constexpr int kViewPage = 50;
+constexpr int kInserts = 100000;
+
+QString serverUrl() { return qEnvironmentVariable("HERDBOOK_PG_URL"); }
+
+bool skipped(benchmark::State &state)
+{
+    if (!serverUrl().isEmpty())
+        return false;
+    state.SkipWithError("HERDBOOK_PG_URL is not set: PostgreSQL benchmark skipped");
+    return true;
+}
+
+// The server's settings with the organisation's tables in `schema`.
+data::ConnectionSettings settingsFor(const QString &schema)
+{
+    data::ConnectionSettings s = data::ConnectionSettings::fromPostgresUrl(serverUrl());
+    s.setOrganisation(1);
+    s.databases.insert(QStringLiteral("VezaSQL"), schema.toUpper());
+    return s;
+}
+
+QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+// ---- the strict libpq side ----
+
+// A connection of its own to the same database.
+struct Pq
+{
+    PGconn *conn = nullptr;
+    Pq()
+    {
+        conn = PQconnectdb(serverUrl().toUtf8().constData());
+        if (PQstatus(conn) != CONNECTION_OK)
+            qFatal("libpq: %s", PQerrorMessage(conn));
+        run("SET client_min_messages = warning");
+    }
+    ~Pq() { PQfinish(conn); }
+    void run(const char *sql) const
+    {
+        PGresult *r = PQexec(conn, sql);
+        const ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+            qFatal("libpq: %s: %s", sql, PQresultErrorMessage(r));
+        PQclear(r);
+    }
+};
+
+// Every value of every row read: its NULL flag, its bytes and their length.
+int readAll(const PGresult *r)
+{
+    const int rows = PQntuples(r), columns = PQnfields(r);
+    unsigned sum = 0;
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(r, i, c))
+                continue;
+            const char *v = PQgetvalue(r, i, c);
+            const int n = PQgetlength(r, i, c);
+            for (int k = 0; k < n; ++k)
+                sum += unsigned(static_cast<unsigned char>(v[k]));
+        }
+    benchmark::DoNotOptimize(sum);
+    return rows;
+}
+
+// One statement prepared once; its values as UTF-8 texts made beforehand.
+struct PqStatement
+{
+    PGconn *conn;
+    std::string name;
+    PqStatement(const Pq &pq, const char *id, const QString &sql) : conn(pq.conn), name(id)
+    {
+        PGresult *r = PQprepare(conn, id, sql.toUtf8().constData(), 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            qFatal("libpq prepare: %s: %s", qPrintable(sql), PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    ~PqStatement()
+    {
+        const std::string drop = "DEALLOCATE " + name;
+        PQclear(PQexec(conn, drop.c_str()));
+    }
+    int run(const std::vector<const char *> &values) const
+    {
+        PGresult *r = PQexecPrepared(conn, name.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
+            qFatal("libpq run: %s", PQresultErrorMessage(r));
+        const int n = readAll(r);
+        PQclear(r);
+        return n;
+    }
+};
+
+// UTF-8 texts kept for the timed loop, handed out as C strings.
+struct Texts
+{
+    std::vector<std::string> texts;
+    std::vector<const char *> at(std::initializer_list<size_t> which) const
+    {
+        std::vector<const char *> out;
+        for (size_t i : which)
+            out.push_back(texts[i].c_str());
+        return out;
+    }
+};
+
+// ---- the list window over bench/ui's table ----
+
+std::unique_ptr<data::Session> listSession;   // released before the application
+
+data::Session &listRows()
+{
+    if (listSession)
+        return *listSession;
+    listSession = std::make_unique<data::Session>(pglist::dictionary(), settingsFor(QStringLiteral("pgbench_list")));
+    data::TableAccess &t = listSession->access<pglist::ANIMAL>();
+    if (!t.open())
+        qFatal("cannot open the list's table");
+    if (!t.first(pglist::ANIMAL::Key::Po_IDG)) {
+        // One set-based statement: the rows of bench/ui's file.
+        data::Statement fill(*listSession, QStringLiteral(
+            "INSERT INTO {ANIMAL} (IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO) "
+            "SELECT 'RS' || lpad(CAST((i * 7) % :rows AS text), 10, '0'), 'Krava ' || (i % 99991), "
+            "CAST(i % 5000 AS text), 'HF', 70000 + i % 9000, i % 9, 5000 + i % 3000 "
+            "FROM generate_series(0, :last) AS g(i)"));
+        fill.bind(QStringLiteral("last"), kRows - 1);
+        fill.bind(QStringLiteral("rows"), kRows);
+        if (!fill.execInTransaction() || !listSession->connection().exec(QStringLiteral("ANALYZE ") + t.sqlName()))
+            qFatal("cannot fill the list's table");
+    }
+    return *listSession;
+}
+
+ui::ListDeclaration animals()
+{
+    using pglist::ANIMAL;
+    ui::ListDeclaration d;
+    d.table<ANIMAL>();
+    d.order(QStringLiteral("&1) ID"), ANIMAL::Key::Po_IDG);
+    d.order(QStringLiteral("&2) Ime"), ANIMAL::Key::Po_Imenu);
+    d.column(QStringLiteral("IDG"), ANIMAL::Field::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("IME"), ANIMAL::Field::IME, QStringLiteral("@s20"));
+    d.column(QStringLiteral("VLASNIK"), ANIMAL::Field::SH_VLASNIKA, QStringLiteral("@s5"));
+    d.column(QStringLiteral("RASA"), ANIMAL::Field::RASA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("DATUM"), ANIMAL::Field::DATUM, QStringLiteral("@d6."));
+    d.column(QStringLiteral("LAKT"), ANIMAL::Field::LAKT, QStringLiteral("@n2"));
+    d.column(QStringLiteral("MLEKO"), ANIMAL::Field::MLEKO, QStringLiteral("@n7.1"));
+    return d;
+}
+
+// The statements the list sends, as the data layer writes them on PostgreSQL.
+const char *kListColumns = "SELECT t0.\"idg\", t0.\"ime\", t0.\"sh_vlasnika\", t0.\"rasa\", t0.\"datum\", t0.\"lakt\", "
+                           "t0.\"mleko\" FROM \"pgbench_list\".\"animal\" t0 ";
+QString listSql(const char *rest) { return QLatin1String(kListColumns) + QLatin1String(rest); }
+
+// The list window over the rows, open (its first page read).
+std::unique_ptr<ui::RecordListView> openList(benchmark::State &state)
+{
+    auto list = std::make_unique<ui::RecordListView>(listRows(), animals());
+    list->table();
+    if (!list->open())
+        state.SkipWithError("open failed");
+    return list;
+}
+
+void BM_ListOpen(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    data::Session &s = listRows();
+    const ui::ListDeclaration d = animals();
+    for (auto _ : state) {
+        ui::RecordListView list(s, d);
+        list.table();
+        if (!list.open())
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(list.rowCount());
+    }
+}
+
+void BM_LibpqOpen(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    listRows();
+    Pq pq;
+    PqStatement first(pq, "first", listSql("ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    for (auto _ : state)
+        if (first.run({}) != kListPage)
+            state.SkipWithError("first page failed");
+}
+
+// The first page read by libpq into the plain grid bench/ui's raw side makes
+// (set up as the list sets up its own), its first row made current, all of
+// it let go: what the list's open costs beside its statement, with the grid
+// of a plain Qt program.
+class PgGridModel : public QAbstractTableModel
+{
+public:
+    PGresult *result = nullptr;
+    ~PgGridModel() override { PQclear(result); }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !result ? 0 : PQntuples(result);
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 7; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        return QString::fromUtf8(PQgetvalue(result, index.row(), index.column()));
+    }
+    void reset(PGresult *page)
+    {
+        beginResetModel();
+        PQclear(result);
+        result = page;
+        endResetModel();
+    }
+};
+
+void BM_LibpqGridOpen(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    listRows();
+    Pq pq;
+    PqStatement first(pq, "grid_first", listSql("ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    const std::vector<benchsupport::RawGridColumn> columns{
+        {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
+        {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
+    for (auto _ : state) {
+        auto *model = new PgGridModel;
+        QTableView *t = benchsupport::makeRawGrid(model, columns);
+        PGresult *r = PQexecPrepared(pq.conn, "grid_first", 0, nullptr, nullptr, nullptr, 0);
+        readAll(r);
+        model->reset(r);
+        benchsupport::releaseRawGrid(t, model);
+    }
+}
+
+void BM_ListChangeTab(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    ui::RecordListView &list = *opened;
+    list.locate(idg(500000));
+    int tab = 0;
+    for (auto _ : state) {
+        tab = 1 - tab;
+        list.setOrder(tab);
+        benchmark::DoNotOptimize(list.currentIndex());
+    }
+}
+
+void BM_LibpqChangeTab(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    listRows();
+    Pq pq;
+    // At the row in the other order and the page before it; then back in the
+    // first order the same two.
+    PqStatement nameAt(pq, "name_at", listSql("WHERE (t0.\"ime\", t0.\"idg\") >= ($1, $2) ORDER BY t0.\"ime\" ASC, t0.\"idg\" ASC LIMIT 100"));
+    PqStatement nameBefore(pq, "name_before",
+                           listSql("WHERE (t0.\"ime\", t0.\"idg\") < ($1, $2) ORDER BY t0.\"ime\" DESC, t0.\"idg\" DESC LIMIT 100"));
+    PqStatement idAt(pq, "id_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    PqStatement idBefore(pq, "id_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100"));
+    // The name of the row the list stands on, read before the timed loop.
+    const std::string id = idg(500000).toStdString();
+    PqStatement name(pq, "name_of", QStringLiteral("SELECT ime FROM \"pgbench_list\".\"animal\" WHERE idg = $1"));
+    PGresult *r = PQexecPrepared(pq.conn, "name_of", 1, std::vector<const char *>{id.c_str()}.data(), nullptr, nullptr, 0);
+    if (PQntuples(r) != 1)
+        qFatal("no row %s", id.c_str());
+    Texts t{{PQgetvalue(r, 0, 0), id}};
+    PQclear(r);
+    int tab = 0;
+    for (auto _ : state) {
+        tab = 1 - tab;
+        if (tab == 1) {
+            nameAt.run(t.at({0, 1}));
+            nameBefore.run(t.at({0, 1}));
+        } else {
+            idAt.run(t.at({1}));
+            idBefore.run(t.at({1}));
+        }
+    }
+}
+
+void BM_ListLocate(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    ui::RecordListView &list = *opened;
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 104729) % kRows;
+        list.locate(idg(i));
+        benchmark::DoNotOptimize(list.currentIndex());
+    }
+}
+
+// The locate values of the timed loops, made beforehand.
+std::vector<std::string> locateValues(int count)
+{
+    std::vector<std::string> out;
+    int i = 0;
+    for (int k = 0; k < count; ++k) {
+        i = (i + 104729) % kRows;
+        out.push_back(idg(i).toStdString());
+    }
+    return out;
+}
+
+void BM_LibpqLocate(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    listRows();
+    Pq pq;
+    PqStatement at(pq, "locate_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    PqStatement before(pq, "locate_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100"));
+    PqStatement after(pq, "locate_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    // Each locate value, and the last row of the page at it: the page after
+    // that row is read next, as the list reads it to have rows below the
+    // current one.
+    const std::vector<std::string> values = locateValues(4096);
+    std::vector<std::string> lasts;
+    for (const std::string &v : values) {
+        const char *p = v.c_str();
+        PGresult *r = PQexecPrepared(pq.conn, "locate_at", 1, &p, nullptr, nullptr, 0);
+        lasts.push_back(PQntuples(r) > 0 ? PQgetvalue(r, PQntuples(r) - 1, 0) : "");
+        PQclear(r);
+    }
+    size_t k = 0;
+    for (auto _ : state) {
+        const size_t i = k++ % values.size();
+        at.run({values[i].c_str()});
+        before.run({values[i].c_str()});
+        after.run({lasts[i].c_str()});
+    }
+}
+
+void BM_ListPageDown(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    ui::RecordListView &list = *opened;
+    list.locate(idg(100000));
+    for (auto _ : state) {
+        if (list.fetchAfter() == 0)
+            list.locate(idg(100000));
+        state.PauseTiming();
+        list.setCurrentIndex(list.rowCount() - 1);
+        QApplication::processEvents();   // rows let go at the far end
+        state.ResumeTiming();
+    }
+}
+
+void BM_LibpqPageDown(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    listRows();
+    Pq pq;
+    PqStatement next(pq, "page_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    std::vector<std::string> values;
+    for (int i = 100000; i < kRows - kListPage; i += kListPage)
+        values.push_back(idg(i).toStdString());
+    size_t k = 0;
+    for (auto _ : state)
+        next.run({values[k++ % values.size()].c_str()});
+}
+
+// ---- the data layer over bench/data's table ----
+
+std::unique_ptr<data::Session> dataSession;
+
+// The column's value of row `i` as bench/data's fillRow writes it, in SQL.
+QString fillExpression(const data::FieldDef &f)
+{
+    const QString name = QString::fromUtf8(f.name);
+    if (name == QLatin1String("IDG"))
+        return QStringLiteral("'RS' || lpad(CAST((i * 7) % %1 AS text), 10, '0')").arg(kRows);
+    if (name == QLatin1String("MATBR"))
+        return QStringLiteral("i");
+    if (name == QLatin1String("SH_VLASNIKA"))
+        return QStringLiteral("CAST(i % 5000 AS text)");
+    if (name == QLatin1String("IME"))
+        return QStringLiteral("'Krava ' || i");
+    if (name == QLatin1String("TETOVIR_GR"))
+        return QStringLiteral("CAST(i AS text)");
+    if (name == QLatin1String("RASA"))
+        return QStringLiteral("'HF'");
+    if (name == QLatin1String("POL"))
+        return QString::fromUtf8("'Ž'");
+    if (name == QLatin1String("DATUM"))
+        return QStringLiteral("70000 + i % 9000");
+    if (name == QLatin1String("TEZINA"))
+        return QStringLiteral("500 + i % 100");
+    if (name == QLatin1String("LAKT"))
+        return QStringLiteral("i % 9");
+    return f.maxChars > 0 ? QStringLiteral("''") : QStringLiteral("0");
+}
+
+data::Session &dataRows()
+{
+    using pgdata::ANIMAL;
+    if (dataSession)
+        return *dataSession;
+    dataSession = std::make_unique<data::Session>(pgdata::dictionary(), settingsFor(QStringLiteral("pgbench_data")));
+    data::TableAccess &t = dataSession->access<ANIMAL>();
+    if (!t.open())
+        qFatal("cannot open the data layer's table");
+    if (!t.first(ANIMAL::Key::Po_IDG)) {
+        QStringList columns, values;
+        for (int i = 0; i < ANIMAL::def().fieldCount; ++i) {
+            columns << QString::fromUtf8(ANIMAL::def().fields[i].column);
+            values << fillExpression(ANIMAL::def().fields[i]);
+        }
+        data::Statement fill(*dataSession, QStringLiteral("INSERT INTO {ANIMAL} (%1) SELECT %2 FROM generate_series(0, :last) AS g(i)")
+                                               .arg(columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
+        fill.bind(QStringLiteral("last"), kRows - 1);
+        if (!fill.execInTransaction() || !dataSession->connection().exec(QStringLiteral("ANALYZE ") + t.sqlName()))
+            qFatal("cannot fill the data layer's table");
+    }
+    return *dataSession;
+}
+
+// The table's columns, quoted, in declaration order (after `alias`).
+QString dataColumns(const QString &alias = QString())
+{
+    QStringList c;
+    for (int i = 0; i < pgdata::ANIMAL::def().fieldCount; ++i)
+        c << alias + QLatin1Char('"') + QString::fromUtf8(pgdata::ANIMAL::def().fields[i].column).toLower() + QLatin1Char('"');
+    return c.join(QLatin1String(", "));
+}
+
+void BM_ViewFirstPage(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    data::Session &s = dataRows();
+    for (auto _ : state) {
+        data::View v(s, pgdata::ANIMAL::def());
+        v.orderByKey(pgdata::ANIMAL::Key::Po_IDG);
+        if (!v.first(kViewPage) || v.page().size() != size_t(kViewPage))
+            state.SkipWithError("first page failed");
+        benchmark::DoNotOptimize(v.page().data());
+    }
+}
+
+void BM_LibpqFirstPage(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    dataRows();
+    Pq pq;
+    PqStatement first(pq, "data_first", QStringLiteral("SELECT %1 FROM \"pgbench_data\".\"animal\" t0 ORDER BY t0.\"idg\" ASC LIMIT 50")
+                                            .arg(dataColumns(QStringLiteral("t0."))));
+    for (auto _ : state)
+        if (first.run({}) != kViewPage)
+            state.SkipWithError("first page failed");
+}
+
+std::vector<std::string> dataLocateValues()
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < 4096; ++i)
+        out.push_back(QStringLiteral("rs%1").arg((i * 7919) % kRows, 10, 10, QLatin1Char('0')).toStdString());
+    return out;
+}
+
+void BM_ViewLocate(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    data::Session &s = dataRows();
+    data::View v(s, pgdata::ANIMAL::def());
+    v.orderByKey(pgdata::ANIMAL::Key::Po_IDG);
+    const std::vector<std::string> values = dataLocateValues();
+    size_t k = 0;
+    for (auto _ : state) {
+        if (!v.locate({QString::fromStdString(values[k++ % values.size()])}, kViewPage))
+            state.SkipWithError("locate failed");
+        benchmark::DoNotOptimize(v.page().data());
+    }
+}
+
+void BM_LibpqLocate50(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    dataRows();
+    Pq pq;
+    PqStatement at(pq, "data_locate",
+                   QStringLiteral("SELECT %1 FROM \"pgbench_data\".\"animal\" t0 WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 50")
+                           .arg(dataColumns(QStringLiteral("t0."))));
+    const std::vector<std::string> values = dataLocateValues();
+    size_t k = 0;
+    for (auto _ : state)
+        at.run({values[k++ % values.size()].c_str()});
+}
+
+// ---- inserts ----
+
+void fillRow(pgdata::ANIMAL &a, int i)
+{
+    a.IDG = QStringLiteral("RS%1").arg(i * 7 % kRows, 10, 10, QLatin1Char('0'));
+    a.MATBR = i;
+    a.SH_VLASNIKA = QString::number(i % 5000);
+    a.IME = QStringLiteral("Krava %1").arg(i);
+    a.TETOVIR_GR = QString::number(i);
+    a.RASA = QStringLiteral("HF");
+    a.POL = QStringLiteral("Ž");
+    a.DATUM = 70000 + i % 9000;
+    a.TEZINA = 500 + i % 100;
+    a.LAKT = qint16(i % 9);
+}
+
+// A session over an empty insert table, made anew (outside the timing).
+std::unique_ptr<data::Session> emptyInsertTable()
+{
+    auto s = std::make_unique<data::Session>(pgdata::dictionary(), settingsFor(QStringLiteral("pgbench_insert")));
+    data::TableAccess &t = s->access<pgdata::ANIMAL>();
+    if (!t.drop() || !t.open())
+        qFatal("cannot make the insert table");
+    return s;
+}
+
+void BM_TableAccessInsert(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<data::Session> session = emptyInsertTable();
+        data::TableAccess &t = session->access<pgdata::ANIMAL>();
+        pgdata::ANIMAL &a = session->record<pgdata::ANIMAL>();
+        state.ResumeTiming();
+        if (!session->begin())
+            state.SkipWithError("begin failed");
+        for (int i = 0; i < kInserts; ++i) {
+            fillRow(a, i);
+            if (!t.insert())
+                state.SkipWithError("insert failed");
+        }
+        if (!session->commit())
+            state.SkipWithError("commit failed");
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+// The rows' values as the table manager binds them (texts trimmed, numbers
+// written out, blanks as empty texts), made before the timed loop: one
+// buffer of NUL-ended texts and where each row's values start.
+struct InsertRows
+{
+    std::string bytes;
+    std::vector<size_t> at;   // row * fields + field -> offset in bytes
+    int fields = 0;
+};
+
+InsertRows insertRows()
+{
+    InsertRows rows;
+    const data::TableDef &def = pgdata::ANIMAL::def();
+    rows.fields = def.fieldCount;
+    pgdata::ANIMAL a;
+    std::vector<void *> address(size_t(def.fieldCount));
+    def.bindBuffer(&a, address.data());
+    rows.at.reserve(size_t(kInserts) * size_t(def.fieldCount));
+    for (int i = 0; i < kInserts; ++i) {
+        fillRow(a, i);
+        for (int f = 0; f < def.fieldCount; ++f) {
+            const data::FieldDef &field = def.fields[f];
+            const void *p = address[size_t(f)];
+            QByteArray text;
+            switch (field.type) {
+            case data::FieldType::Short: text = QByteArray::number(*static_cast<const qint16 *>(p)); break;
+            case data::FieldType::Long: text = QByteArray::number(*static_cast<const qint32 *>(p)); break;
+            case data::FieldType::Real:
+                text = QByteArray::number(*static_cast<const double *>(p), 'g', QLocale::FloatingPointShortest);
+                break;
+            default: text = static_cast<const QString *>(p)->trimmed().toUtf8(); break;
+            }
+            rows.at.push_back(rows.bytes.size());
+            rows.bytes.append(text.constData(), size_t(text.size()));
+            rows.bytes.push_back('\0');
+        }
+    }
+    return rows;
+}
+
+void BM_LibpqInsert(benchmark::State &state)
+{
+    if (skipped(state))
+        return;
+    const InsertRows rows = insertRows();
+    std::vector<const char *> values(size_t(rows.fields));
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyInsertTable();   // the same table and indexes
+        auto pq = std::make_unique<Pq>();
+        QStringList marks;
+        for (int i = 1; i <= rows.fields; ++i)
+            marks << QStringLiteral("$%1").arg(i);
+        auto insert = std::make_unique<PqStatement>(
+            *pq, "insert_row",
+            QStringLiteral("INSERT INTO \"pgbench_insert\".\"animal\" (%1) VALUES (%2)").arg(dataColumns(), marks.join(QLatin1String(", "))));
+        PGconn *conn = pq->conn;
+        const char *base = rows.bytes.data();
+        state.ResumeTiming();
+        pq->run("BEGIN");
+        pq->run("SET LOCAL lock_timeout = 10000");
+        for (int i = 0; i < kInserts; ++i) {
+            for (int f = 0; f < rows.fields; ++f)
+                values[size_t(f)] = base + rows.at[size_t(i) * size_t(rows.fields) + size_t(f)];
+            // The savepoint, the insert and its release in one round trip.
+            PQenterPipelineMode(conn);
+            PQsendQueryParams(conn, "SAVEPOINT hb_sp1", 0, nullptr, nullptr, nullptr, nullptr, 0);
+            PQsendQueryPrepared(conn, "insert_row", rows.fields, values.data(), nullptr, nullptr, 0);
+            PQsendQueryParams(conn, "RELEASE SAVEPOINT hb_sp1", 0, nullptr, nullptr, nullptr, nullptr, 0);
+            PQpipelineSync(conn);
+            for (;;) {
+                PGresult *r = PQgetResult(conn);
+                if (!r)
+                    continue;   // the end of one statement's results
+                const ExecStatusType s = PQresultStatus(r);
+                PQclear(r);
+                if (s == PGRES_FATAL_ERROR || s == PGRES_PIPELINE_ABORTED)
+                    state.SkipWithError("libpq insert failed");
+                if (s == PGRES_PIPELINE_SYNC)
+                    break;
+            }
+            PQexitPipelineMode(conn);
+        }
+        pq->run("COMMIT");
+        state.PauseTiming();
+        insert.reset();
+        pq.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqGridOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqChangeTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqLocate50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LibpqInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (serverUrl().isEmpty())
+        std::fprintf(stderr, "HERDBOOK_PG_URL is not set: the PostgreSQL benchmarks are skipped.\n");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    listSession.reset();
+    dataSession.reset();
+    return 0;
+}

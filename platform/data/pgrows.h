@@ -1,0 +1,41 @@
+#pragma once
+// The rows of one PostgreSQL result, read straight from libpq's result: a
+// statement holds it while it is read, and a view's page keeps it (shared)
+// for as long as its rows are shown, so that no value is copied or made
+// before it is asked for. Values become QVariants as Qt's PostgreSQL driver
+// made them (bool, int for int2/int4/oid, qlonglong for int8, double for
+// float and numeric, QDate, QTime, QDateTime, QByteArray for bytea, QString
+// for the rest; NULL as a null value of the column's type), so that callers
+// read the same values as before.
+
+#include <QtCore/QVariant>
+
+#include <vector>
+
+struct pg_result;
+
+namespace data::Internal {
+
+class PgRows
+{
+public:
+    // Takes `result` (cleared when the last holder lets go).
+    explicit PgRows(pg_result *result);
+    ~PgRows();
+    PgRows(const PgRows &) = delete;
+    PgRows &operator=(const PgRows &) = delete;
+
+    pg_result *result() const { return m_result; }
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+    QVariant value(int row, int column) const;
+
+private:
+    pg_result *m_result;
+    int m_rows = 0;
+    int m_columns = 0;
+    // Each column's QMetaType id, decoded once from its type.
+    std::vector<int> m_types;
+};
+
+} // namespace data::Internal
