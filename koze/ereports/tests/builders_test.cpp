@@ -24,7 +24,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 
-#include <span>
 
 using namespace common::ereports;
 using namespace koze;
@@ -57,17 +56,9 @@ struct SendTraits
     static constexpr int breedId = 41;
     static inline const QString sire = QStringLiteral("BUCK1");
 
-    static std::span<const flocksendtest::SendOwner> owners()
-    {
-        static const flocksendtest::SendOwner o[] = {{"V1", "B1", 0}, {"V2", "", 1}, {"V3", "B3", 0}, {"V4", "B4", 0}};
-        return o;
-    }
+    static constexpr flocksendtest::SendOwner owners[] = {{"V1", "B1", 0}, {"V2", "", 1}, {"V3", "B3", 0}, {"V4", "B4", 0}};
 
-    static std::span<const char *const> kinds()
-    {
-        static const char *const k[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
-        return k;
-    }
+    static constexpr const char *const kinds[] = {"1", "2", "3", "4", "5", "I", "S", "L"};
 };
 
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>

@@ -27,7 +27,6 @@
 
 #include <QtWidgets/QPushButton>
 
-#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace koze;
@@ -52,12 +51,8 @@ struct PeriodListTraits
     static inline const QString young = u"K1"_s;
     static inline const qint32 femaleCulled = core::dayNumber(2024, 4, 1);
 
-    static std::span<const flocksendtest::ListPeriod> periods()
-    {
-        static const flocksendtest::ListPeriod p[] = {{"M12", "Koze", "1", 1}, {"M12", "Koze", "I", 1}, {"M12", "Koze", "L", 1},
-                                                      {"M12", "Koze", "2", 0}, {"M99", "Koze", "1", 1}, {"M12", "Ovce", "1", 1}};
-        return p;
-    }
+    static constexpr flocksendtest::ListPeriod periods[] = {{"M12", "Koze", "1", 1}, {"M12", "Koze", "I", 1}, {"M12", "Koze", "L", 1},
+                                                            {"M12", "Koze", "2", 0}, {"M99", "Koze", "1", 1}, {"M12", "Ovce", "1", 1}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
 };

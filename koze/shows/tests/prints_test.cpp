@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -52,11 +51,7 @@ struct RecordPrintsTraits
     static inline const QString firm = u"Savez odgajivača koza"_s;
     static constexpr int year = 2024;
 
-    static std::span<const flockshowstest::RecordBreed> breeds()
-    {
-        static const flockshowstest::RecordBreed b[] = {{"SANSKA", 5}, {"BALKANSKA", 24}};
-        return b;
-    }
+    static constexpr flockshowstest::RecordBreed breeds[] = {{"SANSKA", 5}, {"BALKANSKA", 24}};
 };
 
 class KozePrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>

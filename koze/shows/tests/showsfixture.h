@@ -20,7 +20,6 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
-#include <span>
 
 #include <functional>
 
@@ -37,11 +36,7 @@ struct ShowsTraits
     using Owners = VLASNICI;
     using Offices = Sluzbe;
 
-    static std::span<const flockshowstest::ShowOffice> offices()
-    {
-        static const flockshowstest::ShowOffice o[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
-        return o;
-    }
+    static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}, {4, "ROO Sombor", "R2"}};
 
     static void nameShowSummaries(data::Session &session) { koze::nameShowSummaries(session); }
 };

@@ -29,7 +29,6 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 
-#include <span>
 
 using namespace common::ereports;
 using namespace ovce;
@@ -61,17 +60,9 @@ struct SendTraits
     static constexpr int breedId = 23;
     static inline const QString sire = QStringLiteral("RAM1");
 
-    static std::span<const flocksendtest::SendOwner> owners()
-    {
-        static const flocksendtest::SendOwner o[] = {{"V1", "B1", 0}, {"V2", "", 1}, {"V3", "B3", 0}};
-        return o;
-    }
+    static constexpr flocksendtest::SendOwner owners[] = {{"V1", "B1", 0}, {"V2", "", 1}, {"V3", "B3", 0}};
 
-    static std::span<const char *const> kinds()
-    {
-        static const char *const k[] = {"1", "2", "3", "4", "5", "I", "S"};
-        return k;
-    }
+    static constexpr const char *const kinds[] = {"1", "2", "3", "4", "5", "I", "S"};
 };
 
 class BuildersTest : public flocksendtest::SendFixture<SendTraits>

@@ -34,7 +34,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
@@ -59,12 +58,8 @@ struct PeriodListTraits
     static inline const QString young = u"L1"_s;
     static constexpr qint32 femaleCulled = 0;
 
-    static std::span<const flocksendtest::ListPeriod> periods()
-    {
-        static const flocksendtest::ListPeriod p[] = {{"M12", "Ovce", "1", 1, 0}, {"M12", "Ovce", "3", 1, 1}, {"M12", "Ovce", "7", 1, 0},
-                                                      {"M12", "Ovce", "2", 0, 0}, {"M99", "Ovce", "1", 1, 0}, {"M12", "Koze", "1", 1, 0}};
-        return p;
-    }
+    static constexpr flocksendtest::ListPeriod periods[] = {{"M12", "Ovce", "1", 1, 0}, {"M12", "Ovce", "3", 1, 1}, {"M12", "Ovce", "7", 1, 0},
+                                                            {"M12", "Ovce", "2", 0, 0}, {"M99", "Ovce", "1", 1, 0}, {"M12", "Koze", "1", 1, 0}};
 
     static void registerProcedures(ui::ProcedureRegistry &registry) { registerEReportProcedures(registry); }
 };

@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +39,7 @@ struct RecordPrintsTraits
     static inline const QString firm = u"Savez odgajivača ovaca"_s;
     static constexpr int year = 2023;
 
-    static std::span<const flockshowstest::RecordBreed> breeds()
-    {
-        static const flockshowstest::RecordBreed b[] = {{"Pramenka", 23}, {"Cigaja", 24}};
-        return b;
-    }
+    static constexpr flockshowstest::RecordBreed breeds[] = {{"Pramenka", 23}, {"Cigaja", 24}};
 };
 
 class OvceRecordPrints : public flockshowstest::RecordPrintsFixture<ShowsTest, RecordPrintsTraits>

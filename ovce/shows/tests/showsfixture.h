@@ -22,7 +22,6 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
-#include <span>
 
 namespace ovce_shows_test {
 
@@ -37,11 +36,7 @@ struct ShowsTraits
     using Owners = VLASNICI;
     using Offices = Sluzbe;
 
-    static std::span<const flockshowstest::ShowOffice> offices()
-    {
-        static const flockshowstest::ShowOffice o[] = {{3, "ROO Novi Sad", "R1"}};
-        return o;
-    }
+    static constexpr flockshowstest::ShowOffice offices[] = {{3, "ROO Novi Sad", "R1"}};
 
     static void nameShowSummaries(data::Session &session) { ovce::nameShowSummaries(session); }
 };

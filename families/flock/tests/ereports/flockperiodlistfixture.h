@@ -9,7 +9,7 @@
 // P names the program's engine test (Engine), its record types (Offices,
 // Places, Owners, Breeds, Animal, Births, Periods), its name, the
 // organisation's name, the breed, the female's and the young's identifiers,
-// the female's culling day (0: not culled), the periods (periods(), a span of
+// the female's culling day (0: not culled), the periods (periods, an array of
 // ListPeriod) and the procedures it registers (registerProcedures).
 
 #include "platform/ui/tests/support/procedurewindows.h"
@@ -24,7 +24,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 
 namespace flocksendtest {
 
@@ -82,7 +81,7 @@ protected:
             j.DATUM = core::dayNumber(2024, 3, 1);
             j.RECNO = QStringLiteral("1");
         });
-        for (const ListPeriod &p : P::periods())
+        for (const ListPeriod &p : P::periods)
             datatest::insertRow<Periods>(s, [&](Periods &r) {
                 r.IDOOO = QString::fromLatin1(p.org);
                 r.GRLA = QString::fromLatin1(p.species);

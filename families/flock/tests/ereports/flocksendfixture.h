@@ -10,7 +10,7 @@
 // Places, Breeds, Owners, Periods, Animal, Births), its request profile
 // (profile()), its species and the other's (species, otherSpecies), the
 // organisation's name, the place's name, the breed and its number, the
-// owners (owners(), a span of SendOwner), the kinds it lists (kinds()) and
+// owners (owners, an array of SendOwner), the kinds it lists (kinds) and
 // the male every birth names as its sire.
 
 #include "common/ereports/requestperiods.h"
@@ -26,7 +26,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <span>
 
 namespace flocksendtest {
 
@@ -78,7 +77,7 @@ protected:
             r.RASA = P::breed;
             r.IDRASE = P::breedId;
         }));
-        for (const SendOwner &owner : P::owners())
+        for (const SendOwner &owner : P::owners)
             ASSERT_TRUE(datatest::insertRow<Owners>(s, [&](Owners &v) {
                 v.SH_VLASNIKA = QString::fromLatin1(owner.code);
                 v.IME = QStringLiteral("Vlasnik ") + QString::fromLatin1(owner.code);
@@ -88,7 +87,7 @@ protected:
                 v.IDPO_O = 700;
             }));
         // Our periods, the other organisation's and the other species' under the same kinds and marks.
-        for (const char *kind : P::kinds()) {
+        for (const char *kind : P::kinds) {
             const QString k = QString::fromLatin1(kind);
             for (const auto &[org, species] : {std::pair{kUs, P::species}, std::pair{kOther, P::species},
                                                std::pair{kUs, P::otherSpecies}})
@@ -187,7 +186,7 @@ protected:
             p.confirmed = c.confirmed;
             EXPECT_EQ(requestRefusal(*this->session, P::profile(), p), c.refusal);
         }
-        for (const char *kind : P::kinds())
+        for (const char *kind : P::kinds)
             EXPECT_EQ(requestRefusal(*this->session, P::profile(), period(QString::fromLatin1(kind))), texts.unregistered + unregistered)
                 << kind;
     }

@@ -6,7 +6,7 @@
 //
 // Base is the program's shows fixture (over ShowsFixture); P names the heads'
 // and items' records (Heads), the organisation's name (firm), the records'
-// year (year) and the breeds (breeds(), a span of RecordBreed).
+// year (year) and the breeds (breeds, an array of RecordBreed).
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <span>
 
 namespace flockshowstest {
 
@@ -46,7 +45,7 @@ protected:
         state->setSetting(QStringLiteral("NAZIVFIRME"), P::firm);
         state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Trg 1"));
         state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Novi Sad"));
-        for (const RecordBreed &b : P::breeds())
+        for (const RecordBreed &b : P::breeds)
             ASSERT_TRUE(datatest::insertRow<Breeds>(*this->session, [&](Breeds &r) {
                 r.RASA = QString::fromLatin1(b.name);
                 r.IDRASE = b.id;

@@ -6,7 +6,7 @@
 // draws its lower bound.
 //
 // P names the program's engine test (Engine), its record types (Animal,
-// Owners, Offices), the offices (offices(), a span of ShowOffice) and the
+// Owners, Offices), the offices (offices, an array of ShowOffice) and the
 // naming of its show summaries' work tables (nameShowSummaries).
 
 #include "platform/core/clock.h"
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <tuple>
 
 namespace flockshowstest {
@@ -53,7 +52,7 @@ protected:
             return;
         data::Session &s = *this->session;
         P::nameShowSummaries(s);
-        for (const ShowOffice &office : P::offices())
+        for (const ShowOffice &office : P::offices)
             ASSERT_TRUE(datatest::insertRow<Offices>(s, [&](Offices &o) {
                 o.SH_SLUZBE = qint16(office.code);
                 o.NAZIV1 = QString::fromUtf8(office.name);
