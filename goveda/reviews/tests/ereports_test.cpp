@@ -9,7 +9,8 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/ereports.h"
 #include "goveda/reviews/procedures.h"
-#include "goveda/reviews/tests/reviewwindows.h"
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "goveda/reviews/procedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIIZLUCEN_KOD.h"
@@ -301,7 +302,7 @@ TEST_P(GovedaEReportsTest, AFailedStepLeavesTheCentralRows)
 
 namespace {
 
-class GovedaEReportWindowTest : public GovedaEReportsTest
+class GovedaEReportWindowTest : public cattletest::FrameFixture<GovedaEReportsTest>
 {
 protected:
     void SetUp() override
@@ -309,20 +310,9 @@ protected:
         GovedaEReportsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(program.open(newSession(), folder.filePath(QStringLiteral("Goveda.INI"))));
-        program.state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
-        program.state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
+        openFrame(QStringLiteral("Goveda"), {{QStringLiteral("NAZIVFIRME"), kName}, {QStringLiteral("MATICNIBROJ"), kId}},
+                  std::nullopt, &goveda::registerReviewProcedures);
     }
-    void TearDown() override
-    {
-        program.close();
-        GovedaEReportsTest::TearDown();
-    }
-
-    ui::ListWindow *start(const QString &name) { return program.start(name); }
-
-    govedatest::ReviewWindows program;
-    ui::ProcedureRegistry &registry = program.registry;
 };
 
 } // namespace
@@ -420,15 +410,15 @@ TEST_P(GovedaEReportWindowTest, ResendReplacesTheRowsOfAnEarlierNumberTheUserOwn
 TEST_P(GovedaEReportWindowTest, CulledWindowSetsTheWorkingYearsPeriod)
 {
     definePeriod("Izlucena");
-    program.state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
-    ui::Period other = program.state->period();
+    state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
+    ui::Period other = state->period();
     other.from = core::dayNumber(2026, 1, 1);
     other.to = core::dayNumber(2026, 3, 31);
-    program.state->setPeriod(other);
+    state->setPeriod(other);
     ui::MessageRecorder messages(2);
     ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
-    EXPECT_EQ(program.state->period().from, core::dayNumber(2023, 10, 1));
-    EXPECT_EQ(program.state->period().to, core::dayNumber(2024, 9, 30));
+    EXPECT_EQ(state->period().from, core::dayNumber(2023, 10, 1));
+    EXPECT_EQ(state->period().to, core::dayNumber(2024, 9, 30));
 }
 
 // A selection that fails is shown; the window opens and refuses to send.
