@@ -76,7 +76,7 @@ const OwnerButton kRegisterButtons[] = {
 
 } // namespace
 
-BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWindow(call) {}
 
 ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &values)
 {
@@ -86,9 +86,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &
 
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
-                                                      [this] { return list() ? list()->order() : 0; },
-                                                      [this] { return m_place; }});
+    ui::ListDeclaration d = ownerRegisterDeclaration(registerValues());
 
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
@@ -97,12 +95,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                                   {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}};
     for (int tab = 0; tab < 3; ++tab)
         d.action(ownerButton(prints[tab])).visible = onTab(tab);
-    d.action({.name = u"place"_s, .text = u"IZABERI MESTO"_s,
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  if (callProcedure(u"BrowseMesta"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-                      m_place = session()->record<MESTA>().SH_MESTA;
-              },
-              .needsRows = false, .inMenu = false});
+    d.action(placeAction());
     d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
                   if (!list.list()->isEmpty())
@@ -124,48 +117,15 @@ int BrowseVLASNICI::startup()
     if (const int level = ListWindow::startup(); level != 0)
         return level;
     auto *checks = new QHBoxLayout;
-    m_activeBox = new QCheckBox(u"Aktivna"_s);
-    m_activeBox->setObjectName(u"AKTIVNA"_s);
-    m_activeBox->setChecked(m_active);
-    checks->addWidget(m_activeBox);
-    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_active = on;
-        list()->refresh();
-        updateButtons();
-    });
-    // The program's options of the prints, as another window may have left them.
-    const common::OwnerOptions options = common::ownerOptions();
-    const auto optionBox = [&](const QString &text, const QString &name, bool on) {
-        auto *box = new QCheckBox(text);
-        box->setObjectName(name);
-        box->setChecked(on);
-        checks->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { keepOptions(); });
-        return box;
-    };
-    m_reportDate = new common::DateEntry;
-    m_reportDate->setObjectName(u"DANAS"_s);
-    m_reportDate->setDay(ui::AppState::instance().period().reportDate);
-    m_reportDate->setMaximumWidth(m_reportDate->fontMetrics().horizontalAdvance(u"00/00/00"_s) + 16);
-    checks->addWidget(m_reportDate);
-    connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
-    m_dateBox = optionBox(u"DATUM"_s, u"IDEDATUM"_s, options.withDate);
-    m_numberBox = optionBox(u"Sa RB brojem"_s, u"IDUOCENE"_s, options.withNumber);
-    m_balanceBox = optionBox(u"Fin. stanje"_s, u"AUTOM"_s, options.withBalance);
+    checks->addWidget(makeActiveBox(u"Aktivna"_s, u"AKTIVNA"_s));
+    makeOptions(*checks, common::cattle::ReportDateAt::First, QString());
     m_sucklerBox = new QCheckBox(u"Dojilje"_s);
     m_sucklerBox->setObjectName(u"DOJILJE"_s);
     checks->addWidget(m_sucklerBox);
     checks->addStretch();
     topArea()->insertLayout(0, checks);
 
-    auto *below = new QHBoxLayout;
-    m_tax = new QLabel;
-    below->addWidget(new QLabel(u"PIB:"_s));
-    below->addWidget(m_tax);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    makeTaxLine([](const QVariant &tax) { return tax.toString().trimmed(); });
     connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
     if (QPushButton *farm = button(u"farmFile"_s)) {
         farm->setToolTip(farm->text());
@@ -174,30 +134,9 @@ int BrowseVLASNICI::startup()
     }
     if (QPushButton *markers = button(u"markers"_s))
         markers->setToolTip(u"UPUTSTVO ZA ISPIS UGOVORA"_s);
-    updateBelow();
+    updateTax();
     updateButtons();
     return 0;
-}
-
-void BrowseVLASNICI::keepOptions()
-{
-    common::cattle::keepOwnerPrintOptions({.withDate = m_dateBox->isChecked(),
-                                           .withNumber = m_numberBox->isChecked(),
-                                           .withBalance = m_balanceBox->isChecked()},
-                                          *m_reportDate);
-}
-
-void BrowseVLASNICI::setPlace(const QString &place)
-{
-    m_place = place;
-    if (list())
-        list()->refresh();
-}
-
-void BrowseVLASNICI::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
-    m_tax->setText(row ? list()->view().value(row->values, 0, V::PIB).toString().trimmed() : QString());
 }
 
 // The message names the file where it was written.

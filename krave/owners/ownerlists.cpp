@@ -70,7 +70,7 @@ void ownerRegisterColumns(ui::ListDeclaration &d, int place)
 
 } // namespace
 
-BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWindow(call) {}
 
 ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 {
@@ -79,9 +79,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
-                                                      [this] { return list() ? list()->order() : 0; },
-                                                      [this] { return m_place; }});
+    ui::ListDeclaration d = ownerRegisterDeclaration(registerValues());
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
@@ -94,12 +92,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.action(ownerButton({"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}))
         .menuOrder = 2;
     d.actions.last().visible = onTab(2);
-    d.action({.name = QStringLiteral("place"), .text = QStringLiteral("IZABERI MESTO"),
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  if (callProcedure(QStringLiteral("BrowseMesta"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
-                      m_place = session()->record<MESTA>().SH_MESTA;
-              },
-              .needsRows = false, .inMenu = false});
+    d.action(placeAction());
     d.action(ownerButton({"supplement", "DOPUNA IZV.", "IzvodDopuna", true, true}))
         .menuOrder = 14;
     d.action(ownerButton({"extract", "IZVOD", "Ispis1Izvoda2", true, true}))
@@ -178,48 +171,13 @@ int BrowseVLASNICI::startup()
 {
     if (const int level = ListWindow::startup(); level != 0)
         return level;
-    m_activeBox = new QCheckBox(QStringLiteral("Aktivni"));
-    m_activeBox->setChecked(m_active);
-    topArea()->insertWidget(0, m_activeBox);
-    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_active = on;
-        list()->refresh();
-        updateButtons();
-    });
-    // The program's options for the prints, as another window may have left them.
-    const common::OwnerOptions options = common::ownerOptions();
+    topArea()->insertWidget(0, makeActiveBox(QStringLiteral("Aktivni"), QString()));
     auto *optionsRow = new QHBoxLayout;
-    const auto optionBox = [&](const QString &text, const char *name, bool on) {
-        auto *box = new QCheckBox(text);
-        box->setObjectName(QLatin1String(name));
-        box->setChecked(on);
-        optionsRow->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { keepOptions(); });
-        return box;
-    };
-    m_dateBox = optionBox(QStringLiteral("DATUM"), "IDEDATUM", options.withDate);
-    m_numberBox = optionBox(QStringLiteral("Sa RB brojem"), "IDUOCENE", options.withNumber);
-    m_reportDate = new common::DateEntry;
-    m_reportDate->setObjectName(QStringLiteral("DANAS"));
-    m_reportDate->setDay(ui::AppState::instance().period().reportDate);
-    m_reportDate->setMaximumWidth(m_reportDate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 16);
-    auto *dateLabel = new QLabel(QStringLiteral("Datum izveštaja:"));
-    dateLabel->setBuddy(m_reportDate);
-    optionsRow->addWidget(dateLabel);
-    optionsRow->addWidget(m_reportDate);
-    connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
-    m_balanceBox = optionBox(QStringLiteral("Fin. stanje"), "AUTOM", options.withBalance);
+    makeOptions(*optionsRow, common::cattle::ReportDateAt::AfterNumber, QStringLiteral("Datum izveštaja:"));
     optionsRow->addStretch();
     topArea()->insertLayout(1, optionsRow);
 
-    auto *below = new QHBoxLayout;
-    m_tax = new QLabel;
-    below->addWidget(new QLabel(QStringLiteral("PIB:")));
-    below->addWidget(m_tax);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    makeTaxLine([](const QVariant &tax) { return ownerShown(QStringLiteral("@s13"), tax); });
     connect(list(), &ui::RecordListView::orderChanged, this, [this](int index) {
         // The place tab without a place picked: the highlighted owner's place.
         if (index == 2 && m_place.trimmed().isEmpty()) {
@@ -234,17 +192,9 @@ int BrowseVLASNICI::startup()
         farm->setText(QString());
         farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
     }
-    updateBelow();
+    updateTax();
     updateButtons();
     return 0;
-}
-
-void BrowseVLASNICI::keepOptions()
-{
-    common::cattle::keepOwnerPrintOptions({.withDate = m_dateBox->isChecked(),
-                                           .withNumber = m_numberBox->isChecked(),
-                                           .withBalance = m_balanceBox->isChecked()},
-                                          *m_reportDate);
 }
 
 // The farm program learns its organisation and owner from this file: written
@@ -286,19 +236,6 @@ void BrowseVLASNICI::alert()
 {
     m_deleteShown = true;
     updateButtons();
-}
-
-void BrowseVLASNICI::setPlace(const QString &place)
-{
-    m_place = place;
-    if (list())
-        list()->refresh();
-}
-
-void BrowseVLASNICI::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
-    m_tax->setText(row ? ownerShown(QStringLiteral("@s13"), list()->view().value(row->values, 0, V::PIB)) : QString());
 }
 
 // ---- owners by place ----
