@@ -26,6 +26,17 @@ common::FinanceProfile financeProfile()
     return p;
 }
 
+// The names of the settings a program keeps its organisation's data under.
+struct OrganisationSettings
+{
+    const char *name, *address, *place, *phones, *registrationNumber, *account;
+};
+
+// The organisation as the finance prints name it, from the program's settings
+// `names` (its tax number under "PIB", its VAT number under "EPPDV"); outside
+// the VAT system without a VAT number.
+common::FinanceOrganisation financeOrganisation(const OrganisationSettings &names);
+
 // A program's records and profile as the shared finance windows take them
 // (common/finance, financeprints.h): its eight finance tables' record types,
 // its finance profile and its organisation; the services' list prints them
