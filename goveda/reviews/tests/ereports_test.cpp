@@ -10,6 +10,7 @@
 #include "goveda/reviews/ereports.h"
 #include "goveda/reviews/procedures.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/reviews/ereportwindowcases.h"
 #include "goveda/reviews/procedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
@@ -321,12 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportWindowTest, HB_ENGINES);
 
 TEST_P(GovedaEReportWindowTest, NoWindowWithoutThePeriodRow)
 {
-    for (const char *name : {"EIIzlucena", "EIRegistri"}) {
-        ui::MessageRecorder messages;
-        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
-        ASSERT_EQ(messages.messages().size(), 1) << name;
-        EXPECT_EQ(messages.messages().first().text, QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
-    }
+    cattletest::expectNoEReportWindowWithoutItsPeriod([this](const QString &name) { return start(name); },
+                                                      {"EIIzlucena", "EIRegistri"});
 }
 
 // The culled animals are selected when the window opens; "Da" sends them under
@@ -426,19 +423,9 @@ TEST_P(GovedaEReportWindowTest, CulledSendIsRefusedAfterAFailedSelection)
 {
     definePeriod("Izlucena");
     seedCentral<goveda::EIIZLUCEN>([](goveda::EIIZLUCEN &r, int n) { r.ID = QStringLiteral("OLD%1").arg(n); });
-    // A culling reasons' table whose code is not a number: the selection fails.
-    exec(QStringLiteral("CREATE TABLE {RIZL} (SIFRA VARCHAR(5), RAZLOG VARCHAR(61))"));
-    ui::MessageRecorder messages(1);
-    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
-    ASSERT_TRUE(w);
-    ASSERT_FALSE(messages.messages().isEmpty());
-    const QString failure = messages.messages().first().text;
-    EXPECT_TRUE(failure.contains(u"#A ")) << failure.toStdString();
-    const QStringList before = rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID"));
-    w->button(QStringLiteral("send"))->click();
-    QApplication::processEvents();
-    EXPECT_EQ(messages.messages().last().text, failure);
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")), before);
+    cattletest::expectCulledSendRefusedAfterAFailedFill(
+        [this](const QString &name) { return start(name); }, [this](const QString &sql) { exec(sql); },
+        [this] { return rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")); });
 }
 
 namespace {

@@ -6,11 +6,13 @@
 #include "kravetestsupport.h"
 
 #include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/reviews/ereportwindowcases.h"
 
 #include "krave/ereports/ereports.h"
 #include "krave/ereports/procedures.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/EIIZLUCEN.h"
 #include "krave_dict/tables/EIZL.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -83,12 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, EReportWindowTest, KRAVE_ENGINES);
 
 TEST_P(EReportWindowTest, NoWindowWithoutThePeriodRow)
 {
-    for (const char *name : {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"}) {
-        ui::MessageRecorder messages;
-        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
-        ASSERT_EQ(messages.messages().size(), 1) << name;
-        EXPECT_EQ(messages.messages().first().text, QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
-    }
+    cattletest::expectNoEReportWindowWithoutItsPeriod([this](const QString &name) { return start(name); },
+                                                      {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"});
 }
 
 TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)
@@ -126,17 +124,10 @@ TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)
 TEST_P(EReportWindowTest, CulledSendIsRefusedAfterAFailedFill)
 {
     definePeriod(QStringLiteral("Izlucena"));
-    // A culling reasons' table whose code is not a number: the fill fails.
-    exec(QStringLiteral("CREATE TABLE {RIZL} (SIFRA VARCHAR(5), RAZLOG VARCHAR(61))"));
-    ui::MessageRecorder messages(1);
-    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
-    ASSERT_TRUE(w);
-    ASSERT_FALSE(messages.messages().isEmpty());
-    const QString fillMessage = messages.messages().first().text;
-    EXPECT_TRUE(fillMessage.contains(u"#A ")) << fillMessage.toStdString();
-    w->button(QStringLiteral("send"))->click();
-    QApplication::processEvents();
-    EXPECT_EQ(messages.messages().last().text, fillMessage);
+    ASSERT_TRUE(session->access<krave::EIIZLUCEN>().open());
+    cattletest::expectCulledSendRefusedAfterAFailedFill(
+        [this](const QString &name) { return start(name); }, [this](const QString &sql) { exec(sql); },
+        [this] { return rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")); });
 }
 
 // A culled cow whose culling-reason code has no row in RIZL gets no row of the
