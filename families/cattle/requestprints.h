@@ -5,13 +5,15 @@
 // holding number, his place and address and the request's animals he has,
 // their sum at the end, under the organisation's name, address and place and
 // the request's number and date. The program gives its word, its settings'
-// names and where the head's lines stand.
+// names and where the head's lines stand. requestOffice() reads the request's
+// regional organisation for the request forms' signatures.
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
@@ -24,6 +26,18 @@
 #include <memory>
 
 namespace common::cattle {
+
+// The regional organisation of the request in the ZAHTEVHB buffer, read into
+// the Sluzbe buffer (an empty one when it has none).
+template<class ZAHTEVHB, class Sluzbe>
+Sluzbe requestOffice(data::Session &s)
+{
+    Sluzbe &o = s.template record<Sluzbe>();
+    o.SH_SLUZBE = s.template record<ZAHTEVHB>().SH_SLUZBE;
+    if (!s.template access<Sluzbe>().open() || !s.template access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
+        o = Sluzbe();
+    return o;
+}
 
 // How a program heads its list of a request's owners.
 struct RequestOwnersLook

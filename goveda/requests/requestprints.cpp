@@ -64,23 +64,13 @@ const FormColumn kFormColumns[] = {
     {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 223},
 };
 
-// The regional organisation of the request in the buffer.
-Sluzbe requestOffice(data::Session &s)
-{
-    Sluzbe &o = s.record<Sluzbe>();
-    o.SH_SLUZBE = s.record<ZAHTEVHB>().SH_SLUZBE;
-    if (!s.access<Sluzbe>().open() || !s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
-        o = Sluzbe();
-    return o;
-}
-
 // The form over `table` (the lines or their central copy), grouped by breed.
 std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::TableDef &table, const QString &name,
                                                 bool codeInFooter)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const Sluzbe office = requestOffice(s);
+    const Sluzbe office = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
     const QString firm = trimmedEnd(state.setting(u"NAZIVFIRME"_s));
     report::ReportDefinition def(name);
     def.page.orientation = QPageLayout::Landscape;

@@ -41,16 +41,6 @@ QString programSetting(const QString &name)
     return ui::AppState::instance().setting(name);
 }
 
-// The regional organisation of the request in the buffer (read into its buffer).
-Sluzbe office(data::Session &s)
-{
-    Sluzbe &o = s.record<Sluzbe>();
-    o.SH_SLUZBE = s.record<ZAHTEVHB>().SH_SLUZBE;
-    if (!s.access<Sluzbe>().open() || !s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
-        o = Sluzbe();
-    return o;
-}
-
 struct FormColumn
 {
     QString title1, title2;
@@ -96,7 +86,7 @@ struct FormOptions
 std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::TableDef &table, const FormOptions &o)
 {
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const Sluzbe regional = office(s);
+    const Sluzbe regional = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
     const QString firm = programSetting(u"NAZIVFIRME"_s);
     report::ReportDefinition def(o.name);
     def.page.orientation = QPageLayout::Landscape;
