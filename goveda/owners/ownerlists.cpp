@@ -45,11 +45,6 @@ using J = data::View::Join;
 using common::OwnerButton;
 using common::ownerButton;
 
-QVariant registerCell(const ui::RecordListView &list, const data::ViewRow &row, int field)
-{
-    return list.view().value(row, 0, field);
-}
-
 // The register's buttons in the order they stand; those in the pop-up menu stand there in this order too.
 const OwnerButton kRegisterButtons[] = {
     {"extract", "IZVOD", "IzborVrsteIzvoda", true, true},
@@ -168,52 +163,6 @@ void BrowseVLASNICI::writeFarmFile()
         return;
     }
     ui::MessageBox::show(farmFileMessage(target), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-}
-
-// ---- owners by place ----
-
-void OwnersByPlace::declare(ui::ListDeclaration &declaration)
-{
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = u"VLASNICI PO MESTIMA"_s;
-    d.form = u"UpdateVLASNICI_M"_s;
-    d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
-    d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
-    d.column(u"JMBG"_s, V::JMBG, u"@n013"_s);
-    d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
-    d.column(QString(), V::TELEFON1, u"@s10"_s).group = u"TELEFONI"_s;
-    d.column(QString(), V::TELEFON2, u"@s10"_s).group = u"TELEFONI"_s;
-    d.column(u"BPG"_s, V::BPG, u"@n012"_s);
-    d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
-    d.column(u"Vrsta"_s, V::SH_UGOVORA, u"@s5"_s).group = u"UGOVOR"_s;
-    d.column(u"Broj"_s, V::BROJUGOVORA, u"@s8"_s).group = u"UGOVOR"_s;
-    d.column(u"Datum"_s, V::DATUMUGOVORA, u"@d5b"_s).group = u"UGOVOR"_s;
-    d.column(u"PIB"_s, V::PIB, u"@s9"_s);
-    d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) Šifra"_s, VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
-    // Every owner of the place but the pseudo-owner 999, active or not.
-    const QString place = session()->record<MESTA>().SH_MESTA;
-    d.value(u"MESTO"_s, [place] { return place; });
-    d.filter = u"VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'"_s;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (registerCell(list, row, V::NEAKTIVAN).toInt() != 0)
-            c.text = c.selectedBackground = QColor(0x80, 0x80, 0x80);
-        return c;
-    };
-    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}));
-    declaration = std::move(d);
-}
-
-int OwnersByPlace::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    topArea()->insertWidget(0, new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
-    return 0;
 }
 
 // ---- the regional owner picker ----

@@ -4,6 +4,7 @@
 // picker "IZABERI VLASNIKA", an owner's notes and the inactive owners of a period.
 
 #include "families/cattle/ownerregisterwindow.h"
+#include "families/cattle/ownersbyplace.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/ui/list/listwindow.h"
@@ -50,15 +51,11 @@ private:
 };
 
 // "VLASNICI PO MESTIMA": the owners of the caller's place (MESTA buffer).
-class OwnersByPlace : public ui::ListWindow
+class OwnersByPlace : public common::cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
+    using OwnersByPlaceWindow::OwnersByPlaceWindow;
 };
 
 // "NAPOMENE": the notes of the caller's owner (VLASNICI buffer), his name above them.

@@ -48,16 +48,10 @@ using common::ownerButton;
 using V = VLASNICI::Field;
 using J = data::View::Join;
 
-QVariant ownerCell(const ui::RecordListView &list, const data::ViewRow &row, int field, int table = 0)
-{
-    return list.view().value(row, table, field);
-}
-
 QString ownerShown(const QString &picture, const QVariant &value)
 {
     return core::Picture::cached(picture).format(value).trimmed();
 }
-
 
 // The owner register's columns and query, shared by the register and the finance list.
 void ownerRegisterColumns(ui::ListDeclaration &d, int place)
@@ -240,56 +234,12 @@ void BrowseVLASNICI::alert()
 
 // ---- owners by place ----
 
-void OwnersByPlace::declare(ui::ListDeclaration &declaration)
+void OwnersByPlace::adjust(ui::ListDeclaration &d)
 {
-    declaration = ownersByPlaceDeclaration();
-    data::Session *s = session();
-    const QString place = s->record<MESTA>().SH_MESTA;
-    declaration.value(QStringLiteral("MESTO"), [place] { return place; });
-}
-
-int OwnersByPlace::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    topArea()->insertWidget(0, new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
-    return 0;
-}
-
-ui::ListDeclaration ownersByPlaceDeclaration()
-{
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = QStringLiteral("VLASNICI PO MESTIMA");
-    d.form = QStringLiteral("UpdateVLASNICI_M");
     d.headerSorting = true;
-    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
-    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
-    d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@n013"));
-    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-    d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
-    d.column(QString(), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
-    d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@n012"));
-    d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
-    d.column(QStringLiteral("Vrsta"), V::SH_UGOVORA, QStringLiteral("@s5")).group = QStringLiteral("UGOVOR");
-    d.column(QStringLiteral("Broj"), V::BROJUGOVORA, QStringLiteral("@s8")).group = QStringLiteral("UGOVOR");
-    d.column(QStringLiteral("Datum"), V::DATUMUGOVORA, QStringLiteral("@d5b")).group = QStringLiteral("UGOVOR");
-    d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s9"));
-    d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(QStringLiteral("&1) Šifra"), VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
-    // Every owner of the place but the pseudo-owner 999, active or not, whatever the species.
-    d.filter = QStringLiteral("VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'");
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (ownerCell(list, row, V::NEAKTIVAN).toInt() != 0)
-            c.text = c.selectedBackground = QColor(128, 128, 128);
-        return c;
-    };
-    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}))
-        .tooltip = QStringLiteral("View Child File");
-    return d;
+    for (ui::ListAction &a : d.actions)
+        if (a.name == QStringLiteral("animals"))
+            a.tooltip = QStringLiteral("View Child File");
 }
 
 // ---- pickers ----

@@ -6,6 +6,7 @@
 
 #include "common/owners/ownerregister.h"
 #include "families/cattle/ownerregisterwindow.h"
+#include "families/cattle/ownersbyplace.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/ui/list/listwindow.h"
@@ -57,7 +58,6 @@ private:
 };
 
 // The list declarations of the smaller lists (each complete; registered in procedures.cpp).
-ui::ListDeclaration ownersByPlaceDeclaration();
 ui::ListDeclaration ownerPickerDeclaration(bool secondHandle);
 ui::ListDeclaration placePickerDeclaration();
 ui::ListDeclaration financeOwnersDeclaration();
@@ -67,15 +67,15 @@ ui::ListDeclaration animalNotesDeclaration();
 ui::ListDeclaration inactiveBreedersDeclaration();
 
 // The lists that need a window of their own for what they show under the grid.
-class OwnersByPlace : public ui::ListWindow
+// "VLASNICI PO MESTIMA" sorts by its column heads; "VIDI GRLA" has its tip.
+class OwnersByPlace : public common::cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
+    using OwnersByPlaceWindow::OwnersByPlaceWindow;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
+    void adjust(ui::ListDeclaration &d) override;
 };
 
 class FinanceOwners : public ui::ListWindow
