@@ -6,7 +6,9 @@
 // opens a window as the menu does. Engine is the program's engine test
 // (its dictionary's tables under the test's names); a test's fixture derives
 // from this one, calls openFrame() in its SetUp and stores its rows after it.
-// The extract, request and e-report window tests of both programs use it.
+// The extract, request and e-report window tests of both programs use it;
+// the first-calver tests take the program's state and session alone
+// (openSession()).
 
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
@@ -60,6 +62,22 @@ protected:
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(1366, 768);
         frame->open();
+    }
+
+    // The program's errors and state with `settings` (its name left unset),
+    // the period from `from` to `to` and the windows' session, without a frame.
+    void openSession(const Settings &settings, qint32 from, qint32 to)
+    {
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        for (const auto &[name, value] : settings)
+            state->setSetting(name, value);
+        ui::Period p = state->period();
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+        shared = std::shared_ptr<data::Session>(this->newSession().release());
+        ASSERT_TRUE(shared->connect());
     }
 
     void TearDown() override
