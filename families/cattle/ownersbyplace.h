@@ -15,6 +15,7 @@
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
 namespace common::cattle {
