@@ -6,6 +6,7 @@
 // "krava" and "junica". A program sets its ledger card and QR slip.
 
 #include "common/finance/financeprofile.h"
+#include "common/finance/invoiceprint.h"
 
 #include "platform/core/daynumber.h"
 
@@ -24,5 +25,37 @@ common::FinanceProfile financeProfile()
     p.youngWord = QStringLiteral("junica");
     return p;
 }
+
+// The names of the settings a program keeps its organisation's data under.
+struct OrganisationSettings
+{
+    const char *name, *address, *place, *phones, *registrationNumber, *account;
+};
+
+// The organisation as the finance prints name it, from the program's settings
+// `names` (its tax number under "PIB", its VAT number under "EPPDV"); outside
+// the VAT system without a VAT number.
+common::FinanceOrganisation financeOrganisation(const OrganisationSettings &names);
+
+// A program's records and profile as the shared finance windows take them
+// (common/finance, financeprints.h): its eight finance tables' record types,
+// its finance profile and its organisation; the services' list prints them
+// ("ISPIS", a procedure not defined).
+template<class FaktureT, class FPromeneT, class FNalogT, class StavkeFT, class UslugeT, class VLASNICIT, class NUPLATT,
+         class STUPLATT, const common::FinanceProfile &(*Profile)(), common::FinanceOrganisation (*Organisation)()>
+struct FinanceRecords
+{
+    using Fakture = FaktureT;
+    using FPromene = FPromeneT;
+    using FNalog = FNalogT;
+    using StavkeF = StavkeFT;
+    using Usluge = UslugeT;
+    using VLASNICI = VLASNICIT;
+    using NUPLAT = NUPLATT;
+    using STUPLAT = STUPLATT;
+    static constexpr bool servicesPrint = true;
+    static const common::FinanceProfile &profile() { return Profile(); }
+    static common::FinanceOrganisation organisation() { return Organisation(); }
+};
 
 } // namespace common::cattle

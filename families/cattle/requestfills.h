@@ -34,4 +34,23 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture);
 // excluded, no heifer; the first calvings are read from Promene.
 const requests::NumberRequestSource &numberRequestSource();
 
+// A program's request records as the request windows take them
+// (common/requests/requestwindows.h), the holdings in "HIDOVI"; the program's
+// tables struct derives from it and adds its profile, columns, prints and
+// owners' tool.
+template<class ZAHTEVHBT, class ZAHTEVHBVT, class ZAHTEVHBST, class HBBROJT, class VLASNICIT, class MESTAT, class RaseT,
+         class SluzbeT>
+struct RequestRecords
+{
+    using ZAHTEVHB = ZAHTEVHBT;
+    using ZAHTEVHBV = ZAHTEVHBVT;
+    using ZAHTEVHBS = ZAHTEVHBST;
+    using HBBROJ = HBBROJT;
+    using VLASNICI = VLASNICIT;
+    using MESTA = MESTAT;
+    using Rase = RaseT;
+    using Sluzbe = SluzbeT;
+    static constexpr const char *holdings = "HIDOVI";
+};
+
 } // namespace common::cattle

@@ -3,6 +3,7 @@
 #include "esend.h"
 #include "extractprofile.h"
 
+#include "families/cattle/extract300window.h"
 #include "families/cattle/extractfills.h"
 #include "common/extracts/extract300.h"
 #include "common/extracts/extractsignatures.h"
@@ -39,8 +40,6 @@ namespace {
 namespace ex = common::extracts;
 using report::Item;
 
-const QString kWorkTable300 = u"#zzz_izvod300"_s;
-
 QString setting300(const QString &name)
 {
     return ui::AppState::instance().setting(name).trimmed();
@@ -59,37 +58,18 @@ private:
 
 // ---- Izvod300 ----
 
-class Izvod300 : public ui::ListWindow
+class Izvod300 : public common::cattle::Extract300Window<ZZIZVOD>
 {
 public:
-    using ListWindow::ListWindow;
+    using Extract300Window::Extract300Window;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override
+    const ex::ExtractProfile &extractProfile() const override { return goveda::extracts::extractProfile(); }
+    QString identifierPicture() const override { return u"@s14"_s; }
+    data::Result fill(qint32 from, qint32 to, ui::ProcessWindow &) override
     {
-        ui::ListOf<ZZIZVOD> d;
-        ex::List300 list = common::cattle::list300();
-        list.identifierPicture = u"@s14"_s;
-        ex::declare300List(d, extractProfile(), list);
-        session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable300);
-        d.prepare(u"OdrediPeriod"_s, [this] { return build(); }, {&ZZIZVOD::def()});
-        declaration = d;
-    }
-
-private:
-    bool build()
-    {
-        const ui::Period period = ui::AppState::instance().period();
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
-        progress.setWindowTitle(u"IZVOD 300..."_s);
-        progress.setCancellable(false);
-        progress.show();
         int rows = 0;
-        const data::Result r = fillExtract300(*session(), period.from, period.to, &rows);
-        progress.close();
-        if (!r)
-            ui::MessageBox::show(r.text(), u"IZVOD 300"_s, ui::MessageIcon::Error);
-        return true;
+        return fillExtract300(*session(), from, to, &rows);
     }
 };
 
@@ -141,7 +121,7 @@ report::Row rowOf300(const ex::ExtractLine &l, int number, int count)
 
 data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int *rows)
 {
-    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable300);
+    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, common::cattle::extract300WorkTable());
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
     return ex::fill300Table(session, extractProfile(), {from, to}, ex::Extract300Rules{}, rows);

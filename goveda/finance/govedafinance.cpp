@@ -5,7 +5,6 @@
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "platform/ui/appstate.h"
 
 namespace goveda {
 
@@ -22,18 +21,8 @@ const common::FinanceProfile &financeProfile()
 
 common::FinanceOrganisation financeOrganisation()
 {
-    const auto setting = [](const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); };
-    common::FinanceOrganisation o;
-    o.name = setting(settings::kOrganisationName);
-    o.address = setting("ADRESA");
-    o.place = setting("MESTO");
-    o.phones = setting("TELEFONI");
-    o.taxNumber = setting("PIB");
-    o.registrationNumber = setting(settings::kRegistrationNumber);
-    o.account = setting("RACUN");
-    o.vatNumber = setting("EPPDV");
-    o.inVatSystem = !o.vatNumber.isEmpty();
-    return o;
+    return common::cattle::financeOrganisation(
+        {settings::kOrganisationName, "ADRESA", "MESTO", "TELEFONI", settings::kRegistrationNumber, "RACUN"});
 }
 
 } // namespace goveda

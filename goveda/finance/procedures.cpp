@@ -14,15 +14,15 @@
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/financefills.h"
+#include "families/cattle/financeprints.h"
+
 #include "common/finance/invoicewindows.h"
 #include "common/finance/ledgercard.h"
 #include "common/finance/ledgercardrequest.h"
 #include "common/finance/postingwindows.h"
-#include "common/finance/slipprint.h"
 #include "common/finance/slipwindows.h"
-#include "common/finance/postingprints.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/reportui/reportrunner.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -34,53 +34,8 @@ namespace goveda {
 namespace {
 
 // Goveda's record types under the finance windows.
-struct GovedaFinance
-{
-    using Fakture = goveda::Fakture;
-    using FPromene = goveda::FPromene;
-    using FNalog = goveda::FNalog;
-    using StavkeF = goveda::StavkeF;
-    using Usluge = goveda::Usluge;
-    using VLASNICI = goveda::VLASNICI;
-    using NUPLAT = goveda::NUPLAT;
-    using STUPLAT = goveda::STUPLAT;
-    // The services' list prints them ("ISPIS", a procedure not defined).
-    static constexpr bool servicesPrint = true;
-    static const common::FinanceProfile &profile() { return financeProfile(); }
-    static common::FinanceOrganisation organisation() { return financeOrganisation(); }
-};
-
-ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    common::LedgerCardPrint card(*call.session, financeProfile(), financeOrganisation(),
-                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
-    return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
-}
-
-ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    common::OrderLinesPrint lines(*call.session, financeProfile(), financeOrganisation(), call.session->record<FNalog>().NALOG);
-    return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
-}
-
-// The slips of the order in the caller's NUPLAT buffer, under the slips list's query when it handed one.
-ui::ResponseCode runSlips(const ui::ProcedureCall &call, common::SlipPrintKind kind, bool withQuery)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const QString query = withQuery ? call.handed.query : QString();
-    const QString owner =
-        kind == common::SlipPrintKind::OneInvoice ? call.session->record<STUPLAT>().SH_VLASNIKA.trimmed() : QString();
-    common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ,
-                            owner);
-    report::ReportRequest request{.pendingFilter = query};
-    return reportui::runReport(slips.print().controller(), request, call.caller);
-}
+using GovedaFinance = common::cattle::FinanceRecords<Fakture, FPromene, FNalog, StavkeF, Usluge, VLASNICI, NUPLAT, STUPLAT,
+                                                     &financeProfile, &financeOrganisation>;
 
 } // namespace
 
@@ -123,7 +78,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
                                              call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));
     });
     r.add(ui::FormWindow::procedure<common::LedgerCardForm<GovedaFinance>>(u"UpdateFKartica"_s));
-    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &ispisFKarice);
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &common::cattle::printOwnersLedgerCard<GovedaFinance>);
     // Financial orders and their lines.
     r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, common::ordersDeclaration<GovedaFinance>());
@@ -132,7 +87,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new common::OrderLines<GovedaFinance>(call))->execute(); });
     r.add(ui::FormWindow::procedure<common::OrderLineForm<GovedaFinance>>(u"UpdateFPromene"_s));
-    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &common::cattle::printOrdersLines<GovedaFinance>);
     // Payment slip orders, their slips and prints.
     r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, common::slipOrdersDeclaration<GovedaFinance>());
@@ -141,24 +96,9 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new common::SlipsList<GovedaFinance>(call))->execute(); });
     r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &common::SlipForm<GovedaFinance>::run);
-    r.add(u"IspisUplatnica"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PrePrinted, true); });
-    r.add(u"IspisUplatA4"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PlainA4, true); });
-    r.add(u"IspisFaktUpl"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::Invoices, true); });
-    r.add(u"Ispis1FaktUpl"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::OneInvoice, false); });
-    r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::List, false); });
-    // The proforma invoice of the highlighted invoice with its slip (the invoices list's "FAKTURA I &UPLATNICA").
-    r.add(u"FakturaUplatnica"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!call.session)
-            return ui::ResponseCode::Cancelled;
-        common::ProformaPrint proforma(*call.session, financeProfile(), financeOrganisation(),
-                                       call.session->record<Fakture>().BROJ);
-        return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
-    });
+    // The slips' prints and the proforma invoice of the highlighted invoice
+    // with its slip (the invoices list's "FAKTURA I &UPLATNICA").
+    common::cattle::addSlipPrints<GovedaFinance>(r);
     registerEntryOrders(r);
 }
 

@@ -44,11 +44,6 @@ using J = data::View::Join;
 using common::OwnerButton;
 using common::ownerButton;
 
-QVariant registerCell(const ui::RecordListView &list, const data::ViewRow &row, int field)
-{
-    return list.view().value(row, 0, field);
-}
-
 // The register's buttons in the order they stand; those in the pop-up menu stand there in this order too.
 const OwnerButton kRegisterButtons[] = {
     {"extract", "IZVOD", "IzborVrsteIzvoda", true, true},
@@ -75,7 +70,7 @@ const OwnerButton kRegisterButtons[] = {
 
 } // namespace
 
-BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWindow(call) {}
 
 ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &values)
 {
@@ -85,9 +80,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &
 
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
-                                                      [this] { return list() ? list()->order() : 0; },
-                                                      [this] { return m_place; }});
+    ui::ListDeclaration d = ownerRegisterDeclaration(registerValues());
 
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
@@ -96,12 +89,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                                   {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}};
     for (int tab = 0; tab < 3; ++tab)
         d.action(ownerButton(prints[tab])).visible = onTab(tab);
-    d.action({.name = u"place"_s, .text = u"IZABERI MESTO"_s,
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  if (callProcedure(u"BrowseMesta"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-                      m_place = session()->record<MESTA>().SH_MESTA;
-              },
-              .needsRows = false, .inMenu = false});
+    d.action(placeAction());
     d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
                   if (!list.list()->isEmpty())
@@ -123,48 +111,15 @@ int BrowseVLASNICI::startup()
     if (const int level = ListWindow::startup(); level != 0)
         return level;
     auto *checks = new QHBoxLayout;
-    m_activeBox = new QCheckBox(u"Aktivna"_s);
-    m_activeBox->setObjectName(u"AKTIVNA"_s);
-    m_activeBox->setChecked(m_active);
-    checks->addWidget(m_activeBox);
-    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_active = on;
-        list()->refresh();
-        updateButtons();
-    });
-    // The program's options of the prints, as another window may have left them.
-    const common::OwnerOptions options = common::ownerOptions();
-    const auto optionBox = [&](const QString &text, const QString &name, bool on) {
-        auto *box = new QCheckBox(text);
-        box->setObjectName(name);
-        box->setChecked(on);
-        checks->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { keepOptions(); });
-        return box;
-    };
-    m_reportDate = new common::DateEntry;
-    m_reportDate->setObjectName(u"DANAS"_s);
-    m_reportDate->setDay(ui::AppState::instance().period().reportDate);
-    m_reportDate->setMaximumWidth(m_reportDate->fontMetrics().horizontalAdvance(u"00/00/00"_s) + 16);
-    checks->addWidget(m_reportDate);
-    connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
-    m_dateBox = optionBox(u"DATUM"_s, u"IDEDATUM"_s, options.withDate);
-    m_numberBox = optionBox(u"Sa RB brojem"_s, u"IDUOCENE"_s, options.withNumber);
-    m_balanceBox = optionBox(u"Fin. stanje"_s, u"AUTOM"_s, options.withBalance);
+    checks->addWidget(makeActiveBox(u"Aktivna"_s, u"AKTIVNA"_s));
+    makeOptions(*checks, common::cattle::ReportDateAt::First, QString());
     m_sucklerBox = new QCheckBox(u"Dojilje"_s);
     m_sucklerBox->setObjectName(u"DOJILJE"_s);
     checks->addWidget(m_sucklerBox);
     checks->addStretch();
     topArea()->insertLayout(0, checks);
 
-    auto *below = new QHBoxLayout;
-    m_tax = new QLabel;
-    below->addWidget(new QLabel(u"PIB:"_s));
-    below->addWidget(m_tax);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    makeTaxLine([](const QVariant &tax) { return tax.toString().trimmed(); });
     connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
     if (QPushButton *farm = button(u"farmFile"_s)) {
         farm->setToolTip(farm->text());
@@ -173,30 +128,9 @@ int BrowseVLASNICI::startup()
     }
     if (QPushButton *markers = button(u"markers"_s))
         markers->setToolTip(u"UPUTSTVO ZA ISPIS UGOVORA"_s);
-    updateBelow();
+    updateTax();
     updateButtons();
     return 0;
-}
-
-void BrowseVLASNICI::keepOptions()
-{
-    common::cattle::keepOwnerPrintOptions({.withDate = m_dateBox->isChecked(),
-                                           .withNumber = m_numberBox->isChecked(),
-                                           .withBalance = m_balanceBox->isChecked()},
-                                          *m_reportDate);
-}
-
-void BrowseVLASNICI::setPlace(const QString &place)
-{
-    m_place = place;
-    if (list())
-        list()->refresh();
-}
-
-void BrowseVLASNICI::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
-    m_tax->setText(row ? list()->view().value(row->values, 0, V::PIB).toString().trimmed() : QString());
 }
 
 // The message names the file where it was written.
@@ -228,52 +162,6 @@ void BrowseVLASNICI::writeFarmFile()
         return;
     }
     ui::MessageBox::show(farmFileMessage(target), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-}
-
-// ---- owners by place ----
-
-void OwnersByPlace::declare(ui::ListDeclaration &declaration)
-{
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = u"VLASNICI PO MESTIMA"_s;
-    d.form = u"UpdateVLASNICI_M"_s;
-    d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
-    d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
-    d.column(u"JMBG"_s, V::JMBG, u"@n013"_s);
-    d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
-    d.column(QString(), V::TELEFON1, u"@s10"_s).group = u"TELEFONI"_s;
-    d.column(QString(), V::TELEFON2, u"@s10"_s).group = u"TELEFONI"_s;
-    d.column(u"BPG"_s, V::BPG, u"@n012"_s);
-    d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
-    d.column(u"Vrsta"_s, V::SH_UGOVORA, u"@s5"_s).group = u"UGOVOR"_s;
-    d.column(u"Broj"_s, V::BROJUGOVORA, u"@s8"_s).group = u"UGOVOR"_s;
-    d.column(u"Datum"_s, V::DATUMUGOVORA, u"@d5b"_s).group = u"UGOVOR"_s;
-    d.column(u"PIB"_s, V::PIB, u"@s9"_s);
-    d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(u"&1) Šifra"_s, VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
-    // Every owner of the place but the pseudo-owner 999, active or not.
-    const QString place = session()->record<MESTA>().SH_MESTA;
-    d.value(u"MESTO"_s, [place] { return place; });
-    d.filter = u"VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'"_s;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (registerCell(list, row, V::NEAKTIVAN).toInt() != 0)
-            c.text = c.selectedBackground = QColor(0x80, 0x80, 0x80);
-        return c;
-    };
-    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}));
-    declaration = std::move(d);
-}
-
-int OwnersByPlace::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    topArea()->insertWidget(0, new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
-    return 0;
 }
 
 // ---- the regional owner picker ----

@@ -3,6 +3,10 @@
 // also every form's owner picker), the owners of one place, the regional owner
 // picker "IZABERI VLASNIKA", an owner's notes and the inactive owners of a period.
 
+#include "families/cattle/ownerregisterwindow.h"
+#include "families/cattle/ownersbyplace.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/VLASNICI.h"
 #include "platform/ui/list/listwindow.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -28,16 +32,13 @@ ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &
 // the picked place; silver when inactive, red when the last control is 32 or
 // more days old or none. Every button starts its procedure by name for the
 // highlighted owner; the prints and exports get the list's query.
-class BrowseVLASNICI : public ui::ListWindow
+class BrowseVLASNICI : public common::cattle::OwnerRegisterWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
     explicit BrowseVLASNICI(const ui::ProcedureCall &call);
 
-    QCheckBox *activeBox() const { return m_activeBox; }
     QCheckBox *sucklerBox() const { return m_sucklerBox; }
-    QString place() const { return m_place; }
-    void setPlace(const QString &place);
     // Writes the farm hand-off file for the highlighted owner.
     void writeFarmFile();
 
@@ -46,30 +47,15 @@ protected:
     int startup() override;
 
 private:
-    void keepOptions();
-    void updateBelow();
-
-    bool m_active = true;
-    QString m_place;
-    QCheckBox *m_activeBox = nullptr;
-    QCheckBox *m_dateBox = nullptr;
-    QCheckBox *m_numberBox = nullptr;
-    QCheckBox *m_balanceBox = nullptr;
     QCheckBox *m_sucklerBox = nullptr;
-    common::DateEntry *m_reportDate = nullptr;
-    QLabel *m_tax = nullptr;
 };
 
 // "VLASNICI PO MESTIMA": the owners of the caller's place (MESTA buffer).
-class OwnersByPlace : public ui::ListWindow
+class OwnersByPlace : public common::cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
+    using OwnersByPlaceWindow::OwnersByPlaceWindow;
 };
 
 // "NAPOMENE": the notes of the caller's owner (VLASNICI buffer), his name above them.

@@ -4,8 +4,7 @@
 #include "ownerlists.h"
 #include "ownerprints.h"
 
-#include "common/codelists/codelistprofile.h"
-#include "common/codelists/lettertemplateform.h"
+#include "families/cattle/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
@@ -15,7 +14,6 @@
 #include "goveda_dict/tables/ZAHTEVHB.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/form/codelist.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -82,19 +80,6 @@ ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind k
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
-void registerLetterTemplates(ui::ProcedureRegistry &registry)
-{
-    common::CodeListProfile<PISMA> letters;
-    letters.listName = u"BrowsePisma"_s;
-    letters.title = u"PISMA"_s;
-    letters.formName = u"UpdatePisma"_s;
-    letters.orders = {{u"&1) Naziv"_s, PISMA::Key::Po_Nazivu}};
-    ui::CodeList<PISMA> list = common::codeList(letters);
-    list.field(PISMA::F::NAZIVPISMA).titled(u"Naziv Pisma"_s).prompted(u"Naziv pisma:"_s).picture(u"@s20"_s).onTab(u"&1) Tekst"_s);
-    list.formClass<common::LetterTemplateForm<PISMA>>();
-    list.add(registry);
-}
-
 } // namespace
 
 void registerOwnerProcedures(ui::ProcedureRegistry &r)
@@ -125,7 +110,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnerData); });
 
-    registerLetterTemplates(r);
+    common::cattle::registerLetterTemplates<PISMA>(r);
     r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return showHelp(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
     });

@@ -19,16 +19,8 @@ namespace {
 
 // Goveda's tables and hooks for the request windows of common/requests.
 struct GovedaRequestTables
+    : common::cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
 {
-    using ZAHTEVHB = goveda::ZAHTEVHB;
-    using ZAHTEVHBV = goveda::ZAHTEVHBV;
-    using ZAHTEVHBS = goveda::ZAHTEVHBS;
-    using HBBROJ = goveda::HBBROJ;
-    using VLASNICI = goveda::VLASNICI;
-    using MESTA = goveda::MESTA;
-    using Rase = goveda::Rase;
-    using Sluzbe = goveda::Sluzbe;
-
     static common::requests::RequestProfile profile(const data::Dialect &dialect)
     {
         return govedaRequestProfile(dialect);
@@ -43,7 +35,6 @@ struct GovedaRequestTables
         printGovedaRequest(session, kind, query, caller);
     }
     static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::FillHoldings;
-    static constexpr const char *holdings = "HIDOVI";
     // The breed is its name, kept and compared whole.
     static constexpr const char *breedPicture = "@s19";
 };

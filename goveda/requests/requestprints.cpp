@@ -1,5 +1,7 @@
 #include "requestprints.h"
 
+#include "families/cattle/requestprints.h"
+
 #include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
@@ -62,23 +64,13 @@ const FormColumn kFormColumns[] = {
     {"МЕСТО  И АДРЕСА ХИДа", nullptr, "MESTOADRESAHID", "@s60", 223},
 };
 
-// The regional organisation of the request in the buffer.
-Sluzbe requestOffice(data::Session &s)
-{
-    Sluzbe &o = s.record<Sluzbe>();
-    o.SH_SLUZBE = s.record<ZAHTEVHB>().SH_SLUZBE;
-    if (!s.access<Sluzbe>().open() || !s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
-        o = Sluzbe();
-    return o;
-}
-
 // The form over `table` (the lines or their central copy), grouped by breed.
 std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::TableDef &table, const QString &name,
                                                 bool codeInFooter)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const Sluzbe office = requestOffice(s);
+    const Sluzbe office = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
     const QString firm = trimmedEnd(state.setting(u"NAZIVFIRME"_s));
     report::ReportDefinition def(name);
     def.page.orientation = QPageLayout::Landscape;
@@ -148,46 +140,6 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     return print;
 }
 
-std::unique_ptr<report::ViewReport> ownersList(data::Session &s)
-{
-    const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const ui::AppState &state = ui::AppState::instance();
-    const report::ColumnReport columns{
-        .name = u"IspisZahtevaHBVrek"_s,
-        .headerHeight = 31,
-        .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).left(64)),
-                   Item::text(0, 4, state.setting(u"ADRESA"_s).left(64)),
-                   Item::text(0, 8, state.setting(u"MESTO"_s).left(64)), Item::text(180, 0, u"GOVEDA"_s),
-                   report::titleText(70, 12, u"VLASNICI NA ZAHTEVU"_s),
-                   Item::text(70, 18, u"ZAHTEV BROJ %1 OD %2"_s.arg(core::Picture::cached(u"@n05"_s).format(head.BROJ),
-                                                                   core::Picture::cached(u"@d5"_s).format(head.DATUM)))},
-        .titleY = 25,
-        .columns = {{u"NAZIV VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 0},
-                    {u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 50},
-                    {u"MESTO I ADRESA"_s, u"ADRMES"_s, u"@s60"_s, 75},
-                    {u"UKUPNO GRLA"_s, u"UKGRLA"_s, u"@n-14"_s, 165}},
-        .countText = u"UKUPNO:"_s,
-        .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
-    report::ReportDefinition def = columns.definition();
-    for (report::Band &b : def.bands) {
-        if (b.kind == report::BandKind::ReportFooter)
-            b.add(Item::total(165, 0, report::TotalKind::Sum, u"UKGRLA"_s, u"@n-14"_s));
-    }
-    auto print = std::make_unique<report::ViewReport>(s, ZAHTEVHBV::def(), def);
-    data::View &v = print->view();
-    v.join(VLASNICI::def(), data::View::Join::LeftOuter,
-           {{ZAHTEVHBV::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
-    v.orderByKey(ZAHTEVHBV::Key::Po_broju);
-    print->setBaseFilter(C::compare(0, ZAHTEVHBV::F::BROJ.index, C::Op::Equal, head.BROJ));
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"ADRMES"_s, (trimmedEnd(row.value(u"MES:NAZIV"_s).toString()) + u", "_s
-                                 + trimmedEnd(row.value(u"VLA:ADRESA"_s).toString()))
-                                    .left(60));
-    });
-    return print;
-}
-
 } // namespace
 
 QString requestFormTitle(int breedId)
@@ -202,7 +154,9 @@ std::unique_ptr<report::ViewReport> govedaRequestReport(data::Session &s, Reques
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
     switch (kind) {
     case RequestPrint::ByOwner:
-        return ownersList(s);
+        return common::cattle::requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+            s, {.word = u"GOVEDA"_s, .address = "ADRESA", .place = "MESTO", .headerHeight = 31, .titleY = 25, .titleTop = 12,
+                .numberTop = 18, .datePicture = u"@d5"_s});
     case RequestPrint::Central: {
         auto print = requestForm(s, HBBROJ::def(), u"IspisZahtevaHBGOO"_s, true);
         print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);

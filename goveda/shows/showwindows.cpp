@@ -10,6 +10,8 @@
 #include "showprints.h"
 #include "procedures.h"
 
+#include "families/cattle/showlines.h"
+
 #include "goveda_dict/dictionary.h"
 #include "families/cattle/linefill.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -104,14 +106,6 @@ ui::ResponseCode askTakeOverScores(const ui::ProcedureCall &call)
 }
 
 // ---- UpdateZapisnik ----
-
-bool lineFormMayOpen(const ui::ProcedureCall &call)
-{
-    if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
-        return true;
-    data::Session &s = *call.session;
-    return sh::windowparts::linesOpen(s.record<SMOTRAO>().ZAKLJUCANA != 0 || s.record<SMOTRAN>().ZAVRSEN != 0, call.caller);
-}
 
 // The last day on or before the visit in a table of the animal's events.
 qint32 lastDayBefore(data::Session &s, const QString &sql, const QString &idg, qint32 visit)
@@ -426,7 +420,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     sh::registerShowWindows<GovedaShows>(r);
     r.add(u"ObradaZapisnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<sh::CommissionRecordList<GovedaShows>>);
     r.add(u"UpdateZapisnik"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
-        if (!lineFormMayOpen(call))
+        if (!common::cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>(call))
             return ui::ResponseCode::Cancelled;
         return (new UpdateZapisnik(call))->execute();
     });

@@ -4,6 +4,7 @@
 #include "certificaterun.h"
 #include "orderwindows.h"
 
+#include "families/cattle/extract300window.h"
 #include "families/cattle/extractfills.h"
 #include "common/extracts/extractrows.h"
 #include "common/frame/copiesdialog.h"
@@ -38,28 +39,28 @@ namespace {
 namespace ex = common::extracts;
 using J = data::View::Join;
 
-const QString kWorkTable = u"#zzz_izvod300"_s;
-
 // ---- Izvod300 ----
 
-class Izvod300 : public ui::ListWindow
+class Izvod300 : public common::cattle::Extract300Window<ZZIZVOD>
 {
 public:
-    using ListWindow::ListWindow;
+    using Extract300Window::Extract300Window;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override
+    const ex::ExtractProfile &extractProfile() const override { return herdbook::extractProfile(); }
+    QString identifierPicture() const override { return u"@s13"_s; }
+
+    void joinFirst(ui::ListOf<ZZIZVOD> &d) override
     {
-        using F = ZZIZVOD::F;
-        ui::ListOf<ZZIZVOD> d;
-        const auto sire = d.join<BIKOVI>(J::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-        ex::List300 list = common::cattle::list300();
-        list.identifierPicture = u"@s13"_s;
-        ex::declare300List(d, herdbook::extractProfile(), list);
+        m_sire = d.join<BIKOVI>(J::LeftOuter, {{ZZIZVOD::F::OTAC, BIKOVI::F::HB}}).index;
+    }
+
+    void addAfter(ui::ListOf<ZZIZVOD> &d) override
+    {
         // A sire without a central key makes the row red.
-        d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
+        d.rowColours = [sire = m_sire](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (list.view().value(row, sire.index, BIKOVI::F::KLJUC.index).toInt() == 0)
+            if (list.view().value(row, sire, BIKOVI::F::KLJUC.index).toInt() == 0)
                 c.text = c.selectedBackground = QColor(255, 0, 0);
             return c;
         };
@@ -68,31 +69,23 @@ protected:
                                 {u"RB SMOTRA"_s, u"ZZI:RBSMOTRA"_s, u"@n7B"_s},
                                 {u"RASA"_s, u"UPPER(ZZI:RASA)"_s, u"@s25"_s}});
         d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo300_pdf"_s});
-        session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable);
-        d.prepare(u"OdrediPeriod"_s, [this] { return build(); }, {&ZZIZVOD::def()});
-        declaration = d;
     }
 
-private:
-    bool build()
+    // The rows built with the count of animals read so far shown, then stored.
+    data::Result fill(qint32 from, qint32 to, ui::ProcessWindow &progress) override
     {
-        const ui::Period period = ui::AppState::instance().period();
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
-        progress.setWindowTitle(u"IZVOD 300..."_s);
-        progress.setCancellable(false);
-        progress.show();
         data::Result r;
-        const QList<ex::Extract300Row> rows = ex::build300(*session(), herdbook::extractProfile(), {period.from, period.to}, &r, [&](int n) {
+        const QList<ex::Extract300Row> rows = ex::build300(*session(), herdbook::extractProfile(), {from, to}, &r, [&](int n) {
             progress.setText(core::Picture::cached(u"@n4"_s).format(QVariant(n)));
             progress.keepGoing();
         });
         if (r)
             r = fill300(*session(), rows);
-        progress.close();
-        if (!r)
-            ui::MessageBox::show(r.text(), u"IZVOD 300"_s, ui::MessageIcon::Error);
-        return true;
+        return r;
     }
+
+private:
+    int m_sire = 0;
 };
 
 // ---- IzvodTov ----
@@ -142,7 +135,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
 
 data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &rows)
 {
-    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable);
+    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, common::cattle::extract300WorkTable());
     if (data::Result r = session.access<ZZIZVOD>().open(); !r)
         return r;
     return data::Transaction::run(session, [&]() -> data::Result {

@@ -4,7 +4,6 @@
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/ui/appstate.h"
 
 namespace krave {
 
@@ -20,18 +19,8 @@ const common::FinanceProfile &financeProfile()
 
 common::FinanceOrganisation financeOrganisation()
 {
-    const auto setting = [](const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); };
-    common::FinanceOrganisation o;
-    o.name = setting("NAZIVFIRME");
-    o.address = setting("Adresa");
-    o.place = setting("Mesto");
-    o.phones = setting("Telefoni");
-    o.taxNumber = setting("PIB");
-    o.registrationNumber = setting("MaticniBrojOOO");
-    o.account = setting("TekuciRacun");
-    o.vatNumber = setting("EPPDV");
-    o.inVatSystem = !o.vatNumber.isEmpty();
-    return o;
+    return common::cattle::financeOrganisation(
+        {"NAZIVFIRME", "Adresa", "Mesto", "Telefoni", "MaticniBrojOOO", "TekuciRacun"});
 }
 
 } // namespace krave

@@ -4,6 +4,7 @@
 
 #include "common/finance/financeprofile.h"
 #include "common/finance/invoiceprint.h"
+#include "families/cattle/financefills.h"
 
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"
@@ -24,20 +25,7 @@ const common::FinanceProfile &financeProfile();
 common::FinanceOrganisation financeOrganisation();
 
 // Krave's record types and profile for the shared finance windows.
-struct KraveFinance
-{
-    using Fakture = krave::Fakture;
-    using FPromene = krave::FPromene;
-    using FNalog = krave::FNalog;
-    using StavkeF = krave::StavkeF;
-    using Usluge = krave::Usluge;
-    using VLASNICI = krave::VLASNICI;
-    using NUPLAT = krave::NUPLAT;
-    using STUPLAT = krave::STUPLAT;
-    // The services' list prints them ("ISPIS", a procedure not defined).
-    static constexpr bool servicesPrint = true;
-    static const common::FinanceProfile &profile() { return financeProfile(); }
-    static common::FinanceOrganisation organisation() { return financeOrganisation(); }
-};
+using KraveFinance = common::cattle::FinanceRecords<Fakture, FPromene, FNalog, StavkeF, Usluge, VLASNICI, NUPLAT, STUPLAT,
+                                                    &financeProfile, &financeOrganisation>;
 
 } // namespace krave

@@ -18,14 +18,4 @@ bool printLedgerCard(data::Session &session, const QString &owner, qint32 from, 
     return card.print().runTo(output) == report::ReportOutcome::Completed;
 }
 
-ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    common::LedgerCardPrint card(*call.session, financeProfile(), financeOrganisation(),
-                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
-    return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
-}
-
 } // namespace krave

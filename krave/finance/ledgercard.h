@@ -29,6 +29,5 @@ public:
 };
 
 bool printLedgerCard(data::Session &session, const QString &owner, qint32 from, qint32 to, report::PageSink &output);
-ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call);
 
 } // namespace krave

@@ -15,12 +15,4 @@ bool printOrderLines(data::Session &session, const QString &order, report::PageS
     return lines.print().runTo(output) == report::ReportOutcome::Completed;
 }
 
-ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    common::OrderLinesPrint lines(*call.session, financeProfile(), financeOrganisation(), call.session->record<FNalog>().NALOG);
-    return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
-}
-
 } // namespace krave

@@ -46,6 +46,5 @@ public:
 using common::headChargeText;
 
 bool printOrderLines(data::Session &session, const QString &order, report::PageSink &output);
-ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call);
 
 } // namespace krave

@@ -9,6 +9,8 @@
 #include "slipprints.h"
 #include "slipwindows.h"
 
+#include "families/cattle/financeprints.h"
+
 #include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
 
@@ -53,14 +55,14 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
                                                                period.from, period.to));
     });
     r.add(ui::FormWindow::procedure<UpdateFKartica>(u"UpdateFKartica"_s));
-    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &ispisFKarice);
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &common::cattle::printOwnersLedgerCard<KraveFinance>);
     // Financial orders and their lines.
     r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ordersDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateFNalog>(u"UpdateFNalog"_s));
     r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<OrderLines>);
     r.add(ui::FormWindow::procedure<UpdateFPromene>(u"UpdateFPromene"_s));
-    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &common::cattle::printOrdersLines<KraveFinance>);
     // Balances of a period and the opening balance.
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<KraveBalances>);
@@ -71,12 +73,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateNUPLAT>(u"UpdateNUPLAT"_s));
     r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<SlipsList>);
     r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &updateSTUPLAT);
-    r.add(u"IspisUplatnica"_s, K::Report, S::CallersSession, &ispisUplatnica);
-    r.add(u"IspisUplatA4"_s, K::Report, S::CallersSession, &ispisUplatA4);
-    r.add(u"IspisFaktUpl"_s, K::Report, S::CallersSession, &ispisFaktUpl);
-    r.add(u"Ispis1FaktUpl"_s, K::Report, S::CallersSession, &ispis1FaktUpl);
-    r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession, &ispisSpisakUpl);
-    r.add(u"FakturaUplatnica"_s, K::Report, S::CallersSession, &fakturaUplatnica);
+    common::cattle::addSlipPrints<KraveFinance>(r);
     r.add(u"IspisUplatniceRL"_s, K::Report, S::CallersSession, &ispisUplatniceRL);
     // The catalogue has no print of its own.
     r.add(u"IspisUsluga"_s, K::Report, S::CallersSession,

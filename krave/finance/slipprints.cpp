@@ -99,18 +99,6 @@ QString organisationQrText(QString *refusal)
     return text;
 }
 
-ui::ResponseCode runSlips(const ui::ProcedureCall &call, SlipPrint kind, bool withQuery)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    const QString query = withQuery ? call.handed.query : QString();
-    const QString owner = kind == SlipPrint::OneInvoice ? call.session->record<STUPLAT>().SH_VLASNIKA.trimmed() : QString();
-    common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ,
-                            owner);
-    report::ReportRequest request{.pendingFilter = query};
-    return reportui::runReport(slips.print().controller(), request, call.caller);
-}
-
 } // namespace
 
 bool printSlips(data::Session &session, SlipPrint kind, qint32 order, const QString &owner, const QString &query,
@@ -134,39 +122,6 @@ bool printQrSlip(data::Session &session, const QString &owner, report::PageSink 
         return false;
     QrSlipPrint slip(session, owner, payload);
     return slip.print.runTo(output) == report::ReportOutcome::Completed;
-}
-
-ui::ResponseCode ispisUplatnica(const ui::ProcedureCall &call)
-{
-    return runSlips(call, SlipPrint::PrePrinted, true);
-}
-
-ui::ResponseCode ispisUplatA4(const ui::ProcedureCall &call)
-{
-    return runSlips(call, SlipPrint::PlainA4, true);
-}
-
-ui::ResponseCode ispisFaktUpl(const ui::ProcedureCall &call)
-{
-    return runSlips(call, SlipPrint::Invoices, true);
-}
-
-ui::ResponseCode ispis1FaktUpl(const ui::ProcedureCall &call)
-{
-    return runSlips(call, SlipPrint::OneInvoice, false);
-}
-
-ui::ResponseCode ispisSpisakUpl(const ui::ProcedureCall &call)
-{
-    return runSlips(call, SlipPrint::List, false);
-}
-
-ui::ResponseCode fakturaUplatnica(const ui::ProcedureCall &call)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    common::ProformaPrint proforma(*call.session, financeProfile(), financeOrganisation(), call.session->record<Fakture>().BROJ);
-    return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
 }
 
 ui::ResponseCode ispisUplatniceRL(const ui::ProcedureCall &call)

@@ -35,12 +35,6 @@ bool printQrSlip(data::Session &session, const QString &owner, report::PageSink 
 // "JMBG:" and the personal number in thirteen digits.
 using common::slipBuyerTaxLine;
 
-ui::ResponseCode ispisUplatnica(const ui::ProcedureCall &call);
-ui::ResponseCode ispisUplatA4(const ui::ProcedureCall &call);
-ui::ResponseCode ispisFaktUpl(const ui::ProcedureCall &call);
-ui::ResponseCode ispis1FaktUpl(const ui::ProcedureCall &call);
-ui::ResponseCode ispisSpisakUpl(const ui::ProcedureCall &call);
-ui::ResponseCode fakturaUplatnica(const ui::ProcedureCall &call);
 ui::ResponseCode ispisUplatniceRL(const ui::ProcedureCall &call);
 
 } // namespace krave

@@ -1,5 +1,7 @@
 #include "requestprints.h"
 
+#include "families/cattle/requestprints.h"
+
 #include "krave_dict/tables/HBBROJ.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -37,16 +39,6 @@ using C = data::Condition;
 QString programSetting(const QString &name)
 {
     return ui::AppState::instance().setting(name);
-}
-
-// The regional organisation of the request in the buffer (read into its buffer).
-Sluzbe office(data::Session &s)
-{
-    Sluzbe &o = s.record<Sluzbe>();
-    o.SH_SLUZBE = s.record<ZAHTEVHB>().SH_SLUZBE;
-    if (!s.access<Sluzbe>().open() || !s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
-        o = Sluzbe();
-    return o;
 }
 
 struct FormColumn
@@ -94,7 +86,7 @@ struct FormOptions
 std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::TableDef &table, const FormOptions &o)
 {
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    const Sluzbe regional = office(s);
+    const Sluzbe regional = common::cattle::requestOffice<ZAHTEVHB, Sluzbe>(s);
     const QString firm = programSetting(u"NAZIVFIRME"_s);
     report::ReportDefinition def(o.name);
     def.page.orientation = QPageLayout::Landscape;
@@ -194,46 +186,6 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
     return print;
 }
 
-std::unique_ptr<report::ViewReport> ownersList(data::Session &s)
-{
-    const ZAHTEVHB head = s.record<ZAHTEVHB>();
-    ui::AppState &state = ui::AppState::instance();
-    const report::ColumnReport columns{
-        .name = u"IspisZahtevaHBVrek"_s,
-        .headerHeight = 40,
-        .header = {Item::text(0, 0, programSetting(u"NAZIVFIRME"_s).left(64)), Item::text(0, 4, programSetting(u"Adresa"_s).left(64)),
-                   Item::text(0, 8, programSetting(u"Mesto"_s).left(64)), Item::text(180, 0, u"KRAVE"_s),
-                   report::titleText(70, 14, u"VLASNICI NA ZAHTEVU"_s),
-                   Item::text(70, 21, u"ZAHTEV BROJ %1 OD %2"_s.arg(core::Picture::cached(u"@n05"_s).format(head.BROJ),
-                                                                   core::Picture::cached(u"@d6"_s).format(head.DATUM)))},
-        .titleY = 32,
-        .columns = {{u"NAZIV VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 0},
-                    {u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 50},
-                    {u"MESTO I ADRESA"_s, u"ADRMES"_s, u"@s60"_s, 75},
-                    {u"UKUPNO GRLA"_s, u"UKGRLA"_s, u"@n-14"_s, 165}},
-        .countText = u"UKUPNO:"_s,
-        .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
-    report::ReportDefinition def = columns.definition();
-    if (!def.bands.empty()) {
-        for (report::Band &b : def.bands) {
-            if (b.kind == report::BandKind::ReportFooter)
-                b.add(Item::total(165, 0, report::TotalKind::Sum, u"UKGRLA"_s, u"@n-14"_s));
-        }
-    }
-    auto print = std::make_unique<report::ViewReport>(s, ZAHTEVHBV::def(), def);
-    data::View &v = print->view();
-    v.join(VLASNICI::def(), data::View::Join::LeftOuter, {{ZAHTEVHBV::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-    v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, 1);
-    v.orderByKey(ZAHTEVHBV::Key::Po_broju);
-    print->setBaseFilter(C::compare(0, ZAHTEVHBV::F::BROJ.index, C::Op::Equal, head.BROJ));
-    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"ADRMES"_s, (core::clipped(row.value(u"MES:NAZIV"_s).toString()) + u", "_s
-                                 + core::clipped(row.value(u"VLA:ADRESA"_s).toString()))
-                                    .left(60));
-    });
-    return print;
-}
-
 // The request letter over the request work table of the first-calver and
 // register requests: one list per breed (and owner), the dam's second
 // identifier first, the sire "HB,name", the show's date in the header.
@@ -284,7 +236,9 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
     const ZAHTEVHB head = s.record<ZAHTEVHB>();
     switch (kind) {
     case RequestPrint::ByOwner:
-        return ownersList(s);
+        return common::cattle::requestOwnersList<ZAHTEVHB, ZAHTEVHBV, VLASNICI, MESTA>(
+            s, {.word = u"KRAVE"_s, .address = "Adresa", .place = "Mesto", .headerHeight = 40, .titleY = 32, .titleTop = 14,
+                .numberTop = 21, .datePicture = u"@d6"_s});
     case RequestPrint::Central: {
         auto print = requestForm(s, HBBROJ::def(), {u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60});
         print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);

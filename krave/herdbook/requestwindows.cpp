@@ -20,16 +20,8 @@ namespace {
 
 // Krave's tables and hooks for the request windows of common/requests.
 struct KraveRequestTables
+    : common::cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
 {
-    using ZAHTEVHB = krave::ZAHTEVHB;
-    using ZAHTEVHBV = krave::ZAHTEVHBV;
-    using ZAHTEVHBS = krave::ZAHTEVHBS;
-    using HBBROJ = krave::HBBROJ;
-    using VLASNICI = krave::VLASNICI;
-    using MESTA = krave::MESTA;
-    using Rase = krave::Rase;
-    using Sluzbe = krave::Sluzbe;
-
     static common::requests::RequestProfile profile(const data::Dialect &dialect) { return requestProfile(dialect); }
     static common::requests::RequestWindowFields windowFields()
     {
@@ -50,7 +42,6 @@ struct KraveRequestTables
         printRequest(session, own, query, caller);
     }
     static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::RefreshLines;
-    static constexpr const char *holdings = "HIDOVI";
 };
 
 } // namespace

@@ -8,8 +8,7 @@
 #include "ownerprints.h"
 
 #include "common/applications/subsidysettings.h"
-#include "common/codelists/codelistprofile.h"
-#include "common/codelists/lettertemplateform.h"
+#include "families/cattle/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
@@ -18,7 +17,6 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/error.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/ui/form/codelist.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -44,21 +42,6 @@ namespace {
 
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
-
-// ---- Letter templates ----------------------------------------------------
-
-void registerLetterTemplates(ui::ProcedureRegistry &registry)
-{
-    common::CodeListProfile<PISMA> letters;
-    letters.listName = u"BrowsePisma"_s;
-    letters.title = u"PISMA"_s;
-    letters.formName = u"UpdatePisma"_s;
-    letters.orders = {{u"&1) Naziv"_s, PISMA::Key::Po_Nazivu}};
-    ui::CodeList<PISMA> list = common::codeList(letters);
-    list.field(PISMA::F::NAZIVPISMA).titled(u"Naziv Pisma"_s).prompted(u"Naziv pisma:"_s).picture(u"@s20"_s).onTab(u"&1) Tekst"_s);
-    list.formClass<common::LetterTemplateForm<PISMA>>();
-    list.add(registry);
-}
 
 // ---- Instructions --------------------------------------------------------
 
@@ -180,7 +163,7 @@ ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QW
 
 void registerLetterProcedures(ui::ProcedureRegistry &r)
 {
-    registerLetterTemplates(r);
+    common::cattle::registerLetterTemplates<PISMA>(r);
     r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return showInstructions(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
     });

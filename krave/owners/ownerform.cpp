@@ -10,17 +10,8 @@
 #include "krave_dict/tables/NACINDRZ.h"
 #include "krave_dict/tables/RNAP.h"
 #include "krave_dict/tables/Ugovori.h"
-#include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/data/session.h"
-#include "platform/data/tablerelations.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/filedialogs.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/messagebox.h"
-
-#include <QtCore/QDir>
-#include <QtWidgets/QPushButton>
 
 namespace krave {
 
@@ -28,7 +19,10 @@ namespace {
 using V = VLASNICI::Field;
 } // namespace
 
-UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full) : FormWindow(call), m_full(full) {}
+UpdateVLASNICI::UpdateVLASNICI(const ui::ProcedureCall &call, bool full)
+    : OwnerForm(call, full, {&ownerProfile, ui::MessageIcon::Exclamation, common::cattle::DocumentsUnder::DataFolder})
+{
+}
 
 void UpdateVLASNICI::declare()
 {
@@ -40,12 +34,12 @@ void UpdateVLASNICI::declare()
     checkBox(QStringLiteral("NEAKTIVAN"), V::NEAKTIVAN);
     entry(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
     entry(QStringLiteral("Ime oca"), V::IMEOCA, QStringLiteral("@s20"));
-    entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P")).digitsOnly();
+    entry(QStringLiteral("JMBG"), V::JMBG, isFull() ? QStringLiteral("@s13") : QStringLiteral("@P#############P")).digitsOnly();
     entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64"));
-    fileButton(V::JMBGFILE, QStringLiteral("lk"));
+    documentButton(V::JMBGFILE, QStringLiteral("lk"));
     entry(QStringLiteral("Broj LK"), V::LK, QStringLiteral("@s10"));
     entry(QStringLiteral("MUP:"), V::SUP, QStringLiteral("@s25"));
-    if (m_full) {
+    if (isFull()) {
         checkBox(QStringLiteral("GOVEDA"), V::GOVEDA);
         checkBox(QStringLiteral("OVCE I KOZE"), V::OVCEKOZE);
         checkBox(QStringLiteral("SVINJE"), V::SVINJE);
@@ -53,7 +47,7 @@ void UpdateVLASNICI::declare()
     }
     {
         ui::FormField &place = entry(QStringLiteral("Šifra mesta"), V::SH_MESTA, QStringLiteral("@s5"));
-        if (m_full) {
+        if (isFull()) {
             ui::FieldLookup l;
             l.code = ui::fieldOf<MESTA>(MESTA::Field::SH_MESTA);
             l.key = MESTA::Key::PO_SIFRI;
@@ -66,18 +60,18 @@ void UpdateVLASNICI::declare()
     entry(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
     entry(QStringLiteral("BPG"), V::BPG, QStringLiteral("@P############P"));
     entry(QStringLiteral("Dokument BPG"), V::BPGFILE, QStringLiteral("@s64"));
-    fileButton(V::BPGFILE, QStringLiteral("bpg"));
+    documentButton(V::BPGFILE, QStringLiteral("bpg"));
     entry(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s13"));
-    if (m_full) {
+    if (isFull()) {
         entry(QStringLiteral("Matični broj"), V::MATBROJ, QStringLiteral("@s10"));
         entry(QStringLiteral("e Mail"), V::EMAIL, QStringLiteral("@s50"));
         entry(QStringLiteral("Direkor"), V::DIREKTOR, QStringLiteral("@s30"));
     }
     entry(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
     entry(QStringLiteral("RAČUN"), V::RACUN, QStringLiteral("@s20"));
-    if (!m_full) {
+    if (!isFull()) {
         entry(QStringLiteral("Dokument računa"), V::RACUNFILE, QStringLiteral("@s64"));
-        fileButton(V::RACUNFILE, QStringLiteral("racun"));
+        documentButton(V::RACUNFILE, QStringLiteral("racun"));
     }
     entry(QStringLiteral("Telefoni"), V::TELEFON1, QStringLiteral("@s10"));
     entry(QStringLiteral("Telefon 2"), V::TELEFON2, QStringLiteral("@s10"));
@@ -91,7 +85,7 @@ void UpdateVLASNICI::declare()
             .lookup(l)
             .show(ui::fieldOf<Asist>(Asist::Field::NAZIV), QStringLiteral("@s30"));
     }
-    if (m_full) {
+    if (isFull()) {
         date(QStringLiteral("Poslednja kontrola:"), V::POSLEDNJAKONTROLA, QStringLiteral("@d5b"));
         optionGroup(QStringLiteral("Poslednja muža"), V::POSLEDNJAMUZA,
                     {{QStringLiteral("Jutro"), QStringLiteral("Jutro")}, {QStringLiteral("Veče"), QStringLiteral("Veče")}});
@@ -136,25 +130,6 @@ void UpdateVLASNICI::declare()
     entry(QStringLiteral("Razlog raskida ugovora:"), V::RAZLOGRASKIDA, QStringLiteral("@s50"));
 }
 
-// A path button beside a document field: the open-file dialog starts in the
-// folder of the document kind; cancelling it empties the path.
-void UpdateVLASNICI::fileButton(int fieldIndex, const QString &folder)
-{
-    auto *button = new QPushButton(QStringLiteral("..."));
-    button->setObjectName(QStringLiteral("file_") + folder);
-    addControl(button);
-    connect(button, &QPushButton::clicked, this, [this, fieldIndex, folder] {
-        if (isViewMode())
-            return;
-        const QString start = QDir(session()->settings().dataFolder).filePath(folder);
-        const QString path = ui::FileDialogs::openFile(QString(), start, QStringLiteral("All Files (*.*)"), window());
-        if (ui::FormField *f = field(fieldIndex)) {
-            f->setEditValue(QDir::toNativeSeparators(path));
-            f->commit();
-        }
-    });
-}
-
 bool UpdateVLASNICI::timeAccepted()
 {
     VLASNICI &v = record<VLASNICI>();
@@ -169,46 +144,6 @@ bool UpdateVLASNICI::timeAccepted()
 void UpdateVLASNICI::primeRecord()
 {
     record<VLASNICI>().GOVEDA = 1;
-}
-
-int UpdateVLASNICI::startup()
-{
-    m_inactiveAtOpen = record<VLASNICI>().NEAKTIVAN;
-    return FormWindow::startup();
-}
-
-// A change that makes an owner inactive asks whether to cull his live animals;
-// the owner row and the culling are one transaction.
-bool UpdateVLASNICI::save()
-{
-    const VLASNICI &v = record<VLASNICI>();
-    const common::OwnerProfile &profile = ownerProfile();
-    bool cull = false;
-    if (common::OwnerEngine::asksToCull(profile, formRequest() == ui::RequestCode::Change, m_inactiveAtOpen != 0,
-                                        v.NEAKTIVAN != 0)) {
-        if (m_full) {
-            ui::MessageBox::beep();
-            cull = ui::MessageBox::show(QStringLiteral("Želite li da izlučite sva grla vlasnika?"),
-                                        QStringLiteral("IZLUČENJE GRLA"), ui::MessageIcon::Exclamation,
-                                        QStringLiteral("Da|Ne"), 2, false, window()) == 1;
-        } else {
-            cull = ui::MessageBox::show(QStringLiteral("Izlucenje-Prekid kontrole za sva grla na gazdinstvu?"),
-                                        QStringLiteral("IZLUCI GRLA"), ui::MessageIcon::Exclamation,
-                                        QStringLiteral("&Yes|&No"), 1, false, window()) == 1;
-        }
-    }
-    if (!cull)
-        return FormWindow::save();
-    data::Session &s = *session();
-    const QString code = v.SH_VLASNIKA;
-    const data::Result r = common::OwnerEngine(s, profile).saveAndCull([this] { return relations().update(); }, code,
-                                                                        ui::AppState::instance().today());
-    if (!r) {
-        const data::PlatformMessage m = r.error().message();
-        showError(m.title, m.text.isEmpty() ? r.text() : m.text);
-        return false;
-    }
-    return true;
 }
 
 void UpdatePodesVla::declare()
@@ -231,21 +166,6 @@ void UpdatePodesVla::declare()
 void UpdatePodesVla::primeRecord()
 {
     record<VLASNICI>().GOVEDA = 1;
-}
-
-void UpdateVLANAPOM::declare()
-{
-    setTable<VLANAPOM>(QStringLiteral("Form VLANAPOM"));
-    addTab(QStringLiteral("&1) General"));
-    date(QStringLiteral("Datum:"), VLANAPOM::Field::DATUM, QStringLiteral("@d5")).required();
-    memo(QStringLiteral("Napomena:"), VLANAPOM::Field::NAPOMENA);
-}
-
-void UpdateVLANAPOM::primeRecord()
-{
-    VLANAPOM &n = record<VLANAPOM>();
-    n.SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
-    n.DATUM = ui::AppState::instance().today();
 }
 
 void UpdateRNAP::declare()

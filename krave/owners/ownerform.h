@@ -3,33 +3,30 @@
 // the short form `UpdateVLASNICI_M` of the owners by place. Both offer, when
 // an owner is changed from active to inactive, to cull his live animals with
 // "Prekid kontrole"; the owner row and the culled animals are saved in one
-// transaction, so a failed write of either leaves both as they were. The full
-// form computes the milking interval from the two milking times.
+// transaction, so a failed write of either leaves both as they were
+// (families/cattle/ownerform.h: the question with an exclamation mark, the
+// documents under the data folder). The full form computes the milking
+// interval from the two milking times.
 
-#include "platform/ui/form/formwindow.h"
+#include "families/cattle/ownerform.h"
+
+#include "krave_dict/tables/VLANAPOM.h"
+#include "krave_dict/tables/VLASNICI.h"
 
 namespace krave {
 
-class UpdateVLASNICI : public ui::FormWindow
+class UpdateVLASNICI : public common::cattle::OwnerForm<VLASNICI>
 {
     Q_OBJECT
 public:
     explicit UpdateVLASNICI(const ui::ProcedureCall &call, bool full = true);
 
-    bool isFull() const { return m_full; }
-
 protected:
     void declare() override;
     void primeRecord() override;
-    bool save() override;
-    int startup() override;
 
 private:
     bool timeAccepted();
-    void fileButton(int field, const QString &folder);
-
-    bool m_full = true;
-    quint8 m_inactiveAtOpen = 0;
 };
 
 class UpdateVLASNICI_M : public UpdateVLASNICI
@@ -53,15 +50,11 @@ protected:
 };
 
 // One dated note of an owner (`UpdateVLANAPOM`), dated today when added.
-class UpdateVLANAPOM : public ui::FormWindow
+class UpdateVLANAPOM : public common::cattle::OwnerNoteForm<VLANAPOM, VLASNICI>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
+    using OwnerNoteForm::OwnerNoteForm;
 };
 
 // The note of one animal (`UpdateRNAP`); a new note is the caller's animal's.

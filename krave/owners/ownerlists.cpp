@@ -47,16 +47,10 @@ using common::ownerButton;
 using V = VLASNICI::Field;
 using J = data::View::Join;
 
-QVariant ownerCell(const ui::RecordListView &list, const data::ViewRow &row, int field, int table = 0)
-{
-    return list.view().value(row, table, field);
-}
-
 QString ownerShown(const QString &picture, const QVariant &value)
 {
     return core::Picture::cached(picture).format(value).trimmed();
 }
-
 
 // The owner register's columns and query, shared by the register and the finance list.
 void ownerRegisterColumns(ui::ListDeclaration &d, int place)
@@ -69,7 +63,7 @@ void ownerRegisterColumns(ui::ListDeclaration &d, int place)
 
 } // namespace
 
-BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWindow(call) {}
 
 ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 {
@@ -78,9 +72,7 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 {
-    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
-                                                      [this] { return list() ? list()->order() : 0; },
-                                                      [this] { return m_place; }});
+    ui::ListDeclaration d = ownerRegisterDeclaration(registerValues());
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
@@ -93,12 +85,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.action(ownerButton({"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}))
         .menuOrder = 2;
     d.actions.last().visible = onTab(2);
-    d.action({.name = QStringLiteral("place"), .text = QStringLiteral("IZABERI MESTO"),
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  if (callProcedure(QStringLiteral("BrowseMesta"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
-                      m_place = session()->record<MESTA>().SH_MESTA;
-              },
-              .needsRows = false, .inMenu = false});
+    d.action(placeAction());
     d.action(ownerButton({"supplement", "DOPUNA IZV.", "IzvodDopuna", true, true}))
         .menuOrder = 14;
     d.action(ownerButton({"extract", "IZVOD", "Ispis1Izvoda2", true, true}))
@@ -177,48 +164,13 @@ int BrowseVLASNICI::startup()
 {
     if (const int level = ListWindow::startup(); level != 0)
         return level;
-    m_activeBox = new QCheckBox(QStringLiteral("Aktivni"));
-    m_activeBox->setChecked(m_active);
-    topArea()->insertWidget(0, m_activeBox);
-    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_active = on;
-        list()->refresh();
-        updateButtons();
-    });
-    // The program's options for the prints, as another window may have left them.
-    const common::OwnerOptions options = common::ownerOptions();
+    topArea()->insertWidget(0, makeActiveBox(QStringLiteral("Aktivni"), QString()));
     auto *optionsRow = new QHBoxLayout;
-    const auto optionBox = [&](const QString &text, const char *name, bool on) {
-        auto *box = new QCheckBox(text);
-        box->setObjectName(QLatin1String(name));
-        box->setChecked(on);
-        optionsRow->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { keepOptions(); });
-        return box;
-    };
-    m_dateBox = optionBox(QStringLiteral("DATUM"), "IDEDATUM", options.withDate);
-    m_numberBox = optionBox(QStringLiteral("Sa RB brojem"), "IDUOCENE", options.withNumber);
-    m_reportDate = new common::DateEntry;
-    m_reportDate->setObjectName(QStringLiteral("DANAS"));
-    m_reportDate->setDay(ui::AppState::instance().period().reportDate);
-    m_reportDate->setMaximumWidth(m_reportDate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 16);
-    auto *dateLabel = new QLabel(QStringLiteral("Datum izveštaja:"));
-    dateLabel->setBuddy(m_reportDate);
-    optionsRow->addWidget(dateLabel);
-    optionsRow->addWidget(m_reportDate);
-    connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
-    m_balanceBox = optionBox(QStringLiteral("Fin. stanje"), "AUTOM", options.withBalance);
+    makeOptions(*optionsRow, common::cattle::ReportDateAt::AfterNumber, QStringLiteral("Datum izveštaja:"));
     optionsRow->addStretch();
     topArea()->insertLayout(1, optionsRow);
 
-    auto *below = new QHBoxLayout;
-    m_tax = new QLabel;
-    below->addWidget(new QLabel(QStringLiteral("PIB:")));
-    below->addWidget(m_tax);
-    below->addStretch();
-    bottomArea()->insertLayout(0, below);
-    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    makeTaxLine([](const QVariant &tax) { return ownerShown(QStringLiteral("@s13"), tax); });
     connect(list(), &ui::RecordListView::orderChanged, this, [this](int index) {
         // The place tab without a place picked: the highlighted owner's place.
         if (index == 2 && m_place.trimmed().isEmpty()) {
@@ -233,17 +185,9 @@ int BrowseVLASNICI::startup()
         farm->setText(QString());
         farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
     }
-    updateBelow();
+    updateTax();
     updateButtons();
     return 0;
-}
-
-void BrowseVLASNICI::keepOptions()
-{
-    common::cattle::keepOwnerPrintOptions({.withDate = m_dateBox->isChecked(),
-                                           .withNumber = m_numberBox->isChecked(),
-                                           .withBalance = m_balanceBox->isChecked()},
-                                          *m_reportDate);
 }
 
 // The farm program learns its organisation and owner from this file: written
@@ -287,71 +231,14 @@ void BrowseVLASNICI::alert()
     updateButtons();
 }
 
-void BrowseVLASNICI::setPlace(const QString &place)
-{
-    m_place = place;
-    if (list())
-        list()->refresh();
-}
-
-void BrowseVLASNICI::updateBelow()
-{
-    const ui::ListRow *row = list() ? list()->current() : nullptr;
-    m_tax->setText(row ? ownerShown(QStringLiteral("@s13"), list()->view().value(row->values, 0, V::PIB)) : QString());
-}
-
 // ---- owners by place ----
 
-void OwnersByPlace::declare(ui::ListDeclaration &declaration)
+void OwnersByPlace::adjust(ui::ListDeclaration &d)
 {
-    declaration = ownersByPlaceDeclaration();
-    data::Session *s = session();
-    const QString place = s->record<MESTA>().SH_MESTA;
-    declaration.value(QStringLiteral("MESTO"), [place] { return place; });
-}
-
-int OwnersByPlace::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    topArea()->insertWidget(0, new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
-    return 0;
-}
-
-ui::ListDeclaration ownersByPlaceDeclaration()
-{
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = QStringLiteral("VLASNICI PO MESTIMA");
-    d.form = QStringLiteral("UpdateVLASNICI_M");
     d.headerSorting = true;
-    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
-    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
-    d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@n013"));
-    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-    d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
-    d.column(QString(), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
-    d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@n012"));
-    d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
-    d.column(QStringLiteral("Vrsta"), V::SH_UGOVORA, QStringLiteral("@s5")).group = QStringLiteral("UGOVOR");
-    d.column(QStringLiteral("Broj"), V::BROJUGOVORA, QStringLiteral("@s8")).group = QStringLiteral("UGOVOR");
-    d.column(QStringLiteral("Datum"), V::DATUMUGOVORA, QStringLiteral("@d5b")).group = QStringLiteral("UGOVOR");
-    d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s9"));
-    d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(QStringLiteral("&1) Šifra"), VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
-    // Every owner of the place but the pseudo-owner 999, active or not, whatever the species.
-    d.filter = QStringLiteral("VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'");
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (ownerCell(list, row, V::NEAKTIVAN).toInt() != 0)
-            c.text = c.selectedBackground = QColor(128, 128, 128);
-        return c;
-    };
-    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}))
-        .tooltip = QStringLiteral("View Child File");
-    return d;
+    for (ui::ListAction &a : d.actions)
+        if (a.name == QStringLiteral("animals"))
+            a.tooltip = QStringLiteral("View Child File");
 }
 
 // ---- pickers ----

@@ -5,6 +5,10 @@
 // breeders, and the animal notes list.
 
 #include "common/owners/ownerregister.h"
+#include "families/cattle/ownerregisterwindow.h"
+#include "families/cattle/ownersbyplace.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/ui/list/listwindow.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -29,27 +33,18 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
 // "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivni"
 // is checked) by name, code or place; silver when inactive, red when the last
 // control is 32 or more days old. Prints and exports receive the list's query.
-class BrowseVLASNICI : public ui::ListWindow
+// The options the prints read ("DATUM", "Sa RB brojem", the report date,
+// "Fin. stanje") are the program's, shown here and kept for the program when
+// changed (families/cattle/ownerregisterwindow.h).
+class BrowseVLASNICI : public common::cattle::OwnerRegisterWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
     explicit BrowseVLASNICI(const ui::ProcedureCall &call);
 
-    QCheckBox *activeBox() const { return m_activeBox; }
     // The alert key's effect: the hidden "OBRIŠI VLASNIKA" comes into view.
     void alert();
     bool deleteShown() const { return m_deleteShown; }
-    QString place() const { return m_place; }
-    void setPlace(const QString &place);
-    // The options the prints read ("DATUM", "Sa RB brojem", the report date,
-    // "Fin. stanje"): the program's, shown here and kept for the program when changed.
-    QCheckBox *dateBox() const { return m_dateBox; }
-    QCheckBox *numberBox() const { return m_numberBox; }
-    QCheckBox *balanceBox() const { return m_balanceBox; }
-    common::DateEntry *reportDateEntry() const { return m_reportDate; }
-    // Copies the option controls into the program's values (done before every
-    // procedure the register starts, and on each change).
-    void keepOptions();
     // Writes the farm hand-off file for the highlighted owner, after asking.
     void writeFarmFile();
 
@@ -59,21 +54,10 @@ protected:
     void afterOpen() override;
 
 private:
-    void updateBelow();
-
-    bool m_active = true;
     bool m_deleteShown = false;
-    QString m_place;
-    QCheckBox *m_activeBox = nullptr;
-    QCheckBox *m_dateBox = nullptr;
-    QCheckBox *m_numberBox = nullptr;
-    QCheckBox *m_balanceBox = nullptr;
-    common::DateEntry *m_reportDate = nullptr;
-    QLabel *m_tax = nullptr;
 };
 
 // The list declarations of the smaller lists (each complete; registered in procedures.cpp).
-ui::ListDeclaration ownersByPlaceDeclaration();
 ui::ListDeclaration ownerPickerDeclaration(bool secondHandle);
 ui::ListDeclaration placePickerDeclaration();
 ui::ListDeclaration financeOwnersDeclaration();
@@ -83,15 +67,15 @@ ui::ListDeclaration animalNotesDeclaration();
 ui::ListDeclaration inactiveBreedersDeclaration();
 
 // The lists that need a window of their own for what they show under the grid.
-class OwnersByPlace : public ui::ListWindow
+// "VLASNICI PO MESTIMA" sorts by its column heads; "VIDI GRLA" has its tip.
+class OwnersByPlace : public common::cattle::OwnersByPlaceWindow<VLASNICI, MESTA>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
+    using OwnersByPlaceWindow::OwnersByPlaceWindow;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
+    void adjust(ui::ListDeclaration &d) override;
 };
 
 class FinanceOwners : public ui::ListWindow

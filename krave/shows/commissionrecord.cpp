@@ -80,15 +80,6 @@ void KraveShows::printWorkingRecord(data::Session &session, const QString &query
 
 // ---- UpdateZapisnik ----
 
-bool lineFormMayOpen(const ui::ProcedureCall &call)
-{
-    if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
-        return true;
-    data::Session &s = *call.session;
-    return common::shows::windowparts::linesOpen(s.record<SMOTRAO>().ZAKLJUCANA != 0 || s.record<SMOTRAN>().ZAVRSEN != 0,
-                                                 call.caller);
-}
-
 void UpdateZapisnik::declare()
 {
     using F = SMOTRAS::Field;

@@ -6,6 +6,8 @@
 #include "showwindows.h"
 #include "table1print.h"
 
+#include "families/cattle/showlines.h"
+
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"
 #include "krave_dict/tables/SMOTRAO.h"
@@ -117,7 +119,9 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("ObradaZapisnika"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<ObradaZapisnika>);
     r.add(QStringLiteral("SetPreuzmiOcene"), K::Form, S::CallersSession, &takeOverScores, ui::DataUse::Writes);
     r.add(QStringLiteral("UpdateZapisnik"), K::Form, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return guardedForm<UpdateZapisnik>(call, &lineFormMayOpen); });
+          [](const ui::ProcedureCall &call) {
+              return guardedForm<UpdateZapisnik>(call, &common::cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>);
+          });
     registerCommissionLists(r);
     registerBatchWindows(r);
     r.add(QStringLiteral("IspisRadnogKZ"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -104,7 +104,4 @@ private:
     QString m_filledFor;
 };
 
-// The form's refusal for a locked show or a finished order; true when it may open.
-bool lineFormMayOpen(const ui::ProcedureCall &call);
-
 } // namespace krave

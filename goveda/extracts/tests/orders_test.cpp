@@ -22,6 +22,8 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+
 #include "common/certificates/pdfrunwindow.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
@@ -73,7 +75,7 @@ struct Beast
     QString sire = u"B-1"_s;
 };
 
-class GovedaOrderTest : public govedatest::EngineTest
+class GovedaOrderTest : public cattletest::FrameFixture<govedatest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -81,21 +83,13 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
-        state->setSetting(u"GODINA"_s, u"2025"_s);
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 9, 1), QTime(9, 30, 15)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        registerExtractProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        openFrame(u"Goveda"_s,
+                  {{u"NAZIVFIRME"_s, u"PSS Mačva"_s},
+                   {u"MATICNIBROJ"_s, u"0812"_s},
+                   {u"GODINA"_s, u"2025"_s}},
+                  QDateTime(QDate(2025, 9, 1), QTime(9, 30, 15)), &registerExtractProcedures);
+        if (HasFatalFailure())
+            return;
         data::Session &s = *shared;
         datatest::insertRow<OOOSIFRE>(s, [](OOOSIFRE &o) {
             o.IDOOO = u"0812"_s;
@@ -174,32 +168,6 @@ protected:
                 p.ID_BIKA = QString::fromUtf16(c.bull);
             });
     }
-    void TearDown() override
-    {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        clockGuard.reset();
-        clock.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
-
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
-
     // An order in the table and in the buffer, with the given owners.
     void order(qint32 number, const QString &kind, const QString &herdKind, const QStringList &owners, qint32 upTo = 0)
     {
@@ -251,14 +219,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace

@@ -2,12 +2,12 @@
 // invoices numbered (a taken number refused), a line priced from its service
 // with the invoice's totals following, the posting button, and the balances
 // list with its debtors, its letters (one a row, then every row under the
-// query) and its print.
-
-#include "windowdriver.h"
+// query) and its print; what it shares with the other cattle program's tests
+// is written once (families/cattle/tests/finance/cattlefinancecases.h).
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/finance/balances.h"
+#include "goveda/finance/govedafinance.h"
 #include "goveda/finance/procedures.h"
 #include "goveda_dict/tables/FNalog.h"
 #include "goveda_dict/tables/FPromene.h"
@@ -15,37 +15,31 @@
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/NUPLAT.h"
-#include "goveda_dict/tables/STUPLAT.h"
 #include "goveda_dict/tables/PISMA.h"
+#include "goveda_dict/tables/STUPLAT.h"
 #include "goveda_dict/tables/StavkeF.h"
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/finance/cattlefinancecases.h"
+
 #include "common/finance/invoiceprint.h"
 #include "common/finance/ledgercardrequest.h"
 #include "common/finance/slipprint.h"
-#include "common/letters/letterqueue.h"
-#include "goveda/finance/govedafinance.h"
-#include "platform/report/page.h"
-#include "platform/report/textrenderer.h"
-#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
+#include "platform/report/page.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -59,33 +53,29 @@ using namespace goveda;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class GovedaFinanceWindowsTest : public govedatest::EngineTest
+struct FinanceTraits
+{
+    using Engine = govedatest::EngineTest;
+    using Fakture = goveda::Fakture;
+    using StavkeF = goveda::StavkeF;
+    using FPromene = goveda::FPromene;
+    using VLASNICI = goveda::VLASNICI;
+    using InvoiceForm = ui::FormWindow;
+    using LineForm = ui::FormWindow;
+    using BalancesList = goveda::BalancesList;
+
+    static inline const QString name = QStringLiteral("Goveda");
+    static void registerFinance(ui::ProcedureRegistry &registry) { goveda::registerFinanceProcedures(registry); }
+};
+
+class GovedaFinanceWindowsTest : public cattlefinancetest::FinanceCases<FinanceTraits>
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FinanceCases::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerFinanceProcedures(mine);
-        names = mine.names();
-        names << u"OdrediPeriod"_s;
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerFinanceProcedures(ui::ProcedureRegistry::program());
-        // The period asked first is the one the test set.
-        ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                                             [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
         for (const data::TableDef *t : {&Fakture::def(), &StavkeF::def(), &FPromene::def(), &FNalog::def(), &Usluge::def(),
                                         &VLASNICI::def(), &MESTA::def(), &PISMA::def()})
             ASSERT_TRUE(session->access(*t).open().ok());
@@ -94,61 +84,6 @@ protected:
              u"('0002', 'Jovanović Jovan', '21000')"_s);
         exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s);
     }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        clockGuard.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act,
-                     const ui::ProcedureHandover &handed = {})
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr, handed);
-        });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    // A new invoice of owner 0001 saved through the owner's invoice form with `number` typed.
-    bool addInvoice(qint32 number)
-    {
-        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-        bool saved = false;
-        run<ui::FormWindow>(u"UpdateFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-            f.field(Fakture::Field::BROJ)->setEditValue(number);
-            f.field(Fakture::Field::DATUM)->setEditValue(45000);
-            saved = f.pressOk();
-        });
-        return saved;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 TEST_P(GovedaFinanceWindowsTest, ServicesListAndForm)
@@ -174,14 +109,7 @@ TEST_P(GovedaFinanceWindowsTest, ServicesListAndForm)
 
 TEST_P(GovedaFinanceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
 {
-    EXPECT_TRUE(addInvoice(0));
-    EXPECT_TRUE(addInvoice(50));
-    EXPECT_TRUE(addInvoice(0));
-    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {Fakture} ORDER BY BROJ"_s),
-              (QStringList{u"1|0001"_s, u"50|0001"_s, u"51|0001"_s}));
-    EXPECT_FALSE(addInvoice(50));
-    EXPECT_EQ(messageTexts(), QStringList{u"Faktura sa tim rednim brojem već postoji!"_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
+    newInvoicesAreNumberedAndATakenNumberRefused();
 }
 
 // An invoice without a date is refused and not stored.
@@ -201,33 +129,11 @@ TEST_P(GovedaFinanceWindowsTest, AnInvoiceWithoutADateIsRefused)
 
 TEST_P(GovedaFinanceWindowsTest, ALineIsPricedFromItsServiceAndThePostingFollowsTheButton)
 {
-    ASSERT_TRUE(addInvoice(0));
-    windows->record<Fakture>().BROJ = 1;
-    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
-    windows->record<Fakture>().DATUM = 45000;
-    bool saved = false;
-    run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
-        f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
-        f.field(StavkeF::Field::KOLICINA)->setEditValue(3);
-        f.field(StavkeF::Field::CENA)->setEditValue(1);   // recomputed from the service's price with VAT
-        saved = f.pressOk();
-    });
-    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA, LENGTH(RECNO) FROM {StavkeF}"_s),
-              QStringList{u"1|0001|45000|300|60|360|20|15"_s});
-    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+    aLineIsPricedFromItsServiceAndTotalsFollow();
+    if (HasFatalFailure())
+        return;
     // The owner's invoices: the posting button posts the total and takes it back.
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    bool opened = false;
-    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 1);
-        w.button(u"posting"_s)->click();
-        EXPECT_EQ(rows(u"SELECT NALOG, DUGUJE, RECNO FROM {FPromene}"_s), QStringList{u"FAK0000001|360|FFF-FAK0000001"_s});
-        w.button(u"posting"_s)->click();
-    });
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+    postingButtonTogglesTheOwnersInvoice(u"FAK0000001|360|FFF-FAK0000001"_s);
 }
 
 TEST_P(GovedaFinanceWindowsTest, BalancesWithDebtorsLettersAndTheirQuery)
@@ -237,31 +143,8 @@ TEST_P(GovedaFinanceWindowsTest, BalancesWithDebtorsLettersAndTheirQuery)
          u"('B1', :f, 'a', '0001', 200, 50, 0, '1'), ('B1', :f, 'b', '0002', 0, 30, 0, '2')"_s,
          {{u"f"_s, from}});
     exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 Dugujete}')"_s);
-    ui::Period period = state->period();
-    period.from = from;
-    period.to = to;
-    state->setPeriod(period);
-    bool opened = false;
-    run<BalancesList>(u"BrowseFStanja"_s, RequestCode::None, [&](BalancesList &w) {
-        opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 2);
-        const auto colours = w.declaration().rowColours;
-        EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
-        EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
-        w.createLetters(false);
-        w.createLetters(false);
-        EXPECT_EQ(messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
-        EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 1);
-        ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
-        EXPECT_EQ(w.list()->rowCount(), 1);
-        w.window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
-        w.createLetters(true);
-        EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 2);
-        EXPECT_FALSE(w.button(u"createLetter"_s)->isVisibleTo(w.widget()));
-        for (const char *back : {"print", "query", "card", "letters", "letterHelp"})
-            EXPECT_TRUE(w.button(QString::fromLatin1(back))->isVisibleTo(w.widget())) << back;
-    });
-    EXPECT_TRUE(opened);
+    setPeriod(from, to);
+    balancesListLettersUnderItsQuery(2);
 }
 
 TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesTypedLines)
@@ -297,10 +180,7 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesType
     EXPECT_EQ(rows(u"SELECT NALOG FROM {FNalog} ORDER BY NALOG"_s), (QStringList{u"U1"_s, u"ZZ"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, DATUM, DUGUJE FROM {FPromene} WHERE NALOG = 'ZZ' ORDER BY DUGUJE"_s),
               (QStringList{u"0001|%1|10.01"_s.arg(day + 2), u"0001|%1|20"_s.arg(day + 2)}));
-    ui::Period period = state->period();
-    period.from = day;
-    period.to = day + 10;
-    state->setPeriod(period);
+    setPeriod(day, day + 10);
     bool opened = false;
     run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
         opened = true;

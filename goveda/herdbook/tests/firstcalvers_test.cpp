@@ -16,6 +16,8 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -40,7 +42,7 @@ namespace {
 
 using namespace goveda;
 
-class GovedaFirstCalversTest : public govedatest::EngineTest
+class GovedaFirstCalversTest : public cattletest::FrameFixture<govedatest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -48,27 +50,14 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        ui::Period p = state->period();
-        p.from = from;
-        p.to = to;
-        state->setPeriod(p);
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
+        openSession({{u"NAZIVFIRME"_s, u"PSS Mačva"_s}}, from, to);
+        if (HasFatalFailure())
+            return;
         datatest::insertRow<Sluzbe>(*shared, [](Sluzbe &s) { s.SH_SLUZBE = 1; s.NAZIV1 = u"ROO Šabac"_s; s.MESTO = u"Šabac"_s; });
         datatest::insertRow<MESTA>(*shared, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Bogatić"_s; m.SH_SLUZBE = 1; });
         owner(u"0001"_s, u"Petrović Marko"_s);
         owner(u"0002"_s, u"Jovanović Ana"_s);
         owner(u"999"_s, u"Pseudo"_s);
-    }
-    void TearDown() override
-    {
-        shared.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
     }
 
     void owner(const QString &code, const QString &name)
@@ -161,9 +150,6 @@ protected:
         return out.text();
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::shared_ptr<data::Session> shared;
     const qint32 from = core::dayNumber(2025, 1, 1);
     const qint32 to = core::dayNumber(2025, 6, 30);
     qint32 matbr = 0;

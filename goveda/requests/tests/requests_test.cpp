@@ -23,6 +23,8 @@
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
+#include "families/cattle/tests/requests/sendfailures.h"
+
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
 #include "platform/core/daynumber.h"
@@ -237,20 +239,8 @@ TEST_P(GovedaRequestsTest, SendOnAFixedClockAndASecondSendKeepsTheFirstRows)
     EXPECT_EQ(rows(u"SELECT KOD, COUNT(*) FROM {HBBROJ} GROUP BY KOD ORDER BY KOD"_s),
               (QStringList{code1 + u"|2"_s, second.code + u"|2"_s}));
 
-    const QStringList before = snapshot();
-    for (SendStep failing : {SendStep::StatusRow, SendStep::ClearCodes, SendStep::CentralLines, SendStep::CentralCodes,
-                             SendStep::LineCodes, SendStep::HeadTotals, SendStep::StatusDate, SendStep::Head,
-                             SendStep::Commit}) {
-        SCOPED_TRACE(int(failing));
-        const SendOutcome out = send(1, 500, [failing](SendStep step) -> data::Result {
-            if (step == failing)
-                return data::Error(data::BackEndError, u"disk full"_s);
-            return {};
-        });
-        EXPECT_EQ(out.status, SendOutcome::Failed);
-        EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
-        EXPECT_EQ(snapshot(), before);
-    }
+    cattletest::expectEveryFailedSendStepChangesNothing([this](SendHook hook) { return send(1, 500, std::move(hook)); },
+                                                        [this] { return snapshot(); });
 }
 
 TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverWithAndWithoutTheMark)

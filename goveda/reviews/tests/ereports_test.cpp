@@ -9,7 +9,9 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/ereports.h"
 #include "goveda/reviews/procedures.h"
-#include "goveda/reviews/tests/reviewwindows.h"
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/reviews/ereportwindowcases.h"
+#include "goveda/reviews/procedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIIZLUCEN_KOD.h"
@@ -301,7 +303,7 @@ TEST_P(GovedaEReportsTest, AFailedStepLeavesTheCentralRows)
 
 namespace {
 
-class GovedaEReportWindowTest : public GovedaEReportsTest
+class GovedaEReportWindowTest : public cattletest::FrameFixture<GovedaEReportsTest>
 {
 protected:
     void SetUp() override
@@ -309,20 +311,9 @@ protected:
         GovedaEReportsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(program.open(newSession(), folder.filePath(QStringLiteral("Goveda.INI"))));
-        program.state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
-        program.state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
+        openFrame(QStringLiteral("Goveda"), {{QStringLiteral("NAZIVFIRME"), kName}, {QStringLiteral("MATICNIBROJ"), kId}},
+                  std::nullopt, &goveda::registerReviewProcedures);
     }
-    void TearDown() override
-    {
-        program.close();
-        GovedaEReportsTest::TearDown();
-    }
-
-    ui::ListWindow *start(const QString &name) { return program.start(name); }
-
-    govedatest::ReviewWindows program;
-    ui::ProcedureRegistry &registry = program.registry;
 };
 
 } // namespace
@@ -331,12 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportWindowTest, HB_ENGINES);
 
 TEST_P(GovedaEReportWindowTest, NoWindowWithoutThePeriodRow)
 {
-    for (const char *name : {"EIIzlucena", "EIRegistri"}) {
-        ui::MessageRecorder messages;
-        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
-        ASSERT_EQ(messages.messages().size(), 1) << name;
-        EXPECT_EQ(messages.messages().first().text, QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
-    }
+    cattletest::expectNoEReportWindowWithoutItsPeriod([this](const QString &name) { return start(name); },
+                                                      {"EIIzlucena", "EIRegistri"});
 }
 
 // The culled animals are selected when the window opens; "Da" sends them under
@@ -420,15 +407,15 @@ TEST_P(GovedaEReportWindowTest, ResendReplacesTheRowsOfAnEarlierNumberTheUserOwn
 TEST_P(GovedaEReportWindowTest, CulledWindowSetsTheWorkingYearsPeriod)
 {
     definePeriod("Izlucena");
-    program.state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
-    ui::Period other = program.state->period();
+    state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
+    ui::Period other = state->period();
     other.from = core::dayNumber(2026, 1, 1);
     other.to = core::dayNumber(2026, 3, 31);
-    program.state->setPeriod(other);
+    state->setPeriod(other);
     ui::MessageRecorder messages(2);
     ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
-    EXPECT_EQ(program.state->period().from, core::dayNumber(2023, 10, 1));
-    EXPECT_EQ(program.state->period().to, core::dayNumber(2024, 9, 30));
+    EXPECT_EQ(state->period().from, core::dayNumber(2023, 10, 1));
+    EXPECT_EQ(state->period().to, core::dayNumber(2024, 9, 30));
 }
 
 // A selection that fails is shown; the window opens and refuses to send.
@@ -436,19 +423,9 @@ TEST_P(GovedaEReportWindowTest, CulledSendIsRefusedAfterAFailedSelection)
 {
     definePeriod("Izlucena");
     seedCentral<goveda::EIIZLUCEN>([](goveda::EIIZLUCEN &r, int n) { r.ID = QStringLiteral("OLD%1").arg(n); });
-    // A culling reasons' table whose code is not a number: the selection fails.
-    exec(QStringLiteral("CREATE TABLE {RIZL} (SIFRA VARCHAR(5), RAZLOG VARCHAR(61))"));
-    ui::MessageRecorder messages(1);
-    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
-    ASSERT_TRUE(w);
-    ASSERT_FALSE(messages.messages().isEmpty());
-    const QString failure = messages.messages().first().text;
-    EXPECT_TRUE(failure.contains(u"#A ")) << failure.toStdString();
-    const QStringList before = rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID"));
-    w->button(QStringLiteral("send"))->click();
-    QApplication::processEvents();
-    EXPECT_EQ(messages.messages().last().text, failure);
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")), before);
+    cattletest::expectCulledSendRefusedAfterAFailedFill(
+        [this](const QString &name) { return start(name); }, [this](const QString &sql) { exec(sql); },
+        [this] { return rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")); });
 }
 
 namespace {

@@ -7,7 +7,8 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/procedures.h"
-#include "goveda/reviews/tests/reviewwindows.h"
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "goveda/reviews/procedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIOSEMEN.h"
 #include "goveda_dict/tables/EIOSEMEN_L.h"
@@ -273,7 +274,7 @@ TEST_P(GovedaQuarterlyListTest, MatingPrintShowsTheStayOfTheBull)
 
 namespace {
 
-class GovedaQuarterlyWindowTest : public GovedaQuarterlyListTest
+class GovedaQuarterlyWindowTest : public cattletest::FrameFixture<GovedaQuarterlyListTest>
 {
 protected:
     void SetUp() override
@@ -281,14 +282,9 @@ protected:
         GovedaQuarterlyListTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(program.open(newSession(), folder.filePath(QStringLiteral("Goveda.INI"))));
-        program.state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("0812345  "));
-        program.state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
-    }
-    void TearDown() override
-    {
-        program.close();
-        GovedaQuarterlyListTest::TearDown();
+        openFrame(QStringLiteral("Goveda"),
+                  {{QStringLiteral("MATICNIBROJ"), QStringLiteral("0812345  ")}, {QStringLiteral("GODINA"), QStringLiteral("2024")}},
+                  std::nullopt, &goveda::registerReviewProcedures);
     }
 
     // Starts the list; `quarters` are typed into the quarter dialog one after
@@ -306,13 +302,11 @@ protected:
                 }
             },
             [&] {
-                opened = program.start(name);
+                opened = FrameFixture::start(name);
                 return ui::ResponseCode::Completed;
             });
         return opened;
     }
-
-    govedatest::ReviewWindows program;
 };
 
 } // namespace
@@ -336,7 +330,7 @@ TEST_P(GovedaQuarterlyWindowTest, ListOfTheChosenQuarterUnderItsCode)
     EXPECT_EQ(w->list()->rowCount(), 1);
     // The work table is the window's own, on its connection.
     const QString code = QStringLiteral("0812345-2024-4-%1-3600001").arg(on(2025, 1, 15), 5, 10, QLatin1Char('0'));
-    data::Statement listed(*program.shared, QStringLiteral("SELECT ID, KOD, GODINA, KVARTAL FROM {EIOSEMEN_L}"));
+    data::Statement listed(*shared, QStringLiteral("SELECT ID, KOD, GODINA, KVARTAL FROM {EIOSEMEN_L}"));
     ASSERT_TRUE(listed.exec());
     ASSERT_TRUE(listed.next());
     EXPECT_EQ(listed.value(0).toString().trimmed(), QStringLiteral("RS0001"));

@@ -17,6 +17,8 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/shows/commissionprintio.h"
+
 #include "common/shows/commissionprint.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -61,7 +63,7 @@ TEST(GovedaCommissionAges, MonthsNeverWrapAndCategoriesFollowThem)
     }
 }
 
-class GovedaCommissionPrintTest : public govedatest::EngineTest
+class GovedaCommissionPrintTest : public govedatest::EngineTest, protected cattletest::RecordedCommissionPrint
 {
 protected:
     void SetUp() override
@@ -109,29 +111,6 @@ protected:
         line(u"C1"_s, u"0009"_s, 1, 900, {}, false, 2);
         selection = {2025, u"BUŠA"_s, 1, QString(), kShowDay, u"Autohtona"_s};
 
-        io.askCopies = [] { return true; };
-        io.chooseOutput = [this]() -> std::optional<report::OutputChoice> {
-            if (cancelOutput)
-                return std::nullopt;
-            return report::OutputChoice{};
-        };
-        io.runPass = [](report::ReportController &controller, report::ReportRequest &request) {
-            return controller.run(request);
-        };
-        io.deliver = [this](const report::PageCollector &pages, const report::OutputChoice &) {
-            report::TextRenderer text;
-            text.begin(pages.name, pages.sheet);
-            for (const report::Page &p : pages.pages)
-                text.addPage(p);
-            printedText = text.text();
-            pageCount = int(pages.pages.size());
-            return true;
-        };
-        io.beforeRow = [this](int row) -> data::Result {
-            if (row == failAt)
-                return data::Error(data::BackEndError, u"the fifth row refused"_s);
-            return {};
-        };
         sh::setCommissionPrintIo(&io);
         ASSERT_TRUE(session->access<goveda::EIKZKRAVE_KOD>().open());
     }
@@ -180,13 +159,6 @@ protected:
 
     std::unique_ptr<ui::AppState> state;
     sh::CommissionSelection selection;
-    sh::CommissionPrintIo io;
-    bool cancelOutput = false;
-    int failAt = 0;
-    int pageCount = 0;
-    QString printedText;
-    core::FixedClock clock{QDateTime(QDate(2025, 10, 5), QTime(14, 30, 5))};
-    core::ClockOverride fixed{clock};
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaCommissionPrintTest, HB_ENGINES);

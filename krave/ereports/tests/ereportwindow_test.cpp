@@ -5,10 +5,14 @@
 
 #include "kravetestsupport.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+#include "families/cattle/tests/reviews/ereportwindowcases.h"
+
 #include "krave/ereports/ereports.h"
 #include "krave/ereports/procedures.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/EIIZLUCEN.h"
 #include "krave_dict/tables/EIZL.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -34,7 +38,7 @@
 
 namespace {
 
-class EReportWindowTest : public kravetest::EngineTest
+class EReportWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -42,18 +46,12 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
-        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Mačva"));
-        state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        krave::registerEReportProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        openFrame(QStringLiteral("Krave"),
+                  {{QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Mačva")},
+                   {QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345")}},
+                  std::nullopt, &krave::registerEReportProcedures);
+        if (HasFatalFailure())
+            return;
         kravetest::Herd(*session)
             .office(1, QStringLiteral("ROO"), [](krave::Sluzbe &s) { s.MATBROJ = QStringLiteral("M1"); })
             .place(QStringLiteral("P1"), QStringLiteral("Bogatić"), [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
@@ -62,18 +60,6 @@ protected:
             .lactation(QStringLiteral("RS1"), 1, [this](krave::ZLaktac &z) { z.DATUM = from + 3; })
             .lactation(QStringLiteral("RS1"), 2, [this](krave::ZLaktac &z) { z.DATUM = from + 300; });
     }
-    void TearDown() override
-    {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
-
     void definePeriod(const QString &kind)
     {
         datatest::insertRow<krave::EIPERIODI>(*session, [&](krave::EIPERIODI &r) {
@@ -84,29 +70,11 @@ protected:
         });
     }
 
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
-
     static QString status(ui::ListWindow *w)
     {
         return w->widget()->window()->findChild<QLabel *>(QStringLiteral("status"))->text();
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
     const qint32 from = core::dayNumber(2024, 10, 1);
     const qint32 to = core::dayNumber(2025, 9, 30);
 };
@@ -117,12 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Engines, EReportWindowTest, KRAVE_ENGINES);
 
 TEST_P(EReportWindowTest, NoWindowWithoutThePeriodRow)
 {
-    for (const char *name : {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"}) {
-        ui::MessageRecorder messages;
-        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
-        ASSERT_EQ(messages.messages().size(), 1) << name;
-        EXPECT_EQ(messages.messages().first().text, QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
-    }
+    cattletest::expectNoEReportWindowWithoutItsPeriod([this](const QString &name) { return start(name); },
+                                                      {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"});
 }
 
 TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)
@@ -160,17 +124,10 @@ TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)
 TEST_P(EReportWindowTest, CulledSendIsRefusedAfterAFailedFill)
 {
     definePeriod(QStringLiteral("Izlucena"));
-    // A culling reasons' table whose code is not a number: the fill fails.
-    exec(QStringLiteral("CREATE TABLE {RIZL} (SIFRA VARCHAR(5), RAZLOG VARCHAR(61))"));
-    ui::MessageRecorder messages(1);
-    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
-    ASSERT_TRUE(w);
-    ASSERT_FALSE(messages.messages().isEmpty());
-    const QString fillMessage = messages.messages().first().text;
-    EXPECT_TRUE(fillMessage.contains(u"#A ")) << fillMessage.toStdString();
-    w->button(QStringLiteral("send"))->click();
-    QApplication::processEvents();
-    EXPECT_EQ(messages.messages().last().text, fillMessage);
+    ASSERT_TRUE(session->access<krave::EIIZLUCEN>().open());
+    cattletest::expectCulledSendRefusedAfterAFailedFill(
+        [this](const QString &name) { return start(name); }, [this](const QString &sql) { exec(sql); },
+        [this] { return rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")); });
 }
 
 // A culled cow whose culling-reason code has no row in RIZL gets no row of the

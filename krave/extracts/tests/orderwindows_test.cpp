@@ -7,6 +7,8 @@
 #include "krave/herdbook/extractprofile.h"
 #include "printedtext.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+
 #include "common/extracts/orders.h"
 #include "common/frame/remotehelp.h"
 #include "krave/extracts/bycode.h"
@@ -53,7 +55,7 @@ namespace ex = common::extracts;
 
 namespace {
 
-class OrderWindowTest : public kravetest::EngineTest
+class OrderWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -61,21 +63,13 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        state->setSetting(u"MaticniBrojOOO"_s, u"1234"_s);
-        state->setSetting(u"Godina"_s, u"2025"_s);
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        krave::registerExtractProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        openFrame(u"Krave"_s,
+                  {{u"NAZIVFIRME"_s, u"PSS Mačva"_s},
+                   {u"MaticniBrojOOO"_s, u"1234"_s},
+                   {u"Godina"_s, u"2025"_s}},
+                  QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)), &krave::registerExtractProcedures);
+        if (HasFatalFailure())
+            return;
         datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
             b.HB = u"K7"_s;
             b.IME_BIKA = u"Kosovac"_s;
@@ -98,32 +92,6 @@ protected:
             .animal(u"RS03"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"RB-9"_s; })
             .animal(u"RS04"_s, u"0002"_s, [](krave::GRLA &g) { g.JUNICA = 1; });
     }
-    void TearDown() override
-    {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        clockGuard.reset();
-        clock.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
-
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
-
     static QCheckBox *box(ui::FormWindow &form, const QString &text)
     {
         for (QCheckBox *b : form.window()->findChildren<QCheckBox *>())
@@ -134,14 +102,6 @@ protected:
 
     static QString textOf(krave::extracts::OrderPrint &print) { return extractstest::printedText(*print.controller); }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace

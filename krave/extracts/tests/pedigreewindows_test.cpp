@@ -9,6 +9,8 @@
 #include "krave/herdbook/extractprofile.h"
 #include "printedtext.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+
 #include "krave/extracts/pedigreeorders.h"
 #include "krave/extracts/pedigreeprints.h"
 #include "krave/extracts/procedures.h"
@@ -46,7 +48,7 @@ namespace {
 
 const qint32 kToday = core::dayNumber(2025, 8, 1);
 
-class PedigreeWindowTest : public kravetest::EngineTest
+class PedigreeWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -54,22 +56,14 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        state->setSetting(u"Adresa"_s, u"Glavna 1"_s);
-        state->setSetting(u"Mesto"_s, u"Šabac"_s);
-        state->setSetting(u"PIB"_s, u"100200300"_s);
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        krave::registerExtractProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        openFrame(u"Krave"_s,
+                  {{u"NAZIVFIRME"_s, u"PSS Mačva"_s},
+                   {u"Adresa"_s, u"Glavna 1"_s},
+                   {u"Mesto"_s, u"Šabac"_s},
+                   {u"PIB"_s, u"100200300"_s}},
+                  QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)), &krave::registerExtractProcedures);
+        if (HasFatalFailure())
+            return;
         kravetest::Herd herd(*session);
         herd.office(4, u"ROO Mačva"_s)
             .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 4; })
@@ -87,32 +81,6 @@ protected:
                 g.STATUS = u"I"_s;
             });
     }
-    void TearDown() override
-    {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        clockGuard.reset();
-        clock.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
-
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
-
     void loadOrder(quint32 number)
     {
         shared->record<krave::PEDN>().BROJ = number;
@@ -139,14 +107,6 @@ protected:
             [&] { return w->callUpdate(ui::RequestCode::Insert); });
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace

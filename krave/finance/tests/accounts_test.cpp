@@ -1,17 +1,16 @@
 // The owners' accounts on each engine: invoice payments posted by an order
 // (after its save, once however often), balances of a period with their list,
-// print and letters, and the opening balance carried into a new period.
+// print and letters (the list's part written once with the other cattle
+// program's, families/cattle/tests/finance/cattlefinancecases.h), and the
+// opening balance carried into a new period.
 
-#include "kravetestsupport.h"
-#include "windowdriver.h"
+#include "financetraits.h"
 
 #include "common/finance/accounts.h"
 #include "common/finance/financeengine.h"
-#include "common/letters/letterqueue.h"
 #include "krave/finance/balances.h"
 #include "krave/finance/kravefinance.h"
 #include "krave/finance/postings.h"
-#include "krave/finance/procedures.h"
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"
 #include "krave_dict/tables/FStanja.h"
@@ -19,26 +18,11 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/PISMA.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -49,71 +33,20 @@ using namespace krave;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class AccountsTest : public kravetest::EngineTest
+class AccountsTest : public cattlefinancetest::FinanceCases<kravetest::FinanceTraits>
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FinanceCases::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerFinanceProcedures(mine);
-        names = mine.names();
-        names << u"OdrediPeriod"_s << u"IspisPisma"_s;
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerFinanceProcedures(ui::ProcedureRegistry::program());
-        // The period asked first is the one the test set.
-        ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                                             [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
         for (const data::TableDef *t : {&Fakture::def(), &FPromene::def(), &FNalog::def(), &VLASNICI::def(), &MESTA::def()})
             ASSERT_TRUE(session->access(*t).open().ok());
         herd.place(u"21000"_s, u"Novi Sad"_s)
             .owner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s)
             .owner(u"0002"_s, u"Jovanović Jovan"_s, u"21000"_s)
             .owner(u"0003"_s, u"Marković Marko"_s, u"21000"_s);
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        clockGuard.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
     }
 
     void line(const QString &order, const QString &owner, qint32 day, double debit, double credit, int comp,
@@ -168,14 +101,6 @@ protected:
     }
 
     kravetest::Herd herd{[this]() -> data::Session & { return *session; }};
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 TEST_P(AccountsTest, InvoicePaymentsArePostedOnceAfterTheOrderIsSaved)
@@ -245,58 +170,11 @@ TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)
     EXPECT_TRUE(debtors.text().contains(u"Petrović Petar"_s));
     EXPECT_FALSE(debtors.text().contains(u"Jovanović Jovan"_s));
 
-    // The list of the same period: debtors in red, the query limits rows and sums, letters.
-    ui::Period period = state->period();
-    period.from = from;
-    period.to = to;
-    state->setPeriod(period);
+    // The list of the same period.
+    setPeriod(from, to);
     ASSERT_TRUE(session->access<PISMA>().open().ok());
     exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 Dugujete}')"_s);
-    bool opened = false;
-    run<BalancesList>(u"BrowseFStanja"_s, RequestCode::None, [&](BalancesList &w) {
-        opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 3);
-        const auto colours = w.declaration().rowColours;
-        EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
-        EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
-        // One letter a row: the second time is refused.
-        w.createLetters(false);
-        w.createLetters(false);
-        EXPECT_EQ(messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
-        EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 1);
-        // "Svi" under the query: every debtor again, nobody else.
-        ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
-        EXPECT_EQ(w.list()->rowCount(), 1);
-        EXPECT_EQ(qvariant_cast<core::Decimal>(w.list()->total(u"Saldo:"_s)), core::Decimal(150));
-        EXPECT_TRUE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
-        if (QCheckBox *all = w.window()->findChild<QCheckBox *>(u"all"_s))
-            all->setChecked(true);
-        w.createLetters(true);
-        EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 2);
-        // Letters to all once a window: the choice goes, the list's buttons come back.
-        for (const char *gone : {"createLetter"})
-            EXPECT_FALSE(w.button(QString::fromLatin1(gone))->isVisibleTo(w.widget())) << gone;
-        for (const char *back : {"print", "query", "card", "letters", "letterHelp"})
-            EXPECT_TRUE(w.button(QString::fromLatin1(back))->isVisibleTo(w.widget())) << back;
-        EXPECT_FALSE(w.window()->findChild<QCheckBox *>(u"all"_s)->isVisibleTo(w.widget()));
-        // From the second query on, the letters' print and help go.
-        const auto pressQuery = [&w] {
-            QTimer closer;
-            closer.setInterval(5);
-            QObject::connect(&closer, &QTimer::timeout, [] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->reject();
-            });
-            closer.start();
-            w.button(u"query"_s)->click();
-        };
-        pressQuery();
-        EXPECT_TRUE(w.button(u"letters"_s)->isVisibleTo(w.widget()));
-        pressQuery();
-        EXPECT_FALSE(w.button(u"letters"_s)->isVisibleTo(w.widget()));
-        EXPECT_FALSE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
-    });
-    EXPECT_TRUE(opened);
+    balancesListLettersUnderItsQuery(3);
 }
 
 TEST_P(AccountsTest, OpeningBalanceCarriesTheFullBalanceIntoTheNewPeriod)

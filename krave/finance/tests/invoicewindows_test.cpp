@@ -1,17 +1,17 @@
 // The invoice windows on each engine: numbering a new invoice (the next free
 // number, a typed one kept, a taken one refused), a line priced from its
 // service and saved with its invoice's totals, and the posting button of the
-// owner's invoices.
+// owner's invoices, written once with the other cattle program's
+// (families/cattle/tests/finance/cattlefinancecases.h); the invoice prints,
+// the ledger card and the lines typed on it.
 
-#include "kravetestsupport.h"
-#include "windowdriver.h"
+#include "financetraits.h"
 
 #include "krave/finance/invoicelists.h"
 #include "krave/finance/invoiceprints.h"
 #include "krave/finance/invoicewindows.h"
 #include "krave/finance/ledgercard.h"
 #include "krave_dict/tables/FNalog.h"
-#include "krave/finance/procedures.h"
 #include "krave_dict/tables/FPromene.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/StavkeF.h"
@@ -19,22 +19,12 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
-#include "platform/report/textrenderer.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -45,29 +35,14 @@ using namespace krave;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class InvoiceWindowsTest : public kravetest::EngineTest
+class InvoiceWindowsTest : public cattlefinancetest::FinanceCases<kravetest::FinanceTraits>
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FinanceCases::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerFinanceProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerFinanceProcedures(ui::ProcedureRegistry::program());
         ASSERT_TRUE(session->access<Fakture>().open().ok());
         ASSERT_TRUE(session->access<StavkeF>().open().ok());
         ASSERT_TRUE(session->access<FPromene>().open().ok());
@@ -77,72 +52,11 @@ protected:
         exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0001', 'Petrović Petar')"_s);
         exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s);
     }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        clockGuard.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    // A new invoice of owner 0001 saved through the owner's invoice form with `number` typed.
-    bool addInvoice(qint32 number)
-    {
-        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-        bool saved = false;
-        run<UpdateFakture>(u"UpdateFakture"_s, RequestCode::Insert, [&](UpdateFakture &f) {
-            f.field(Fakture::Field::BROJ)->setEditValue(number);
-            f.field(Fakture::Field::DATUM)->setEditValue(45000);
-            saved = f.pressOk();
-        });
-        return saved;
-    }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 TEST_P(InvoiceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
 {
-    EXPECT_TRUE(addInvoice(0));
-    EXPECT_TRUE(addInvoice(50));
-    EXPECT_TRUE(addInvoice(0));
-    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {Fakture} ORDER BY BROJ"_s),
-              (QStringList{u"1|0001"_s, u"50|0001"_s, u"51|0001"_s}));
-    EXPECT_FALSE(addInvoice(50));
-    EXPECT_EQ(messageTexts(), QStringList{u"Faktura sa tim rednim brojem već postoji!"_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
+    newInvoicesAreNumberedAndATakenNumberRefused();
 }
 
 // Two workstations: the other one saves invoice 1 while this one's form is
@@ -162,23 +76,7 @@ TEST_P(InvoiceWindowsTest, AnInvoiceSavedWhileAnotherWorkstationSavedOneTakesThe
 
 TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
 {
-    ASSERT_TRUE(addInvoice(0));
-    windows->record<Fakture>().BROJ = 1;
-    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
-    windows->record<Fakture>().DATUM = 45000;
-    bool saved = false;
-    run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
-        f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
-        f.field(StavkeF::Field::KOLICINA)->setEditValue(3);
-        f.field(StavkeF::Field::CENA)->setEditValue(1);   // recomputed from the service's price with VAT
-        saved = f.pressOk();
-    });
-    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA, LENGTH(RECNO) FROM {StavkeF}"_s),
-              QStringList{u"1|0001|45000|300|60|360|20|15"_s});
-    EXPECT_EQ(rows(u"SELECT ROUND(CENA * 10000) FROM {StavkeF}"_s).value(0).toDouble(), 1000000.0);
-    // The invoice's totals changed with the line.
-    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+    aLineIsPricedFromItsServiceAndTotalsFollow();
 }
 
 // The service typed and left, as the user does: its prices stand in the form and are saved.
@@ -206,18 +104,7 @@ TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
 {
     ASSERT_TRUE(addInvoice(0));
     exec(u"UPDATE {Fakture} SET IZNOS = 240 WHERE BROJ = 1"_s);
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    bool opened = false;
-    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
-        opened = true;
-        ASSERT_EQ(w.list()->rowCount(), 1);
-        w.button(u"posting"_s)->click();
-        EXPECT_EQ(rows(u"SELECT NALOG, DUGUJE, RECNO FROM {FPromene}"_s), QStringList{u"FAK0000001|240|FFF-FAK0000001"_s});
-        w.button(u"posting"_s)->click();
-    });
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(rows(u"SELECT PROKNJIZENO FROM {Fakture}"_s), QStringList{u"0"_s});
+    postingButtonTogglesTheOwnersInvoice(u"FAK0000001|240|FFF-FAK0000001"_s);
 }
 
 TEST(InvoiceBuyerLines, TaxAndHoldingNumbers)

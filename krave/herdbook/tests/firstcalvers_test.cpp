@@ -6,6 +6,8 @@
 #include "kravetestsupport.h"
 #include "printqstring.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+
 #include "krave/herdbook/firstcalvers.h"
 #include "krave/herdbook/procedures.h"
 #include "krave/herdbook/requestprints.h"
@@ -34,7 +36,7 @@ using krave::herdbook::NumberRequest;
 
 namespace {
 
-class FirstCalversTest : public kravetest::EngineTest
+class FirstCalversTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -42,15 +44,9 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        ui::Period p = state->period();
-        p.from = from;
-        p.to = to;
-        state->setPeriod(p);
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
+        openSession({{u"NAZIVFIRME"_s, u"PSS Mačva"_s}}, from, to);
+        if (HasFatalFailure())
+            return;
         datatest::insertRow<krave::BIKOVI>(*shared, [](krave::BIKOVI &b) {
             b.HB = u"HB1"_s;
             b.IME_BIKA = u"Bor"_s;
@@ -99,13 +95,6 @@ protected:
             .calving(u"A9"_s, from - 1, 1)
             .calving(u"A9"_s, from + 20, 2);
     }
-    void TearDown() override
-    {
-        shared.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
     QStringList requestRows()
     {
         QStringList out;
@@ -117,9 +106,6 @@ protected:
     }
     void emptyRequest() { ASSERT_TRUE(data::Statement(*shared, u"DELETE FROM {#ZAHB}"_s).exec()); }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::shared_ptr<data::Session> shared;
     const qint32 from = core::dayNumber(2025, 1, 1);
     const qint32 to = core::dayNumber(2025, 6, 30);
 };

@@ -6,6 +6,8 @@
 #include "kravetestsupport.h"
 #include "printqstring.h"
 
+#include "families/cattle/tests/requests/sendfailures.h"
+
 #include "common/requests/centralexchange.h"
 #include "krave/herdbook/requestprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -305,21 +307,8 @@ TEST_P(RequestsTest, AFailureAtAnySendStepChangesNothing)
 {
     request(1, false, false);
     ASSERT_EQ(send(1, 1).status, SendOutcome::Sent);   // a first send: its rows must survive too
-    const QStringList before = snapshot();
-    for (SendStep failing : {SendStep::StatusRow, SendStep::ClearCodes, SendStep::CentralLines, SendStep::CentralCodes,
-                             SendStep::LineCodes, SendStep::HeadTotals, SendStep::StatusDate, SendStep::Head,
-                             SendStep::Commit}) {
-        SCOPED_TRACE(int(failing));
-        const SendOutcome out = send(1, 500, [failing](SendStep step) -> data::Result {
-            if (step == failing)
-                return data::Error(data::BackEndError, QStringLiteral("disk full"));
-            return {};
-        });
-        EXPECT_EQ(out.status, SendOutcome::Failed);
-        EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
-        EXPECT_TRUE(out.message.endsWith(u" # disk full"_s)) << out.message.toStdString();
-        EXPECT_EQ(snapshot(), before);
-    }
+    cattletest::expectEveryFailedSendStepChangesNothing([this](SendHook hook) { return send(1, 500, std::move(hook)); },
+                                                        [this] { return snapshot(); });
 }
 
 TEST_P(RequestsTest, ASendThatCannotHaveItsTablesWithinASecondChangesNothing)

@@ -5,6 +5,8 @@
 
 #include "kravetestsupport.h"
 
+#include "families/cattle/tests/extracts/cattleframefixture.h"
+
 #include "krave/herdbook/procedures.h"
 #include "krave/herdbook/requestprints.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -70,7 +72,7 @@ protected:
     }
 };
 
-class RequestWindowTest : public kravetest::EngineTest
+class RequestWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
     void SetUp() override
@@ -78,22 +80,14 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
-        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        state->setSetting(u"Mesto"_s, u"Šabac"_s);
-        state->setSetting(u"Kadar2"_s, u"Petar Perić"_s);
-        state->setSetting(u"MaticniBrojOOO"_s, u"1234"_s);
-        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(0, 0, 0)));
-        clockGuard = std::make_unique<core::ClockOverride>(*clock);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        krave::registerHerdBookProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        openFrame(u"Krave"_s,
+                  {{u"NAZIVFIRME"_s, u"PSS Mačva"_s},
+                   {u"Mesto"_s, u"Šabac"_s},
+                   {u"Kadar2"_s, u"Petar Perić"_s},
+                   {u"MaticniBrojOOO"_s, u"1234"_s}},
+                  QDateTime(QDate(2025, 8, 1), QTime(0, 0, 0)), &krave::registerHerdBookProcedures);
+        if (HasFatalFailure())
+            return;
         datatest::insertRow<krave::Rase>(*session, [](krave::Rase &r) {
             r.RASA = u"HF"_s;
             r.IDRASE = 7;
@@ -118,31 +112,6 @@ protected:
             .animal(u"RS02"_s, u"0002"_s)
             .animal(u"RS03"_s, u"0002"_s, [](krave::GRLA &g) { g.RASA = u"SIM"_s; });
     }
-    void TearDown() override
-    {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        clockGuard.reset();
-        clock.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
-
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
     static bool shown(ui::ListWindow *w, const QString &name)
     {
         QPushButton *b = w->button(name);
@@ -150,14 +119,6 @@ protected:
     }
     QStringList rowsOf(const QString &sql) { return rows(sql); }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<core::FixedClock> clock;
-    std::unique_ptr<core::ClockOverride> clockGuard;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "kravetestsupport.h"
 
+#include "families/cattle/tests/shows/commissionprintio.h"
+
 #include <QtWidgets/QWidget>
 
 #include "krave/shows/commissionlists.h"
@@ -35,7 +37,7 @@ namespace {
 
 using namespace krave;
 
-class CommissionPrintTest : public kravetest::EngineTest
+class CommissionPrintTest : public kravetest::EngineTest, protected cattletest::RecordedCommissionPrint
 {
 protected:
     const qint32 visit = core::dayNumber(2025, 5, 15);
@@ -80,28 +82,6 @@ protected:
         session->record<Sluzbe>().NAZIV1 = QStringLiteral("ROO Čačak");
         selection = {2025, QStringLiteral("HF"), 1, QString(), core::dayNumber(2025, 10, 5)};
 
-        io.askCopies = [] { return true; };
-        io.chooseOutput = [this]() -> std::optional<report::OutputChoice> {
-            if (cancelOutput)
-                return std::nullopt;
-            return report::OutputChoice{};
-        };
-        io.runPass = [this](report::ReportController &controller, report::ReportRequest &request) {
-            return cancelPass ? report::ReportOutcome::Cancelled : controller.run(request);
-        };
-        io.deliver = [this](const report::PageCollector &pages, const report::OutputChoice &) {
-            report::TextRenderer text;
-            text.begin(pages.name, pages.sheet);
-            for (const report::Page &p : pages.pages)
-                text.addPage(p);
-            printedText = text.text();
-            return true;
-        };
-        io.beforeRow = [this](int row) -> data::Result {
-            if (row == failAt)
-                return data::Error(data::BackEndError, QStringLiteral("the fifth row refused"));
-            return {};
-        };
         setCommissionPrintIo(&io);
     }
     void TearDown() override
@@ -133,13 +113,6 @@ protected:
 
     std::unique_ptr<ui::AppState> state;
     CommissionSelection selection;
-    CommissionPrintIo io;
-    bool cancelOutput = false;
-    bool cancelPass = false;
-    int failAt = 0;
-    QString printedText;
-    core::FixedClock clock{QDateTime(QDate(2025, 10, 5), QTime(14, 30, 5))};
-    core::ClockOverride fixed{clock};
 };
 
 TEST_P(CommissionPrintTest, PrintedRowsAreTheRowsSentUnderTheFooterCode)

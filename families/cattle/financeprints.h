@@ -1,0 +1,99 @@
+#pragma once
+// The finance prints both cattle programs start alike from their windows, a
+// template over the program's finance records F (its record types, profile()
+// and organisation(), see FinanceRecords in financefills.h): the ledger card
+// of the owner in the caller's VLASNICI buffer over the program's period
+// (`IspisFKarice`), the lines of the order in its FNalog buffer
+// (`IspisFPromena`), the slips of the order in its NUPLAT buffer
+// (`IspisUplatnica` and the other slip prints) and the proforma invoice with
+// its slip of the invoice in its Fakture buffer (`FakturaUplatnica`). Each
+// answers Cancelled without a session; addSlipPrints() registers the slips'.
+
+#include "common/finance/postingprints.h"
+#include "common/finance/slipprint.h"
+
+#include "platform/data/session.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedure.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QString>
+
+namespace common::cattle {
+
+template<class F>
+ui::ResponseCode printOwnersLedgerCard(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const ui::Period period = ui::AppState::instance().period();
+    common::LedgerCardPrint card(*call.session, F::profile(), F::organisation(),
+                                 call.session->template record<typename F::VLASNICI>().SH_VLASNIKA.trimmed(), period.from,
+                                 period.to);
+    return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
+}
+
+template<class F>
+ui::ResponseCode printOrdersLines(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    common::OrderLinesPrint lines(*call.session, F::profile(), F::organisation(),
+                                  call.session->template record<typename F::FNalog>().NALOG);
+    return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
+}
+
+// The slips of `kind` (OneInvoice: of the owner in the caller's STUPLAT
+// buffer alone), under the slips list's query when `withQuery` and the list
+// handed one.
+template<class F>
+ui::ResponseCode printOrdersSlips(const ui::ProcedureCall &call, common::SlipPrintKind kind, bool withQuery)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString query = withQuery ? call.handed.query : QString();
+    const QString owner = kind == common::SlipPrintKind::OneInvoice
+                              ? call.session->template record<typename F::STUPLAT>().SH_VLASNIKA.trimmed()
+                              : QString();
+    common::SlipPrint slips(*call.session, F::profile(), F::organisation(), kind,
+                            call.session->template record<typename F::NUPLAT>().BROJ, owner);
+    report::ReportRequest request{.pendingFilter = query};
+    return reportui::runReport(slips.print().controller(), request, call.caller);
+}
+
+template<class F>
+ui::ResponseCode printInvoicesProforma(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    common::ProformaPrint proforma(*call.session, F::profile(), F::organisation(),
+                                   call.session->template record<typename F::Fakture>().BROJ);
+    return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
+}
+
+// Registers the slip prints of an order's slips list (`IspisUplatnica` onto
+// pre-printed forms, `IspisUplatA4` and `IspisFaktUpl` under the list's
+// query, `Ispis1FaktUpl` of the current owner, `IspisSpisakUpl` the list of
+// charges) and the invoices list's `FakturaUplatnica`.
+template<class F>
+void addSlipPrints(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    using Kind = common::SlipPrintKind;
+    r.add(QStringLiteral("IspisUplatnica"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printOrdersSlips<F>(call, Kind::PrePrinted, true); });
+    r.add(QStringLiteral("IspisUplatA4"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printOrdersSlips<F>(call, Kind::PlainA4, true); });
+    r.add(QStringLiteral("IspisFaktUpl"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printOrdersSlips<F>(call, Kind::Invoices, true); });
+    r.add(QStringLiteral("Ispis1FaktUpl"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printOrdersSlips<F>(call, Kind::OneInvoice, false); });
+    r.add(QStringLiteral("IspisSpisakUpl"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printOrdersSlips<F>(call, Kind::List, false); });
+    r.add(QStringLiteral("FakturaUplatnica"), K::Report, S::CallersSession, &printInvoicesProforma<F>);
+}
+
+} // namespace common::cattle

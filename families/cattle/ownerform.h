@@ -1,0 +1,143 @@
+#pragma once
+// What the cattle programs' owner forms share, a template over the program's
+// owner records: the full form of the owner register and the short one of the
+// owners by place (`UpdateVLASNICI`, `UpdateVLASNICI_M`) offer, when a change
+// makes an active owner inactive, to cull his live animals ("Prekid
+// kontrole"), and save the owner row and the culling in one transaction, so a
+// failed write of either leaves both as they were; a document field has a
+// "..." button beside it whose file dialog starts in the document kind's
+// folder. `OwnerNoteForm` is an owner's dated note (`UpdateVLANAPOM`). The
+// program declares its form's fields and what differs (OwnerFormLook).
+
+#include "common/owners/ownerengine.h"
+#include "common/owners/ownerprofile.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QString>
+#include <QtWidgets/QPushButton>
+
+namespace common::cattle {
+
+// Where a document button's file dialog starts: under the working folder, or
+// under the data folder of the form's connection.
+enum class DocumentsUnder { WorkingFolder, DataFolder };
+
+// What one program's owner form does its own way.
+struct OwnerFormLook
+{
+    const common::OwnerProfile &(*profile)();
+    // The icon of the question whether to cull the owner's animals.
+    ui::MessageIcon cullIcon;
+    DocumentsUnder documents;
+};
+
+template<class VLASNICI>
+class OwnerForm : public ui::FormWindow
+{
+public:
+    OwnerForm(const ui::ProcedureCall &call, bool full, const OwnerFormLook &look) : FormWindow(call), m_full(full), m_look(look) {}
+
+    bool isFull() const { return m_full; }
+
+protected:
+    int startup() override
+    {
+        m_inactiveAtOpen = this->template record<VLASNICI>().NEAKTIVAN != 0;
+        return FormWindow::startup();
+    }
+
+    bool save() override
+    {
+        const VLASNICI &v = this->template record<VLASNICI>();
+        const common::OwnerProfile &profile = m_look.profile();
+        if (!common::OwnerEngine::asksToCull(profile, formRequest() == ui::RequestCode::Change, m_inactiveAtOpen,
+                                             v.NEAKTIVAN != 0)
+            || !askToCull())
+            return FormWindow::save();
+        data::Session &s = *session();
+        const data::Result r = common::OwnerEngine(s, profile).saveAndCull([this] { return relations().update(); },
+                                                                            v.SH_VLASNIKA, ui::AppState::instance().today());
+        if (!r) {
+            const data::PlatformMessage m = r.error().message();
+            showError(m.title, m.text.isEmpty() ? r.text() : m.text);
+            return false;
+        }
+        return true;
+    }
+
+    // A "..." button after the document field `fieldIndex`: its open-file
+    // dialog starts in `folder` of the program's documents; a cancelled
+    // dialog empties the path.
+    void documentButton(int fieldIndex, const QString &folder)
+    {
+        auto *button = new QPushButton(QStringLiteral("..."));
+        button->setObjectName(QStringLiteral("file_") + folder);
+        addControl(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, fieldIndex, folder] {
+            if (isViewMode())
+                return;
+            const QDir root = m_look.documents == DocumentsUnder::DataFolder ? QDir(session()->settings().dataFolder)
+                                                                              : QDir::current();
+            const QString path =
+                ui::FileDialogs::openFile(QString(), root.filePath(folder), QStringLiteral("All Files (*.*)"), window());
+            if (ui::FormField *f = field(fieldIndex)) {
+                f->setEditValue(QDir::toNativeSeparators(path));
+                f->commit();
+            }
+        });
+    }
+
+private:
+    // The full form beeps and asks by name; the short one asks for the holding.
+    bool askToCull()
+    {
+        if (m_full) {
+            ui::MessageBox::beep();
+            return ui::MessageBox::show(QStringLiteral("Želite li da izlučite sva grla vlasnika?"), QStringLiteral("IZLUČENJE GRLA"),
+                                        m_look.cullIcon, QStringLiteral("Da|Ne"), 2, false, window())
+                   == 1;
+        }
+        return ui::MessageBox::show(QStringLiteral("Izlucenje-Prekid kontrole za sva grla na gazdinstvu?"),
+                                    QStringLiteral("IZLUCI GRLA"), m_look.cullIcon, QStringLiteral("&Yes|&No"), 1, false,
+                                    window())
+               == 1;
+    }
+
+    bool m_full = true;
+    OwnerFormLook m_look;
+    bool m_inactiveAtOpen = false;
+};
+
+// One dated note of the owner in the caller's VLASNICI buffer, dated today when added.
+template<class VLANAPOM, class VLASNICI>
+class OwnerNoteForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<VLANAPOM>(QStringLiteral("Form VLANAPOM"));
+        addTab(QStringLiteral("&1) General"));
+        date(QStringLiteral("Datum:"), VLANAPOM::Field::DATUM, QStringLiteral("@d5")).required();
+        memo(QStringLiteral("Napomena:"), VLANAPOM::Field::NAPOMENA);
+    }
+
+    void primeRecord() override
+    {
+        VLANAPOM &n = this->template record<VLANAPOM>();
+        n.SH_VLASNIKA = this->template record<VLASNICI>().SH_VLASNIKA;
+        n.DATUM = ui::AppState::instance().today();
+    }
+};
+
+} // namespace common::cattle

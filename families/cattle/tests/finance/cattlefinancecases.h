@@ -1,0 +1,172 @@
+#pragma once
+// The finance window tests the two cattle programs share, written once over a
+// program's traits: its fixture's engine and finance (cattlefinancefixture.h),
+// its record types (Fakture, StavkeF, FPromene, VLASNICI), its invoice and
+// line forms (InvoiceForm, LineForm) and its balances list (BalancesList).
+// Each program's test file derives its fixture from FinanceCases, opens its
+// tables, stores its organisation's rows and calls the bodies from its own
+// TEST_P, so every test runs in the program's own executable over its own
+// tables. The fixture's owner 0001 and service A1 (120 with VAT at 20 %) are
+// the program's rows; a body names what it expects of them.
+
+#include "cattlefinancefixture.h"
+
+#include "common/letters/letterqueue.h"
+#include "platform/core/decimal.h"
+#include "platform/data/session.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace cattlefinancetest {
+
+template<class P>
+class FinanceCases : public FinanceFixture<P>
+{
+protected:
+    using Fakture = typename P::Fakture;
+    using StavkeF = typename P::StavkeF;
+    using VLASNICI = typename P::VLASNICI;
+    using InvoiceForm = typename P::InvoiceForm;
+    using LineForm = typename P::LineForm;
+    using BalancesList = typename P::BalancesList;
+
+    // A new invoice of owner 0001 saved through the owner's invoice form with `number` typed.
+    bool addInvoice(qint32 number)
+    {
+        using namespace Qt::StringLiterals;
+        this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        bool saved = false;
+        this->template run<InvoiceForm>(u"UpdateFakture"_s, ui::RequestCode::Insert, [&](InvoiceForm &f) {
+            f.field(Fakture::Field::BROJ)->setEditValue(number);
+            f.field(Fakture::Field::DATUM)->setEditValue(45000);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    // The next free number, a typed one kept, a taken one refused and not stored.
+    void newInvoicesAreNumberedAndATakenNumberRefused()
+    {
+        using namespace Qt::StringLiterals;
+        EXPECT_TRUE(addInvoice(0));
+        EXPECT_TRUE(addInvoice(50));
+        EXPECT_TRUE(addInvoice(0));
+        EXPECT_EQ(this->rows(u"SELECT BROJ, SH_VLASNIKA FROM {Fakture} ORDER BY BROJ"_s),
+                  (QStringList{u"1|0001"_s, u"50|0001"_s, u"51|0001"_s}));
+        EXPECT_FALSE(addInvoice(50));
+        EXPECT_EQ(this->messageTexts(), QStringList{u"Faktura sa tim rednim brojem već postoji!"_s});
+        EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
+    }
+
+    // A line of invoice 1 priced from service A1 whatever price was typed, its
+    // net price kept to four decimals, and the invoice's totals following it.
+    void aLineIsPricedFromItsServiceAndTotalsFollow()
+    {
+        using namespace Qt::StringLiterals;
+        ASSERT_TRUE(addInvoice(0));
+        Fakture &invoice = this->windows->template record<Fakture>();
+        invoice.BROJ = 1;
+        invoice.SH_VLASNIKA = u"0001"_s;
+        invoice.DATUM = 45000;
+        bool saved = false;
+        this->template run<LineForm>(u"UpdateStavkeF"_s, ui::RequestCode::Insert, [&](LineForm &f) {
+            f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
+            f.field(StavkeF::Field::KOLICINA)->setEditValue(3);
+            f.field(StavkeF::Field::CENA)->setEditValue(1);   // recomputed from the service's price with VAT
+            saved = f.pressOk();
+        });
+        ASSERT_TRUE(saved) << this->messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(this->rows(u"SELECT BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA, LENGTH(RECNO) FROM {StavkeF}"_s),
+                  QStringList{u"1|0001|45000|300|60|360|20|15"_s});
+        EXPECT_EQ(this->rows(u"SELECT ROUND(CENA * 10000) FROM {StavkeF}"_s).value(0).toDouble(), 1000000.0);
+        EXPECT_EQ(this->rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+    }
+
+    // The posting button of owner 0001's one invoice posts its total as
+    // `posted` (order, debit, identity) and, pressed again, takes it back.
+    void postingButtonTogglesTheOwnersInvoice(const QString &posted)
+    {
+        using namespace Qt::StringLiterals;
+        this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        bool opened = false;
+        this->template run<ui::ListWindow>(u"BrowseFakture"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            ASSERT_EQ(w.list()->rowCount(), 1);
+            w.button(u"posting"_s)->click();
+            EXPECT_EQ(this->rows(u"SELECT NALOG, DUGUJE, RECNO FROM {FPromene}"_s), QStringList{posted});
+            w.button(u"posting"_s)->click();
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+        EXPECT_EQ(this->rows(u"SELECT PROKNJIZENO FROM {Fakture}"_s), QStringList{u"0"_s});
+    }
+
+    // The balances list of the period set, with `listed` rows, the first a
+    // debtor owing 150 in red and the second not: one letter a row (the
+    // second time refused), the query of debtors limiting rows and sums, then
+    // the letters to all its rows, after which the choice goes and the list's
+    // buttons come back; from the second query on, the letters' print and help
+    // go. The letters' table holds the letter they are made of.
+    void balancesListLettersUnderItsQuery(int listed)
+    {
+        using namespace Qt::StringLiterals;
+        bool opened = false;
+        this->template run<BalancesList>(u"BrowseFStanja"_s, ui::RequestCode::None, [&](BalancesList &w) {
+            opened = true;
+            ASSERT_EQ(w.list()->rowCount(), listed);
+            const auto colours = w.declaration().rowColours;
+            EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
+            EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
+            w.createLetters(false);
+            w.createLetters(false);
+            EXPECT_EQ(this->messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
+            EXPECT_EQ(common::LetterQueue::of(this->windows).documents().size(), 1);
+            // "Svi" under the query: every debtor again, nobody else.
+            ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
+            EXPECT_EQ(w.list()->rowCount(), 1);
+            EXPECT_EQ(qvariant_cast<core::Decimal>(w.list()->total(u"Saldo:"_s)), core::Decimal(150));
+            EXPECT_TRUE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
+            QCheckBox *all = w.window()->template findChild<QCheckBox *>(u"all"_s);
+            ASSERT_NE(all, nullptr);
+            all->setChecked(true);
+            w.createLetters(true);
+            EXPECT_EQ(common::LetterQueue::of(this->windows).documents().size(), 2);
+            // Letters to all once a window: the choice goes, the list's buttons come back.
+            EXPECT_FALSE(w.button(u"createLetter"_s)->isVisibleTo(w.widget()));
+            for (const char *back : {"print", "query", "card", "letters", "letterHelp"})
+                EXPECT_TRUE(w.button(QString::fromLatin1(back))->isVisibleTo(w.widget())) << back;
+            EXPECT_FALSE(all->isVisibleTo(w.widget()));
+            // From the second query on, the letters' print and help go.
+            const auto pressQuery = [&w] {
+                QTimer closer;
+                closer.setInterval(5);
+                QObject::connect(&closer, &QTimer::timeout, [] {
+                    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                        dialog->reject();
+                });
+                closer.start();
+                w.button(u"query"_s)->click();
+            };
+            pressQuery();
+            EXPECT_TRUE(w.button(u"letters"_s)->isVisibleTo(w.widget()));
+            pressQuery();
+            EXPECT_FALSE(w.button(u"letters"_s)->isVisibleTo(w.widget()));
+            EXPECT_FALSE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
+        });
+        EXPECT_TRUE(opened);
+    }
+};
+
+} // namespace cattlefinancetest
