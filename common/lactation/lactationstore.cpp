@@ -4,13 +4,14 @@
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/repeatedstatement.h"
+#include "platform/data/sqlquery.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -28,6 +29,27 @@ int wholeColumn(double value)
 int shortColumn(int value)
 {
     return std::clamp(value, -32768, 32767);
+}
+
+// A number as the statement read it: the many values of a run over many
+// animals are taken straight from what the engine gave (a whole number, a
+// real, or NULL for a column left empty, read as 0) without a conversion.
+qint32 wholeValue(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return qint32(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    default: return v.isNull() ? 0 : v.toInt();
+    }
+}
+
+double realValue(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double *>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v.constData()));
+    default: return v.isNull() ? 0 : v.toDouble();
+    }
 }
 
 class ClosedBuffer
@@ -226,21 +248,22 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
             lastKey = historyKey(id);
             h = &(*out)[lastKey];
         }
-        if (const qint32 date = st.value(1).toInt(); date > 0) {
+        if (const qint32 date = wholeValue(st.value(1)); date > 0) {
             TestDay t;
             t.date = date;
-            t.number = st.value(2).toInt();
-            t.morning = st.value(3).toDouble();
-            t.noon = st.value(4).toDouble();
-            t.evening = st.value(5).toDouble();
-            t.fat = st.value(6).toDouble();
-            t.fatCorrected = st.value(7).toDouble();
-            t.protein = st.value(8).toDouble();
+            t.number = wholeValue(st.value(2));
+            t.morning = realValue(st.value(3));
+            t.noon = realValue(st.value(4));
+            t.evening = realValue(st.value(5));
+            t.fat = realValue(st.value(6));
+            t.fatCorrected = realValue(st.value(7));
+            t.protein = realValue(st.value(8));
             t.status = st.value(9).toString().trimmed();
             h->testDays.append(t);
         }
-        if (const qint32 calved = st.value(10).toInt(); calved > 0)
-            h->calvings.append({calved, st.value(11).toInt(), st.value(12).toInt(), st.value(13).toString().trimmed()});
+        if (const qint32 calved = wholeValue(st.value(10)); calved > 0)
+            h->calvings.append({calved, wholeValue(st.value(11)), wholeValue(st.value(12)),
+                                st.value(13).toString().trimmed()});
     }
     // Calvings in calving-date order; rows of one date keep their order.
     for (AnimalHistory &a : *out)
@@ -344,61 +367,73 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
     const ClosedLactation &f = closed.figures;
     if (mode == Write::RefreshExisting) {
         // A stored row rewritten by one statement prepared once on the
-        // connection (the recomputation of a period rewrites many); its owner,
-        // place, tattoo, calf and register fields stay.
+        // connection (the recomputation of a period rewrites many), its values
+        // bound by position in the order of its columns; its owner, place,
+        // tattoo, calf and register fields stay.
         if (data::Result r = m_session.connect(); !r)
             return r;
-        std::shared_ptr<data::RepeatedStatement> &refresh = closed.closingDateKept ? m_refreshKeepingDate : m_refresh;
+        const ClosedColumns &c = m_tables.closed;
+        // The columns written, in the statement's order (the closing date 15th).
+        const QByteArray *const written[] = {
+            &c.breed,      &c.sire,    &c.serviceDate, &c.serviceYears, &c.serviceMonths, &c.calvingDate,
+            &c.calvingYears, &c.calvingMonths, &c.start, &c.length,   &c.milk,          &c.fatPercent,
+            &c.fatKg,      &c.proteinPercent, &c.proteinKg, &c.closingDate, &c.duration, &c.milkStd,
+            &c.fatPercentStd, &c.fatKgStd, &c.proteinPercentStd, &c.proteinKgStd};
+        constexpr int closingDateAt = 15;
+        std::shared_ptr<data::SqlQuery> &refresh = closed.closingDateKept ? m_refreshKeepingDate : m_refresh;
         if (!refresh) {
-            const ClosedColumns &c = m_tables.closed;
             if (!m_closedRefused)
                 return m_closedRefused;
             const data::TableDef *table = m_session.dictionary().table(c.table.constData());
             if (!table)
                 return missingTable(c.table);
             QStringList sets;
-            for (const auto &[name, value] : std::initializer_list<std::pair<const QByteArray *, const char *>>{
-                     {&c.breed, "rasa"}, {&c.sire, "bik"}, {&c.serviceDate, "datumo"}, {&c.serviceYears, "godo"},
-                     {&c.serviceMonths, "meso"}, {&c.calvingDate, "datumt"}, {&c.calvingYears, "godt"},
-                     {&c.calvingMonths, "mest"}, {&c.start, "datuml"}, {&c.length, "brdana"}, {&c.milk, "lit"},
-                     {&c.fatPercent, "mm"}, {&c.fatKg, "kgmm"}, {&c.proteinPercent, "proproc"},
-                     {&c.proteinKg, "kgpro"}, {&c.closingDate, "datum"}, {&c.duration, "trajanje"},
-                     {&c.milkStd, "lits"}, {&c.fatPercentStd, "mms"}, {&c.fatKgStd, "kgmms"},
-                     {&c.proteinPercentStd, "proprocs"}, {&c.proteinKgStd, "kgpros"}})
-                if (!closed.closingDateKept || name != &c.closingDate)
-                    sets << QStringLiteral("%1 = :%2").arg(QString::fromLatin1(*name), QLatin1String(value));
-            refresh = std::make_shared<data::RepeatedStatement>(
-                m_session,
-                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :idg AND %4 = :rbr")
-                    .arg(m_session.access(*table).sqlName(), sets.join(QStringLiteral(", ")),
-                         QString::fromLatin1(c.identifier), QString::fromLatin1(c.number)));
+            for (int i = 0; i < int(std::size(written)); ++i)
+                if (!closed.closingDateKept || i != closingDateAt)
+                    sets << QString::fromLatin1(*written[i]) + QStringLiteral(" = ?");
+            refresh = m_session.connection().newQuery();
+            if (data::Result r = refresh->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 = ?")
+                                                      .arg(m_session.access(*table).sqlName(),
+                                                           sets.join(QStringLiteral(", ")),
+                                                           QString::fromLatin1(c.identifier), QString::fromLatin1(c.number)));
+                !r) {
+                refresh.reset();
+                return r;
+            }
         }
-        QVariantMap values;
-        values.insert(QStringLiteral("rasa"), closed.breed);
-        values.insert(QStringLiteral("bik"), f.bull);
-        values.insert(QStringLiteral("datumo"), f.inseminationDate);
-        values.insert(QStringLiteral("godo"), shortColumn(f.ageAtInsemination.years));
-        values.insert(QStringLiteral("meso"), shortColumn(f.ageAtInsemination.months));
-        values.insert(QStringLiteral("datumt"), f.calvingDate);
-        values.insert(QStringLiteral("godt"), shortColumn(f.ageAtCalving.years));
-        values.insert(QStringLiteral("mest"), shortColumn(f.ageAtCalving.months));
-        values.insert(QStringLiteral("datuml"), f.start);
-        values.insert(QStringLiteral("brdana"), wholeColumn(f.length));
-        values.insert(QStringLiteral("lit"), wholeColumn(f.milk));
-        values.insert(QStringLiteral("mm"), f.fatPercent);
-        values.insert(QStringLiteral("kgmm"), wholeColumn(f.fatKg));
-        values.insert(QStringLiteral("proproc"), f.proteinPercent);
-        values.insert(QStringLiteral("kgpro"), wholeColumn(f.proteinKg));
-        values.insert(QStringLiteral("datum"), f.closingDate);
-        values.insert(QStringLiteral("trajanje"), wholeColumn(f.duration));
-        values.insert(QStringLiteral("lits"), wholeColumn(f.milkStd));
-        values.insert(QStringLiteral("mms"), f.fatPercentStd);
-        values.insert(QStringLiteral("kgmms"), wholeColumn(f.fatKgStd));
-        values.insert(QStringLiteral("proprocs"), f.proteinPercentStd);
-        values.insert(QStringLiteral("kgpros"), wholeColumn(f.proteinKgStd));
-        values.insert(QStringLiteral("idg"), closed.animal);
-        values.insert(QStringLiteral("rbr"), f.number);
-        return refresh->exec(values);
+        const QVariant values[] = {closed.breed,
+                                   f.bull,
+                                   f.inseminationDate,
+                                   shortColumn(f.ageAtInsemination.years),
+                                   shortColumn(f.ageAtInsemination.months),
+                                   f.calvingDate,
+                                   shortColumn(f.ageAtCalving.years),
+                                   shortColumn(f.ageAtCalving.months),
+                                   f.start,
+                                   wholeColumn(f.length),
+                                   wholeColumn(f.milk),
+                                   f.fatPercent,
+                                   wholeColumn(f.fatKg),
+                                   f.proteinPercent,
+                                   wholeColumn(f.proteinKg),
+                                   f.closingDate,
+                                   wholeColumn(f.duration),
+                                   wholeColumn(f.milkStd),
+                                   f.fatPercentStd,
+                                   wholeColumn(f.fatKgStd),
+                                   f.proteinPercentStd,
+                                   wholeColumn(f.proteinKgStd)};
+        static_assert(std::size(values) == std::size(written));
+        int at = 0;
+        for (int i = 0; i < int(std::size(values)); ++i)
+            if (!closed.closingDateKept || i != closingDateAt)
+                refresh->bindValue(at++, values[i]);
+        refresh->bindValue(at++, closed.animal);
+        refresh->bindValue(at, f.number);
+        const data::Result result = refresh->exec();
+        // Prepared still, but holding nothing open between the runs.
+        refresh->finish();
+        return result;
     }
     if (!m_closedRefused)
         return m_closedRefused;

@@ -16,8 +16,8 @@
 #include <memory>
 
 namespace data {
-class RepeatedStatement;
 class Session;
+class SqlQuery;
 } // namespace data
 
 namespace common::lactation {
@@ -182,7 +182,7 @@ private:
     // where it names them all), checked when the store is made.
     data::Result m_eventsRefused, m_closedRefused, m_milkFactorsRefused, m_fatFactorsRefused;
     // The rewrite of a stored row, prepared once: with its closing date, and without.
-    mutable std::shared_ptr<data::RepeatedStatement> m_refresh, m_refreshKeepingDate;
+    mutable std::shared_ptr<data::SqlQuery> m_refresh, m_refreshKeepingDate;
 };
 
 } // namespace common::lactation
