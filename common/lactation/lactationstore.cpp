@@ -4,6 +4,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/sqlquery.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -159,32 +160,48 @@ LactationStore::LactationStore(data::Session &session, LactationProfile profile)
 
 LactationStore::~LactationStore() = default;
 
+// The reads of one animal, prepared once for the store (the laboratory
+// import reads an animal's test days at every closing of a run): `sql` made
+// and prepared at the first.
+data::Result LactationStore::animalRead(std::shared_ptr<data::RepeatedStatement> &read,
+                                        const std::function<QString()> &sql) const
+{
+    if (read)
+        return {};
+    if (data::Result r = m_session.connect(); !r)
+        return r;
+    read = std::make_shared<data::RepeatedStatement>(m_session, sql());
+    return {};
+}
+
 data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out) const
 {
     out->clear();
     const EventColumns &e = m_tables.events;
     if (!m_eventsRefused)
         return m_eventsRefused;
-    data::Statement st(m_session, QStringLiteral(
-        "SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
-                                     .arg(QString::fromLatin1(e.table),
-                                          columns({&e.controlDate, &e.number, &e.morning, &e.noon, &e.evening, &e.fat,
-                                                   &e.fatCorrected, &e.protein, &e.status, &e.milking, &e.owner,
-                                                   &e.place, &e.tattoo}),
-                                          columnOrNull(e.identifier), columnOrNull(e.controlDate), columnOrNull(e.rowId)));
-    st.bind(QStringLiteral("idg"), animal);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = animalRead(m_testDaysRead, [&] {
+            return QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
+                .arg(QString::fromLatin1(e.table),
+                     columns({&e.controlDate, &e.number, &e.morning, &e.noon, &e.evening, &e.fat, &e.fatCorrected,
+                              &e.protein, &e.status, &e.milking, &e.owner, &e.place, &e.tattoo}),
+                     columnOrNull(e.identifier), columnOrNull(e.controlDate), columnOrNull(e.rowId));
+        });
+        !r)
+        return r;
+    data::RepeatedStatement &st = *m_testDaysRead;
+    if (data::Result r = st.open({{QStringLiteral("idg"), animal}}); !r)
         return r;
     while (st.next()) {
         TestDay t;
-        t.date = st.value(0).toInt();
-        t.number = st.value(1).toInt();
-        t.morning = st.value(2).toDouble();
-        t.noon = st.value(3).toDouble();
-        t.evening = st.value(4).toDouble();
-        t.fat = st.value(5).toDouble();
-        t.fatCorrected = st.value(6).toDouble();
-        t.protein = st.value(7).toDouble();
+        t.date = wholeValue(st.value(0));
+        t.number = wholeValue(st.value(1));
+        t.morning = realValue(st.value(2));
+        t.noon = realValue(st.value(3));
+        t.evening = realValue(st.value(4));
+        t.fat = realValue(st.value(5));
+        t.fatCorrected = realValue(st.value(6));
+        t.protein = realValue(st.value(7));
         t.status = st.value(8).toString().trimmed();
         t.milking = st.value(9).toString().trimmed();
         t.owner = st.value(10).toString().trimmed();
@@ -192,6 +209,7 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
         t.tattoo = st.value(12).toString().trimmed();
         out->append(t);
     }
+    st.close();
     return {};
 }
 
@@ -201,16 +219,20 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
     const EventColumns &e = m_tables.events;
     if (!m_eventsRefused)
         return m_eventsRefused;
-    data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} "
-                                                 "WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
-                                      .arg(QString::fromLatin1(e.table),
-                                           columns({&e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
-                                           columnOrNull(e.identifier), columnOrNull(e.calvingDate), columnOrNull(e.rowId)));
-    st.bind(QStringLiteral("idg"), animal);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = animalRead(m_calvingsRead, [&] {
+            return QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
+                .arg(QString::fromLatin1(e.table), columns({&e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
+                     columnOrNull(e.identifier), columnOrNull(e.calvingDate), columnOrNull(e.rowId));
+        });
+        !r)
+        return r;
+    data::RepeatedStatement &st = *m_calvingsRead;
+    if (data::Result r = st.open({{QStringLiteral("idg"), animal}}); !r)
         return r;
     while (st.next())
-        out->append({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toInt(), st.value(3).toString().trimmed()});
+        out->append({wholeValue(st.value(0)), wholeValue(st.value(1)), wholeValue(st.value(2)),
+                     st.value(3).toString().trimmed()});
+    st.close();
     return {};
 }
 

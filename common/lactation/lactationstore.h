@@ -13,9 +13,11 @@
 #include <QtCore/QHash>
 #include <QtCore/QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace data {
+class RepeatedStatement;
 class Session;
 class SqlQuery;
 } // namespace data
@@ -181,8 +183,11 @@ private:
     // Each group's refusal of the roles the profile leaves empty (success
     // where it names them all), checked when the store is made.
     data::Result m_eventsRefused, m_closedRefused, m_milkFactorsRefused, m_fatFactorsRefused;
+    data::Result animalRead(std::shared_ptr<data::RepeatedStatement> &read, const std::function<QString()> &sql) const;
     // The rewrite of a stored row, prepared once: with its closing date, and without.
     mutable std::shared_ptr<data::SqlQuery> m_refresh, m_refreshKeepingDate;
+    // An animal's test days and its calvings, prepared once.
+    mutable std::shared_ptr<data::RepeatedStatement> m_testDaysRead, m_calvingsRead;
 };
 
 } // namespace common::lactation
