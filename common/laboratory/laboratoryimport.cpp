@@ -288,8 +288,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
             return {};
     }
 
+    // The pairing, the animal, the owner and the booked row are found by
+    // their keys with only the named fields read and used: their buffers (the
+    // animal's a wide record) are not cleared first.
     LabRow &upa = m_rows->upa;
-    upa.access.clearBuffer();
     upa.set(up.barcode, r.barcode);
     if (const data::Result f = upa.lookup(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.milking, up.status}); !f) {
         if (!labNotFound(f))
@@ -307,20 +309,17 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return l;
 
     LabRow &grl = m_rows->grl;
-    grl.access.clearBuffer();
     grl.set(ga.identifier, animal);
     if (const data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
                                                       ga.tattoo, ga.place, ga.breed, ga.birth});
         !f)
         return labNotFound(f) ? data::Result() : f;   // an animal gone: passed over
     LabRow &vla = m_rows->vla;
-    vla.access.clearBuffer();
     vla.set(vo.code, grl.text(ga.owner));
     if (const data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl}); !f)
         return labNotFound(f) ? data::Result() : f;   // an owner gone: passed over
 
     LabRow &pro = m_rows->pro;
-    pro.access.clearBuffer();
     pro.set(ev.identifier, animal);
     pro.set(m_tables.testDays.barcode, barcode);
     pro.set(ev.controlDate, date);
