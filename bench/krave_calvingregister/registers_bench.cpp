@@ -42,6 +42,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../support/capi.h"
+
 namespace {
 
 namespace br = common::birthregister;
@@ -190,6 +192,40 @@ void BM_RawCloseBook(benchmark::State &state)
     }
 }
 
+// The same statements through the sqlite3 C API, prepared before the timed
+// loop, each named value a position of its own in the order it first appears.
+void BM_CApiCloseBook(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    using benchsupport::CStatement;
+    CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    CStatement hold(db, "UPDATE KNJIGE SET REGBR = REGBR WHERE KNJIGA = 'H01'");
+    CStatement highest(db, "SELECT MAX(REGBR) FROM PROMENE WHERE GODREG = 2024 AND KNJIGA = 'H01'");
+    CStatement number(db, "UPDATE PROMENE SET KNJIGA = PREKNJIGA, GODREG = :year, REGBR = :base + r.RN FROM (SELECT RECID AS RID,"
+                          " ROW_NUMBER() OVER (ORDER BY DATUM_T, RECID) AS RN FROM PROMENE WHERE PREKNJIGA = :book AND DATUM_T <> 0"
+                          " AND DATUM_T >= :from AND DATUM_T <= :to AND COALESCE(REGISTAR2, '') = '' AND COALESCE(GODREG, 0) = 0"
+                          " AND COALESCE(REGBR, 0) = 0) r WHERE PROMENE.RECID = r.RID");
+    CStatement book(db, "UPDATE KNJIGE SET GODREG = 2024, REGBR = :n, DATUM = :d WHERE KNJIGA = 'H01'");
+    for (auto _ : state) {
+        state.PauseTiming();
+        reopenBook(s);
+        state.ResumeTiming();
+        begin.run();
+        hold.run();
+        const std::int64_t base = highest.scalar(state);
+        number.bindAll(2024, base, "H01", std::int64_t(kYearFrom), std::int64_t(kYearTo));
+        number.run();
+        const int numbered = sqlite3_changes(db);
+        book.bindAll(highest.scalar(state), std::int64_t(kYearTo));
+        book.run();
+        commit.run();
+        if (numbered < 150000)
+            state.SkipWithError("C API closing failed");
+        benchmark::DoNotOptimize(numbered);
+    }
+}
+
 void freshWorkTable(data::Session &s, const data::TableDef &table, const QString &name)
 {
     s.setName(data::NameVar{table.nameVariable}, name);
@@ -308,6 +344,7 @@ void BM_RawQuarterlyList(benchmark::State &state)
 
 BENCHMARK(BM_CloseBook)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RawCloseBook)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CApiCloseBook)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FertilityReview)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RawFertilityReview)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_QuarterlyList)->Unit(benchmark::kMillisecond)->Iterations(2);
