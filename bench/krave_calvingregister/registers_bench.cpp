@@ -15,6 +15,7 @@
 
 #include "common/birthregister/birthregister.h"
 #include "common/reproductionreviews/reviewstatements.h"
+#include "krave/registers/calvingregisterprofile.h"
 #include "krave/registers/reviewtables.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -125,9 +126,10 @@ data::Session &bigSession()
     return s;
 }
 
+// Krave's own roles of its calving register.
 const br::RegisterProfile &profile()
 {
-    static const br::RegisterProfile p;
+    static const br::RegisterProfile p = krave::calvingRegisterProfile();
     return p;
 }
 
@@ -146,8 +148,12 @@ void BM_CloseBook(benchmark::State &state)
         reopenBook(s);
         state.ResumeTiming();
         const br::ClosingOutcome out = br::closeRegister(s, profile(), {QStringLiteral("H01"), 2023, 0, kYearFrom, kYearTo});
-        if (!out.ok() || out.numbered < 150000)
+        if (!out.ok() || out.numbered < 150000) {
+            qWarning("closing failed (refusal %d, %d numbered): %s", int(out.refusal), out.numbered,
+                     qPrintable(out.result.text()));
             state.SkipWithError("closing failed");
+            break;
+        }
         benchmark::DoNotOptimize(out.numbered);
     }
 }
