@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace benchsupport::birthclosing {
 
@@ -93,8 +94,10 @@ void close(benchmark::State &state)
     }
 }
 
+// The raw side's statements: the highest number before the year, and the
+// numbering of the year's births by one UPDATE ... FROM a ROW_NUMBER() window.
 template<class P>
-void rawClose(benchmark::State &state)
+std::pair<QString, QString> rawStatements()
 {
     const QString highest = sqlOf<P>(QStringLiteral(
         "SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE DATUM < :from AND GODREG = 2024 AND RASA = '") + P::breed()
@@ -104,6 +107,13 @@ void rawClose(benchmark::State &state)
         " COALESCE(REGVLASNIK, ''), COALESCE(TETOVIR_M, ''), RECNO) AS RN FROM {PJAG} WHERE RASA = '") + P::breed()
         + QStringLiteral("' AND DATUM >= :from AND DATUM <= :to AND COALESCE(BROJ_REGISTRA, 0) = 0"
         " AND UPPER(COALESCE(MANA, '')) NOT LIKE 'X%') r WHERE {PJAG}.RECNO = r.RID"));
+    return {highest, number};
+}
+
+template<class P>
+void rawClose(benchmark::State &state)
+{
+    const auto [highest, number] = rawStatements<P>();
     for (auto _ : state) {
         state.PauseTiming();
         resetNumbers<P>();
@@ -133,14 +143,7 @@ void rawClose(benchmark::State &state)
 template<class P>
 void strictClose(benchmark::State &state)
 {
-    const QString highest = sqlOf<P>(QStringLiteral(
-        "SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE DATUM < :from AND GODREG = 2024 AND RASA = '") + P::breed()
-        + QStringLiteral("' AND UPPER(COALESCE(MANA, '')) NOT LIKE 'X%'"));
-    const QString number = sqlOf<P>(QStringLiteral(
-        "UPDATE {PJAG} SET BROJ_REGISTRA = :base + r.RN FROM (SELECT RECNO AS RID, ROW_NUMBER() OVER (ORDER BY DATUM,"
-        " COALESCE(REGVLASNIK, ''), COALESCE(TETOVIR_M, ''), RECNO) AS RN FROM {PJAG} WHERE RASA = '") + P::breed()
-        + QStringLiteral("' AND DATUM >= :from AND DATUM <= :to AND COALESCE(BROJ_REGISTRA, 0) = 0"
-        " AND UPPER(COALESCE(MANA, '')) NOT LIKE 'X%') r WHERE {PJAG}.RECNO = r.RID"));
+    const auto [highest, number] = rawStatements<P>();
     sqlite3 *db = sqliteHandle(bigSession<P>().connection());
     CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
     CStatement top(db, highest), renumber(db, number);
