@@ -56,9 +56,9 @@ double realValue(const QVariant &v)
 class ClosedBuffer
 {
 public:
-    ClosedBuffer(data::Session &session, const ClosedColumns &columns)
-        : m_columns(columns), m_table(session.dictionary().table(columns.table.constData())),
-          m_access(m_table ? &session.access(*m_table) : nullptr)
+    // `table` the closed-lactations table of `columns`, found once by the store.
+    ClosedBuffer(data::Session &session, const ClosedColumns &columns, const data::TableDef *table)
+        : m_columns(columns), m_table(table), m_access(m_table ? &session.access(*m_table) : nullptr)
     {
     }
     bool isValid() const { return m_access; }
@@ -159,6 +159,17 @@ LactationStore::LactationStore(data::Session &session, LactationProfile profile)
 }
 
 LactationStore::~LactationStore() = default;
+
+// The closed-lactations table, found in the dictionary once (a store of the
+// laboratory import asks at every sample); null when there is none.
+const data::TableDef *LactationStore::closedTable() const
+{
+    if (!m_closedTableFound) {
+        m_closedTable = m_session.dictionary().table(m_tables.closed.table.constData());
+        m_closedTableFound = true;
+    }
+    return m_closedTable;
+}
 
 // The reads of one animal, prepared once for the store (the laboratory
 // import reads an animal's test days at every closing of a run): `sql` made
@@ -346,7 +357,7 @@ data::Result LactationStore::closedExists(const QString &animal, int number, boo
     *exists = false;
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed);
+    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
@@ -365,7 +376,7 @@ data::Result LactationStore::removeClosed(const QString &animal, int number, boo
         *removed = false;
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed);
+    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
@@ -459,7 +470,7 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
     }
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed);
+    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
