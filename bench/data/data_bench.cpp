@@ -7,8 +7,9 @@
 //   same range sent raw (target: within 1.5 times);
 // - 100,000 inserts through the table manager in one transaction (target:
 //   within 2 times the raw prepared insert).
-// Each raw side (through Qt SQL) has a C API side beside it (BM_CApi...): the
-// same statements through the sqlite3 C API on the same connection's handle.
+// Each raw side (through Qt SQL) has a strict C API side beside it (BM_CApi...):
+// the same statements through the sqlite3 C API on the same connection's
+// handle, their values made as UTF-8 before the timed loop.
 // The million-row file is built once in the build folder (bench-data/).
 
 #include "benchdict_dict/benchdict.h"
@@ -23,6 +24,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "../support/capi.h"
@@ -36,6 +41,9 @@ constexpr int kOwners = 5000;
 // A range of 900 of the 9,000 days: about 100,000 animals.
 constexpr int kFromDay = 70000;
 constexpr int kToDay = 70899;
+// The locator targets the C API side makes before its loop (each is used once
+// in a run of up to as many repetitions).
+constexpr int kTargets = 1 << 17;
 
 QString benchFolder()
 {
@@ -209,9 +217,16 @@ void BM_CApiLocate(benchmark::State &state)
                                QStringLiteral("SELECT %1 FROM \"ANIMAL\" WHERE \"IDG\" >= ? ORDER BY \"IDG\" ASC LIMIT 50")
                                    .arg(columns().join(QLatin1String(", "))));
     std::vector<benchsupport::CRow> rows;
-    int i = 0;
+    // The view's targets, in the same order, made before the loop.
+    static const std::vector<std::string> targets = [] {
+        std::vector<std::string> t;
+        for (int i = 0; i < kTargets; ++i)
+            t.push_back(benchsupport::utf8(QStringLiteral("rs%1").arg((i * 7919) % kRows, 10, 10, QLatin1Char('0'))));
+        return t;
+    }();
+    size_t i = 0;
     for (auto _ : state) {
-        q.bind(0, QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0')));
+        q.bind(0, targets[i++ % targets.size()]);
         q.rows(state, rows);
     }
 }
@@ -286,6 +301,39 @@ template<class Bind> void bindRow(const ANIMAL &a, Bind bind)
         bind(c++, int(a.OCENE[o]));
 }
 
+// A row of the C API side's insert as UTF-8 texts and plain numbers, made
+// before its loop from the same record values the table manager's side fills.
+struct CInsertRow
+{
+    std::array<std::string, 11> texts;        // IDG, SH_VLASNIKA, IME, TETOVIR_GR, HB, RASA, POL, OTAC, MAJKA, STATUS, NAPOMENA
+    std::array<std::int64_t, 12> numbers;     // MATBR, DATUM, DATUM_IZL, LAKT, OCENE[8]
+    double weight = 0, milk = 0;              // TEZINA, MLEKO
+};
+
+const std::vector<CInsertRow> &cInsertRows()
+{
+    static const std::vector<CInsertRow> rows = [] {
+        std::vector<CInsertRow> out;
+        out.reserve(kInserts);
+        ANIMAL a;
+        for (int i = 0; i < kInserts; ++i) {
+            fillRow(a, i);
+            CInsertRow r;
+            int t = 0;
+            for (const QString *v : {&a.IDG, &a.SH_VLASNIKA, &a.IME, &a.TETOVIR_GR, &a.HB, &a.RASA, &a.POL, &a.OTAC,
+                                     &a.MAJKA, &a.STATUS, &a.NAPOMENA})
+                r.texts[size_t(t++)] = benchsupport::utf8(*v);
+            r.numbers = {a.MATBR, a.DATUM, a.DATUM_IZL, a.LAKT, a.OCENE[0], a.OCENE[1], a.OCENE[2], a.OCENE[3],
+                         a.OCENE[4], a.OCENE[5], a.OCENE[6], a.OCENE[7]};
+            r.weight = a.TEZINA;
+            r.milk = a.MLEKO;
+            out.push_back(std::move(r));
+        }
+        return out;
+    }();
+    return rows;
+}
+
 void BM_TableAccessInsert(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -351,15 +399,19 @@ void BM_CApiInsert(benchmark::State &state)
         auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
         if (!session->access<ANIMAL>().open())   // the same table and indexes
             state.SkipWithError("open failed");
-        ANIMAL a;
+        const std::vector<CInsertRow> &rows = cInsertRows();
         sqlite3 *db = benchsupport::sqliteHandle(session->connection());
         auto q = std::make_unique<benchsupport::CStatement>(db, insertSql());
-        benchsupport::CStatement begin(db, QStringLiteral("BEGIN IMMEDIATE")), commit(db, QStringLiteral("COMMIT"));
+        benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
         state.ResumeTiming();
         begin.run(state);
-        for (int i = 0; i < kInserts; ++i) {
-            fillRow(a, i);
-            bindRow(a, [&q](int c, const auto &v) { q->bind(c, v); });
+        for (const CInsertRow &r : rows) {
+            // In the columns' order, as bindRow binds them.
+            q->bindAll(r.texts[0], r.numbers[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4], r.texts[5], r.texts[6],
+                       r.numbers[1], r.texts[7], r.texts[8], r.texts[9], r.numbers[2], r.weight, r.milk, r.numbers[3],
+                       r.texts[10]);
+            for (int o = 0; o < 8; ++o)
+                q->bind(17 + o, r.numbers[size_t(4 + o)]);
             if (!q->run(state))
                 break;
         }

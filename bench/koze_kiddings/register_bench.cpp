@@ -62,6 +62,7 @@ QString sqlOf(const QString &sql)
 
 void BM_Close(benchmark::State &state) { closing::close<Kids>(state); }
 void BM_RawClose(benchmark::State &state) { closing::rawClose<Kids>(state); }
+void BM_CApiClose(benchmark::State &state) { closing::strictClose<Kids>(state); }
 
 void resetTattoos()
 {
@@ -110,6 +111,7 @@ void BM_RawTattoo(benchmark::State &state)
 
 BENCHMARK(BM_Close)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CApiClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Tattoo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawTattoo)->Unit(benchmark::kMillisecond)->Iterations(3);
 

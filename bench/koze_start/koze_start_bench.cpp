@@ -243,9 +243,9 @@ qint64 readAll(sqlite3_stmt *st)
             case SQLITE_NULL:
                 break;
             default: {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
-                                                       sqlite3_column_bytes(st, c));
-                read += text.size();
+                // The text's UTF-8 bytes as stored, read where SQLite keeps them.
+                const unsigned char *text = sqlite3_column_text(st, c);
+                read += sqlite3_column_bytes(st, c) + (text && *text ? 1 : 0);
             }
             }
         }

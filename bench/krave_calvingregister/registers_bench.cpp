@@ -15,6 +15,7 @@
 
 #include "common/birthregister/birthregister.h"
 #include "common/reproductionreviews/reviewstatements.h"
+#include "krave/registers/calvingregisterprofile.h"
 #include "krave/registers/reviewtables.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -41,6 +42,8 @@
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
+
+#include "../support/capi.h"
 
 namespace {
 
@@ -123,9 +126,10 @@ data::Session &bigSession()
     return s;
 }
 
+// Krave's own roles of its calving register.
 const br::RegisterProfile &profile()
 {
-    static const br::RegisterProfile p;
+    static const br::RegisterProfile p = krave::calvingRegisterProfile();
     return p;
 }
 
@@ -144,8 +148,12 @@ void BM_CloseBook(benchmark::State &state)
         reopenBook(s);
         state.ResumeTiming();
         const br::ClosingOutcome out = br::closeRegister(s, profile(), {QStringLiteral("H01"), 2023, 0, kYearFrom, kYearTo});
-        if (!out.ok() || out.numbered < 150000)
+        if (!out.ok() || out.numbered < 150000) {
+            qWarning("closing failed (refusal %d, %d numbered): %s", int(out.refusal), out.numbered,
+                     qPrintable(out.result.text()));
             state.SkipWithError("closing failed");
+            break;
+        }
         benchmark::DoNotOptimize(out.numbered);
     }
 }
@@ -186,6 +194,40 @@ void BM_RawCloseBook(benchmark::State &state)
         ok = ok && q.exec(QStringLiteral("COMMIT"));
         if (!ok || numbered < 150000)
             state.SkipWithError("raw closing failed");
+        benchmark::DoNotOptimize(numbered);
+    }
+}
+
+// The same statements through the sqlite3 C API, prepared before the timed
+// loop, each named value a position of its own in the order it first appears.
+void BM_CApiCloseBook(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    using benchsupport::CStatement;
+    CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    CStatement hold(db, "UPDATE KNJIGE SET REGBR = REGBR WHERE KNJIGA = 'H01'");
+    CStatement highest(db, "SELECT MAX(REGBR) FROM PROMENE WHERE GODREG = 2024 AND KNJIGA = 'H01'");
+    CStatement number(db, "UPDATE PROMENE SET KNJIGA = PREKNJIGA, GODREG = :year, REGBR = :base + r.RN FROM (SELECT RECID AS RID,"
+                          " ROW_NUMBER() OVER (ORDER BY DATUM_T, RECID) AS RN FROM PROMENE WHERE PREKNJIGA = :book AND DATUM_T <> 0"
+                          " AND DATUM_T >= :from AND DATUM_T <= :to AND COALESCE(REGISTAR2, '') = '' AND COALESCE(GODREG, 0) = 0"
+                          " AND COALESCE(REGBR, 0) = 0) r WHERE PROMENE.RECID = r.RID");
+    CStatement book(db, "UPDATE KNJIGE SET GODREG = 2024, REGBR = :n, DATUM = :d WHERE KNJIGA = 'H01'");
+    for (auto _ : state) {
+        state.PauseTiming();
+        reopenBook(s);
+        state.ResumeTiming();
+        begin.run();
+        hold.run();
+        const std::int64_t base = highest.scalar(state);
+        number.bindAll(2024, base, "H01", std::int64_t(kYearFrom), std::int64_t(kYearTo));
+        number.run();
+        const int numbered = sqlite3_changes(db);
+        book.bindAll(highest.scalar(state), std::int64_t(kYearTo));
+        book.run();
+        commit.run();
+        if (numbered < 150000)
+            state.SkipWithError("C API closing failed");
         benchmark::DoNotOptimize(numbered);
     }
 }
@@ -308,6 +350,7 @@ void BM_RawQuarterlyList(benchmark::State &state)
 
 BENCHMARK(BM_CloseBook)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RawCloseBook)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CApiCloseBook)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FertilityReview)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RawFertilityReview)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_QuarterlyList)->Unit(benchmark::kMillisecond)->Iterations(2);

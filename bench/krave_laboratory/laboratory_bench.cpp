@@ -2,8 +2,9 @@
 // year of earlier test days, ten samples each, the tenth closing the
 // lactation) against the raw engine on the same SQLite file: the same keyed
 // reads and writes as prepared statements in transactions of 500 samples, the
-// same check and closing computed. Target: within 2 times the raw run; the
-// C API side (BM_CApi) runs the raw side's statements through the sqlite3 C API.
+// same check and closing computed. Target: within 2 times the raw run, and
+// within 1.5 times the strict C API side (BM_CApi): the import's own reads and
+// writes, in its order, through the sqlite3 C API, storing the same rows.
 // The file is built once in the build folder (bench-data-laboratory/).
 
 #include "common/laboratory/laboratoryimport.h"
@@ -28,6 +29,9 @@
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "../support/capi.h"
 
@@ -137,10 +141,10 @@ void BM_Import(benchmark::State &state)
 }
 
 // The raw engine: the same reads and writes, prepared once, committed every
-// 500 samples; through Qt SQL (BM_Raw) or the sqlite3 C API (BM_CApi).
-template<class Access>
-void rawImport(benchmark::State &state)
+// 500 samples, through Qt SQL.
+void BM_Raw(benchmark::State &state)
 {
+    using Access = benchsupport::QtAccess;
     using Query = typename Access::Query;
     const auto prepare = &Access::prepare;
     const auto integer = &Access::integer;
@@ -268,8 +272,185 @@ void rawImport(benchmark::State &state)
 }
 
 
-void BM_Raw(benchmark::State &state) { rawImport<benchsupport::QtAccess>(state); }
-void BM_CApi(benchmark::State &state) { rawImport<benchsupport::CAccess>(state); }
+// The strict C API side: the import's reads and writes in its order, every
+// value read into plain values, no savepoint (a batch of 500 samples stands
+// or falls whole), committed every 500 samples as the import commits. It
+// stores what the import stores: the test-day and closed rows it inserts are
+// the import's own, every column, read back untimed after an import run (the
+// figures are the import's work, not repeated here); the animal's, owner's and
+// pairing's changes are the import's statements with the values read and the
+// test day's.
+struct Sample
+{
+    std::string barcode;
+    double fat = 0, protein = 0;
+};
+
+struct Plan
+{
+    std::vector<Sample> samples;
+    std::vector<benchsupport::CRow> testDays;   // the rows of PROMENE the import inserted, by bar code
+    std::vector<benchsupport::CRow> closed;     // the rows of ZLAKTAC, by animal
+    std::string testDayInsert, closedInsert;    // every column of each
+    int morning = 0, evening = 0, number = 0;   // of the test day's columns
+};
+
+// Every column of `table` as the statement that reads them in `order`, and the
+// insert that writes them.
+void everyColumn(sqlite3 *db, benchmark::State &state, const std::string &table, const std::string &where,
+                 std::vector<benchsupport::CRow> &rows, std::string &insert, std::vector<std::string> *names = nullptr)
+{
+    benchsupport::CStatement read(db, "SELECT * FROM " + table + " WHERE " + where);
+    read.rows(state, rows);
+    std::string columns, marks;
+    for (int c = 0; c < sqlite3_column_count(read.get()); ++c) {
+        const std::string name = sqlite3_column_name(read.get(), c);
+        columns += (c ? ", \"" : "\"") + name + "\"";
+        marks += c ? ", ?" : "?";
+        if (names)
+            names->push_back(name);
+    }
+    insert = "INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")";
+}
+
+Plan importPlan(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    Plan p;
+    for (qsizetype i = 1; i < resultLines.size(); ++i) {
+        const lab::ResultLine r = lab::parseResultLine(resultLines.at(i));
+        p.samples.push_back({benchsupport::utf8(r.barcode), r.fat, r.protein});
+    }
+    resetBooked(s);
+    lab::ImportRun run(s, core::Clock::current(), krave::laboratoryProfile());
+    if (!run.run(resultLines, {}) || run.booked() != kCows * kSamples)
+        qFatal("the import did not book every sample: %lld", run.booked());
+    sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    std::vector<std::string> names;
+    everyColumn(db, state, "PROMENE", "BCODE <> '' ORDER BY BCODE", p.testDays, p.testDayInsert, &names);
+    everyColumn(db, state, "ZLAKTAC", "1 ORDER BY IDG, RBR", p.closed, p.closedInsert);
+    const auto column = [&](const char *name) {
+        for (size_t c = 0; c < names.size(); ++c)
+            if (names[c] == name)
+                return int(c);
+        qFatal("no column %s", name);
+    };
+    p.morning = column("JUTRO");
+    p.evening = column("VECE");
+    p.number = column("RBR");
+    if (p.testDays.size() != p.samples.size() || p.closed.size() != size_t(kCows))
+        qFatal("the import's rows are not one a sample");
+    resetBooked(s);
+    return p;
+}
+
+void BM_CApi(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const Plan plan = importPlan(state);
+    sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    using benchsupport::CStatement;
+    CStatement pairing(db, "SELECT IDG, BCODE, DATUM, MLEKO, JV, STATUS_L FROM UPARENO WHERE BCODE = ?");
+    CStatement animal(db, "SELECT SH_VLASNIKA, RBR, DATUM_T, ZADNJAKONTROLA, ZADNJALAKT, TETOVIR_GR, SH_MESTA, RASA, "
+                          "DATUM FROM GRLA WHERE IDG = ?");
+    CStatement owner(db, "SELECT INTERVAL, POSLEDNJAMUZA, POSLEDNJAKONTROLA FROM VLASNICI WHERE SH_VLASNIKA = ?");
+    CStatement booked(db, "SELECT COUNT(*) FROM PROMENE WHERE IDG = ? AND BCODE = ? AND DATUM_L = ?");
+    CStatement setControl(db, "UPDATE GRLA SET ZADNJAKONTROLA = ?, JUTRO = ?, VECE = ? WHERE IDG = ?");
+    CStatement setControlClosed(db, "UPDATE GRLA SET ZADNJAKONTROLA = ?, JUTRO = ?, VECE = ?, ZADNJALAKT = ? WHERE IDG = ?");
+    CStatement setClosed(db, "UPDATE GRLA SET ZADNJALAKT = ? WHERE IDG = ?");
+    CStatement setOwner(db, "UPDATE VLASNICI SET POSLEDNJAKONTROLA = ? WHERE SH_VLASNIKA = ?");
+    CStatement closedRow(db, "SELECT IDG FROM ZLAKTAC WHERE IDG = ? AND RBR = ?");
+    CStatement setPairing(db, "UPDATE UPARENO SET PROTEINI = ?, MM = ?, PREUZET = 1, UKNJIZEN = 1 WHERE BCODE = ?");
+    CStatement addDay(db, plan.testDayInsert);
+    CStatement testDays(db, "SELECT DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, JV, SH_VLASNIKA, "
+                            "SH_MESTA, TETOVIR_GR FROM PROMENE WHERE IDG = ? AND DATUM_L > 0 ORDER BY DATUM_L, RECID");
+    CStatement calvings(db, "SELECT DATUM_T, PARITET, DAT_OS, BIK_OS FROM PROMENE WHERE IDG = ? AND DATUM_T > 0 "
+                            "ORDER BY DATUM_T, RECID");
+    CStatement closedFetch(db, "SELECT * FROM ZLAKTAC WHERE IDG = ? AND RBR = ?");
+    CStatement addClosed(db, plan.closedInsert);
+    CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    benchsupport::CRow row;
+    std::vector<benchsupport::CRow> history;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetBooked(s);
+        state.ResumeTiming();
+        begin.run();
+        size_t closings = 0;
+        for (size_t i = 0; i < plan.samples.size(); ++i) {
+            const Sample &line = plan.samples[i];
+            pairing.bind(0, line.barcode);
+            if (!pairing.step())
+                qFatal("no pairing");
+            const std::string id(pairing.text(0)), code(pairing.text(1)), status(pairing.text(5));
+            const std::int64_t date = pairing.integer(2);
+            benchmark::DoNotOptimize(pairing.real(3));
+            benchmark::DoNotOptimize(pairing.text(4).size());
+            pairing.reset();
+            animal.bind(0, id);
+            animal.step();
+            const std::string ownerCode(animal.text(0)), tattoo(animal.text(5)), place(animal.text(6)),
+                breed(animal.text(7));
+            const std::int64_t lastControl = animal.integer(3), lastClosed = animal.integer(4);
+            benchmark::DoNotOptimize(animal.integer(1) + animal.integer(2) + animal.integer(8));
+            animal.reset();
+            owner.bind(0, ownerCode);
+            owner.step();
+            const double interval = owner.real(0);
+            const std::string lastMilking(owner.text(1));
+            const std::int64_t ownerLastControl = owner.integer(2);
+            owner.reset();
+            booked.bindAll(id, code, date);
+            if (booked.scalar(state) != 0)
+                qFatal("booked already");
+            const benchsupport::CRow &day = plan.testDays[i];
+            const std::int64_t number = std::get<std::int64_t>(day[size_t(plan.number)]);
+            const bool raiseControl = date > lastControl;
+            const bool raiseClosed = status == "Z" && number > lastClosed;
+            if (raiseControl && raiseClosed) {
+                setControlClosed.bindAll(date, day[size_t(plan.morning)], day[size_t(plan.evening)], number, id);
+                setControlClosed.run();
+            } else if (raiseControl) {
+                setControl.bindAll(date, day[size_t(plan.morning)], day[size_t(plan.evening)], id);
+                setControl.run();
+            } else if (raiseClosed) {
+                setClosed.bindAll(number, id);
+                setClosed.run();
+            }
+            if (interval == 0 || date > ownerLastControl) {
+                if (interval == 0)
+                    qFatal("the benchmark's owners keep their interval");
+                setOwner.bindAll(date, ownerCode);
+                setOwner.run();
+            }
+            closedRow.bindAll(id, number);
+            if (closedRow.step())
+                qFatal("closed already");
+            closedRow.reset();
+            setPairing.bindAll(line.protein, line.fat, code);
+            setPairing.run();
+            addDay.bindRow(day);
+            addDay.run();
+            if (status == "Z") {
+                testDays.bind(0, id);
+                testDays.rows(state, history);
+                calvings.bind(0, id);
+                calvings.rows(state, history);
+                closedFetch.bindAll(id, number);
+                if (closedFetch.step())
+                    qFatal("closed already");
+                closedFetch.reset();
+                addClosed.bindRow(plan.closed[closings++]);
+                addClosed.run();
+            }
+            if ((i + 1) % 500 == 0) {
+                commit.run();
+                begin.run();
+            }
+        }
+        commit.run();
+    }
+}
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);

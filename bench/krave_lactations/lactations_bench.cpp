@@ -2,8 +2,9 @@
 // (550,000 rows of events: a calving and ten test days each) against the raw
 // engine on the same SQLite file: one ordered pass over the same test days and
 // calvings, the same crediting, and the same rows written by one prepared
-// UPDATE in a transaction. Target: within 2 times the raw run; the C API side
-// (BM_CApi) runs the raw side's statements through the sqlite3 C API.
+// UPDATE in a transaction. Target: within 2 times the raw run; within 1.5 times
+// the strict C API side (BM_CApi): the engine's own statements, in its order,
+// through the sqlite3 C API.
 // The file is built once in the build folder (bench-data-lactations/).
 
 #include "common/lactation/lactation.h"
@@ -22,6 +23,11 @@
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "../support/capi.h"
 
@@ -88,18 +94,13 @@ void BM_Recompute(benchmark::State &state)
 }
 
 // The raw engine: one ordered pass, the engine's crediting, one prepared
-// UPDATE; through Qt SQL (BM_Raw) or the sqlite3 C API (BM_CApi).
-template<class Access>
-void rawRecompute(benchmark::State &state)
+// UPDATE, through Qt SQL.
+void BM_Raw(benchmark::State &state)
 {
-    using Query = typename Access::Query;
-    const auto prepare = &Access::prepare;
-    const auto integer = &Access::integer;
-    const auto real = &Access::real;
-    const auto text = &Access::text;
+    using A = benchsupport::QtAccess;
     data::Session &s = bigSession();
     for (auto _ : state) {
-        Query q = prepare(s.connection(), QStringLiteral("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, "
+        QSqlQuery q = A::prepare(s.connection(), QStringLiteral("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, "
                                  "PARITET, DAT_OS FROM PROMENE WHERE (DATUM_L > 0 OR DATUM_T > 0) AND IDG IN "
                                  "(SELECT IDG FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ?) ORDER BY IDG, DATUM_L, RECID"));
         q.addBindValue(kFrom);
@@ -107,26 +108,26 @@ void rawRecompute(benchmark::State &state)
         q.exec();
         QHash<QString, lac::LactationInput> inputs;
         while (q.next()) {
-            lac::LactationInput &in = inputs[text(q, 0)];
-            if (int(integer(q, 1)) > 0) {
+            lac::LactationInput &in = inputs[A::text(q, 0)];
+            if (int(A::integer(q, 1)) > 0) {
                 lac::TestDay t;
-                t.date = int(integer(q, 1));
-                t.number = int(integer(q, 2));
-                t.morning = real(q, 3);
-                t.noon = real(q, 4);
-                t.evening = real(q, 5);
-                t.fat = real(q, 6);
-                t.fatCorrected = real(q, 7);
-                t.protein = real(q, 8);
-                t.status = text(q, 9);
+                t.date = int(A::integer(q, 1));
+                t.number = int(A::integer(q, 2));
+                t.morning = A::real(q, 3);
+                t.noon = A::real(q, 4);
+                t.evening = A::real(q, 5);
+                t.fat = A::real(q, 6);
+                t.fatCorrected = A::real(q, 7);
+                t.protein = A::real(q, 8);
+                t.status = A::text(q, 9);
                 in.testDays.append(t);
             } else {
-                in.calvings.append({int(integer(q, 10)), int(integer(q, 11)), int(integer(q, 12)), QString()});
+                in.calvings.append({int(A::integer(q, 10)), int(A::integer(q, 11)), int(A::integer(q, 12)), QString()});
             }
         }
         q.finish();
         (void)s.connection().exec(QStringLiteral("BEGIN IMMEDIATE"));
-        Query u = prepare(s.connection(), QStringLiteral("UPDATE ZLAKTAC SET DATUM_T = ?, DATUM_L = ?, BRDANA = ?, LIT = ?, MM = ?, KGMM = ?, "
+        QSqlQuery u = A::prepare(s.connection(), QStringLiteral("UPDATE ZLAKTAC SET DATUM_T = ?, DATUM_L = ?, BRDANA = ?, LIT = ?, MM = ?, KGMM = ?, "
                                  "PRO_PROC = ?, KGPRO = ?, TRAJANJE = ?, LIT_S = ?, MM_S = ?, KGMM_S = ?, PRO_PROC_S = ?, "
                                  "KGPRO_S = ? WHERE IDG = ? AND RBR = ?"));
         for (auto it = inputs.begin(); it != inputs.end(); ++it) {
@@ -146,8 +147,133 @@ void rawRecompute(benchmark::State &state)
     }
 }
 
-void BM_Raw(benchmark::State &state) { rawRecompute<benchsupport::QtAccess>(state); }
-void BM_CApi(benchmark::State &state) { rawRecompute<benchsupport::CAccess>(state); }
+// The strict C API side: the recomputation's statements in its order (the
+// count, the period's rows in closing-date order, the histories' one ordered
+// pass, the animals' facts, then one UPDATE a row in the rows' order with the
+// write lock let go every second, as the engine lets it go), every value read
+// into plain values. The figures it writes are the engine's, taken untimed from
+// the rows an engine run stored; the crediting itself is the engine's work and
+// is not repeated here.
+constexpr const char *kSetColumns[] = {"RASA", "BIK_OS", "DATUM_O", "GOD_O", "MES_O", "DATUM_T", "GOD_T", "MES_T",
+                                       "DATUM_L", "BRDANA", "LIT", "MM", "KGMM", "PRO_PROC", "KGPRO", "DATUM",
+                                       "TRAJANJE", "LIT_S", "MM_S", "KGMM_S", "PRO_PROC_S", "KGPRO_S"};
+constexpr int kClosingColumn = 15;   // DATUM among kSetColumns
+
+std::string updateSql(bool keepDate)
+{
+    std::string sets;
+    for (int c = 0; c < int(std::size(kSetColumns)); ++c) {
+        if (keepDate && c == kClosingColumn)
+            continue;
+        sets += (sets.empty() ? "" : ", ") + std::string(kSetColumns[c]) + " = ?";
+    }
+    return "UPDATE ZLAKTAC SET " + sets + " WHERE IDG = ? AND RBR = ?";
+}
+
+struct StoredRow
+{
+    std::string animal;
+    std::int64_t number = 0, date = 0, length = 0, duration = 0;
+    double figures[6] = {};
+};
+struct EventRow
+{
+    std::string animal, status, sire;
+    std::int64_t date = 0, number = 0, calved = 0, parity = 0, serviceDate = 0;
+    double values[6] = {};
+};
+struct FactsRow
+{
+    std::string animal, breed, tattoo;
+    std::int64_t birth = 0;
+};
+
+void BM_CApi(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    // The figures the engine writes, in its order: its run once, untimed, then its rows read back.
+    if (const krave::RecomputeResult r = krave::recomputeClosedLactations(s, {kFrom, kTo, false}); !r.result)
+        qFatal("the engine's run failed");
+    std::vector<benchsupport::CRow> plan;
+    {
+        std::string columns;
+        for (const char *c : kSetColumns)
+            columns += std::string(columns.empty() ? "" : ", ") + c;
+        benchsupport::CStatement read(db, "SELECT " + columns + ", IDG, RBR FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ? "
+                                          "ORDER BY DATUM, IDG");
+        read.bindAll(kFrom, kTo);
+        read.rows(state, plan);
+    }
+    benchsupport::CStatement count(db, "SELECT COUNT(*) FROM ZLAKTAC");
+    benchsupport::CStatement period(db, "SELECT IDG, RBR, DATUM, MM, MM_S, PRO_PROC, PRO_PROC_S, BRDANA, TRAJANJE, LIT, "
+                                        "LIT_S FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ? ORDER BY DATUM, IDG");
+    const char *inPeriod = "IDG IN (SELECT IDG FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ?)";
+    benchsupport::CStatement histories(db, std::string("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, "
+                                                       "STATUS_L, DATUM_T, PARITET, DAT_OS, BIK_OS FROM PROMENE "
+                                                       "WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (")
+                                               + inPeriod + ") ORDER BY IDG, DATUM_L, RECID");
+    benchsupport::CStatement facts(db, std::string("SELECT IDG, DATUM, RASA, TETOVIR_GR FROM GRLA WHERE ") + inPeriod);
+    benchsupport::CStatement update(db, updateSql(false)), updateKeepingDate(db, updateSql(true));
+    benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    std::vector<StoredRow> rows;
+    std::vector<EventRow> events;
+    std::vector<FactsRow> animals;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(count.scalar(state));
+        rows.clear();
+        period.bindAll(kFrom, kTo);
+        while (period.step()) {
+            StoredRow r{std::string(period.text(0)), period.integer(1), period.integer(2), period.integer(7),
+                        period.integer(8), {}};
+            for (int c = 0; c < 4; ++c)
+                r.figures[c] = period.real(3 + c);
+            r.figures[4] = period.real(9);
+            r.figures[5] = period.real(10);
+            rows.push_back(std::move(r));
+        }
+        period.reset();
+        events.clear();
+        histories.bindAll(kFrom, kTo);
+        while (histories.step()) {
+            EventRow e{std::string(histories.text(0)), std::string(histories.text(9)), std::string(histories.text(13)),
+                       histories.integer(1), histories.integer(2), histories.integer(10), histories.integer(11),
+                       histories.integer(12), {}};
+            for (int c = 0; c < 6; ++c)
+                e.values[c] = histories.real(3 + c);
+            events.push_back(std::move(e));
+        }
+        histories.reset();
+        animals.clear();
+        facts.bindAll(kFrom, kTo);
+        while (facts.step())
+            animals.push_back({std::string(facts.text(0)), std::string(facts.text(2)), std::string(facts.text(3)),
+                               facts.integer(1)});
+        facts.reset();
+        if (rows.size() != plan.size())
+            qFatal("the period's rows are not the engine's");
+        begin.run();
+        auto held = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const benchsupport::CRow &p = plan[i];
+            const bool keep = p[kClosingColumn] == benchsupport::CValue(rows[i].date);
+            benchsupport::CStatement &u = keep ? updateKeepingDate : update;
+            int at = 0;
+            for (int c = 0; c < int(std::size(kSetColumns)); ++c)
+                if (!keep || c != kClosingColumn)
+                    u.bind(at++, p[size_t(c)]);
+            u.bind(at++, rows[i].animal);
+            u.bind(at, rows[i].number);
+            u.run();
+            if (std::chrono::steady_clock::now() - held > std::chrono::milliseconds(1000)) {
+                commit.run();
+                begin.run();
+                held = std::chrono::steady_clock::now();
+            }
+        }
+        commit.run();
+    }
+}
 
 BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -67,6 +67,7 @@ QString sqlOf(const QString &sql)
 
 void BM_Close(benchmark::State &state) { closing::close<Lambs>(state); }
 void BM_RawClose(benchmark::State &state) { closing::rawClose<Lambs>(state); }
+void BM_CApiClose(benchmark::State &state) { closing::strictClose<Lambs>(state); }
 
 QString exportPath()
 {
@@ -121,6 +122,7 @@ void BM_RawExport(benchmark::State &state)
 
 BENCHMARK(BM_Close)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CApiClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,8 +4,8 @@
 // the raw engine on the same SQLite file (bench/support/flockmilkimport.h): the
 // same keyed reads and writes as statements prepared once, a savepoint a line
 // and a commit every 500 lines, the same estimate and lactation computed.
-// Target: within 2 times the raw run. The file is built once in the build
-// folder (bench-data-ovcemilk/).
+// Target: within 2 times the raw run, 1.5 times the strict C API side
+// (BM_CApi). The file is built once in the build folder (bench-data-ovcemilk/).
 
 #include "bench/support/flockmilkimport.h"
 #include "ovce/milk-recording/milkruns.h"
@@ -42,9 +42,11 @@ struct Ewes
 
 void BM_Import(benchmark::State &state) { benchsupport::milkimport::import<Ewes>(state); }
 void BM_Raw(benchmark::State &state) { benchsupport::milkimport::rawImport<Ewes>(state); }
+void BM_CApi(benchmark::State &state) { benchsupport::milkimport::strictImport<Ewes>(state); }
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CApi)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

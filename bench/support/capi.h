@@ -1,8 +1,10 @@
-// The C API side of a benchmark: the same statements run straight through the
-// sqlite3 C API on the handle of the benchmark's own connection (the same
-// file, in the same process), prepared once, values bound by position and every
-// value of a row read into plain C++ values. The platform's side is compared
-// with this as well as with its raw side through Qt SQL.
+// The strict C API side of a benchmark: the same statements run straight
+// through the sqlite3 C API on the handle of the benchmark's own connection
+// (the same file, in the same process), prepared before the timed loop. Inside
+// the loop only plain C calls run: values bound by position from numbers and
+// UTF-8 buffers made before the loop (bound without a copy), every value of a
+// row read into plain C++ values. No Qt or project type is made or read there:
+// whatever Qt text a side needs is turned into UTF-8 before its loop starts.
 #pragma once
 
 #include "platform/data/connection.h"
@@ -17,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,37 +35,100 @@ inline sqlite3 *sqliteHandle(const data::Connection &connection)
     return *static_cast<sqlite3 *const *>(v.constData());
 }
 
+// A Qt text as the UTF-8 buffer a strict side binds (made before its loop).
+inline std::string utf8(const QString &text)
+{
+    const QByteArray u = text.toUtf8();
+    return std::string(u.constData(), size_t(u.size()));
+}
+
 using CValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 using CRow = std::vector<CValue>;
 
-// One statement prepared once on the handle, reset for every run.
+// One statement prepared once on the handle (outside the timed loop), run
+// and reset inside it.
 class CStatement
 {
 public:
-    CStatement(sqlite3 *db, const QString &sql) : m_db(db)
+    CStatement(sqlite3 *db, std::string_view sql) : m_db(db)
     {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
-            qFatal("C API prepare: %s", sqlite3_errmsg(db));
+        if (sqlite3_prepare_v3(db, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK)
+            qFatal("C API prepare: %s (%.*s)", sqlite3_errmsg(db), int(sql.size()), sql.data());
     }
+    CStatement(sqlite3 *db, const QString &sql) : CStatement(db, std::string_view(utf8(sql))) {}
+    CStatement(sqlite3 *db, const char *sql) : CStatement(db, std::string_view(sql)) {}
     ~CStatement() { sqlite3_finalize(m_stmt); }
     CStatement(const CStatement &) = delete;
     CStatement &operator=(const CStatement &) = delete;
 
     sqlite3_stmt *get() const { return m_stmt; }
     void reset() { sqlite3_reset(m_stmt); }
+
+    // Values by position from 0. A text is bound without a copy: its buffer
+    // must stay as it is until the statement is reset.
     void bind(int index, std::int64_t v) { sqlite3_bind_int64(m_stmt, index + 1, v); }
     void bind(int index, int v) { sqlite3_bind_int(m_stmt, index + 1, v); }
     void bind(int index, double v) { sqlite3_bind_double(m_stmt, index + 1, v); }
     void bindNull(int index) { sqlite3_bind_null(m_stmt, index + 1); }
-    void bind(int index, const std::string &v)
+    void bind(int index, std::string_view v) { sqlite3_bind_text(m_stmt, index + 1, v.data(), int(v.size()), SQLITE_STATIC); }
+    void bind(int index, const std::string &v) { bind(index, std::string_view(v)); }
+    void bind(int index, const char *v) { bind(index, std::string_view(v)); }
+    void bind(int index, const CValue &v)
     {
-        sqlite3_bind_text(m_stmt, index + 1, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        if (const auto *n = std::get_if<std::int64_t>(&v))
+            bind(index, *n);
+        else if (const auto *x = std::get_if<double>(&v))
+            bind(index, *x);
+        else if (const auto *t = std::get_if<std::string>(&v))
+            bind(index, *t);
+        else
+            bindNull(index);
     }
-    void bind(int index, const QString &v)
+    // Binds `values` from position 0 in their order.
+    template<class... V> void bindAll(const V &...values)
     {
-        const QByteArray u = v.toUtf8();
-        sqlite3_bind_text(m_stmt, index + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        int at = 0;
+        (bind(at++, values), ...);
+    }
+    void bindRow(const CRow &row)
+    {
+        for (size_t c = 0; c < row.size(); ++c)
+            bind(int(c), row[c]);
+    }
+
+    // Steps once: true while there is a row to read.
+    bool step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            qFatal("C API step: %s", sqlite3_errmsg(m_db));
+        return false;
+    }
+    std::int64_t integer(int c) const { return sqlite3_column_int64(m_stmt, c); }
+    double real(int c) const { return sqlite3_column_double(m_stmt, c); }
+    std::string_view text(int c) const
+    {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+        return t ? std::string_view(t, size_t(sqlite3_column_bytes(m_stmt, c))) : std::string_view();
+    }
+    // The current row's value of column `c` as it is stored.
+    CValue value(int c) const
+    {
+        switch (sqlite3_column_type(m_stmt, c)) {
+        case SQLITE_INTEGER: return std::int64_t(sqlite3_column_int64(m_stmt, c));
+        case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, c);
+        case SQLITE_NULL: return {};
+        default: return std::string(text(c));
+        }
+    }
+    void readRow(CRow &row) const
+    {
+        const int columns = sqlite3_column_count(m_stmt);
+        row.resize(size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            row[size_t(c)] = value(c);
     }
 
     // Runs a statement that returns no rows; false (and the benchmark skipped) when it fails.
@@ -76,25 +142,23 @@ public:
         }
         return true;
     }
+    // Runs a statement that returns no rows; a failure ends the program.
+    void run()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        sqlite3_reset(m_stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            qFatal("C API run: %s", sqlite3_errmsg(m_db));
+    }
 
     // Runs a query and reads every value of its rows into `rows`.
     void rows(benchmark::State &state, std::vector<CRow> &rows)
     {
         rows.clear();
-        const int columns = sqlite3_column_count(m_stmt);
         int rc;
         while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
-            CRow row(static_cast<size_t>(columns));
-            for (int c = 0; c < columns; ++c)
-                switch (sqlite3_column_type(m_stmt, c)) {
-                case SQLITE_INTEGER: row[size_t(c)] = std::int64_t(sqlite3_column_int64(m_stmt, c)); break;
-                case SQLITE_FLOAT: row[size_t(c)] = sqlite3_column_double(m_stmt, c); break;
-                case SQLITE_NULL: break;
-                default:
-                    row[size_t(c)] = std::string(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c)),
-                                                 size_t(sqlite3_column_bytes(m_stmt, c)));
-                }
-            rows.push_back(std::move(row));
+            rows.emplace_back();
+            readRow(rows.back());
         }
         if (rc != SQLITE_DONE)
             state.SkipWithError(sqlite3_errmsg(m_db));
@@ -119,75 +183,8 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// The C API as a query is used row by row: values added in order, run, its
-// rows stepped through and read by column.
-class CQuery
-{
-public:
-    CQuery(sqlite3 *db, const QString &sql) : m_statement(db, sql) {}
-
-    void addBindValue(const QVariant &v)
-    {
-        if (m_next == 0)
-            finish();   // SQLite binds only to a statement reset since its last run
-        const int at = m_next++;
-        switch (v.userType()) {
-        case QMetaType::Int:
-        case QMetaType::Bool: m_statement.bind(at, v.toInt()); break;
-        case QMetaType::LongLong: m_statement.bind(at, std::int64_t(v.toLongLong())); break;
-        case QMetaType::Double: m_statement.bind(at, v.toDouble()); break;
-        default:
-            if (v.isNull())
-                m_statement.bindNull(at);
-            else
-                m_statement.bind(at, v.toString());
-        }
-    }
-    bool exec()
-    {
-        m_next = 0;
-        sqlite3_reset(m_statement.get());
-        m_rc = sqlite3_step(m_statement.get());
-        m_pending = m_rc == SQLITE_ROW;
-        if (m_rc == SQLITE_ROW || m_rc == SQLITE_DONE)
-            return true;
-        qWarning("C API: %s", sqlite3_errmsg(sqlite3_db_handle(m_statement.get())));
-        return false;
-    }
-    bool next()
-    {
-        if (m_pending) {
-            m_pending = false;
-            return true;
-        }
-        if (m_rc != SQLITE_ROW)
-            return false;
-        m_rc = sqlite3_step(m_statement.get());
-        return m_rc == SQLITE_ROW;
-    }
-    std::int64_t integer(int c) const { return sqlite3_column_int64(m_statement.get(), c); }
-    double real(int c) const { return sqlite3_column_double(m_statement.get(), c); }
-    QString text(int c) const
-    {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement.get(), c)),
-                                 sqlite3_column_bytes(m_statement.get(), c));
-    }
-    void finish()
-    {
-        sqlite3_reset(m_statement.get());
-        m_rc = SQLITE_DONE;
-        m_pending = false;
-    }
-
-private:
-    CStatement m_statement;
-    int m_next = 0;
-    int m_rc = SQLITE_DONE;
-    bool m_pending = false;
-};
-
-// How a raw side written once over its query type reads and prepares: through
-// Qt SQL (QtAccess) or the C API (CAccess), the same statements either way.
+// How the raw side through Qt SQL prepares and reads (a raw side written
+// once over its query type).
 struct QtAccess
 {
     using Query = QSqlQuery;
@@ -201,15 +198,6 @@ struct QtAccess
     static std::int64_t integer(const QSqlQuery &q, int i) { return q.value(i).toLongLong(); }
     static double real(const QSqlQuery &q, int i) { return q.value(i).toDouble(); }
     static QString text(const QSqlQuery &q, int i) { return q.value(i).toString(); }
-};
-
-struct CAccess
-{
-    using Query = CQuery;
-    static CQuery prepare(data::Connection &c, const QString &sql) { return CQuery(sqliteHandle(c), sql); }
-    static std::int64_t integer(const CQuery &q, int i) { return q.integer(i); }
-    static double real(const CQuery &q, int i) { return q.real(i); }
-    static QString text(const CQuery &q, int i) { return q.text(i); }
 };
 
 } // namespace benchsupport

@@ -7,9 +7,12 @@
 // the counter's name, the data folder and a session:
 // - close<P> / rawClose<P>: the breed's register numbered in register order
 //   (the raw side: the highest number before the year and one set-based
-//   UPDATE ... FROM a ROW_NUMBER() window, in one transaction).
+//   UPDATE ... FROM a ROW_NUMBER() window, in one transaction, through Qt SQL);
+// - strictClose<P>: the raw statements through the sqlite3 C API, prepared
+//   before the timed loop, bound by position (bench/support/capi.h).
 // Target: within 1.5 times the raw statements.
 
+#include "bench/support/capi.h"
 #include "bench/support/keptdata.h"
 #include "common/birthregister/breedregister.h"
 #include "platform/core/daynumber.h"
@@ -21,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace benchsupport::birthclosing {
 
@@ -90,8 +94,10 @@ void close(benchmark::State &state)
     }
 }
 
+// The raw side's statements: the highest number before the year, and the
+// numbering of the year's births by one UPDATE ... FROM a ROW_NUMBER() window.
 template<class P>
-void rawClose(benchmark::State &state)
+std::pair<QString, QString> rawStatements()
 {
     const QString highest = sqlOf<P>(QStringLiteral(
         "SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE DATUM < :from AND GODREG = 2024 AND RASA = '") + P::breed()
@@ -101,6 +107,13 @@ void rawClose(benchmark::State &state)
         " COALESCE(REGVLASNIK, ''), COALESCE(TETOVIR_M, ''), RECNO) AS RN FROM {PJAG} WHERE RASA = '") + P::breed()
         + QStringLiteral("' AND DATUM >= :from AND DATUM <= :to AND COALESCE(BROJ_REGISTRA, 0) = 0"
         " AND UPPER(COALESCE(MANA, '')) NOT LIKE 'X%') r WHERE {PJAG}.RECNO = r.RID"));
+    return {highest, number};
+}
+
+template<class P>
+void rawClose(benchmark::State &state)
+{
+    const auto [highest, number] = rawStatements<P>();
     for (auto _ : state) {
         state.PauseTiming();
         resetNumbers<P>();
@@ -121,6 +134,32 @@ void rawClose(benchmark::State &state)
         ok = ok && q.exec(QStringLiteral("COMMIT"));
         if (!ok || numbered < 190000)
             state.SkipWithError("raw closing failed");
+        state.counters[P::counter] = numbered;
+    }
+}
+
+// The raw statements, each named value a position of its own in the order it
+// first appears (SQLite numbers a repeated name once).
+template<class P>
+void strictClose(benchmark::State &state)
+{
+    const auto [highest, number] = rawStatements<P>();
+    sqlite3 *db = sqliteHandle(bigSession<P>().connection());
+    CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    CStatement top(db, highest), renumber(db, number);
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetNumbers<P>();
+        state.ResumeTiming();
+        begin.run();
+        top.bind(0, std::int64_t(kFrom));
+        const std::int64_t base = top.scalar(state);
+        renumber.bindAll(base, std::int64_t(kFrom), std::int64_t(kTo));
+        renumber.run();
+        const int numbered = sqlite3_changes(db);
+        commit.run();
+        if (numbered < 190000)
+            state.SkipWithError("strict closing failed");
         state.counters[P::counter] = numbered;
     }
 }

@@ -9,9 +9,11 @@
 //   lactation of the year again);
 // - rawImport<P>: the same keyed reads and writes as statements prepared once,
 //   a savepoint a line and a commit every 500 lines, the same estimate and
-//   lactation computed.
-// Target: within 2 times the raw run. The file is built once in the build
-// folder, in P::folder().
+//   lactation computed;
+// - strictImport<P>: the strict C API side, the import's reads and writes in
+//   its order through the sqlite3 C API (below).
+// Target: within 2 times the raw run, 1.5 times the strict side. The file is
+// built once in the build folder, in P::folder().
 
 #include "common/laboratory/seasonimport.h"
 #include "common/lactation/lactationstore.h"
@@ -29,7 +31,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/support/capi.h"
 
@@ -279,6 +285,164 @@ void rawImport(benchmark::State &state)
             }
         }
         (void)c.commit();
+    }
+}
+
+// The strict C API side: the import's reads and writes in its order (the
+// pairing, the animal, the owner, the stored result's count, the births, the
+// previous milking, the year's lactation; a new lactation's earlier years and
+// row; the pairing's change, the test day, the lactation's remark and test
+// days and its change), every value read into plain values, no savepoint (a
+// batch of 500 lines stands or falls whole), committed every 500 lines as the
+// import commits. The rows it writes are the import's own, every column, read
+// back untimed after an import run: the test days as written, each lactation
+// opened with and changed to the figures it ends with (the estimate and the
+// crediting are the import's work, not repeated here), so that it stores what
+// the import stores.
+template<class P>
+void strictImport(benchmark::State &state)
+{
+    using benchsupport::CStatement;
+    using benchsupport::CRow;
+    data::Session &s = bigSession<P>();
+    sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    struct Line
+    {
+        std::string barcode;
+        double fat = 0, protein = 0;
+    };
+    std::vector<Line> lines;
+    for (qsizetype i = 1; i < resultLines.size(); ++i) {
+        const lab::ResultLine r = lab::parseResultLine(resultLines.at(i), P::resultLayout(), 13);
+        lines.push_back({benchsupport::utf8(r.barcode), r.fat, r.protein});
+    }
+    // The import's rows: its run once, untimed, then every column read back.
+    resetBooked<P>(s);
+    {
+        lab::SeasonImportRun run(s, P::profile());
+        lab::SeasonImportOptions options;
+        options.layout = P::resultLayout();
+        if (!run.run(resultLines, options) || run.booked() != kFemales * kSamples)
+            qFatal("the import did not book every line: %lld", run.booked());
+    }
+    const auto everyColumn = [&](const QString &table, const char *order, std::vector<CRow> &rows,
+                                 std::vector<std::string> &names) {
+        CStatement read(db, named<P>(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, QLatin1String(order))));
+        read.rows(state, rows);
+        std::string columns, marks;
+        for (int c = 0; c < sqlite3_column_count(read.get()); ++c) {
+            names.push_back(sqlite3_column_name(read.get(), c));
+            columns += (c ? ", \"" : "\"") + names.back() + "\"";
+            marks += c ? ", ?" : "?";
+        }
+        return benchsupport::utf8(named<P>(table)) + " (" + columns + ") VALUES (" + marks + ")";
+    };
+    std::vector<CRow> days, lactations;
+    std::vector<std::string> dayColumns, lactationColumns;
+    const std::string addDaySql = "INSERT INTO " + everyColumn(QStringLiteral("{KMLEKO}"), "BCODE", days, dayColumns);
+    const std::string addLactationSql =
+        "INSERT INTO " + everyColumn(QStringLiteral("{KPROIZ}"), "ID, GODINA, RBLAKT", lactations, lactationColumns);
+    const auto at = [](const std::vector<std::string> &names, const char *name) {
+        for (size_t c = 0; c < names.size(); ++c)
+            if (names[c] == name)
+                return c;
+        qFatal("no column %s", name);
+    };
+    const size_t dayYear = at(dayColumns, "GODINA"), dayDate = at(dayColumns, "DATUM");
+    // A lactation's row by its animal and year, and the figures its change writes.
+    const char *figures[] = {"DATUM", "DATUMZ", "DUZINA_LAK", "MLEKA_KG", "MMKG", "PROTKG", "MM_PROC", "PROT_PROC"};
+    std::map<std::pair<std::string, std::int64_t>, size_t> lactationOf;
+    {
+        const size_t id = at(lactationColumns, "ID"), year = at(lactationColumns, "GODINA");
+        for (size_t i = 0; i < lactations.size(); ++i)
+            lactationOf[{std::get<std::string>(lactations[i][id]), std::get<std::int64_t>(lactations[i][year])}] = i;
+    }
+    std::vector<size_t> figureColumns;
+    for (const char *f : figures)
+        figureColumns.push_back(at(lactationColumns, f));
+    const size_t lactationNumber = at(lactationColumns, "RBLAKT");
+    if (days.size() != lines.size())
+        qFatal("the import's test days are not one a line");
+    resetBooked<P>(s);
+
+    const auto prepare = [&](const char *sql) { return std::make_unique<CStatement>(db, named<P>(QString::fromUtf8(sql))); };
+    const auto pairing = prepare("SELECT IDG, BCODE, DATUM, MLEKO, SH_VLASNIKA, TETOVIR FROM {UPARENO} WHERE BCODE = ?");
+    const auto animal = prepare("SELECT ACS, SH_VLASNIKA, TETOVIR FROM {Ovce} WHERE ACS = ?");
+    const auto owner = prepare("SELECT SH_VLASNIKA, INTERVAL, POSLEDNJAMUZA FROM {VLASNICI} WHERE SH_VLASNIKA = ?");
+    const auto stored = prepare("SELECT COUNT(*) FROM {KMLEKO} WHERE BCODE = ?");
+    const auto births = prepare("SELECT DATUM FROM {PJAG} WHERE IDM = ? ORDER BY DATUM");
+    const auto previous = prepare("SELECT JV FROM {KMLEKO} WHERE ID = ? AND GODINA = ? AND DATUM <= ? AND BCODE <> ? "
+                                  "ORDER BY DATUM, BCODE");
+    const auto lactation = prepare("SELECT RBLAKT, STATUSL, TETOVIR FROM {KPROIZ} WHERE ID = ? AND GODINA = ? "
+                                   "ORDER BY RBLAKT");
+    const auto earlier = prepare("SELECT GODINA, RBLAKT FROM {KPROIZ} WHERE ID = ? ORDER BY GODINA, RBLAKT");
+    const auto setPairing = prepare("UPDATE {UPARENO} SET PROTEINI = ?, MM = ?, PREUZET = 1, UKNJIZEN = 1 WHERE BCODE = ?");
+    const auto remark = prepare("SELECT PRIMEDBA FROM {KPROIZ} WHERE ID = ? AND GODINA = ? AND RBLAKT = ?");
+    const auto testDays = prepare("SELECT DATUM, SVEGA, PROT_PROC, MM_PROC FROM {KMLEKO} WHERE ID = ? AND GODINA = ? "
+                                  "ORDER BY DATUM, BCODE");
+    const auto setLactation = prepare("UPDATE {KPROIZ} SET DATUM = ?, DATUMZ = ?, DUZINA_LAK = ?, MLEKA_KG = ?, "
+                                      "MMKG = ?, PROTKG = ?, MM_PROC = ?, PROT_PROC = ? WHERE ID = ? AND GODINA = ? "
+                                      "AND RBLAKT = ?");
+    CStatement addDay(db, addDaySql), addLactation(db, addLactationSql);
+    CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    std::vector<CRow> read;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetBooked<P>(s);
+        state.ResumeTiming();
+        begin.run();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line &line = lines[i];
+            const CRow &day = days[i];
+            pairing->bind(0, line.barcode);
+            if (!pairing->step())
+                qFatal("no pairing");
+            const std::string id(pairing->text(0)), barcode(pairing->text(1)), ownerCode(pairing->text(4));
+            benchmark::DoNotOptimize(pairing->integer(2) + std::int64_t(pairing->real(3)) + pairing->text(5).size());
+            pairing->reset();
+            animal->bind(0, id);
+            animal->rows(state, read);
+            owner->bind(0, ownerCode);
+            owner->rows(state, read);
+            stored->bind(0, barcode);
+            if (stored->scalar(state) != 0)
+                qFatal("stored already");
+            const std::int64_t year = std::get<std::int64_t>(day[dayYear]), date = std::get<std::int64_t>(day[dayDate]);
+            births->bind(0, id);
+            births->rows(state, read);
+            previous->bindAll(id, year, date, barcode);
+            previous->rows(state, read);
+            lactation->bindAll(id, year);
+            const bool found = lactation->step();
+            lactation->reset();
+            const CRow &l = lactations[lactationOf.at({id, year})];
+            const std::int64_t number = std::get<std::int64_t>(l[lactationNumber]);
+            if (!found) {
+                earlier->bind(0, id);
+                earlier->rows(state, read);
+                addLactation.bindRow(l);
+                addLactation.run();
+            }
+            setPairing->bindAll(line.protein, line.fat, barcode);
+            setPairing->run();
+            addDay.bindRow(day);
+            addDay.run();
+            remark->bindAll(id, year, number);
+            remark->rows(state, read);
+            testDays->bindAll(id, year);
+            testDays->rows(state, read);
+            for (size_t f = 0; f < figureColumns.size(); ++f)
+                setLactation->bind(int(f), l[figureColumns[f]]);
+            setLactation->bind(8, id);
+            setLactation->bind(9, year);
+            setLactation->bind(10, number);
+            setLactation->run();
+            if ((i + 1) % 500 == 0) {
+                commit.run();
+                begin.run();
+            }
+        }
+        commit.run();
     }
 }
 

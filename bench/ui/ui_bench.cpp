@@ -7,8 +7,9 @@
 // - locate: a locator value in the middle (the page at it and the one before),
 //   against the same two raw queries;
 // - page down: the next page by key, against the raw next-page query.
-// Each raw side has a C API side beside it (BM_CApi...): the same statements
-// through the sqlite3 C API on the same connection's handle.
+// Each raw side has a strict C API side beside it (BM_CApi...): the same
+// statements through the sqlite3 C API on the same connection's handle, their
+// values made as UTF-8 before the timed loop.
 // The million-row file is built once in the build folder (bench-ui-data/).
 // Run: build/bench/bench/ui/bench_ui
 
@@ -118,10 +119,9 @@ struct CApi
     benchsupport::CStatement statement;
     std::vector<benchsupport::CRow> rows;
     explicit CApi(const QString &sql) : statement(benchsupport::sqliteHandle(bigSession().connection()), sql) {}
-    int run(benchmark::State &state, const QStringList &values)
+    template<class... V> int run(benchmark::State &state, const V &...values)
     {
-        for (int i = 0; i < values.size(); ++i)
-            statement.bind(i, values[i]);
+        statement.bindAll(values...);
         statement.rows(state, rows);
         return int(rows.size());
     }
@@ -130,6 +130,18 @@ struct CApi
 const char *kColumns = "SELECT IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO FROM ANIMAL ";
 
 QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+// The identifiers a C API side binds, in its order, made before its loop:
+// `count` of them from `first`, each `step` after the one before (modulo `modulo`).
+std::vector<std::string> idgs(int first, int step, int modulo, int count)
+{
+    std::vector<std::string> out;
+    out.reserve(size_t(count));
+    for (int i = first, n = 0; n < count; ++n, i = (i + step) % modulo)
+        out.push_back(benchsupport::utf8(idg(i)));
+    return out;
+}
+constexpr int kTargets = 1 << 16;   // more than a run of repetitions takes
 
 // The raw keyset queries, the same on the Qt SQL and the C API sides.
 QString firstPage() { return QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage); }
@@ -194,7 +206,7 @@ void BM_CApiFirstPage(benchmark::State &state)
     bigSession();
     CApi c(firstPage());
     for (auto _ : state)
-        benchmark::DoNotOptimize(c.run(state, {}));
+        benchmark::DoNotOptimize(c.run(state));
 }
 
 // The rows of a page as a plain grid shows them: the values read, as text.
@@ -303,7 +315,7 @@ void BM_CApiOpen(benchmark::State &state)
     for (auto _ : state) {
         auto *model = new CModel;
         QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
-        c.run(state, {});
+        c.run(state);
         model->reset(std::move(c.rows));
         c.rows = {};
         benchsupport::releaseRawGrid(t, model);
@@ -344,11 +356,11 @@ void BM_CApiChangeTab(benchmark::State &state)
     bigSession();
     CApi at(tabAt());
     CApi before(tabBefore());
-    const QString ime = QStringLiteral("Krava 45678");
-    const QString id = idg(500000);
+    const std::string ime = benchsupport::utf8(QStringLiteral("Krava 45678"));
+    const std::string id = benchsupport::utf8(idg(500000));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(at.run(state, {ime, ime, ime, id}));
-        benchmark::DoNotOptimize(before.run(state, {ime, ime, ime, id}));
+        benchmark::DoNotOptimize(at.run(state, ime, ime, ime, id));
+        benchmark::DoNotOptimize(before.run(state, ime, ime, ime, id));
     }
 }
 
@@ -384,11 +396,12 @@ void BM_CApiLocate(benchmark::State &state)
     bigSession();
     CApi at(locateAt());
     CApi before(locateBefore());
-    int i = 0;
+    static const std::vector<std::string> targets = idgs(104729, 104729, kRows, kTargets);
+    size_t i = 0;
     for (auto _ : state) {
-        i = (i + 104729) % kRows;
-        benchmark::DoNotOptimize(at.run(state, {idg(i)}));
-        benchmark::DoNotOptimize(before.run(state, {idg(i)}));
+        const std::string &target = targets[i++ % targets.size()];
+        benchmark::DoNotOptimize(at.run(state, target));
+        benchmark::DoNotOptimize(before.run(state, target));
     }
 }
 
@@ -424,11 +437,10 @@ void BM_CApiPageDown(benchmark::State &state)
 {
     bigSession();
     CApi next(pageAfter());
-    int i = 100000;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(next.run(state, {idg(i)}));
-        i = (i + kPage) % (kRows - kPage);
-    }
+    static const std::vector<std::string> targets = idgs(100000, kPage, kRows - kPage, kTargets);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(next.run(state, targets[i++ % targets.size()]));
 }
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);

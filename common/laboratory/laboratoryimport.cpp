@@ -136,6 +136,7 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
     m_created = 0;
     m_formatRefused = false;
     m_rows = std::make_unique<Rows>(m_session, m_tables);
+    m_store = std::make_unique<lac::LactationStore>(m_session, m_tables.lactation);
     if (data::Result r = loadFactors(m_session, m_tables, &m_milkFactors, &m_fatFactors); !r)
         return r;
     for (const QByteArray &label : {m_tables.pairings.table, m_tables.lactation.events.table,
@@ -287,8 +288,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
             return {};
     }
 
+    // The pairing, the animal, the owner and the booked row are found by
+    // their keys with only the named fields read and used: their buffers (the
+    // animal's a wide record) are not cleared first.
     LabRow &upa = m_rows->upa;
-    upa.access.clearBuffer();
     upa.set(up.barcode, r.barcode);
     if (const data::Result f = upa.lookup(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.milking, up.status}); !f) {
         if (!labNotFound(f))
@@ -306,20 +309,17 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return l;
 
     LabRow &grl = m_rows->grl;
-    grl.access.clearBuffer();
     grl.set(ga.identifier, animal);
     if (const data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
                                                       ga.tattoo, ga.place, ga.breed, ga.birth});
         !f)
         return labNotFound(f) ? data::Result() : f;   // an animal gone: passed over
     LabRow &vla = m_rows->vla;
-    vla.access.clearBuffer();
     vla.set(vo.code, grl.text(ga.owner));
     if (const data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl}); !f)
         return labNotFound(f) ? data::Result() : f;   // an owner gone: passed over
 
     LabRow &pro = m_rows->pro;
-    pro.access.clearBuffer();
     pro.set(ev.identifier, animal);
     pro.set(m_tables.testDays.barcode, barcode);
     pro.set(ev.controlDate, date);
@@ -339,7 +339,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return {};
     }
 
-    const lac::LactationStore store(m_session, m_tables.lactation);
+    const lac::LactationStore &store = *m_store;
     CheckInput in;
     in.animal = animal;
     in.date = date;
@@ -376,11 +376,48 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return {};
     }
 
-    // The sample: every write below stands or falls with the others.
+    // The sample: every write below stands or falls with the others. Whether
+    // its lactation is closed already decides what is written, so it is read
+    // before the first write, and the test-day row (the one write the
+    // sample's own values can have refused: a figure its field cannot hold is
+    // found before it, a key or the table itself may refuse the row) is
+    // written first. Where a refused statement leaves the transaction as it
+    // was (SQLite), a sample whose first write fails has left nothing and
+    // needs no savepoint of its own; a later write of it that fails (the
+    // database itself failing: rows read under the transaction's write lock
+    // are changed by their keys) cannot be undone alone and ends the run,
+    // its batch rolled back. Elsewhere (PostgreSQL) the sample runs under a
+    // savepoint, so a failed write ends the sample and not the transaction.
     BookedSample sample{animal, grl.text(ga.tattoo), grl.text(ga.owner), grl.text(ga.place),
                         grl.text(ga.breed),  grl.number(ga.birth),    date, c.number, in.status};
     bool closed = false;
-    const data::Result written = data::Transaction::run(m_session, [&]() -> data::Result {
+    bool wrote = false;   // a write of the sample has landed
+    const auto writeSample = [&]() -> data::Result {
+        if (data::Result w = store.closedExists(animal, c.number, &closed); !w)
+            return w;
+        if (!closed) {
+            fillTestDay(pro, m_tables, in, c, barcode, sample.tattoo, sample.owner, sample.place, r.protein);
+            pro.set(m_tables.testDays.daysInMilk, c.daysInMilk);
+            if (!pro.refusal)
+                return pro.refusal;
+            if (data::Result w = pro.access.insert(); !w)
+                return w;
+            wrote = true;
+            if (booked) {
+                // Booked again: the old row goes now that the new one is written.
+                data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :r")
+                                                   .arg(QString::fromLatin1(m_tables.lactation.events.table),
+                                                        QString::fromLatin1(m_tables.lactation.events.rowId)));
+                del.bind(QStringLiteral("r"), bookedRecord);
+                if (data::Result w = del.exec(); !w)
+                    return w;
+            }
+            if (data::Result w = upa.change({up.barcode}, {barcode}, {up.protein, up.fat, up.taken, up.booked},
+                                            {r.protein, r.fat, 1, 1});
+                !w)
+                return w;
+        }
+        // A closed lactation keeps the last controls all the same; its pairing is not written.
         QList<QByteArray> animalFields;
         QVariantList animalValues;
         if (c.raiseAnimalControl) {
@@ -391,9 +428,11 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
             animalFields << ga.lastClosed;
             animalValues << c.number;
         }
-        if (!animalFields.isEmpty())
+        if (!animalFields.isEmpty()) {
             if (data::Result w = grl.change({ga.identifier}, {animal}, animalFields, animalValues); !w)
                 return w;
+            wrote = true;
+        }
         QList<QByteArray> ownerFields;
         QVariantList ownerValues;
         if (c.storeInterval) {
@@ -407,33 +446,14 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         if (!ownerFields.isEmpty())
             if (data::Result w = vla.change({vo.code}, {sample.owner}, ownerFields, ownerValues); !w)
                 return w;
-        if (data::Result w = store.closedExists(animal, c.number, &closed); !w)
-            return w;
-        if (closed)
-            return {};   // the last controls stay; the pairing is not written
-        if (data::Result w = upa.change({up.barcode}, {barcode}, {up.protein, up.fat, up.taken, up.booked},
-                                        {r.protein, r.fat, 1, 1});
-            !w)
-            return w;
-        if (booked) {
-            // Booked again: the old row goes now that the new one is written.
-            data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :r")
-                                               .arg(QString::fromLatin1(m_tables.lactation.events.table),
-                                                    QString::fromLatin1(m_tables.lactation.events.rowId)));
-            del.bind(QStringLiteral("r"), bookedRecord);
-            if (data::Result w = del.exec(); !w)
-                return w;
-        }
-        fillTestDay(pro, m_tables, in, c, barcode, sample.tattoo, sample.owner, sample.place, r.protein);
-        pro.set(m_tables.testDays.daysInMilk, c.daysInMilk);
-        if (!pro.refusal)
-            return pro.refusal;
-        if (data::Result w = pro.access.insert(); !w)
-            return w;
-        if (!options.retroactive && m_after)
+        if (!closed && !options.retroactive && m_after)
             m_after(*this, sample);
         return {};
-    });
+    };
+    const bool ownSavepoint = m_session.dialect().failedStatementEndsTransaction();
+    const data::Result written = ownSavepoint ? data::Transaction::run(m_session, writeSample) : writeSample();
+    if (!written && wrote && !ownSavepoint)
+        return written;
     if (!written) {
         // A figure its field cannot hold is named in the failure row.
         fail(Failure::CheckFailed, barcode, animal,
@@ -455,7 +475,7 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample)
 {
     if (sample.status.trimmed() != QLatin1String("Z"))
         return;
-    const lac::LactationStore store(run.session(), run.profile().lactation);
+    const lac::LactationStore &store = run.lactationStore();
     const auto protocol = [&](bool added) {
         Failure f;
         f.line = (added ? QStringLiteral("ZL: ") : QStringLiteral("ZL ? "))
@@ -470,7 +490,10 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample)
     input.birthDate = sample.birth;
     std::optional<lac::TestDay> closing;
     lac::Outcome outcome;
-    const data::Result r = data::Transaction::run(run.session(), [&]() -> data::Result {
+    // Its one write comes last, after its reads: where a refused statement
+    // leaves the transaction as it was (SQLite), a closing that fails has
+    // written nothing without a savepoint of its own.
+    const auto close = [&]() -> data::Result {
         if (data::Result h = store.testDays(sample.animal, &input.testDays); !h)
             return h;
         if (data::Result h = store.calvings(sample.animal, &input.calvings); !h)
@@ -491,7 +514,10 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample)
         row.figures = outcome.lactation;
         bool added = false;
         return store.writeClosed(row, lac::LactationStore::Write::CreateOrRefresh, &added);
-    });
+    };
+    const data::Result r = run.session().dialect().failedStatementEndsTransaction()
+                               ? data::Transaction::run(run.session(), close)
+                               : close();
     if (!r)
         run.tell(sample.animal.trimmed() + QStringLiteral(": Nije zapisana zakljucena laktacija!"), false);
     protocol(bool(r));

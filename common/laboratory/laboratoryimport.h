@@ -218,6 +218,8 @@ public:
     // For the step after a booked line.
     data::Session &session() { return m_session; }
     const LaboratoryProfile &profile() const { return m_tables; }
+    // The run's reads and writes of the lactation tables (made when it starts).
+    const lactation::LactationStore &lactationStore() const { return *m_store; }
     void addFailure(const Failure &failure) { m_failures.append(failure); }
     // A number unique in the run for the protocol rows ("ZL: 0000001").
     int nextProtocolNumber() { return ++m_protocol; }
@@ -238,6 +240,7 @@ private:
     std::function<void(const QString &, bool)> m_tell;
     std::function<bool(qint64)> m_progress;
     std::unique_ptr<Rows> m_rows;   // the tables' buffers, their field names looked up once a run
+    std::unique_ptr<lactation::LactationStore> m_store;
     QList<lactation::FactorRow> m_milkFactors;
     QList<lactation::FactorRow> m_fatFactors;
     QList<Failure> m_failures;

@@ -507,7 +507,22 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
         if (data::Result f = nextNumber(m_session, p.lactations, l.animal, l.year, &l.newNumber); !f)
             return f;
 
-    const data::Result written = data::Transaction::run(m_session, [&] { return writeLine(l, options); });
+    // A line's rows stand or fall together. Where a refused statement leaves
+    // the transaction as it was (SQLite), a new line whose first write (its
+    // test day, the one its own values can have refused: a figure its field
+    // cannot hold is found before it) fails has left nothing and needs no
+    // savepoint; a later write that fails (the database itself failing) cannot
+    // be undone alone and ends the run, its batch rolled back. A line that
+    // replaces a stored result, a step after it other than the lactation's
+    // computation, and the engines where a failed statement ends the
+    // transaction (PostgreSQL) run the line under a savepoint.
+    const bool ownSavepoint = l.replace || !m_lactationAfter || m_session.dialect().failedStatementEndsTransaction();
+    bool wrote = false;
+    const data::Result written = ownSavepoint
+                                     ? data::Transaction::run(m_session, [&] { return writeLine(l, options, &wrote); })
+                                     : writeLine(l, options, &wrote);
+    if (!written && wrote && !ownSavepoint)
+        return written;
     if (!written) {
         fail(lineNumber, Failure::CheckFailed, l.barcode, l.tattoo,
              written.code() == data::ValueOutOfRange ? written.error().message().text
@@ -518,7 +533,7 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     return {};
 }
 
-data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions &options)
+data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions &options, bool *wrote)
 {
     const SeasonProfile &p = m_profile;
     const SeasonTestDayColumns &tc = p.testDays;
@@ -526,6 +541,7 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
     LabRow &kml = m_rows->kml;
     LabRow &kpr = m_rows->kpr;
     const int number = l.lactation.found ? l.lactation.number : l.newNumber;
+    // The rows' values first, each refused figure before anything is written.
     if (!l.lactation.found) {
         kpr.access.clearBuffer();
         kpr.refusal = {};
@@ -537,15 +553,6 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
         kpr.set(lc.status, QStringLiteral("A"));
         if (!kpr.refusal)
             return kpr.refusal;
-        if (data::Result w = kpr.access.insert(); !w)
-            return w;
-    }
-    if (!options.retroactive) {
-        const PairingColumns &up = p.pairings;
-        if (data::Result w = m_rows->upa.change({up.barcode}, {l.barcode}, {up.protein, up.fat, up.taken, up.booked},
-                                                {l.result.protein, l.result.fat, 1, 1});
-            !w)
-            return w;
     }
     // The row replaced keeps what the import does not set.
     kml.access.clearBuffer();
@@ -556,10 +563,6 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
             all << i;
         if (data::Result f = kml.access.lookup(kml.key(tc.barcodeKey), all); !f)
             return f;
-        data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :b").arg(sql(tc.table), sql(tc.barcode)));
-        del.bind(QStringLiteral("b"), l.barcode);
-        if (data::Result w = del.exec(); !w)
-            return w;
     }
     const SeasonCheckResult &c = l.check;
     kml.refusal = {};
@@ -587,8 +590,27 @@ data::Result SeasonImportRun::writeLine(const Line &l, const SeasonImportOptions
     kml.set(tc.interval, c.interval);
     if (!kml.refusal)
         return kml.refusal;
+    // Then the test day, the lactation it opens, the pairing and the step after them.
+    if (l.replace) {
+        data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :b").arg(sql(tc.table), sql(tc.barcode)));
+        del.bind(QStringLiteral("b"), l.barcode);
+        if (data::Result w = del.exec(); !w)
+            return w;
+        *wrote = true;
+    }
     if (data::Result w = kml.access.insert(); !w)
         return w;
+    *wrote = true;
+    if (!l.lactation.found)
+        if (data::Result w = kpr.access.insert(); !w)
+            return w;
+    if (!options.retroactive) {
+        const PairingColumns &up = p.pairings;
+        if (data::Result w = m_rows->upa.change({up.barcode}, {l.barcode}, {up.protein, up.fat, up.taken, up.booked},
+                                                {l.result.protein, l.result.fat, 1, 1});
+            !w)
+            return w;
+    }
     return m_after ? m_after(l.animal, l.year, number) : data::Result();
 }
 

@@ -196,7 +196,11 @@ public:
     // lactation's computation by default); an error rolls the line back
     // and lists it.
     using AfterBooked = std::function<data::Result(const QString &identifier, int year, int number)>;
-    void setAfterBooked(AfterBooked step) { m_after = std::move(step); }
+    void setAfterBooked(AfterBooked step)
+    {
+        m_after = std::move(step);
+        m_lactationAfter = false;
+    }
 
     // Books the lines `next` reads: line 1, the header, is skipped. The
     // retroactive mode without its control date is refused before any line is
@@ -216,7 +220,7 @@ private:
     struct Rows;
     struct Line;
     data::Result bookLine(int lineNumber, const QString &text, const SeasonImportOptions &options);
-    data::Result writeLine(const Line &line, const SeasonImportOptions &options);
+    data::Result writeLine(const Line &line, const SeasonImportOptions &options, bool *wrote);
     void fail(int lineNumber, int kind, const QString &barcode, const QString &tattoo, const QString &reason);
     void tell(const QString &text, bool beep);
 
@@ -225,6 +229,7 @@ private:
     std::function<void(const QString &, bool)> m_tell;
     std::function<bool(qint64)> m_progress;
     AfterBooked m_after;
+    bool m_lactationAfter = true;   // m_after is the lactation's computation (one change, its last write)
     std::unique_ptr<Rows> m_rows;
     QList<lactation::FactorRow> m_milkFactors, m_fatFactors;
     QList<qint32> m_lineBirths;     // the births of the line being booked

@@ -5,12 +5,14 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/repeatedstatement.h"
+#include "platform/data/sqlquery.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -30,12 +32,33 @@ int shortColumn(int value)
     return std::clamp(value, -32768, 32767);
 }
 
+// A number as the statement read it: the many values of a run over many
+// animals are taken straight from what the engine gave (a whole number, a
+// real, or NULL for a column left empty, read as 0) without a conversion.
+qint32 wholeValue(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return qint32(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    default: return v.isNull() ? 0 : v.toInt();
+    }
+}
+
+double realValue(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double *>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v.constData()));
+    default: return v.isNull() ? 0 : v.toDouble();
+    }
+}
+
 class ClosedBuffer
 {
 public:
-    ClosedBuffer(data::Session &session, const ClosedColumns &columns)
-        : m_columns(columns), m_table(session.dictionary().table(columns.table.constData())),
-          m_access(m_table ? &session.access(*m_table) : nullptr)
+    // `table` the closed-lactations table of `columns`, found once by the store.
+    ClosedBuffer(data::Session &session, const ClosedColumns &columns, const data::TableDef *table)
+        : m_columns(columns), m_table(table), m_access(m_table ? &session.access(*m_table) : nullptr)
     {
     }
     bool isValid() const { return m_access; }
@@ -137,32 +160,59 @@ LactationStore::LactationStore(data::Session &session, LactationProfile profile)
 
 LactationStore::~LactationStore() = default;
 
+// The closed-lactations table, found in the dictionary once (a store of the
+// laboratory import asks at every sample); null when there is none.
+const data::TableDef *LactationStore::closedTable() const
+{
+    if (!m_closedTableFound) {
+        m_closedTable = m_session.dictionary().table(m_tables.closed.table.constData());
+        m_closedTableFound = true;
+    }
+    return m_closedTable;
+}
+
+// The reads of one animal, prepared once for the store (the laboratory
+// import reads an animal's test days at every closing of a run): `sql` made
+// and prepared at the first.
+data::Result LactationStore::animalRead(std::shared_ptr<data::RepeatedStatement> &read,
+                                        const std::function<QString()> &sql) const
+{
+    if (read)
+        return {};
+    if (data::Result r = m_session.connect(); !r)
+        return r;
+    read = std::make_shared<data::RepeatedStatement>(m_session, sql());
+    return {};
+}
+
 data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out) const
 {
     out->clear();
     const EventColumns &e = m_tables.events;
     if (!m_eventsRefused)
         return m_eventsRefused;
-    data::Statement st(m_session, QStringLiteral(
-        "SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
-                                     .arg(QString::fromLatin1(e.table),
-                                          columns({&e.controlDate, &e.number, &e.morning, &e.noon, &e.evening, &e.fat,
-                                                   &e.fatCorrected, &e.protein, &e.status, &e.milking, &e.owner,
-                                                   &e.place, &e.tattoo}),
-                                          columnOrNull(e.identifier), columnOrNull(e.controlDate), columnOrNull(e.rowId)));
-    st.bind(QStringLiteral("idg"), animal);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = animalRead(m_testDaysRead, [&] {
+            return QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
+                .arg(QString::fromLatin1(e.table),
+                     columns({&e.controlDate, &e.number, &e.morning, &e.noon, &e.evening, &e.fat, &e.fatCorrected,
+                              &e.protein, &e.status, &e.milking, &e.owner, &e.place, &e.tattoo}),
+                     columnOrNull(e.identifier), columnOrNull(e.controlDate), columnOrNull(e.rowId));
+        });
+        !r)
+        return r;
+    data::RepeatedStatement &st = *m_testDaysRead;
+    if (data::Result r = st.open({{QStringLiteral("idg"), animal}}); !r)
         return r;
     while (st.next()) {
         TestDay t;
-        t.date = st.value(0).toInt();
-        t.number = st.value(1).toInt();
-        t.morning = st.value(2).toDouble();
-        t.noon = st.value(3).toDouble();
-        t.evening = st.value(4).toDouble();
-        t.fat = st.value(5).toDouble();
-        t.fatCorrected = st.value(6).toDouble();
-        t.protein = st.value(7).toDouble();
+        t.date = wholeValue(st.value(0));
+        t.number = wholeValue(st.value(1));
+        t.morning = realValue(st.value(2));
+        t.noon = realValue(st.value(3));
+        t.evening = realValue(st.value(4));
+        t.fat = realValue(st.value(5));
+        t.fatCorrected = realValue(st.value(6));
+        t.protein = realValue(st.value(7));
         t.status = st.value(8).toString().trimmed();
         t.milking = st.value(9).toString().trimmed();
         t.owner = st.value(10).toString().trimmed();
@@ -170,6 +220,7 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
         t.tattoo = st.value(12).toString().trimmed();
         out->append(t);
     }
+    st.close();
     return {};
 }
 
@@ -179,16 +230,20 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
     const EventColumns &e = m_tables.events;
     if (!m_eventsRefused)
         return m_eventsRefused;
-    data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} "
-                                                 "WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
-                                      .arg(QString::fromLatin1(e.table),
-                                           columns({&e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
-                                           columnOrNull(e.identifier), columnOrNull(e.calvingDate), columnOrNull(e.rowId)));
-    st.bind(QStringLiteral("idg"), animal);
-    if (data::Result r = st.exec(); !r)
+    if (data::Result r = animalRead(m_calvingsRead, [&] {
+            return QStringLiteral("SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
+                .arg(QString::fromLatin1(e.table), columns({&e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
+                     columnOrNull(e.identifier), columnOrNull(e.calvingDate), columnOrNull(e.rowId));
+        });
+        !r)
+        return r;
+    data::RepeatedStatement &st = *m_calvingsRead;
+    if (data::Result r = st.open({{QStringLiteral("idg"), animal}}); !r)
         return r;
     while (st.next())
-        out->append({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toInt(), st.value(3).toString().trimmed()});
+        out->append({wholeValue(st.value(0)), wholeValue(st.value(1)), wholeValue(st.value(2)),
+                     st.value(3).toString().trimmed()});
+    st.close();
     return {};
 }
 
@@ -226,21 +281,22 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
             lastKey = historyKey(id);
             h = &(*out)[lastKey];
         }
-        if (const qint32 date = st.value(1).toInt(); date > 0) {
+        if (const qint32 date = wholeValue(st.value(1)); date > 0) {
             TestDay t;
             t.date = date;
-            t.number = st.value(2).toInt();
-            t.morning = st.value(3).toDouble();
-            t.noon = st.value(4).toDouble();
-            t.evening = st.value(5).toDouble();
-            t.fat = st.value(6).toDouble();
-            t.fatCorrected = st.value(7).toDouble();
-            t.protein = st.value(8).toDouble();
+            t.number = wholeValue(st.value(2));
+            t.morning = realValue(st.value(3));
+            t.noon = realValue(st.value(4));
+            t.evening = realValue(st.value(5));
+            t.fat = realValue(st.value(6));
+            t.fatCorrected = realValue(st.value(7));
+            t.protein = realValue(st.value(8));
             t.status = st.value(9).toString().trimmed();
             h->testDays.append(t);
         }
-        if (const qint32 calved = st.value(10).toInt(); calved > 0)
-            h->calvings.append({calved, st.value(11).toInt(), st.value(12).toInt(), st.value(13).toString().trimmed()});
+        if (const qint32 calved = wholeValue(st.value(10)); calved > 0)
+            h->calvings.append({calved, wholeValue(st.value(11)), wholeValue(st.value(12)),
+                                st.value(13).toString().trimmed()});
     }
     // Calvings in calving-date order; rows of one date keep their order.
     for (AnimalHistory &a : *out)
@@ -301,7 +357,7 @@ data::Result LactationStore::closedExists(const QString &animal, int number, boo
     *exists = false;
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed);
+    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
@@ -320,7 +376,7 @@ data::Result LactationStore::removeClosed(const QString &animal, int number, boo
         *removed = false;
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed);
+    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
@@ -344,65 +400,77 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
     const ClosedLactation &f = closed.figures;
     if (mode == Write::RefreshExisting) {
         // A stored row rewritten by one statement prepared once on the
-        // connection (the recomputation of a period rewrites many); its owner,
-        // place, tattoo, calf and register fields stay.
+        // connection (the recomputation of a period rewrites many), its values
+        // bound by position in the order of its columns; its owner, place,
+        // tattoo, calf and register fields stay.
         if (data::Result r = m_session.connect(); !r)
             return r;
-        std::shared_ptr<data::RepeatedStatement> &refresh = closed.closingDateKept ? m_refreshKeepingDate : m_refresh;
+        const ClosedColumns &c = m_tables.closed;
+        // The columns written, in the statement's order (the closing date 15th).
+        const QByteArray *const written[] = {
+            &c.breed,      &c.sire,    &c.serviceDate, &c.serviceYears, &c.serviceMonths, &c.calvingDate,
+            &c.calvingYears, &c.calvingMonths, &c.start, &c.length,   &c.milk,          &c.fatPercent,
+            &c.fatKg,      &c.proteinPercent, &c.proteinKg, &c.closingDate, &c.duration, &c.milkStd,
+            &c.fatPercentStd, &c.fatKgStd, &c.proteinPercentStd, &c.proteinKgStd};
+        constexpr int closingDateAt = 15;
+        std::shared_ptr<data::SqlQuery> &refresh = closed.closingDateKept ? m_refreshKeepingDate : m_refresh;
         if (!refresh) {
-            const ClosedColumns &c = m_tables.closed;
             if (!m_closedRefused)
                 return m_closedRefused;
             const data::TableDef *table = m_session.dictionary().table(c.table.constData());
             if (!table)
                 return missingTable(c.table);
             QStringList sets;
-            for (const auto &[name, value] : std::initializer_list<std::pair<const QByteArray *, const char *>>{
-                     {&c.breed, "rasa"}, {&c.sire, "bik"}, {&c.serviceDate, "datumo"}, {&c.serviceYears, "godo"},
-                     {&c.serviceMonths, "meso"}, {&c.calvingDate, "datumt"}, {&c.calvingYears, "godt"},
-                     {&c.calvingMonths, "mest"}, {&c.start, "datuml"}, {&c.length, "brdana"}, {&c.milk, "lit"},
-                     {&c.fatPercent, "mm"}, {&c.fatKg, "kgmm"}, {&c.proteinPercent, "proproc"},
-                     {&c.proteinKg, "kgpro"}, {&c.closingDate, "datum"}, {&c.duration, "trajanje"},
-                     {&c.milkStd, "lits"}, {&c.fatPercentStd, "mms"}, {&c.fatKgStd, "kgmms"},
-                     {&c.proteinPercentStd, "proprocs"}, {&c.proteinKgStd, "kgpros"}})
-                if (!closed.closingDateKept || name != &c.closingDate)
-                    sets << QStringLiteral("%1 = :%2").arg(QString::fromLatin1(*name), QLatin1String(value));
-            refresh = std::make_shared<data::RepeatedStatement>(
-                m_session,
-                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :idg AND %4 = :rbr")
-                    .arg(m_session.access(*table).sqlName(), sets.join(QStringLiteral(", ")),
-                         QString::fromLatin1(c.identifier), QString::fromLatin1(c.number)));
+            for (int i = 0; i < int(std::size(written)); ++i)
+                if (!closed.closingDateKept || i != closingDateAt)
+                    sets << QString::fromLatin1(*written[i]) + QStringLiteral(" = ?");
+            refresh = m_session.connection().newQuery();
+            if (data::Result r = refresh->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 = ?")
+                                                      .arg(m_session.access(*table).sqlName(),
+                                                           sets.join(QStringLiteral(", ")),
+                                                           QString::fromLatin1(c.identifier), QString::fromLatin1(c.number)));
+                !r) {
+                refresh.reset();
+                return r;
+            }
         }
-        QVariantMap values;
-        values.insert(QStringLiteral("rasa"), closed.breed);
-        values.insert(QStringLiteral("bik"), f.bull);
-        values.insert(QStringLiteral("datumo"), f.inseminationDate);
-        values.insert(QStringLiteral("godo"), shortColumn(f.ageAtInsemination.years));
-        values.insert(QStringLiteral("meso"), shortColumn(f.ageAtInsemination.months));
-        values.insert(QStringLiteral("datumt"), f.calvingDate);
-        values.insert(QStringLiteral("godt"), shortColumn(f.ageAtCalving.years));
-        values.insert(QStringLiteral("mest"), shortColumn(f.ageAtCalving.months));
-        values.insert(QStringLiteral("datuml"), f.start);
-        values.insert(QStringLiteral("brdana"), wholeColumn(f.length));
-        values.insert(QStringLiteral("lit"), wholeColumn(f.milk));
-        values.insert(QStringLiteral("mm"), f.fatPercent);
-        values.insert(QStringLiteral("kgmm"), wholeColumn(f.fatKg));
-        values.insert(QStringLiteral("proproc"), f.proteinPercent);
-        values.insert(QStringLiteral("kgpro"), wholeColumn(f.proteinKg));
-        values.insert(QStringLiteral("datum"), f.closingDate);
-        values.insert(QStringLiteral("trajanje"), wholeColumn(f.duration));
-        values.insert(QStringLiteral("lits"), wholeColumn(f.milkStd));
-        values.insert(QStringLiteral("mms"), f.fatPercentStd);
-        values.insert(QStringLiteral("kgmms"), wholeColumn(f.fatKgStd));
-        values.insert(QStringLiteral("proprocs"), f.proteinPercentStd);
-        values.insert(QStringLiteral("kgpros"), wholeColumn(f.proteinKgStd));
-        values.insert(QStringLiteral("idg"), closed.animal);
-        values.insert(QStringLiteral("rbr"), f.number);
-        return refresh->exec(values);
+        const QVariant values[] = {closed.breed,
+                                   f.bull,
+                                   f.inseminationDate,
+                                   shortColumn(f.ageAtInsemination.years),
+                                   shortColumn(f.ageAtInsemination.months),
+                                   f.calvingDate,
+                                   shortColumn(f.ageAtCalving.years),
+                                   shortColumn(f.ageAtCalving.months),
+                                   f.start,
+                                   wholeColumn(f.length),
+                                   wholeColumn(f.milk),
+                                   f.fatPercent,
+                                   wholeColumn(f.fatKg),
+                                   f.proteinPercent,
+                                   wholeColumn(f.proteinKg),
+                                   f.closingDate,
+                                   wholeColumn(f.duration),
+                                   wholeColumn(f.milkStd),
+                                   f.fatPercentStd,
+                                   wholeColumn(f.fatKgStd),
+                                   f.proteinPercentStd,
+                                   wholeColumn(f.proteinKgStd)};
+        static_assert(std::size(values) == std::size(written));
+        int at = 0;
+        for (int i = 0; i < int(std::size(values)); ++i)
+            if (!closed.closingDateKept || i != closingDateAt)
+                refresh->bindValue(at++, values[i]);
+        refresh->bindValue(at++, closed.animal);
+        refresh->bindValue(at, f.number);
+        const data::Result result = refresh->exec();
+        // Prepared still, but holding nothing open between the runs.
+        refresh->finish();
+        return result;
     }
     if (!m_closedRefused)
         return m_closedRefused;
-    const ClosedBuffer row(m_session, m_tables.closed);
+    const ClosedBuffer row(m_session, m_tables.closed, closedTable());
     if (!row.isValid())
         return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)

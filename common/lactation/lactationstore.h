@@ -13,11 +13,14 @@
 #include <QtCore/QHash>
 #include <QtCore/QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace data {
 class RepeatedStatement;
 class Session;
+class SqlQuery;
+struct TableDef;
 } // namespace data
 
 namespace common::lactation {
@@ -181,8 +184,14 @@ private:
     // Each group's refusal of the roles the profile leaves empty (success
     // where it names them all), checked when the store is made.
     data::Result m_eventsRefused, m_closedRefused, m_milkFactorsRefused, m_fatFactorsRefused;
+    data::Result animalRead(std::shared_ptr<data::RepeatedStatement> &read, const std::function<QString()> &sql) const;
+    const data::TableDef *closedTable() const;
     // The rewrite of a stored row, prepared once: with its closing date, and without.
-    mutable std::shared_ptr<data::RepeatedStatement> m_refresh, m_refreshKeepingDate;
+    mutable std::shared_ptr<data::SqlQuery> m_refresh, m_refreshKeepingDate;
+    mutable const data::TableDef *m_closedTable = nullptr;
+    mutable bool m_closedTableFound = false;
+    // An animal's test days and its calvings, prepared once.
+    mutable std::shared_ptr<data::RepeatedStatement> m_testDaysRead, m_calvingsRead;
 };
 
 } // namespace common::lactation
