@@ -11,12 +11,16 @@
 
 namespace kravetest {
 
+// Over `E`, an engine test of Krave's dictionary of a subsystem's own.
+template<class E>
 struct KraveWindows
 {
-    using Engine = EngineTest;
+    using Engine = E;
     static inline const QString name = QStringLiteral("Krave");
 };
 
-using WindowTest = cattletest::WindowFixture<KraveWindows>;
+template<class E>
+using WindowTestOn = cattletest::WindowFixture<KraveWindows<E>>;
+using WindowTest = WindowTestOn<EngineTest>;
 
 } // namespace kravetest
