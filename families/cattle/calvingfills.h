@@ -6,6 +6,7 @@
 // thresholds of a calf offered as a crossbreed "MEL"; and the fields of the
 // form of a calving chosen from a calf's own form.
 
+#include "common/calvings/calvingform.h"
 #include "common/calvings/calvingtables.h"
 
 #include <QtCore/QList>
@@ -38,5 +39,31 @@ QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, co
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
 // another) already carries the calf identifier `calf`.
 bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId);
+
+// The calf's four breeds and shares (calfGeneShares, the largest first) into
+// the calving's GR1 to GR4 and GPR1 to GPR4: blank past the last share.
+template<class Calving>
+void putCalfGenes(Calving &calving, const QList<BreedShare> &genes)
+{
+    calving.GR1 = genes.value(0).breed;
+    calving.GPR1 = genes.value(0).share;
+    calving.GR2 = genes.value(1).breed;
+    calving.GPR2 = genes.value(1).share;
+    calving.GR3 = genes.value(2).breed;
+    calving.GPR3 = genes.value(2).share;
+    calving.GR4 = genes.value(3).breed;
+    calving.GPR4 = genes.value(3).share;
+}
+
+// A calving form leaving its breed empty: the calving takes the cow's breed.
+// True when it did (the form shows it again).
+template<class Calving, class Animal>
+bool takeCowsBreed(Calving &calving, const Animal &cow)
+{
+    if (!calvingFormText(calving.RASA).isEmpty())
+        return false;
+    calving.RASA = cow.RASA;
+    return true;
+}
 
 } // namespace common::cattle

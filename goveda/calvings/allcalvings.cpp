@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/calvings/calvingform.h"
+#include "common/calvings/calvingrules.h"
 #include "families/cattle/calvingfills.h"
 #include "common/owners/ownerquery.h"
 #include "platform/core/clippedtext.h"
@@ -245,11 +246,8 @@ bool UpdateSvaTelenja::bullAccepted()
 
 bool UpdateSvaTelenja::breedAccepted()
 {
-    Promene &p = record<Promene>();
-    if (core::clipped(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(record<Promene>(), session()->record<GRLA>()))
         refresh();
-    }
     return true;
 }
 
@@ -260,10 +258,7 @@ bool UpdateSvaTelenja::validate()
     const GRLA &cow = s.record<GRLA>();
     // The book the calving is numbered in: the chosen one once both numbers
     // are set, none when neither is; a number without a year keeps it.
-    if (p.GODREG != 0 && p.REGBR != 0)
-        p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0)
-        p.KNJIGA.clear();
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
     if (p.GODREG != 0 && p.REGBR == 0) {
         ui::MessageBox::beep();
         allCalvingsWarning(QString::fromUtf8(common::kYearWithoutNumberText), window());
@@ -279,13 +274,7 @@ bool UpdateSvaTelenja::validate()
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
     if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        const QList<common::BreedShare> genes = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
-        QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
-        double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};
-        for (int i = 0; i < 4; ++i) {
-            *breeds[i] = genes.value(i).breed;
-            *percents[i] = genes.value(i).share;
-        }
+        common::cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
 }

@@ -360,10 +360,8 @@ bool UpdateTelenja::bullAccepted()
 bool UpdateTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (common::calvingFormText(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
-    }
     if (common::calvingFormText(p.RASA) == QLatin1String("RHF"))
         calfWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
@@ -401,15 +399,7 @@ bool UpdateTelenja::validate()
     }
     // A cow whose breed note begins with "." keeps the shares typed on the calving.
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        const QList<common::BreedShare> shares = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
-        p.GR1 = shares.value(0).breed;
-        p.GPR1 = shares.value(0).share;
-        p.GR2 = shares.value(1).breed;
-        p.GPR2 = shares.value(1).share;
-        p.GR3 = shares.value(2).breed;
-        p.GPR3 = shares.value(2).share;
-        p.GR4 = shares.value(3).breed;
-        p.GPR4 = shares.value(3).share;
+        common::cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
 }

@@ -295,10 +295,8 @@ bool UpdateTelenja::bullAccepted()
 bool UpdateTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (common::calvingFormText(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
-    }
     if (common::calvingFormText(p.RASA).toUpper() == QLatin1String("RHF"))
         calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
@@ -313,12 +311,7 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    if (p.GODREG != 0 && p.REGBR != 0)
-        p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0 && common::calvingFormText(p.REGISTAR2).isEmpty())
-        p.KNJIGA.clear();
-    if (!common::calvingFormText(p.REGISTAR2).isEmpty())
-        p.KNJIGA = p.PREKNJIGA;
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
     if (p.GODREG != 0 && p.REGBR == 0) {
         calvingWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), 1, window());
         if (ui::FormField *f = field(Promene::F::REGBR))

@@ -135,10 +135,8 @@ bool UpdateSvaTelenja::bullAccepted()
 bool UpdateSvaTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (common::calvingFormText(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
-    }
     return true;
 }
 
@@ -153,10 +151,7 @@ bool UpdateSvaTelenja::validate()
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
-    if (p.GODREG != 0 && p.REGBR != 0)
-        p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0)
-        p.KNJIGA.clear();
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
     if (p.GODREG != 0 && p.REGBR == 0) {
         ui::MessageBox::beep();
         registerFormWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), window());
@@ -172,13 +167,7 @@ bool UpdateSvaTelenja::validate()
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        const QList<common::BreedShare> genes = procenatGenaTeleta(s, p.BIK_OS, p.IDG);
-        QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
-        double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};
-        for (int i = 0; i < 4; ++i) {
-            *breeds[i] = genes.value(i).breed;
-            *percents[i] = genes.value(i).share;
-        }
+        common::cattle::putCalfGenes(p, procenatGenaTeleta(s, p.BIK_OS, p.IDG));
     }
     return true;
 }
