@@ -19,6 +19,7 @@ class Session;
 struct TableDef;
 } // namespace data
 namespace ui { class FormWindow; }
+class QWidget;
 
 namespace common::cattle {
 
@@ -39,6 +40,14 @@ QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, co
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
 // another) already carries the calf identifier `calf`.
 bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId);
+
+// A calving window's warning: an exclamation with OK over `parent` that
+// keeps the window's keys, after `beeps` - 1 beeps of its own.
+void calvingWarning(const QString &text, int beeps, QWidget *parent);
+
+// A calving on `day` (0: none yet) in the register locked up to `lockDay`:
+// told with the calving window's warning over `parent`; true when refused.
+bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
 
 // The calf's four breeds and shares (calfGeneShares, the largest first) into
 // the calving's GR1 to GR4 and GPR1 to GPR4: blank past the last share.

@@ -52,9 +52,10 @@ struct CalvingListRecords
     using Trezor = goveda::Trezor;
 };
 
+// The form's warnings, without a beep of their own.
 void allCalvingsWarning(const QString &text, QWidget *parent)
 {
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    common::cattle::calvingWarning(text, 1, parent);
 }
 
 // A print started by a list takes the list's query, once.
@@ -225,12 +226,7 @@ bool UpdateSvaTelenja::dateAccepted()
     data::Session &s = *session();
     if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
         refresh();
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        allCalvingsWarning(common::CalvingSave::lockedText(lock), window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The cow's own sire as the calf's: told, and kept.

@@ -35,12 +35,7 @@ namespace {
 
 using P = Promene::F;
 
-void calfWarning(const QString &text, int beeps, QWidget *parent)
-{
-    for (int i = 1; i < beeps; ++i)
-        ui::MessageBox::beep();
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
-}
+using common::cattle::calvingWarning;
 
 // The help icon of a row whose bull has no breed (or is not in the bulls' list).
 void bullBreedIcon(ui::ListOf<Promene> &d, int bullTable)
@@ -84,7 +79,7 @@ bool writeThroughService(ui::FormWindow &form, data::Session &s, common::Calving
         return false;
     }
     if (r.youngStockFailed)
-        calfWarning(r.message, 1, form.window());
+        calvingWarning(r.message, 1, form.window());
     return true;
 }
 
@@ -317,12 +312,7 @@ bool UpdateTelenja::dateAccepted()
             refresh();
         }
     }
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        calfWarning(common::CalvingSave::lockedText(lock), 1, window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The bull's warnings; none of them stops the save.
@@ -335,12 +325,12 @@ bool UpdateTelenja::bullAccepted()
         return true;
     const GRLA &cow = s.record<GRLA>();
     if (hb == common::calvingFormText(cow.OTAC))
-        calfWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
+        calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
     if (!common::calvingFormText(cow.IDM).isEmpty()) {
         data::Statement dam(s, QStringLiteral("SELECT OTAC FROM {GRLA} WHERE IDG = :idg"));
         dam.bind(QStringLiteral("idg"), common::calvingFormText(cow.IDM));
         if (dam.exec() && dam.next() && hb == common::calvingFormText(dam.value(0).toString()))
-            calfWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
+            calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     }
     BIKOVI &found = s.record<BIKOVI>();
     found = BIKOVI();
@@ -349,7 +339,7 @@ bool UpdateTelenja::bullAccepted()
     if (!known)
         found = BIKOVI();
     if (!known || found.KLJUC == 0)
-        calfWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
+        calvingWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
     if (known && common::calvingFormText(p.ID_BIKA).isEmpty()) {
         p.ID_BIKA = found.ID;
         refresh();
@@ -363,7 +353,7 @@ bool UpdateTelenja::breedAccepted()
     if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
     if (common::calvingFormText(p.RASA) == QLatin1String("RHF"))
-        calfWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
+        calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
 }
 
@@ -379,7 +369,7 @@ bool UpdateTelenja::validate()
     // A change keeps the stored place.
     p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
     if (common::yearWithoutNumber(p.GODREG, p.REGBR)) {
-        calfWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
+        calvingWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
         if (okButton())
             okButton()->setFocus();
         return false;
@@ -387,7 +377,7 @@ bool UpdateTelenja::validate()
     if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
         // A new calving has no identifier yet: every row of the calf is another.
         if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            calfWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
+            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
     }
     p.DATUM_O = p.DAT_OS;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).

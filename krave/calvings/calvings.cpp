@@ -31,12 +31,7 @@ namespace krave {
 
 namespace {
 
-void calvingWarning(const QString &text, int beeps, QWidget *parent)
-{
-    for (int i = 1; i < beeps; ++i)
-        ui::MessageBox::beep();
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
-}
+using common::cattle::calvingWarning;
 
 // The bull of `hb` into the BIKOVI buffer; false when there is none.
 bool readBull(data::Session &s, const QString &hb)
@@ -265,12 +260,7 @@ bool UpdateTelenja::dateAccepted()
             refresh();
         }
     }
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        calvingWarning(common::CalvingSave::lockedText(lock), 1, window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 bool UpdateTelenja::bullAccepted()

@@ -25,9 +25,10 @@ namespace krave {
 
 namespace {
 
+// The form's warnings, without a beep of their own.
 void registerFormWarning(const QString &text, QWidget *parent)
 {
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    common::cattle::calvingWarning(text, 1, parent);
 }
 
 } // namespace
@@ -109,12 +110,7 @@ bool UpdateSvaTelenja::dateAccepted()
     data::Session &s = *session();
     if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
         refresh();
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        registerFormWarning(common::CalvingSave::lockedText(lock), window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The cow's sire or her dam's sire as the calf's: told, and kept.
