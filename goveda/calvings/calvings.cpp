@@ -12,6 +12,7 @@
 #include "goveda_dict/tables/Rase.h"
 
 #include "families/cattle/calvingfills.h"
+#include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -23,11 +24,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 namespace goveda {
 
@@ -36,19 +35,6 @@ namespace {
 using P = Promene::F;
 
 using common::cattle::calvingWarning;
-
-// The help icon of a row whose bull has no breed (or is not in the bulls' list).
-void bullBreedIcon(ui::ListOf<Promene> &d, int bullTable)
-{
-    ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
-    unknown.value = [bullTable](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        return common::calvingFormText(list.view().value(row, bullTable, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
-    };
-    unknown.icon = [](const QVariant &v) {
-        static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-        return v.toInt() != 0 ? help : QIcon();
-    };
-}
 
 void registerColumns(ui::ListOf<Promene> &d, const QString &year)
 {
@@ -126,7 +112,8 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
             d.column(QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s15"));
         else
             d.column(QStringLiteral("ID GRLA"), P::IDG, QStringLiteral("@s14"));
-        bullBreedIcon(d, bulls.index);
+        // The help icon of a row whose bull has no breed (or is not in the bulls' list).
+        common::addSireBreedMark(d, bulls.index, BIKOVI::F::RASA);
         d.column(QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
         d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
         d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
@@ -190,14 +177,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
         d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
     }
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
-            c.text = QColor(128, 0, 0);
-            c.selectedBackground = QColor(128, 0, 0);
-        }
-        return c;
-    };
+    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 

@@ -9,6 +9,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvingfills.h"
 #include "platform/core/picture.h"
@@ -23,9 +24,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 namespace krave {
 
@@ -106,16 +105,7 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     const QString sire = QStringLiteral("O T A C");
     d.column(QStringLiteral("BIK HB"), P::BIK_OS, QStringLiteral("@s15")).group = sire;
     d.column(bull, QStringLiteral("RASA"), BIKOVI::F::RASA, QStringLiteral("@s25")).group = sire;
-    {
-        ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
-        unknown.value = [table = bull.index](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return common::calvingFormText(list.view().value(row, table, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
-        };
-        unknown.icon = [](const QVariant &v) {
-            static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-            return v.toInt() != 0 ? help : QIcon();
-        };
-    }
+    common::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
     const QString genes = QStringLiteral("U D E O   G E N A");
     d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
     d.column(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).group = genes;

@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/Podmlad.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
 #include "common/youngstock/youngstockprints.h"
@@ -94,20 +95,7 @@ protected:
     }
 
     // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
-    void current(const QString &tattoo)
-    {
-        data::Statement st(*windows, u"SELECT KNJIGA, GODREG, REGBR FROM {Podmlad} WHERE TETOVIR_GR = :t"_s);
-        st.bind(u"t"_s, tattoo);
-        ASSERT_TRUE(st.exec());
-        ASSERT_TRUE(st.next());
-        Podmlad &p = windows->record<Podmlad>();
-        p = Podmlad();
-        p.KNJIGA = st.value(0).toString();
-        p.GODREG = qint16(st.value(1).toInt());
-        p.REGBR = st.value(2).toInt();
-        ASSERT_TRUE(windows->access<Podmlad>().open());
-        ASSERT_TRUE(windows->access<Podmlad>().fetch(Podmlad::Key::Po_Registru));
-    }
+    void current(const QString &tattoo) { cattletest::currentCalf<Podmlad>(*windows, tattoo); }
 
     QString row(const QString &sql, int columns)
     {

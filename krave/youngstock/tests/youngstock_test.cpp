@@ -18,6 +18,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
+#include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
 #include "common/youngstock/youngstocklist.h"
@@ -105,20 +106,7 @@ protected:
     }
 
     // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
-    void current(const QString &tattoo)
-    {
-        data::Statement st(*windows, QStringLiteral("SELECT KNJIGA, GODREG, REGBR FROM {Podmlad} WHERE TETOVIR_GR = :t"));
-        st.bind(QStringLiteral("t"), tattoo);
-        ASSERT_TRUE(st.exec());
-        ASSERT_TRUE(st.next());
-        Podmlad &p = windows->record<Podmlad>();
-        p = Podmlad();
-        p.KNJIGA = st.value(0).toString();
-        p.GODREG = st.value(1).toInt();
-        p.REGBR = st.value(2).toInt();
-        ASSERT_TRUE(windows->access<Podmlad>().open());
-        ASSERT_TRUE(windows->access<Podmlad>().fetch(Podmlad::Key::Po_Registru));
-    }
+    void current(const QString &tattoo) { cattletest::currentCalf<Podmlad>(*windows, tattoo); }
 
     QString animalRow(const QString &id)
     {
