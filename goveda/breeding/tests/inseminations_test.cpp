@@ -131,15 +131,6 @@ protected:
         current(id);
     }
 
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
     static QString dayText(qint32 d) { return core::Picture::cached(u"@D5"_s).format(d); }
 
     // A new insemination of the current animal; true when stored.

@@ -207,15 +207,6 @@ protected:
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
         return text.text();
     }
-    bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
     // The calving form on the row of `recid` of the list of every calving.
     void onForm(const QString &recid, const std::function<void(UpdateSvaTelenja &)> &act)
     {

@@ -176,15 +176,6 @@ protected:
         });
     }
 
-    bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
     static QString d5(qint32 day) { return core::Picture::cached(u"@d5"_s).format(day); }
     void storedCalving(const QString &recid, qint32 day, const std::function<void(Promene &)> &fill = {})
     {

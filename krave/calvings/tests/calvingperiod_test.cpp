@@ -192,16 +192,6 @@ protected:
         return text.text();
     }
 
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
     kravetest::Herd herd;
     qint32 from = kFrom;
     qint32 to = kTo;

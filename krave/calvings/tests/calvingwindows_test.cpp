@@ -136,16 +136,6 @@ protected:
                          : QString();
     }
 
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
     kravetest::Herd herd;
 };
 

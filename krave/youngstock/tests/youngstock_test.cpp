@@ -130,16 +130,6 @@ protected:
         return st.next() ? st.value(0).toLongLong() : -1;
     }
 
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
     core::FixedClock clock{QDateTime(core::dateOf(kToday), QTime(9, 0))};
     std::unique_ptr<core::ClockOverride> clockGuard;
     kravetest::Herd herd;

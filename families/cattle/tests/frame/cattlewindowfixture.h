@@ -3,9 +3,9 @@
 // subsystems: the process-wide managers a window needs (the error manager,
 // the application state under the program's name, the program's INI file in
 // the test's folder), every message box recorded and answered with its first
-// button, a session of its own for the windows (`windows`), and the
-// procedures a test puts into the program's registry taken out again at its
-// end. P names the program's engine test (Engine, a datatest::DictionaryTest
+// button, a session of its own for the windows (`windows`), the form's
+// entries typed as a user types them, and the procedures a test puts into the
+// program's registry taken out again at its end. P names the program's engine test (Engine, a datatest::DictionaryTest
 // of its own dictionary) and its name (name, e.g. "Krave").
 //
 //     class BullsTest : public kravetest::WindowTest
@@ -16,6 +16,7 @@
 // A test's own set-up goes in prepare(), run once the managers and the
 // windows' session stand; what it must undo before they go, in finish().
 
+#include "platform/ui/tests/support/codelistdriver.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
 #include "platform/data/session.h"
@@ -105,6 +106,9 @@ protected:
             return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
         });
     }
+
+    // Types into the form's entry of `field` and leaves it; whether it was accepted.
+    static bool enter(ui::FormWindow &form, int field, const QString &text) { return uitest::enter(form, field, text); }
 
     // The texts of the message boxes shown so far, in order.
     QStringList messageTexts() const
