@@ -173,12 +173,6 @@ protected:
         ASSERT_TRUE(windows->access<GRLA>().open());
         ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     }
-    static void type(ui::FormField *f, const QString &text)
-    {
-        ASSERT_TRUE(f);
-        f->typeText(text);
-        f->accept();
-    }
     QString value(const QString &id, const QString &column)
     {
         const QStringList r = rows(u"SELECT %1 FROM {GRLA} WHERE IDG = :id"_s.arg(column), {{u"id"_s, id}});

@@ -105,12 +105,6 @@ protected:
         ASSERT_TRUE(a.insert());
     }
 
-    static void type(ui::FormField *f, const QString &text)
-    {
-        ASSERT_TRUE(f);
-        f->typeText(text);
-        f->accept();
-    }
 
     // The control of `field` on tab `tab` of the form.
     static ui::FormField *onTab(UpdateGRLA &form, int tab, int field)

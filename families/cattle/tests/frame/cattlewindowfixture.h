@@ -22,6 +22,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
@@ -109,6 +110,13 @@ protected:
 
     // Types into the form's entry of `field` and leaves it; whether it was accepted.
     static bool enter(ui::FormWindow &form, int field, const QString &text) { return uitest::enter(form, field, text); }
+    // Types into the entry `f` and leaves it (a missing entry fails the test).
+    static void type(ui::FormField *f, const QString &text)
+    {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        f->accept();
+    }
 
     // The texts of the message boxes shown so far, in order.
     QStringList messageTexts() const
