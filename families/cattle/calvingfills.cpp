@@ -2,12 +2,14 @@
 
 #include "common/reproduction/breedingrules.h"
 #include "common/calvings/calvingform.h"
+#include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +94,21 @@ bool calfIdentifierTaken(data::Session &session, const QString &calf, const QStr
     if (!id.isEmpty())
         st.bind(u"id"_s, id);
     return st.exec() && st.next() && st.value(0).toLongLong() > 0;
+}
+
+void calvingWarning(const QString &text, int beeps, QWidget *parent)
+{
+    for (int i = 1; i < beeps; ++i)
+        ui::MessageBox::beep();
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
+}
+
+bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)
+{
+    if (day == 0 || !CalvingSave::lockedDay(day, lockDay))
+        return false;
+    calvingWarning(CalvingSave::lockedText(lockDay), 1, parent);
+    return true;
 }
 
 } // namespace common::cattle

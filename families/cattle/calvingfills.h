@@ -6,6 +6,7 @@
 // thresholds of a calf offered as a crossbreed "MEL"; and the fields of the
 // form of a calving chosen from a calf's own form.
 
+#include "common/calvings/calvingform.h"
 #include "common/calvings/calvingtables.h"
 
 #include <QtCore/QList>
@@ -18,6 +19,7 @@ class Session;
 struct TableDef;
 } // namespace data
 namespace ui { class FormWindow; }
+class QWidget;
 
 namespace common::cattle {
 
@@ -38,5 +40,39 @@ QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, co
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
 // another) already carries the calf identifier `calf`.
 bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId);
+
+// A calving window's warning: an exclamation with OK over `parent` that
+// keeps the window's keys, after `beeps` - 1 beeps of its own.
+void calvingWarning(const QString &text, int beeps, QWidget *parent);
+
+// A calving on `day` (0: none yet) in the register locked up to `lockDay`:
+// told with the calving window's warning over `parent`; true when refused.
+bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
+
+// The calf's four breeds and shares (calfGeneShares, the largest first) into
+// the calving's GR1 to GR4 and GPR1 to GPR4: blank past the last share.
+template<class Calving>
+void putCalfGenes(Calving &calving, const QList<BreedShare> &genes)
+{
+    calving.GR1 = genes.value(0).breed;
+    calving.GPR1 = genes.value(0).share;
+    calving.GR2 = genes.value(1).breed;
+    calving.GPR2 = genes.value(1).share;
+    calving.GR3 = genes.value(2).breed;
+    calving.GPR3 = genes.value(2).share;
+    calving.GR4 = genes.value(3).breed;
+    calving.GPR4 = genes.value(3).share;
+}
+
+// A calving form leaving its breed empty: the calving takes the cow's breed.
+// True when it did (the form shows it again).
+template<class Calving, class Animal>
+bool takeCowsBreed(Calving &calving, const Animal &cow)
+{
+    if (!calvingFormText(calving.RASA).isEmpty())
+        return false;
+    calving.RASA = cow.RASA;
+    return true;
+}
 
 } // namespace common::cattle

@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/calvings/calvingform.h"
+#include "common/calvings/calvingrules.h"
 #include "families/cattle/calvingfills.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/statement.h"
@@ -50,9 +51,10 @@ struct CalvingListRecords
     using Trezor = goveda::Trezor;
 };
 
+// The form's warnings, without a beep of their own.
 void allCalvingsWarning(const QString &text, QWidget *parent)
 {
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    common::cattle::calvingWarning(text, 1, parent);
 }
 
 // A print started by a list takes the list's query, once.
@@ -223,12 +225,7 @@ bool UpdateSvaTelenja::dateAccepted()
     data::Session &s = *session();
     if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
         refresh();
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        allCalvingsWarning(common::CalvingSave::lockedText(lock), window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The cow's own sire as the calf's: told, and kept.
@@ -244,11 +241,8 @@ bool UpdateSvaTelenja::bullAccepted()
 
 bool UpdateSvaTelenja::breedAccepted()
 {
-    Promene &p = record<Promene>();
-    if (core::clipped(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(record<Promene>(), session()->record<GRLA>()))
         refresh();
-    }
     return true;
 }
 
@@ -259,10 +253,7 @@ bool UpdateSvaTelenja::validate()
     const GRLA &cow = s.record<GRLA>();
     // The book the calving is numbered in: the chosen one once both numbers
     // are set, none when neither is; a number without a year keeps it.
-    if (p.GODREG != 0 && p.REGBR != 0)
-        p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0)
-        p.KNJIGA.clear();
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
     if (p.GODREG != 0 && p.REGBR == 0) {
         ui::MessageBox::beep();
         allCalvingsWarning(QString::fromUtf8(common::kYearWithoutNumberText), window());
@@ -278,13 +269,7 @@ bool UpdateSvaTelenja::validate()
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
     if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        const QList<common::BreedShare> genes = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
-        QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
-        double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};
-        for (int i = 0; i < 4; ++i) {
-            *breeds[i] = genes.value(i).breed;
-            *percents[i] = genes.value(i).share;
-        }
+        common::cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "goveda_dict/tables/Rase.h"
 
 #include "families/cattle/calvingfills.h"
+#include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -23,11 +24,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 namespace goveda {
 
@@ -35,25 +34,7 @@ namespace {
 
 using P = Promene::F;
 
-void calfWarning(const QString &text, int beeps, QWidget *parent)
-{
-    for (int i = 1; i < beeps; ++i)
-        ui::MessageBox::beep();
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
-}
-
-// The help icon of a row whose bull has no breed (or is not in the bulls' list).
-void bullBreedIcon(ui::ListOf<Promene> &d, int bullTable)
-{
-    ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
-    unknown.value = [bullTable](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        return common::calvingFormText(list.view().value(row, bullTable, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
-    };
-    unknown.icon = [](const QVariant &v) {
-        static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-        return v.toInt() != 0 ? help : QIcon();
-    };
-}
+using common::cattle::calvingWarning;
 
 void registerColumns(ui::ListOf<Promene> &d, const QString &year)
 {
@@ -84,7 +65,7 @@ bool writeThroughService(ui::FormWindow &form, data::Session &s, common::Calving
         return false;
     }
     if (r.youngStockFailed)
-        calfWarning(r.message, 1, form.window());
+        calvingWarning(r.message, 1, form.window());
     return true;
 }
 
@@ -131,7 +112,8 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
             d.column(QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s15"));
         else
             d.column(QStringLiteral("ID GRLA"), P::IDG, QStringLiteral("@s14"));
-        bullBreedIcon(d, bulls.index);
+        // The help icon of a row whose bull has no breed (or is not in the bulls' list).
+        common::addSireBreedMark(d, bulls.index, BIKOVI::F::RASA);
         d.column(QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
         d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
         d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
@@ -195,14 +177,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
         d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
         d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
     }
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
-            c.text = QColor(128, 0, 0);
-            c.selectedBackground = QColor(128, 0, 0);
-        }
-        return c;
-    };
+    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 
@@ -317,12 +292,7 @@ bool UpdateTelenja::dateAccepted()
             refresh();
         }
     }
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        calfWarning(common::CalvingSave::lockedText(lock), 1, window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The bull's warnings; none of them stops the save.
@@ -335,12 +305,12 @@ bool UpdateTelenja::bullAccepted()
         return true;
     const GRLA &cow = s.record<GRLA>();
     if (hb == common::calvingFormText(cow.OTAC))
-        calfWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
+        calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
     if (!common::calvingFormText(cow.IDM).isEmpty()) {
         data::Statement dam(s, QStringLiteral("SELECT OTAC FROM {GRLA} WHERE IDG = :idg"));
         dam.bind(QStringLiteral("idg"), common::calvingFormText(cow.IDM));
         if (dam.exec() && dam.next() && hb == common::calvingFormText(dam.value(0).toString()))
-            calfWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
+            calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     }
     BIKOVI &found = s.record<BIKOVI>();
     found = BIKOVI();
@@ -349,7 +319,7 @@ bool UpdateTelenja::bullAccepted()
     if (!known)
         found = BIKOVI();
     if (!known || found.KLJUC == 0)
-        calfWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
+        calvingWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
     if (known && common::calvingFormText(p.ID_BIKA).isEmpty()) {
         p.ID_BIKA = found.ID;
         refresh();
@@ -360,12 +330,10 @@ bool UpdateTelenja::bullAccepted()
 bool UpdateTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (common::calvingFormText(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
-    }
     if (common::calvingFormText(p.RASA) == QLatin1String("RHF"))
-        calfWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
+        calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
 }
 
@@ -381,7 +349,7 @@ bool UpdateTelenja::validate()
     // A change keeps the stored place.
     p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
     if (common::yearWithoutNumber(p.GODREG, p.REGBR)) {
-        calfWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
+        calvingWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
         if (okButton())
             okButton()->setFocus();
         return false;
@@ -389,7 +357,7 @@ bool UpdateTelenja::validate()
     if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
         // A new calving has no identifier yet: every row of the calf is another.
         if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
-            calfWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
+            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
     }
     p.DATUM_O = p.DAT_OS;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
@@ -401,15 +369,7 @@ bool UpdateTelenja::validate()
     }
     // A cow whose breed note begins with "." keeps the shares typed on the calving.
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        const QList<common::BreedShare> shares = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
-        p.GR1 = shares.value(0).breed;
-        p.GPR1 = shares.value(0).share;
-        p.GR2 = shares.value(1).breed;
-        p.GPR2 = shares.value(1).share;
-        p.GR3 = shares.value(2).breed;
-        p.GPR3 = shares.value(2).share;
-        p.GR4 = shares.value(3).breed;
-        p.GPR4 = shares.value(3).share;
+        common::cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/RIZL.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/registryform.h"
 #include "common/registry/registernumber.h"
 
 #include "platform/data/error.h"
@@ -454,17 +455,13 @@ bool UpdateGRLA::validate()
 // dictionary's rule refuses an unknown owner, book or breed) and opens nothing.
 QString UpdateGRLA::picker(const QString &name) const
 {
-    const ui::ProcedureRegistry &registry = frame() ? frame()->procedures() : ui::ProcedureRegistry::program();
-    return registry.contains(name) ? name : QString();
+    return common::cattle::registeredPicker(*this, name);
 }
 
 void UpdateGRLA::afterOpen()
 {
     FormWindow::afterOpen();
-    for (ui::FormField *f : fields()) {
-        if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
-            f->lookupButton()->hide();
-    }
+    common::cattle::hidePickerlessLookups(*this);
     if (!isViewMode()) {
         applySexRule();
         refresh();

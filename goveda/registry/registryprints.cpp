@@ -8,6 +8,7 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/registryprints.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -61,16 +62,6 @@ report::ColumnReport animalRegister()
                     .columns = {{AnimalView::Place, MESTA::Field::NAZIV}, {AnimalView::Owner, VLASNICI::Field::IME}, cs4}}}};
 }
 
-report::ColumnReport pens()
-{
-    ui::AppState &state = ui::AppState::instance();
-    return {.name = u"IspisBoksova"_s,
-            .header = {Item::text(0, 0, organisation()), report::titleText(80, 10, u"ISPIS BOKSOVA"_s)},
-            .columns = {{u"ŠIFRA BOKSA"_s, u"SIFRABOKSA"_s, u"@s5"_s, 0}, {u"NAZIV BOKSA"_s, u"NAZIV"_s, u"@s30"_s, 30}},
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
-            .orders = {{.key = BOKSOVI::Key::PO_SIFRI}}};
-}
-
 report::ColumnReport penAnimals(const BOKSOVI &pen, qint32 today)
 {
     const data::View::OrderColumn cs4{0, F::CS4};
@@ -93,7 +84,7 @@ report::ColumnReport declaration(RegistryPrint::Kind kind, const BOKSOVI &pen, q
 {
     switch (kind) {
     case RegistryPrint::Kind::Animals: return animalRegister();
-    case RegistryPrint::Kind::Pens: return pens();
+    case RegistryPrint::Kind::Pens: return common::cattle::penListPrint<BOKSOVI>();
     case RegistryPrint::Kind::PenAnimals: break;
     }
     return penAnimals(pen, today);

@@ -9,6 +9,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvingfills.h"
 #include "platform/core/picture.h"
@@ -23,20 +24,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 namespace krave {
 
 namespace {
 
-void calvingWarning(const QString &text, int beeps, QWidget *parent)
-{
-    for (int i = 1; i < beeps; ++i)
-        ui::MessageBox::beep();
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
-}
+using common::cattle::calvingWarning;
 
 // The bull of `hb` into the BIKOVI buffer; false when there is none.
 bool readBull(data::Session &s, const QString &hb)
@@ -111,16 +105,7 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     const QString sire = QStringLiteral("O T A C");
     d.column(QStringLiteral("BIK HB"), P::BIK_OS, QStringLiteral("@s15")).group = sire;
     d.column(bull, QStringLiteral("RASA"), BIKOVI::F::RASA, QStringLiteral("@s25")).group = sire;
-    {
-        ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
-        unknown.value = [table = bull.index](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return common::calvingFormText(list.view().value(row, table, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
-        };
-        unknown.icon = [](const QVariant &v) {
-            static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-            return v.toInt() != 0 ? help : QIcon();
-        };
-    }
+    common::addSireBreedMark(d, bull.index, BIKOVI::F::RASA);
     const QString genes = QStringLiteral("U D E O   G E N A");
     d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
     d.column(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).group = genes;
@@ -265,12 +250,7 @@ bool UpdateTelenja::dateAccepted()
             refresh();
         }
     }
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        calvingWarning(common::CalvingSave::lockedText(lock), 1, window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 bool UpdateTelenja::bullAccepted()
@@ -295,10 +275,8 @@ bool UpdateTelenja::bullAccepted()
 bool UpdateTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (common::calvingFormText(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
-    }
     if (common::calvingFormText(p.RASA).toUpper() == QLatin1String("RHF"))
         calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
@@ -313,12 +291,7 @@ bool UpdateTelenja::validate()
         p.SH_MESTA = cow.SH_MESTA;
     }
     // A change keeps the stored place.
-    if (p.GODREG != 0 && p.REGBR != 0)
-        p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0 && common::calvingFormText(p.REGISTAR2).isEmpty())
-        p.KNJIGA.clear();
-    if (!common::calvingFormText(p.REGISTAR2).isEmpty())
-        p.KNJIGA = p.PREKNJIGA;
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
     if (p.GODREG != 0 && p.REGBR == 0) {
         calvingWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), 1, window());
         if (ui::FormField *f = field(Promene::F::REGBR))

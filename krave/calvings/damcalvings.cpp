@@ -7,6 +7,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "common/calvingregister/calvinglists.h"
 #include "common/calvings/calvingform.h"
 #include "families/cattle/calvingfills.h"
 #include "platform/data/tablerelations.h"
@@ -83,14 +84,7 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     else
         d.value(QStringLiteral("KRAVA"), [s] { return common::calvingFormText(s->record<Osemen>().IDG); });
     d.filter = QStringLiteral("PRO:IDG = KRAVA AND PRO:DATUM_T <> 0");
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
-            c.text = QColor(128, 0, 0);
-            c.selectedBackground = QColor(128, 0, 0);
-        }
-        return c;
-    };
+    common::colourDeadCalves(d, P::STATUS_T, QStringLiteral("M"));
     declaration = std::move(d);
 }
 

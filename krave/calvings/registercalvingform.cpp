@@ -25,9 +25,10 @@ namespace krave {
 
 namespace {
 
+// The form's warnings, without a beep of their own.
 void registerFormWarning(const QString &text, QWidget *parent)
 {
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    common::cattle::calvingWarning(text, 1, parent);
 }
 
 } // namespace
@@ -109,12 +110,7 @@ bool UpdateSvaTelenja::dateAccepted()
     data::Session &s = *session();
     if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
         refresh();
-    const qint32 lock = registerLockDay();
-    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
-        registerFormWarning(common::CalvingSave::lockedText(lock), window());
-        return false;
-    }
-    return true;
+    return !common::cattle::calvingDayLocked(p.DATUM_T, registerLockDay(), window());
 }
 
 // The cow's sire or her dam's sire as the calf's: told, and kept.
@@ -135,10 +131,8 @@ bool UpdateSvaTelenja::bullAccepted()
 bool UpdateSvaTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (common::calvingFormText(p.RASA).isEmpty()) {
-        p.RASA = session()->record<GRLA>().RASA;
+    if (common::cattle::takeCowsBreed(p, session()->record<GRLA>()))
         refresh();
-    }
     return true;
 }
 
@@ -153,10 +147,7 @@ bool UpdateSvaTelenja::validate()
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
-    if (p.GODREG != 0 && p.REGBR != 0)
-        p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0)
-        p.KNJIGA.clear();
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, QString());
     if (p.GODREG != 0 && p.REGBR == 0) {
         ui::MessageBox::beep();
         registerFormWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), window());
@@ -172,13 +163,7 @@ bool UpdateSvaTelenja::validate()
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
     if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        const QList<common::BreedShare> genes = procenatGenaTeleta(s, p.BIK_OS, p.IDG);
-        QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
-        double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};
-        for (int i = 0; i < 4; ++i) {
-            *breeds[i] = genes.value(i).breed;
-            *percents[i] = genes.value(i).share;
-        }
+        common::cattle::putCalfGenes(p, procenatGenaTeleta(s, p.BIK_OS, p.IDG));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/REMARK.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "families/cattle/registryprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -35,16 +36,6 @@ QString firm() { return ui::AppState::instance().setting(u"NAZIVFIRME"_s); }
 report::ColumnReport retagged()
 {
     return common::retaggedListPrint(cowProfile(), firm(), u"@s13"_s);
-}
-
-report::ColumnReport pens()
-{
-    ui::AppState &state = ui::AppState::instance();
-    return {.name = u"IspisBoksova"_s,
-            .header = {Item::text(0, 0, firm()), report::titleText(80, 10, u"ISPIS BOKSOVA"_s)},
-            .columns = {{u"ŠIFRA BOKSA"_s, u"SIFRABOKSA"_s, u"@s5"_s, 0}, {u"NAZIV BOKSA"_s, u"NAZIV"_s, u"@s30"_s, 30}},
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
-            .orders = {{.key = BOKSOVI::Key::PO_SIFRI}}};
 }
 
 report::ColumnReport penAnimals(const BOKSOVI &pen, qint32 today)
@@ -88,7 +79,7 @@ report::ColumnReport declaration(ListPrint::Kind kind, const BOKSOVI &pen, qint3
 {
     switch (kind) {
     case ListPrint::Kind::Retagged: return retagged();
-    case ListPrint::Kind::Pens: return pens();
+    case ListPrint::Kind::Pens: return common::cattle::penListPrint<BOKSOVI>();
     case ListPrint::Kind::PenAnimals: return penAnimals(pen, today);
     case ListPrint::Kind::Holdings: break;
     }

@@ -1,6 +1,7 @@
 #include "updategrla.h"
 
 #include "calvingrow.h"
+#include "families/cattle/registryform.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "registernumber.h"
 
@@ -540,17 +541,13 @@ bool UpdateGRLA::twinAccepted(ui::FormField &accepted)
 // dictionary's check refuses an unknown owner, book or breed) and opens nothing.
 QString UpdateGRLA::picker(const QString &name) const
 {
-    const ui::ProcedureRegistry &registry = frame() ? frame()->procedures() : ui::ProcedureRegistry::program();
-    return registry.contains(name) ? name : QString();
+    return common::cattle::registeredPicker(*this, name);
 }
 
 void UpdateGRLA::afterOpen()
 {
     FormWindow::afterOpen();
-    for (ui::FormField *f : fields()) {
-        if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
-            f->lookupButton()->hide();
-    }
+    common::cattle::hidePickerlessLookups(*this);
 }
 
 bool UpdateGRLA::save()

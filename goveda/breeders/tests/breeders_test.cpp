@@ -6,6 +6,7 @@
 
 #include "windowdriver.h"
 
+#include "families/cattle/tests/breeders/cattlebreedersxml.h"
 #include "common/breeders/breedersxml.h"
 #include "goveda/breeders/breedersexport.h"
 #include "goveda/breeders/breederslist.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
@@ -269,38 +269,25 @@ TEST(GovedaBreedersPhones, SecondOnlyWhenThere)
     EXPECT_EQ(phoneText(QString(), QString()), QString());
 }
 
-QString element(const QString &name, const QString &text)
-{
-    if (text.isEmpty())
-        return u"  <"_s + name + u"/>\r\n"_s;
-    return u"  <"_s + name + u">\r\n"_s + text + u"\r\n  </"_s + name + u">\r\n"_s;
-}
-
 // One record: the identity texts, the counts by key ("01-252") and the
 // housing values 11 to 17 (17 is "ostalo") with the total.
 QString breeder(int ordinal, const QStringList &identity, const QHash<QString, int> &counts,
                 const QList<int> &housing, int total)
 {
-    static const char *const names[] = {"roo", "ooo", "bpg", "hid", "jmbg", "maticni_broj", "pib",
-                                        "naziv_odgajivaca", "adresa", "mesto", "opstina", "fiksni", "mobilni",
-                                        "e_mail"};
-    static const char *const classes[] = {"krave", "bikovi", "steone_junice", "junice_24", "junice_12_24",
-                                          "junice_6_12", "telad_z", "junad_m_12", "junad_m_6_12", "telad_m"};
     static const struct { const char *prefix; int id; } breeds[] = {
         {"hereford", 310}, {"angus", 252}, {"sarole", 274}, {"limuzin", 343}, {"blondakiten", 309}, {"bplavo", 315},
         {"tovsim", 6442}, {"salers", 327}, {"podolac", 241}, {"busa", 7447}, {"dbivo", 360}};
-    static const char *const tail[] = {"slobodno_sa_ispustima", "slobodno_bez_ispusta", "slobodno_pasnjacki",
-                                       "vezano_sa_ispustima", "vezano_bez_ispusta", "kombinovano", "ostalo"};
     QString out = u" <odgajivac redni_broj=\"%1\">\r\n"_s.arg(ordinal, 4);
     for (int i = 0; i < 14; ++i)
-        out += element(QString::fromLatin1(names[i]), identity[i]);
+        out += cattletest::xmlElement(QString::fromLatin1(cattletest::kBreederIdentity[i]), identity[i]);
     for (const auto &b : breeds)
         for (int k = 0; k < 10; ++k)
-            out += element(QString::fromLatin1(b.prefix) + u'_' + QString::fromLatin1(classes[k]),
-                           QString::number(counts.value(u"%1-%2"_s.arg(k + 1, 2, 10, QChar(u'0')).arg(b.id))).rightJustified(7));
+            out += cattletest::xmlElement(
+                QString::fromLatin1(b.prefix) + u'_' + QString::fromLatin1(cattletest::kStockClasses[k]),
+                QString::number(counts.value(u"%1-%2"_s.arg(k + 1, 2, 10, QChar(u'0')).arg(b.id))).rightJustified(7));
     for (int i = 0; i < 7; ++i)
-        out += element(QString::fromLatin1(tail[i]), QString::number(housing[i]).rightJustified(7));
-    out += element(u"ukupno_goveda"_s, QString::number(total).rightJustified(7));
+        out += cattletest::xmlElement(QString::fromLatin1(cattletest::kHousing[i]), QString::number(housing[i]).rightJustified(7));
+    out += cattletest::xmlElement(u"ukupno_goveda"_s, QString::number(total).rightJustified(7));
     return out + u" </odgajivac>\r\n"_s;
 }
 
@@ -343,12 +330,7 @@ TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), bytes);
-    QProcess lint;
-    lint.start(u"xmllint"_s, {u"--noout"_s, path});
-    if (!lint.waitForStarted())
-        GTEST_SKIP() << "xmllint is not installed";
-    ASSERT_TRUE(lint.waitForFinished());
-    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    cattletest::expectWellFormedXml(path);
 }
 
 TEST(GovedaBreedersHousing, EveryElementWhoseWordsTheWayOfKeepingHolds)

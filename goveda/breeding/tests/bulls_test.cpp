@@ -9,7 +9,6 @@
 #include "goveda/breeding/bullforms.h"
 #include "goveda/breeding/govedabulls.h"
 #include "goveda/breeding/procedures.h"
-#include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
@@ -22,18 +21,15 @@
 #include "goveda_dict/tables/XXB.h"
 
 #include "goveda/frame/govedaprofile.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -54,40 +50,10 @@ using namespace goveda;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class GovedaBullsTest : public govedatest::EngineTest
+class GovedaBullsTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerBreedingProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerBreedingProcedures(ui::ProcedureRegistry::program());
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
+    void prepare() override { own(&registerBreedingProcedures); }
 
     void bull(const QString &hb, qint32 key, const QString &name = {})
     {
@@ -128,23 +94,13 @@ protected:
                                              });
     }
 
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = forms;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
     // Loads bull `hb` into the form session's buffer, as the list does before it calls the form.
     void current(const QString &hb)
     {
-        forms->access<BIKOVI>().clearBuffer();
-        forms->record<BIKOVI>().HB = hb;
-        ASSERT_TRUE(forms->access<BIKOVI>().open());
-        ASSERT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+        windows->access<BIKOVI>().clearBuffer();
+        windows->record<BIKOVI>().HB = hb;
+        ASSERT_TRUE(windows->access<BIKOVI>().open());
+        ASSERT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
     }
     ResponseCode renumber(const QString &hb, const QString &to)
     {
@@ -225,12 +181,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<data::Session> forms;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 TEST_P(GovedaBullsTest, RegisterFiltersInsideNumbersAndGreysUnlinkedBulls)
@@ -352,7 +302,7 @@ TEST_P(GovedaBullsTest, InseminationsKeepTheirBullWholeSiresAndCalvingsDoNot)
     current(u"100"_s);
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
-    caller.session = forms;
+    caller.session = windows;
     ui::ProcedureRegistry::program().call(u"UpdateBIKOVI"_s, RequestCode::Delete, caller, nullptr);
     EXPECT_EQ(bulls(), (QStringList{u"100"_s, u"200"_s}));
     EXPECT_EQ(rows(u"SELECT BIK_OS FROM {Osemen}"_s), QStringList{u"100"_s});
@@ -376,12 +326,12 @@ TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
                   list.selectCurrent();
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(forms->record<GBIKOVI>().HB, u"B22_1"_s);
-    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 22);
+    EXPECT_EQ(windows->record<GBIKOVI>().HB, u"B22_1"_s);
+    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 22);
     EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}),
               ResponseCode::Cancelled);
-    EXPECT_EQ(forms->record<GBIKOVI>().HB, QString());
-    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 0);
+    EXPECT_EQ(windows->record<GBIKOVI>().HB, QString());
+    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 0);
 
     // The second buffer's picker leaves the bull buffer as it was.
     bull(u"300"_s, 3, u"Treci"_s);
@@ -395,8 +345,8 @@ TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
                   list.selectCurrent();
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(forms->record<ABIKOVI>().HB, u"400"_s);
-    EXPECT_EQ(forms->record<BIKOVI>().HB, u"300"_s);
+    EXPECT_EQ(windows->record<ABIKOVI>().HB, u"400"_s);
+    EXPECT_EQ(windows->record<BIKOVI>().HB, u"300"_s);
     EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [](ui::ListWindow &) {}),
               ResponseCode::Cancelled);
 }
@@ -412,7 +362,7 @@ TEST_P(GovedaBullsTest, CheckCountsInTheFirstSourceAndGroupsLongNumbers)
     insemination(u"RS02"_s, 80000, u"C1"_s);
     centralBull(1, u"C1"_s);
     check([&](BullCheckWindow &w) {
-        EXPECT_EQ(checkRows(*forms), (QStringList{u"ABCDEFGHIJKLMNO||2"_s, u"C1|C1|1"_s, u"S1||3"_s}));
+        EXPECT_EQ(checkRows(*windows), (QStringList{u"ABCDEFGHIJKLMNO||2"_s, u"C1|C1|1"_s, u"S1||3"_s}));
         // The number known centrally shows only with "SVI BIKOVI".
         EXPECT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.totalText().trimmed(), u"2"_s);
@@ -428,10 +378,10 @@ TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
     animal(u"RS01"_s, u"S1"_s);
     auto other = newSession();
     ASSERT_TRUE(other->connect());
-    buildSessionBullCheck(*forms, nullptr);
+    buildSessionBullCheck(*windows, nullptr);
     animal(u"RS02"_s, u"S2"_s);
     buildSessionBullCheck(*other, nullptr);
-    EXPECT_EQ(checkRows(*forms), QStringList{u"S1||1"_s});
+    EXPECT_EQ(checkRows(*windows), QStringList{u"S1||1"_s});
     EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
 }
 
@@ -467,7 +417,7 @@ TEST_P(GovedaBullsTest, ReplacingAWrongNumberEverywhere)
             failOn(QString::fromLatin1(c.table), u"UPDATE"_s);
         const qsizetype before = messages->messages().size();
         check([&](BullCheckWindow &w) {
-            XXB &row = bullCheckRow(*forms);
+            XXB &row = bullCheckRow(*windows);
             row.UNETO = u"W1"_s;
             row.TREBA = u"C50_1"_s;
             row.KLJUC = c.key;
@@ -494,10 +444,10 @@ TEST_P(GovedaBullsTest, CorrectionWaitsASecondForAnotherWorkstation)
     // SQLite: the write lock is not had within the second; PostgreSQL: the
     // animals' rows are not. The connection itself would wait ten seconds.
     animal(u"RS01"_s, u"W1"_s);
-    ASSERT_GE(forms->settings().busyTimeoutMs, 5000);
+    ASSERT_GE(windows->settings().busyTimeoutMs, 5000);
     // The check's own tables are open, as the check's window leaves them.
-    ASSERT_TRUE(forms->access(bullCheckTable()).open());
-    ASSERT_TRUE(forms->access(centralCopyTable()).open());
+    ASSERT_TRUE(windows->access(bullCheckTable()).open());
+    ASSERT_TRUE(windows->access(centralCopyTable()).open());
     auto holder = newSession();
     ASSERT_TRUE(holder->connect());
     ASSERT_TRUE(holder->access<GRLA>().open());
@@ -505,12 +455,12 @@ TEST_P(GovedaBullsTest, CorrectionWaitsASecondForAnotherWorkstation)
     ASSERT_TRUE(data::exec(*holder, u"UPDATE {GRLA} SET TM = 'X'"_s));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(common::replaceCheckedNumber(*forms, govedaBulls(), u"W1"_s, u"C50_1"_s, 50));
-    EXPECT_LT(clock.elapsed(), forms->settings().busyTimeoutMs);   // its own wait, not the connection's
+    EXPECT_FALSE(common::replaceCheckedNumber(*windows, govedaBulls(), u"W1"_s, u"C50_1"_s, 50));
+    EXPECT_LT(clock.elapsed(), windows->settings().busyTimeoutMs);   // its own wait, not the connection's
     ASSERT_TRUE(holder->rollback());
     EXPECT_EQ(rows(u"SELECT OTAC FROM {GRLA}"_s), QStringList{u"W1"_s});
     if (!isPostgres()) {   // the connection's own wait holds again
-        EXPECT_EQ(data::scalar(*forms, u"PRAGMA busy_timeout"_s).toInt(), forms->settings().busyTimeoutMs);
+        EXPECT_EQ(data::scalar(*windows, u"PRAGMA busy_timeout"_s).toInt(), windows->settings().busyTimeoutMs);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "goveda/breeding/inseminations.h"
 #include "goveda/breeding/procedures.h"
 #include "goveda/breeding/treatments.h"
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"
@@ -21,10 +21,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -46,27 +43,13 @@ using O = Osemen::F;
 
 const qint32 kDay = core::dayNumber(2024, 3, 1);
 
-class GovedaInseminationsTest : public govedatest::EngineTest
+class GovedaInseminationsTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerBreedingProcedures(mine);
-        names = mine.names();
-        names << u"VidiMajke"_s;
+        own(&registerBreedingProcedures, {u"VidiMajke"_s});
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerBreedingProcedures(program);
         // The pickers hand back what the test chose, or nothing.
         program.remove(u"BrowseBikovi"_s);
         program.add(u"BrowseBikovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
@@ -85,8 +68,6 @@ protected:
                     });
         program.add(u"VidiMajke"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                     [](const ui::ProcedureCall &) { return ResponseCode::Cancelled; });
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
         for (const char *hb : {"SIRE", "DAMSIRE", "OTHER", "HF"})
             bull(QString::fromLatin1(hb));
         datatest::insertRow<OSEMIZV>(*session, [](OSEMIZV &o) {
@@ -95,19 +76,10 @@ protected:
         });
         animal(u"DAM"_s, [](GRLA &g) { g.OTAC = u"DAMSIRE"_s; });
     }
-    void TearDown() override
+    void finish() override
     {
         ui::ProcedureRegistry::program().remove(u"BrowseBikovi"_s);
         ui::ProcedureRegistry::program().remove(u"BrowseOSEMIZV"_s);
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
     }
 
     template<class R>
@@ -141,10 +113,10 @@ protected:
     // Loads the animal into the form session's buffer, as the animal list does.
     void current(const QString &id)
     {
-        forms->access<GRLA>().clearBuffer();
-        forms->record<GRLA>().IDG = id;
-        ASSERT_TRUE(forms->access<GRLA>().open());
-        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        windows->access<GRLA>().clearBuffer();
+        windows->record<GRLA>().IDG = id;
+        ASSERT_TRUE(windows->access<GRLA>().open());
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     }
     // An animal of sire SIRE and dam DAM, made current.
     void cow(const QString &id, const std::function<void(GRLA &)> &more = {})
@@ -158,33 +130,13 @@ protected:
         current(id);
     }
 
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = forms;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
     static QString dayText(qint32 d) { return core::Picture::cached(u"@D5"_s).format(d); }
 
     // A new insemination of the current animal; true when stored.
     bool insert(const QString &bullHb, qint32 day, const QString &inseminator = {})
     {
         bool saved = false;
-        forms->record<Osemen>() = Osemen();
+        windows->record<Osemen>() = Osemen();
         run<UpdateOsemen>(u"UpdateOsemen"_s, RequestCode::Insert, [&](UpdateOsemen &form) {
             enter(form, O::BIK_OS, bullHb);
             enter(form, O::DATUM_O, dayText(day));
@@ -205,12 +157,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    std::shared_ptr<data::Session> forms;
-    QStringList names;
     QString pickedBull;
     QString pickedInseminator;
     int bullPicks = 0;
@@ -318,7 +264,7 @@ TEST_P(GovedaInseminationsTest, NewMatingTakesThePeriodsFirstDay)
     current(u"BULL"_s);
     auto mating = [&](qint32 from, qint32 to) {
         bool saved = false;
-        forms->record<PRIPUST>() = PRIPUST();
+        windows->record<PRIPUST>() = PRIPUST();
         run<UpdatePRIPUST>(u"UpdatePRIPUST"_s, RequestCode::Insert, [&](UpdatePRIPUST &form) {
             enter(form, PRIPUST::F::ID_KRAVE, u"COW"_s);
             enter(form, PRIPUST::F::DATUM, dayText(kDay + 100));
@@ -346,7 +292,7 @@ TEST_P(GovedaInseminationsTest, TreatmentsNumberedWithinTheAnimalAndGrowTheirLis
         bool saved = false;
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(answer);
-        forms->record<LECENJE>() = LECENJE();
+        windows->record<LECENJE>() = LECENJE();
         run<UpdateLECENJE>(u"UpdateLECENJE"_s, RequestCode::Insert, [&](UpdateLECENJE &form) {
             enter(form, LECENJE::F::RB, QString::number(rb));
             enter(form, LECENJE::F::DATUM, dayText(kDay + rb));
@@ -436,7 +382,7 @@ TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
         });
     current(u"BULL"_s);
     auto print = [&](const QString &query) {
-        MatingPrint p(*forms, query);
+        MatingPrint p(*windows, query);
         report::TextRenderer text;
         p.controller().setFixedOutput(&text);
         EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);

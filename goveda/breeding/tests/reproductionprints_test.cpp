@@ -10,7 +10,7 @@
 
 #include "goveda/breeding/procedures.h"
 #include "goveda/breeding/reproductionprints.h"
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"
@@ -27,9 +27,6 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -48,22 +45,12 @@ using ui::ResponseCode;
 
 const qint32 kPrintDay = core::dayNumber(2016, 3, 1);
 
-class GovedaReproductionPrintTest : public govedatest::EngineTest
+class GovedaReproductionPrintTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka služba"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
         datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"32000"_s;
             m.NAZIV = u"Čačak"_s;
@@ -108,16 +95,6 @@ protected:
         });
         insemination(u"COW3"_s, kPrintDay + 200, u"B1"_s);
     }
-    void TearDown() override
-    {
-        QApplication::processEvents();
-        forms.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
 
     void bull(const QString &hb, const QString &name, const QString &breed)
     {
@@ -148,12 +125,12 @@ protected:
     // The animal and its owner in the buffers, as the animal list leaves them.
     void current(const QString &id)
     {
-        forms->record<GRLA>().IDG = id;
-        ASSERT_TRUE(forms->access<GRLA>().open());
-        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
-        forms->record<VLASNICI>().SH_VLASNIKA = forms->record<GRLA>().SH_VLASNIKA;
-        ASSERT_TRUE(forms->access<VLASNICI>().open());
-        ASSERT_TRUE(forms->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+        windows->record<GRLA>().IDG = id;
+        ASSERT_TRUE(windows->access<GRLA>().open());
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        windows->record<VLASNICI>().SH_VLASNIKA = windows->record<GRLA>().SH_VLASNIKA;
+        ASSERT_TRUE(windows->access<VLASNICI>().open());
+        ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
     }
     void period(qint32 from, qint32 to)
     {
@@ -165,7 +142,7 @@ protected:
 
     QString print(Print kind, const common::reproduction::PrintOptions &options = {})
     {
-        auto p = common::reproduction::makePrint(*forms, reproductionPrintProfile(), kind, options);
+        auto p = common::reproduction::makePrint(*windows, reproductionPrintProfile(), kind, options);
         report::TextRenderer text;
         EXPECT_EQ(p->runTo(text), report::ReportOutcome::Completed);
         return text.text();
@@ -173,11 +150,6 @@ protected:
 
     static QString date(const char *picture, qint32 d) { return core::Picture::cached(QString::fromLatin1(picture)).format(d); }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    std::shared_ptr<data::Session> forms;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaReproductionPrintTest, HB_ENGINES);
@@ -350,7 +322,7 @@ TEST_P(GovedaReproductionPrintTest, HoldingListAsksThePeriodFirst)
             [&] {
                 ui::ProcedureCall caller;
                 caller.name = u"Test"_s;
-                caller.session = forms;
+                caller.session = windows;
                 return program.call(u"OsemenGazdinstvo"_s, RequestCode::None, caller, nullptr);
             });
         return shown;

@@ -7,7 +7,7 @@
 
 #include "goveda/calvings/allcalvings.h"
 #include "goveda/calvings/procedures.h"
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -27,10 +27,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -51,17 +48,11 @@ using namespace goveda;
 using common::CalvingListKind;
 using ui::RequestCode;
 
-class GovedaAllCalvingsTest : public govedatest::EngineTest
+class GovedaAllCalvingsTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Šabac"_s);
         state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
         state->setSetting(u"MESTO"_s, u"Šabac"_s);
@@ -70,9 +61,6 @@ protected:
         period.to = core::dayNumber(2024, 12, 31);
         period.reportDate = core::dayNumber(2025, 1, 5);
         state->setPeriod(period);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(1);
 
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"P1"_s;
@@ -124,31 +112,11 @@ protected:
         calving(u"R4"_s, u"NOBODY"_s, core::dayNumber(2024, 6, 1), [](Promene &p) { p.BIK_OS = u"UNKNOWN"_s; });
         calving(u"R5"_s, u"COW1"_s, core::dayNumber(2023, 12, 31));
 
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        ui::ProcedureRegistry mine;
-        registerAllCalvingsProcedures(mine);
-        names = mine.names();
-        names << u"UnosPerioda"_s << u"OdrediPeriod"_s;
+        own(&registerAllCalvingsProcedures, {u"UnosPerioda"_s, u"OdrediPeriod"_s});
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerAllCalvingsProcedures(program);
         const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
         program.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
         program.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        windows.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
     }
 
     void owner(const QString &code, const QString &name)
@@ -239,15 +207,6 @@ protected:
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
         return text.text();
     }
-    bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
     // The calving form on the row of `recid` of the list of every calving.
     void onForm(const QString &recid, const std::function<void(UpdateSvaTelenja &)> &act)
     {
@@ -259,20 +218,6 @@ protected:
                                                  [&] { return list.callUpdate(RequestCode::Change); });
         });
     }
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    std::shared_ptr<data::Session> windows;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaAllCalvingsTest, HB_ENGINES);

@@ -8,7 +8,7 @@
 #include "goveda/calvings/calvings.h"
 #include "goveda/calvings/govedacalvings.h"
 #include "goveda/calvings/procedures.h"
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -25,10 +25,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -53,25 +50,12 @@ using ui::ResponseCode;
 
 const qint32 kDay = core::dayNumber(2025, 3, 10);
 
-class GovedaCalvingsTest : public govedatest::EngineTest
+class GovedaCalvingsTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerCalvingProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerCalvingProcedures(ui::ProcedureRegistry::program());
+        own(&registerCalvingProcedures);
         for (const QString &table : {u"GRLA"_s, u"Promene"_s, u"BIKOVI"_s, u"Osemen"_s, u"Podmlad"_s, u"Knjige"_s})
             ASSERT_TRUE(session->access(*session->dictionary().table(table.toLatin1().constData())).open());
         animal(u"DAM"_s, [](GRLA &g) { g.OTAC = u"DAMSIRE"_s; });
@@ -104,25 +88,11 @@ protected:
             v.SH_VLASNIKA = u"0001"_s;
             v.IME = u"Ana Anić"_s;
         });
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
-        ASSERT_TRUE(forms->access<GRLA>().open());
-        forms->record<GRLA>().IDG = u"COW"_s;
-        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        ASSERT_TRUE(windows->access<GRLA>().open());
+        windows->record<GRLA>().IDG = u"COW"_s;
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     }
-    void TearDown() override
-    {
-        setCalvingRowIdSource({});
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
-    }
+    void finish() override { setCalvingRowIdSource({}); }
 
     void animal(const QString &id, const std::function<void(GRLA &)> &fill = {})
     {
@@ -206,15 +176,6 @@ protected:
         });
     }
 
-    bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
     static QString d5(qint32 day) { return core::Picture::cached(u"@d5"_s).format(day); }
     void storedCalving(const QString &recid, qint32 day, const std::function<void(Promene &)> &fill = {})
     {
@@ -227,25 +188,25 @@ protected:
                 fill(p);
         });
     }
-    // The stored calving `recid` into the forms' Promene buffer.
+    // The stored calving `recid` into the windows' Promene buffer.
     void current(const QString &recid)
     {
-        ASSERT_TRUE(forms->access<Promene>().open());
-        forms->record<Promene>().RECID = recid;
-        ASSERT_TRUE(forms->access<Promene>().fetch(Promene::Key::Po_RecID));
+        ASSERT_TRUE(windows->access<Promene>().open());
+        windows->record<Promene>().RECID = recid;
+        ASSERT_TRUE(windows->access<Promene>().fetch(Promene::Key::Po_RecID));
     }
 
     template<class W>
     ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
     {
-        if (!forms) {
-            forms = newSession();
-            EXPECT_TRUE(forms->connect());
+        if (!windows) {
+            windows = newSession();
+            EXPECT_TRUE(windows->connect());
         }
         return uitest::callAndAct<W>(name, act, [&] {
             ui::ProcedureCall caller;
             caller.name = u"Test"_s;
-            caller.session = forms;
+            caller.session = windows;
             return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
         });
     }
@@ -256,13 +217,6 @@ protected:
                 return true;
         return false;
     }
-
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    std::shared_ptr<data::Session> forms;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaCalvingsTest, HB_ENGINES);
@@ -451,7 +405,7 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
     insemination(kDay - 280, u"DAMSIRE"_s);
     setCalvingRowIdSource({[] { return 1234567; }, [] { return 9; }});
     bool saved = false;
-    forms->record<Promene>() = Promene();
+    windows->record<Promene>() = Promene();
     run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
         EXPECT_EQ(form.record<Promene>().PARITET, 3);
         // The form fits a 1366x768 screen.
@@ -485,7 +439,7 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
 TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesAYearWithoutNumberAndWarnsOfADuplicateCalf)
 {
     storedCalving(u"OLD"_s, kDay - 400, [](Promene &p) { p.ID_TELETA = u"CALF"_s; });
-    forms->record<Promene>() = Promene();
+    windows->record<Promene>() = Promene();
     bool saved = true;
     run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
         EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
@@ -555,9 +509,9 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
     });
 
     // The dam's calvings of the picker, for the animal CALF being edited.
-    forms->record<Majke>().IDG = u"COW"_s;
-    forms->record<GRLA>().IDG = u"CALF"_s;
-    forms->record<GRLA>().SH_VLASNIKA = u"0009"_s;
+    windows->record<Majke>().IDG = u"COW"_s;
+    windows->record<GRLA>().IDG = u"CALF"_s;
+    windows->record<GRLA>().SH_VLASNIKA = u"0009"_s;
     current(u"R2"_s);
     EXPECT_EQ(run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Insert, [](IzborTelenja &) {}), ResponseCode::Cancelled);
     bool saved = false;

@@ -7,7 +7,7 @@
 
 #include "goveda/calvings/calvingregister.h"
 #include "goveda/calvings/procedures.h"
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIRKRAVE_KOD.h"
@@ -30,9 +30,6 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -58,17 +55,11 @@ namespace {
 using namespace goveda;
 using Kind = common::RegisterPrint::Kind;
 
-class GovedaRegisterTest : public govedatest::EngineTest
+class GovedaRegisterTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Šabac"_s);
         state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
         state->setSetting(u"MESTO"_s, u"Šabac"_s);
@@ -80,8 +71,6 @@ protected:
         period.to = core::dayNumber(2024, 12, 31);
         period.reportDate = core::dayNumber(2025, 1, 5);
         state->setPeriod(period);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
 
         ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
             s.SH_SLUZBE = 1;
@@ -142,32 +131,12 @@ protected:
         });
         setBook(*session, u"A05"_s, u"Simentalac A"_s);
 
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
         setBook(*windows, u"A05"_s, u"Simentalac A"_s);
-        ui::ProcedureRegistry mine;
-        registerCalvingRegisterProcedures(mine);
-        names = mine.names();
-        names << u"UnosPerioda"_s << u"IzborBrojaKopija"_s;
+        own(&registerCalvingRegisterProcedures, {u"UnosPerioda"_s, u"IzborBrojaKopija"_s});
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerCalvingRegisterProcedures(program);
         const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
         program.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
         program.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        windows.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
     }
 
     void place(const QString &code, const QString &name, int service)
@@ -296,20 +265,6 @@ protected:
             o.KRAVE_IZVOD = quint8(1 - flag);   // the dairy switch is not Goveda's
         }));
     }
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    std::shared_ptr<data::Session> windows;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegisterTest, HB_ENGINES);

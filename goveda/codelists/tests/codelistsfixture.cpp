@@ -18,6 +18,7 @@
 #include "common/frame/profile.h"
 #include "common/frame/services.h"
 
+#include "families/cattle/tests/codelists/cattlecodelistentry.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/ui/form/formfield.h"
@@ -199,54 +200,9 @@ ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCod
     return actOn(name, act, [&] { return registry.call(name, request, caller, frame.get()); });
 }
 
-void CodeListFixture::click(ui::ListWindow &list, const QString &button)
-{
-    QPushButton *b = list.button(button);
-    ASSERT_TRUE(b) << button.toStdString();
-    ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-    b->click();
-    QApplication::processEvents();
-}
-
 bool CodeListFixture::enter(ui::FormWindow &form, const QString &prompt, const QString &text)
 {
-    ui::FormField *f = form.fieldByPrompt(prompt);
-    EXPECT_TRUE(f) << prompt.toStdString();
-    if (!f)
-        return false;
-    f->typeText(text);
-    return f->accept();
-}
-
-bool CodeListFixture::enter(ui::FormWindow &form, int field, const QString &text)
-{
-    ui::FormField *f = form.field(field);
-    EXPECT_TRUE(f) << field;
-    if (!f)
-        return false;
-    f->typeText(text);
-    return f->accept();
-}
-
-bool CodeListFixture::moveTo(ui::ListWindow &list, const QString &text, int column)
-{
-    ui::RecordListView &rows = *list.list();
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        if (rows.row(i)->texts.value(column).trimmed() == text) {
-            rows.setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-QStringList CodeListFixture::column(const ui::ListWindow &list, int column)
-{
-    QStringList out;
-    const ui::RecordListView &rows = *list.list();
-    for (int i = 0; i < rows.rowCount(); ++i)
-        out << rows.row(i)->texts.value(column).trimmed();
-    return out;
+    return cattletest::enterByPrompt(form, prompt, text);
 }
 
 void CodeListFixture::fitsTheScreen(ui::WindowController &window, const QString &name)

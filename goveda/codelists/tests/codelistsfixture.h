@@ -18,6 +18,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include "codelistdriver.h"
+
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,15 +29,8 @@
 
 namespace goveda_codelists_test {
 
-inline ui::ListWindow &asList(ui::WindowController &c)
-{
-    return *qobject_cast<ui::ListWindow *>(&c);
-}
-
-inline ui::FormWindow &asForm(ui::WindowController &c)
-{
-    return *qobject_cast<ui::FormWindow *>(&c);
-}
+using uitest::asForm;
+using uitest::asList;
 
 class CodeListFixture : public ::testing::Test
 {
@@ -53,14 +48,16 @@ protected:
     // The same for a window of `name` opened while others of that name are open.
     static ui::ResponseCode actOnNew(const QString &name, const std::function<void(ui::WindowController &)> &act,
                                      const std::function<ui::ResponseCode()> &call);
-    // Clicks a list's button by object name, asserting that it is there and enabled.
-    static void click(ui::ListWindow &list, const QString &button);
-    // Types into a form's entry by prompt and leaves it.
+    // The lists' buttons, the forms' entries and the rows driven as a user
+    // does (platform/ui/tests/support/codelistdriver.h); an entry also by its prompt.
+    static void click(ui::ListWindow &list, const QString &button) { uitest::click(list, button); }
     static bool enter(ui::FormWindow &form, const QString &prompt, const QString &text);
-    static bool enter(ui::FormWindow &form, int field, const QString &text);
-    // Highlights the list's row whose column shows `text`.
-    static bool moveTo(ui::ListWindow &list, const QString &text, int column = 0);
-    static QStringList column(const ui::ListWindow &list, int column);
+    static bool enter(ui::FormWindow &form, int field, const QString &text) { return uitest::enter(form, field, text); }
+    static bool moveTo(ui::ListWindow &list, const QString &text, int column = 0)
+    {
+        return uitest::moveTo(list, text, column);
+    }
+    static QStringList column(const ui::ListWindow &list, int column) { return uitest::column(list, column); }
     // Checks that the window fits a 1366x768 screen; saved as `name`.png in
     // the folder HERDBOOK_SCREENSHOTS names, when it names one.
     static void fitsTheScreen(ui::WindowController &window, const QString &name);

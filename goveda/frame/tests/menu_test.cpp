@@ -43,27 +43,7 @@ void walk(const QList<ui::MenuEntry> &entries, const std::function<void(const ui
     }
 }
 
-class GovedaMenuTest : public GovedaFixture
-{
-protected:
-    ui::Frame &openFrame()
-    {
-        main = std::make_unique<common::Main>(goveda::profile(), registry);
-        main->setShowSplash(false);
-        EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
-        ui::Frame *frame = main->frame();
-        activate(frame);
-        return *frame;
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        GovedaFixture::TearDown();
-    }
-
-    std::unique_ptr<common::Main> main;
-};
+class GovedaMenuTest : public GovedaShell {};
 
 TEST_F(GovedaMenuTest, MenuBarAndSubmenusInTheirOrder)
 {

@@ -46,20 +46,14 @@ QString cellOf(const QTableView *table, int row, int column)
     return table->model()->index(row, column).data().toString();
 }
 
-class GovedaRights : public GovedaFixture
+class GovedaRights : public GovedaShell
 {
 protected:
     void SetUp() override
     {
-        GovedaFixture::SetUp();
+        GovedaShell::SetUp();
         common::resetServices();
         common::services().startUpdater = [] { return false; };
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        GovedaFixture::TearDown();
     }
 
     void start()
@@ -70,14 +64,6 @@ protected:
         main = std::make_unique<common::Main>(goveda::profile(), registry);
         main->setShowSplash(false);
         ASSERT_EQ(main->start(), common::Main::Outcome::Opened);
-    }
-
-    std::unique_ptr<data::Session> localSession()
-    {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = common::dataFolder();
-        settings.setOrganisation(1);
-        return std::make_unique<data::Session>(goveda::dictionary(), settings);
     }
 
     QStringList assistants()
@@ -123,8 +109,6 @@ protected:
         main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
         return main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
     }
-
-    std::unique_ptr<common::Main> main;
 };
 
 TEST_F(GovedaRights, AssistantsRightsAreKeptAsDataWithHashedPasswords)

@@ -31,24 +31,9 @@
 
 namespace {
 
-class GovedaStart : public GovedaFixture
+class GovedaStart : public GovedaStartFixture
 {
 protected:
-    void SetUp() override
-    {
-        GovedaFixture::SetUp();
-        common::resetServices();
-        common::services().startUpdater = [] { return false; };
-        state->setUserName(QStringLiteral("marko"));
-        state->setWorkstationName(QStringLiteral("PC7"));
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        GovedaFixture::TearDown();
-    }
-
     common::Main::Outcome start(bool cancel = false)
     {
         closeWindows();
@@ -60,25 +45,6 @@ protected:
         main = std::make_unique<common::Main>(goveda::profile(), registry);
         main->setShowSplash(false);
         return main->start();
-    }
-
-    std::unique_ptr<data::Session> localSession()
-    {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = common::dataFolder();
-        settings.setOrganisation(1);
-        return std::make_unique<data::Session>(goveda::dictionary(), settings);
-    }
-
-    void setSetting(int number, const QString &value)
-    {
-        auto session = localSession();
-        data::TableAccess &table = session->access<goveda::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<goveda::Paramet>().RB = qint16(number);
-        ASSERT_TRUE(table.fetch(goveda::Paramet::Key::Po_RB));
-        session->record<goveda::Paramet>().PODACI = value;
-        ASSERT_TRUE(table.update());
     }
 
     // The organisation's central row with its view switch.
@@ -110,7 +76,6 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<common::Main> main;
     QString offeredDatabase;
 };
 

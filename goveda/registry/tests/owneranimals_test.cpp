@@ -5,7 +5,7 @@
 
 #include "windowdriver.h"
 
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/registry/holdingtable1.h"
 #include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/registry/owneranimals.h"
@@ -29,10 +29,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -63,44 +60,17 @@ struct OwnerTableNames : govedatest::EngineTest
     using EngineTest::nameTable;
 };
 
-class GovedaOwnerAnimalsTest : public govedatest::EngineTest
+class GovedaOwnerAnimalsTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"OOO Morava"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerRegistryProcedures(mine);
-        registerOwnerAnimalProcedures(mine);
-        names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerRegistryProcedures(program);
-        registerOwnerAnimalProcedures(program);
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
+        own([](ui::ProcedureRegistry &r) {
+            registerRegistryProcedures(r);
+            registerOwnerAnimalProcedures(r);
+        });
         fill();
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
     }
 
     struct Animal
@@ -170,11 +140,11 @@ protected:
         ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) { v.SH_VLASNIKA = u"0002"_s; v.IME = u"Bora"_s; }));
         ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"B7"_s; b.IME_BIKA = u"Orao"_s; }));
         for (const QString &place : {u"00001"_s})
-            forms->record<MESTA>().NAZIV = place == u"00001"_s ? u"Čačak"_s : QString();
-        forms->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-        forms->record<VLASNICI>().IME = u"Ana"_s;
-        forms->record<VLASNICI>().ADRESA = u"Put 1"_s;
-        forms->record<VLASNICI>().HID = u"RS123"_s;
+            windows->record<MESTA>().NAZIV = place == u"00001"_s ? u"Čačak"_s : QString();
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        windows->record<VLASNICI>().IME = u"Ana"_s;
+        windows->record<VLASNICI>().ADRESA = u"Put 1"_s;
+        windows->record<VLASNICI>().HID = u"RS123"_s;
     }
     // The owner's herd of the register: a cow, a culled heifer, a heifer, a breeding bull, a male.
     void herd()
@@ -191,23 +161,6 @@ protected:
         animal({.id = "X9", .owner = "0002"});
     }
 
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = forms;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
     static QStringList ids(const ui::RecordListView &list)
     {
         QStringList out;
@@ -236,12 +189,6 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<data::Session> forms;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
     int m_recid = 0;
 };
 
@@ -301,8 +248,8 @@ TEST_P(GovedaOwnerAnimalsTest, RegisterCountsColoursIconsButtonsAndLocator)
                                 "youngStock", "note", "matings", "certificates"})
             EXPECT_FALSE(w.button(QString::fromLatin1(off))->isEnabled()) << off;
     });
-    EXPECT_TRUE(opened) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(opened) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'|').toStdString();
 }
 
 TEST_P(GovedaOwnerAnimalsTest, TheSelectionReportGetsTheTextSetOfItsNumber)
@@ -348,8 +295,8 @@ TEST_P(GovedaOwnerAnimalsTest, TheRefreshFailureIsToldAndTheListOpens)
         EXPECT_EQ(w.list()->rowCount(), 4);
     });
     EXPECT_TRUE(opened);
-    ASSERT_EQ(texts().size(), 1) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(texts().first().startsWith(u"Podaci o datumu poslednjeg telenja nisu azurirani! #"_s));
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(messageTexts().first().startsWith(u"Podaci o datumu poslednjeg telenja nisu azurirani! #"_s));
 }
 
 TEST_P(GovedaOwnerAnimalsTest, TheViewListsEveryAnimalOfTheOwnerInItsColours)
@@ -393,13 +340,13 @@ TEST_P(GovedaOwnerAnimalsTest, ThePrintOfTheOwnersAnimalsInItsSixOrders)
     exec(u"UPDATE {GRLA} SET DATUM_T = 1500, DATUM = 40, HB = 'B', IDM = '', IDM2 = 'D2' WHERE IDG = 'M5'"_s);
     auto print = [&](const QString &order, const QString &query = QString()) {
         OwnerAnimalsPrint p(*session, order, query, 2100);
-        session->record<VLASNICI>() = forms->record<VLASNICI>();
+        session->record<VLASNICI>() = windows->record<VLASNICI>();
         report::TextRenderer text;
         p.controller().setFixedOutput(&text);
         EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
         return text.text();
     };
-    session->record<VLASNICI>() = forms->record<VLASNICI>();
+    session->record<VLASNICI>() = windows->record<VLASNICI>();
     ASSERT_EQ(OwnerAnimalsPrint::orders().size(), 6);
     const QStringList tattoos{u"TC1 "_s, u"TH3 "_s, u"TM4 "_s, u"TM5 "_s};
     const QHash<QString, QStringList> expected{
@@ -438,21 +385,21 @@ TEST_P(GovedaOwnerAnimalsTest, ThePrintOfTheOwnersAnimalsInItsSixOrders)
 TEST_P(GovedaOwnerAnimalsTest, NotesOfAnAnimalAreAddedChangedAndDeleted)
 {
     herd();
-    forms->record<GRLA>().IDG = u"M4"_s;
+    windows->record<GRLA>().IDG = u"M4"_s;
     auto note = [&] { return rows(u"SELECT IDG, NAPOMENA FROM {RNAP}"_s); };
     ResponseCode r = run<UpdateRNAP>(u"UpdateRNAP"_s, RequestCode::Insert, [&](UpdateRNAP &form) {
         ui::FormField *text = form.field(RNAP::Field::NAPOMENA);
         ASSERT_TRUE(text);
         text->typeText(QString(300, u'n'));
         text->accept();
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
     EXPECT_EQ(r, ResponseCode::Completed);
     EXPECT_EQ(note(), QStringList{u"M4|"_s + QString(254, u'n')});
-    forms->access<RNAP>().clearBuffer();
-    forms->record<RNAP>().IDG = u"M4"_s;
-    ASSERT_TRUE(forms->access<RNAP>().open());
-    ASSERT_TRUE(forms->access<RNAP>().fetch(RNAP::Key::PO_IDG));
+    windows->access<RNAP>().clearBuffer();
+    windows->record<RNAP>().IDG = u"M4"_s;
+    ASSERT_TRUE(windows->access<RNAP>().open());
+    ASSERT_TRUE(windows->access<RNAP>().fetch(RNAP::Key::PO_IDG));
     r = run<UpdateRNAP>(u"UpdateRNAP"_s, RequestCode::Change, [&](UpdateRNAP &form) {
         ui::FormField *text = form.field(RNAP::Field::NAPOMENA);
         text->typeText(u"Mirno"_s);
@@ -462,15 +409,15 @@ TEST_P(GovedaOwnerAnimalsTest, NotesOfAnAnimalAreAddedChangedAndDeleted)
     EXPECT_EQ(note(), QStringList{u"M4|Mirno"_s});
     // The list shows the current animal's note only.
     run<ui::ListWindow>(u"NapomenaZaGrlo"_s, RequestCode::None, [&](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 1); });
-    forms->record<GRLA>().IDG = u"C1"_s;
+    windows->record<GRLA>().IDG = u"C1"_s;
     run<ui::ListWindow>(u"NapomenaZaGrlo"_s, RequestCode::None, [&](ui::ListWindow &w) { EXPECT_TRUE(w.list()->isEmpty()); });
-    forms->record<GRLA>().IDG = u"M4"_s;
+    windows->record<GRLA>().IDG = u"M4"_s;
     run<ui::ListWindow>(u"NapomenaZaGrlo"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 1);
         w.list()->setCurrentIndex(0);
         w.deleteCurrent();
     });
-    EXPECT_TRUE(note().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(note().isEmpty()) << messageTexts().join(u'|').toStdString();
 }
 
 // ---- Table 1 ----
@@ -521,7 +468,7 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneClassifiesAnimalsByAgeFindingsAndSex)
     auto read = [&](HoldingTable1 kind, bool checks) {
         o.checksEntered = checks;
         QString error;
-        const Table1 t = readHoldingTable1(*forms, kind, QString(), o, &error);
+        const Table1 t = readHoldingTable1(*windows, kind, QString(), o, &error);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return t;
     };
@@ -583,7 +530,7 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneTakesTheCalvesOnceAndFollowsTheQuery)
     calving("NOBODY", kToday - 10, "ORPHAN");
     HoldingTable1Options o{.today = kToday, .youngStock = true};
     QString error;
-    const Table1 land = readHoldingTable1(*forms, HoldingTable1::Land, QString(), o, &error);
+    const Table1 land = readHoldingTable1(*windows, HoldingTable1::Land, QString(), o, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(idsOf(land).count(u"KNOWN"_s), 1);
     EXPECT_EQ(categoryOf(land, u"CALFF"_s), u"tele (žensko)"_s);
@@ -592,26 +539,26 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneTakesTheCalvesOnceAndFollowsTheQuery)
     for (const char *out : {"DEAD", "MARKED", "TOOOLD", "ORPHAN"})
         EXPECT_EQ(categoryOf(land, QString::fromLatin1(out)), u"<none>"_s) << out;
     EXPECT_EQ(land.counts.value(u"tele (žensko)"_s), 2);   // KNOWN and CALFF
-    const Table1 all = readHoldingTable1(*forms, HoldingTable1::Organisation, QString(), o, &error);
+    const Table1 all = readHoldingTable1(*windows, HoldingTable1::Organisation, QString(), o, &error);
     EXPECT_EQ(categoryOf(all, u"CALFM"_s), u"<none>"_s);   // the organisation takes female calves only
     EXPECT_EQ(categoryOf(all, u"CALFF"_s), u"tele (žensko)"_s);
 
     // The caller's query limits the animals read.
-    const Table1 queried = readHoldingTable1(*forms, HoldingTable1::Land, u"GRL:JUNICA = 1"_s, {.today = kToday}, &error);
+    const Table1 queried = readHoldingTable1(*windows, HoldingTable1::Land, u"GRL:JUNICA = 1"_s, {.today = kToday}, &error);
     EXPECT_EQ(idsOf(queried), QStringList{u"KNOWN"_s});
-    const Table1 refused = readHoldingTable1(*forms, HoldingTable1::Land, u"GRL:NOFIELD = 1"_s, {.today = kToday}, &error);
+    const Table1 refused = readHoldingTable1(*windows, HoldingTable1::Land, u"GRL:NOFIELD = 1"_s, {.today = kToday}, &error);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(refused.lines.isEmpty());
 
     // The printed land form: the block of the holding, the lines, the totals with the male calves.
     report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
-    ASSERT_EQ(printHoldingTable1(*forms, HoldingTable1::Land, land, nullptr, &text), ResponseCode::Completed);
+    ASSERT_EQ(printHoldingTable1(*windows, HoldingTable1::Land, land, nullptr, &text), ResponseCode::Completed);
     const QString printed = text.text();
     for (const QString &t : {u"Произвођач:"_s, u"Ana"_s, u"Čačak,Put 1"_s, u"RS123"_s, u"Телад (мушка)"_s,
                              u"Списак грла говеда у систему уматичења на газдинству"_s, u"CALFM"_s, u"Strana"_s})
         EXPECT_TRUE(printed.contains(t)) << t.toStdString() << printed.toStdString();
     report::TextRenderer change(report::TextRenderer::Options{.graphics = false});
-    ASSERT_EQ(printHoldingTable1(*forms, HoldingTable1::ChangeOfOwner, land, nullptr, &change), ResponseCode::Completed);
+    ASSERT_EQ(printHoldingTable1(*windows, HoldingTable1::ChangeOfOwner, land, nullptr, &change), ResponseCode::Completed);
     EXPECT_TRUE(change.text().contains(u"OOO Morava"_s));
     EXPECT_TRUE(change.text().contains(u"Списак грла говеда на газдинству"_s));
 }
@@ -629,7 +576,7 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneReadsUnderAWindowWithABarForTheAnimalsAnd
     QList<std::pair<int, int>> seen;
     bool shown = false;
     const Table1 told = common::shows::readTable1InWindow(
-        *forms, GRLA::def(), Promene::def(),
+        *windows, GRLA::def(), Promene::def(),
         [&](const common::shows::Table1Progress &progress) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w->windowTitle() == u"Obrada u toku..."_s) {
@@ -653,8 +600,8 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneReadsUnderAWindowWithABarForTheAnimalsAnd
     // The table read under the window is the table read without it.
     const HoldingTable1Options o{.today = kToday, .youngStock = true};
     QString error;
-    const Table1 plain = readHoldingTable1(*forms, HoldingTable1::Land, QString(), o, &error);
-    const Table1 windowed = readHoldingTable1InWindow(*forms, HoldingTable1::Land, QString(), o, nullptr, &error);
+    const Table1 plain = readHoldingTable1(*windows, HoldingTable1::Land, QString(), o, &error);
+    const Table1 windowed = readHoldingTable1InWindow(*windows, HoldingTable1::Land, QString(), o, nullptr, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(idsOf(windowed), idsOf(plain));
     EXPECT_EQ(idsOf(windowed).size(), 6);
@@ -722,7 +669,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
     animal({.id = "GONE", .status = "I"});
     animal({.id = "PSEUDO", .owner = "999"});
     QString error;
-    const QList<report::Row> lines = ownerOriginRows(*forms, QString(), &error);
+    const QList<report::Row> lines = ownerOriginRows(*windows, QString(), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QHash<QString, report::Row> by;
     for (const report::Row &r : lines)
@@ -741,7 +688,7 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
     EXPECT_EQ(lost.value(u"IMEBIKA"_s).toString(), QString());
     EXPECT_EQ(lost.value(u"MOTAC1"_s).toString(), QString());
     // A query keeps the owner's live animals only.
-    const QList<report::Row> queried = ownerOriginRows(*forms, u"GRL:IDG <> 'KID'"_s, &error);
+    const QList<report::Row> queried = ownerOriginRows(*windows, u"GRL:IDG <> 'KID'"_s, &error);
     EXPECT_EQ(queried.size(), 2);
 
     common::OriginListPrint print(u"IspisGrlaRodoslov"_s, lines,

@@ -5,7 +5,7 @@
 
 #include "windowdriver.h"
 
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/registry/animalexport.h"
 #include "goveda/registry/animalform.h"
 #include "goveda/registry/blankcards.h"
@@ -37,10 +37,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -100,42 +97,13 @@ private:
     QString m_prefix;
 };
 
-class GovedaRegistryTest : public govedatest::EngineTest
+class GovedaRegistryTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerRegistryProcedures(mine);
-        names = mine.names();
-        names << u"BrowseVLASNICI"_s;
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerRegistryProcedures(program);
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
+        own(&registerRegistryProcedures, {u"BrowseVLASNICI"_s});
         fill();
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        forms.reset();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
     }
 
     struct Animal
@@ -197,35 +165,12 @@ protected:
                 .kind = "Dojilje"});
     }
 
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = forms;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
     void position(const QString &id)
     {
-        forms->access<GRLA>().clearBuffer();
-        forms->record<GRLA>().IDG = id;
-        ASSERT_TRUE(forms->access<GRLA>().open());
-        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
-    }
-    static void type(ui::FormField *f, const QString &text)
-    {
-        ASSERT_TRUE(f);
-        f->typeText(text);
-        f->accept();
-    }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
+        windows->access<GRLA>().clearBuffer();
+        windows->record<GRLA>().IDG = id;
+        ASSERT_TRUE(windows->access<GRLA>().open());
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     }
     QString value(const QString &id, const QString &column)
     {
@@ -251,13 +196,6 @@ protected:
             p.KNJIGA = QString::fromLatin1(book);
         }));
     }
-
-    std::shared_ptr<data::Session> forms;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 TEST(GovedaAnimalRules, ColoursSireAndBreedMarkAndAge)
@@ -365,7 +303,7 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
             }
         }
     });
-    EXPECT_TRUE(opened) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(opened) << messageTexts().join(u'|').toStdString();
 
     // The certificate run and Table 1 get the list's query, once.
     QStringList handed;
@@ -400,12 +338,12 @@ TEST_P(GovedaRegistryTest, NewAnimalsTakeRegisterNumbersAndTheHerdKindIsRequired
         form.record<GRLA>().VRSTA.clear();
         form.refresh();
         EXPECT_FALSE(form.pressOk());
-        EXPECT_TRUE(texts().contains(u"Grlo nije razvrstano. (Tovne,Autohtone,Dojilje?)"_s));
+        EXPECT_TRUE(messageTexts().contains(u"Grlo nije razvrstano. (Tovne,Autohtone,Dojilje?)"_s));
         type(form.field(F::VRSTA), u"Autohtone"_s);
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
-    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(texts().contains(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s));
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(messageTexts().contains(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s));
     EXPECT_EQ(value(u"NEW1234"_s, u"MATBR"_s), u"15"_s);
     EXPECT_EQ(value(u"NEW1234"_s, u"CS4"_s), u"1234"_s);
     EXPECT_EQ(value(u"NEW1234"_s, u"SH_MESTA"_s), u"00001"_s);
@@ -416,7 +354,7 @@ TEST_P(GovedaRegistryTest, NewAnimalsTakeRegisterNumbersAndTheHerdKindIsRequired
     exec(u"UPDATE {GRLA} SET MATBR = 1000000 WHERE IDG = 'A2'"_s);
     r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
         type(form.field(F::IDG), u"NEW2"_s);
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
     EXPECT_EQ(r, ResponseCode::Completed);
     EXPECT_EQ(value(u"NEW2"_s, u"MATBR"_s), u"1000001"_s);
@@ -450,8 +388,8 @@ TEST_P(GovedaRegistryTest, CalvesFillThemselvesFromTheirCalving)
         EXPECT_EQ(g.KNJIGA, u"K1"_s);
         EXPECT_EQ(g.MASARODJENJE, 41.0);
         EXPECT_EQ(g.POL, u"M"_s);
-        EXPECT_TRUE(texts().contains(u"Muško grlo!"_s));
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(messageTexts().contains(u"Muško grlo!"_s));
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
     EXPECT_EQ(value(u"CALFM"_s, u"JUNICA"_s), u"0"_s);   // a male is no heifer
     EXPECT_EQ(value(u"CALFM"_s, u"CS4"_s), u"ALFM"_s);
@@ -462,7 +400,7 @@ TEST_P(GovedaRegistryTest, CalvesFillThemselvesFromTheirCalving)
         EXPECT_TRUE(g.KNJIGA.isEmpty());   // no register year and number: no book
         EXPECT_EQ(g.JUNICA, 1);
         EXPECT_EQ(g.VRSTA, u"Tovne"_s);
-        EXPECT_FALSE(texts().mid(before).contains(u"Muško grlo!"_s));
+        EXPECT_FALSE(messageTexts().mid(before).contains(u"Muško grlo!"_s));
         form.pressCancel();
     });
 }
@@ -485,7 +423,7 @@ TEST_P(GovedaRegistryTest, FormRulesOfSexStatusCullingAndWarnings)
         // A sire equal to the dam's sire is told.
         type(form.field(F::IDM), u"B3"_s);
         type(form.field(F::OTAC), u"B7"_s);
-        EXPECT_TRUE(texts().contains(u"Bik je isti kao kod majke!"_s));
+        EXPECT_TRUE(messageTexts().contains(u"Bik je isti kao kod majke!"_s));
         type(form.field(F::MO_HB), u"B7"_s);
         // Culled: the tab and the way of culling come, the lifetime production is counted.
         type(form.field(F::STATUS), u"I"_s);
@@ -499,10 +437,10 @@ TEST_P(GovedaRegistryTest, FormRulesOfSexStatusCullingAndWarnings)
         EXPECT_EQ(form.record<GRLA>().JUNICA, 0);
         EXPECT_TRUE(form.isTabVisible(UpdateGRLA::Bull));
         EXPECT_FALSE(form.field(F::DUBTELA1)->isVisible());
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
-    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(u'|').toStdString();
-    EXPECT_TRUE(texts().contains(u"Bik je isti kao i kod majke! (MO_HB)"_s));
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(messageTexts().contains(u"Bik je isti kao i kod majke! (MO_HB)"_s));
     EXPECT_EQ(value(u"A1"_s, u"UKTELADI"_s), u"2"_s);
     EXPECT_EQ(value(u"A1"_s, u"UKTELENJA"_s), u"2"_s);
     EXPECT_EQ(value(u"A1"_s, u"NACINIZLUCENJA"_s), u"Uginula"_s);
@@ -515,7 +453,7 @@ TEST_P(GovedaRegistryTest, FormRulesOfSexStatusCullingAndWarnings)
         type(form.field(F::STATUS), u"Ž"_s);
         EXPECT_TRUE(form.record<GRLA>().NACINIZLUCENJA.isEmpty());
         EXPECT_FALSE(form.field(F::NACINIZLUCENJA)->widget()->isEnabled());
-        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
     EXPECT_EQ(r, ResponseCode::Completed);
     EXPECT_EQ(value(u"A1"_s, u"DATIM_IZLUCENJA"_s), u"0"_s);
@@ -562,7 +500,7 @@ TEST_P(GovedaRegistryTest, PickersOfSiresAndOwnersAnimals)
         w.finish(ResponseCode::Cancelled);
     });
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'B4'"_s);
-    forms->record<ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+    windows->record<ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
     run<ui::ListWindow>(u"SelectGrlaVlasnik"_s, RequestCode::Select, [&](ui::ListWindow &w) {
         ui::RecordListView &list = *w.list();
         EXPECT_EQ(list.rowCount(), 2);   // B3 and C5: the culled B4 is not offered
@@ -573,8 +511,8 @@ TEST_P(GovedaRegistryTest, PickersOfSiresAndOwnersAnimals)
 TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
 {
     exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
-    forms->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
-    forms->record<BOKSOVI>().NAZIV = u"Prvi"_s;
+    windows->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
+    windows->record<BOKSOVI>().NAZIV = u"Prvi"_s;
     run<PenAnimalsWindow>(u"VidiGrlaBoks"_s, RequestCode::None, [&](PenAnimalsWindow &w) {
         ui::RecordListView &list = *w.list();
         QStringList ids;

@@ -4,7 +4,7 @@
 
 #include "windowdriver.h"
 
-#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/procedures.h"
 #include "goveda/youngstock/serviceperiods.h"
@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/Podmlad.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
 #include "common/youngstock/youngstockprints.h"
@@ -28,9 +29,6 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -49,27 +47,12 @@ using ui::ResponseCode;
 
 const qint32 kToday = core::dayNumber(2025, 6, 15);
 
-class GovedaYoungStockTest : public govedatest::EngineTest
+class GovedaYoungStockTest : public govedatest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Goveda"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerYoungStockProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerYoungStockProcedures(ui::ProcedureRegistry::program());
+        own(&registerYoungStockProcedures);
         for (const char *table : {"GRLA", "Podmlad", "VLASNICI", "MESTA", "Knjige", "Sluzbe"})
             ASSERT_TRUE(session->access(*session->dictionary().table(table)).open());
         datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
@@ -89,19 +72,6 @@ protected:
             g.TETOVIR_GR = u"T-DAM"_s;
             g.STATUS = u"Ž"_s;
         });
-    }
-
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
     }
 
     void calf(const QString &tattoo, const QString &id, int number, const std::function<void(Podmlad &)> &more = {})
@@ -125,20 +95,7 @@ protected:
     }
 
     // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
-    void current(const QString &tattoo)
-    {
-        data::Statement st(*windows, u"SELECT KNJIGA, GODREG, REGBR FROM {Podmlad} WHERE TETOVIR_GR = :t"_s);
-        st.bind(u"t"_s, tattoo);
-        ASSERT_TRUE(st.exec());
-        ASSERT_TRUE(st.next());
-        Podmlad &p = windows->record<Podmlad>();
-        p = Podmlad();
-        p.KNJIGA = st.value(0).toString();
-        p.GODREG = qint16(st.value(1).toInt());
-        p.REGBR = st.value(2).toInt();
-        ASSERT_TRUE(windows->access<Podmlad>().open());
-        ASSERT_TRUE(windows->access<Podmlad>().fetch(Podmlad::Key::Po_Registru));
-    }
+    void current(const QString &tattoo) { cattletest::currentCalf<Podmlad>(*windows, tattoo); }
 
     QString row(const QString &sql, int columns)
     {
@@ -169,13 +126,6 @@ protected:
         p.to = to;
         state->setPeriod(p);
     }
-
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaYoungStockTest, HB_ENGINES);

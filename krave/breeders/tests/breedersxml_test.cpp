@@ -6,6 +6,7 @@
 
 #include "kravetestsupport.h"
 
+#include "families/cattle/tests/breeders/cattlebreedersxml.h"
 #include "common/breeders/breedersxml.h"
 #include "krave/breeders/breederslist.h"
 #include "krave/breeders/breedersexport.h"
@@ -19,7 +20,6 @@
 
 #include "platform/core/daynumber.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QTemporaryDir>
 
@@ -130,34 +130,19 @@ TEST_P(BreedersXmlTest, CountsEachBoundaryDayInOneClass)
     EXPECT_EQ(counts[u"0002"_s][145], (BreedCounts{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 }
 
-QString element(const QString &name, const QString &text, int level = 2)
-{
-    const QString indent(level, u' ');
-    if (text.isEmpty())
-        return indent + u"<"_s + name + u"/>\r\n"_s;
-    return indent + u"<"_s + name + u">\r\n"_s + text + u"\r\n"_s + indent + u"</"_s + name + u">\r\n"_s;
-}
-
 QString breeder(int ordinal, const QStringList &identity, const QList<int> &counts)
 {
-    static const char *const names[] = {"roo", "ooo", "bpg", "hid", "jmbg", "maticni_broj", "pib",
-                                        "naziv_odgajivaca", "adresa", "mesto", "opstina", "fiksni", "mobilni",
-                                        "e_mail"};
-    static const char *const classes[] = {"krave", "bikovi", "steone_junice", "junice_24", "junice_12_24",
-                                          "junice_6_12", "telad_z", "junad_m_12", "junad_m_6_12", "telad_m"};
-    static const char *const tail[] = {"slobodno_sa_ispustima", "slobodno_bez_ispusta", "slobodno_pasnjacki",
-                                       "vezano_sa_ispustima", "vezano_bez_ispusta", "kombinovano", "ostalo",
-                                       "ukupno_goveda"};
     QString out = u" <odgajivac redni_broj=\"%1\">\r\n"_s.arg(ordinal, 4);
     for (int i = 0; i < 14; ++i)
-        out += element(QString::fromLatin1(names[i]), identity[i]);
+        out += cattletest::xmlElement(QString::fromLatin1(cattletest::kBreederIdentity[i]), identity[i]);
     int c = 0;
     for (const char *breed : {"hf", "sim", "bs"})
-        for (const char *k : classes)
-            out += element(QString::fromLatin1(breed) + u'_' + QString::fromLatin1(k),
-                           QString::number(counts[c++]).rightJustified(7));
-    for (const char *k : tail)
-        out += element(QString::fromLatin1(k), QString::number(counts[c++]).rightJustified(7));
+        for (const char *k : cattletest::kStockClasses)
+            out += cattletest::xmlElement(QString::fromLatin1(breed) + u'_' + QString::fromLatin1(k),
+                                          QString::number(counts[c++]).rightJustified(7));
+    for (const char *k : cattletest::kHousing)
+        out += cattletest::xmlElement(QString::fromLatin1(k), QString::number(counts[c++]).rightJustified(7));
+    out += cattletest::xmlElement(u"ukupno_goveda"_s, QString::number(counts[c++]).rightJustified(7));
     return out + u" </odgajivac>\r\n"_s;
 }
 
@@ -194,12 +179,7 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    QProcess lint;
-    lint.start(u"xmllint"_s, {u"--noout"_s, path});
-    if (!lint.waitForStarted())
-        GTEST_SKIP() << "xmllint is not installed";
-    ASSERT_TRUE(lint.waitForFinished());
-    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    cattletest::expectWellFormedXml(path);
 }
 
 TEST(BreedersXmlFormat, CountsAndWaysOfKeeping)

@@ -5,12 +5,12 @@
 // each change all or nothing.
 
 #include "windowdriver.h"
-#include "kravetestsupport.h"
 
 #include "krave/bulls/bullcheck.h"
 #include "krave/bulls/bullforms.h"
 #include "krave/bulls/cowbulls.h"
 #include "krave/bulls/procedures.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "krave_dict/tables/BIKOOO.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"
@@ -29,13 +29,9 @@
 #include "platform/report/textrenderer.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QPointer>
@@ -65,38 +61,14 @@ TEST(BullNumbers, PrintedNumberAndBreed)
         EXPECT_EQ(common::storedBreed(QString::fromLatin1(b.typed)), QString::fromLatin1(b.stored));
 }
 
-class BullsTest : public kravetest::EngineTest
+class BullsTest : public kravetest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         herd = kravetest::Herd(*session);
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(u"Krave"_s);
         state->setSetting(u"MaticniBrojOOO"_s, u"08123456"_s);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerBullProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerBullProcedures(ui::ProcedureRegistry::program());
-    }
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        EngineTest::TearDown();
+        own(&registerBullProcedures);
     }
 
     void bull(const QString &hb, qint32 key, const QString &name = {})
@@ -158,25 +130,14 @@ protected:
         return s.access(bullCheckTable()).sqlName();
     }
 
-    // Calls procedure `name` as a list does and acts on its open window.
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = forms;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
     // Opens the bull form on bull `hb` with a change request and types a new number.
     ResponseCode renumber(const QString &hb, const QString &to)
     {
-        forms = newSession();
-        EXPECT_TRUE(forms->connect());
-        forms->record<BIKOVI>().HB = hb;
-        EXPECT_TRUE(forms->access<BIKOVI>().open());
-        EXPECT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+        windows = newSession();
+        EXPECT_TRUE(windows->connect());
+        windows->record<BIKOVI>().HB = hb;
+        EXPECT_TRUE(windows->access<BIKOVI>().open());
+        EXPECT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
         return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
             ui::FormField *f = form.field(BIKOVI::F::HB);
             f->typeText(to);
@@ -186,18 +147,12 @@ protected:
     }
 
     kravetest::Herd herd;
-    std::shared_ptr<data::Session> forms;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 TEST_P(BullsTest, KeylessInsertIsRefused)
 {
-    forms = newSession();
-    ASSERT_TRUE(forms->connect());
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
     EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
                   ui::FormField *hb = form.field(BIKOVI::F::HB);
                   hb->typeText(u"555"_s);
@@ -380,8 +335,8 @@ TEST_P(BullsTest, PairingReplacesAndLogsTheRun)
     pair("OLD", 11);
     pair("", 12);
     pair("GONE", 13);
-    forms = newSession();
-    ASSERT_TRUE(forms->connect());
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
     EXPECT_EQ(run<ui::WindowController>(u"UparivanjeBikova"_s, RequestCode::None, [](ui::WindowController &) {}),
               ResponseCode::Completed);
     EXPECT_EQ(uses(), QStringList{u"777_3|777_3|777_3|777_3"_s});
@@ -447,19 +402,19 @@ TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
 {
     centralBull(21, u"A21"_s);
     centralBull(22, u"B22"_s);
-    forms = newSession();
-    ASSERT_TRUE(forms->connect());
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
     EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &list) {
                   list.list()->setCurrentIndex(1);
                   list.selectCurrent();
               }),
               ResponseCode::Completed);
-    EXPECT_EQ(forms->record<GBIKOVI>().HB, u"B22"_s);
-    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 22);
+    EXPECT_EQ(windows->record<GBIKOVI>().HB, u"B22"_s);
+    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 22);
     // Left without a choice after an earlier pick: nothing is handed back.
     EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}), ResponseCode::Cancelled);
-    EXPECT_EQ(forms->record<GBIKOVI>().HB, QString());
-    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 0);
+    EXPECT_EQ(windows->record<GBIKOVI>().HB, QString());
+    EXPECT_EQ(windows->record<GBIKOVI>().KLJUC, 0);
 }
 
 TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
@@ -477,8 +432,8 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
                                              g.HB = u"4411_2"_s;
                                              return ResponseCode::Completed;
                                          });
-    forms = newSession();
-    ASSERT_TRUE(forms->connect());
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
     // A new bull: everything comes over, its breed stored as "SIM".
     EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
                   form.pickCentral();
@@ -490,9 +445,9 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
     // A bull with another number, the picker left without a choice: nothing changes.
     bull(u"X1"_s, 0, u"Iks"_s);
     pick = false;
-    forms->record<BIKOVI>().HB = u"X1"_s;
-    ASSERT_TRUE(forms->access<BIKOVI>().open());
-    ASSERT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+    windows->record<BIKOVI>().HB = u"X1"_s;
+    ASSERT_TRUE(windows->access<BIKOVI>().open());
+    ASSERT_TRUE(windows->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
     run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [](UpdateBIKOVI &form) {
         form.pickCentral();
         EXPECT_EQ(form.record().HB, u"X1"_s);
@@ -508,8 +463,8 @@ TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
     herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });       // unlinked, central: same
     herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"NOBULL"_s; });   // unlinked, differs
     centralBull(1, u"C1"_s);
-    forms = newSession();
-    ASSERT_TRUE(forms->connect());
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
     run<BullCheckWindow>(u"ProveraBikova"_s, RequestCode::None, [](BullCheckWindow &w) {
         EXPECT_EQ(w.list()->totalRows(), 2);   // C1, NOBULL: no linked bull
         w.setAllBulls(true);

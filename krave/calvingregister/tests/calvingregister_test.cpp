@@ -6,7 +6,7 @@
 // marked "BG", a calving of another book, one before the period and one of an
 // owner the register does not know.
 
-#include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "windowdriver.h"
 
 #include "krave/calvingregister/calvingregister.h"
@@ -31,9 +31,6 @@
 #include "krave/frame/kraveprofile.h"
 #include "platform/core/clock.h"
 #include "platform/data/statement.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -58,15 +55,11 @@ namespace {
 using namespace krave;
 using Kind = common::RegisterPrint::Kind;
 
-class CalvingRegisterTest : public kravetest::EngineTest
+class CalvingRegisterTest : public kravetest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        state = std::make_unique<ui::AppState>();
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
         state->setSetting(QStringLiteral("Adresa"), QStringLiteral("Glavna 1"));
         state->setSetting(QStringLiteral("Mesto"), QStringLiteral("Čačak"));
@@ -155,12 +148,6 @@ protected:
         session->record<Knjige>().NAZIV1 = QStringLiteral("Knjiga H05");
     }
 
-    void TearDown() override
-    {
-        state.reset();
-        EngineTest::TearDown();
-    }
-
     QByteArray exported(const QString &query, qint32 from, qint32 to)
     {
         const QString path = folder.filePath(QStringLiteral("register.txt"));
@@ -190,7 +177,6 @@ protected:
         return text.text();
     }
 
-    std::unique_ptr<ui::AppState> state;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalvingRegisterTest, KRAVE_ENGINES);
@@ -342,41 +328,18 @@ TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)
 class RegisterWindowsTest : public CalvingRegisterTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        CalvingRegisterTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        CalvingRegisterTest::prepare();
+        if (HasFatalFailure())
             return;
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
         windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
         windows->record<Knjige>().NAZIV1 = QStringLiteral("Knjiga H05");
-        errors = std::make_unique<ui::ErrorManager>();
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        registerCalvingRegisterProcedures(mine);
-        names = mine.names();
-        names << QStringLiteral("UnosPerioda") << QStringLiteral("IzborBrojaKopija");
+        own(&registerCalvingRegisterProcedures, {QStringLiteral("UnosPerioda"), QStringLiteral("IzborBrojaKopija")});
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerCalvingRegisterProcedures(program);
         const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
         program.add(QStringLiteral("UnosPerioda"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
         program.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
-    }
-
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        errors.reset();
-        windows.reset();
-        CalvingRegisterTest::TearDown();
     }
 
     // Opens the register and acts on its window.
@@ -416,14 +379,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ui::MessageRequest &m : messages->messages())
-            texts << m.text;
-        return texts;
-    }
-
     void allowSending(int flag)
     {
         ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [&](OOOSIFRE &o) {
@@ -438,11 +393,6 @@ protected:
         return rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD}")).value(0).toInt();
     }
 
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);

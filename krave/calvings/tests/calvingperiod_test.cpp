@@ -3,7 +3,7 @@
 // the calf's composition, the stored place kept, the lock date and rights),
 // the list of one owner's calvings, and the prints as text.
 
-#include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "windowdriver.h"
 
 #include "krave/calvings/calvinglistprint.h"
@@ -27,11 +27,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -56,37 +53,21 @@ QString shown(qint32 day)
     return core::Picture::cached(QStringLiteral("@d5")).format(day);
 }
 
-class CalvingPeriodTest : public kravetest::EngineTest
+class CalvingPeriodTest : public kravetest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         herd = kravetest::Herd([this]() -> data::Session & { return *session; });
         herd.animalDefaults = [](GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Čačak"));
         state->setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1  "));
         state->setSetting(QStringLiteral("MESTO"), QStringLiteral("Čačak"));
         state->setSetting(QStringLiteral("TELEFONI"), QStringLiteral("032/111"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         common::setProfile(krave::profile());
         ui::setFormAccessCheck(&common::formAccess);
-        ui::ProcedureRegistry mine;
-        registerCalvingProcedures(mine);
-        names = mine.names();
-        names << QStringLiteral("UnosPerioda") << QStringLiteral("OdrediPeriod");
+        own(&registerCalvingProcedures, {QStringLiteral("UnosPerioda"), QStringLiteral("OdrediPeriod")});
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerCalvingProcedures(program);
         // The period dialogs answer with the test's period.
         for (const char *dialog : {"UnosPerioda", "OdrediPeriod"})
             program.add(QString::fromLatin1(dialog), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
@@ -160,31 +141,7 @@ protected:
         });
         state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
     }
-
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        ui::setFormAccessCheck({});
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
-
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = QStringLiteral("Test");
-            caller.session = windows;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
+    void finish() override { ui::setFormAccessCheck({}); }
 
     // Acts on the list of every calving, then on the calving form it opens.
     void onForm(RequestCode request, const std::function<void(ui::ListWindow &)> &position,
@@ -196,14 +153,6 @@ protected:
             uitest::callAndAct<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja"), act,
                                                   [&] { return list.callUpdate(request); });
         });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
     }
 
     void freshMessages(int answer = 1)
@@ -242,23 +191,7 @@ protected:
         return text.text();
     }
 
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
     kravetest::Herd herd;
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
     qint32 from = kFrom;
     qint32 to = kTo;
 };

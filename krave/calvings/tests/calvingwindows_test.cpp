@@ -2,7 +2,7 @@
 // breed question and follow-ups, and the register lock and the rights in the
 // two forms that write a calving; the lists of a cow's calvings.
 
-#include "kravetestsupport.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "windowdriver.h"
 
 #include "krave/calvings/calvings.h"
@@ -24,11 +24,8 @@
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -45,32 +42,16 @@ using ui::ResponseCode;
 
 const qint32 kWindowDay = core::dayNumber(2025, 3, 10);
 
-class CalvingWindowsTest : public kravetest::EngineTest
+class CalvingWindowsTest : public kravetest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         herd = kravetest::Herd([this]() -> data::Session & { return *session; });
         herd.animalDefaults = [](GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         common::setProfile(krave::profile());
         ui::setFormAccessCheck(&common::formAccess);
-        ui::ProcedureRegistry mine;
-        registerCalvingProcedures(mine);
-        names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : names)
-            program.remove(n);
-        registerCalvingProcedures(program);
+        own(&registerCalvingProcedures);
         datatest::insertRow<Asist>(*session, [](Asist &a) {
             a.SHASIST = 7;
             a.NAZIV = QStringLiteral("Asistent");
@@ -95,20 +76,7 @@ protected:
         state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
         current(QStringLiteral("COW"));
     }
-
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        ui::setFormAccessCheck({});
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        EngineTest::TearDown();
-    }
+    void finish() override { ui::setFormAccessCheck({}); }
 
     void current(const QString &id)
     {
@@ -154,14 +122,6 @@ protected:
         });
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
     void freshMessages(int answer = 1)
     {
         messages.reset();
@@ -176,23 +136,7 @@ protected:
                          : QString();
     }
 
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
     kravetest::Herd herd;
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalvingWindowsTest, KRAVE_ENGINES);

@@ -14,6 +14,8 @@
 
 #include "krave/codelists/procedures.h"
 
+#include "families/cattle/tests/codelists/cattlecodelistentry.h"
+#include "codelistdriver.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -210,33 +212,17 @@ ui::ResponseCode CodeListFixture::callWindow(const QString &name, ui::RequestCod
 void CodeListFixture::click(ui::ListWindow *list, const QString &button)
 {
     ASSERT_TRUE(list);
-    QPushButton *b = list->button(button);
-    ASSERT_TRUE(b) << button.toStdString();
-    ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-    b->click();
-    QApplication::processEvents();
+    uitest::click(*list, button);
 }
 
 bool CodeListFixture::enter(ui::FormWindow &form, const QString &prompt, const QString &text)
 {
-    ui::FormField *f = form.fieldByPrompt(prompt);
-    EXPECT_TRUE(f) << prompt.toStdString();
-    if (!f)
-        return false;
-    f->typeText(text);
-    return f->accept();
+    return cattletest::enterByPrompt(form, prompt, text);
 }
 
 bool CodeListFixture::moveTo(ui::ListWindow *list, const QString &text, int column)
 {
-    ui::RecordListView &rows = *list->list();
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        if (rows.row(i)->texts.value(column).trimmed() == text) {
-            rows.setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
+    return uitest::moveTo(*list, text, column);
 }
 
 QStringList CodeListFixture::column(const ui::RecordListView &list, int column)

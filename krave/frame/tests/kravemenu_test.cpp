@@ -49,27 +49,7 @@ void walk(const QList<ui::MenuEntry> &entries, const QStringList &path,
     }
 }
 
-class KraveMenuTest : public KraveFixture
-{
-protected:
-    ui::Frame &openFrame()
-    {
-        main = std::make_unique<common::Main>(krave::profile(), registry);
-        main->setShowSplash(false);
-        EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
-        ui::Frame *frame = main->frame();
-        activate(frame);
-        return *frame;
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        KraveFixture::TearDown();
-    }
-
-    std::unique_ptr<common::Main> main;
-};
+class KraveMenuTest : public KraveShell {};
 
 TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
 {

@@ -74,24 +74,9 @@ QPushButton *formButton(QWidget *window, const char *text)
     return nullptr;
 }
 
-class StartTest : public KraveFixture
+class StartTest : public KraveStartFixture
 {
 protected:
-    void SetUp() override
-    {
-        KraveFixture::SetUp();
-        common::resetServices();
-        common::services().startUpdater = [] { return false; };
-        state->setUserName(QStringLiteral("marko"));
-        state->setWorkstationName(QStringLiteral("PC7"));
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        KraveFixture::TearDown();
-    }
-
     // Answers the connection window: fills what is given, then Connect (or Cancel).
     struct Answer
     {
@@ -136,27 +121,6 @@ protected:
         return main->start();
     }
 
-    // A session on the embedded databases of organisation 1, to lay out and check data.
-    std::unique_ptr<data::Session> localSession()
-    {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = common::dataFolder();
-        settings.setOrganisation(1);
-        return std::make_unique<data::Session>(krave::dictionary(), settings);
-    }
-
-    void setSetting(int number, const QString &value)
-    {
-        auto session = localSession();
-        data::TableAccess &table = session->access<krave::Paramet>();
-        ASSERT_TRUE(table.open());
-        session->record<krave::Paramet>().RB = qint16(number);
-        ASSERT_TRUE(table.fetch(krave::Paramet::Key::Po_RB));
-        session->record<krave::Paramet>().PODACI = value;
-        ASSERT_TRUE(table.update());
-        table.close();
-    }
-
     void addAssistant(int code, const char *name, const QString &password, bool admin, bool readOnly = false)
     {
         auto session = localSession();
@@ -176,7 +140,6 @@ protected:
     bool enabled(const char *key) const { return main->frame()->action(u8(key))->isEnabled(); }
     bool visible(const char *key) const { return main->frame()->action(u8(key))->isVisible(); }
 
-    std::unique_ptr<common::Main> main;
     QString offeredServer, offeredDatabase;
 };
 

@@ -7,6 +7,7 @@
 
 #include "krave/codelists/procedures.h"
 #include "krave/registry/browsegrla.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/updategrla.h"
 #include "families/cattle/dictionary/linearscores.h"
@@ -18,10 +19,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -40,29 +38,16 @@ using F = GRLA::Field;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-class AnimalFormTest : public registrytest::EngineTest
+class AnimalFormTest : public kravetest::WindowTestOn<registrytest::EngineTest>
 {
 protected:
-    void SetUp() override
+    using WindowFixture::run;
+
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        forms = newSession();
-        ASSERT_TRUE(forms->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         // Only the registry's own procedures: the owners', bulls' and dams'
         // lists are not in the program yet.
-        ui::ProcedureRegistry mine;
-        registerRegistryProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        registerRegistryProcedures(ui::ProcedureRegistry::program());
+        own(&registerRegistryProcedures);
         for (const char *n : {"BrowseVLASNICI", "BrowseBikovi", "VidiMajke", "BrowseRase", "BrowseKnjige",
                               "IzaberiABIKOVI", "BrowseRIZL"})
             ui::ProcedureRegistry::program().remove(QString::fromLatin1(n));
@@ -91,42 +76,17 @@ protected:
     // The place, owner and breeds most cases need.
     virtual bool seeded() const { return true; }
 
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        forms.reset();
-        EngineTest::TearDown();
-    }
-
     // Calls the animal form as a list does and acts on its open window.
     ResponseCode run(RequestCode request, const std::function<void(UpdateGRLA &)> &act)
     {
         return run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), request, act);
     }
 
-    // Calls procedure `name` as a list does and acts on its open window.
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = QStringLiteral("Test");
-            caller.session = forms;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
     void position(const QString &id)
     {
-        forms->record<GRLA>().IDG = id;
-        ASSERT_TRUE(forms->access<GRLA>().open());
-        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        windows->record<GRLA>().IDG = id;
+        ASSERT_TRUE(windows->access<GRLA>().open());
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     }
 
     void addEvent(const QString &recid, const QString &id, qint32 calving, int parity, qint32 insemination = 0,
@@ -145,12 +105,6 @@ protected:
         ASSERT_TRUE(a.insert());
     }
 
-    static void type(ui::FormField *f, const QString &text)
-    {
-        ASSERT_TRUE(f);
-        f->typeText(text);
-        f->accept();
-    }
 
     // The control of `field` on tab `tab` of the form.
     static ui::FormField *onTab(UpdateGRLA &form, int tab, int field)
@@ -163,21 +117,6 @@ protected:
         }
         return nullptr;
     }
-
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    std::shared_ptr<data::Session> forms;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, AnimalFormTest, REGISTRY_ENGINES);
@@ -313,7 +252,7 @@ TEST_P(AnimalFormTest, ThirteenCharacterDamIsKeptWhole)
             }
             EXPECT_TRUE(form.pressOk()) << c.id;
         });
-        EXPECT_EQ(r, ResponseCode::Completed) << c.id << " " << texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r, ResponseCode::Completed) << c.id << " " << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(animalValue(id, QStringLiteral("IDM")).toString().trimmed(), dam) << c.id;
         EXPECT_EQ(animalValue(id, QStringLiteral("IDM2")).toString().trimmed(), second) << c.id;
     }
@@ -347,12 +286,12 @@ TEST_P(AnimalFormTest, NewDatabaseFormChecksCodesWithoutListsAndAsksAboutAFuture
         EXPECT_TRUE(form.pressOk());
     });
     core::Clock::setCurrent(nullptr);
-    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("SH_VLASNIKA")).toString().trimmed(),
               QStringLiteral("0001"));
     EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("IDM")).toString().trimmed(), QStringLiteral("UNKNOWN"));
     EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("DATUM")).toInt(), core::dayNumber(2030, 1, 1));
-    const QStringList shown = texts();
+    const QStringList shown = messageTexts();
     EXPECT_FALSE(shown.contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
     EXPECT_EQ(shown.filter(QStringLiteral("Datum rođenja je posle današnjeg datuma")).size(), 2);
     for (const QString &t : shown)
@@ -402,7 +341,7 @@ TEST_P(NewDatabaseTest, CodeListOwnerAndAnAnimalRegisteredChangedAndListed)
                       EXPECT_TRUE(form.pressOk());
                   }),
               ResponseCode::Completed)
-        << texts().join(QLatin1Char('|')).toStdString();
+        << messageTexts().join(QLatin1Char('|')).toStdString();
     position(QStringLiteral("RS100"));
     EXPECT_EQ(run(RequestCode::Change,
                   [](UpdateGRLA &form) {

@@ -28,11 +28,9 @@ const qint32 kBirth = core::dayNumber(2022, 1, 1);
 class InseminationFormTest : public reproductiontest::ReproductionTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ReproductionTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ReproductionTest::prepare();
         state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
         bull(QStringLiteral("SIRE"), QStringLiteral("SIM"), 11);
         bull(QStringLiteral("DAMSIRE"), QStringLiteral("SIM"), 12);

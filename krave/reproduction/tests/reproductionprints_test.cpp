@@ -28,11 +28,9 @@ const qint32 kPrintDay = core::dayNumber(2015, 3, 1);
 class ReproductionPrintTest : public reproductiontest::ReproductionTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ReproductionTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ReproductionTest::prepare();
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("Odgajivačka služba"));
         bull(QStringLiteral("B1"), QStringLiteral("SIM"), 1, QStringLiteral("Bor"));
         bull(QStringLiteral("B2"), QStringLiteral("HF"), 2, QStringLiteral("Grom"));

@@ -13,40 +13,21 @@
 #include "common/frame/profile.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 namespace reproductiontest {
 
-void ReproductionTest::SetUp()
+void ReproductionTest::prepare()
 {
-    EngineTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
     herd = kravetest::Herd([this]() -> data::Session & { return *session; });
     herd.animalDefaults = [](krave::GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
-    windows = newSession();
-    ASSERT_TRUE(windows->connect());
-    errors = std::make_unique<ui::ErrorManager>();
-    state = std::make_unique<ui::AppState>();
-    state->setProgramName(QStringLiteral("Krave"));
-    ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-    messages = std::make_unique<ui::MessageRecorder>(1);
     common::setProfile(krave::profile());
     ui::setFormAccessCheck(&common::formAccess);
-    ui::ProcedureRegistry mine;
-    krave::registerReproductionProcedures(mine);
-    names = mine.names();
-    names << QStringLiteral("BrowseBikovi");
+    own(&krave::registerReproductionProcedures, {QStringLiteral("BrowseBikovi")});
     ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-    for (const QString &n : names)
-        program.remove(n);
-    krave::registerReproductionProcedures(program);
     program.add(QStringLiteral("BrowseBikovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                 [this](const ui::ProcedureCall &call) {
                     if (pickedBull.isEmpty())
@@ -69,18 +50,9 @@ void ReproductionTest::SetUp()
                [](krave::VLASNICI &v) { v.SHASIST = 7; });
 }
 
-void ReproductionTest::TearDown()
+void ReproductionTest::finish()
 {
-    for (const QString &n : names)
-        ui::ProcedureRegistry::program().remove(n);
     ui::setFormAccessCheck({});
-    QApplication::processEvents();
-    messages.reset();
-    ini.reset();
-    state.reset();
-    errors.reset();
-    windows.reset();
-    EngineTest::TearDown();
 }
 
 ui::ResponseCode ReproductionTest::call(const QString &name, ui::RequestCode request)
@@ -146,14 +118,6 @@ void ReproductionTest::freshMessages(int answer)
     // The recorder made last answers; the old one goes first.
     messages.reset();
     messages = std::make_unique<ui::MessageRecorder>(answer);
-}
-
-QStringList ReproductionTest::messageTexts() const
-{
-    QStringList out;
-    for (const ui::MessageRequest &m : messages->messages())
-        out << m.text;
-    return out;
 }
 
 } // namespace reproductiontest

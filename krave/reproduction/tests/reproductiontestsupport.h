@@ -1,40 +1,25 @@
 #pragma once
-// The reproduction windows on each engine: a second session for the windows
-// (as a calling list would hold), the process-wide managers a window needs, the
+// The reproduction windows on each engine (Krave's window fixture): the
 // reproduction procedures registered in the program's registry, and a small
 // stand-in for the bull list's picker (the bulls' own part registers the real one).
 
 #include "windowdriver.h"
-#include "kravetestsupport.h"
 
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
+#include "krave/frame/tests/kravewindowtest.h"
+
 #include "platform/ui/procedure.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QStringList>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
 
 #include <functional>
-#include <memory>
-
-namespace ui {
-class AppState;
-class ErrorManager;
-class IniManager;
-class MessageRecorder;
-} // namespace ui
 
 namespace reproductiontest {
 
-class ReproductionTest : public kravetest::EngineTest
+class ReproductionTest : public kravetest::WindowTest
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void prepare() override;
+    void finish() override;
 
     // Calls procedure `name` as a list does, on the windows' session, and acts
     // on its open window of class W (which is then cancelled if still open).
@@ -52,19 +37,12 @@ protected:
     // A bull of the bull list.
     void bull(const QString &hb, const QString &breed, int key, const QString &name = QString());
     qint64 countRows(const QString &tableLabel, const QString &where = {}, const QVariantMap &params = {});
-    QStringList messageTexts() const;
     // Forgets the messages told so far (the recorder answers `answer`).
     void freshMessages(int answer = 1);
 
     kravetest::Herd herd;
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
     // What the stand-in bull picker chooses (empty: it is closed without a choice).
     QString pickedBull;
-    QStringList names;
 };
 
 } // namespace reproductiontest

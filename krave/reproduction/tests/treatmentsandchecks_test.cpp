@@ -39,11 +39,9 @@ const qint32 kCheckDay = core::dayNumber(2020, 5, 1);
 class TreatmentsAndChecksTest : public reproductiontest::ReproductionTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        ReproductionTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        ReproductionTest::prepare();
         state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
         for (const char *id : {"T1", "T2"})
             herd.animal(QString::fromLatin1(id), QStringLiteral("0001"));

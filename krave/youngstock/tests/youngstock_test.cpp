@@ -2,10 +2,10 @@
 // register, the form's variants with their pickers, refusals and computed
 // fields, the lists' ranges and the prints as text.
 
-#include "kravetestsupport.h"
 #include "windowdriver.h"
 
 #include "krave/frame/kraveprofile.h"
+#include "krave/frame/tests/kravewindowtest.h"
 #include "krave/youngstock/procedures.h"
 #include "krave/youngstock/youngstockprints.h"
 #include "krave_dict/tables/GRLA.h"
@@ -18,6 +18,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
+#include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
 #include "common/youngstock/youngstocklist.h"
@@ -28,10 +29,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
-#include "platform/ui/inimanager.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -50,36 +48,20 @@ using ui::ResponseCode;
 
 const qint32 kToday = core::dayNumber(2025, 6, 15);
 
-class YoungStockTest : public kravetest::EngineTest
+class YoungStockTest : public kravetest::WindowTest
 {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         clockGuard = std::make_unique<core::ClockOverride>(clock);
         herd = kravetest::Herd([this]() -> data::Session & { return *session; });
         herd.animalDefaults = [](GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
-        windows = newSession();
-        ASSERT_TRUE(windows->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Krave"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
-        messages = std::make_unique<ui::MessageRecorder>(1);
         common::setProfile(krave::profile());
-        ui::ProcedureRegistry mine;
-        registerYoungStockProcedures(mine);
-        names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         const QStringList pickers = {QStringLiteral("BrowseRase"), QStringLiteral("BrowseKnjige"),
                                      QStringLiteral("VidiMajke"), QStringLiteral("BrowseVLASNICI"),
                                      QStringLiteral("OdrediPeriod")};
-        names << pickers;
-        for (const QString &n : names)
-            program.remove(n);
-        registerYoungStockProcedures(program);
+        own(&registerYoungStockProcedures, pickers);
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         for (const QString &p : pickers)
             program.add(p, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                         [this, p](const ui::ProcedureCall &) {
@@ -104,20 +86,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        windows.reset();
-        clockGuard.reset();
-        EngineTest::TearDown();
-    }
-
     void calf(const QString &tattoo, const QString &id, int number, const kravetest::Herd::More<Podmlad> &more = {})
     {
         ASSERT_TRUE(datatest::insertRow<Podmlad>(*session, [&](Podmlad &p) {
@@ -138,20 +106,7 @@ protected:
     }
 
     // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
-    void current(const QString &tattoo)
-    {
-        data::Statement st(*windows, QStringLiteral("SELECT KNJIGA, GODREG, REGBR FROM {Podmlad} WHERE TETOVIR_GR = :t"));
-        st.bind(QStringLiteral("t"), tattoo);
-        ASSERT_TRUE(st.exec());
-        ASSERT_TRUE(st.next());
-        Podmlad &p = windows->record<Podmlad>();
-        p = Podmlad();
-        p.KNJIGA = st.value(0).toString();
-        p.GODREG = st.value(1).toInt();
-        p.REGBR = st.value(2).toInt();
-        ASSERT_TRUE(windows->access<Podmlad>().open());
-        ASSERT_TRUE(windows->access<Podmlad>().fetch(Podmlad::Key::Po_Registru));
-    }
+    void current(const QString &tattoo) { cattletest::currentCalf<Podmlad>(*windows, tattoo); }
 
     QString animalRow(const QString &id)
     {
@@ -175,45 +130,9 @@ protected:
         return st.next() ? st.value(0).toLongLong() : -1;
     }
 
-    // Calls `name` as a list does and acts on its open window of class W.
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = windows;
-        return uitest::callAndAct<W>(name, act, [&] {
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
-
-    static bool enter(ui::FormWindow &form, int field, const QString &text)
-    {
-        ui::FormField *f = form.field(field);
-        EXPECT_TRUE(f);
-        if (!f)
-            return false;
-        f->typeText(text);
-        return f->accept();
-    }
-
     core::FixedClock clock{QDateTime(core::dateOf(kToday), QTime(9, 0))};
     std::unique_ptr<core::ClockOverride> clockGuard;
     kravetest::Herd herd;
-    std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
     QStringList picked;
 };
 

@@ -1,0 +1,27 @@
+#include "registryform.h"
+
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QAbstractButton>
+
+namespace common::cattle {
+
+QString registeredPicker(const ui::WindowController &window, const QString &name)
+{
+    const ui::ProcedureRegistry &registry = window.frame() ? window.frame()->procedures() : ui::ProcedureRegistry::program();
+    return registry.contains(name) ? name : QString();
+}
+
+void hidePickerlessLookups(const ui::FormWindow &form)
+{
+    for (ui::FormField *f : form.fields()) {
+        if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
+            f->lookupButton()->hide();
+    }
+}
+
+} // namespace common::cattle
