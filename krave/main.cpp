@@ -1,6 +1,6 @@
 // Krave: the herd-book program for dairy cows.
 
-#include "krave/admin/procedures.h"
+#include "krave/admin/adminprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave/parts.h"
 

@@ -7,7 +7,7 @@
 //   the connection with their values bound; target 1.5.
 // The file is built once in the build folder (bench-data-goveda-reviews/).
 
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

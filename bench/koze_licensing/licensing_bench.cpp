@@ -8,7 +8,7 @@
 
 #include "bench/support/flocklicences.h"
 #include "families/flock/shows/flocklicensing.h"
-#include "koze/licensing/procedures.h"
+#include "koze/licensing/licensingprocedures.h"
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/Ovce.h"

@@ -16,7 +16,7 @@
 #include "bench/support/rawgrid.h"
 #include "krave/breeders/breedersexport.h"
 #include "krave/breeders/breederslist.h"
-#include "krave/breeders/procedures.h"
+#include "krave/breeders/breederprocedures.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"

@@ -16,7 +16,7 @@
 #include "common/milkrecording/farmlist.h"
 #include "common/milkrecording/worklistreport.h"
 #include "krave/milkrecording/milkrecordingprofile.h"
-#include "krave/milkrecording/procedures.h"
+#include "krave/milkrecording/milkrecordingprocedures.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/FPromene.h"

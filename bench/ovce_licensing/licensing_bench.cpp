@@ -7,7 +7,7 @@
 // The file is built once in the build folder (bench-data-ovce-licensing/).
 
 #include "bench/support/flocklicences.h"
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 #include "ovce_dict/dictionary.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"

@@ -4,7 +4,7 @@
 // their totals, and its buttons hand the list's query to the prints.
 
 #include "breederslist.h"
-#include "procedures.h"
+#include "breederprocedures.h"
 #include "breeders_p.h"
 #include "applications.h"
 #include "subsidies.h"

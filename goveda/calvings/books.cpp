@@ -2,7 +2,7 @@
 // closing date and year blank when 0), the picker, and the chooser of a
 // book's register with its own title and button and no form.
 
-#include "procedures.h"
+#include "calvingprocedures.h"
 
 #include "goveda_dict/tables/Knjige.h"
 

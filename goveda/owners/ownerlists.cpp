@@ -48,21 +48,21 @@ using common::ownerButton;
 const OwnerButton kRegisterButtons[] = {
     {"extract", "IZVOD", "IzborVrsteIzvoda", true, true},
     {"supplement", "DOPUNA IZV.", "IzborVrsteDopune", true, true},
-    {"markers", "!", "ObjasniPismo", false, false, false},
+    {.name = "markers", .text = "!", .procedure = "ObjasniPismo", .needsRows = false, .inMenu = false},
     {"registration", "PRIJAVA", "IzborPrijave"},
     {"subsidy", "PRIJAVA PODSTICAJ", "PrijavaPodsticajaPoVrsti"},
     {"subsidyList", "SPISAK PODSTICAJ", "SpisakPodsticajaPoVrsti"},
     {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem"},
     {"coordination", "KOORDINACIJA", "IspisKoordinacija"},
     {"export", "EKSPORT -> VLASNICI", "ExportVlasnici", true, true},
-    {"workSheet", "RADNI LIST", "RadniListVlasnik", false, false, false},
+    {.name = "workSheet", .text = "RADNI LIST", .procedure = "RadniListVlasnik", .needsRows = false, .inMenu = false},
     {"ownerData", "Podaci o vlasniku", "IspisPodatakaV"},
     {"farmList", "FARM LIST", "IspisFarmListaM"},
-    {"notes", "NAPOMENE", "NapomeneVlasnici", true, false, false},
-    {"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku", false, false, false},
-    {"holdings", "&HIDovi", "BrowseHIDovi", true, false, false},
+    {.name = "notes", .text = "NAPOMENE", .procedure = "NapomeneVlasnici", .inMenu = false},
+    {.name = "animals", .text = "VIDI GRLA", .procedure = "BrowseGRLAByGRL:Po_Vlasniku", .needsRows = false, .inMenu = false},
+    {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .inMenu = false},
     {"youngStock", "VIDI PODMLADAK", "BrowsePodmladV"},
-    {"calvings", "PREGLED TELENJA", "TelenjaPoVlasnicima", true, false, false},
+    {.name = "calvings", .text = "PREGLED TELENJA", .procedure = "TelenjaPoVlasnicima", .inMenu = false},
     {"tattoo", "SPISAK ZA TETOVIRANJE", "SpisakTetoviranja", true, true},
     {"inseminations", "PREGLED OSEMENJAVANJA", "OsemenGazdinstvo"},
     {"invoices", "FAKTURE", "BrowseFakture"},
@@ -84,7 +84,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
-    const OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
+    const OwnerButton prints[] = {{.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = false, .withQuery = true, .inMenu = false},
                                   {"printCode", "ISPIS", "IspisVlasnikaSifra", true, true},
                                   {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}};
     for (int tab = 0; tab < 3; ++tab)

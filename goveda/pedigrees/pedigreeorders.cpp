@@ -1,6 +1,6 @@
 #include "pedigreeorders.h"
 #include "pedigreefile.h"
-#include "procedures.h"
+#include "pedigreeprocedures.h"
 
 #include "families/cattle/extractfills.h"
 #include "families/cattle/extractlists.h"

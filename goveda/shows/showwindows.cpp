@@ -8,7 +8,7 @@
 #include "commissionrecords.h"
 #include "ereport.h"
 #include "showprints.h"
-#include "procedures.h"
+#include "showprocedures.h"
 
 #include "families/cattle/showlines.h"
 

@@ -1,6 +1,6 @@
 // The prints of the rows sent: the productivity control and the culled goats.
 
-#include "procedures.h"
+#include "ereportprocedures.h"
 
 #include "common/ereports/sentprints.h"
 #include "common/ereports/sentprocedures.h"

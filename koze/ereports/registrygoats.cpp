@@ -3,7 +3,7 @@
 // the goat register's profile, and "PreuzmiKljuceve", the registry keys of the
 // goats that have none (common/registry/registrykeys.h).
 
-#include "procedures.h"
+#include "ereportprocedures.h"
 
 #include "families/flock/registry/flockprofile.h"
 #include "families/flock/registry/registryanimals.h"

@@ -1,7 +1,7 @@
 // The summaries of the rows sent, per owner: the productivity control counted
 // or with its sums and averages, and the culled goats counted.
 
-#include "procedures.h"
+#include "ereportprocedures.h"
 
 #include "families/flock/ereports/flocksummaries.h"
 #include "koze_dict/tables/EIIZLUCEN_O.h"

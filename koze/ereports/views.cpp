@@ -1,7 +1,7 @@
 // The views of a period's rows sent, in the goats' words over the engine's views.
 
 #include "builders.h"
-#include "procedures.h"
+#include "ereportprocedures.h"
 
 #include "families/flock/ereports/smallruminantviews.h"
 

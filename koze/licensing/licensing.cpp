@@ -4,7 +4,7 @@
 // goats not shown (NijeNaSmotri), the bucks' licence lists, the buck list and
 // the selection and licensing reports, with the goats' words.
 
-#include "procedures.h"
+#include "licensingprocedures.h"
 
 #include "koze_dict/tables/AOVCE.h"
 #include "koze_dict/tables/KZAPO_NS.h"

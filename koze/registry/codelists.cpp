@@ -4,7 +4,7 @@
 // holding windows), and every holding with its owner, its query and its print.
 
 #include "holdings.h"
-#include "procedures.h"
+#include "registryprocedures.h"
 
 #include "goatprofile.h"
 

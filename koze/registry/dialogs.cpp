@@ -2,7 +2,7 @@
 // period kept only on OK; the breed looked up in Rase and picked in
 // BrowseRase) and the copies dialog IzborBrojaKopija (a cancel offers 1).
 
-#include "procedures.h"
+#include "registryprocedures.h"
 
 #include "koze_dict/tables/Rase.h"
 

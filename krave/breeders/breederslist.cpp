@@ -4,7 +4,7 @@
 // the list's query to the prints and exports they start.
 
 #include "breederslist.h"
-#include "procedures.h"
+#include "breederprocedures.h"
 #include "procedures_p.h"
 
 #include "common/breeders/breedersview.h"

@@ -1,7 +1,7 @@
 // Krave's breeding reviews: the windows and prints of common/breeding on
 // Krave's profile, and the service-period dialog SetSP.
 
-#include "procedures.h"
+#include "breedingprocedures.h"
 
 #include "breedingprints.h"
 

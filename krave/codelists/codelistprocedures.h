@@ -1,5 +1,5 @@
 #pragma once
-// The code-list procedures by group; procedures.cpp registers them all.
+// The code-list procedures by group; codelistregistration.cpp registers them all.
 
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }

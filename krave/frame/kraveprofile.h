@@ -24,7 +24,7 @@ common::ShellTables shellTables();
 
 // The whole profile. Its schema steps (with their trigger) and its old-file
 // migration live above the frame: the program's main adds them with
-// krave::addAdministration (krave/admin/procedures.h).
+// krave::addAdministration (krave/admin/adminprocedures.h).
 common::Profile profile();
 
 } // namespace krave

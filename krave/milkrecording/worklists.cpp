@@ -4,7 +4,7 @@
 
 #include "milkrecording_p.h"
 #include "milkrecordingprofile.h"
-#include "procedures.h"
+#include "milkrecordingprocedures.h"
 
 #include "common/owners/owneroptions.h"
 #include "krave/frame/kraveprofile.h"

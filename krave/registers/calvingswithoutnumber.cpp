@@ -2,7 +2,7 @@
 // (TelenjaBez), corrected in place before a closing, and their print
 // (IspisTelenjaBez): Krave's profile of the register engine's list.
 
-#include "procedures.h"
+#include "registerprocedures.h"
 #include "reviewprints.h"
 
 #include "krave_dict/tables/Asist.h"

@@ -3,7 +3,7 @@
 // numbers and the tattoo windows are the register windows of
 // common/calvingregister over Krave's profile and book table.
 
-#include "procedures.h"
+#include "registerprocedures.h"
 
 #include "calvingregisterprofile.h"
 #include "registerdialog.h"

@@ -1,7 +1,7 @@
 // Every insemination of a period (SvaOsemen) and the inseminations added by
 // rule to the cows that calved and have none since (DopisiOsemen).
 
-#include "procedures.h"
+#include "registerprocedures.h"
 
 #include "registerdialog.h"
 #include "reviewtables.h"

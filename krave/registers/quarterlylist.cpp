@@ -1,7 +1,7 @@
 // The quarterly list of inseminations over the shared quarterly-list engine:
 // Krave's day-number columns end in "VN" and its print numbers the rows itself.
 
-#include "procedures.h"
+#include "registerprocedures.h"
 #include "reviewprints.h"
 #include "reviewtables.h"
 

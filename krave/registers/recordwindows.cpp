@@ -2,7 +2,7 @@
 // and the merge of the red Holstein-Friesian code; the heifers' window is the
 // register windows' of common/calvingregister over Krave's cows.
 
-#include "procedures.h"
+#include "registerprocedures.h"
 
 #include "breedmerge.h"
 #include "calvingregisterprofile.h"

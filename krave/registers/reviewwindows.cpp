@@ -2,7 +2,7 @@
 // review, over the windows and prints of common/reproductionreviews with
 // Krave's working year (the setting "Godina"; none, no preset).
 
-#include "procedures.h"
+#include "registerprocedures.h"
 #include "reviewprints.h"
 #include "reviewtables.h"
 

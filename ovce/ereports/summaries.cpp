@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "ereportprocedures.h"
 
 #include "common/ereports/sentprocedures.h"
 #include "families/flock/ereports/flocksummaries.h"

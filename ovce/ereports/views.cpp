@@ -1,5 +1,5 @@
 #include "builders.h"
-#include "procedures.h"
+#include "ereportprocedures.h"
 
 #include "families/flock/ereports/smallruminantviews.h"
 

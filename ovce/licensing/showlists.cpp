@@ -3,7 +3,7 @@
 // selection and licensing reports: the sheep register's declaration to the
 // flock programs' licensing in common/shows, with the sheep's words.
 
-#include "procedures.h"
+#include "licensingprocedures.h"
 
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/KZAPO_NS.h"

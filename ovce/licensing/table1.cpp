@@ -1,7 +1,7 @@
 // IspisTabele11: Table 1 of the owner in the owners' buffer (the owner's
 // flock window's "TABELA 1"), the sheep by category, sent on request.
 
-#include "procedures.h"
+#include "licensingprocedures.h"
 
 #include "ovce_dict/tables/HIDOVI.h"
 #include "ovce_dict/tables/MESTA.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "registryprocedures.h"
 
 #include "sheepprofile.h"
 

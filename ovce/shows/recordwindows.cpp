@@ -4,7 +4,7 @@
 // (`ZapisnikO_NS`), an item's form (`UpdateKZAPO_NS`) and the prints, over
 // the flock's record windows of common/shows.
 
-#include "procedures.h"
+#include "showprocedures.h"
 #include "showtraits_p.h"
 
 #include "families/flock/shows/flockrecordwindows.h"

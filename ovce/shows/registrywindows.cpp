@@ -4,7 +4,7 @@
 // over the flock's registry windows of common/shows; a show year taken out
 // of an owner's sheep (`ObrisiSmotruVlasnika`).
 
-#include "procedures.h"
+#include "showprocedures.h"
 #include "flocksheet.h"
 #include "registryprofile.h"
 #include "showtraits_p.h"

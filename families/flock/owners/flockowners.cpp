@@ -36,9 +36,9 @@ void FlockOwnerRegisterBase::declareActions(ui::ListDeclaration &d, const data::
     d.value(u"MESTO"_s, [this] { return place(); });
     // The print of each tab, with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
-    const OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
-                                  {"printCode", "ISPIS", "IspisVlasnikaSifra", true, true, true, 1},
-                                  {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true, true, 2}};
+    const OwnerButton prints[] = {{.name = "printName", .text = "ISPIS", .procedure = "IspisVlasnikaIme", .needsRows = false, .withQuery = true, .inMenu = false},
+                                  {.name = "printCode", .text = "ISPIS", .procedure = "IspisVlasnikaSifra", .withQuery = true, .menuOrder = 1},
+                                  {.name = "printPlace", .text = "ISPIS", .procedure = "IspisVlasnikaMesto", .withQuery = true, .menuOrder = 2}};
     for (int tab = 0; tab < 3; ++tab)
         d.action(ownerButton(prints[tab])).visible = onTab(tab);
     d.action({.name = u"place"_s, .text = u"IZABERI MESTO"_s,
@@ -221,17 +221,17 @@ FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerBut
 {
     FlockOwnerSetup s;
     s.profile = &profile;
-    s.buttons = {{"milking", "KONTROLA MUŽE", "IspisRLKoze", true, false, true, 12}};
+    s.buttons = {{.name = "milking", .text = "KONTROLA MUŽE", .procedure = "IspisRLKoze", .menuOrder = 12}};
     s.buttons += afterMilking;
     s.buttons += {
-        {"registration", "PRIJAVA", "IzborPrijave", true, false, true, 3},
-        {"export", "EKSPORT >>> .txt", "ExportVlasnici", true, true, true, 6},
-        {"ownerData", "PODACI O VLASNIKU", "IspisPodatakaV", true, false, true, 5},
-        {"subsidy", "PODSTICAJ", "IspisPodsticaj", true, false, true, 4},
-        {words.animalsName, words.animalsText, "OvceVlasnika", true, false, false},
-        {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem", true, false, true, 8},
-        {"coordination", words.coordinationText, "Ispis_koo_ovce", true, false, true, 9},
-        {"holdings", "&HIDovi", "BrowseHIDovi", true, false, true, 11},
+        {.name = "registration", .text = "PRIJAVA", .procedure = "IzborPrijave", .menuOrder = 3},
+        {.name = "export", .text = "EKSPORT >>> .txt", .procedure = "ExportVlasnici", .withQuery = true, .menuOrder = 6},
+        {.name = "ownerData", .text = "PODACI O VLASNIKU", .procedure = "IspisPodatakaV", .menuOrder = 5},
+        {.name = "subsidy", .text = "PODSTICAJ", .procedure = "IspisPodsticaj", .menuOrder = 4},
+        {.name = words.animalsName, .text = words.animalsText, .procedure = "OvceVlasnika", .inMenu = false},
+        {.name = "landRequest", .text = "ZAHTEV ZEM.", .procedure = "IspisZahtevZem", .menuOrder = 8},
+        {.name = "coordination", .text = words.coordinationText, .procedure = "Ispis_koo_ovce", .menuOrder = 9},
+        {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .menuOrder = 11},
     };
     s.exportHeader = flockOwnerExportHeader();
     return s;

@@ -11,7 +11,7 @@
 #include "goveda/breeders/breedersexport.h"
 #include "goveda/breeders/breederslist.h"
 #include "goveda/breeders/breedersprints.h"
-#include "goveda/breeders/procedures.h"
+#include "goveda/breeders/breederprocedures.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -6,7 +6,7 @@
 
 #include "windowdriver.h"
 
-#include "goveda/breeders/procedures.h"
+#include "goveda/breeders/breederprocedures.h"
 #include "goveda/breeders/subsidies.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/GRLA.h"

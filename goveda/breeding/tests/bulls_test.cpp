@@ -8,7 +8,7 @@
 #include "goveda/breeding/bullcheck.h"
 #include "goveda/breeding/bullforms.h"
 #include "goveda/breeding/govedabulls.h"
-#include "goveda/breeding/procedures.h"
+#include "goveda/breeding/breedingprocedures.h"
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"

@@ -6,7 +6,7 @@
 #include "windowdriver.h"
 
 #include "goveda/breeding/inseminations.h"
-#include "goveda/breeding/procedures.h"
+#include "goveda/breeding/breedingprocedures.h"
 #include "goveda/breeding/treatments.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -8,7 +8,7 @@
 
 #include "windowdriver.h"
 
-#include "goveda/breeding/procedures.h"
+#include "goveda/breeding/breedingprocedures.h"
 #include "goveda/breeding/reproductionprints.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -7,7 +7,7 @@
 
 #include "goveda/calvings/calvings.h"
 #include "goveda/calvings/govedacalvings.h"
-#include "goveda/calvings/procedures.h"
+#include "goveda/calvings/calvingprocedures.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"

@@ -6,7 +6,7 @@
 #include "windowdriver.h"
 
 #include "goveda/calvings/calvingregister.h"
-#include "goveda/calvings/procedures.h"
+#include "goveda/calvings/calvingprocedures.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"

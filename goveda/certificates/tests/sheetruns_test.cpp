@@ -8,7 +8,7 @@
 
 #include "common/owners/owneroptions.h"
 #include "goveda/breeding/bullsheet.h"
-#include "goveda/certificates/procedures.h"
+#include "goveda/certificates/certificateprocedures.h"
 #include "goveda/certificates/sheetruns.h"
 #include "platform/ui/procedureregistry.h"
 #include "goveda_dict/tables/PEDN.h"

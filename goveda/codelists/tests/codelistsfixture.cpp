@@ -11,7 +11,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "goveda/codelists/procedures.h"
+#include "goveda/codelists/codelistprocedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
 

@@ -9,7 +9,7 @@
 #include "goveda/extracts/extractprofile.h"
 #include "goveda/extracts/bycode.h"
 #include "goveda/extracts/orders.h"
-#include "goveda/extracts/procedures.h"
+#include "goveda/extracts/extractprocedures.h"
 #include "goveda/extracts/sentsummaries.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"

@@ -8,7 +8,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/extracts/extractprofile.h"
 #include "goveda/extracts/ownerextract.h"
-#include "goveda/extracts/procedures.h"
+#include "goveda/extracts/extractprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

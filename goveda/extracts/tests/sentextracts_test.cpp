@@ -11,7 +11,7 @@
 #include "goveda/extracts/extractrun.h"
 #include "goveda/extracts/firstcalvers.h"
 #include "goveda/extracts/organisation.h"
-#include "goveda/extracts/procedures.h"
+#include "goveda/extracts/extractprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"

@@ -13,7 +13,7 @@
 #include "goveda/extracts/registerbooks.h"
 #include "goveda/requests/requestprofile.h"
 #include "goveda/reviews/ereports.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda/shows/ereport.h"
 #include "goveda_dict/dictionary.h"
 #include "platform/data/session.h"

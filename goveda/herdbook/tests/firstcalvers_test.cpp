@@ -9,7 +9,7 @@
 #include "common/frame/dateentry.h"
 #include "goveda/herdbook/firstcalvers.h"
 #include "goveda/herdbook/numberrequests.h"
-#include "goveda/herdbook/procedures.h"
+#include "goveda/herdbook/herdbookprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Promene.h"

@@ -13,7 +13,7 @@
 #include "goveda/owners/ownerform.h"
 #include "goveda/owners/ownerlists.h"
 #include "goveda/owners/ownerprints.h"
-#include "goveda/owners/procedures.h"
+#include "goveda/owners/ownerprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/MESTA.h"

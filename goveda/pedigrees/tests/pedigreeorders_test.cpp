@@ -22,7 +22,7 @@
 #include "goveda_dict/tables/YYOSEM.h"
 #include "goveda_dict/tables/YYPROMENE.h"
 
-#include "goveda/pedigrees/procedures.h"
+#include "goveda/pedigrees/pedigreeprocedures.h"
 
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeorders.h"

@@ -8,7 +8,7 @@
 // Cyrillic form per breed with its title, sire, regional organisation and code.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/requests/procedures.h"
+#include "goveda/requests/requestprocedures.h"
 #include "goveda/requests/requestprints.h"
 #include "goveda/requests/requestprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"

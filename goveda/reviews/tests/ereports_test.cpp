@@ -8,10 +8,10 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/ereports.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIIZLUCEN_KOD.h"

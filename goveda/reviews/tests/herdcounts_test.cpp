@@ -9,7 +9,7 @@
 #include "windowdriver.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"

@@ -3,7 +3,7 @@
 // two bulls, findings already entered kept, and a second run that changes nothing.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 

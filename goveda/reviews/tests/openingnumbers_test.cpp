@@ -5,7 +5,7 @@
 #include "windowdriver.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/PSPLOD.h"
 #include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/Sluzbe.h"

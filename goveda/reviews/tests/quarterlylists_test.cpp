@@ -6,9 +6,9 @@
 // sent once under their code and printed back by code, year and quarter.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIOSEMEN.h"
 #include "goveda_dict/tables/EIOSEMEN_L.h"

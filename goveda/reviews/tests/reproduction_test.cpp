@@ -4,7 +4,7 @@
 // hand count; the print numbers the rows.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/reviews/procedures.h"
+#include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"

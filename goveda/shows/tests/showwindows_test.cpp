@@ -5,7 +5,7 @@
 // the number of lines and is refused on a finished order; the record's colours.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
-#include "goveda/shows/procedures.h"
+#include "goveda/shows/showprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PRIPUST.h"

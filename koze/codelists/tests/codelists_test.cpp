@@ -8,7 +8,7 @@
 
 #include "families/flock/tests/codelists/flockcodelistsfixture.h"
 
-#include "koze/codelists/procedures.h"
+#include "koze/codelists/codelistprocedures.h"
 #include "koze_dict/tables/Asist.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/METODE.h"

@@ -5,7 +5,7 @@
 // sent counts them and narrows them by its query.
 
 #include "koze/ereports/builders.h"
-#include "koze/ereports/procedures.h"
+#include "koze/ereports/ereportprocedures.h"
 
 #include "common/ereports/itemview.h"
 #include "common/ereports/requestwindow.h"

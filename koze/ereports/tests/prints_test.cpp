@@ -4,7 +4,7 @@
 // and without a regional office. Another organisation's rows and another
 // period's are never printed.
 
-#include "koze/ereports/procedures.h"
+#include "koze/ereports/ereportprocedures.h"
 
 #include "common/ereports/sentprints.h"
 #include "common/ereports/sentsummaries.h"

@@ -4,7 +4,7 @@
 // two registry goats gets none and is counted, and no key is left NULL
 // (shown as -1 here).
 
-#include "koze/ereports/procedures.h"
+#include "koze/ereports/ereportprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/OVCEGOO.h"

@@ -4,7 +4,7 @@
 // with their pedigrees, bucks of both owners, the clock standing at ten past
 // midnight on 1 March 2025 (a clock value below 1,000,000).
 
-#include "koze/kidding-register/procedures.h"
+#include "koze/kidding-register/kiddingregisterprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 

@@ -4,7 +4,7 @@
 // without; the bucks' licence print, the buck list and the selection and
 // licensing reports in the goats' words.
 
-#include "koze/licensing/procedures.h"
+#include "koze/licensing/licensingprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/tables/KZAPO_NS.h"

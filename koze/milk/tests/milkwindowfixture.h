@@ -6,7 +6,7 @@
 
 #include "common/laboratory/tests/flockmilkwindowfixture.h"
 #include "koze/milk/milkruns.h"
-#include "koze/milk/procedures.h"
+#include "koze/milk/milkprocedures.h"
 
 namespace koze_milk_test {
 

@@ -8,11 +8,11 @@
 
 #include "families/flock/tests/owners/flockownersfixture.h"
 
-#include "koze/codelists/procedures.h"
+#include "koze/codelists/codelistprocedures.h"
 #include "koze/frame/kozeprofile.h"
 #include "koze/owners/applications.h"
 #include "koze/owners/kozeowners.h"
-#include "koze/owners/procedures.h"
+#include "koze/owners/ownerprocedures.h"
 #include "koze_dict/tables/Ovce.h"
 #include "koze_dict/tables/PISMA.h"
 

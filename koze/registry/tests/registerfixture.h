@@ -4,7 +4,7 @@
 // procedures on the windows' own session, a frame they are called through,
 // and every message answered and recorded.
 
-#include "koze/registry/procedures.h"
+#include "koze/registry/registryprocedures.h"
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze_dict/dictionary.h"

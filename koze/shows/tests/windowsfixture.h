@@ -4,7 +4,7 @@
 
 #include "showsfixture.h"
 
-#include "koze/shows/procedures.h"
+#include "koze/shows/showprocedures.h"
 
 #include "common/shows/tests/flockwindowsfixture.h"
 

@@ -5,7 +5,7 @@
 #include "krave/admin/extractmark.h"
 #include "common/admin/passwordchange.h"
 #include "common/frame/profile.h"
-#include "krave/admin/procedures.h"
+#include "krave/admin/adminprocedures.h"
 #include "families/cattle/dictionary/schemasteps.h"
 
 #include "platform/data/connection.h"

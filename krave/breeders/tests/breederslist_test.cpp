@@ -14,7 +14,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "krave/breeders/breedersexport.h"
 #include "krave/breeders/breedersprints.h"
-#include "krave/breeders/procedures.h"
+#include "krave/breeders/breederprocedures.h"
 #include "krave_dict/tables/METODE.h"
 #include "platform/core/codepage.h"
 #include "platform/data/exec.h"

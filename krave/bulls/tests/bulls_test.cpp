@@ -9,7 +9,7 @@
 #include "krave/bulls/bullcheck.h"
 #include "krave/bulls/bullforms.h"
 #include "krave/bulls/cowbulls.h"
-#include "krave/bulls/procedures.h"
+#include "krave/bulls/bullprocedures.h"
 #include "krave/frame/tests/kravewindowtest.h"
 #include "krave_dict/tables/BIKOOO.h"
 #include "krave_dict/tables/BIKOVI.h"

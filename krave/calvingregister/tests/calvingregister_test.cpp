@@ -27,7 +27,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
-#include "krave/calvingregister/procedures.h"
+#include "krave/calvingregister/calvingregisterprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "platform/core/clock.h"
 #include "platform/data/statement.h"

@@ -7,7 +7,7 @@
 #include "windowdriver.h"
 
 #include "krave/calvings/calvinglistprint.h"
-#include "krave/calvings/procedures.h"
+#include "krave/calvings/calvingprocedures.h"
 #include "krave/calvings/registercalvingform.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/Asist.h"

@@ -7,7 +7,7 @@
 
 #include "krave/calvings/calvings.h"
 #include "krave/calvings/damcalvings.h"
-#include "krave/calvings/procedures.h"
+#include "krave/calvings/calvingprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"

@@ -12,7 +12,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "krave/codelists/procedures.h"
+#include "krave/codelists/codelistregistration.h"
 
 #include "families/cattle/tests/codelists/cattlecodelistentry.h"
 #include "codelistdriver.h"

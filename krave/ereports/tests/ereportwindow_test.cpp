@@ -9,7 +9,7 @@
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
 
 #include "krave/ereports/ereports.h"
-#include "krave/ereports/procedures.h"
+#include "krave/ereports/ereportprocedures.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/RIZL.h"
 #include "krave_dict/tables/EIIZLUCEN.h"

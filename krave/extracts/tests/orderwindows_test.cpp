@@ -13,7 +13,7 @@
 #include "common/frame/remotehelp.h"
 #include "krave/extracts/bycode.h"
 #include "krave/extracts/orderwindows.h"
-#include "krave/extracts/procedures.h"
+#include "krave/extracts/extractprocedures.h"
 #include "krave/extracts/smallprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"

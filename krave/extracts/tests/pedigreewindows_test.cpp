@@ -13,7 +13,7 @@
 
 #include "krave/extracts/pedigreeorders.h"
 #include "krave/extracts/pedigreeprints.h"
-#include "krave/extracts/procedures.h"
+#include "krave/extracts/extractprocedures.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/PEDN.h"

@@ -8,7 +8,7 @@
 #include "common/finance/slipprint.h"
 #include "common/finance/slips.h"
 #include "krave/finance/kravefinance.h"
-#include "krave/finance/procedures.h"
+#include "krave/finance/financeprocedures.h"
 #include "krave/finance/slipprints.h"
 #include "krave/finance/slipwindows.h"
 #include "krave_dict/tables/FNalog.h"

@@ -5,7 +5,7 @@
 #include "kravetestsupport.h"
 
 #include "common/frame/dateentry.h"
-#include "krave/herdbook/procedures.h"
+#include "krave/herdbook/herdbookprocedures.h"
 #include "krave_dict/tables/GRLA_GOO.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"

@@ -4,7 +4,7 @@
 
 #include "krave/laboratory/laboratory_p.h"
 #include "krave/laboratory/laboratoryruns.h"
-#include "krave/laboratory/procedures.h"
+#include "krave/laboratory/laboratoryprocedures.h"
 
 #include "kravetestsupport.h"
 #include "windowdriver.h"

@@ -2,7 +2,7 @@
 
 #include "common/frame/profile.h"
 #include "krave/frame/kraveprofile.h"
-#include "krave/lactations/procedures.h"
+#include "krave/lactations/lactationprocedures.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

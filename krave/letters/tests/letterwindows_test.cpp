@@ -4,7 +4,7 @@
 
 #include "kravetestsupport.h"
 
-#include "krave/letters/procedures.h"
+#include "krave/letters/letterprocedures.h"
 #include "common/letters/letterqueue.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Ugovori.h"

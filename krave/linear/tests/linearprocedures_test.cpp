@@ -3,7 +3,7 @@
 #include "linearfixture.h"
 
 #include "krave/linear/linearrequest.h"
-#include "krave/linear/procedures.h"
+#include "krave/linear/linearprocedures.h"
 #include "krave/linear/rangewindow.h"
 #include "krave/linear/takeover.h"
 

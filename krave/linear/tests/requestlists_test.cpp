@@ -3,7 +3,7 @@
 
 #include "linearfixture.h"
 
-#include "krave/linear/procedures.h"
+#include "krave/linear/linearprocedures.h"
 #include "krave/linear/takeover.h"
 
 #include "krave_dict/tables/LOCENG.h"

@@ -2,7 +2,7 @@
 
 #include "linearfixture.h"
 
-#include "krave/linear/procedures.h"
+#include "krave/linear/linearprocedures.h"
 #include "krave/linear/textexport.h"
 
 #include "krave_dict/tables/BIKOVI.h"

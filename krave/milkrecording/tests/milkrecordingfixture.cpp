@@ -2,7 +2,7 @@
 
 #include "common/frame/profile.h"
 #include "krave/frame/kraveprofile.h"
-#include "krave/milkrecording/procedures.h"
+#include "krave/milkrecording/milkrecordingprocedures.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"

@@ -6,7 +6,7 @@
 #include "milkrecordingfixture.h"
 
 #include "krave/milkrecording/milkrecordingprofile.h"
-#include "krave/milkrecording/procedures.h"
+#include "krave/milkrecording/milkrecordingprocedures.h"
 
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/BIKOVI.h"

@@ -5,7 +5,7 @@
 #include "windowdriver.h"
 #include "registrytestsupport.h"
 
-#include "krave/codelists/procedures.h"
+#include "krave/codelists/codelistregistration.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/frame/tests/kravewindowtest.h"
 #include "krave/registry/procedures.h"

@@ -6,7 +6,7 @@
 
 #include "krave/frame/kraveprofile.h"
 #include "krave/frame/tests/kravewindowtest.h"
-#include "krave/youngstock/procedures.h"
+#include "krave/youngstock/youngstockprocedures.h"
 #include "krave/youngstock/youngstockprints.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"

@@ -14,7 +14,7 @@
 #include "ovce_dict/tables/Ugovori.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
-#include "ovce/codelists/procedures.h"
+#include "ovce/codelists/codelistprocedures.h"
 #include "ovce/frame/perioddialogs.h"
 
 #include "platform/data/tests/support/dictionarytest.h"

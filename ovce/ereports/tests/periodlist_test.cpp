@@ -6,7 +6,7 @@
 // to the summaries they start.
 
 #include "ovce/ereports/builders.h"
-#include "ovce/ereports/procedures.h"
+#include "ovce/ereports/ereportprocedures.h"
 
 #include "common/ereports/itemview.h"
 #include "common/ereports/requestwindow.h"

@@ -5,7 +5,7 @@
 // Another organisation's rows and another period's are never printed.
 
 #include "common/ereports/sentprints.h"
-#include "ovce/ereports/procedures.h"
+#include "ovce/ereports/ereportprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/EIIZLUCEN_O.h"

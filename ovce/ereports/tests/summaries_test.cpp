@@ -7,7 +7,7 @@
 // organisation does not know without a name, an office by its registration
 // number). Another organisation's rows and another period's never count.
 
-#include "ovce/ereports/procedures.h"
+#include "ovce/ereports/ereportprocedures.h"
 
 #include "common/ereports/sentsummaries.h"
 

@@ -8,7 +8,7 @@
 #include "financecases.h"
 
 #include "ovce_dict/tables/USLUGE.h"
-#include "ovce/codelists/procedures.h"
+#include "ovce/codelists/codelistprocedures.h"
 
 #include "platform/ui/procedureregistry.h"
 

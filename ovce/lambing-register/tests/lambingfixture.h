@@ -4,7 +4,7 @@
 // with their pedigrees and keys, rams of both owners, the clock standing at
 // 1 March 2025, half past ten.
 
-#include "ovce/lambing-register/procedures.h"
+#include "ovce/lambing-register/lambingregisterprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 

@@ -1,7 +1,7 @@
 // The ram licence lists' filters at a fixed today on every engine, the
 // offspring counts private to a connection, and the print whole.
 
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/Ovce.h"

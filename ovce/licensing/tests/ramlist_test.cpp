@@ -1,7 +1,7 @@
 // The ram list on every engine: each sire once per owner of lambs, looked up
 // in that owner's flock; the file byte for byte and the print whole.
 
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/MESTA.h"

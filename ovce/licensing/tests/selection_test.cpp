@@ -1,7 +1,7 @@
 // The selection and licensing reports on every engine: the daily gain, the
 // measurements of the latest weighed set, the text block printed whole.
 
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/Ovce.h"

@@ -2,7 +2,7 @@
 // each rule takes (by identifier or by owner and tattoo, the season's two
 // bounds or its start), and the printed show list and blank form whole.
 
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/KZAPO_NS.h"

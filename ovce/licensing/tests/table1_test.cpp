@@ -2,7 +2,7 @@
 // and of the lambing register at a fixed today, the four orders, the print
 // whole, and the final run's rows in the central table under their mark.
 
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/HIDOVI.h"

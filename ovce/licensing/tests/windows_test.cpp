@@ -1,7 +1,7 @@
 // The licence lists and the list of sheep not shown as windows on each
 // engine: their rows, their count, the print's state and the question asked.
 
-#include "ovce/licensing/procedures.h"
+#include "ovce/licensing/licensingprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/KZAPO_NS.h"

@@ -6,7 +6,7 @@
 
 #include "common/laboratory/tests/flockmilkwindowfixture.h"
 #include "ovce/milk-recording/milkruns.h"
-#include "ovce/milk-recording/procedures.h"
+#include "ovce/milk-recording/milkrecordingprocedures.h"
 
 namespace ovce_milk_test {
 

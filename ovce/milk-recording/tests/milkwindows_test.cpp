@@ -9,7 +9,7 @@
 
 #include "common/laboratory/seasonwindows.h"
 #include "ovce/milk-recording/milkruns.h"
-#include "ovce/milk-recording/procedures.h"
+#include "ovce/milk-recording/milkrecordingprocedures.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"

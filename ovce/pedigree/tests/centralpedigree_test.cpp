@@ -17,7 +17,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/tests/support/procedurewindows.h"
-#include "ovce/pedigree/procedures.h"
+#include "ovce/pedigree/pedigreeprocedures.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

@@ -4,7 +4,7 @@
 // are compared with its own renderings.
 
 #include "ovce/pedigree/pedigreelinks.h"
-#include "ovce/pedigree/procedures.h"
+#include "ovce/pedigree/pedigreeprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/Ovce.h"

@@ -5,7 +5,7 @@
 // the lambing register's dams, and the procedures as the menu starts them.
 
 #include "ovce/pedigree/pedigreelinks.h"
-#include "ovce/pedigree/procedures.h"
+#include "ovce/pedigree/pedigreeprocedures.h"
 
 #include "common/registry/pedigreelink.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"

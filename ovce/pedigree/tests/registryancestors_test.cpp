@@ -5,7 +5,7 @@
 // field with the sheep before it, so that a field changed that should not
 // be shows as well as one left that should change.
 
-#include "ovce/pedigree/procedures.h"
+#include "ovce/pedigree/pedigreeprocedures.h"
 #include "ovce/pedigree/registryancestors.h"
 
 #include "common/registry/registrywalk.h"

@@ -5,7 +5,7 @@
 // counted, and no key left NULL.
 
 #include "ovce/pedigree/pedigreelinks.h"
-#include "ovce/pedigree/procedures.h"
+#include "ovce/pedigree/pedigreeprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/tables/OVCEGOO.h"

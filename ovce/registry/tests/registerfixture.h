@@ -4,7 +4,7 @@
 // procedures on the windows' own session, a frame they are called through,
 // and every message answered and recorded.
 
-#include "ovce/registry/procedures.h"
+#include "ovce/registry/registryprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce_dict/dictionary.h"

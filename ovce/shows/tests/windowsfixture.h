@@ -4,7 +4,7 @@
 
 #include "showsfixture.h"
 
-#include "ovce/shows/procedures.h"
+#include "ovce/shows/showprocedures.h"
 
 #include "common/shows/tests/flockwindowsfixture.h"
 

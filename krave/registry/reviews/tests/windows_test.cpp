@@ -1,6 +1,6 @@
 #include "reviewsfixture.h"
 
-#include "krave/registry/reviews/procedures.h"
+#include "krave/registry/reviews/reviewprocedures.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "platform/data/tableaccess.h"

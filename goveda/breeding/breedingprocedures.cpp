@@ -1,0 +1,85 @@
+#include "breedingprocedures.h"
+
+#include "bullcheck.h"
+#include "bullforms.h"
+#include "bulllists.h"
+#include "bullsheet.h"
+#include "inseminations.h"
+#include "madeupinseminations.h"
+#include "reproductionprints.h"
+#include "treatments.h"
+
+#include "goveda_dict/tables/ABIKOVI.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/messagebox.h"
+
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+// MlistBik: the current bull's sheet on the printer (with preview) or as its PDF file.
+ui::ResponseCode printBullSheet(const ui::ProcedureCall &call)
+{
+    data::Session &session = *call.session;
+    return printBullSheetChoice(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                session.record<VLASNICI>().IME, call.caller);
+}
+
+// MlistBik2pdf: the file without asking; a cancelled sheet answers Cancelled,
+// which stops the run that called it.
+ui::ResponseCode writeBullSheet(const ui::ProcedureCall &call)
+{
+    data::Session &session = *call.session;
+    common::StopRequest stop;
+    QString path, error;
+    const bool ok = writeBullSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                      session.record<VLASNICI>().IME, &stop, call.caller, &path, &error);
+    if (!ok)
+        ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+    return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+void registerBreedingProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"BrowseBikovi"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, bullListDeclaration(BIKOVI::def())); });
+    r.add(u"IzaberiABIKOVI"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, bullListDeclaration(ABIKOVI::def())); });
+    r.add(ui::FormWindow::procedure<UpdateBIKOVI>(u"UpdateBIKOVI"_s));
+    // The print of the register is not settled yet.
+    r.add(u"IspisBikova"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
+    r.add(u"ProveraBikova"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BullCheckWindow>);
+    r.add(ui::FormWindow::procedure<UpdateXXB>(u"UpdateXXB"_s));
+    r.add(u"BrowseBikoviGOO"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<CentralBullPicker>);
+    r.add(ui::FormWindow::procedure<UpdateGBIKOVI>(u"UpdateGBIKOVI"_s));
+    r.add(u"BrowseMAJPOR"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ancestorsDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdateMAJPOR>(u"UpdateMAJPOR"_s));
+    r.add(u"MlistBik"_s, K::Report, S::CallersSession, printBullSheet);
+    r.add(u"MlistBik2pdf"_s, K::Report, S::CallersSession, writeBullSheet);
+    ui::registerPicker(BIKOVI::def(), u"BrowseBikovi"_s);
+    ui::registerPicker(ABIKOVI::def(), u"IzaberiABIKOVI"_s);
+    registerInseminationProcedures(r);
+    registerTreatmentProcedures(r);
+    registerMadeUpInseminations(r);
+    registerReproductionPrints(r);
+}
+
+} // namespace goveda

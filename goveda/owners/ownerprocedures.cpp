@@ -1,0 +1,124 @@
+#include "ownerprocedures.h"
+
+#include "ownerform.h"
+#include "ownerlists.h"
+#include "ownerprints.h"
+
+#include "families/cattle/ownerletters.h"
+#include "common/letters/letterprint.h"
+#include "common/letters/markerhelp.h"
+#include "common/letters/letterqueue.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/PISMA.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZAHTEVHB.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+template<class Window>
+ui::ResponseCode openOwnerList(const ui::ProcedureCall &call)
+{
+    return (new Window(call))->execute();
+}
+
+// A help window: its lines under the title and "&OK", which closes it.
+ui::ResponseCode showHelp(const ui::ProcedureCall &call, const QString &title, const QStringList &lines)
+{
+    QDialog dialog(call.caller);
+    dialog.setObjectName(call.name);
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    for (const QString &line : lines)
+        layout->addWidget(new QLabel(line));
+    auto *ok = new QPushButton(u"&OK"_s);
+    ok->setToolTip(u"Accept operation"_s);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    dialog.exec();
+    return ui::ResponseCode::Completed;
+}
+
+// The documents of the session's letter queue, straight to the preview; the
+// queue keeps them (emptying it is the filler's task). Nothing to print: cancelled.
+ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
+{
+    const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    if (queue.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    common::LetterPrint print(call.name, queue.documents());
+    return reportui::runReportPreview(print.controller(), print.request(), call.caller);
+}
+
+// The owner prints on the caller's owner (the data sheet) or place (the
+// owners of a place: the place picked in the register, in its place buffer).
+ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind kind)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    QString code;
+    if (kind == OwnerPrint::Kind::OwnersOfPlace)
+        code = call.session->record<MESTA>().SH_MESTA;
+    else if (kind == OwnerPrint::Kind::OwnerData)
+        code = call.session->record<VLASNICI>().SH_VLASNIKA;
+    OwnerPrint print(*call.session, kind, call.handed.query, code);
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+} // namespace
+
+void registerOwnerProcedures(ui::ProcedureRegistry &r)
+{
+    r.add(u"BrowseVLASNICI"_s, K::ListWindow, S::OwnSession, &openOwnerList<BrowseVLASNICI>);
+    r.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
+    r.add(ui::FormWindow::procedure<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s));
+    r.add(u"BrowseVLASNICIByVLA:Po_ShMesta"_s, K::ListWindow, S::CallersSession, &openOwnerList<OwnersByPlace>);
+    r.add(u"SelectVlasniciROO"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, regionalOwnerPickerDeclaration(call.session->record<ZAHTEVHB>().SH_SLUZBE));
+    });
+    r.add(u"RListPoIzboru"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const bool bilingual = ui::AppState::instance().setting(u"DVOJEZICNO"_s).left(2).toUpper() == u"DA"_s;
+        return ui::ProcedureRegistry::program().call(bilingual ? u"RListDM"_s : u"RListM"_s, ui::RequestCode::None, call,
+                                                     call.caller, call.handed);
+    });
+    r.add(u"NapomeneVlasnici"_s, K::ListWindow, S::CallersSession, &openOwnerList<OwnerNotes>);
+    r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(u"UpdateVLANAPOM"_s));
+    r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, &openOwnerList<InactiveOwners>);
+    r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::InactiveOwners); });
+    r.add(u"IspisVlasnikaIme"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnersByName); });
+    r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnersByCode); });
+    r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnersOfPlace); });
+    r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnerData); });
+
+    common::cattle::registerLetterTemplates<PISMA>(r);
+    r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return showHelp(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
+    });
+    r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return showHelp(call, QString::fromUtf8(common::kLetterHelpTitle), common::letterMarkerHelp());
+    });
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, &printLetterQueue);
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, &printLetterQueue);
+}
+
+} // namespace goveda

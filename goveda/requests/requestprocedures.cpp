@@ -1,0 +1,49 @@
+#include "requestprocedures.h"
+
+#include "requestprints.h"
+#include "requestprofile.h"
+
+#include "families/cattle/requestfills.h"
+#include "goveda_dict/tables/HBBROJ.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZAHTEVHB.h"
+#include "goveda_dict/tables/ZAHTEVHBS.h"
+#include "goveda_dict/tables/ZAHTEVHBV.h"
+
+namespace goveda {
+
+namespace {
+
+// Goveda's tables and hooks for the request windows of common/requests.
+struct GovedaRequestTables
+    : common::cattle::RequestRecords<ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe>
+{
+    static common::requests::RequestProfile profile(const data::Dialect &dialect)
+    {
+        return govedaRequestProfile(dialect);
+    }
+    static common::requests::RequestWindowFields windowFields()
+    {
+        return common::cattle::requestWindowFields(QString::fromLatin1(breedPicture));
+    }
+    static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
+                      QWidget *caller)
+    {
+        printGovedaRequest(session, kind, query, caller);
+    }
+    static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::FillHoldings;
+    // The breed is its name, kept and compared whole.
+    static constexpr const char *breedPicture = "@s19";
+};
+
+} // namespace
+
+void registerRequestProcedures(ui::ProcedureRegistry &registry)
+{
+    common::requests::registerRequestWindows<GovedaRequestTables>(registry);
+}
+
+} // namespace goveda

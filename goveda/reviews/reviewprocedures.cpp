@@ -1,0 +1,104 @@
+#include "reviewprocedures.h"
+
+#include "ereports.h"
+#include "inseminationchecks.h"
+
+#include "families/cattle/reproductionreviewfills.h"
+#include "families/cattle/herdcountfills.h"
+#include "common/herdcounts/culledlist.h"
+#include "common/herdcounts/healthwindow.h"
+#include "common/herdcounts/holdingwindow.h"
+#include "common/herdcounts/officewindow.h"
+#include "common/reproductionreviews/fertilitywindows.h"
+#include "common/reproductionreviews/openingnumbers.h"
+#include "common/reproductionreviews/quarterlylists.h"
+#include "common/reproductionreviews/reproductionwindows.h"
+
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+common::herdcounts::HerdCountProfile herdCountProfile()
+{
+    common::herdcounts::HerdCountProfile p = common::cattle::herdCountProfile();
+    p.officeTable = QStringLiteral("#zzztmp_godobr1");
+    p.turnoverTable = QStringLiteral("#zzztmp_godobr2");
+    p.holdingTable = QStringLiteral("#tmp_godobr1");
+    p.holdingMarkOut = QStringLiteral("P");
+    // A calf born on the reference day is already counted, bulls apart from
+    // the cows; the working year's days are added to the calendar before the
+    // count per holding.
+    p.holdingCountsCalfOfTheDay = true;
+    p.holdingCountsBulls = true;
+    p.officeCountsGrownApart = true;
+    p.holdingFillsCalendar = true;
+    return p;
+}
+
+namespace {
+
+// The cattle layout's tables with Goveda's matings.
+common::reviews::ReviewTables cattleTables()
+{
+    common::reviews::ReviewTables t = common::cattle::reviewTables();
+    t.matings = {.table = u"PRIPUST"_s, .animal = u"ID_KRAVE"_s, .bullId = u"IDG"_s, .from = u"ODDANA"_s,
+                 .to = u"DODANA"_s, .checkDay = u"DATUMK"_s, .finding = u"NALAZ"_s, .expectedAfter = 290};
+    return t;
+}
+
+} // namespace
+
+const common::reviews::ReviewTables &reviewTables()
+{
+    static const common::reviews::ReviewTables tables = cattleTables();
+    return tables;
+}
+
+common::reviews::QuarterlyListProfile quarterlyListProfile()
+{
+    common::reviews::QuarterlyListProfile p;
+    p.tables = reviewTables();
+    p.dayEnding = QStringLiteral("CL");
+    p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
+    p.yearSetting = QStringLiteral("GODINA");
+    p.identifierCaption = QStringLiteral("IDG");
+    p.matings = true;
+    p.numberRows = true;
+    return p;
+}
+
+void registerReviewProcedures(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
+    // An empty working year is the current one.
+    const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
+    // The culled animals' window sets the shared period to the working year's
+    // production year (1 October before it to 30 September) as it opens.
+    registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 [year](const ui::ProcedureCall &call) {
+                     common::reviews::presetFertilityYear(year);
+                     return common::ereports::runReportWindow(call, ereports::culledWindow());
+                 });
+    reviews::registerInseminationChecks(registry);
+    // The breed is its name: the form takes all of it.
+    common::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("GODINA"), QStringLiteral("@s20"));
+    common::reviews::registerFertilityReview(registry, year, reviewTables());
+    common::reviews::registerReproductionReview(registry, year, reviewTables());
+    common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
+                                                        .names = common::cattle::countNames(),
+                                                        .dayDialog = QStringLiteral("IzaberiDan"),
+                                                        .yearSetting = QStringLiteral("GODINA")});
+    common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
+                                                       .names = common::cattle::countNames(),
+                                                       .yearSetting = QStringLiteral("GODINA")});
+    common::herdcounts::registerHealthReview(registry, common::cattle::healthTables());
+    common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
+    common::herdcounts::registerCulledList(registry, ereports::culledListProfile());
+}
+
+} // namespace goveda

@@ -1,0 +1,37 @@
+#include "registryprocedures.h"
+
+#include "culled.h"
+#include "goatprofile.h"
+#include "kinship.h"
+#include "ownerchange.h"
+#include "pedigree.h"
+#include "retagging.h"
+#include "showdeletion.h"
+#include "yearlings.h"
+#include "prints.h"
+
+#include "families/flock/registry/flockform.h"
+#include "families/flock/registry/flockregister.h"
+#include "families/flock/registry/ownerflock.h"
+
+namespace koze {
+
+void registerRegistryProcedures(ui::ProcedureRegistry &registry)
+{
+    const common::flock::FlockProfile &profile = goatProfile();
+    common::flock::FlockRegister::registerList(registry, profile);
+    common::flock::FlockForm::registerForms(registry, profile);
+    common::flock::OwnerFlock::registerList(registry, profile);
+    registerRegistryCodeLists(registry);
+    registerRegistryDialogs(registry);
+    registerRegistryPrints(registry);
+    registerCulledProcedures(registry);
+    registerOwnerChangeProcedures(registry);
+    registerRetaggingProcedures(registry);
+    registerKinshipProcedures(registry);
+    registerYearlingProcedures(registry);
+    registerShowDeletionProcedures(registry);
+    registerPedigreeProcedures(registry);
+}
+
+} // namespace koze

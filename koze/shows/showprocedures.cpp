@@ -1,0 +1,28 @@
+// Koze's shows: the central database's shows by office and owner with their
+// take into the goat register, the commission records and the owner's sheet
+// from the register, over the flock show windows of common/shows.
+
+#include "showprocedures.h"
+#include "showtraits_p.h"
+
+#include "families/flock/shows/flockrecordwindows.h"
+#include "families/flock/shows/flockregistrywindows.h"
+#include "families/flock/shows/flocksheetprint.h"
+
+namespace koze {
+
+void registerShowProcedures(ui::ProcedureRegistry &registry)
+{
+    common::shows::flock::registerFlockRegistryProcedures<KozeShows>(registry);
+    common::shows::flock::registerFlockRecordProcedures<KozeShows>(registry);
+    common::shows::flock::registerFlockChosenHolding<KozeShows>(registry);
+    // ZapisnikV: the goats of the owner in the owners' buffer, the list's query handed over.
+    registry.add(QStringLiteral("ZapisnikV"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return call.session ? common::shows::flock::runPrint(
+                                               call, common::shows::flock::flockSheetPrint<KozeShows>(*call.session), true)
+                                         : ui::ResponseCode::Cancelled;
+                 });
+}
+
+} // namespace koze

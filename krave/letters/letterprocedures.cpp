@@ -1,0 +1,222 @@
+#include "letterprocedures.h"
+
+#include "contracts.h"
+#include "dregister.h"
+#include "lettersupport.h"
+#include "ownerexport.h"
+#include "ownerforms.h"
+#include "ownerprints.h"
+
+#include "common/applications/subsidysettings.h"
+#include "families/cattle/ownerletters.h"
+#include "common/letters/letterprint.h"
+#include "common/letters/markerhelp.h"
+#include "common/letters/letterqueue.h"
+#include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/PISMA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/error.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/richtext/richtextcontrol.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+// ---- Instructions --------------------------------------------------------
+
+ui::ResponseCode showInstructions(const ui::ProcedureCall &call, const QString &title, const QStringList &lines)
+{
+    QDialog dialog(call.caller);
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    for (const QString &line : lines)
+        layout->addWidget(new QLabel(line));
+    auto *ok = new QPushButton(u"&OK"_s);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    dialog.exec();
+    return ui::ResponseCode::Completed;
+}
+
+// ---- Prints --------------------------------------------------------------
+
+// The highlighted owner's contract of type `code`, printed; the list's queue
+// is emptied afterwards whatever the print did.
+ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &code)
+{
+    common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    mergeContract(*call.session, queue, code, Organisation::fromSettings());
+    ui::ResponseCode response;
+    {
+        common::LetterPrint print(call.name, queue.documents());
+        response = reportui::runReport(print.controller(), print.request(), call.caller);
+    }
+    queue.clear();
+    return response;
+}
+
+ui::ResponseCode ownerForm(const ui::ProcedureCall &call, OwnerForm::Kind kind, const SubsidyCalculation &calc = {})
+{
+    OwnerForm form(*call.session, kind, QString(), calc);
+    return reportui::runReportPreview(form.controller(), form.request(), call.caller);
+}
+
+// The subsidy's values, kept while the program runs (the copies keep their last choice).
+SubsidyCalculation &subsidyCalculation()
+{
+    static SubsidyCalculation values;
+    return values;
+}
+
+// "PODSTICAJ": the number of animals, the amount per animal and the copies.
+ui::ResponseCode subsidySettings(const ui::ProcedureCall &call)
+{
+    const int animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;
+    return common::subsidySettings(call.caller, subsidyCalculation(), animals) ? ui::ResponseCode::Completed
+                                                                             : ui::ResponseCode::Cancelled;
+}
+
+ui::ResponseCode importDRegister(const ui::ProcedureCall &call)
+{
+    const QString path = QDir::current().filePath(DRegisterImport::fileName());
+    const ui::ProcessDeclaration importing{.procedure = u"PreuzmiDRegistar"_s,
+                                           .title = u"PREUZIMANJE PODATAKA IZ D REGISTRA ..."_s,
+                                           .cancellable = false,
+                                           .doneText = QString(),
+                                           .cancelledText = QString(),
+                                           .failedText = u"Preuzimanje nije uspelo:"_s};
+    DRegisterImport::Outcome outcome;
+    const ui::ResponseCode response = ui::runProcess(importing, [&](ui::ProcessRun &run) {
+        return DRegisterImport::run(*call.session, path, &outcome, [&run](int line, int lines, int written) {
+            run.setRange(lines);
+            run.setProgress(line);
+            run.setText(u"PREUZETO: %1    RED: %2"_s.arg(written, 5).arg(line, 5));
+            run.keepGoing();
+        });
+    }, call.caller);
+    if (response != ui::ResponseCode::Completed)
+        return response;
+    QString text = u"Ukupno upisano: %1"_s.arg(outcome.written);
+    if (outcome.badLines > 0) {
+        text += u"\nPreskočeno neispravnih redova: %1"_s.arg(outcome.badLines);
+        // Each skipped line with its reason, so that the file can be mended;
+        // a long list is cut to what a message box holds.
+        constexpr int kShownLines = 20;
+        for (int i = 0; i < int(outcome.bad.size()) && i < kShownLines; ++i)
+            text += u"\nred %1: %2"_s.arg(outcome.bad[i].line).arg(outcome.bad[i].reason);
+        if (int(outcome.bad.size()) > kShownLines)
+            text += u"\n... i još %1"_s.arg(int(outcome.bad.size()) - kShownLines);
+    }
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QString &query, QWidget *parent)
+{
+    OwnerPrint print(session, byPlace ? OwnerPrint::Kind::ByPlace : OwnerPrint::Kind::ByCode, query);
+    return reportui::runReport(print.controller(), print.request(), parent);
+}
+
+ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QWidget *parent)
+{
+    const QString name = OwnerExport::fileName(Internal::firmName());
+    const QString path = QDir::current().filePath(name);
+    const ui::ProcessDeclaration exporting{.procedure = u"ExportVlasnici"_s,
+                                           .title = u"Process Promene"_s,
+                                           .doneText = u"Kreirana je datoteka "_s + name,
+                                           .cancelledText = QString(),
+                                           .failedText = u"Datoteka %1 nije kreirana:"_s.arg(name),
+                                           .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
+        run.setRange(100);
+        bool cancelled = false;
+        const data::Result r = OwnerExport::write(session, path, query, [&](int percent) {
+            run.setProgress(percent);
+            return run.keepGoing();
+        }, &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, parent);
+}
+
+void registerLetterProcedures(ui::ProcedureRegistry &r)
+{
+    common::cattle::registerLetterTemplates<PISMA>(r);
+    r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return showInstructions(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
+    });
+    r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return showInstructions(call, QString::fromUtf8(common::kLetterHelpTitle), common::letterMarkerHelp());
+    });
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return printContract(call, call.session->record<VLASNICI>().SH_UGOVORA);
+    });
+    r.add(u"IspisLUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return printContract(call, QString::fromLatin1(kFrameworkContract));
+    });
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // No letter made yet: nothing to show.
+        const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+        if (queue.isEmpty())
+            return ui::ResponseCode::Cancelled;
+        common::LetterPrint print(call.name, queue.documents());
+        return reportui::runReportPreview(print.controller(), print.request(), call.caller);
+    });
+    r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runOwnerPrint(*call.session, false, call.handed.query, call.caller);
+    });
+    r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runOwnerPrint(*call.session, true, call.handed.query, call.caller);
+    });
+    r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        OwnerPrint print(*call.session, OwnerPrint::Kind::DataSheet);
+        return reportui::runReport(print.controller(), print.request(), call.caller);
+    });
+    r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runOwnerExport(*call.session, call.handed.query, call.caller);
+    });
+    r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
+        const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);
+        if (!order)
+            return ui::ResponseCode::Cancelled;
+        OwnerForm form(*call.session, OwnerForm::Kind::Application, *order);
+        return reportui::runReport(form.controller(), form.request(), call.caller);
+    });
+    r.add(u"IspisZahtevZem"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::LandRequest); });
+    r.add(u"IspisKoordinacija"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::Coordination); });
+    r.add(u"IspisPodsticaj"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::Subsidy); });
+    r.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, &subsidySettings);
+    r.add(u"IspisPodsticajAP"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (subsidySettings(call) != ui::ResponseCode::Completed)
+            return ui::ResponseCode::Cancelled;
+        return ownerForm(call, OwnerForm::Kind::SubsidyCalculated, subsidyCalculation());
+    });
+    r.add(u"PreuzmiDRegistar"_s, K::Process, S::OwnSession, &importDRegister, ui::DataUse::Writes);
+}
+
+} // namespace krave

@@ -1,0 +1,113 @@
+// The code lists Ovce shares with the goats' program are the small ruminants'
+// declarations over Ovce's record types (contract types, assistants' print,
+// methods, places, districts, offices, breeds, pens); the services are the
+// finance windows, the assistants the shell's code list.
+
+#include "codelistprocedures.h"
+
+#include "assistantsprint.h"
+#include "holdings.h"
+#include "places.h"
+
+#include "ovce_dict/tables/Asist.h"
+#include "ovce_dict/tables/BOKSOVI.h"
+#include "ovce_dict/tables/MESTA.h"
+#include "ovce_dict/tables/METODE.h"
+#include "ovce_dict/tables/ROO.h"
+#include "ovce_dict/tables/Rase.h"
+#include "ovce_dict/tables/RaseGOO.h"
+#include "ovce_dict/tables/Sluzbe.h"
+#include "ovce_dict/tables/Trezor.h"
+#include "ovce_dict/tables/USLUGE.h"
+#include "ovce_dict/tables/Ugovori.h"
+
+#include "common/codelists/assistantsprint.h"
+#include "common/codelists/codelistprofile.h"
+#include "families/flock/codelists/flockcodelists.h"
+#include "families/flock/codelists/flocklists.h"
+#include "common/codelists/organisationlists.h"
+#include "common/codelists/ownercodelists.h"
+#include "common/codelists/placelists.h"
+#include "common/finance/financeengine.h"
+#include "common/finance/invoicewindows.h"
+#include "common/frame/rightswindows.h"
+
+#include "platform/data/session.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ovce {
+
+namespace {
+
+struct CodeListTables
+{
+    using Contracts = Ugovori;
+    using Assistants = Asist;
+    using Methods = METODE;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    using Districts = Trezor;
+    using CentralOffices = ROO;
+};
+
+// The assistants' code list of the shell: code and name (no login in this program).
+struct AssistantRecords
+{
+    using Assistants = Asist;
+};
+
+// The services over the finance windows: the price is kept in whole hundredths.
+struct ServiceRecords
+{
+    using Usluge = USLUGE;
+};
+
+class ServiceForm : public common::ServiceForm<ServiceRecords>
+{
+public:
+    using common::ServiceForm<ServiceRecords>::ServiceForm;
+
+protected:
+    void beforeSave() override
+    {
+        USLUGE &service = record<USLUGE>();
+        service.CENA = common::money(service.CENA).toDouble();
+    }
+};
+
+void registerServices(ui::ProcedureRegistry &registry)
+{
+    ui::registerPicker(USLUGE::def(), u"BrowseUsluge"_s);
+    registry.add(u"BrowseUsluge"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     return ui::ListWindow::run(call, common::servicesDeclaration<ServiceRecords>());
+                 });
+    registry.add(ui::FormWindow::procedure<ServiceForm>(u"UpdateUsluge"_s));
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> assistantsPrint(data::Session &session)
+{
+    return common::assistantsPrint<Asist>(session);
+}
+
+void registerCodeListProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerFlockCodeLists<CodeListTables>(registry);
+    common::registerAssistantWindows<AssistantRecords>(registry);
+    Internal::registerPlacePicker(registry);
+    common::registerFlockBreeds<Rase, RaseGOO>(registry);
+    common::registerFlockPens<BOKSOVI>(registry);
+    registerServices(registry);
+    Internal::registerHoldings(registry);
+}
+
+} // namespace ovce
