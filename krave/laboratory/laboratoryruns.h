@@ -1,7 +1,7 @@
 #pragma once
 // Krave's runs of the laboratory exchange without windows: the import of a
 // result file with its failure list and archive, the send file, the bar-code
-// file and the cow look-up of the pairing form. The windows (procedures.cpp)
+// file and the cow look-up of the pairing form. The windows (laboratoryprocedures.cpp)
 // drive them; the tests call them directly.
 
 #include "common/laboratory/laboratoryimport.h"
