@@ -16,6 +16,7 @@
 #include "platform/report/valueformat.h"
 #include "platform/ui/appstate.h"
 
+#include <array>
 #include <optional>
 
 namespace krave {
@@ -85,6 +86,19 @@ void putMat(report::Row &row, const QString &name, const QVariant &value)
 QString slotName(const char *name, int k)
 {
     return QString::fromLatin1(name).arg(k);
+}
+
+// One lactation of the dam or of her dam in slot `k`: the number, days, milk,
+// fat and its share, protein and its share, under the slot's `names`.
+void putAncestorLactation(report::Row &row, const ZLaktac &z, int k, const std::array<const char *, 7> &names)
+{
+    putMat(row, slotName(names[0], k), k);
+    putMat(row, slotName(names[1], k), z.BRDANA);
+    putMat(row, slotName(names[2], k), z.LIT);
+    putMat(row, slotName(names[3], k), z.KGMM);
+    putMat(row, slotName(names[4], k), z.MM);
+    putMat(row, slotName(names[5], k), z.KGPRO);
+    putMat(row, slotName(names[6], k), z.PRO_PROC);
 }
 
 // What the cow's lactations add to the lifetime block.
@@ -235,13 +249,7 @@ RememberedParents putDamLactations(report::Row &row, data::Session &session, Dam
         const ZLaktac *z = lactation(damRows, k);
         if (!z)
             continue;
-        putMat(row, slotName("ML%1", k), k);
-        putMat(row, slotName("MDAN%1", k), z->BRDANA);
-        putMat(row, slotName("MML%1", k), z->LIT);
-        putMat(row, slotName("MMM%1", k), z->KGMM);
-        putMat(row, slotName("MMMP%1", k), z->MM);
-        putMat(row, slotName("MPR%1", k), z->KGPRO);
-        putMat(row, slotName("MPR%1P", k), z->PRO_PROC);
+        putAncestorLactation(row, *z, k, {"ML%1", "MDAN%1", "MML%1", "MMM%1", "MMMP%1", "MPR%1", "MPR%1P"});
         rememberedDam = z->IDM.trimmed();
         rememberedSire = z->OTAC.trimmed();
         if (line.damBirth == 0)
@@ -282,13 +290,8 @@ void putDamsDam(report::Row &row, data::Session &session, const GRLA &cow, DamLi
         const ZLaktac *z = lactation(damDamRows, k);
         if (!z)
             continue;
-        putMat(row, slotName("MMLG%1", k), k);
-        putMat(row, slotName("MMDG%1", k), z->BRDANA);
-        putMat(row, slotName("MMMLG%1", k), z->LIT);
-        putMat(row, slotName("MMMMG%1", k), z->KGMM);
-        putMat(row, slotName("MMMMG%1P", k), z->MM);
-        putMat(row, slotName("MMP%1", k), z->KGPRO);
-        putMat(row, slotName("MMP%1P", k), z->PRO_PROC);
+        putAncestorLactation(row, *z, k,
+                             {"MMLG%1", "MMDG%1", "MMMLG%1", "MMMMG%1", "MMMMG%1P", "MMP%1", "MMP%1P"});
     }
 }
 
