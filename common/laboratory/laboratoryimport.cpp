@@ -72,6 +72,124 @@ void fillTestDay(LabRow &pro, const LaboratoryProfile &p, const CheckInput &in, 
     pro.set(e.rowId, c.recordId);
 }
 
+// What the test-day check is given of the sample, its pairing, its animal and
+// its owner (the factors aside).
+CheckInput checkInputOf(const LaboratoryProfile &t, const QString &animal, qint32 date, const ResultLine &r,
+                        const LabRow &upa, const LabRow &grl, const LabRow &vla)
+{
+    const RecordedAnimalColumns &ga = t.animals;
+    const RecordingOwnerColumns &vo = t.owners;
+    const PairingColumns &up = t.pairings;
+    CheckInput in;
+    in.animal = animal;
+    in.date = date;
+    in.number = grl.number(ga.number);
+    in.fat = r.fat;
+    in.milk = upa.real(up.milk);
+    in.milking = upa.text(up.milking);
+    in.status = upa.text(up.status);
+    in.currentNumber = grl.number(ga.number);
+    in.lastCalving = grl.number(ga.lastCalving);
+    in.lastControl = grl.number(ga.lastControl);
+    in.lastClosed = grl.number(ga.lastClosed);
+    in.interval = vla.real(vo.interval);
+    in.ownerLastMilking = vla.text(vo.lastMilking);
+    in.ownerLastControl = vla.number(vo.lastControl);
+    return in;
+}
+
+// The animal's last control and last closed lactation, as far as the check
+// raised them; `wrote` is set once the animal is written.
+data::Result raiseAnimalControls(LabRow &grl, const RecordedAnimalColumns &ga, const CheckResult &c,
+                                 const QString &animal, qint32 date, bool *wrote)
+{
+    QList<QByteArray> animalFields;
+    QVariantList animalValues;
+    if (c.raiseAnimalControl) {
+        animalFields << ga.lastControl << ga.morning << ga.evening;
+        animalValues << date << c.morning << c.evening;
+    }
+    if (c.raiseLastClosed) {
+        animalFields << ga.lastClosed;
+        animalValues << c.number;
+    }
+    if (!animalFields.isEmpty()) {
+        if (data::Result w = grl.change({ga.identifier}, {animal}, animalFields, animalValues); !w)
+            return w;
+        *wrote = true;
+    }
+    return {};
+}
+
+// The owner's interval and last control, as far as the check raised them.
+data::Result raiseOwnerControls(LabRow &vla, const RecordingOwnerColumns &vo, const CheckResult &c,
+                                const QString &owner, qint32 date)
+{
+    QList<QByteArray> ownerFields;
+    QVariantList ownerValues;
+    if (c.storeInterval) {
+        ownerFields << vo.interval;
+        ownerValues << 12.0;
+    }
+    if (c.raiseOwnerControl) {
+        ownerFields << vo.lastControl;
+        ownerValues << date;
+    }
+    if (!ownerFields.isEmpty())
+        if (data::Result w = vla.change({vo.code}, {owner}, ownerFields, ownerValues); !w)
+            return w;
+    return {};
+}
+
+// Deletes the test-day row a sample booked again replaces.
+data::Result deleteBookedRow(data::Session &session, const LaboratoryProfile &t, const QString &record)
+{
+    data::Statement del(session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :r")
+                                     .arg(QString::fromLatin1(t.lactation.events.table),
+                                          QString::fromLatin1(t.lactation.events.rowId)));
+    del.bind(QStringLiteral("r"), record);
+    return del.exec();
+}
+
+// Reads the named fields of the animal and of its owner; `found` stays false
+// when either is gone.
+data::Result lookupAnimalAndOwner(LabRow &grl, LabRow &vla, const LaboratoryProfile &t, const QString &animal,
+                                  bool *found)
+{
+    const RecordedAnimalColumns &ga = t.animals;
+    const RecordingOwnerColumns &vo = t.owners;
+    grl.set(ga.identifier, animal);
+    if (const data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
+                                                      ga.tattoo, ga.place, ga.breed, ga.birth});
+        !f)
+        return labNotFound(f) ? data::Result() : f;
+    vla.set(vo.code, grl.text(ga.owner));
+    if (const data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl}); !f)
+        return labNotFound(f) ? data::Result() : f;
+    *found = true;
+    return {};
+}
+
+// Fills the test-day row of the sample and inserts it; a value its field could
+// not hold is the result, and nothing is inserted then.
+data::Result insertTestDay(LabRow &pro, const LaboratoryProfile &t, const CheckInput &in, const CheckResult &c,
+                           const QString &barcode, const BookedSample &sample, double protein)
+{
+    fillTestDay(pro, t, in, c, barcode, sample.tattoo, sample.owner, sample.place, protein);
+    pro.set(t.testDays.daysInMilk, c.daysInMilk);
+    if (!pro.refusal)
+        return pro.refusal;
+    return pro.access.insert();
+}
+
+// Why a sample was not written, as its failure row says: a figure its field
+// cannot hold is named.
+QString sampleFailure(const data::Result &written)
+{
+    return written.code() == data::ValueOutOfRange ? written.error().message().text
+                                                   : QStringLiteral("Uzorak nije upisan !");
+}
+
 } // namespace
 
 struct ImportRun::Rows
@@ -309,15 +427,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return l;
 
     LabRow &grl = m_rows->grl;
-    grl.set(ga.identifier, animal);
-    if (const data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
-                                                      ga.tattoo, ga.place, ga.breed, ga.birth});
-        !f)
-        return labNotFound(f) ? data::Result() : f;   // an animal gone: passed over
     LabRow &vla = m_rows->vla;
-    vla.set(vo.code, grl.text(ga.owner));
-    if (const data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl}); !f)
-        return labNotFound(f) ? data::Result() : f;   // an owner gone: passed over
+    bool found = false;
+    if (const data::Result f = lookupAnimalAndOwner(grl, vla, m_tables, animal, &found); !f || !found)
+        return f;   // an animal or owner gone: passed over
 
     LabRow &pro = m_rows->pro;
     pro.set(ev.identifier, animal);
@@ -340,21 +453,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     }
 
     const lac::LactationStore &store = *m_store;
-    CheckInput in;
-    in.animal = animal;
-    in.date = date;
-    in.number = grl.number(ga.number);
-    in.fat = r.fat;
-    in.milk = upa.real(up.milk);
-    in.milking = upa.text(up.milking);
-    in.status = upa.text(up.status);
-    in.currentNumber = grl.number(ga.number);
-    in.lastCalving = grl.number(ga.lastCalving);
-    in.lastControl = grl.number(ga.lastControl);
-    in.lastClosed = grl.number(ga.lastClosed);
-    in.interval = vla.real(vo.interval);
-    in.ownerLastMilking = vla.text(vo.lastMilking);
-    in.ownerLastControl = vla.number(vo.lastControl);
+    CheckInput in = checkInputOf(m_tables, animal, date, r, upa, grl, vla);
     in.milkFactors = m_milkFactors;
     in.fatFactors = m_fatFactors;
     if (in.milking.trimmed().isEmpty())
@@ -396,20 +495,12 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         if (data::Result w = store.closedExists(animal, c.number, &closed); !w)
             return w;
         if (!closed) {
-            fillTestDay(pro, m_tables, in, c, barcode, sample.tattoo, sample.owner, sample.place, r.protein);
-            pro.set(m_tables.testDays.daysInMilk, c.daysInMilk);
-            if (!pro.refusal)
-                return pro.refusal;
-            if (data::Result w = pro.access.insert(); !w)
+            if (data::Result w = insertTestDay(pro, m_tables, in, c, barcode, sample, r.protein); !w)
                 return w;
             wrote = true;
             if (booked) {
                 // Booked again: the old row goes now that the new one is written.
-                data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :r")
-                                                   .arg(QString::fromLatin1(m_tables.lactation.events.table),
-                                                        QString::fromLatin1(m_tables.lactation.events.rowId)));
-                del.bind(QStringLiteral("r"), bookedRecord);
-                if (data::Result w = del.exec(); !w)
+                if (data::Result w = deleteBookedRow(m_session, m_tables, bookedRecord); !w)
                     return w;
             }
             if (data::Result w = upa.change({up.barcode}, {barcode}, {up.protein, up.fat, up.taken, up.booked},
@@ -418,34 +509,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
                 return w;
         }
         // A closed lactation keeps the last controls all the same; its pairing is not written.
-        QList<QByteArray> animalFields;
-        QVariantList animalValues;
-        if (c.raiseAnimalControl) {
-            animalFields << ga.lastControl << ga.morning << ga.evening;
-            animalValues << date << c.morning << c.evening;
-        }
-        if (c.raiseLastClosed) {
-            animalFields << ga.lastClosed;
-            animalValues << c.number;
-        }
-        if (!animalFields.isEmpty()) {
-            if (data::Result w = grl.change({ga.identifier}, {animal}, animalFields, animalValues); !w)
-                return w;
-            wrote = true;
-        }
-        QList<QByteArray> ownerFields;
-        QVariantList ownerValues;
-        if (c.storeInterval) {
-            ownerFields << vo.interval;
-            ownerValues << 12.0;
-        }
-        if (c.raiseOwnerControl) {
-            ownerFields << vo.lastControl;
-            ownerValues << date;
-        }
-        if (!ownerFields.isEmpty())
-            if (data::Result w = vla.change({vo.code}, {sample.owner}, ownerFields, ownerValues); !w)
-                return w;
+        if (data::Result w = raiseAnimalControls(grl, ga, c, animal, date, &wrote); !w)
+            return w;
+        if (data::Result w = raiseOwnerControls(vla, vo, c, sample.owner, date); !w)
+            return w;
         if (!closed && !options.retroactive && m_after)
             m_after(*this, sample);
         return {};
@@ -455,10 +522,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     if (!written && wrote && !ownSavepoint)
         return written;
     if (!written) {
-        // A figure its field cannot hold is named in the failure row.
-        fail(Failure::CheckFailed, barcode, animal,
-             written.code() == data::ValueOutOfRange ? written.error().message().text
-                                                     : QStringLiteral("Uzorak nije upisan !"));
+        fail(Failure::CheckFailed, barcode, animal, sampleFailure(written));
         return {};
     }
     if (closed) {

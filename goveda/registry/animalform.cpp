@@ -64,6 +64,15 @@ void UpdateGRLA::declare()
 {
     setTable<GRLA>(u"Form GRLA"_s);
 
+    declareGeneralTab();
+    declareScoresTab();
+    declareCulledTab();
+    declareOtherTab();
+    declareBullTab();
+}
+
+void UpdateGRLA::declareGeneralTab()
+{
     addTab(u"&1) General"_s);
     {
         ui::FormField &owner = entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s);
@@ -161,7 +170,10 @@ void UpdateGRLA::declare()
     entry(u"ŠIFRA BOKSA:"_s, F::SIFRABOKSA, u"@s5"_s)
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(u"BrowseBoksovi"_s))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
+}
 
+void UpdateGRLA::declareScoresTab()
+{
     addTab(u"Ocene"_s);
     checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
     date(u"Datum ocene"_s, F::DATUMOCENE, u"@d5b"_s);
@@ -184,19 +196,28 @@ void UpdateGRLA::declare()
         entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, u"@n5b"_s);
         entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, u"@n5b"_s);
     }
+}
 
+void UpdateGRLA::declareCulledTab()
+{
     addTab(u"Izl."_s);
     for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
                                    {"Ukupno potomstva za priplod", F::UKPRIPLOD},
                                    {"Ukupno potomstva za tov", F::UKTOV}})
         entry(QString::fromUtf8(label), f, u"@n2b"_s);
+}
 
+void UpdateGRLA::declareOtherTab()
+{
     addTab(u"Ostalo"_s);
     checkBox(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, F::FLAG2);
     checkBox(u"DOPUNA IZVODA"_s, F::FLAG3);
     checkBox(u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s, F::FLAG_PROMENA);
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s19"_s);
+}
 
+void UpdateGRLA::declareBullTab()
+{
     addTab(u"Ostalo bik"_s);
     entry(u"BROJ DOZVOLE:"_s, F::BROJDOZVOLE, u"@s30"_s);
     date(u"VAŽI DO:"_s, F::DATUMDOZVOLE, u"@d5b"_s);

@@ -34,6 +34,12 @@ protected:
     void afterOpen() override;
 
 private:
+    // The tabs of the form, each declared by itself.
+    void declareGeneralTab();
+    void declareScoresTab();
+    void declareCulledTab();
+    void declareOtherTab();
+    void declareBullTab();
     bool idAccepted();
     bool sireAccepted();
     bool sexAccepted();

@@ -52,7 +52,10 @@ QList<QRectF> backBoxes()
 
 } // namespace
 
-common::CertificateForm simmentalForm(const QString &name)
+namespace {
+
+// The Simmental front: the animal, its sire, its dam and her dam, with their lactations.
+FormItems simmentalFront()
 {
     FormItems f;
     f.add("MBR", 189, 7, "@s7", F::Arial10Bold);
@@ -148,7 +151,12 @@ common::CertificateForm simmentalForm(const QString &name)
     f.add("GRL:MUSKULOZ", 248, 182, "@n3.1b");
     f.text("V:", 256, 182);
     f.add("GRL:VIME", 258, 182, "@n3.1b");
+    return f;
+}
 
+// The Simmental back: the linear scores, the calvings, the milking tests and the lifetime block.
+FormItems simmentalBack()
+{
     FormItems b;
     b.add("GRL:DATUMLO", 52, 24, "@d5b");
     b.column({"GRL:VISINAKRSTAS", "GRL:DUZINAKARLICE", "GRL:SIRINAKARLICES", "GRL:UGAOKARLICE", "GRL:DUBINATELAS",
@@ -222,13 +230,19 @@ common::CertificateForm simmentalForm(const QString &name)
     b.text("meseci", 256, 160, F::Arial8);
     b.add("NAPOMENA", 9, 184, "@s50", F::Arial9Bold);
     b.add("NAZIVFIRME", 198, 185, "@s40", F::Arial8Bold);
+    return b;
+}
 
+} // namespace
+
+common::CertificateForm simmentalForm(const QString &name)
+{
     common::CertificateForm form;
     form.name = name;
     form.progressTitle = QStringLiteral("Report GRLA");
     form.key = QStringLiteral("SIM");
-    form.front = f.items;
-    form.back = b.items;
+    form.front = simmentalFront().items;
+    form.back = simmentalBack().items;
     form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ СИМЕНТАЛСКЕ РАСЕ бр."), frontBoxes());
     form.backArt = formArt(QString(), backBoxes());
     form.frontArtName = QStringLiteral("simmlp");
@@ -236,7 +250,10 @@ common::CertificateForm simmentalForm(const QString &name)
     return form;
 }
 
-common::CertificateForm holsteinForm(const QString &name)
+namespace {
+
+// The Holstein front: the animal, its sire, its dam and her dam, with their lactations.
+FormItems holsteinFront()
 {
     FormItems f;
     f.add("MBR", 206, 4, "@s7", F::Arial10Bold);
@@ -326,7 +343,12 @@ common::CertificateForm holsteinForm(const QString &name)
     f.add("GRL:O1", 232, 181, "@n3.1b");
     f.text("V:", 243, 181);
     f.add("GRL:O2", 246, 181, "@n3.1b");
+    return f;
+}
 
+// The Holstein back: the linear scores, the calvings and the lifetime block.
+FormItems holsteinBack()
+{
     FormItems b;
     b.add("GRL:DATUMLO", 55, 25, "@d5b", F::Normal, 12);
     const struct { const char *f; double y; } traits[] = {
@@ -414,13 +436,19 @@ common::CertificateForm holsteinForm(const QString &name)
     b.text("meseci", 257, 148, F::ReportFont);
     b.add("NAPOMENA", 70, 173, "@s50", F::Arial9Bold, 106);
     b.add("NAZIVFIRME", 194, 174, "@s40", F::Arial8Bold, 80);
+    return b;
+}
 
+} // namespace
+
+common::CertificateForm holsteinForm(const QString &name)
+{
     common::CertificateForm form;
     form.name = name;
     form.progressTitle = QStringLiteral("Report GRLA");
     form.key = QStringLiteral("HF");
-    form.front = f.items;
-    form.back = b.items;
+    form.front = holsteinFront().items;
+    form.back = holsteinBack().items;
     form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ ХОЛШТАЈН ФРИЗИЈСКЕ РАСЕ бр."), frontBoxes());
     form.backArt = formArt(QString(), backBoxes());
     form.frontArtName = QStringLiteral("hfmlp");
@@ -428,7 +456,10 @@ common::CertificateForm holsteinForm(const QString &name)
     return form;
 }
 
-common::CertificateForm otherBreedsForm(const QString &name)
+namespace {
+
+// The other breeds' front: the animal, its sire, its dam and her dam, with their lactations.
+FormItems otherBreedsFront()
 {
     FormItems f;
     f.add("MBR", 192, 10, "@s7", F::Arial10Bold);
@@ -514,7 +545,12 @@ common::CertificateForm otherBreedsForm(const QString &name)
     f.add("DATUMOCENE", 182, 174, "@d5b");
     f.text("Red.br. na smotri", 196, 174);
     f.add("GRL:RBNASMOTRI", 215, 174, "@n6b");
+    return f;
+}
 
+// The other breeds' back: the linear scores, the calvings and the lifetime block.
+FormItems otherBreedsBack()
+{
     FormItems b;
     b.add("GRL:DATUMLO", 48, 23, "@d5b", F::Normal, 12);
     const struct { const char *f; double y; } traits[] = {
@@ -600,13 +636,19 @@ common::CertificateForm otherBreedsForm(const QString &name)
     b.text("meseci", 240, 153, F::ReportFont);
     b.add("NAPOMENA", 10, 181, "@s50", F::Arial9Bold, 106);
     b.add("NAZIVFIRME", 201, 179, "@s40", F::Arial8Bold, 69);
+    return b;
+}
 
+} // namespace
+
+common::CertificateForm otherBreedsForm(const QString &name)
+{
     common::CertificateForm form;
     form.name = name;
     form.progressTitle = QStringLiteral("Report GRLA");
     form.key = QStringLiteral("OST");
-    form.front = f.items;
-    form.back = b.items;
+    form.front = otherBreedsFront().items;
+    form.back = otherBreedsBack().items;
     form.frontArt = formArt(QStringLiteral("МАТИЧНИ ЛИСТ КРАВЕ БРАОН СВИС РАСЕ бр."), frontBoxes());
     form.backArt = formArt(QString(), backBoxes());
     form.frontArtName = QStringLiteral("bsmlp");

@@ -111,23 +111,9 @@ common::OwnerAnimalsProfile kraveOwnerAnimals()
     return p;
 }
 
-} // namespace
-
-OwnerAnimals::OwnerAnimals(const ui::ProcedureCall &call) : common::OwnerAnimalsWindow(call, kraveOwnerAnimals()) {}
-
-void OwnerAnimals::declare(ui::ListDeclaration &declaration)
+// The list's columns, none of them editable; `today` dates the service period.
+void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
 {
-    m_today = ui::AppState::instance().today();
-    m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
-    ui::ListDeclaration d;
-    d.table<GRLA>();
-    d.title = QStringLiteral("EVIDENCIJA GRLA PO VLASNICIMA");
-    d.form = QStringLiteral("UpdateGRLA_M");
-    d.headerSorting = true;
-    d.join(BIKOVI::def(), J::LeftOuter, {{G::OTAC, BIKOVI::Field::HB}});
-    d.join(Majke::def(), J::LeftOuter, {{G::IDM, G::IDG}});
-    const qint32 today = m_today;
-
     d.column(QStringLiteral("ID"), G::IDG, QStringLiteral("@s13"));
     d.column(QStringLiteral("TETOVIR"), G::TETOVIR_GR, QStringLiteral("@s13"));
     d.column(QStringLiteral("HB"), G::HB, QStringLiteral("@s10"));
@@ -191,26 +177,11 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
     d.column(QStringLiteral("%"), G::GPR2, QStringLiteral("@n6.2b")).group = genes;
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
+}
 
-    d.order(QStringLiteral("&1) ID4"), GRLA::Key::Po_vlasniku_cs4);
-    d.value(QStringLiteral("VLASNIK"), [owner = m_owner] { return owner; });
-    d.value(QStringLiteral("AKTIVNA"), [this] { return activeOnly() ? 1 : 0; });
-    d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')");
-
-    d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        const OwnerAnimalFacts facts{animalCell(list, row, Animal, G::STATUS).toString(),
-                                     animalCell(list, row, Animal, G::JUNICA).toInt() != 0,
-                                     animalCell(list, row, Animal, G::DATUM).toInt(),
-                                     animalCell(list, row, Animal, G::DATUMLO).toInt(),
-                                     animalCell(list, row, Animal, G::RBR).toInt(),
-                                     animalCell(list, row, Animal, G::ZADNJALAKT).toInt()};
-        if (const std::optional<quint32> rgb = ownerAnimalColour(today, facts))
-            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
-        return c;
-    };
-
-    // The counters under the list, over the rows the filter lets through.
+// The counters under the list, over the rows the filter lets through.
+void declareAnimalTotals(ui::ListDeclaration &d)
+{
     d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno grla:");
     d.total(QStringLiteral("AKTIVNIH"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I'");
     d.totals.last().caption = QStringLiteral("Ukupno akt.");
@@ -221,7 +192,11 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
     d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA <> 0");
     d.totals.last().caption = QStringLiteral("Junica:");
     d.showTotals(QStringLiteral("@n6"), QString(), false);
+}
 
+// The fields the list's query offers.
+void declareAnimalQuery(ui::ListDeclaration &d)
+{
     d.query(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"),
             {{QStringLiteral("DATUM"), QStringLiteral("UPPER(GRL:DATUM)"), QStringLiteral("@d5")},
              {QStringLiteral("RASA"), QStringLiteral("UPPER(GRL:RASA)"), QStringLiteral("@s25")},
@@ -244,8 +219,11 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
              {QStringLiteral("IDM2"), QStringLiteral("UPPER(GRL:IDM2)"), QStringLiteral("@s13")},
              {QStringLiteral("HID"), QStringLiteral("UPPER(GRL:HID)"), QStringLiteral("@s12")}});
     d.queryButton = QStringLiteral("&UPIT");
+}
 
-    // Buttons: the animal's procedures by name, with the highlighted animal in the buffers.
+// Buttons: the animal's procedures by name, with the highlighted animal in the buffers.
+void declareAnimalButtons(ui::ListDeclaration &d)
+{
     const struct { const char *name, *text, *procedure; bool needsRows, withQuery; int menu; } buttons[] = {
         {"damMilk", "PROIZVODNJA MLEKA (Majke)", "LaktacijeMajke", true, false, 6},
         {"milk", "PROIZVODNJA &MLEKA", "Laktacija", true, false, 1},
@@ -283,6 +261,48 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
         }
         d.action(std::move(a));
     }
+}
+
+} // namespace
+
+OwnerAnimals::OwnerAnimals(const ui::ProcedureCall &call) : common::OwnerAnimalsWindow(call, kraveOwnerAnimals()) {}
+
+void OwnerAnimals::declare(ui::ListDeclaration &declaration)
+{
+    m_today = ui::AppState::instance().today();
+    m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
+    ui::ListDeclaration d;
+    d.table<GRLA>();
+    d.title = QStringLiteral("EVIDENCIJA GRLA PO VLASNICIMA");
+    d.form = QStringLiteral("UpdateGRLA_M");
+    d.headerSorting = true;
+    d.join(BIKOVI::def(), J::LeftOuter, {{G::OTAC, BIKOVI::Field::HB}});
+    d.join(Majke::def(), J::LeftOuter, {{G::IDM, G::IDG}});
+    const qint32 today = m_today;
+
+    declareAnimalColumns(d, today);
+
+    d.order(QStringLiteral("&1) ID4"), GRLA::Key::Po_vlasniku_cs4);
+    d.value(QStringLiteral("VLASNIK"), [owner = m_owner] { return owner; });
+    d.value(QStringLiteral("AKTIVNA"), [this] { return activeOnly() ? 1 : 0; });
+    d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')");
+
+    d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        const OwnerAnimalFacts facts{animalCell(list, row, Animal, G::STATUS).toString(),
+                                     animalCell(list, row, Animal, G::JUNICA).toInt() != 0,
+                                     animalCell(list, row, Animal, G::DATUM).toInt(),
+                                     animalCell(list, row, Animal, G::DATUMLO).toInt(),
+                                     animalCell(list, row, Animal, G::RBR).toInt(),
+                                     animalCell(list, row, Animal, G::ZADNJALAKT).toInt()};
+        if (const std::optional<quint32> rgb = ownerAnimalColour(today, facts))
+            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
+        return c;
+    };
+
+    declareAnimalTotals(d);
+    declareAnimalQuery(d);
+    declareAnimalButtons(d);
     declaration = std::move(d);
 }
 

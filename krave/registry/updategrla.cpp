@@ -57,6 +57,15 @@ void UpdateGRLA::declare()
     setTable<GRLA>(QStringLiteral("Form GRLA"));
     setOwnerBound();
 
+    declareGeneralTab();
+    declareScoresTab();
+    declareCulledTab();
+    declareOtherTab();
+    declareLinearTabs();
+}
+
+void UpdateGRLA::declareGeneralTab()
+{
     addTab(QStringLiteral("&1) General"));
     entry(QStringLiteral("Šifra vlasnika"), F::SH_VLASNIKA, QStringLiteral("@s4"))
         .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
@@ -161,7 +170,10 @@ void UpdateGRLA::declare()
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
     entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
+}
 
+void UpdateGRLA::declareScoresTab()
+{
     addTab(QStringLiteral("Ocene"));
     checkBox(QStringLiteral("TRAJNO OCENJENO"), F::OCENJENO);
     checkBox(QStringLiteral("NOS"), F::NOS).onAccepted([this](ui::FormField &) {
@@ -192,19 +204,28 @@ void UpdateGRLA::declare()
         entry(QString::fromUtf8(m.label) + QStringLiteral(" 1"), m.one, QString::fromLatin1(m.picture));
         entry(QString::fromUtf8(m.label) + QStringLiteral(" 2"), m.two, QString::fromLatin1(m.picture));
     }
+}
 
+void UpdateGRLA::declareCulledTab()
+{
     addTab(QStringLiteral("Izl."));
     for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
                                    {"Mlečne masti, kg", F::UKMM}, {"Ukupno telenja", F::UKTELENJA},
                                    {"Ukupno teladi", F::UKTELADI}, {"Ukupno potomstva za priplod", F::UKPRIPLOD},
                                    {"Ukupno potomstva za tov", F::UKTOV}})
         entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
+}
 
+void UpdateGRLA::declareOtherTab()
+{
     addTab(QStringLiteral("Ostalo"));
     checkBox(QStringLiteral("IZBACI SA SPISKA ZA HB BROJ I IZVODA"), F::FLAG2);
     checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
     checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
+}
 
+void UpdateGRLA::declareLinearTabs()
+{
     // The breed tabs. The scoring date, OTK and the scorer's name are on each
     // of them (and the date and name on "Lin. UO" too), and the Brown Swiss
     // tab scores in Simmental fields: a field with several controls keeps them

@@ -35,6 +35,12 @@ protected:
     void afterOpen() override;
 
 private:
+    // The tabs of the form, each declared by itself.
+    void declareGeneralTab();
+    void declareScoresTab();
+    void declareCulledTab();
+    void declareOtherTab();
+    void declareLinearTabs();
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();

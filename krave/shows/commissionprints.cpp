@@ -123,20 +123,12 @@ struct PrintForm
     bool regional = false;
 };
 
-// The layout of a commission record: a page header with the letterhead, the
-// title and the column box; three lines per animal; after each breed the
-// count and the signatures; "Strana" and, on the regional records, the code.
-report::ReportDefinition commissionDefinition(const PrintForm &form)
+// The page header: the letterhead, the form's title and the column box with
+// its headings at the column edges `x`.
+void addPageHeader(report::ReportDefinition &def, const PrintForm &form, const QList<double> &x,
+                   const QList<Score> &scores)
 {
-    report::ReportDefinition def(form.name);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(8, 6, 8, 6);
-    def.addGroup({.name = QStringLiteral("breed"), .fields = {QStringLiteral("SS:RASA")}});
     const bool wide = form.layout == Layout::Wide;
-    // Column edges: number, name, birth, parents, scores, class, dates, sheet, owner.
-    const QList<double> x = wide ? QList<double>{0, 13, 58, 87, 132, form.group == QStringLiteral("BS") ? 163.0 : 159.0,
-                                                 form.group == QStringLiteral("BS") ? 168.0 : 166.0, 179, 194, 275}
-                                 : QList<double>{0, 13, 72, 102, 148, 183, 191, 210, 229, 275};
     Band &header = def.addBand(Band::pageHeader(48));
     header.add(Item::field(0, 0, QStringLiteral("NAZIVFIRME"), wide ? QStringLiteral("@s60") : QStringLiteral("@s50")))
         .add(Item::field(0, 4, QStringLiteral("ADRESA"), QStringLiteral("@s50")))
@@ -190,7 +182,6 @@ report::ReportDefinition commissionDefinition(const PrintForm &form)
                    wideOrMel ? QStringLiteral("Мајка: Тетовир / ГМЕ / Део") : QStringLiteral("Мајка: Тетовир / ХБ"),
                    QStringLiteral("Мајка: ИД број")});
     heading(x[4], {QStringLiteral("Линеарна"), QStringLiteral("оцена")});
-    const QList<Score> scores = scoresOf(form.layout, form.group);
     for (const Score &s : scores)
         header.add(Item::text(s.x + 1, top + 12, s.title).points(7));
     heading(x[5], {QStringLiteral("Кл.")});
@@ -202,7 +193,13 @@ report::ReportDefinition commissionDefinition(const PrintForm &form)
                        form.group == QStringLiteral("BS") ? QString() : QStringLiteral("Напомена")});
     else
         heading(x[8], {QStringLiteral("Власник"), QStringLiteral("Место"), QStringLiteral("Примедба")});
+}
 
+// Three lines per animal between the column rules.
+void addDetail(report::ReportDefinition &def, const PrintForm &form, const QList<double> &x, const QList<Score> &scores)
+{
+    const bool wide = form.layout == Layout::Wide;
+    const bool wideOrMel = wide || (form.regional && form.group == QStringLiteral("MEL"));
     Band &detail = def.addBand(Band::detail(18));
     for (int i = 1; i < x.size() - 1; ++i)
         detail.add(Item::line(x[i], 0, x[i], 18));
@@ -253,7 +250,11 @@ report::ReportDefinition commissionDefinition(const PrintForm &form)
         if (form.regional && form.group == QStringLiteral("MEL"))
             detail.add(Item::field(x[9] - 18, kLine3, QStringLiteral("SN:DATUM"), QStringLiteral("@D5")));
     }
+}
 
+// After each breed: the count and the commission's signatures.
+void addBreedFooter(report::ReportDefinition &def)
+{
     Band &footer = def.addBand(Band::groupFooter(QStringLiteral("breed"), 50));
     footer.add(Item::text(0, 4, QStringLiteral("Укупно грла:")))
         .add(Item::total(25, 4, report::TotalKind::Count, QString(), QStringLiteral("@n6")))
@@ -272,6 +273,26 @@ report::ReportDefinition commissionDefinition(const PrintForm &form)
         .add(Item::text(100, 24, QStringLiteral("М.П.")))
         .add(Item::line(80, 36, 140, 36))
         .add(Item::field(80, 37, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
+}
+
+// The layout of a commission record: a page header with the letterhead, the
+// title and the column box; three lines per animal; after each breed the
+// count and the signatures; "Strana" and, on the regional records, the code.
+report::ReportDefinition commissionDefinition(const PrintForm &form)
+{
+    report::ReportDefinition def(form.name);
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(8, 6, 8, 6);
+    def.addGroup({.name = QStringLiteral("breed"), .fields = {QStringLiteral("SS:RASA")}});
+    const bool wide = form.layout == Layout::Wide;
+    // Column edges: number, name, birth, parents, scores, class, dates, sheet, owner.
+    const QList<double> x = wide ? QList<double>{0, 13, 58, 87, 132, form.group == QStringLiteral("BS") ? 163.0 : 159.0,
+                                                 form.group == QStringLiteral("BS") ? 168.0 : 166.0, 179, 194, 275}
+                                 : QList<double>{0, 13, 72, 102, 148, 183, 191, 210, 229, 275};
+    const QList<Score> scores = scoresOf(form.layout, form.group);
+    addPageHeader(def, form, x, scores);
+    addDetail(def, form, x, scores);
+    addBreedFooter(def);
 
     Band &page = def.addBand(Band::pageFooter(8));
     if (form.regional)

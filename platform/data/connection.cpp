@@ -217,14 +217,10 @@ void createPrivately(const QString &path)
         f.close();
 }
 
-} // namespace
-
-Result Connection::open()
+// Adds the driver's connection under `name` and gives it the settings' file,
+// server and login; nothing is opened yet.
+Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSettings &s)
 {
-    if (d->open)
-        return {};
-    ++d->openings;
-    const ConnectionSettings &s = d->settings;
     switch (s.engine) {
     case Engine::Sqlite: {
         // A batch that books each item under a savepoint writes every page it
@@ -236,25 +232,25 @@ Result Connection::open()
         Q_UNUSED(journalInMemory);
         if (!QDir().mkpath(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         const QString file = !s.mainFile.isEmpty() ? s.mainFile
                                                    : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
         createPrivately(file);
-        d->db.setDatabaseName(file);
-        d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
         break;
     }
     case Engine::Postgres:
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
-        d->db.setHostName(s.host);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(s.host);
         if (s.port > 0)
-            d->db.setPort(s.port);
-        d->db.setDatabaseName(s.serverDatabase);
-        d->db.setUserName(s.user);
-        d->db.setPassword(s.password);
+            db.setPort(s.port);
+        db.setDatabaseName(s.serverDatabase);
+        db.setUserName(s.user);
+        db.setPassword(s.password);
         break;
     case Engine::SqlServer: {
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), d->name);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
         // The ODBC connection string names the driver, server and database
         // only; the login and password go to the driver as separate values.
         // "host,port" is SQL Server's way to write a port; "host\instance"
@@ -269,12 +265,110 @@ Result Connection::open()
         if (port > 0)
             options += QStringLiteral("PORT=%1;").arg(port);
         options += QStringLiteral("DATABASE=%1;TDS_Version=7.4;ClientCharset=UTF-8;").arg(s.organisationDatabase());
-        d->db.setDatabaseName(options);
-        d->db.setUserName(s.user);
-        d->db.setPassword(s.password);
+        db.setDatabaseName(options);
+        db.setUserName(s.user);
+        db.setPassword(s.password);
         break;
     }
     }
+    return {};
+}
+
+// The Serbian collation and the folding and searching functions the dialect's
+// statements call.
+void registerSqliteFunctions(sqlite3 *h)
+{
+    sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
+    sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
+                            nullptr, nullptr);
+    sqlite3_create_function(h, "hb_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsFunction,
+                            nullptr, nullptr);
+}
+
+// The main file's journal and cache, then every other logical database
+// attached from a file of its own with the same.
+Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
+{
+    // Rollback journal, so that one transaction spans the attached files;
+    // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
+    // large statements over a big herd need not to read pages again.
+    Result r = c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    if (r)
+        r = c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(kSqliteCacheKiB));
+    QSet<QString> attached;
+    for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
+        if (it.value() == s.organisationDatabase() || attached.contains(it.value()))
+            continue;
+        attached.insert(it.value());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + c.dialect().quote(it.value()));
+        const QString file = QDir(s.dataFolder).filePath(it.value() + QLatin1String(".db"));
+        createPrivately(file);
+        q.addBindValue(file);
+        if (!q.exec())
+            r = c.errorOf(q.lastError());
+        else
+            r = c.exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(c.dialect().quote(it.value())));
+        if (r)
+            r = c.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(c.dialect().quote(it.value())).arg(kSqliteCacheKiB));
+    }
+    return r;
+}
+
+// The Serbian case-insensitive collation, the folding function and one
+// schema per logical database. Several workstations may start at once:
+// a failure is accepted when the object exists afterwards.
+Result setUpPostgres(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
+{
+    // Only quiets the server's notices: a server that refuses it works all the same.
+    (void)c.exec(QStringLiteral("SET client_min_messages = warning"));
+    // A workstation that dies mid-statement has its statement ended (and
+    // its locks let go) within seconds; a server before 14 knows no such
+    // setting and works on.
+    (void)c.exec(QStringLiteral("SET client_connection_check_interval = 2000"));
+    auto ensure = [&c, &db](const QString &check, const QString &create) -> Result {
+        QSqlQuery q(db);
+        if (q.exec(check) && q.next())
+            return {};
+        Result r = c.exec(create);
+        if (!r && q.exec(check) && q.next())
+            return {};
+        return r;
+    };
+    Result r = ensure(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'hb_sr'"),
+                      QStringLiteral("CREATE COLLATION IF NOT EXISTS public.hb_sr "
+                                     "(provider = icu, locale = 'sr-Latn-u-ks-level2', deterministic = false)"));
+    if (r)
+        r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_fold'"),
+                   QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_fold(text) RETURNS text "
+                                  "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT rtrim(upper($1)) $$"));
+    if (r)
+        r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_order'"),
+                   QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_order(text) RETURNS text "
+                                  "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ %1 $$")
+                       .arg(PostgresDialect::orderKeyFunction()));
+    QSet<QString> schemas;
+    for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
+        const QString schema = PostgresDialect::schemaOf(it.value());
+        if (schemas.contains(schema))
+            continue;
+        schemas.insert(schema);
+        r = ensure(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(schema),
+                   QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(c.dialect().quote(schema)));
+    }
+    return r;
+}
+
+} // namespace
+
+Result Connection::open()
+{
+    if (d->open)
+        return {};
+    ++d->openings;
+    const ConnectionSettings &s = d->settings;
+    if (Result r = prepareDatabase(d->db, d->name, s); !r)
+        return r;
     if (!d->db.open()) {
         Error e = errorOf(d->db.lastError());
         d->db = QSqlDatabase();
@@ -303,78 +397,14 @@ Result Connection::open()
             return Error(BackEndError, QStringLiteral("The SQLite driver gave no handle."));
         }
         d->link->db = h;
-        sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
-        sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
-                                nullptr, nullptr);
-        sqlite3_create_function(h, "hb_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsFunction,
-                                nullptr, nullptr);
-        // Rollback journal, so that one transaction spans the attached files;
-        // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
-        // large statements over a big herd need not to read pages again.
-        Result r = exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
-        if (r)
-            r = exec(QStringLiteral("PRAGMA cache_size = %1").arg(kSqliteCacheKiB));
-        QSet<QString> attached;
-        for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
-            if (it.value() == s.organisationDatabase() || attached.contains(it.value()))
-                continue;
-            attached.insert(it.value());
-            QSqlQuery q(d->db);
-            q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + d->dialect->quote(it.value()));
-            const QString file = QDir(s.dataFolder).filePath(it.value() + QLatin1String(".db"));
-            createPrivately(file);
-            q.addBindValue(file);
-            if (!q.exec())
-                r = errorOf(q.lastError());
-            else
-                r = exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(d->dialect->quote(it.value())));
-            if (r)
-                r = exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(d->dialect->quote(it.value())).arg(kSqliteCacheKiB));
-        }
+        registerSqliteFunctions(h);
+        Result r = setUpSqlite(*this, d->db, s);
         if (!r) {
             close();
             return r;
         }
     } else if (s.engine == Engine::Postgres) {
-        // The Serbian case-insensitive collation, the folding function and one
-        // schema per logical database. Several workstations may start at once:
-        // a failure is accepted when the object exists afterwards.
-        // Only quiets the server's notices: a server that refuses it works all the same.
-        (void)exec(QStringLiteral("SET client_min_messages = warning"));
-        // A workstation that dies mid-statement has its statement ended (and
-        // its locks let go) within seconds; a server before 14 knows no such
-        // setting and works on.
-        (void)exec(QStringLiteral("SET client_connection_check_interval = 2000"));
-        auto ensure = [this](const QString &check, const QString &create) -> Result {
-            QSqlQuery q(d->db);
-            if (q.exec(check) && q.next())
-                return {};
-            Result r = exec(create);
-            if (!r && q.exec(check) && q.next())
-                return {};
-            return r;
-        };
-        Result r = ensure(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'hb_sr'"),
-                          QStringLiteral("CREATE COLLATION IF NOT EXISTS public.hb_sr "
-                                         "(provider = icu, locale = 'sr-Latn-u-ks-level2', deterministic = false)"));
-        if (r)
-            r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_fold'"),
-                       QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_fold(text) RETURNS text "
-                                      "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT rtrim(upper($1)) $$"));
-        if (r)
-            r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_order'"),
-                       QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_order(text) RETURNS text "
-                                      "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ %1 $$")
-                           .arg(PostgresDialect::orderKeyFunction()));
-        QSet<QString> schemas;
-        for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
-            const QString schema = PostgresDialect::schemaOf(it.value());
-            if (schemas.contains(schema))
-                continue;
-            schemas.insert(schema);
-            r = ensure(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(schema),
-                       QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d->dialect->quote(schema)));
-        }
+        Result r = setUpPostgres(*this, d->db, s);
         if (!r) {
             close();
             return r;

@@ -376,6 +376,71 @@ struct BoarGroup
     int matings = 0, litters = 0, alive = 0, dead = 0;
 };
 
+// Each boar's figures by group (gilts, sows, all), by breeder and tattoo.
+using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
+
+QString boarKey(const QVariant &breeder, const QVariant &tattoo)
+{
+    return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
+}
+
+// The record's count columns: each heading with its gilts', sows' and total fields.
+QList<BoarCount> boarCountColumns()
+{
+    QList<BoarCount> counts;
+    for (const auto &[title, k, n, uk, picture, x] :
+         {std::tuple{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
+          std::tuple{"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
+          std::tuple{" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
+          std::tuple{"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
+          std::tuple{"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
+          std::tuple{"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
+          std::tuple{"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
+          std::tuple{"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
+          std::tuple{"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}})
+        counts.append({title, QString::fromLatin1(k), QString::fromLatin1(n), QString::fromLatin1(uk),
+                       QString::fromLatin1(picture), x});
+    return counts;
+}
+
+// The owner's boars' matings and litters of the periods, read once.
+void readBoarGroups(data::Session &session, const PeriodRecordChoice &choice, const BoarPeriods &periods,
+                    BoarGroups &groups)
+{
+    BoarCounting c;
+    c.matingsFrom = periods.matingsFrom;
+    c.matingsTo = periods.matingsTo;
+    c.littersFrom = periods.littersFrom;
+    c.littersTo = periods.littersTo;
+    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
+    c.values = {{u"owner"_s, choice.owner}};
+    data::Statement m(session, boarMatings(c));
+    bindBoarCounting(m, c);
+    if (m.exec())
+        while (m.next()) {
+            auto &g = groups[boarKey(m.value(u"ODG"_s), m.value(u"TET"_s))];
+            g[0].matings = m.value(u"K_OSEM"_s).toInt();
+            g[2].matings = m.value(u"UK_OSEM"_s).toInt();
+            g[1].matings = g[2].matings - g[0].matings;
+        }
+    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
+                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
+                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
+                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do GROUP BY s.SH_VLAO, s.TETOVIRO, "
+                               "CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
+    l.bind({{u"owner"_s, choice.owner}, {u"od"_s, periods.littersFrom}, {u"do"_s, periods.littersTo}});
+    if (l.exec())
+        while (l.next()) {
+            auto &g = groups[boarKey(l.value(0), l.value(1))];
+            for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
+                g[size_t(i)].litters += l.value(3).toInt();
+                g[size_t(i)].alive += l.value(4).toInt();
+                g[size_t(i)].dead += l.value(5).toInt();
+            }
+        }
+}
+
 } // namespace
 
 BoarPeriods boarPeriods()
@@ -412,19 +477,7 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
                                                                                 day(periods.matingsTo, "@d6."))),
                        Item::text(120, 33, u"Опрашено"_s), Item::text(142, 33, u"Укупно опрашено прасади"_s),
                        Item::text(176, 33, u"Опрашено по леглу"_s), Item::text(212, 33, u"Оцена грла"_s)};
-    QList<BoarCount> counts;
-    for (const auto &[title, k, n, uk, picture, x] :
-         {std::tuple{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
-          std::tuple{"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
-          std::tuple{" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
-          std::tuple{"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
-          std::tuple{"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
-          std::tuple{"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
-          std::tuple{"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
-          std::tuple{"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
-          std::tuple{"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}})
-        counts.append({title, QString::fromLatin1(k), QString::fromLatin1(n), QString::fromLatin1(uk),
-                       QString::fromLatin1(picture), x});
+    const QList<BoarCount> counts = boarCountColumns();
     QList<report::Column> columns{{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
                                   {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
                                   {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
@@ -469,46 +522,12 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
 
     // The owner's boars' matings (the shared counting: a mated female found in
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
-    auto groups = std::make_shared<QHash<QString, std::array<BoarGroup, 3>>>();
-    const auto key = [](const QVariant &breeder, const QVariant &tattoo) {
-        return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
-    };
-    BoarCounting c;
-    c.matingsFrom = periods.matingsFrom;
-    c.matingsTo = periods.matingsTo;
-    c.littersFrom = periods.littersFrom;
-    c.littersTo = periods.littersTo;
-    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
-    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
-    c.values = {{u"owner"_s, choice.owner}};
-    data::Statement m(session, boarMatings(c));
-    bindBoarCounting(m, c);
-    if (m.exec())
-        while (m.next()) {
-            auto &g = (*groups)[key(m.value(u"ODG"_s), m.value(u"TET"_s))];
-            g[0].matings = m.value(u"K_OSEM"_s).toInt();
-            g[2].matings = m.value(u"UK_OSEM"_s).toInt();
-            g[1].matings = g[2].matings - g[0].matings;
-        }
-    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
-                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
-                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
-                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do GROUP BY s.SH_VLAO, s.TETOVIRO, "
-                               "CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
-    l.bind({{u"owner"_s, choice.owner}, {u"od"_s, periods.littersFrom}, {u"do"_s, periods.littersTo}});
-    if (l.exec())
-        while (l.next()) {
-            auto &g = (*groups)[key(l.value(0), l.value(1))];
-            for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
-                g[size_t(i)].litters += l.value(3).toInt();
-                g[size_t(i)].alive += l.value(4).toInt();
-                g[size_t(i)].dead += l.value(5).toInt();
-            }
-        }
-    print->onRecord([groups, key, choice, breed](report::ReportEngine &e, const report::Row &row) {
+    auto groups = std::make_shared<BoarGroups>();
+    readBoarGroups(session, choice, periods, *groups);
+    print->onRecord([groups, choice, breed](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         *breed = text("RASA").trimmed();
-        const std::array<BoarGroup, 3> g = groups->value(key(text("SH_ODG"), text("TETOVIR")));
+        const std::array<BoarGroup, 3> g = groups->value(boarKey(text("SH_ODG"), text("TETOVIR")));
         const char *names[3][9] = {
             {"K_OS", "K_OP", "K_OPP", "UKZ_1", "UKM_1", "UKPRAS_1", "ZPROS_1", "MPROS_1", "UKPROS_1"},
             {"N_OS", "N_OP", "N_OPP", "UKZ_2", "UKM_2", "UKPRAS_2", "ZPROS_2", "MPROS_2", "UKPROS_2"},

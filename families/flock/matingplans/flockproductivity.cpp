@@ -48,6 +48,97 @@ struct BirthRow
     double weight = 0, weaned = 0;
 };
 
+// One female's row of the control table, in the table's column order.
+struct ProductivityRow
+{
+    QVariantList values;
+};
+
+// The period's birth rows of the owner, by the dam's tattoo and day.
+data::Result readBirths(data::Session &s, const MatingPlanProfile &p, const ProductivityChoice &c,
+                        QHash<QString, QList<BirthRow>> &births)
+{
+    const flock::FlockProfile &f = *p.flock;
+    const ProductivityControl &k = p.productivity;
+    const data::TableDef &b = *f.births;
+    data::Statement st(s, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM {%8} WHERE %9 = :owner AND %5 >= :from"
+                                         " AND %5 <= :to ORDER BY %10, %5")
+                              .arg(col(b, f.birthFields.dam), col(b, k.birthNote), col(b, f.birthFields.type),
+                                   col(b, f.birthFields.weight), col(b, f.birthFields.birth),
+                                   col(b, f.birthFields.weaningWeight), col(b, f.birthFields.damTattoo), label(b),
+                                   col(b, f.birthFields.owner), col(b, f.birthFields.damTattoo)));
+    st.bind(QStringLiteral("owner"), c.owner.trimmed());
+    st.bind(QStringLiteral("from"), c.from);
+    st.bind(QStringLiteral("to"), c.to);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        births[st.value(6).toString().trimmed()].append({st.value(0).toString().trimmed(), st.value(1).toString().trimmed(),
+                                                        st.value(2).toString().trimmed(), st.value(4).toInt(),
+                                                        st.value(3).toDouble(), st.value(5).toDouble()});
+    return {};
+}
+
+// Each female's yield of the year the period ends.
+data::Result fillYields(data::Session &s, const MatingPlanProfile &p, int year, QList<ProductivityRow> &rows)
+{
+    const flock::FlockProfile &f = *p.flock;
+    const ProductivityControl &k = p.productivity;
+    if (k.yieldRows) {
+        // The yield of the year the period ends, summed over the female's own yearly rows.
+        const data::TableDef &y = *k.yieldRows;
+        for (ProductivityRow &row : rows) {
+            data::Statement st(s, QStringLiteral("SELECT SUM(%1) FROM {%2} WHERE %3 = :id AND %4 = :year")
+                                      .arg(col(y, k.yieldRowAmount), label(y), col(y, k.yieldRowAnimal),
+                                           col(y, k.yieldRowYear)));
+            st.bind(QStringLiteral("id"), row.values[2]);
+            st.bind(QStringLiteral("year"), year);
+            if (data::Result r = st.exec(); !r)
+                return r;
+            row.values[7] = st.next() ? st.value(0).toDouble() : 0.0;
+        }
+    } else {
+        // A female without a yield of her own takes the year's last production row.
+        const data::TableDef &pr = *f.productionRecords;
+        for (ProductivityRow &row : rows) {
+            if (row.values[7].toDouble() != 0)
+                continue;
+            data::Statement st(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :id AND %4 = :year ORDER BY %5")
+                                      .arg(col(pr, k.productionAmount), label(pr), col(pr, f.related.productionAnimal),
+                                           col(pr, k.productionYear), col(pr, k.productionDay)));
+            st.bind(QStringLiteral("id"), row.values[2]);
+            st.bind(QStringLiteral("year"), year);
+            if (st.exec())
+                while (st.next())
+                    row.values[7] = st.value(0).toDouble();
+        }
+    }
+    return {};
+}
+
+// Writes the rows into the control table `w`.
+data::Result insertRows(data::Session &s, const ProductivityControl &k, const data::TableDef &w,
+                        const QList<ProductivityRow> &rows)
+{
+    const int columns[] = {k.tattoo, k.herdbook, k.id, k.birth, k.sireTattoo, k.damTattoo, k.mass, k.yield,
+                           k.births, k.bornCount, k.weanedCount, k.bornMass, k.weanedMass, k.lastBirth};
+    QStringList names, params;
+    for (int i = 0; i < 14; ++i) {
+        names << col(w, columns[i]);
+        params << QStringLiteral(":v%1").arg(i);
+    }
+    const QString insert = QStringLiteral("INSERT INTO {%1} (%2) VALUES (%3)")
+                               .arg(label(w), names.join(QLatin1String(", ")), params.join(QLatin1String(", ")));
+    for (const ProductivityRow &row : rows) {
+        QVariantMap values;
+        for (int i = 0; i < 14; ++i)
+            values.insert(QStringLiteral("v%1").arg(i), row.values[i]);
+        if (data::Result r = data::exec(s, insert, values); !r)
+            return r;
+    }
+    return {};
+}
+
 } // namespace
 
 ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &p, const ProductivityChoice &c)
@@ -55,7 +146,6 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
     const flock::FlockProfile &f = *p.flock;
     const ProductivityControl &k = p.productivity;
     const data::TableDef &a = *f.animals;
-    const data::TableDef &b = *f.births;
     const data::TableDef &w = *k.table;
     ProductivityOutcome out;
     data::TableAccess &work = s.access(w);
@@ -68,26 +158,10 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
     }
     work.close();
 
-    // The period's birth rows of the owner, by the dam's tattoo and day.
     QHash<QString, QList<BirthRow>> births;
-    {
-        data::Statement st(s, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM {%8} WHERE %9 = :owner AND %5 >= :from"
-                                             " AND %5 <= :to ORDER BY %10, %5")
-                                  .arg(col(b, f.birthFields.dam), col(b, k.birthNote), col(b, f.birthFields.type),
-                                       col(b, f.birthFields.weight), col(b, f.birthFields.birth),
-                                       col(b, f.birthFields.weaningWeight), col(b, f.birthFields.damTattoo), label(b),
-                                       col(b, f.birthFields.owner), col(b, f.birthFields.damTattoo)));
-        st.bind(QStringLiteral("owner"), c.owner.trimmed());
-        st.bind(QStringLiteral("from"), c.from);
-        st.bind(QStringLiteral("to"), c.to);
-        if (data::Result r = st.exec(); !r) {
-            out.failure = r.text();
-            return out;
-        }
-        while (st.next())
-            births[st.value(6).toString().trimmed()].append({st.value(0).toString().trimmed(), st.value(1).toString().trimmed(),
-                                                            st.value(2).toString().trimmed(), st.value(4).toInt(),
-                                                            st.value(3).toDouble(), st.value(5).toDouble()});
+    if (data::Result r = readBirths(s, p, c, births); !r) {
+        out.failure = r.text();
+        return out;
     }
 
     // The owner's females of the breed, not yearlings, not culled before the period began.
@@ -113,11 +187,7 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
         out.failure = r.text();
         return out;
     }
-    struct Row
-    {
-        QVariantList values;
-    };
-    QList<Row> rows;
+    QList<ProductivityRow> rows;
     int weighedAtWeaning = 0;
     double weanedSum = 0;
     const int year = c.to > 0 ? core::yearOf(c.to) : 0;
@@ -151,54 +221,13 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
                       ewes.value(5).toString().trimmed(), mass, ewes.value(7).toDouble(), int(std::floor(share + 0.5)),
                       double(born), double(weaned), born ? bornMass / born : 0.0, weaned ? weanedMass / weaned : 0.0, last}});
     }
-    if (k.yieldRows) {
-        // The yield of the year the period ends, summed over the female's own yearly rows.
-        const data::TableDef &y = *k.yieldRows;
-        for (Row &row : rows) {
-            data::Statement st(s, QStringLiteral("SELECT SUM(%1) FROM {%2} WHERE %3 = :id AND %4 = :year")
-                                      .arg(col(y, k.yieldRowAmount), label(y), col(y, k.yieldRowAnimal),
-                                           col(y, k.yieldRowYear)));
-            st.bind(QStringLiteral("id"), row.values[2]);
-            st.bind(QStringLiteral("year"), year);
-            if (data::Result r = st.exec(); !r) {
-                out.failure = r.text();
-                return out;
-            }
-            row.values[7] = st.next() ? st.value(0).toDouble() : 0.0;
-        }
-    } else {
-        // A female without a yield of her own takes the year's last production row.
-        const data::TableDef &pr = *f.productionRecords;
-        for (Row &row : rows) {
-            if (row.values[7].toDouble() != 0)
-                continue;
-            data::Statement st(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :id AND %4 = :year ORDER BY %5")
-                                      .arg(col(pr, k.productionAmount), label(pr), col(pr, f.related.productionAnimal),
-                                           col(pr, k.productionYear), col(pr, k.productionDay)));
-            st.bind(QStringLiteral("id"), row.values[2]);
-            st.bind(QStringLiteral("year"), year);
-            if (st.exec())
-                while (st.next())
-                    row.values[7] = st.value(0).toDouble();
-        }
+    if (data::Result r = fillYields(s, p, year, rows); !r) {
+        out.failure = r.text();
+        return out;
     }
-    const int columns[] = {k.tattoo, k.herdbook, k.id, k.birth, k.sireTattoo, k.damTattoo, k.mass, k.yield,
-                           k.births, k.bornCount, k.weanedCount, k.bornMass, k.weanedMass, k.lastBirth};
-    QStringList names, params;
-    for (int i = 0; i < 14; ++i) {
-        names << col(w, columns[i]);
-        params << QStringLiteral(":v%1").arg(i);
-    }
-    const QString insert = QStringLiteral("INSERT INTO {%1} (%2) VALUES (%3)")
-                               .arg(label(w), names.join(QLatin1String(", ")), params.join(QLatin1String(", ")));
-    for (const Row &row : rows) {
-        QVariantMap values;
-        for (int i = 0; i < 14; ++i)
-            values.insert(QStringLiteral("v%1").arg(i), row.values[i]);
-        if (data::Result r = data::exec(s, insert, values); !r) {
-            out.failure = r.text();
-            return out;
-        }
+    if (data::Result r = insertRows(s, k, w, rows); !r) {
+        out.failure = r.text();
+        return out;
     }
     out.meanWeanedMass = weighedAtWeaning ? weanedSum / weighedAtWeaning : 0;
     return out;

@@ -401,6 +401,74 @@ StepResult FlockRecords::fillChosenHolding(const RecordKey &record, const QStrin
                       values);
 }
 
+namespace {
+
+// One item of a record as the numbering reads it.
+struct NumberedItem
+{
+    int category = 0;
+    QString tattoo, identifier, owner, klass;
+    double typeScore = 0, formScore = 0, weight = 0, production = 0;
+    QList<int> measures;
+    int horns = 0;
+};
+
+// The record's items that name an animal, in numbering order (category,
+// birth, tattoo); the result is the read's own.
+data::Result readNumberedItems(data::Session &session, const RecordItemColumns &i, const QString &inRecord,
+                               const QVariantMap &key, QList<NumberedItem> &items)
+{
+    QStringList columns{i.category, i.tattoo, i.identifier, i.owner, i.klass, i.typeScore, i.formScore, i.weight,
+                        i.production, i.horns};
+    columns += i.measures;
+    data::Statement st(session, QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 <> '' ORDER BY %5, %6, %7")
+                                    .arg(columns.join(QStringLiteral(", ")), t(i.table), inRecord, i.identifier,
+                                         i.category, i.birthDay, i.tattoo));
+    st.bind(key);
+    const data::Result executed = st.exec();
+    if (!executed)
+        return executed;
+    while (st.next()) {
+        NumberedItem item{st.value(0).toInt(), st.value(1).toString().trimmed(), st.value(2).toString().trimmed(),
+                          st.value(3).toString().trimmed(), st.value(4).toString().trimmed(), st.value(5).toDouble(),
+                          st.value(6).toDouble(), st.value(7).toDouble(), st.value(8).toDouble(), {}, st.value(9).toInt()};
+        for (int m = 0; m < i.measures.size(); ++m)
+            item.measures << st.value(10 + m).toInt();
+        items << item;
+    }
+    return executed;
+}
+
+// The class and measurement slots of the animal `id`; `history` stays empty
+// when the register has no such animal.
+data::Result readSheepHistory(data::Session &session, const QString &sql, const flockslots::SlotColumns &slotColumns,
+                              const QString &id, std::optional<ShowHistory> &history)
+{
+    data::Statement st(session, sql);
+    st.bind(QStringLiteral("id"), id);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    if (st.next())
+        history = slotColumns.read(st, 0);
+    return {};
+}
+
+// The first shearing day of the animal's production row of `year`, when it has one.
+data::Result findShearingDay(data::Session &session, const QString &sql, const QString &id, int year,
+                             std::optional<qint32> &old)
+{
+    data::Statement st(session, sql);
+    st.bind(QStringLiteral("id"), id);
+    st.bind(QStringLiteral("year"), year);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    if (st.next())
+        old = st.value(0).toInt();
+    return {};
+}
+
+} // namespace
+
 RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shearingDay, int first,
                                const std::function<void(int numbered)> &progress)
 {
@@ -416,35 +484,10 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
     const int start = first > 0 ? first : 1;
 
     // The items in numbering order, read whole first.
-    struct Item
-    {
-        int category = 0;
-        QString tattoo, identifier, owner, klass;
-        double typeScore = 0, formScore = 0, weight = 0, production = 0;
-        QList<int> measures;
-        int horns = 0;
-    };
-    QList<Item> items;
-    {
-        QStringList columns{i.category, i.tattoo, i.identifier, i.owner, i.klass, i.typeScore, i.formScore, i.weight,
-                            i.production, i.horns};
-        columns += i.measures;
-        data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 <> '' ORDER BY %5, %6, %7")
-                                          .arg(columns.join(QStringLiteral(", ")), t(i.table), inRecord, i.identifier,
-                                               i.category, i.birthDay, i.tattoo));
-        st.bind(key);
-        if (out.result = st.exec(); !out.result) {
-            out.message = failed(out.result);
-            return out;
-        }
-        while (st.next()) {
-            Item item{st.value(0).toInt(), st.value(1).toString().trimmed(), st.value(2).toString().trimmed(),
-                      st.value(3).toString().trimmed(), st.value(4).toString().trimmed(), st.value(5).toDouble(),
-                      st.value(6).toDouble(), st.value(7).toDouble(), st.value(8).toDouble(), {}, st.value(9).toInt()};
-            for (int m = 0; m < i.measures.size(); ++m)
-                item.measures << st.value(10 + m).toInt();
-            items << item;
-        }
+    QList<NumberedItem> items;
+    if (out.result = readNumberedItems(m_session, i, inRecord, key, items); !out.result) {
+        out.message = failed(out.result);
+        return out;
     }
     out.read = int(items.size());
     if (start + qint64(items.size()) - 1 > 65535) {
@@ -487,7 +530,7 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
         if (!holdings.ok())
             out.message = QString::number(holdings.result.code()) + QStringLiteral("# ") + holdings.result.text();
         int number = start - 1;
-        for (const Item &item : std::as_const(items)) {
+        for (const NumberedItem &item : std::as_const(items)) {
             ++number;
             QVariantMap values = key;
             values.insert({{QStringLiteral("number"), number},
@@ -496,14 +539,8 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
             if (data::Result r = numberWriter.exec(values); !r)
                 return r;
             std::optional<ShowHistory> history;
-            {
-                data::Statement st(m_session, readSheep);
-                st.bind(QStringLiteral("id"), item.identifier);
-                if (data::Result r = st.exec(); !r)
-                    return r;
-                if (st.next())
-                    history = slotColumns.read(st, 0);
-            }
+            if (data::Result r = readSheepHistory(m_session, readSheep, slotColumns, item.identifier, history); !r)
+                return r;
             ++out.written;
             if (progress)
                 progress(out.written);
@@ -529,15 +566,8 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
                 continue;
             const qint32 shorn = shearingDay != 0 ? shearingDay : day - m_clock.random(p.shearingLatest, p.shearingEarliest);
             std::optional<qint32> old;
-            {
-                data::Statement st(m_session, findWool);
-                st.bind(QStringLiteral("id"), item.identifier);
-                st.bind(QStringLiteral("year"), record.year);
-                if (data::Result r = st.exec(); !r)
-                    return r;
-                if (st.next())
-                    old = st.value(0).toInt();
-            }
+            if (data::Result r = findShearingDay(m_session, findWool, item.identifier, record.year, old); !r)
+                return r;
             QVariantMap wool{{QStringLiteral("owner"), item.owner}, {QStringLiteral("tattoo"), item.tattoo},
                              {QStringLiteral("id"), item.identifier}, {QStringLiteral("year"), record.year},
                              {QStringLiteral("day"), shorn},       {QStringLiteral("amount"), item.production},

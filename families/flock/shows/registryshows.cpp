@@ -49,6 +49,145 @@ struct Animal
     ShowHistory history;
 };
 
+// Reads the selection's rows into `rows`, in the register's order; the result is
+// the read's own.
+data::Result readShowRows(data::Session &session, const RegistryShowProfile &p, const RegistrySelection &selection,
+                          QList<ShowRow> &rows)
+{
+    const RegistryRowColumns &r = p.rows;
+    const data::Dialect &dialect = session.dialect();
+    const bool withFormScore = !r.formScore.isEmpty() && !p.animals.formScore.isEmpty();
+    const bool withHorns = !r.horns.isEmpty();
+    QStringList columns{r.identifier, r.tattoo, r.ownerHolding, r.klass, r.key, dialect.dateToDay(r.showDay),
+                        r.number, r.weight, r.wool, r.typeScore};
+    columns += r.measures;
+    if (withFormScore)
+        columns << r.formScore;
+    if (withHorns)
+        columns << r.horns;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :org AND %4 = :office AND %5 = :year")
+                      .arg(columns.join(QStringLiteral(", ")), t(r.table), r.organisation, r.office, r.year);
+    if (!selection.ownerHolding.isEmpty())
+        sql += QStringLiteral(" AND %1 = :holding").arg(r.ownerHolding);
+    sql += QStringLiteral(" ORDER BY %1, %2, %3, %4, %5").arg(r.organisation, r.office, r.year, r.ownerHolding, r.identifier);
+    data::Statement st(session, sql);
+    st.bind(QStringLiteral("org"), selection.organisation.trimmed());
+    st.bind(QStringLiteral("office"), selection.office.trimmed());
+    if (r.yearAsText)
+        st.bind(QStringLiteral("year"), QStringLiteral("%1").arg(selection.year, 4, 10, QLatin1Char('0')));
+    else
+        st.bind(QStringLiteral("year"), selection.year);
+    if (!selection.ownerHolding.isEmpty())
+        st.bind(QStringLiteral("holding"), selection.ownerHolding.trimmed());
+    const data::Result executed = st.exec();
+    if (!executed)
+        return executed;
+    while (st.next()) {
+        ShowRow row;
+        row.identifier = st.value(0).toString().trimmed();
+        row.tattoo = st.value(1).toString().trimmed();
+        row.ownerHolding = st.value(2).toString().trimmed();
+        row.klass = st.value(3).toString().trimmed();
+        row.key = st.value(4).toInt();
+        row.day = st.value(5).toInt();
+        row.number = st.value(6).toLongLong();
+        row.weight = st.value(7).toDouble();
+        row.wool = st.value(8).toDouble();
+        row.typeScore = st.value(9).toDouble();
+        int c = 10;
+        for (int i = 0; i < r.measures.size(); ++i)
+            row.measures << st.value(c++).toDouble();
+        if (withFormScore)
+            row.formScore = st.value(c++).toDouble();
+        if (withHorns)
+            row.horns = st.value(c++).toInt();
+        rows << row;
+    }
+    return executed;
+}
+
+// The statements the take reads an animal with and writes its row, its slots and
+// its production row with.
+struct TakeTexts
+{
+    QString byIdentifier, byTattoo, writeSlots, writeShow, findWool, dateWool, insertWool;
+};
+
+TakeTexts takeTexts(const RegistryShowProfile &p, const flockslots::SlotColumns &slotColumns, bool withFormScore)
+{
+    const FlockShowColumns &a = p.animals;
+    const ProductionColumns &w = p.production;
+    TakeTexts texts;
+    QStringList read{QStringLiteral("G.") + a.identifier, QStringLiteral("G.") + a.tattoo, QStringLiteral("G.") + a.owner,
+                     QStringLiteral("G.") + a.showDay};
+    read += slotColumns.select(QStringLiteral("G."));
+    const QString readList = read.join(QStringLiteral(", "));
+    texts.byIdentifier =
+        QStringLiteral("SELECT %1 FROM %2 G WHERE G.%3 = :id").arg(readList, t(a.table), a.identifier);
+    texts.byTattoo = QStringLiteral("SELECT %1 FROM %2 G JOIN %3 V ON V.%4 = G.%5 "
+                                    "WHERE G.%6 = :tattoo AND COALESCE(G.%7, 0) = :key AND V.%8 = :holding "
+                                    "ORDER BY G.%6, G.%9")
+                         .arg(readList, t(a.table), t(p.owners.table), p.owners.code, a.owner, a.tattoo, a.key,
+                              p.owners.holdingNumber, a.identifier);
+    const QString slotSet = slotColumns.set();
+    texts.writeSlots = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :id").arg(t(a.table), slotSet, a.identifier);
+    texts.writeShow = QStringLiteral("UPDATE %1 SET %2 = :number, %3 = :day, %4 = :score, %5 = :weight, "
+                                     "%6 = CASE WHEN :hasWool = 1 THEN :wool ELSE %6 END, %7 = :klass, %8 = :key, %9%10 "
+                                     "WHERE %11 = :id")
+                          .arg(t(a.table), a.showNumber, a.showDay, a.typeScore, a.weight, a.wool, a.klass, a.key,
+                               slotSet)
+                          .arg(withFormScore ? QStringLiteral(", %1 = :formScore").arg(a.formScore) : QString(),
+                               a.identifier);
+    texts.findWool = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner AND %5 = :tattoo AND %6 = :year "
+                                    "ORDER BY %2")
+                         .arg(w.identifier, w.day, t(w.table), w.owner, w.tattoo, w.year);
+    texts.dateWool = QStringLiteral("UPDATE %1 SET %2 = :day WHERE %3 = :owner AND %4 = :tattoo AND %5 = :year "
+                                    "AND %6 = :acs AND COALESCE(%2, 0) = 0")
+                         .arg(t(w.table), w.day, w.owner, w.tattoo, w.year, w.identifier);
+    texts.insertWool = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) "
+                                      "VALUES (:owner, :tattoo, :acs, :year, :day, :amount)")
+                           .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
+    return texts;
+}
+
+// An animal from a statement that selected the take's read list.
+template<class Statement>
+Animal readAnimalRow(const Statement &st, const flockslots::SlotColumns &slotColumns)
+{
+    Animal animal;
+    animal.identifier = st.value(0).toString().trimmed();
+    animal.tattoo = st.value(1).toString().trimmed();
+    animal.owner = st.value(2).toString().trimmed();
+    animal.showDay = st.value(3).toInt();
+    animal.history = slotColumns.read(st, 4);
+    return animal;
+}
+
+// The production row of the animal's show year, the first by day when there are more.
+struct WoolRow
+{
+    bool found = false;
+    QString identifier;
+    qint32 day = 0;
+};
+
+data::Result findWoolRow(data::Session &session, const QString &sql, const Animal &animal, int showYear, WoolRow &wool)
+{
+    data::Statement st(session, sql);
+    st.bind(QStringLiteral("owner"), animal.owner);
+    st.bind(QStringLiteral("tattoo"), animal.tattoo);
+    st.bind(QStringLiteral("year"), showYear);
+    const data::Result executed = st.exec();
+    if (!executed)
+        return executed;
+    if (st.next()) {
+        wool.found = true;
+        wool.identifier = st.value(0).toString().trimmed();
+        wool.day = st.value(1).toInt();
+    }
+    return executed;
+}
+
 } // namespace
 
 bool shiftMeasurements(ShowHistory &history, int showYear)
@@ -159,106 +298,25 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
     const RegistryRowColumns &r = p.rows;
     const FlockShowColumns &a = p.animals;
     const ProductionColumns &w = p.production;
-    const data::Dialect &dialect = m_session.dialect();
     const bool withFormScore = !r.formScore.isEmpty() && !a.formScore.isEmpty();
     const bool withHorns = !r.horns.isEmpty();
     const bool withProduction = !w.table.isEmpty();
 
     // The selection's rows, read whole before the first write.
     QList<ShowRow> rows;
-    {
-        QStringList columns{r.identifier, r.tattoo, r.ownerHolding, r.klass, r.key, dialect.dateToDay(r.showDay),
-                            r.number, r.weight, r.wool, r.typeScore};
-        columns += r.measures;
-        if (withFormScore)
-            columns << r.formScore;
-        if (withHorns)
-            columns << r.horns;
-        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :org AND %4 = :office AND %5 = :year")
-                          .arg(columns.join(QStringLiteral(", ")), t(r.table), r.organisation, r.office, r.year);
-        if (!selection.ownerHolding.isEmpty())
-            sql += QStringLiteral(" AND %1 = :holding").arg(r.ownerHolding);
-        sql += QStringLiteral(" ORDER BY %1, %2, %3, %4, %5").arg(r.organisation, r.office, r.year, r.ownerHolding, r.identifier);
-        data::Statement st(m_session, sql);
-        st.bind(QStringLiteral("org"), selection.organisation.trimmed());
-        st.bind(QStringLiteral("office"), selection.office.trimmed());
-        if (r.yearAsText)
-            st.bind(QStringLiteral("year"), QStringLiteral("%1").arg(selection.year, 4, 10, QLatin1Char('0')));
-        else
-            st.bind(QStringLiteral("year"), selection.year);
-        if (!selection.ownerHolding.isEmpty())
-            st.bind(QStringLiteral("holding"), selection.ownerHolding.trimmed());
-        if (out.result = st.exec(); !out.result)
-            return out;
-        while (st.next()) {
-            ShowRow row;
-            row.identifier = st.value(0).toString().trimmed();
-            row.tattoo = st.value(1).toString().trimmed();
-            row.ownerHolding = st.value(2).toString().trimmed();
-            row.klass = st.value(3).toString().trimmed();
-            row.key = st.value(4).toInt();
-            row.day = st.value(5).toInt();
-            row.number = st.value(6).toLongLong();
-            row.weight = st.value(7).toDouble();
-            row.wool = st.value(8).toDouble();
-            row.typeScore = st.value(9).toDouble();
-            int c = 10;
-            for (int i = 0; i < r.measures.size(); ++i)
-                row.measures << st.value(c++).toDouble();
-            if (withFormScore)
-                row.formScore = st.value(c++).toDouble();
-            if (withHorns)
-                row.horns = st.value(c++).toInt();
-            rows << row;
-        }
-    }
+    if (out.result = readShowRows(m_session, p, selection, rows); !out.result)
+        return out;
     out.read = int(rows.size());
 
     // What is read of an animal, and how its slots are written.
     const flockslots::SlotColumns slotColumns(a);
-    QStringList read{QStringLiteral("G.") + a.identifier, QStringLiteral("G.") + a.tattoo, QStringLiteral("G.") + a.owner,
-                     QStringLiteral("G.") + a.showDay};
-    read += slotColumns.select(QStringLiteral("G."));
-    const QString readList = read.join(QStringLiteral(", "));
-    const QString byIdentifier =
-        QStringLiteral("SELECT %1 FROM %2 G WHERE G.%3 = :id").arg(readList, t(a.table), a.identifier);
-    const QString byTattoo = QStringLiteral("SELECT %1 FROM %2 G JOIN %3 V ON V.%4 = G.%5 "
-                                            "WHERE G.%6 = :tattoo AND COALESCE(G.%7, 0) = :key AND V.%8 = :holding "
-                                            "ORDER BY G.%6, G.%9")
-                                 .arg(readList, t(a.table), t(p.owners.table), p.owners.code, a.owner, a.tattoo, a.key,
-                                      p.owners.holdingNumber, a.identifier);
-    auto readAnimal = [&](const auto &st) {
-        Animal animal;
-        animal.identifier = st.value(0).toString().trimmed();
-        animal.tattoo = st.value(1).toString().trimmed();
-        animal.owner = st.value(2).toString().trimmed();
-        animal.showDay = st.value(3).toInt();
-        animal.history = slotColumns.read(st, 4);
-        return animal;
-    };
+    const TakeTexts texts = takeTexts(p, slotColumns, withFormScore);
+    auto readAnimal = [&](const auto &st) { return readAnimalRow(st, slotColumns); };
     auto slotValues = [&](const ShowHistory &h, QVariantMap &values) { slotColumns.bind(h, values); };
-    const QString slotSet = slotColumns.set();
-    const QString writeSlots = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :id").arg(t(a.table), slotSet, a.identifier);
-    const QString writeShow = QStringLiteral("UPDATE %1 SET %2 = :number, %3 = :day, %4 = :score, %5 = :weight, "
-                                             "%6 = CASE WHEN :hasWool = 1 THEN :wool ELSE %6 END, %7 = :klass, %8 = :key, %9%10 "
-                                             "WHERE %11 = :id")
-                                  .arg(t(a.table), a.showNumber, a.showDay, a.typeScore, a.weight, a.wool, a.klass, a.key,
-                                       slotSet)
-                                  .arg(withFormScore ? QStringLiteral(", %1 = :formScore").arg(a.formScore) : QString(),
-                                       a.identifier);
-    const QString findWool = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :owner AND %5 = :tattoo AND %6 = :year "
-                                            "ORDER BY %2")
-                                 .arg(w.identifier, w.day, t(w.table), w.owner, w.tattoo, w.year);
-    const QString dateWool = QStringLiteral("UPDATE %1 SET %2 = :day WHERE %3 = :owner AND %4 = :tattoo AND %5 = :year "
-                                            "AND %6 = :acs AND COALESCE(%2, 0) = 0")
-                                 .arg(t(w.table), w.day, w.owner, w.tattoo, w.year, w.identifier);
-    const QString insertWool = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) "
-                                              "VALUES (:owner, :tattoo, :acs, :year, :day, :amount)")
-                                   .arg(t(w.table), w.owner, w.tattoo, w.identifier, w.year, w.day, w.amount);
     const QList<int> widths = slotColumns.classWidths();
     // The writes of every row, prepared once.
-    data::RepeatedStatement slotWriter(m_session, writeSlots), showWriter(m_session, writeShow),
-        woolDater(m_session, dateWool), woolInserter(m_session, insertWool), identified(m_session, byIdentifier);
+    data::RepeatedStatement slotWriter(m_session, texts.writeSlots), showWriter(m_session, texts.writeShow),
+        woolDater(m_session, texts.dateWool), woolInserter(m_session, texts.insertWool), identified(m_session, texts.byIdentifier);
 
     enum class Outcome { Taken, Older, Failed };
     // One animal takes the row: its shift, its show and its production row in one transaction.
@@ -297,32 +355,19 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                 return r;
             if (row.wool == 0 || !withProduction)
                 return {};
-            QString woolIdentifier;
-            qint32 woolDay = 0;
-            bool found = false;
-            {
-                data::Statement st(m_session, findWool);
-                st.bind(QStringLiteral("owner"), animal.owner);
-                st.bind(QStringLiteral("tattoo"), animal.tattoo);
-                st.bind(QStringLiteral("year"), showYear);
-                if (data::Result r = st.exec(); !r)
-                    return r;
-                if (st.next()) {
-                    found = true;
-                    woolIdentifier = st.value(0).toString().trimmed();
-                    woolDay = st.value(1).toInt();
-                }
-            }
-            if (found && woolDay != 0)
+            WoolRow existing;
+            if (data::Result r = findWoolRow(m_session, texts.findWool, animal, showYear, existing); !r)
+                return r;
+            if (existing.found && existing.day != 0)
                 return {};
             const qint32 shearing = row.day - m_clock.random(p.shearingLatest, p.shearingEarliest);
             const QVariantMap wool{{QStringLiteral("owner"), animal.owner},
                                    {QStringLiteral("tattoo"), animal.tattoo},
-                                   {QStringLiteral("acs"), found ? woolIdentifier : animal.identifier},
+                                   {QStringLiteral("acs"), existing.found ? existing.identifier : animal.identifier},
                                    {QStringLiteral("year"), showYear},
                                    {QStringLiteral("day"), shearing},
                                    {QStringLiteral("amount"), row.wool}};
-            return (found ? woolDater : woolInserter).exec(wool);
+            return (existing.found ? woolDater : woolInserter).exec(wool);
         };
         const data::Result written = withProduction ? data::Transaction::run(m_session, write) : write();
         if (!written) {
@@ -361,7 +406,7 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
         if (!settled) {
             QList<Animal> candidates;
             {
-                data::Statement st(m_session, byTattoo);
+                data::Statement st(m_session, texts.byTattoo);
                 st.bind(QStringLiteral("tattoo"), row.tattoo);
                 st.bind(QStringLiteral("key"), row.key);
                 st.bind(QStringLiteral("holding"), row.ownerHolding);
