@@ -11,7 +11,7 @@
 #include "goveda/herdbook/herdbookprocedures.h"
 #include "goveda/shows/showprocedures.h"
 #include "goveda/owners/ownerprocedures.h"
-#include "goveda/registry/procedures.h"
+#include "goveda/registry/registryprocedures.h"
 #include "goveda/registry/herdprocedures.h"
 #include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/reviews/reviewprocedures.h"

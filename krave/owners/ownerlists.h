@@ -57,7 +57,7 @@ private:
     bool m_deleteShown = false;
 };
 
-// The list declarations of the smaller lists (each complete; registered in procedures.cpp).
+// The list declarations of the smaller lists (each complete; registered in ownerprocedures.cpp).
 ui::ListDeclaration ownerPickerDeclaration(bool secondHandle);
 ui::ListDeclaration placePickerDeclaration();
 ui::ListDeclaration financeOwnersDeclaration();

@@ -10,7 +10,7 @@
 #include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/registry/owneranimals.h"
 #include "goveda/registry/ownerorigins.h"
-#include "goveda/registry/procedures.h"
+#include "goveda/registry/registryprocedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"

@@ -11,7 +11,7 @@
 #include "goveda/registry/blankcards.h"
 #include "goveda/registry/animallist.h"
 #include "goveda/registry/animalprofile.h"
-#include "goveda/registry/procedures.h"
+#include "goveda/registry/registryprocedures.h"
 #include "goveda/registry/registrylists.h"
 #include "goveda/registry/registryprints.h"
 #include "goveda_dict/tables/BIKOVI.h"

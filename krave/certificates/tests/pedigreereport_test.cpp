@@ -8,7 +8,7 @@
 #include "certificatestest.h"
 
 #include "krave/certificates/pedigreereport.h"
-#include "krave/certificates/procedures.h"
+#include "krave/certificates/certificateprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/textrenderer.h"

@@ -1,7 +1,7 @@
 #include "ownersfixture.h"
 
-#include "krave/owners/procedures.h"
-#include "krave/registry/procedures.h"
+#include "krave/owners/ownerprocedures.h"
+#include "krave/registry/registryprocedures.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/core/daynumber.h"

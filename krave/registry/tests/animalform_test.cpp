@@ -8,7 +8,7 @@
 #include "krave/codelists/codelistregistration.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/frame/tests/kravewindowtest.h"
-#include "krave/registry/procedures.h"
+#include "krave/registry/registryprocedures.h"
 #include "krave/registry/updategrla.h"
 #include "families/cattle/dictionary/linearscores.h"
 #include "krave_dict/tables/BOKSOVI.h"

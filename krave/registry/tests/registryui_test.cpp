@@ -6,7 +6,7 @@
 #include "windowdriver.h"
 #include "common/frame/copiesdialog.h"
 #include "krave/registry/browsegrla.h"
-#include "krave/registry/procedures.h"
+#include "krave/registry/registryprocedures.h"
 #include "krave/registry/registrywindows.h"
 #include "krave/registry/smalllists.h"
 #include "krave/registry/updategrla.h"

@@ -8,7 +8,7 @@
 #include "windowdriver.h"
 
 #include "common/frame/clientinstaller.h"
-#include "krave/shows/procedures.h"
+#include "krave/shows/showprocedures.h"
 #include "krave/shows/showwindows.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "certificateprocedures.h"
 
 #include "blankrecords.h"
 #include "certificateassembly.h"

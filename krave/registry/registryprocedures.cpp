@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "registryprocedures.h"
 
 #include "animalexport.h"
 #include "browsegrla.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "ownerprocedures.h"
 
 #include "owneranimals.h"
 #include "ownerform.h"

@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "showprocedures.h"
 
 #include "batchwindows.h"
 #include "commissionlists.h"
