@@ -170,6 +170,28 @@ std::vector<Token> tokens(QStringView text)
 // ---------------------------------------------------------------------------
 // Parsing
 
+namespace {
+
+// The width of a date picture's layout (1-18) and of a time picture's (1-8);
+// the last two of each are the locale's short and long formats.
+int dateWidth(int layout)
+{
+    static const int widths[17] = {0, 8, 10, 12, 18, 8, 10, 9, 11, 8, 10, 6, 8, 5, 7, 5, 7};
+    return layout <= 16 ? widths[layout]
+                        : int(QLocale().toString(QDate(2000, 12, 31), layout == 17 ? QLocale::ShortFormat
+                                                                                   : QLocale::LongFormat).size());
+}
+
+int timeWidth(int layout)
+{
+    static const int widths[7] = {0, 5, 4, 7, 8, 6, 10};
+    return layout <= 6 ? widths[layout]
+                       : int(QLocale().toString(QTime(23, 59, 59), layout == 7 ? QLocale::ShortFormat
+                                                                             : QLocale::LongFormat).size());
+}
+
+} // namespace
+
 Picture Picture::parse(QStringView text)
 {
     Picture p;
@@ -289,19 +311,7 @@ Picture Picture::parse(QStringView text)
         if (pos != n)
             return Picture();
         p.m_kind = date ? Kind::Date : Kind::Time;
-        if (date) {
-            static const int widths[17] = {0, 8, 10, 12, 18, 8, 10, 9, 11, 8, 10, 6, 8, 5, 7, 5, 7};
-            p.m_width = p.m_layout <= 16 ? widths[p.m_layout]
-                                         : QLocale().toString(QDate(2000, 12, 31),
-                                                              p.m_layout == 17 ? QLocale::ShortFormat
-                                                                               : QLocale::LongFormat).size();
-        } else {
-            static const int widths[7] = {0, 5, 4, 7, 8, 6, 10};
-            p.m_width = p.m_layout <= 6 ? widths[p.m_layout]
-                                        : QLocale().toString(QTime(23, 59, 59),
-                                                             p.m_layout == 7 ? QLocale::ShortFormat
-                                                                             : QLocale::LongFormat).size();
-        }
+        p.m_width = date ? dateWidth(p.m_layout) : timeWidth(p.m_layout);
         return p;
     }
     case u'S': {

@@ -100,48 +100,75 @@ RichTextControl::RichTextControl(QWidget *parent)
     d->fileBar->setIconSize(QSize(16, 16));
     d->formatBar->setIconSize(QSize(16, 16));
 
-    auto add = [this](QToolBar *bar, Tool tool, const QString &text, QKeySequence key = {},
-                      bool checkable = false) {
-        auto *action = bar->addAction(text);
-        action->setCheckable(checkable);
-        if (!key.isEmpty()) {
-            // The control carries the action too, so that its key works while
-            // the text has the focus.
-            action->setShortcut(key);
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(action);
-        }
-        d->actions.insert(int(tool), action);
-        return action;
-    };
-    connect(add(d->fileBar, Tool::New, QStringLiteral("New")), &QAction::triggered, this,
+    buildFileBar();
+    buildFormatBar();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(d->fileBar);
+    layout->addWidget(d->formatBar);
+    layout->addWidget(d->edit, 1);
+    setFocusProxy(d->edit);
+
+    connect(d->edit, &QTextEdit::currentCharFormatChanged, this, &RichTextControl::updateCharTools);
+    connect(d->edit, &QTextEdit::cursorPositionChanged, this, &RichTextControl::updateParagraphTools);
+    connect(d->edit, &QTextEdit::textChanged, this, &RichTextControl::textChanged);
+    connect(d->edit, &QTextEdit::undoAvailable, d->actions.value(int(Tool::Undo)), &QAction::setEnabled);
+    connect(d->edit, &QTextEdit::redoAvailable, d->actions.value(int(Tool::Redo)), &QAction::setEnabled);
+    d->actions.value(int(Tool::Undo))->setEnabled(false);
+    d->actions.value(int(Tool::Redo))->setEnabled(false);
+    updateCharTools();
+    updateParagraphTools();
+}
+
+QAction *RichTextControl::addTool(QToolBar *bar, Tool tool, const QString &text, const QKeySequence &key, bool checkable)
+{
+    auto *action = bar->addAction(text);
+    action->setCheckable(checkable);
+    if (!key.isEmpty()) {
+        // The control carries the action too, so that its key works while
+        // the text has the focus.
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    d->actions.insert(int(tool), action);
+    return action;
+}
+
+// New, Open, Save, Print, Find, Replace, the clipboard, undo and redo, the
+// tab stops and indents, the alignment and the bullets.
+void RichTextControl::buildFileBar()
+{
+    connect(addTool(d->fileBar, Tool::New, QStringLiteral("New")), &QAction::triggered, this,
             &RichTextControl::newDocument);
-    connect(add(d->fileBar, Tool::Open, QStringLiteral("Open")), &QAction::triggered, this,
+    connect(addTool(d->fileBar, Tool::Open, QStringLiteral("Open")), &QAction::triggered, this,
             &RichTextControl::openWithDialog);
-    connect(add(d->fileBar, Tool::Save, QStringLiteral("Save")), &QAction::triggered, this,
+    connect(addTool(d->fileBar, Tool::Save, QStringLiteral("Save")), &QAction::triggered, this,
             &RichTextControl::saveWithDialog);
-    connect(add(d->fileBar, Tool::Print, QStringLiteral("Print")), &QAction::triggered, this,
+    connect(addTool(d->fileBar, Tool::Print, QStringLiteral("Print")), &QAction::triggered, this,
             &RichTextControl::print);
     d->fileBar->addSeparator();
-    connect(add(d->fileBar, Tool::Find, QStringLiteral("Find"), QKeySequence::Find), &QAction::triggered,
+    connect(addTool(d->fileBar, Tool::Find, QStringLiteral("Find"), QKeySequence::Find), &QAction::triggered,
             this, [this] { showFindDialog(false); });
     // No key for Replace: Ctrl+H belongs to the forms' field history.
-    connect(add(d->fileBar, Tool::Replace, QStringLiteral("Find and Replace")),
+    connect(addTool(d->fileBar, Tool::Replace, QStringLiteral("Find and Replace")),
             &QAction::triggered, this, [this] { showFindDialog(true); });
     d->fileBar->addSeparator();
-    connect(add(d->fileBar, Tool::Cut, QStringLiteral("Cut")), &QAction::triggered, d->edit, &QTextEdit::cut);
-    connect(add(d->fileBar, Tool::Copy, QStringLiteral("Copy")), &QAction::triggered, d->edit,
+    connect(addTool(d->fileBar, Tool::Cut, QStringLiteral("Cut")), &QAction::triggered, d->edit, &QTextEdit::cut);
+    connect(addTool(d->fileBar, Tool::Copy, QStringLiteral("Copy")), &QAction::triggered, d->edit,
             &QTextEdit::copy);
-    connect(add(d->fileBar, Tool::Paste, QStringLiteral("Paste")), &QAction::triggered, d->edit,
+    connect(addTool(d->fileBar, Tool::Paste, QStringLiteral("Paste")), &QAction::triggered, d->edit,
             &QTextEdit::paste);
-    connect(add(d->fileBar, Tool::Undo, QStringLiteral("Undo")), &QAction::triggered, d->edit,
+    connect(addTool(d->fileBar, Tool::Undo, QStringLiteral("Undo")), &QAction::triggered, d->edit,
             &QTextEdit::undo);
-    connect(add(d->fileBar, Tool::Redo, QStringLiteral("Redo")), &QAction::triggered, d->edit,
+    connect(addTool(d->fileBar, Tool::Redo, QStringLiteral("Redo")), &QAction::triggered, d->edit,
             &QTextEdit::redo);
     d->fileBar->addSeparator();
-    connect(add(d->fileBar, Tool::TabStops, QStringLiteral("Tab stops")), &QAction::triggered, this,
+    connect(addTool(d->fileBar, Tool::TabStops, QStringLiteral("Tab stops")), &QAction::triggered, this,
             &RichTextControl::editTabStops);
-    connect(add(d->fileBar, Tool::Indents, QStringLiteral("Paragraph indents")), &QAction::triggered, this,
+    connect(addTool(d->fileBar, Tool::Indents, QStringLiteral("Paragraph indents")), &QAction::triggered, this,
             &RichTextControl::editIndents);
     d->fileBar->addSeparator();
 
@@ -151,18 +178,22 @@ RichTextControl::RichTextControl(QWidget *parent)
                                                         {Tool::AlignRight, "Right"},
                                                         {Tool::AlignJustify, "Justify"}};
     for (const auto &[tool, text] : alignments)
-        d->alignment->addAction(add(d->fileBar, tool, QString::fromLatin1(text), {}, true));
+        d->alignment->addAction(addTool(d->fileBar, tool, QString::fromLatin1(text), {}, true));
     d->actions.value(int(Tool::AlignLeft))->setChecked(true);
     connect(d->alignment, &QActionGroup::triggered, this, &RichTextControl::applyAlignment);
 
-    connect(add(d->fileBar, Tool::Bullets, QStringLiteral("Bullets and numbering"), {}, true), &QAction::triggered, this,
+    connect(addTool(d->fileBar, Tool::Bullets, QStringLiteral("Bullets and numbering"), {}, true), &QAction::triggered, this,
             &RichTextControl::applyBullets);
     d->bulletStyle = new QComboBox(this);
     for (const char *name : bulletStyleNames)
         d->bulletStyle->addItem(QString::fromLatin1(name));
     d->fileBar->addWidget(d->bulletStyle);
     connect(d->bulletStyle, &QComboBox::activated, this, &RichTextControl::applyBulletStyle);
+}
 
+// The font, its size and character set, bold, italic, underline and the colours.
+void RichTextControl::buildFormatBar()
+{
     d->fontName = new QFontComboBox(this);
     d->formatBar->addWidget(d->fontName);
     connect(d->fontName, &QFontComboBox::textActivated, this, &RichTextControl::applyFontFamily);
@@ -180,7 +211,7 @@ RichTextControl::RichTextControl(QWidget *parent)
     connect(d->charset, &QComboBox::activated, this, &RichTextControl::applyCharsetIndex);
     d->formatBar->addSeparator();
 
-    QAction *bold = add(d->formatBar, Tool::Bold, QStringLiteral("Bold"), QKeySequence::Bold, true);
+    QAction *bold = addTool(d->formatBar, Tool::Bold, QStringLiteral("Bold"), QKeySequence::Bold, true);
     QFont boldFont = bold->font();
     boldFont.setBold(true);
     bold->setFont(boldFont);
@@ -189,14 +220,14 @@ RichTextControl::RichTextControl(QWidget *parent)
         f.setFontWeight(on ? QFont::Bold : QFont::Normal);
         mergeFormat(f);
     });
-    QAction *italic = add(d->formatBar, Tool::Italic, QStringLiteral("Italic"), QKeySequence::Italic, true);
+    QAction *italic = addTool(d->formatBar, Tool::Italic, QStringLiteral("Italic"), QKeySequence::Italic, true);
     connect(italic, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontItalic(on);
         mergeFormat(f);
     });
     QAction *underline =
-        add(d->formatBar, Tool::Underline, QStringLiteral("Underline"), QKeySequence::Underline, true);
+        addTool(d->formatBar, Tool::Underline, QStringLiteral("Underline"), QKeySequence::Underline, true);
     connect(underline, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat f;
         f.setFontUnderline(on);
@@ -226,24 +257,6 @@ RichTextControl::RichTextControl(QWidget *parent)
     };
     d->textColor = colorButton(QStringLiteral("Font color"), &RichTextControl::setTextColor);
     d->background = colorButton(QStringLiteral("Highlight"), &RichTextControl::setTextBackground);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(d->fileBar);
-    layout->addWidget(d->formatBar);
-    layout->addWidget(d->edit, 1);
-    setFocusProxy(d->edit);
-
-    connect(d->edit, &QTextEdit::currentCharFormatChanged, this, &RichTextControl::updateCharTools);
-    connect(d->edit, &QTextEdit::cursorPositionChanged, this, &RichTextControl::updateParagraphTools);
-    connect(d->edit, &QTextEdit::textChanged, this, &RichTextControl::textChanged);
-    connect(d->edit, &QTextEdit::undoAvailable, d->actions.value(int(Tool::Undo)), &QAction::setEnabled);
-    connect(d->edit, &QTextEdit::redoAvailable, d->actions.value(int(Tool::Redo)), &QAction::setEnabled);
-    d->actions.value(int(Tool::Undo))->setEnabled(false);
-    d->actions.value(int(Tool::Redo))->setEnabled(false);
-    updateCharTools();
-    updateParagraphTools();
 }
 
 RichTextControl::~RichTextControl() = default;

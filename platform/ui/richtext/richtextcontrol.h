@@ -20,6 +20,7 @@ class QComboBox;
 class QFontComboBox;
 class QTextDocument;
 class QTextEdit;
+class QToolBar;
 class QToolButton;
 
 namespace ui {
@@ -114,6 +115,10 @@ private:
     void mergeFormat(const QTextCharFormat &format);
     void updateCharTools();
     void updateParagraphTools();
+    // The constructor's steps: an action of a bar, the file bar, the format bar.
+    QAction *addTool(QToolBar *bar, Tool tool, const QString &text, const QKeySequence &key = {}, bool checkable = false);
+    void buildFileBar();
+    void buildFormatBar();
 
     struct Private;
     std::unique_ptr<Private> d;
