@@ -32,6 +32,7 @@
 #include "platform/data/view.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include "../support/animallist.h"
 #include "../support/rawgrid.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -185,22 +186,7 @@ data::Session &listRows()
     return *listSession;
 }
 
-ui::ListDeclaration animals()
-{
-    using pglist::ANIMAL;
-    ui::ListDeclaration d;
-    d.table<ANIMAL>();
-    d.order(QStringLiteral("&1) ID"), ANIMAL::Key::Po_IDG);
-    d.order(QStringLiteral("&2) Ime"), ANIMAL::Key::Po_Imenu);
-    d.column(QStringLiteral("IDG"), ANIMAL::Field::IDG, QStringLiteral("@s13"));
-    d.column(QStringLiteral("IME"), ANIMAL::Field::IME, QStringLiteral("@s20"));
-    d.column(QStringLiteral("VLASNIK"), ANIMAL::Field::SH_VLASNIKA, QStringLiteral("@s5"));
-    d.column(QStringLiteral("RASA"), ANIMAL::Field::RASA, QStringLiteral("@s4"));
-    d.column(QStringLiteral("DATUM"), ANIMAL::Field::DATUM, QStringLiteral("@d6."));
-    d.column(QStringLiteral("LAKT"), ANIMAL::Field::LAKT, QStringLiteral("@n2"));
-    d.column(QStringLiteral("MLEKO"), ANIMAL::Field::MLEKO, QStringLiteral("@n7.1"));
-    return d;
-}
+ui::ListDeclaration animals() { return benchsupport::animalList<pglist::ANIMAL>(); }
 
 // The statements the list sends, as the data layer writes them on PostgreSQL.
 const char *kListColumns = "SELECT t0.\"idg\", t0.\"ime\", t0.\"sh_vlasnika\", t0.\"rasa\", t0.\"datum\", t0.\"lakt\", "

@@ -23,6 +23,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include "../support/capi.h"
+#include "../support/animallist.h"
 #include "../support/rawgrid.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -71,21 +72,7 @@ data::Session &bigSession()
     return *session;
 }
 
-ui::ListDeclaration animals()
-{
-    ui::ListDeclaration d;
-    d.table<ANIMAL>();
-    d.order(QStringLiteral("&1) ID"), ANIMAL::Key::Po_IDG);
-    d.order(QStringLiteral("&2) Ime"), ANIMAL::Key::Po_Imenu);
-    d.column(QStringLiteral("IDG"), ANIMAL::Field::IDG, QStringLiteral("@s13"));
-    d.column(QStringLiteral("IME"), ANIMAL::Field::IME, QStringLiteral("@s20"));
-    d.column(QStringLiteral("VLASNIK"), ANIMAL::Field::SH_VLASNIKA, QStringLiteral("@s5"));
-    d.column(QStringLiteral("RASA"), ANIMAL::Field::RASA, QStringLiteral("@s4"));
-    d.column(QStringLiteral("DATUM"), ANIMAL::Field::DATUM, QStringLiteral("@d6."));
-    d.column(QStringLiteral("LAKT"), ANIMAL::Field::LAKT, QStringLiteral("@n2"));
-    d.column(QStringLiteral("MLEKO"), ANIMAL::Field::MLEKO, QStringLiteral("@n7.1"));
-    return d;
-}
+ui::ListDeclaration animals() { return benchsupport::animalList<ANIMAL>(); }
 
 // The raw engine: one prepared keyset query, every column read.
 struct Raw

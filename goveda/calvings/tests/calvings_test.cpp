@@ -196,20 +196,6 @@ protected:
         ASSERT_TRUE(windows->access<Promene>().fetch(Promene::Key::Po_RecID));
     }
 
-    template<class W>
-    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
-    {
-        if (!windows) {
-            windows = newSession();
-            EXPECT_TRUE(windows->connect());
-        }
-        return uitest::callAndAct<W>(name, act, [&] {
-            ui::ProcedureCall caller;
-            caller.name = u"Test"_s;
-            caller.session = windows;
-            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        });
-    }
     bool shown(const QString &text) const
     {
         for (const ui::MessageRequest &m : messages->messages())
