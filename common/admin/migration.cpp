@@ -143,7 +143,8 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
                 summary.errors << QStringLiteral("%1. zapis: %2").arg(number + 1).arg(why);
             continue;
         }
-        OldRecord record{*session, *declaration.dictionary, layout, values, number, hasher, summary, false, QString()};
+        OldRecord record{.session = *session, .dictionary = *declaration.dictionary, .layout = layout, .values = values,
+                         .number = number, .hashPassword = hasher, .summary = summary};
         if (declaration.convert)
             declaration.convert(record);
         if (record.skip || !record.refusal.isEmpty()) {

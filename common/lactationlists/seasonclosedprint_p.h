@@ -183,9 +183,12 @@ private:
             b.add(total(181, y, 14, TotalKind::Count, field<L>("ID"), QStringLiteral("@n5")));
             b.add(pt(Item::text(1, y + 5, QStringLiteral("PROSEK:"))).bold());
             const struct { double x, w; const char *name; bool summed; const char *picture; } columns[] = {
-                {221, 10, "DUZINA_LAK", true, "@n6"}, {232, 11, "MLEKA_KG", true, "@n7"},
-                {244, 10, "MMKG", true, "@n7.2"},     {255, 8, "MM_PROC", false, "@n6.2"},
-                {264, 10, "PROTKG", true, "@n7.2"},   {275, 9, "PROT_PROC", false, "@n6.2"}};
+                {.x = 221, .w = 10, .name = "DUZINA_LAK", .summed = true, .picture = "@n6"},
+                {.x = 232, .w = 11, .name = "MLEKA_KG", .summed = true, .picture = "@n7"},
+                {.x = 244, .w = 10, .name = "MMKG", .summed = true, .picture = "@n7.2"},
+                {.x = 255, .w = 8, .name = "MM_PROC", .summed = false, .picture = "@n6.2"},
+                {.x = 264, .w = 10, .name = "PROTKG", .summed = true, .picture = "@n7.2"},
+                {.x = 275, .w = 9, .name = "PROT_PROC", .summed = false, .picture = "@n6.2"}};
             for (const auto &c : columns) {
                 const QString name = field<L>(c.name);
                 if (c.summed)

@@ -51,7 +51,7 @@ ui::ListDeclaration inactiveBreedersDeclaration(int nameKey, const QString &peri
             {{QStringLiteral("ŠIFRA ROO"), QStringLiteral("UPPER(MES:Sh_Sluzbe)"), QStringLiteral("@n02")},
              {QStringLiteral("MESTO"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
              {QStringLiteral("DATUM RASKIDA (DD/MM/GG)"), QStringLiteral("UPPER(VLA:DatumRaskida)"), QStringLiteral("@d5")}});
-    d.action(ownerButton({"print", "&ISPIS", "IspisNeaktivnihO", true, true}));
+    d.action(ownerButton({.name = "print", .text = "&ISPIS", .procedure = "IspisNeaktivnihO", .needsRows = true, .withQuery = true}));
     return d;
 }
 

@@ -73,7 +73,7 @@ struct OldRecord
     // Set by the program's rules: the record is left out by rule (counted
     // apart, not refused), or refused with this reason (named in the summary).
     bool skip = false;
-    QString refusal;
+    QString refusal = {};
 
     // The index of a field of the layout (case ignored), or -1.
     int field(const char *name) const;

@@ -33,9 +33,9 @@ common::DrawnForm selectionForm(const SelectionReportProfile &p)
     page.name = u"IzvestajOdabir"_s;
     page.margins = QMarginsF(10, 10, 10, 10);
     page.height = 262;
-    page.texts << FormText{0, 0, u"ЗАХТЕВ ЗА ИЗДАВАЊЕ РЕШЕЊА О ДОЗВОЛИ КОРИШЋЕЊА КВАЛИТЕТНОГ ПРИПЛОДНОГ"_s, 8, true}
-               << FormText{0, 5, u"МУШКОГ ГРЛА ЗА ПРИРОДНО ПАРЕЊЕ"_s, 8, true}
-               << FormText{0, 11, p.selectionTitle, 8, true}
+    page.texts << FormText{.x = 0, .y = 0, .text = u"ЗАХТЕВ ЗА ИЗДАВАЊЕ РЕШЕЊА О ДОЗВОЛИ КОРИШЋЕЊА КВАЛИТЕТНОГ ПРИПЛОДНОГ"_s, .points = 8, .bold = true}
+               << FormText{.x = 0, .y = 5, .text = u"МУШКОГ ГРЛА ЗА ПРИРОДНО ПАРЕЊЕ"_s, .points = 8, .bold = true}
+               << FormText{.x = 0, .y = 11, .text = p.selectionTitle, .points = 8, .bold = true}
                << FormText{110, 17, u"Датум захтева:"_s};
     page.values << formValue(135, 17, "DATUMZAHTEVA", "@d6.");
     captionedBox(page, 22, 11, u"Основна одгајивачка организација:"_s);
@@ -86,7 +86,7 @@ common::DrawnForm licensingForm(const SelectionReportProfile &p)
     page.name = u"IzvestajLicenc"_s;
     page.margins = QMarginsF(10, 10, 10, 10);
     page.height = 262;
-    page.texts << FormText{0, 0, p.licensingTitle, 10, true};
+    page.texts << FormText{.x = 0, .y = 0, .text = p.licensingTitle, .points = 10, .bold = true};
     captionedBox(page, 10, 16, u"Osnovna odgajivačka organizacija:"_s);
     page.values << formValue(4, 14, "FIRMA", "@s64") << formValue(4, 18, "ADRESA", "@s64") << formValue(4, 22, "MESTO", "@s64");
     captionedBox(page, 26, 16, u"Ime i prezime i adresa vlasnika (držaoca):"_s);

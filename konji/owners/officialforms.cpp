@@ -94,15 +94,15 @@ DrawnForm applicationForm(ApplicationForm kind)
     const bool lipizzaner = kind == ApplicationForm::NaturalLipizzaner || kind == ApplicationForm::LegalLipizzaner;
     static const char *const names[] = {"IspisPrijaveF", "IspisPrijaveP", "IspisPrijaveFL", "IspisPrijavePL"};
     DrawnForm f = form(QString::fromLatin1(names[int(kind)]), true);
-    f.texts << FormText{70, 6, u"П Р И Ј А В А"_s, 12, true}
-            << FormText{25, 13,
-                        lipizzaner ? u"ЗА ЕВИДЕНЦИЈУ ОГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ КОЊА"_s
+    f.texts << FormText{.x = 70, .y = 6, .text = u"П Р И Ј А В А"_s, .points = 12, .bold = true}
+            << FormText{.x = 25, .y = 13,
+                        .text = lipizzaner ? u"ЗА ЕВИДЕНЦИЈУ ОГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ КОЊА"_s
                                    : u"ЗА ЕВИДЕНЦИЈУ ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ КОЊА"_s,
-                        10, true};
+                        .points = 10, .bold = true};
     if (lipizzaner)
-        f.texts << FormText{78, 21, u"РАСЕ ЛИПИЦАНЕР"_s, 10, true};
+        f.texts << FormText{.x = 78, .y = 21, .text = u"РАСЕ ЛИПИЦАНЕР"_s, .points = 10, .bold = true};
     else if (!legal)
-        f.texts << FormText{112, 21, u"РАСЕ"_s, 10, true};
+        f.texts << FormText{.x = 112, .y = 21, .text = u"РАСЕ"_s, .points = 10, .bold = true};
     if (!legal && !lipizzaner) {
         f.lines << QLineF(58, 25.5, 110, 25.5);
         f.values << value(58, 22, "RASA", "@s30", 52);
@@ -110,7 +110,7 @@ DrawnForm applicationForm(ApplicationForm kind)
 
     // Section 1, the applicant.
     const double a = legal ? (lipizzaner ? 39 : 30) : 39;   // the first row
-    f.texts << FormText{6, a - 6, legal ? u"1. Одгајивач – Правно лице"_s : u"1. Одгајивач – Физичко лице"_s, 9, true};
+    f.texts << FormText{.x = 6, .y = a - 6, .text = legal ? u"1. Одгајивач – Правно лице"_s : u"1. Одгајивач – Физичко лице"_s, .points = 9, .bold = true};
     if (legal) {
         const double r = a;
         addBoxes(f, {{"Пун назив:", 7, value(36, r, "VLA:IME", "@s49", 51)},
@@ -132,7 +132,7 @@ DrawnForm applicationForm(ApplicationForm kind)
 
     // Section 2, the holding and the number of horses.
     const double h = legal ? (lipizzaner ? 77 : 67) : 71;   // the row of "БПГ:"
-    f.texts << FormText{6, h - 7, u"2. Газдинство"_s, 9, true} << FormText{104, h - 7, u"Бројно стање"_s, 9, true};
+    f.texts << FormText{.x = 6, .y = h - 7, .text = u"2. Газдинство"_s, .points = 9, .bold = true} << FormText{.x = 104, .y = h - 7, .text = u"Бројно стање"_s, .points = 9, .bold = true};
     f.boxes << QRectF(6, h - 2, 95, 28) << QRectF(102, h - 2, 88, 28);
     const double x2 = legal ? 27 : 28;
     addBoxes(f, {{"БПГ:", 7, value(x2, h, "VLA:BPG", "@s12")},
@@ -152,12 +152,12 @@ DrawnForm applicationForm(ApplicationForm kind)
 
     // Section 3, the breeding programme: written on the plain forms, preprinted on the Lipizzaner's.
     const double p = legal ? (lipizzaner ? 115 : 108) : 111;   // below the holding's box
-    f.texts << FormText{6, p - 7, u"3. Одгајивачки програм"_s, 9, true};
+    f.texts << FormText{.x = 6, .y = p - 7, .text = u"3. Одгајивачки програм"_s, .points = 9, .bold = true};
     if (!lipizzaner) {
         addBoxes(f, {{"Систем држања", 7, value(73, p, "VLA:NACINDRZANJA", "@s60", 100)},
                      {"Намена грла", 7, value(73, p + (legal ? 10 : 11), "VLA:SISTEMMUZE", "@s60", 100)}});
-        f.texts << FormText{7, p + (legal ? 18 : 19), u"Дефинисати одгајивачки циљ и методе одгајивања (укратко описати)"_s,
-                            8, false, 62, 12};
+        f.texts << FormText{.x = 7, .y = p + (legal ? 18 : 19), .text = u"Дефинисати одгајивачки циљ и методе одгајивања (укратко описати)"_s,
+                            .points = 8, .bold = false, .width = 62, .height = 12};
         FormValue goal = value(73, p + (legal ? 18 : 19), "MET:OPISHF", "", 107);
         goal.height = 23;
         goal.points = 7;
@@ -165,17 +165,17 @@ DrawnForm applicationForm(ApplicationForm kind)
         f.values << goal;
     } else {
         f.texts << FormText{7, p, u"Систем држања"_s}
-                << FormText{73, p, u"1. појединачно (1.1 боксови, 1.2 везано); 2. у групама; 3. падок"_s, 8, false, 107, 8}
+                << FormText{.x = 73, .y = p, .text = u"1. појединачно (1.1 боксови, 1.2 везано); 2. у групама; 3. падок"_s, .points = 8, .bold = false, .width = 107, .height = 8}
                 << FormText{7, p + 12, u"Намена грла (заокружити)"_s}
-                << FormText{73, p + 12, u"1. хоби и рекреација; 2. спорт (2.1 јахање, 2.2 вожња); 3. приплод"_s, 8, false, 107, 8}
-                << FormText{7, p + 24, u"Дефинисати одгајивачки циљ и методе одгајивања (укратко описати)"_s, 8, false, 62, 12}
-                << FormText{73, p + 24,
-                            u"Према главном одгајивачком програму: складни, елегантни и племенити коњи екстеријера "
+                << FormText{.x = 73, .y = p + 12, .text = u"1. хоби и рекреација; 2. спорт (2.1 јахање, 2.2 вожња); 3. приплод"_s, .points = 8, .bold = false, .width = 107, .height = 8}
+                << FormText{.x = 7, .y = p + 24, .text = u"Дефинисати одгајивачки циљ и методе одгајивања (укратко описати)"_s, .points = 8, .bold = false, .width = 62, .height = 12}
+                << FormText{.x = 73, .y = p + 24,
+                            .text = u"Према главном одгајивачком програму: складни, елегантни и племенити коњи екстеријера "
                             u"расе, коректних и издашних ходова за запрежни и јахаћи спорт, употребљиви и за "
                             u"туристичко и терапеутско јахање и рекреацију; висина гребена у шестој години 155–158 cm "
                             u"код пастува и 153–158 cm код кобила; чиста одгајивачка метода, коефицијент "
                             u"инбридинга испод 3,125 %."_s,
-                            7, false, 107, 40};
+                            .points = 7, .bold = false, .width = 107, .height = 40};
     }
 
     // Section 4, the organisations and the date.
@@ -184,7 +184,7 @@ DrawnForm applicationForm(ApplicationForm kind)
                   : kind == ApplicationForm::Legal          ? Org{73, 165, 176, 186, 193}
                   : kind == ApplicationForm::NaturalLipizzaner ? Org{76, 182, 192, 202, 211}
                                                               : Org{75, 188, 198, 208, 216};
-    f.texts << FormText{6, o.prior - 7, u"4. Одгајивачка организација"_s, 9, true};
+    f.texts << FormText{.x = 6, .y = o.prior - 7, .text = u"4. Одгајивачка организација"_s, .points = 9, .bold = true};
     addBoxes(f, {{"Претходна основна одгајивачка организација (пун назив)", 7, value(o.x, o.prior, "VLA:PRETHODNA_OOO", "@s50", 100)},
                  {"Основна одгајивачка организација (пун назив)", 7, value(o.x, o.basic, "NAZIVFIRME", "@s45", 88)},
                  {"Надлежна регионална одгајивачка организација", 7, value(o.x, o.regional, "SLU:NAZIV1", "@s30", 88)},
@@ -199,21 +199,21 @@ DrawnForm applicationForm(ApplicationForm kind)
     // The signatures stay clear of the white box at 240 mm.
     const double sign = o.date + 9;
     const double signatures = sign + 14 + 8 <= 238 ? sign + 14 : 250;
-    f.texts << FormText{6, sign,
-                        lipizzaner ? u"* Одгајивач је сагласан да се подаци настали спровођењем одгајивачког програма објављују у "
+    f.texts << FormText{.x = 6, .y = sign,
+                        .text = lipizzaner ? u"* Одгајивач је сагласан да се подаци настали спровођењем одгајивачког програма објављују у "
                                      u"интерним и јавним публикацијама, а анализирани резултати у научним радовима, искључиво "
                                      u"ради унапређења анализиране производње."_s
                                    : u"* Произвођач је сагласан да се подаци настали спровођењем одгајивачког програма објављују у "
                                      u"интерним и јавним публикацијама, а анализирани резултати у научним радовима, искључиво "
                                      u"ради унапређења анализиране производње."_s,
-                        7, false, 184, 10}
+                        .points = 7, .bold = false, .width = 184, .height = 10}
             << FormText{6, signatures, lipizzaner ? u"Одгајивач:"_s : u"Произвођач:"_s}
             << FormText{20, signatures + 8, u"(потпис)"_s, 7}
             << FormText{110, signatures, u"Основна одгајивачка организација:"_s}
             << FormText{135, signatures + 8, u"(М.П.)"_s, 7};
     f.lines << QLineF(6, signatures + 7, 60, signatures + 7) << QLineF(110, signatures + 7, 180, signatures + 7);
     if (kind == ApplicationForm::Natural)
-        f.texts << FormText{75, 242, u"____________________ РАСЕ"_s, 10, true};
+        f.texts << FormText{.x = 75, .y = 242, .text = u"____________________ РАСЕ"_s, .points = 10, .bold = true};
     return f;
 }
 
@@ -292,11 +292,11 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const Q
 {
     DrawnForm f = form(u"IspisPodsticaj"_s, false);
     // The year stands in the title's and the statement's gap, between their words.
-    f.texts << FormText{12, 6, u"ЗАХТЕВ ЗА ОСТВАРИВАЊЕ ПРАВА НА ПОДСТИЦАЈЕ ЗА КВАЛИТЕТНЕ ПРИПЛОДНЕ ГРЛЕ"_s, 10, true}
-            << FormText{78, 12, u"за"_s, 10, true} << FormText{98, 12, u"годину"_s, 10, true}
-            << FormText{6, 24, u"I ОСНОВНИ ПОДАЦИ О ПОДНОСИОЦУ ЗАХТЕВА"_s, 9, true}
-            << FormText{6, 60, u"II ОБРАЧУН ПОДСТИЦАЈА"_s, 9, true}
-            << FormText{6, 110, u"III ИЗЈАВА ПОДНОСИОЦА ЗАХТЕВА"_s, 9, true}
+    f.texts << FormText{.x = 12, .y = 6, .text = u"ЗАХТЕВ ЗА ОСТВАРИВАЊЕ ПРАВА НА ПОДСТИЦАЈЕ ЗА КВАЛИТЕТНЕ ПРИПЛОДНЕ ГРЛЕ"_s, .points = 10, .bold = true}
+            << FormText{.x = 78, .y = 12, .text = u"за"_s, .points = 10, .bold = true} << FormText{.x = 98, .y = 12, .text = u"годину"_s, .points = 10, .bold = true}
+            << FormText{.x = 6, .y = 24, .text = u"I ОСНОВНИ ПОДАЦИ О ПОДНОСИОЦУ ЗАХТЕВА"_s, .points = 9, .bold = true}
+            << FormText{.x = 6, .y = 60, .text = u"II ОБРАЧУН ПОДСТИЦАЈА"_s, .points = 9, .bold = true}
+            << FormText{.x = 6, .y = 110, .text = u"III ИЗЈАВА ПОДНОСИОЦА ЗАХТЕВА"_s, .points = 9, .bold = true}
             << FormText{6, 117, u"Изјављујем да сам за"_s, 8}
             << FormText{45, 117, u"годину поднео захтев само за грла наведена у овом захтеву и да су"_s, 8}
             << FormText{6, 121, u"сви подаци у захтеву тачни."_s, 8}
@@ -332,12 +332,12 @@ std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, con
     for (int i = 0; i < 4; ++i)
         f.texts << FormText{6, 10 + i * 5.0, ini.fetch(u"IspisZahtevZem"_s, u"Primalac%1"_s.arg(i + 1))};
     f.texts << FormText{82, 24, u"Назив подносиоца захтева"_s} << FormText{90, 35, u"(Основна одгајивачка организација)"_s, 7}
-            << FormText{85, 55, u"ЗАХТЕВ"_s, 12, true}
-            << FormText{55, 62, u"за издавање потврде о броју условних грла"_s, 10, true}
-            << FormText{6, 75,
-                        u"Молим да ми се изда потврда о броју условних грла на име одгајивача, ради доказивања права "
+            << FormText{.x = 85, .y = 55, .text = u"ЗАХТЕВ"_s, .points = 12, .bold = true}
+            << FormText{.x = 55, .y = 62, .text = u"за издавање потврде о броју условних грла"_s, .points = 10, .bold = true}
+            << FormText{.x = 6, .y = 75,
+                        .text = u"Молим да ми се изда потврда о броју условних грла на име одгајивача, ради доказивања права "
                         u"пречег закупа пољопривредног земљишта у државној својини:"_s,
-                        9, false, 184, 12}
+                        .points = 9, .bold = false, .width = 184, .height = 12}
             << FormText{28, 105, u"(уписати име и презиме физичког/ назив правног лица)"_s, 7}
             << FormText{6, 112, u"ЈМБГ/МБ"_s} << FormText{36, 121, u"(уписати јединствени матични број грађана/матични број)"_s, 7}
             << FormText{6, 129, u"БПГ"_s} << FormText{36, 138, u"(уписати број пољопривредног газдинства)"_s, 7}
@@ -388,22 +388,22 @@ std::unique_ptr<report::ViewReport> stallionSelectionPrint(data::Session &sessio
 {
     using Kf = KONJI::Field;
     DrawnForm f = form(u"IzvestajSaOdabira"_s, true);
-    f.texts << FormText{30, 20, u"ИЗВЕШТАЈ СА ОДАБИРА ПАСТУВА ЗА ПРИРОДАН ПРИПУСТ"_s, 11, true}
-            << FormText{8, 34, u"Основна одгајивачка организација"_s, 8, false, 78, 6}
-            << FormText{8, 42, u"Име и презиме (односно назив правног лица) власника (држаоца) грла и адреса"_s, 8, false, 78, 12}
+    f.texts << FormText{.x = 30, .y = 20, .text = u"ИЗВЕШТАЈ СА ОДАБИРА ПАСТУВА ЗА ПРИРОДАН ПРИПУСТ"_s, .points = 11, .bold = true}
+            << FormText{.x = 8, .y = 34, .text = u"Основна одгајивачка организација"_s, .points = 8, .bold = false, .width = 78, .height = 6}
+            << FormText{.x = 8, .y = 42, .text = u"Име и презиме (односно назив правног лица) власника (држаоца) грла и адреса"_s, .points = 8, .bold = false, .width = 78, .height = 12}
             << FormText{8, 56, u"Име грла:"_s}
             << FormText{8, 63, u"Микрочип:"_s} << FormText{62, 63, u"Број из главне матичне евиденције:"_s, 7}
             << FormText{122, 63, u"Број Педигреа:"_s}
             << FormText{8, 79, u"Раса:"_s} << FormText{62, 79, u"Старост (датум рођења грла):"_s, 7}
-            << FormText{122, 76, u"Број у Комисијском записнику са селекцијске смотре:"_s, 7, false, 55, 8}
-            << FormText{8, 92, u"Надлежна ветеринарска станица потврђује здравље мушких приплодних грла за приплод"_s, 8, false, 78, 16}
-            << FormText{89, 92,
-                        u"Према правилнику о утврђивању програма мера здравствене заштите животиња резултати пастува су "
+            << FormText{.x = 122, .y = 76, .text = u"Број у Комисијском записнику са селекцијске смотре:"_s, .points = 7, .bold = false, .width = 55, .height = 8}
+            << FormText{.x = 8, .y = 92, .text = u"Надлежна ветеринарска станица потврђује здравље мушких приплодних грла за приплод"_s, .points = 8, .bold = false, .width = 78, .height = 16}
+            << FormText{.x = 89, .y = 92,
+                        .text = u"Према правилнику о утврђивању програма мера здравствене заштите животиња резултати пастува су "
                         u"ПОЗИТИВНИ / НЕГАТИВНИ"_s,
-                        7, false, 86, 12}
+                        .points = 7, .bold = false, .width = 86, .height = 12}
             << FormText{92, 106, u"М.П."_s, 7} << FormText{140, 106, u"Потпис ветеринара"_s, 7}
-            << FormText{8, 116, u"Оцена услова држања и искоришћавања грла"_s, 8, false, 78, 8}
-            << FormText{8, 146, u"Препорука за коришћење грла"_s, 8, false, 78, 8}
+            << FormText{.x = 8, .y = 116, .text = u"Оцена услова држања и искоришћавања грла"_s, .points = 8, .bold = false, .width = 78, .height = 8}
+            << FormText{.x = 8, .y = 146, .text = u"Препорука за коришћење грла"_s, .points = 8, .bold = false, .width = 78, .height = 8}
             << FormText{8, 176, u"Напомена"_s}
             << FormText{8, 205, u"Оверава одговорно лице:"_s}
             << FormText{8, 212, u"Основна одгајивачка организација"_s} << FormText{120, 212, u"Регионална одгајивачка организација"_s}

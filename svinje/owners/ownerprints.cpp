@@ -264,12 +264,12 @@ common::DrawnForm coordinationForm()
     const double top = 108, heading = 14, row = 9;
     for (int c = 0; c < 5; ++c) {
         f.boxes << QRectF(columns[c], top, columns[c + 1] - columns[c], heading + rows.size() * row);
-        f.texts << FormText{columns[c] + 1, top + 1, headings.at(c), 8, true, columns[c + 1] - columns[c] - 2, heading - 2};
+        f.texts << FormText{.x = columns[c] + 1, .y = top + 1, .text = headings.at(c), .points = 8, .bold = true, .width = columns[c + 1] - columns[c] - 2, .height = heading - 2};
     }
     for (int r = 0; r < rows.size(); ++r) {
         const double y = top + heading + r * row;
         f.lines << QLineF(columns[0], y, columns[5], y);
-        f.texts << FormText{columns[0] + 1, y + 2, rows.at(r), 9, r == rows.size() - 1};
+        f.texts << FormText{.x = columns[0] + 1, .y = y + 2, .text = rows.at(r), .points = 9, .bold = r == rows.size() - 1};
         if (!coefficients.at(r).isEmpty())
             f.texts << FormText{columns[1] + 6, y + 2, coefficients.at(r), 9};
     }
