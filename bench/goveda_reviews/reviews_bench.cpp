@@ -15,7 +15,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcount.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"

@@ -15,7 +15,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/session.h"

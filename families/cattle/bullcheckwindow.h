@@ -8,7 +8,7 @@
 // program's window declares which rows it lists (and what else it offers)
 // and how it keeps "SVI BIKOVI".
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtCore/QString>

@@ -1,11 +1,11 @@
 #pragma once
 // The herd counts' profile over the cattle tables.
 
-#include "common/herdcounts/culledlist.h"
-#include "common/herdcounts/culledprint.h"
-#include "common/herdcounts/healthreview.h"
-#include "common/herdcounts/herdcount.h"
-#include "common/herdcounts/herdcountprint.h"
+#include "families/cattle/herdcounts/culledlist.h"
+#include "families/cattle/herdcounts/culledprint.h"
+#include "families/cattle/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcountprint.h"
 
 namespace common::cattle {
 

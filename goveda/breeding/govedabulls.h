@@ -1,5 +1,5 @@
 #pragma once
-// Goveda's tables for the bull service of common/bulls: the bulls' register,
+// Goveda's tables for the bull service of families/cattle/bulls: the bulls' register,
 // the central list and the session's copy of it, the bull check's numbers,
 // and the columns that name a bull (the sire of an animal, the bull of a
 // calving and of an insemination), and how a central bull fills a register
@@ -7,7 +7,7 @@
 
 #include "goveda_dict/tables/BIKOVI.h"
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 
 namespace data {
 class Session;

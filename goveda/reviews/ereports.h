@@ -5,7 +5,7 @@
 
 #include "common/ereports/herdreports.h"
 #include "common/ereports/reportwindow.h"
-#include "common/herdcounts/culledlist.h"
+#include "families/cattle/herdcounts/culledlist.h"
 
 namespace data { class Session; }
 

@@ -2,7 +2,7 @@
 // Goveda's reviews and e-reports register their procedures by the names the
 // menus call them by.
 
-#include "common/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcount.h"
 #include "common/reproductionreviews/quarterlylists.h"
 
 namespace ui { class ProcedureRegistry; }

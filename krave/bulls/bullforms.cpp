@@ -3,7 +3,7 @@
 #include "cowbulls.h"
 
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 #include "families/cattle/centralbullform.h"
 
 #include "platform/data/session.h"

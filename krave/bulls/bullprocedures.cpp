@@ -8,7 +8,7 @@
 #include "krave_dict/tables/ABIKOVI.h"
 #include "krave_dict/tables/BIKOVI.h"
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"

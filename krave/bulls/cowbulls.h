@@ -1,11 +1,11 @@
 #pragma once
-// Krave's tables for the bull service of common/bulls: the bulls, the central
+// Krave's tables for the bull service of families/cattle/bulls: the bulls, the central
 // list and the session's copy of it, the bull check's numbers, and the
 // columns that name a bull (the sire of an animal, the bull of an
 // insemination, of a calving and of a closed lactation, the sire in a closed
 // lactation).
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 
 #include "krave_dict/fwd.h"
 

@@ -27,8 +27,8 @@
 #include "goveda_dict/tables/ZLaktac.h"
 
 #include "common/frame/perioddialogs.h"
-#include "common/herdcounts/culledlist.h"
-#include "common/herdcounts/culledprint.h"
+#include "families/cattle/herdcounts/culledlist.h"
+#include "families/cattle/herdcounts/culledprint.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"

@@ -14,7 +14,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/herdcountfills.h"
-#include "common/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/healthreview.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"

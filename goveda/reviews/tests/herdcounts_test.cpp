@@ -17,8 +17,8 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/herdcountfills.h"
-#include "common/herdcounts/herdcount.h"
-#include "common/herdcounts/herdcountprint.h"
+#include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcountprint.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"

@@ -22,7 +22,7 @@
 #include "krave_dict/tables/XXB.h"
 #include "krave_dict/tables/ZLaktac.h"
 
-#include "common/bulls/bullservice.h"
+#include "families/cattle/bulls/bullservice.h"
 
 #include "platform/data/exec.h"
 #include "platform/report/reportcontroller.h"

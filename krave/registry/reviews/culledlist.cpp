@@ -5,7 +5,7 @@
 #include "krave/registry/calvingrow.h"
 #include "krave/ereports/ereports.h"
 
-#include "common/herdcounts/culledlist.h"
+#include "families/cattle/herdcounts/culledlist.h"
 #include "krave_dict/tables/EIIZLUCEN_KOD.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/SPERIOD.h"

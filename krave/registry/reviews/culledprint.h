@@ -1,8 +1,8 @@
 #pragma once
 // The printed list of culled cows (Cyrillic form): the shared culled-list
-// print of common/herdcounts over Krave's culled list.
+// print of families/cattle/herdcounts over Krave's culled list.
 
-#include "common/herdcounts/culledprint.h"
+#include "families/cattle/herdcounts/culledprint.h"
 
 namespace krave::reviews {
 

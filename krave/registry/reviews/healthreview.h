@@ -2,9 +2,9 @@
 // The health review: the treatments of a period for the animals of one breed
 // in one regional organisation (breed RHF is not merged into HF here), as a
 // list and as the printed form signed by the organisation: Krave's tables
-// over common/herdcounts/healthreview.h.
+// over families/cattle/herdcounts/healthreview.h.
 
-#include "common/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/healthreview.h"
 
 namespace krave::reviews {
 

@@ -1,10 +1,10 @@
 #pragma once
-// Krave's herd counts: the counts and the turnover of common/herdcounts over
+// Krave's herd counts: the counts and the turnover of families/cattle/herdcounts over
 // GRLA, VLASNICI, MESTA, Promene, Osemen and DANI into the work tables GODOBR
 // ("#tmp_godobr1"), OBRTD ("#tmp_godobr2") and GODOBRG ("#zzz_tmp_godobr1");
 // calves marked "P" left out per office, "9" per holding.
 
-#include "common/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcount.h"
 
 namespace krave::reviews {
 

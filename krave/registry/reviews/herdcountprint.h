@@ -1,11 +1,11 @@
 #pragma once
-// The printed herd-count forms (common/herdcounts/herdcountprint.h) over
+// The printed herd-count forms (families/cattle/herdcounts/herdcountprint.h) over
 // Krave's count profile and the cattle layout's names.
 
 #include "herdcount.h"
 
 #include "families/cattle/herdcountfills.h"
-#include "common/herdcounts/herdcountprint.h"
+#include "families/cattle/herdcounts/herdcountprint.h"
 
 namespace krave::reviews {
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the reviews' prints share (common/herdcounts/printsupport.h).
+// What the reviews' prints share (families/cattle/herdcounts/printsupport.h).
 
-#include "common/herdcounts/printsupport.h"
+#include "families/cattle/herdcounts/printsupport.h"
 
 namespace krave::reviews::Internal {
 

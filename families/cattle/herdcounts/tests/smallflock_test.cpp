@@ -7,14 +7,14 @@
 
 #include "windowdriver.h"
 
-#include "common/herdcounts/culledlist.h"
-#include "common/herdcounts/culledprint.h"
-#include "common/herdcounts/healthreview.h"
-#include "common/herdcounts/healthwindow.h"
-#include "common/herdcounts/herdcount.h"
-#include "common/herdcounts/herdcountprint.h"
-#include "common/herdcounts/holdingwindow.h"
-#include "common/herdcounts/officewindow.h"
+#include "families/cattle/herdcounts/culledlist.h"
+#include "families/cattle/herdcounts/culledprint.h"
+#include "families/cattle/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/healthwindow.h"
+#include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/herdcountprint.h"
+#include "families/cattle/herdcounts/holdingwindow.h"
+#include "families/cattle/herdcounts/officewindow.h"
 
 #include "common/smallherd/support/flockreports.h"
 #include "smallherd_dict/dictionary.h"
