@@ -502,7 +502,12 @@ Result View::locate(const QVariantList &values, int rows)
         return r;
     QVariantList params;
     const int n = int(qMin(values.size(), d->orderColumns.size()));
-    const QString where = Internal::keysetCondition(d->dialect(), d->orderColumns.mid(0, n), values.mid(0, n), true, true, &params);
+    // A nullable text located from no value starts at its blank.
+    QVariantList from = values.mid(0, n);
+    for (int i = 0; i < n; ++i)
+        if (d->orderBlankNull[i] && from[i].toString().isEmpty())
+            from[i] = QString(QLatin1String(""));
+    const QString where = Internal::keysetCondition(d->dialect(), d->orderColumns.mid(0, n), from, true, true, &params);
     Result r = d->query(where, params, true, rows);
     d->atEnd = int(d->page.size()) < rows;
     d->atStart = false;

@@ -60,7 +60,17 @@ protected:
     data::TableAccess &access() { return session->access<REMARKS>(); }
     REMARKS &record() { return session->record<REMARKS>(); }
 
-    // The ids of the rows whose column `where` is NULL, in order.
+    // Reads row `id`, changes it with `edit` and writes it back.
+    void change(int id, const std::function<void(REMARKS &)> &edit)
+    {
+        record().ID = id;
+        ASSERT_TRUE(access().fetch(REMARKS::Key::Po_ID));
+        edit(record());
+        const data::Result r = access().update();
+        ASSERT_TRUE(r) << id << ": " << r.text().toStdString();
+    }
+
+    // The ids of the rows whose column is NULL, in order.
     QString nullIds(const char *column)
     {
         return rows(QStringLiteral("SELECT ID FROM {REMARKS} WHERE %1 IS NULL ORDER BY ID").arg(QLatin1String(column)))
@@ -145,18 +155,12 @@ TEST_P(NullableTextTest, RowsChangeAndGoByTheirImageWhetherTheBlankIsNullOrEmpty
     record().OZNAKA = QStringLiteral("N");
     ASSERT_TRUE(access().update());
     // A row read with NULL, a text written over it, then its blank again.
-    record().ID = 3;
-    ASSERT_TRUE(access().fetch(REMARKS::Key::Po_ID));
-    record().NAPOMENA = QStringLiteral("C");
-    ASSERT_TRUE(access().update());
+    change(3, [](REMARKS &m) { m.NAPOMENA = QStringLiteral("C"); });
     EXPECT_EQ(nullIds("NAPOMENA"), QStringLiteral("6 7"));
     record().NAPOMENA = QString();
     ASSERT_TRUE(access().update());
     // An old row's '' is written as NULL when the row is changed.
-    record().ID = 1;
-    ASSERT_TRUE(access().fetch(REMARKS::Key::Po_ID));
-    record().OZNAKA = QStringLiteral("O");
-    ASSERT_TRUE(access().update());
+    change(1, [](REMARKS &m) { m.OZNAKA = QStringLiteral("O"); });
     EXPECT_EQ(nullIds("NAPOMENA"), QStringLiteral("1 3 6 7"));
     EXPECT_EQ(rows(QStringLiteral("SELECT OZNAKA FROM {REMARKS} WHERE ID IN (1, 7) ORDER BY ID")),
               (QStringList{QStringLiteral("O"), QStringLiteral("N")}));
@@ -178,7 +182,7 @@ TEST_P(NullableTextTest, AListOrderedByTheTextPagesOverNullAndEmptyAlike)
 
     data::View v(*session, REMARKS::def());
     v.orderBy({{0, REMARKS::Field::NAPOMENA, false}});
-    ASSERT_TRUE(v.locate({QString(QLatin1String(""))}, 2));
+    ASSERT_TRUE(v.locate({QString()}, 2));
     ASSERT_EQ(v.page().size(), 2u);
     EXPECT_EQ(v.value(v.page().front(), 0, REMARKS::Field::ID).toInt(), 1);
     ASSERT_TRUE(v.next(2));
