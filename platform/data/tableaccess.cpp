@@ -145,7 +145,7 @@ struct TableAccess::Private
             imageValues.clear();
             imageValues.reserve(def->fieldCount);
             for (int i = 0; i < def->fieldCount; ++i)
-                imageValues << Internal::toSql(def->fields[i], insertedPtrs[size_t(i)]);
+                imageValues << stored(i, insertedPtrs[size_t(i)]);
             imagePending = false;
         }
         return imageValues;
@@ -302,11 +302,22 @@ struct TableAccess::Private
             fields << kd.components[c].field;
         return fields;
     }
+    // Whether field `i` at `address` is a blank that its column keeps as NULL.
+    bool storedNull(int i, const void *address) const
+    {
+        return def->fields[i].nullable && Internal::isBlank(def->fields[i], address);
+    }
+    // The value written for field `i` at `address`: the one bound, NULL for storedNull().
+    QVariant stored(int i, const void *address) const
+    {
+        return storedNull(i, address) ? QVariant(QMetaType::fromType<QString>())
+                                      : Internal::toSql(def->fields[i], address);
+    }
     QVariantList bufferValues(const QList<int> &fields) const
     {
         QVariantList values;
         for (int f : fields)
-            values << Internal::toSql(def->fields[f], ptrs[size_t(f)]);
+            values << stored(f, ptrs[size_t(f)]);
         return values;
     }
 
@@ -402,7 +413,7 @@ struct TableAccess::Private
         QVariantList values;
         values.reserve(def->fieldCount);
         for (int i = 0; i < def->fieldCount; ++i)
-            values << Internal::toSql(def->fields[i], ptrs[size_t(i)]);
+            values << stored(i, ptrs[size_t(i)]);
         return values;
     }
 
@@ -950,7 +961,10 @@ Result TableAccess::insert()
     }
     SqlQuery *q = d->insertQuery.get();
     for (int i = 0; i < t.fieldCount; ++i)
-        Internal::bindField(*q, i, t.fields[i], d->ptrs[size_t(i)]);
+        if (d->storedNull(i, d->ptrs[size_t(i)]))
+            q->bindNull(i);
+        else
+            Internal::bindField(*q, i, t.fields[i], d->ptrs[size_t(i)]);
     Result r = tx ? q->exec() : d->conn->execGuarded(*q);
     if (!r) {
         if (tx)

@@ -53,6 +53,10 @@ struct FieldDef
     const char *header;      // column title in lists and query fields
     const FieldValue *values;   // the fixed values, in their order; nullptr: any value
     std::int16_t valueCount;
+    // A text whose blank is stored as NULL (declared `nullable`): never a key
+    // component nor a relation's link, so keys and keyset reads meet no NULL.
+    // Reads, conditions and filters take NULL and '' alike as blank.
+    bool nullable = false;
 };
 
 enum KeyFlag : std::uint8_t {

@@ -50,6 +50,7 @@ struct View::Private
     QStringList joins;             // per table after the first, its JOIN ... ON clause
     QList<Internal::OrderColumn> orderColumns;
     QList<int> orderIndex;         // index of each order column in a row
+    QList<bool> orderBlankNull;    // per order column: a nullable text, its NULL read as ''
 
     const Dialect &dialect() const { return session->connection().dialect(); }
 
@@ -106,6 +107,16 @@ struct View::Private
     }
 
     QString column(int t, int field) const { return columnsOf(t).value(field); }
+
+    bool nullable(int t, int field) const { return tables[size_t(t)].def->fields[field].nullable; }
+    // The column as an operand of comparisons and orders: a nullable text's
+    // NULL is its blank, so it compares and sorts as '' does and keyset
+    // reads past it find the rows that follow (no index is lost: a nullable
+    // text is in no key).
+    QString operand(int t, int field) const
+    {
+        return nullable(t, field) ? QStringLiteral("COALESCE(%1, '')").arg(column(t, field)) : column(t, field);
+    }
 
     // The SQL of every column of the view's table `t` (t0."IDG", ...), by field:
     // made once per table, position and engine, as views are made and opened
@@ -198,6 +209,9 @@ struct View::Private
                     s.chop(1);
                 v = s;
             }
+            // A nullable text compared with no value (bound as NULL) compares with its blank.
+            if (f.nullable && v.toString().isEmpty())
+                v = QString(QLatin1String(""));
             static const char *ops[] = {"=", "<>", "<", "<=", ">", ">="};
             switch (n->op) {
             case Condition::Op::IsBlank:
@@ -206,10 +220,11 @@ struct View::Private
                 return QStringLiteral("(%1 IS NOT NULL AND %1 <> %2)").arg(col, blank);
             case Condition::Op::Like:
                 *params << v;
-                return QStringLiteral("%1 LIKE %2").arg(dialect().fold(col), dialect().fold(QStringLiteral("?")));
+                return QStringLiteral("%1 LIKE %2").arg(dialect().fold(operand(n->table, n->field)),
+                                                        dialect().fold(QStringLiteral("?")));
             default:
                 *params << v;
-                return QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(n->op)]));
+                return QStringLiteral("%1 %2 ?").arg(operand(n->table, n->field), QLatin1String(ops[int(n->op)]));
             }
         }
         }
@@ -278,8 +293,10 @@ struct View::Private
     {
         QVariantList v;
         const int n = count < 0 ? int(orderIndex.size()) : count;
-        for (int i = 0; i < n; ++i)
-            v << row.values.value(orderIndex[i]);
+        for (int i = 0; i < n; ++i) {
+            const QVariant value = row.values.value(orderIndex[i]);
+            v << (orderBlankNull[i] && value.isNull() ? QVariant(QString(QLatin1String(""))) : value);
+        }
         return v;
     }
 
@@ -432,9 +449,11 @@ Result View::open()
     }
     d->orderColumns.clear();
     d->orderIndex.clear();
+    d->orderBlankNull.clear();
     for (const auto &o : order) {
-        d->orderColumns << Internal::OrderColumn{d->column(o.table, o.field), o.descending};
+        d->orderColumns << Internal::OrderColumn{d->operand(o.table, o.field), o.descending};
         d->orderIndex << d->rowIndex(o.table, o.field);
+        d->orderBlankNull << d->nullable(o.table, o.field);
     }
     return {};
 }
@@ -483,7 +502,12 @@ Result View::locate(const QVariantList &values, int rows)
         return r;
     QVariantList params;
     const int n = int(qMin(values.size(), d->orderColumns.size()));
-    const QString where = Internal::keysetCondition(d->dialect(), d->orderColumns.mid(0, n), values.mid(0, n), true, true, &params);
+    // A nullable text located from no value starts at its blank.
+    QVariantList from = values.mid(0, n);
+    for (int i = 0; i < n; ++i)
+        if (d->orderBlankNull[i] && from[i].toString().isEmpty())
+            from[i] = QString(QLatin1String(""));
+    const QString where = Internal::keysetCondition(d->dialect(), d->orderColumns.mid(0, n), from, true, true, &params);
     Result r = d->query(where, params, true, rows);
     d->atEnd = int(d->page.size()) < rows;
     d->atStart = false;

@@ -52,6 +52,8 @@ struct Field
         std::string value, text;
     };
     std::vector<Value> values;
+    // A text whose blank is stored as NULL; never a key component or a link.
+    bool nullable = false;
     std::string where;    // file:line, for messages
 };
 
@@ -522,6 +524,10 @@ public:
                     f.header = v;
                     f.hasHeader = true;
                 }
+            } else if (w == "nullable") {
+                if (type != "STRING" && type != "CSTRING" && type != "PSTRING")
+                    fail(where, "'nullable' is for STRING, CSTRING and PSTRING fields");
+                f.nullable = true;
             } else if (w == "values") {
                 i = parseValues(f, t, i + 1, where);
             } else {
@@ -807,9 +813,14 @@ public:
                 if (!fnames.insert(upper(f.name)).second)
                     fail(f.where, "field " + f.name + " appears twice in " + t.label);
             for (auto &k : t.keys)
-                for (auto &c : k.comps)
-                    if (fieldIndex(t, c.field) < 0)
+                for (auto &c : k.comps) {
+                    const int fi = fieldIndex(t, c.field);
+                    if (fi < 0)
                         fail(k.where, "key " + k.label + ": no field " + c.field);
+                    // Keys and the keyset reads over them compare values, which a NULL never matches.
+                    if (t.fields[size_t(fi)].nullable)
+                        fail(k.where, "key " + k.label + ": the nullable field " + c.field + " cannot be a key component");
+                }
         }
         for (auto &t : tables) {
             for (auto &r : t.relations) {
@@ -819,10 +830,14 @@ public:
                 if (!r.key.empty() && keyIndex(*other, r.key) < 0)
                     fail(r.where, "table " + other->label + " has no key " + r.key);
                 for (auto &l : r.links) {
-                    if (fieldIndex(t, l.first) < 0)
+                    const int here = fieldIndex(t, l.first), there = fieldIndex(*other, l.second);
+                    if (here < 0)
                         fail(r.where, "no field " + l.first + " in " + t.label);
-                    if (fieldIndex(*other, l.second) < 0)
+                    if (there < 0)
                         fail(r.where, "no field " + l.second + " in " + other->label);
+                    // A relation finds its rows by equal values, which a NULL never matches.
+                    if (t.fields[size_t(here)].nullable || other->fields[size_t(there)].nullable)
+                        fail(r.where, "relation to " + other->label + ": a nullable field cannot link it");
                 }
             }
             for (auto &l : t.lookups) {
@@ -1064,7 +1079,7 @@ struct Generator
                       << ", data::FieldMeaning::" << f.meaning << ", " << bytes << ", " << f.precision << ", "
                       << f.scale << ", " << maxChars << ", " << optional(f.hasPicture, f.picture) << ", "
                       << optional(f.hasPrompt, f.prompt) << ", " << optional(f.hasHeader, f.header) << ", " << values
-                      << "},\n";
+                      << (f.nullable ? ", true" : "") << "},\n";
                 }
             }
             o << "};\n";

@@ -18,7 +18,12 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -179,6 +184,68 @@ TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)
     ASSERT_EQ(again.size(), 1);
     EXPECT_NE(again.first().section(u'|', 0, 0), first);
     EXPECT_NEAR(again.first().section(u'|', 1, 1).toDouble(), 4.4, 1e-6);
+}
+
+// The columns of a test day the import leaves blank are kept as NULL where
+// the dictionary allows it; the row reads back and filters as the row an
+// older import wrote, with '' in them.
+TEST_P(LaboratoryRunsTest, ABookedTestDayReadsAndFiltersAsOneWithEmptyBlanks)
+{
+    ASSERT_TRUE(import({u"B1;RS0000000001;;3.10;0;4.0;0;"_s}).result);
+    const QString nullable = u"NALAZ_K IS NULL AND GR1 IS NULL AND GR2 IS NULL AND GR3 IS NULL AND GR4 IS NULL"_s;
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1' AND "_s + nullable), u"1"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1' AND TOK = '' AND POL = '' AND BIK_OS = ''"_s),
+              u"1"_s)
+        << "the other blank texts stay empty texts";
+
+    const auto read = [this] {
+        Promene &p = session->record<Promene>();
+        p.RECID = value(u"SELECT RECID FROM {Promene} WHERE BCODE = 'B1'"_s);
+        EXPECT_TRUE(session->access<Promene>().open());
+        const data::Result r = session->access<Promene>().fetch(Promene::Key::Po_RecID);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QStringList values;
+        for (int i = 0; i < Promene::fieldCount; ++i)
+            values << data::fieldValue(Promene::def(), &p, i).toString();
+        return values;
+    };
+    const auto found = [this](const char *filter) {
+        data::FilterScope scope;
+        scope.addTable(0, Promene::def());
+        const data::FilterExpression e = data::FilterExpression::parse(QString::fromUtf8(filter), scope);
+        EXPECT_TRUE(e.isValid()) << e.errorText().toStdString();
+        data::View v(*session, Promene::def());
+        v.orderByKey(Promene::Key::Po_RecID);
+        v.setFilter(e.condition(session->dialect()) && data::Condition::compare(0, Promene::Field::BCODE,
+                                                                                 data::Condition::Op::Equal, u"B1"_s));
+        EXPECT_TRUE(v.first(10) || v.page().empty());
+        QStringList out;
+        for (const auto &row : v.page())
+            out << v.value(row, 0, Promene::Field::NALAZ_K).toString() + v.value(row, 0, Promene::Field::GR1).toString()
+                       + v.value(row, 0, Promene::Field::BCODE).toString();
+        return out.join(u' ');
+    };
+    const char *const filters[][2] = {
+        {"PRO:NALAZ_K = '' AND PRO:GR1 = '' AND PRO:GR4 = ''", "B1"},
+        {"PRO:NALAZ_K <> '' OR PRO:GR2 <> '' OR PRO:GR3 <> ''", ""},
+        {"PRO:GR1 & PRO:GR2 & PRO:NALAZ_K = ''", "B1"},
+        {"NOT PRO:GR1", "B1"},
+    };
+    const QStringList asBooked = read();
+    QStringList foundAsBooked;
+    for (const auto &f : filters)
+        foundAsBooked << found(f[0]);
+
+    // As an older import left it: the same row with empty texts.
+    data::Statement old(*session, u"UPDATE {Promene} SET NALAZ_K = '', GR1 = '', GR2 = '', GR3 = '', GR4 = '' WHERE BCODE = 'B1'"_s);
+    ASSERT_TRUE(old.exec());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1' AND "_s + nullable), u"0"_s);
+    EXPECT_EQ(read(), asBooked);
+    for (size_t i = 0; i < std::size(filters); ++i) {
+        SCOPED_TRACE(filters[i][0]);
+        EXPECT_EQ(foundAsBooked.value(qsizetype(i)).toStdString(), filters[i][1]);
+        EXPECT_EQ(found(filters[i][0]).toStdString(), filters[i][1]);
+    }
 }
 
 TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
